@@ -1,0 +1,16 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska_lab"
+#include "fabgen3_common.h"
+#include "fabgen3_veska_lab.h"
+
+void FABGEN3_VESKA_LAB_BUILDER::build_lab_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info) {
+  (void)die;
+  (void)block_info;
+}
+
+bool FABGEN3_VESKA_LAB_BUILDER::read_rba_cram_lab(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                  ASMDB_DIE* die) {
+  (void)file;
+  (void)parser;
+  (void)die;
+  return true;
+}

@@ -1,0 +1,217 @@
+// Muxes of the configuration database. A mux has one entry per setting or bit; each entry
+// holds a configuration-bit address, a code, or a marker (-1 unset, -2 hole, -3 missing,
+// -5 unset interface bit). The constructors are inline: the plug-in builds muxes itself.
+#ifndef ASMDB_MUX_H
+#define ASMDB_MUX_H
+
+#include <map>
+#include <string>
+
+#include "mem_export.h"
+#include "msg_export.h"
+
+// Object model base of the database's virtual objects.
+template <class T>
+class PDB_VIRTUAL_OBJECT {
+ public:
+  virtual ~PDB_VIRTUAL_OBJECT() {}
+};
+
+enum ASMDB_MUX_KIND : int {
+  ASMDB_MUX_KIND_PLAIN,
+  ASMDB_MUX_KIND_SIMPLE,
+  ASMDB_MUX_KIND_RAM,
+  ASMDB_MUX_KIND_ENCODED,
+  ASMDB_MUX_KIND_ENCODED_BANK,
+  ASMDB_MUX_KIND_SIMPLE_BANK,
+  ASMDB_MUX_KIND_DECISION,
+  ASMDB_MUX_KIND_HETEROGENEOUS_ENCODED,
+  ASMDB_MUX_KIND_MAPPED_SIMPLE,
+  ASMDB_MUX_KIND_MAPPED_ENCODED,
+  ASMDB_MUX_KIND_STL_MAPPED_ENCODED,
+  ASMDB_MUX_KIND_LABELED_SIMPLE
+};
+
+// Reports of the host's own range checks.
+void asmdb_report_mux_range(const char* what, unsigned position, unsigned size);
+
+class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
+ public:
+  // Above this many entries a size is an arithmetic slip upstream (a wrapped unsigned):
+  // report it and make the mux empty rather than allocate gigabytes.
+  static constexpr unsigned MAX_ENTRIES = 1u << 24;
+
+  explicit ASMDB_MUX(unsigned size) {
+    if (size > MAX_ENTRIES) {
+      MSG_INTERNAL_ERROR::report("size <= ASMDB_MUX::MAX_ENTRIES", "FABGEN3", "db/h/asmdb_export", __LINE__);
+      size = 0;
+    }
+    m_values.assign(size, -1);
+    if (size == 0) MSG_INTERNAL_ERROR::report("size > 0", "FABGEN3", "db/h/asmdb_export", __LINE__);
+  }
+  ~ASMDB_MUX() override {}
+
+  unsigned get_size() const { return static_cast<unsigned>(m_values.size()); }
+  // Value of one entry; -1 (with a report) outside the mux.
+  virtual int get_bit_value(unsigned position) const {
+    if (position >= m_values.size()) {
+      asmdb_report_mux_range("get_bit_value", position, get_size());
+      return -1;
+    }
+    return m_values[position];
+  }
+  // Sets one entry; outside the mux: a report and no write.
+  virtual void set_bit_value(unsigned position, int value) {
+    if (position >= m_values.size()) {
+      asmdb_report_mux_range("set_bit_value", position, get_size());
+      return;
+    }
+    m_values[position] = value;
+  }
+  virtual ASMDB_MUX_KIND get_kind() const { return ASMDB_MUX_KIND_PLAIN; }
+  // The copy a group keeps when it is given this mux (add_mux).
+  virtual ASMDB_MUX* clone() const { return MEM_NEW("ASMDB", "db/h/asmdb_export", ASMDB_MUX, *this); }
+  const MEM_VECTOR<int>& get_values() const { return m_values; }
+
+  ASMDB_MUX(const ASMDB_MUX&) = default;
+  ASMDB_MUX& operator=(const ASMDB_MUX&) = delete;
+
+ protected:
+  MEM_VECTOR<int> m_values;
+};
+
+#define ASMDB_MUX_CLONE(CLASS, KIND)                                                                   \
+  ASMDB_MUX_KIND get_kind() const override { return KIND; }                                          \
+  ASMDB_MUX* clone() const override { return MEM_NEW("ASMDB", "db/h/asmdb_export", CLASS, *this); } \
+  CLASS(const CLASS&) = default;
+
+// One configuration bit per setting.
+class ASMDB_SIMPLE_MUX : public ASMDB_MUX {
+ public:
+  explicit ASMDB_SIMPLE_MUX(unsigned n) : ASMDB_MUX(n) {}
+  ASMDB_MUX_CLONE(ASMDB_SIMPLE_MUX, ASMDB_MUX_KIND_SIMPLE)
+};
+
+// One entry per memory bit.
+class ASMDB_RAM_MUX : public ASMDB_MUX {
+ public:
+  explicit ASMDB_RAM_MUX(unsigned n) : ASMDB_MUX(n) {}
+  ASMDB_MUX_CLONE(ASMDB_RAM_MUX, ASMDB_MUX_KIND_RAM)
+};
+
+// `width` bits that together hold the setting number.
+class ASMDB_ENCODED_MUX : public ASMDB_MUX {
+ public:
+  explicit ASMDB_ENCODED_MUX(unsigned width) : ASMDB_MUX(width) {}
+  ASMDB_MUX_CLONE(ASMDB_ENCODED_MUX, ASMDB_MUX_KIND_ENCODED)
+};
+
+// Banks of encoded bits: banks x width entries.
+class ASMDB_ENCODED_BANK_MUX : public ASMDB_MUX {
+ public:
+  ASMDB_ENCODED_BANK_MUX(unsigned banks, unsigned width) : ASMDB_MUX(banks * width), m_banks(banks), m_width(width) {}
+  unsigned get_num_banks() const { return m_banks; }
+  unsigned get_width() const { return m_width; }
+  ASMDB_MUX_CLONE(ASMDB_ENCODED_BANK_MUX, ASMDB_MUX_KIND_ENCODED_BANK)
+ private:
+  unsigned m_banks, m_width;
+};
+
+// Banks of one-hot bits: banks x width entries.
+class ASMDB_SIMPLE_BANK_MUX : public ASMDB_MUX {
+ public:
+  ASMDB_SIMPLE_BANK_MUX(unsigned banks, unsigned width) : ASMDB_MUX(banks * width), m_banks(banks), m_width(width) {}
+  unsigned get_num_banks() const { return m_banks; }
+  unsigned get_width() const { return m_width; }
+  ASMDB_MUX_CLONE(ASMDB_SIMPLE_BANK_MUX, ASMDB_MUX_KIND_SIMPLE_BANK)
+ private:
+  unsigned m_banks, m_width;
+};
+
+// Two settings and two flags whose meaning is the database's.
+class ASMDB_DECISION_MUX : public ASMDB_MUX {
+ public:
+  ASMDB_DECISION_MUX(bool first_flag = false, bool second_flag = true)
+      : ASMDB_MUX(2), m_first_flag(first_flag), m_second_flag(second_flag) {}
+  bool get_first_flag() const { return m_first_flag; }
+  bool get_second_flag() const { return m_second_flag; }
+  ASMDB_MUX_CLONE(ASMDB_DECISION_MUX, ASMDB_MUX_KIND_DECISION)
+ private:
+  bool m_first_flag, m_second_flag;
+};
+
+// An encoded mux of `bits` bits together with a line map: one code per routing line.
+// Every copy has its own line map.
+class ASMDB_HETEROGENEOUS_ENCODED_MUX : public ASMDB_MUX {
+ public:
+  ASMDB_HETEROGENEOUS_ENCODED_MUX(unsigned bits, unsigned lines) : ASMDB_MUX(bits), m_line_map(lines) {}
+  // The mapping mux: entry j holds the code of routing line j.
+  ASMDB_SIMPLE_MUX* get_mapping_mux() { return &m_line_map; }
+  const ASMDB_SIMPLE_MUX* get_mapping_mux() const { return &m_line_map; }
+  unsigned get_num_lines() const { return m_line_map.get_size(); }
+  ASMDB_MUX_CLONE(ASMDB_HETEROGENEOUS_ENCODED_MUX, ASMDB_MUX_KIND_HETEROGENEOUS_ENCODED)
+ private:
+  ASMDB_SIMPLE_MUX m_line_map;
+};
+
+// A mux over an aux mux that maps its logical settings. The aux mux is not owned: the
+// group that is given it with add_aux_mux owns it, and every copy keeps pointing at it.
+class ASMDB_MAPPED_SIMPLE_MUX : public ASMDB_MUX {
+ public:
+  ASMDB_MAPPED_SIMPLE_MUX(unsigned n, ASMDB_SIMPLE_MUX* aux) : ASMDB_MUX(n), m_aux(aux) {}
+  ASMDB_SIMPLE_MUX* get_aux_mux() const { return m_aux; }
+  ASMDB_MUX_CLONE(ASMDB_MAPPED_SIMPLE_MUX, ASMDB_MUX_KIND_MAPPED_SIMPLE)
+ private:
+  ASMDB_SIMPLE_MUX* m_aux;
+};
+
+class ASMDB_MAPPED_ENCODED_MUX : public ASMDB_MUX {
+ public:
+  ASMDB_MAPPED_ENCODED_MUX(unsigned width, ASMDB_SIMPLE_MUX* aux) : ASMDB_MUX(width), m_aux(aux) {}
+  ASMDB_SIMPLE_MUX* get_aux_mux() const { return m_aux; }
+  ASMDB_MUX_CLONE(ASMDB_MAPPED_ENCODED_MUX, ASMDB_MUX_KIND_MAPPED_ENCODED)
+ private:
+  ASMDB_SIMPLE_MUX* m_aux;
+};
+
+// A setting-to-code map, owned by the group it is handed to (add_aux_map).
+class ASMDB_INDEX_MAP_WRAPPER : public PDB_VIRTUAL_OBJECT<ASMDB_INDEX_MAP_WRAPPER> {
+ public:
+  using MAP = std::map<unsigned, unsigned>;
+  // Takes the map (from the tracked heap, or null for a new empty one).
+  explicit ASMDB_INDEX_MAP_WRAPPER(MAP* map) : m_map(map) {
+    if (m_map == nullptr) m_map = MEM_NEW("ASMDB", "db/h/asmdb_export", MAP);
+  }
+  ~ASMDB_INDEX_MAP_WRAPPER() override { mem_delete_object(m_map); }
+  ASMDB_INDEX_MAP_WRAPPER(const ASMDB_INDEX_MAP_WRAPPER&) = delete;
+  ASMDB_INDEX_MAP_WRAPPER& operator=(const ASMDB_INDEX_MAP_WRAPPER&) = delete;
+  MAP* get_map() { return m_map; }
+  const MAP* get_map() const { return m_map; }
+
+ private:
+  MAP* m_map;
+};
+
+// An encoded mux whose codes come from an index map (not owned; shared by copies).
+class ASMDB_STL_MAPPED_ENCODED_MUX : public ASMDB_MUX {
+ public:
+  ASMDB_STL_MAPPED_ENCODED_MUX(unsigned width, ASMDB_INDEX_MAP_WRAPPER* map) : ASMDB_MUX(width), m_map(map) {}
+  ASMDB_INDEX_MAP_WRAPPER* get_index_map() const { return m_map; }
+  ASMDB_MUX_CLONE(ASMDB_STL_MAPPED_ENCODED_MUX, ASMDB_MUX_KIND_STL_MAPPED_ENCODED)
+ private:
+  ASMDB_INDEX_MAP_WRAPPER* m_map;
+};
+
+// A named value table (e.g. an LE's position inside its block).
+class ASMDB_LABELED_SIMPLE_MUX : public ASMDB_MUX {
+ public:
+  ASMDB_LABELED_SIMPLE_MUX(unsigned n, const std::string& label) : ASMDB_MUX(n), m_label(label) {}
+  const std::string& get_label() const { return m_label; }
+  ASMDB_MUX_CLONE(ASMDB_LABELED_SIMPLE_MUX, ASMDB_MUX_KIND_LABELED_SIMPLE)
+ private:
+  std::string m_label;
+};
+
+#undef ASMDB_MUX_CLONE
+
+#endif  // ASMDB_MUX_H

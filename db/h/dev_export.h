@@ -1,0 +1,244 @@
+// Device description of the host: basic information, die (place and route) information,
+// pads, locations and the part manager. Enumerations are plain numbers, each its own type.
+#ifndef DEV_EXPORT_H
+#define DEV_EXPORT_H
+
+#include <array>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+enum DEV_INTERNAL_FAMILY_ENUM : int { DEV_INTERNAL_FAMILY_NONE = 0 };
+enum DEV_DEVICE_ENUM : int { DEV_DEVICE_NONE = 0 };
+enum DEV_ELEMENT_ENUM : int { DEV_ELEMENT_NONE = 0 };
+enum DEV_LOCATION_ENUM : int { DEV_LOCATION_X = 13, DEV_LOCATION_Y = 14, DEV_LOCATION_Z = 15 };
+enum DEV_LOCATION_DESC_INT_ENUM : int { DEV_LOCATION_DESC_INT_EXTENT = 1 };
+enum DEV_BASIC_INFO_INT_ENUM : int { DEV_BASIC_INFO_INT_CRAM_COLS = 8 };
+enum DEV_BASIC_INFO_BOOL_ENUM : int { DEV_BASIC_INFO_BOOL_LAB_ONLY = 58 };
+enum DEV_DIE_INFO_TYPE : int {
+  DEV_DIE_INFO_TYPE_GID_DATABASE = 1,
+  DEV_DIE_INFO_TYPE_ROUTE = 2,
+  DEV_DIE_INFO_TYPE_PLACE = 4
+};
+enum DEV_DIE_INFO_INT_ENUM : int {
+  DEV_DIE_INFO_INT_PHYS_IMPL_ENUM = 0,
+  DEV_DIE_INFO_INT_CLOCK_NETWORK_INDEX = 5,
+  DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID = 13
+};
+enum DEV_DIE_INFO_BOOL_ENUM : int { DEV_DIE_INFO_BOOL_IS_CORNER_PLL = 2 };
+enum DEV_PHYS_IMPL_ENUM : int { DEV_PHYS_IMPL_NONE = 0, DEV_PHYS_IMPL_DQS = 432 };
+enum DEV_PAD_BOOL_DATA_ENUM : int { DEV_PAD_BOOL_NONE = 0 };
+enum DEV_PAD_INT_DATA_ENUM : int { DEV_PAD_INT_GID = 0, DEV_PAD_INT_IO_BANK_ID = 4 };
+enum DEV_PAD_STRING_DATA_ENUM : int { DEV_PAD_STRING_NONE = 0 };
+enum DEV_PAD_INFO_VEC_STRING_ENUM : int { DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES = 0 };
+
+constexpr unsigned DEV_ILLEGAL_GLOBAL_ID = 0xFFFFFFFFu;
+
+// A point of the die: coordinates by location enum (13 X, 14 Y, 15 Z, ...).
+class DEV_LOCATION {
+ public:
+  static constexpr int NUM_COORDINATES = 32;
+  DEV_LOCATION() { m_coord.fill(0); }
+  ~DEV_LOCATION() {}
+  // An enum beyond the table reads and writes a scratch value.
+  int& operator[](DEV_LOCATION_ENUM e) {
+    return (e >= 0 && e < NUM_COORDINATES) ? m_coord[e] : m_scratch;
+  }
+  int operator[](DEV_LOCATION_ENUM e) const { return (e >= 0 && e < NUM_COORDINATES) ? m_coord[e] : 0; }
+
+ private:
+  std::array<int, NUM_COORDINATES> m_coord;
+  int m_scratch = 0;
+};
+
+// Description of one coordinate: item 1 is its extent.
+class DEV_LOCATION_DESC {
+ public:
+  DEV_LOCATION_DESC(DEV_LOCATION_ENUM e, int extent) : m_enum(e), m_extent(extent) {}
+  int get_int_data(DEV_LOCATION_DESC_INT_ENUM item) const { return item == DEV_LOCATION_DESC_INT_EXTENT ? m_extent : 0; }
+  DEV_LOCATION_ENUM get_enum() const { return m_enum; }
+
+ private:
+  DEV_LOCATION_ENUM m_enum;
+  int m_extent;
+};
+
+// Description of one element kind; opaque to the plug-in, handed to die-info queries.
+class DEV_ELEMENT_DESC {
+ public:
+  explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM e) : m_enum(e) {}
+  DEV_ELEMENT_ENUM get_enum() const { return m_enum; }
+
+ private:
+  DEV_ELEMENT_ENUM m_enum;
+};
+
+class DEV_BASIC_INFO_INTERNAL_FAMILY_VIEW {
+ public:
+  DEV_INTERNAL_FAMILY_ENUM get_internal_family_enum() const { return m_family; }
+  void set_internal_family_enum(DEV_INTERNAL_FAMILY_ENUM f) { m_family = f; }
+
+ protected:
+  DEV_INTERNAL_FAMILY_ENUM m_family = DEV_INTERNAL_FAMILY_NONE;
+};
+
+// Basic information of a device: integer and boolean items by number, the device number,
+// element and location descriptions. Items never set are "not valid" and read as 0/false.
+class DEV_BASIC_INFO : public DEV_BASIC_INFO_INTERNAL_FAMILY_VIEW {
+ public:
+  DEV_BASIC_INFO() = default;
+  DEV_BASIC_INFO(const DEV_BASIC_INFO&) = delete;
+  DEV_BASIC_INFO& operator=(const DEV_BASIC_INFO&) = delete;
+  ~DEV_BASIC_INFO();
+
+  int get_int_data(DEV_BASIC_INFO_INT_ENUM item) const;
+  bool is_valid_int_enum(DEV_BASIC_INFO_INT_ENUM item) const;
+  bool get_bool_data(DEV_BASIC_INFO_BOOL_ENUM item) const;
+  bool is_valid_bool_enum(DEV_BASIC_INFO_BOOL_ENUM item) const;
+  DEV_DEVICE_ENUM get_device_enum() const { return m_device; }
+  const DEV_ELEMENT_DESC* get_element_by_enum(DEV_ELEMENT_ENUM e) const;
+  const DEV_LOCATION_DESC* get_location_by_enum(DEV_LOCATION_ENUM e) const;
+  const DEV_BASIC_INFO_INTERNAL_FAMILY_VIEW* get_internal_family_view() const { return this; }
+
+  // Host side.
+  void set_device_enum(DEV_DEVICE_ENUM d) { m_device = d; }
+  void set_int_data(DEV_BASIC_INFO_INT_ENUM item, int value) { m_int[item] = value; }
+  void set_bool_data(DEV_BASIC_INFO_BOOL_ENUM item, bool value) { m_bool[item] = value; }
+  const DEV_ELEMENT_DESC* add_element(DEV_ELEMENT_ENUM e);  // idempotent
+  void set_location_extent(DEV_LOCATION_ENUM e, int extent);
+
+ private:
+  DEV_DEVICE_ENUM m_device = DEV_DEVICE_NONE;
+  std::map<int, int> m_int;
+  std::map<int, bool> m_bool;
+  std::unordered_map<int, DEV_ELEMENT_DESC*> m_elements;
+  std::unordered_map<int, DEV_LOCATION_DESC*> m_locations;
+};
+
+// Place and route information of the die. Virtual operations in slot order.
+class DEV_DIE_INFO {
+ public:
+  virtual ~DEV_DIE_INFO() {}
+  // True when the data of that kind is loaded.
+  virtual bool load_data(DEV_DIE_INFO_TYPE kind) = 0;
+  virtual void release_data(DEV_DIE_INFO_TYPE kind) = 0;
+  // Location of a gid; false (location untouched) when the gid is unknown.
+  virtual bool get_location_of_gid(unsigned gid, DEV_LOCATION& loc) const = 0;
+  // Gid of an instance of the element at (X, Y, Z); DEV_ILLEGAL_GLOBAL_ID when none.
+  virtual unsigned get_gid_at_location(const DEV_LOCATION& loc, const DEV_ELEMENT_DESC* elem) const = 0;
+  virtual unsigned get_num_instances(const DEV_ELEMENT_DESC* elem) const = 0;
+  // Gid of instance i; DEV_ILLEGAL_GLOBAL_ID when none.
+  virtual unsigned get_gid_of_instance(const DEV_ELEMENT_DESC* elem, unsigned i) const = 0;
+  // Instance index of a gid within its element; -1 when unknown.
+  virtual int get_instance_index_of_gid(unsigned gid) const = 0;
+  // "Kind" of a gid: the value of its integer item (0: physical implementation); -1 when none.
+  virtual int get_kind_of_gid(unsigned gid, int item) const = 0;
+  virtual bool get_bool_data(unsigned gid, DEV_DIE_INFO_BOOL_ENUM item, bool* value) const = 0;
+  virtual bool get_int_data(unsigned gid, DEV_DIE_INFO_INT_ENUM item, int* value) const = 0;
+};
+
+// The stand-in host's die information: a table of element instances.
+class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
+ public:
+  struct INSTANCE {
+    unsigned gid;
+    int x, y, z;
+    std::map<int, int> ints;
+    std::map<int, bool> bools;
+  };
+  DEV_STANDIN_DIE_INFO() = default;
+  ~DEV_STANDIN_DIE_INFO() override;
+
+  bool load_data(DEV_DIE_INFO_TYPE kind) override;
+  void release_data(DEV_DIE_INFO_TYPE kind) override;
+  bool get_location_of_gid(unsigned gid, DEV_LOCATION& loc) const override;
+  unsigned get_gid_at_location(const DEV_LOCATION& loc, const DEV_ELEMENT_DESC* elem) const override;
+  unsigned get_num_instances(const DEV_ELEMENT_DESC* elem) const override;
+  unsigned get_gid_of_instance(const DEV_ELEMENT_DESC* elem, unsigned i) const override;
+  int get_instance_index_of_gid(unsigned gid) const override;
+  int get_kind_of_gid(unsigned gid, int item) const override;
+  bool get_bool_data(unsigned gid, DEV_DIE_INFO_BOOL_ENUM item, bool* value) const override;
+  bool get_int_data(unsigned gid, DEV_DIE_INFO_INT_ENUM item, int* value) const override;
+
+  // Host side. Returns false (and adds nothing) when the gid is taken already.
+  bool add_instance(DEV_ELEMENT_ENUM elem, const INSTANCE& inst);
+  // Makes load_data of that kind fail (tests).
+  void set_load_fails(DEV_DIE_INFO_TYPE kind, bool fails);
+  bool is_loaded(DEV_DIE_INFO_TYPE kind) const;
+  const std::vector<INSTANCE>* get_instances(DEV_ELEMENT_ENUM elem) const;
+
+ private:
+  struct GID_REF {
+    int element;
+    unsigned index;
+  };
+  static unsigned long long location_key(int element, int x, int y, int z);
+  std::unordered_map<int, std::vector<INSTANCE>> m_elements;
+  std::unordered_map<unsigned, GID_REF> m_gids;
+  std::unordered_map<unsigned long long, unsigned> m_by_location;  // first instance at a place
+  unsigned m_loaded = 0;
+  unsigned m_fails = 0;
+};
+
+class DEV_PAD {
+ public:
+  bool is_valid_bool_enum(DEV_PAD_BOOL_DATA_ENUM item) const { return m_bool.count(item) != 0; }
+  bool get_bool_data(DEV_PAD_BOOL_DATA_ENUM item) const;  // false when not valid
+  bool is_valid_int_enum(DEV_PAD_INT_DATA_ENUM item) const { return m_int.count(item) != 0; }
+  int get_int_data(DEV_PAD_INT_DATA_ENUM item) const;  // 0 when not valid
+  bool is_valid_string_enum(DEV_PAD_STRING_DATA_ENUM item) const { return m_string.count(item) != 0; }
+  std::string get_string_data(DEV_PAD_STRING_DATA_ENUM item) const;  // "" when not valid
+  unsigned get_global_id() const { return m_gid; }
+
+  // Host side.
+  void set_global_id(unsigned gid) { m_gid = gid; }
+  void set_bool_data(DEV_PAD_BOOL_DATA_ENUM item, bool v) { m_bool[item] = v; }
+  void set_int_data(DEV_PAD_INT_DATA_ENUM item, int v) { m_int[item] = v; }
+  void set_string_data(DEV_PAD_STRING_DATA_ENUM item, const std::string& v) { m_string[item] = v; }
+
+ private:
+  unsigned m_gid = DEV_ILLEGAL_GLOBAL_ID;
+  std::map<int, bool> m_bool;
+  std::map<int, int> m_int;
+  std::map<int, std::string> m_string;
+};
+
+// The pads of a device; a pad's id is its position in the list.
+class DEV_PAD_INFO {
+ public:
+  DEV_PAD_INFO() = default;
+  DEV_PAD_INFO(const DEV_PAD_INFO&) = delete;
+  DEV_PAD_INFO& operator=(const DEV_PAD_INFO&) = delete;
+  ~DEV_PAD_INFO();
+  unsigned get_number_of_pads() const { return static_cast<unsigned>(m_pads.size()); }
+  DEV_PAD* get_pad(unsigned id) const { return id < m_pads.size() ? m_pads[id] : nullptr; }
+  DEV_PAD* get_pad_by_global_id(unsigned gid) const;
+  unsigned get_pad_id_by_global_id(unsigned gid) const;  // DEV_ILLEGAL_GLOBAL_ID when none
+  bool is_valid_vec_string_enum(DEV_PAD_INFO_VEC_STRING_ENUM item) const { return m_vec_string.count(item) != 0; }
+  std::vector<std::string> get_vec_string_data(DEV_PAD_INFO_VEC_STRING_ENUM item) const;
+
+  // Host side. Takes the pad; false (pad deleted) when its gid is taken already.
+  bool add_pad(DEV_PAD* pad);
+  void set_vec_string_data(DEV_PAD_INFO_VEC_STRING_ENUM item, const std::vector<std::string>& v) {
+    m_vec_string[item] = v;
+  }
+
+ private:
+  std::vector<DEV_PAD*> m_pads;
+  std::unordered_map<unsigned, unsigned> m_by_gid;
+  std::map<int, std::vector<std::string>> m_vec_string;
+};
+
+// Base devices of device numbers (from the device description's "base_devices").
+class DEV_PART_MANAGER {
+ public:
+  DEV_PART_MANAGER() = default;
+  DEV_DEVICE_ENUM get_base_device_of(DEV_DEVICE_ENUM device) const;  // 0: none
+
+  // Host side: the process-wide table.
+  static void set_base_device(DEV_DEVICE_ENUM device, DEV_DEVICE_ENUM base);
+  static void clear_base_devices();
+};
+
+#endif  // DEV_EXPORT_H

@@ -1,0 +1,158 @@
+// The RBA (and BVP) file of the host tool and its line parsers. Layout of a line and the
+// leading fields each prefix reader takes: docs/host.md.
+#ifndef FABGEN_RBA_FILE_H
+#define FABGEN_RBA_FILE_H
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "dev_export.h"
+
+class FABGEN_JEV_RBA_LINE_PARSER;
+
+// An open RBA or BVP file: text, one record per line, tokens separated by blanks or tabs.
+// The whole file is held in memory; tokens are read without per-token allocation.
+class FABGEN_RBA_FILE {
+ public:
+  FABGEN_RBA_FILE();
+  ~FABGEN_RBA_FILE();
+  FABGEN_RBA_FILE(const FABGEN_RBA_FILE&) = delete;
+  FABGEN_RBA_FILE& operator=(const FABGEN_RBA_FILE&) = delete;
+
+  // Host side. open() answers false (nothing open) when the file cannot be read.
+  bool open(const std::string& path);
+  void open_text(const std::string& text, const std::string& name = "<text>");
+  const std::string& get_name() const { return m_name; }
+
+  // The next token of the current record line (see docs/host.md for reading across
+  // lines where no record line is open). Past the end of the line: "" or 0, and one
+  // report of the short line. A token that is no number read into a number: 0 and a report.
+  FABGEN_RBA_FILE& operator>>(std::string& out);
+  FABGEN_RBA_FILE& operator>>(unsigned& out);
+  FABGEN_RBA_FILE& operator>>(int& out);
+
+  // Set once the file has been read to its end.
+  bool get_end_flag() const { return m_end; }
+  bool eof() const { return m_end; }
+  void set_end_flag() { m_end = true; }
+  // Physical line number (from 1) of the current record line, or of the last line read.
+  unsigned get_line_number() const { return m_line_number; }
+
+ private:
+  friend class FABGEN_JEV_RBA_LINE_PARSER;
+  // Parser side: moves to the next line that holds a record (skipping blank and comment
+  // lines) and makes it the current record line; false (and the end flag) at the end.
+  bool next_record_line();
+  // Next token of the current record line; false when the line has no more.
+  bool next_token_in_line(const char*& begin, std::size_t& length);
+  // Closes the current record line: >> then reads across lines.
+  void close_record_line();
+  bool next_token_any_line(const char*& begin, std::size_t& length);
+  void report_short_line();
+  void report_not_a_number(const char* begin, std::size_t length);
+
+  std::string m_name;
+  std::vector<char> m_buffer;
+  std::size_t m_pos = 0;        // next unread byte
+  std::size_t m_line_end = 0;   // end of the current record line
+  bool m_line_open = false;
+  bool m_short_reported = false;
+  bool m_end = false;
+  unsigned m_line_number = 0;
+};
+
+// Leading fields of the current line, read by the prefix readers. A prefix reader answers
+// true while the line belongs to the current section; on a "$" line it makes that line's
+// name the section name and answers false; at the end of the file it answers false and
+// sets the file's end flag.
+class FABGEN_JEV_RBA_LINE_PARSER {
+ public:
+  FABGEN_JEV_RBA_LINE_PARSER(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info);
+  virtual ~FABGEN_JEV_RBA_LINE_PARSER() {}
+  FABGEN_JEV_RBA_LINE_PARSER(const FABGEN_JEV_RBA_LINE_PARSER&) = delete;
+  FABGEN_JEV_RBA_LINE_PARSER& operator=(const FABGEN_JEV_RBA_LINE_PARSER&) = delete;
+
+  // Reads lines until the first section line; true when one was found.
+  bool read_section_name(FABGEN_RBA_FILE& file);
+  bool read_rba_version_prefix(FABGEN_RBA_FILE& file);
+  bool read_rba_blocks_prefix(FABGEN_RBA_FILE& file);
+  bool read_rba_table_prefix(FABGEN_RBA_FILE& file);
+  bool read_rba_cram_prefix(FABGEN_RBA_FILE& file);
+  bool read_rba_cff_prefix(FABGEN_RBA_FILE& file);
+  bool read_rba_dprio_prefix(FABGEN_RBA_FILE& file);
+
+  const std::string& get_section_name() const { return m_section_name; }
+  // The line's first field: bit type ($CRAM), CFF name ($CFF), block name ($BLOCKS),
+  // table name ($TABLES), version key, block word ($DPRIO). One string under several names.
+  const std::string& get_prefix() const { return m_prefix; }
+  const std::string& get_bit_type() const { return m_prefix; }
+  const std::string& get_cff_name() const { return m_prefix; }
+  const std::string& get_block_name() const { return m_prefix; }
+  const std::string& get_table_name() const { return m_prefix; }
+  const std::string& get_version_key() const { return m_prefix; }
+  const std::string& get_block_word() const { return m_prefix; }
+  const std::string& get_version_value() const { return m_version_value; }
+
+  int get_x() const { return m_x; }
+  int get_y() const { return m_y; }
+  void set_x(int x) { m_x = x; }
+  void set_y(int y) { m_y = y; }
+  int get_rba_x() const { return m_rba_x; }
+  int get_rba_y() const { return m_rba_y; }
+  int get_cram_bit_address() const { return m_bit_address; }
+  int get_bit_address() const { return m_bit_address; }
+  unsigned get_line_number() const { return m_line_number; }
+  // Block-record numbers 1 to 6; 0 for another number.
+  unsigned get_block_value(unsigned k) const { return (k >= 1 && k <= 6) ? m_block_values[k - 1] : 0; }
+
+  // X = RBA_X / x_scale, Y = RBA_Y / y_scale (a scale of 0 gives 0).
+  void calculate_sw_block_coordinates(unsigned x_scale, unsigned y_scale);
+  unsigned calculate_dprio_base_register(int address) const;
+
+ protected:
+  const DEV_BASIC_INFO* m_basic_info;
+  const DEV_DIE_INFO* m_die_info;
+  std::string m_section_name;
+  std::string m_prefix;
+  std::string m_version_value;
+  int m_rba_x = 0, m_rba_y = 0;
+  int m_x = 0, m_y = 0, m_z = 0;
+  int m_bit_address = 0;
+  unsigned m_line_number = 0;
+  unsigned m_block_values[6] = {0, 0, 0, 0, 0, 0};
+
+ private:
+  // Starts a record: false on a "$" line or at the end (see above).
+  bool begin_record(FABGEN_RBA_FILE& file);
+  bool read_int_field(FABGEN_RBA_FILE& file, int& out);
+  bool read_unsigned_field(FABGEN_RBA_FILE& file, unsigned& out);
+  void read_cram_like(FABGEN_RBA_FILE& file);
+  struct RBA_XY_HASH {
+    std::size_t operator()(unsigned long long k) const { return std::hash<unsigned long long>()(k); }
+  };
+  // $BLOCKS rows by RBA coordinates: their block values 1-4.
+  std::unordered_map<unsigned long long, std::array<unsigned, 4>, RBA_XY_HASH> m_blocks_by_rba;
+};
+
+class FABGEN_JEV_RBA_LINE_PARSER_WITH_Z : public FABGEN_JEV_RBA_LINE_PARSER {
+ public:
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info, unsigned a,
+                                    unsigned b, unsigned c);
+  ~FABGEN_JEV_RBA_LINE_PARSER_WITH_Z() override {}
+
+  int get_z() const { return m_z; }
+  void set_z(int z) { m_z = z; }
+  // Instance index of the element at (X, Y) or (X, Y, z); -1 when none.
+  int calculate_block_index(DEV_ELEMENT_ENUM element) const;
+  int calculate_block_index(DEV_ELEMENT_ENUM element, int z) const;
+  // Gid of the element at (X, Y, sublocation); gid is left as it is when there is none.
+  void calculate_block_gid(unsigned& gid, DEV_ELEMENT_ENUM element, unsigned sublocation) const;
+
+ private:
+  unsigned m_a, m_b, m_c;
+};
+
+#endif  // FABGEN_RBA_FILE_H
