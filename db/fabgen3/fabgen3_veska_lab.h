@@ -4,6 +4,8 @@
 
 #include "fabgen_unified_base_export.h"
 
+class FABGEN3_VESKA_RBA_LEIM_MAP;
+
 class FABGEN3_VESKA_LAB_BUILDER {
  public:
   virtual ~FABGEN3_VESKA_LAB_BUILDER() {}
@@ -18,6 +20,34 @@ class FABGEN3_VESKA_LAB_BUILDER {
   const DEV_BASIC_INFO* m_basic_info = nullptr;
   DEV_DIE_INFO* m_die_info = nullptr;
   ASMDB_DIRT* m_dirt = nullptr;
+
+ private:
+  // Sizes of one LAB, computed afresh by each operation from the die's element counts.
+  struct LAB_SIZES {
+    unsigned num_le = 0;           // LEs on the die
+    unsigned num_lab = 0;          // LABs on the die
+    unsigned num_le_per_lab = 0;   // 0 when the die has no LABs
+    unsigned num_pia_lines = 0;    // PIA lines feeding one LAB
+    unsigned num_input_lines = 0;  // inputs of a LAB input mux: PIA lines, then the LEs' outputs
+  };
+  LAB_SIZES get_lab_sizes() const;
+
+  // Steps of the build phase.
+  void build_le_tables(ASMDB_DIE* die, const LAB_SIZES& sizes, ASMDB_LABELED_SIMPLE_MUX*& abs_to_loc,
+                       ASMDB_LABELED_SIMPLE_MUX*& to_lab);
+  void build_input_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info, const LAB_SIZES& sizes,
+                          ASMDB_LABELED_SIMPLE_MUX* abs_to_loc, ASMDB_LABELED_SIMPLE_MUX* to_lab);
+
+  // Reader phases; each returns the section flag after its last line.
+  struct READ_STATE;
+  bool read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
+  void fill_input_holes(READ_STATE& state);
+  bool read_leim_2_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state,
+                         bool is_2b);
+  bool read_clkmux_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
+  bool read_lut_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
+  bool read_lemode_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
+  bool read_sec_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
 };
 
 #endif  // FABGEN3_VESKA_LAB_H

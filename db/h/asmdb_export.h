@@ -80,6 +80,9 @@ class ASMDB_BLOCK_INFO : public PDB_VIRTUAL_OBJECT<ASMDB_BLOCK_INFO> {
   void add_block_data(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned a, unsigned index);
   void add_block_data(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned a, unsigned b, unsigned index);
   void add_block_data(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned a, unsigned b, unsigned c, unsigned index);
+  // Appends one value: stores it after the last written entry, growing the data type when
+  // it is full (a type never initialised is reported and not written).
+  void add_block_data(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned a);
   // Entries of a data type; 0 when not initialised.
   unsigned get_size(ASMDB_BLOCK_INFO_DATA_TYPE type) const;
   const ENTRY* get_block_data(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned index) const;  // null: none
@@ -165,6 +168,7 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
   std::vector<ASMDB_MUX*> m_aux;
   std::vector<ASMDB_MUX*> m_selection;
   std::vector<signed char> m_arch;  // -1 never set
+  std::vector<ASMDB_MUX*> m_retired;  // replaced aux/selection muxes: copies may still point at them
 };
 
 class ASMDB_ARCH_GROUP_STD : public ASMDB_ARCH_GROUP_MUXED {
@@ -242,6 +246,7 @@ class ASMDB_ARCH_GROUP_STLMAP_BASE : public ASMDB_ARCH_GROUP_MUXED {
 
  private:
   std::vector<ASMDB_INDEX_MAP_WRAPPER*> m_aux_maps;
+  std::vector<ASMDB_INDEX_MAP_WRAPPER*> m_retired_maps;  // replaced maps: copies may still point at them
 };
 
 class ASMDB_ARCH_GROUP_STLMAP : public ASMDB_ARCH_GROUP_STLMAP_BASE {
@@ -272,6 +277,7 @@ class ASMDB_ARCH_GROUP_CERBERUS : public ASMDB_ARCH_GROUP_BASE {
   ASMDB_LABELED_SIMPLE_MUX* m_first;
   ASMDB_LABELED_SIMPLE_MUX* m_second;
   ASMDB_ARCH_GROUP_BASE* m_group = nullptr;
+  std::vector<ASMDB_ARCH_GROUP_BASE*> m_retired;  // replaced wrapped groups, still owned
 };
 
 // ---------------------------------------------------------------- defaults
@@ -347,6 +353,9 @@ class ASMDB_DIE : public PDB_VIRTUAL_OBJECT<ASMDB_DIE> {
   // First global group with that key and kind, O(1); null: none.
   ASMDB_ARCH_GROUP_BASE* find_arch_group(ASMDB_ARCH_GROUP_KIND kind, ASMDB_ARCH_GROUP_TYPE type, int index,
                                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
+  // First global group with that key, of any kind, O(1); null: none.
+  ASMDB_ARCH_GROUP_BASE* find_any_arch_group(ASMDB_ARCH_GROUP_TYPE type, int index,
+                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
 
  private:
   struct GROUP_KEY {
@@ -374,8 +383,11 @@ class ASMDB_DIE : public PDB_VIRTUAL_OBJECT<ASMDB_DIE> {
   std::vector<ASMDB_LABELED_SIMPLE_MUX*> m_labeled;
   std::vector<int> m_default_bits;
   std::vector<int> m_forced_bits;
-  // (kind, type, index, block type) -> first global group with that key.
+  // (kind, type, index, block type) -> first global group with that key; kind -1 holds
+  // the first group of any kind (find_any_arch_group).
   std::unordered_map<GROUP_KEY, ASMDB_ARCH_GROUP_BASE*, GROUP_KEY_HASH> m_index;
+  // Block type -> first description added with that type.
+  std::unordered_map<int, ASMDB_BLOCK_INFO*> m_block_index;
 };
 
 // ---------------------------------------------------------------- the information tree
@@ -430,6 +442,9 @@ class ASMDB_DIRT_INNER : public ASMDB_DIRT {
 class ASMDB_DIRT_INTEGER : public ASMDB_DIRT {
  public:
   explicit ASMDB_DIRT_INTEGER(ASMDB_DIRT_TYPE type) : ASMDB_DIRT(type) {}
+  // Defined in the host library, so the class's virtual table lives there: a leaf the
+  // plug-in made stays valid in the host's tree after the plug-in is unloaded.
+  ~ASMDB_DIRT_INTEGER() override;
   ASMDB_DIRT_INTEGER* get_integer() override { return this; }
   const ASMDB_DIRT_INTEGER* get_integer() const override { return this; }
   unsigned get_int_data(unsigned position) const override {

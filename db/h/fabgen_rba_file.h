@@ -48,16 +48,23 @@ class FABGEN_RBA_FILE {
   bool next_record_line();
   // Next token of the current record line; false when the line has no more.
   bool next_token_in_line(const char*& begin, std::size_t& length);
-  // Closes the current record line: >> then reads across lines.
-  void close_record_line();
+  // Next token for >>: of the current record line (a short line is reported once) or,
+  // where no record line is open, of the following lines (the end flag at the end).
+  bool next_token(const char*& begin, std::size_t& length);
   bool next_token_any_line(const char*& begin, std::size_t& length);
+  // Closes the current record line: >> then reads across lines.
+  void close_record_line() { m_line_open = false; }
+  // The untouched rest of the current record line (version values).
+  void take_rest_of_line(const char*& begin, std::size_t& length);
+  void reset();
   void report_short_line();
   void report_not_a_number(const char* begin, std::size_t length);
 
   std::string m_name;
   std::vector<char> m_buffer;
-  std::size_t m_pos = 0;        // next unread byte
-  std::size_t m_line_end = 0;   // end of the current record line
+  std::size_t m_pos = 0;       // next unread byte
+  unsigned m_pos_line = 1;     // physical line of m_pos
+  std::size_t m_line_end = 0;  // end of the current record line
   bool m_line_open = false;
   bool m_short_reported = false;
   bool m_end = false;
@@ -127,14 +134,16 @@ class FABGEN_JEV_RBA_LINE_PARSER {
  private:
   // Starts a record: false on a "$" line or at the end (see above).
   bool begin_record(FABGEN_RBA_FILE& file);
+  // A leading numeric field of the current line; a missing or malformed field is reported
+  // and read as 0 (false).
   bool read_int_field(FABGEN_RBA_FILE& file, int& out);
   bool read_unsigned_field(FABGEN_RBA_FILE& file, unsigned& out);
-  void read_cram_like(FABGEN_RBA_FILE& file);
-  struct RBA_XY_HASH {
-    std::size_t operator()(unsigned long long k) const { return std::hash<unsigned long long>()(k); }
-  };
-  // $BLOCKS rows by RBA coordinates: their block values 1-4.
-  std::unordered_map<unsigned long long, std::array<unsigned, 4>, RBA_XY_HASH> m_blocks_by_rba;
+  bool read_cram_like(FABGEN_RBA_FILE& file);
+  static unsigned long long rba_key(int x, int y) {
+    return (static_cast<unsigned long long>(static_cast<unsigned>(x)) << 32) | static_cast<unsigned>(y);
+  }
+  // $BLOCKS rows by RBA coordinates: their block values 1-4 (the first row at a place).
+  std::unordered_map<unsigned long long, std::array<unsigned, 4>> m_blocks_by_rba;
 };
 
 class FABGEN_JEV_RBA_LINE_PARSER_WITH_Z : public FABGEN_JEV_RBA_LINE_PARSER {
@@ -152,7 +161,24 @@ class FABGEN_JEV_RBA_LINE_PARSER_WITH_Z : public FABGEN_JEV_RBA_LINE_PARSER {
   void calculate_block_gid(unsigned& gid, DEV_ELEMENT_ENUM element, unsigned sublocation) const;
 
  private:
-  unsigned m_a, m_b, m_c;
+  // Instance lookup by place, built once per element on first use: (element, X, Y) and
+  // (element, X, Y, Z) -> first instance index there.
+  struct PLACE_KEY {
+    int element, x, y, z;
+    bool with_z;
+    bool operator==(const PLACE_KEY& o) const {
+      return element == o.element && x == o.x && y == o.y && z == o.z && with_z == o.with_z;
+    }
+  };
+  struct PLACE_KEY_HASH {
+    std::size_t operator()(const PLACE_KEY& k) const;
+  };
+  int find_instance(DEV_ELEMENT_ENUM element, int x, int y, int z, bool with_z) const;
+  void index_element(DEV_ELEMENT_ENUM element) const;
+
+  [[maybe_unused]] unsigned m_a, m_b, m_c;  // the three numbers of the family; no lookup needs them
+  mutable std::unordered_map<PLACE_KEY, int, PLACE_KEY_HASH> m_instance_by_place;
+  mutable std::unordered_map<int, bool> m_indexed_elements;
 };
 
 #endif  // FABGEN_RBA_FILE_H

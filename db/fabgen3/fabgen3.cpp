@@ -1,0 +1,60 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3"
+#include "fabgen3_common.h"
+// Stays first: its tracker registration must be the first static of this file.
+
+#include <string>
+
+#include "fabgen3.h"
+#include "fabgen3_veska.h"
+
+namespace {
+
+// A family this library knows but whose builder is not part of it yet. The host gets
+// null, as for an unknown family, but the report says which family it was, so a user
+// can tell a missing builder from a wrong device description.
+FABGEN_UNIFIED_BUILDER* fabgen3_family_not_built(const char* family_name) {
+  FABGEN3_REPORT(std::string("Family not built: ") + family_name);
+  return nullptr;
+}
+
+}  // namespace
+
+// The host's only way into the library: one family builder per internal family number.
+// The arguments go unchanged to the builder's constructor; the caller owns the result.
+// FABGEN3_NEW takes tracked memory and gives it back if the constructor throws.
+extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_BASIC_INFO* basic_info,
+                                                                           DEV_DIE_INFO* die_info,
+                                                                           DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt) {
+  const int family = basic_info != nullptr ? static_cast<int>(basic_info->get_internal_family_enum()) : 0;
+  // Families whose builder is not part of the library yet answer "Family not built".
+  switch (family) {
+    case 7:
+    case 47:
+      return fabgen3_family_not_built("MOLTA");
+    case 12:
+    case 14:
+      return FABGEN3_NEW(FABGEN3_VESKA_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
+    case 28:
+    case 29:
+      return fabgen3_family_not_built("DURNE");
+    case 30:
+      return fabgen3_family_not_built("PELTRA");
+    case 40:
+      return fabgen3_family_not_built("SORVIK");
+    case 41:
+      return fabgen3_family_not_built("GLEVOR");
+    case 46:
+      return fabgen3_family_not_built("NIXOR");
+    case 48:
+      return fabgen3_family_not_built("BROMIX");
+    default:
+      FABGEN3_REPORT("Illegal Family");
+      return nullptr;
+  }
+}
+
+DEV_DEVICE_ENUM fabgen3_get_base_device(DEV_DEVICE_ENUM device) {
+  DEV_PART_MANAGER part_manager;
+  const DEV_DEVICE_ENUM base = part_manager.get_base_device_of(device);
+  return base == 0 ? device : base;
+}

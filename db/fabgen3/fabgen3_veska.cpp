@@ -1,0 +1,589 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska"
+#include "fabgen3_veska.h"
+
+#include <cstdio>
+#include <string>
+
+#include "fabgen3_bromix_pll.h"
+#include "fabgen3_common.h"
+#include "fabgen3_veska_cb.h"
+#include "fabgen3_veska_clocks.h"
+#include "fabgen3_veska_io.h"
+#include "fabgen3_veska_lab.h"
+#include "fabgen3_veska_mac.h"
+#include "fabgen3_veska_meab.h"
+#include "fabgen3_veska_option_reg.h"
+
+namespace {
+
+// Host numbers this file uses.
+constexpr DEV_ELEMENT_ENUM kElementPll = static_cast<DEV_ELEMENT_ENUM>(50);
+constexpr DEV_ELEMENT_ENUM kElementLab = static_cast<DEV_ELEMENT_ENUM>(227);
+constexpr DEV_ELEMENT_ENUM kElementMeab = static_cast<DEV_ELEMENT_ENUM>(260);
+constexpr DEV_ELEMENT_ENUM kElementMac = static_cast<DEV_ELEMENT_ENUM>(262);
+constexpr int kLvdsPllKind = 31;
+constexpr ASMDB_DIRT_TYPE kDirtPllParent = static_cast<ASMDB_DIRT_TYPE>(23);
+constexpr ASMDB_DIRT_TYPE kDirtLvdsPllGids = static_cast<ASMDB_DIRT_TYPE>(42);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockLab = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(17);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockMeab = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(38);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockMac = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(40);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockPll = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(42);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockClkbuf74 = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(74);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockClkbuf75 = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(75);
+
+ASMDB_BLOCK_INFO_DATA_TYPE data_type(int t) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(t); }
+
+// ---------------------------------------------------------------- block descriptions
+
+// Block descriptions of build_asmdb: the element whose instance count sizes the
+// per-instance data type, whether the constructor count is the CRAM column count (else
+// 0), the per-instance data type and the per-block-type data type (one entry).
+struct BLOCK_DESC {
+  DEV_ELEMENT_ENUM element;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
+  bool count_is_cram_cols;
+  int per_instance_type;
+  int per_block_type;
+};
+enum : unsigned { kDescLab = 0, kDescMeab = 1, kDescMac = 2, kDescPll = 3 };
+const BLOCK_DESC kBlockDescs[] = {
+    {kElementLab, kBlockLab, true, 1, 2},
+    {kElementMeab, kBlockMeab, true, 1, 2},
+    {kElementMac, kBlockMac, true, 1, 2},
+    {kElementPll, kBlockPll, false, 3, 8},
+};
+
+// ---------------------------------------------------------------- $BLOCKS and $TABLES
+
+enum BLOCK_ROW_ACTION { kRowNone, kRowLab, kRowMeab, kRowMac, kRowPllCff };
+struct BLOCK_RUN {
+  const char* name;
+  BLOCK_ROW_ACTION action;
+};
+// The runs of "$BLOCKS", in the order they must come.
+const BLOCK_RUN kBlockRuns[] = {
+    {"L", kRowLab},        {"M", kRowMeab},      {"D", kRowMac},         {"C", kRowNone},     {"VCLKMUX", kRowNone},
+    {"HCLKMUX", kRowNone}, {"CB", kRowNone},     {"IH", kRowNone},       {"IV", kRowNone},    {"HIOR", kRowNone},
+    {"VIOR", kRowNone},    {"PLLINT", kRowNone}, {"PLLCFF", kRowPllCff}, {"IOCFF", kRowNone}, {"VRCFF", kRowNone},
+};
+
+struct TABLE_RUN {
+  const char* name;
+  unsigned tokens;  // further tokens of a row, read and dropped
+};
+// The runs of "$TABLES", in the order they must come.
+const TABLE_RUN kTableRuns[] = {
+    {"WB_BUF", 2},
+    {"C_GCLK_DEC", 8},
+    {"C_GCLK", 7},
+    {"WB_MUX", 6},
+};
+
+// Stores block data of a "$BLOCKS" row. Data written from a file must stay inside its
+// data type: an index outside it is reported and nothing is written.
+bool add_row_data(ASMDB_BLOCK_INFO* info, int type, unsigned index, const unsigned* values, unsigned num_values) {
+  if (!FABGEN3_CHECK(index < info->get_size(data_type(type)), "index < block_info->get_size(data_type)")) return false;
+  if (num_values == 2)
+    info->add_block_data(data_type(type), values[0], values[1], index);
+  else
+    info->add_block_data(data_type(type), values[0], index);
+  return true;
+}
+
+}  // namespace
+
+// ================================================================ coordinate map
+
+FABGEN3_VESKA_RBA_COORD_MAP::FABGEN3_VESKA_RBA_COORD_MAP(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                                         ASMDB_DIRT* dirt)
+    : m_basic_info(basic_info), m_die_info(die_info), m_dirt(dirt), m_num_lvds_plls(0) {
+  FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL");
+  FABGEN3_CHECK(m_gid_to_lvds_pll_index_map.size() == 0, "m_gid_to_lvds_pll_index_map.size() == 0");
+
+  const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(kElementPll);
+  FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL");
+  // Without the element there are no instances to number.
+  const unsigned num_instances = elem_desc != nullptr ? m_die_info->get_num_instances(elem_desc) : 0;
+
+  // The gids of the LVDS PLLs go, in index order, into a new integer node of type 42
+  // under the node of type 23 (created when the tree has none).
+  ASMDB_DIRT_INTEGER* gid_node = nullptr;
+  if (m_dirt != nullptr) {
+    ASMDB_DIRT_INNER* dirt_inner = m_dirt->get_inner();
+    if (FABGEN3_CHECK(dirt_inner != nullptr, "dirt_inner != NULL")) {
+      ASMDB_DIRT_INNER* dirt_23 = nullptr;
+      ASMDB_DIRT* child = dirt_inner->get_child(kDirtPllParent);
+      if (child == nullptr) {
+        dirt_23 = FABGEN3_NEW(ASMDB_DIRT_INNER, kDirtPllParent);
+        dirt_inner->add_child(dirt_23);
+      } else {
+        dirt_23 = child->get_inner();
+      }
+      if (FABGEN3_CHECK(dirt_23 != nullptr, "dirt_23 != NULL")) {
+        gid_node = FABGEN3_NEW(ASMDB_DIRT_INTEGER, kDirtLvdsPllGids);
+        dirt_23->add_child(gid_node);
+      }
+    }
+  }
+
+  // The dump is diagnostic only: a file that cannot be opened is skipped.
+  std::FILE* dump = nullptr;
+  if (cfg_is_on("fabgen3_dump_pll_loc", false)) dump = std::fopen("dump_pll_loc_debug.txt", "w");
+
+  uint32_t n = 0;
+  for (unsigned i = 0; i < num_instances; ++i) {
+    const unsigned gid = m_die_info->get_gid_of_instance(elem_desc, i);
+    // An instance without a gid has no place and no kind: nothing more to do for it.
+    if (!FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID")) continue;
+    if (dump != nullptr) {
+      DEV_LOCATION loc;
+      m_die_info->get_location_of_gid(gid, loc);
+      std::fprintf(dump, "index:%u-->X:%dY:%dZ:%d\n", i, loc[DEV_LOCATION_X], loc[DEV_LOCATION_Y], loc[DEV_LOCATION_Z]);
+    }
+    if (m_die_info->get_kind_of_gid(gid, 0) == kLvdsPllKind) {
+      m_gid_to_lvds_pll_index_map[gid] = n;
+      if (gid_node != nullptr) gid_node->add_value(gid);
+      ++n;
+    } else {
+      FABGEN3_REPORT("Unknow PLL type");
+    }
+  }
+  if (dump != nullptr) std::fclose(dump);
+  m_num_lvds_plls = n;
+}
+
+FABGEN3_VESKA_RBA_COORD_MAP::~FABGEN3_VESKA_RBA_COORD_MAP() {}
+
+int32_t FABGEN3_VESKA_RBA_COORD_MAP::pll_index_at(const DEV_LOCATION& loc, bool report_missing_gid) {
+  const DEV_ELEMENT_DESC* elem = m_basic_info->get_element_by_enum(kElementPll);
+  if (!FABGEN3_CHECK(elem != nullptr, "elem != NULL")) return -1;
+  const unsigned gid = m_die_info->get_gid_at_location(loc, elem);
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) {
+    if (report_missing_gid) FABGEN3_REPORT("gid != DEV_ILLEGAL_GLOBAL_ID");
+    return -1;
+  }
+  if (m_die_info->get_kind_of_gid(gid, 0) != kLvdsPllKind) {
+    FABGEN3_REPORT("Unknow PLL type");
+    return -1;
+  }
+  const auto it = m_gid_to_lvds_pll_index_map.find(gid);
+  return it != m_gid_to_lvds_pll_index_map.end() ? static_cast<int32_t>(it->second) : -1;
+}
+
+int32_t FABGEN3_VESKA_RBA_COORD_MAP::calculate_pll_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser) {
+  m_line_location[DEV_LOCATION_X] = parser->get_x();
+  m_line_location[DEV_LOCATION_Y] = parser->get_y();
+  m_line_location[DEV_LOCATION_Z] = 0;
+  return pll_index_at(m_line_location, false);
+}
+
+int32_t FABGEN3_VESKA_RBA_COORD_MAP::calculate_pll_index(unsigned design_index) {
+  const DEV_LOCATION_DESC* x_desc = m_basic_info->get_location_by_enum(DEV_LOCATION_X);
+  FABGEN3_CHECK(x_desc != nullptr, "loc_desc != NULL");
+  const DEV_LOCATION_DESC* y_desc = m_basic_info->get_location_by_enum(DEV_LOCATION_Y);
+  FABGEN3_CHECK(y_desc != nullptr, "loc_desc != NULL");
+  const int x_max = x_desc != nullptr ? x_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT) - 1 : 0;
+  const int y_max = y_desc != nullptr ? y_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT) - 1 : 0;
+
+  // Corners by design index; whether each needs the X or the Y extent.
+  int x = 0;
+  int y = 0;
+  bool needs_x = false;
+  bool needs_y = false;
+  switch (design_index) {
+    case 1:
+      x = 0;
+      y = 1;
+      break;
+    case 2:
+      x = x_max;
+      y = y_max - 1;
+      needs_x = needs_y = true;
+      break;
+    case 3:
+      x = 0;
+      y = y_max - 1;
+      needs_y = true;
+      break;
+    case 4:
+      x = x_max;
+      y = 1;
+      needs_x = true;
+      break;
+    default:
+      FABGEN3_REPORT("Unexpected PLL IC design index");
+      break;
+  }
+  // A corner that needs a missing extent has no place.
+  if ((needs_x && x_desc == nullptr) || (needs_y && y_desc == nullptr)) return -1;
+  m_corner_location[DEV_LOCATION_X] = x;
+  m_corner_location[DEV_LOCATION_Y] = y;
+  m_corner_location[DEV_LOCATION_Z] = 0;
+  return pll_index_at(m_corner_location, true);
+}
+
+int32_t FABGEN3_VESKA_RBA_COORD_MAP::get_clock_buffer_ic_index(int x, int y, int z,
+                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
+  const MEM_VECTOR<SENTINEL_DATA>* sentinels = nullptr;
+  if (block_type == kBlockClkbuf74) {
+    sentinels = &m_block_74_sentinels;
+  } else if (block_type == kBlockClkbuf75) {
+    sentinels = &m_block_75_sentinels;
+  } else {
+    FABGEN3_REPORT("Unsupported Block Type");
+    return -1;
+  }
+  int32_t ic_index = -1;
+  for (const SENTINEL_DATA& s : *sentinels) {
+    if (s.x == x && s.y == y && s.z == z) ic_index = s.ic_index;  // the last match wins
+  }
+  return ic_index;
+}
+
+// ================================================================ family builder
+
+FABGEN3_VESKA_UNIFIED_BUILDER::FABGEN3_VESKA_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                                             const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
+    : FABGEN_UNIFIED_BUILDER(dirt) {
+  m_int_data_7 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7)));
+  m_cram_cols = static_cast<uint32_t>(basic_info->get_int_data(DEV_BASIC_INFO_INT_CRAM_COLS));
+  m_int_data_9 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(9)));
+  m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
+  m_int_data_7x8 = m_int_data_7 * m_cram_cols;
+  m_basic_info = basic_info;
+  m_die_info = die_info;
+
+  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
+  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
+
+  // A constructor that throws leaves no destructor to run: give back what was created
+  // and loaded so far before the exception goes on.
+  try {
+    m_rba_coord_map = FABGEN3_NEW(FABGEN3_VESKA_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
+
+    m_lab_builder = FABGEN3_NEW(FABGEN3_VESKA_LAB_BUILDER);
+    m_lab_builder->m_basic_info = m_basic_info;
+    m_lab_builder->m_die_info = m_die_info;
+    m_lab_builder->m_dirt = m_dirt;
+
+    m_io_builder = FABGEN3_NEW(FABGEN3_VESKA_IO_BUILDER, m_basic_info, m_die_info, pad_info,
+                               m_dirt != nullptr ? m_dirt->get_inner() : nullptr, this, m_rba_coord_map);
+
+    m_option_reg_builder = FABGEN3_NEW(FABGEN3_VESKA_OPTION_REG_BUILDER);
+    m_option_reg_builder->m_basic_info = m_basic_info;
+    m_option_reg_builder->m_die_info = m_die_info;
+    m_option_reg_builder->m_dirt = m_dirt;
+
+    m_meab_builder = FABGEN3_NEW(FABGEN3_VESKA_MEAB_BUILDER);
+    m_meab_builder->m_basic_info = m_basic_info;
+    m_meab_builder->m_die_info = m_die_info;
+    m_meab_builder->m_dirt = m_dirt;
+
+    m_mac_builder = FABGEN3_NEW(FABGEN3_VESKA_MAC_BUILDER);
+    m_mac_builder->m_basic_info = m_basic_info;
+    m_mac_builder->m_die_info = m_die_info;
+    m_mac_builder->m_dirt = m_dirt;
+
+    m_pll_builder = FABGEN3_NEW(FABGEN3_BROMIX_PLL_BUILDER);
+    m_pll_builder->m_basic_info = m_basic_info;
+    m_pll_builder->m_die_info = m_die_info;
+    m_pll_builder->m_dirt = m_dirt;
+    m_pll_builder->m_unified_builder = this;
+
+    m_clocks_builder = FABGEN3_NEW(FABGEN3_VESKA_CLOCKS_BUILDER, m_basic_info, m_die_info,
+                                   m_dirt != nullptr ? m_dirt->get_inner() : nullptr, this, m_rba_coord_map);
+
+    m_cb_builder = FABGEN3_NEW(FABGEN3_VESKA_CB_BUILDER);
+    m_cb_builder->m_basic_info = m_basic_info;
+    m_cb_builder->m_die_info = m_die_info;
+    m_cb_builder->m_dirt = m_dirt;
+  } catch (...) {
+    delete_owned_objects();
+    release_die_data();
+    throw;
+  }
+
+  switch (static_cast<int>(m_basic_info->get_device_enum())) {
+    case 94:
+    case 95:
+    case 112:
+      m_variant_device = true;
+      break;
+    case 96:
+    case 97:
+    case 99:
+    case 100:
+    case 101:
+    case 102:
+    case 114:
+    case 115:
+    case 116:
+    case 118:
+    case 119:
+    case 120:
+    case 391:
+    case 393:
+      m_variant_device = false;
+      break;
+    default:
+      // The builder is still complete; the flag stays clear.
+      FABGEN3_REPORT("Unsupported device");
+      break;
+  }
+}
+
+FABGEN3_VESKA_UNIFIED_BUILDER::~FABGEN3_VESKA_UNIFIED_BUILDER() {
+  release_die_data();
+  delete_owned_objects();
+}
+
+void FABGEN3_VESKA_UNIFIED_BUILDER::release_die_data() {
+  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
+  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
+}
+
+void FABGEN3_VESKA_UNIFIED_BUILDER::delete_owned_objects() {
+  FABGEN3_DELETE(m_lab_builder);
+  m_lab_builder = nullptr;
+  FABGEN3_DELETE(m_io_builder);
+  m_io_builder = nullptr;
+  FABGEN3_DELETE(m_option_reg_builder);
+  m_option_reg_builder = nullptr;
+  FABGEN3_DELETE(m_meab_builder);
+  m_meab_builder = nullptr;
+  FABGEN3_DELETE(m_mac_builder);
+  m_mac_builder = nullptr;
+  FABGEN3_DELETE(m_pll_builder);
+  m_pll_builder = nullptr;
+  FABGEN3_DELETE(m_clocks_builder);
+  m_clocks_builder = nullptr;
+  FABGEN3_DELETE(m_cb_builder);
+  m_cb_builder = nullptr;
+  FABGEN3_DELETE(m_rba_coord_map);
+  m_rba_coord_map = nullptr;
+}
+
+ASMDB_BLOCK_INFO* FABGEN3_VESKA_UNIFIED_BUILDER::add_block_description(ASMDB_DIE* die, unsigned kind) {
+  const BLOCK_DESC& desc = kBlockDescs[kind];
+  const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(desc.element);
+  // Without the element the block has no instances.
+  const unsigned num_instances =
+      FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
+  ASMDB_BLOCK_INFO* info = FABGEN3_NEW(ASMDB_BLOCK_INFO, desc.block_type, desc.count_is_cram_cols ? m_cram_cols : 0u);
+  info->initialize_data_type(data_type(desc.per_instance_type), num_instances);
+  info->initialize_data_type(data_type(desc.per_block_type), 1);
+  die->add_block_info(info);
+  return info;
+}
+
+ASMDB_DIE* FABGEN3_VESKA_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
+  ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7x8, false, m_int_data_9, 0u, m_int_data_11);
+  // The die is the caller's only once it is returned: an exception on the way deletes
+  // it with everything already added to it.
+  try {
+    const bool lab_only = basic_info->is_valid_bool_enum(DEV_BASIC_INFO_BOOL_LAB_ONLY) &&
+                          basic_info->get_bool_data(DEV_BASIC_INFO_BOOL_LAB_ONLY);
+
+    m_lab_builder->build_lab_groups(die, add_block_description(die, kDescLab));
+    if (lab_only) return die;
+
+    // The IO groups come before the MEAB block description is added.
+    m_io_builder->build_io_groups(die);
+    m_meab_builder->build_meab_groups(die, add_block_description(die, kDescMeab));
+    m_mac_builder->build_mac_groups(die, add_block_description(die, kDescMac));
+    m_pll_builder->build_veska_pll_groups(die, add_block_description(die, kDescPll), m_rba_coord_map);
+    m_clocks_builder->build_clocks_groups(die);
+    m_cb_builder->build_cb_groups(die);
+    m_option_reg_builder->build_option_reg_groups(die);
+  } catch (...) {
+    FABGEN3_DELETE(die);
+    throw;
+  }
+  return die;
+}
+
+// ---------------------------------------------------------------- reading
+
+void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_cram_cols, m_int_data_9);
+  rba_line_parser.read_section_name(file);
+  read_rba_version_section(file, &rba_line_parser, die);
+
+  // Each section is read whether or not the parser stands on its name.
+  using SECTION_READER =
+      void (FABGEN3_VESKA_UNIFIED_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*, ASMDB_DIE*);
+  static const struct {
+    const char* name;
+    const char* condition;
+    SECTION_READER reader;
+  } kSections[] = {
+      {"$BLOCKS", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$BLOCKS\")",
+       &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_blocks_section},
+      {"$TABLES", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$TABLES\")",
+       &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_tables_section},
+      {"$CRAM", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$CRAM\")",
+       &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cram_section},
+      {"$CFF", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$CFF\")",
+       &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cff_section},
+  };
+  for (const auto& section : kSections) {
+    FABGEN3_CHECK(!gen_strcmp(rba_line_parser.get_section_name().c_str(), section.name), section.condition);
+    (this->*section.reader)(file, &rba_line_parser, die);
+  }
+
+  if (!file.get_end_flag()) FABGEN3_REPORT("RBA processing error");
+}
+
+void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_version_section(FABGEN_RBA_FILE& file,
+                                                             FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                             ASMDB_DIE* die) {
+  CERR << "Reading Versions"
+       << "\n";
+  bool in_section = parser->read_rba_version_prefix(file);
+  std::string die_version = "{ ";
+  while (in_section) {
+    const std::string& key = parser->get_version_key();
+    const std::string& value = parser->get_version_value();
+    CERR << key << " -> " << value << "\n";
+    if (asmdb_exists_asmdb_arch_group_block_type_by_string(key.c_str())) {
+      ASMDB_BLOCK_INFO* info = die->get_block_info(asmdb_get_asmdb_arch_group_block_type_by_string(key.c_str()));
+      if (info != nullptr) info->set_version(value);
+    }
+    die_version += "{ ";
+    die_version += key;
+    die_version += " ";
+    die_version += value;
+    die_version += " } ";
+    in_section = parser->read_rba_version_prefix(file);
+  }
+  die_version += "}";
+  die->set_version(die_version);
+}
+
+void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& file,
+                                                            FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  CERR << "Reading BLOCKs"
+       << "\n";
+  bool in_section = parser->read_rba_blocks_prefix(file);
+
+  // Absent in logic-block-only mode: rows of those blocks then add nothing.
+  ASMDB_BLOCK_INFO* const lab_info = die->get_block_info(kBlockLab);
+  ASMDB_BLOCK_INFO* const meab_info = die->get_block_info(kBlockMeab);
+  ASMDB_BLOCK_INFO* const mac_info = die->get_block_info(kBlockMac);
+  ASMDB_BLOCK_INFO* const pll_info = die->get_block_info(kBlockPll);
+  // Whether the per-block-type entry (data type 2, or 8 for PLLs) has been written.
+  bool lab_first_done = false;
+  bool meab_first_done = false;
+  bool mac_first_done = false;
+  bool pll_first_done = false;
+
+  // A LAB, MEAB or MAC row: data type 1 at the block's index; the first row that adds it
+  // also gives data type 2, whose one entry is at 0. A row without a block adds nothing.
+  auto add_block_row = [&](ASMDB_BLOCK_INFO* info, int index, bool& first_done) {
+    if (info == nullptr || index == -1) return;
+    const unsigned pair_12[2] = {parser->get_block_value(1), parser->get_block_value(2)};
+    if (!add_row_data(info, 1, static_cast<unsigned>(index), pair_12, 2)) return;
+    if (first_done) return;
+    const unsigned pair_34[2] = {parser->get_block_value(3), parser->get_block_value(4)};
+    add_row_data(info, 2, 0, pair_34, 2);
+    first_done = true;
+  };
+
+  for (const BLOCK_RUN& run : kBlockRuns) {
+    while (in_section && parser->get_block_name() == run.name) {
+      switch (run.action) {
+        case kRowLab:
+          add_block_row(lab_info, parser->calculate_block_index(kElementLab), lab_first_done);
+          break;
+        case kRowMeab:
+          parser->calculate_sw_block_coordinates(1, 1);
+          add_block_row(meab_info, parser->calculate_block_index(kElementMeab), meab_first_done);
+          break;
+        case kRowMac:
+          parser->calculate_sw_block_coordinates(1, 1);
+          add_block_row(mac_info, parser->calculate_block_index(kElementMac), mac_first_done);
+          break;
+        case kRowPllCff: {
+          const int32_t index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser) : -1;
+          if (pll_info == nullptr || index == -1) break;
+          const unsigned value_5 = parser->get_block_value(5);
+          if (!add_row_data(pll_info, 3, static_cast<unsigned>(index), &value_5, 1)) break;
+          if (!pll_first_done) {
+            const unsigned value_6 = parser->get_block_value(6);
+            add_row_data(pll_info, 8, 0, &value_6, 1);
+            pll_first_done = true;
+          }
+          break;
+        }
+        case kRowNone:
+          break;
+      }
+      in_section = parser->read_rba_blocks_prefix(file);
+    }
+  }
+}
+
+void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& file,
+                                                            FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  (void)die;  // nothing of "$TABLES" is stored
+  CERR << "Reading TABLES"
+       << "\n";
+  bool status = parser->read_rba_table_prefix(file);
+  std::string token;
+  for (const TABLE_RUN& run : kTableRuns) {
+    while (status && parser->get_table_name() == run.name) {
+      for (unsigned k = 0; k < run.tokens; ++k) file >> token;
+      status = parser->read_rba_table_prefix(file);
+    }
+  }
+  if (status) FABGEN3_REPORT("!status");
+}
+
+void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
+                                                          FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  CERR << "Reading CRAM"
+       << "\n";
+  bool in_section = parser->read_rba_cram_prefix(file);
+  if (in_section) in_section = m_lab_builder->read_rba_cram_lab(file, parser, die);
+  if (in_section) in_section = m_io_builder->read_rba_cram_io(file, parser, die);
+  if (in_section) in_section = m_meab_builder->read_rba_cram_meab(file, parser, die);
+  if (in_section) in_section = m_mac_builder->read_rba_cram_mac(file, parser, die);
+  if (in_section) in_section = m_clocks_builder->read_rba_cram_clockspine(file, parser, die);
+  if (in_section) m_cb_builder->read_rba_cram_cb(file, parser, die);
+
+  // A file that ends inside "$CRAM" keeps the section name but leaves no line waiting;
+  // the "$CFF" check reports that case.
+  if (parser->get_section_name() == "$CRAM" && !file.get_end_flag()) {
+    CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
+    CERR << "RBA line: " << parser->get_line_number() << std::endl;
+    FABGEN3_REPORT("the RBA file has not been completely processed");
+  }
+}
+
+void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
+                                                         FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  CERR << "Reading CFF"
+       << "\n";
+  bool in_section = parser->read_rba_cff_prefix(file);
+  if (in_section) in_section = m_pll_builder->read_veska_rba_cff_pll(file, parser, die);
+  // A line neither reader takes is caught by the end check of read_rba.
+  if (in_section) m_io_builder->read_rba_cff_io(file, parser, die);
+}
+
+// ---------------------------------------------------------------- chain helper
+
+bool fabgen3_take_prefix_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
+                              FABGEN3_PREFIX_READER read_prefix, const FABGEN3_PREFIX_RUN* runs, unsigned num_runs) {
+  unsigned first = 0;  // first table entry of the current phase
+  bool in_section = true;
+  while (in_section) {
+    const std::string& prefix = parser->get_prefix();
+    unsigned k = first;
+    while (k < num_runs && prefix != runs[k].prefix) ++k;
+    if (k == num_runs) break;  // not ours, or a phase already over
+    // Phases before the matching one are over.
+    while (first < k && runs[first].run != runs[k].run) ++first;
+    in_section = (parser->*read_prefix)(file);
+  }
+  return in_section;
+}

@@ -1,0 +1,21 @@
+// VESKA option-register builder: the option-register and device-wide clear/tri-state
+// groups.
+#ifndef FABGEN3_VESKA_OPTION_REG_H
+#define FABGEN3_VESKA_OPTION_REG_H
+
+#include "fabgen_unified_base_export.h"
+
+class FABGEN3_VESKA_OPTION_REG_BUILDER {
+ public:
+  virtual ~FABGEN3_VESKA_OPTION_REG_BUILDER() {}
+
+  // Build phase: the option-register groups of the device's family.
+  void build_option_reg_groups(ASMDB_DIE* die);
+
+  // Filled in by the family builder.
+  const DEV_BASIC_INFO* m_basic_info = nullptr;
+  DEV_DIE_INFO* m_die_info = nullptr;
+  ASMDB_DIRT* m_dirt = nullptr;
+};
+
+#endif  // FABGEN3_VESKA_OPTION_REG_H

@@ -1,0 +1,131 @@
+// The progress log. Text goes straight to standard error (unless echo is off) so that it
+// keeps its order with other output there; when capture is on, whole lines are also kept
+// for the tests and for the "log" of the die file.
+#include <cstring>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+
+#include "fabgen_unified_base_export.h"
+
+FABGEN_CERR CERR;
+
+namespace {
+
+struct CERR_STATE {
+  std::mutex mutex;
+  bool echo = true;
+  bool capture = false;
+  std::vector<std::string> lines;
+  std::string open_line;  // text after the last line end
+};
+
+// Never destroyed: destructors of plug-in objects may still write during exit.
+CERR_STATE& state() {
+  static CERR_STATE* s = new CERR_STATE;
+  return *s;
+}
+
+}  // namespace
+
+void FABGEN_CERR::write(const char* text, std::size_t length) {
+  CERR_STATE& st = state();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  if (st.echo) std::cerr.write(text, static_cast<std::streamsize>(length));
+  if (!st.capture) return;
+  const char* end = text + length;
+  while (text != end) {
+    const char* nl = static_cast<const char*>(std::memchr(text, '\n', static_cast<std::size_t>(end - text)));
+    if (nl == nullptr) {
+      st.open_line.append(text, end);
+      break;
+    }
+    st.open_line.append(text, nl);
+    st.lines.push_back(std::move(st.open_line));
+    st.open_line.clear();
+    text = nl + 1;
+  }
+}
+
+FABGEN_CERR& FABGEN_CERR::operator<<(const char* text) {
+  if (text == nullptr) text = "(null)";
+  write(text, std::strlen(text));
+  return *this;
+}
+
+FABGEN_CERR& FABGEN_CERR::operator<<(const std::string& text) {
+  write(text.data(), text.size());
+  return *this;
+}
+
+FABGEN_CERR& FABGEN_CERR::operator<<(char c) {
+  write(&c, 1);
+  return *this;
+}
+
+#define FABGEN_CERR_NUMBER(TYPE)                 \
+  FABGEN_CERR& FABGEN_CERR::operator<<(TYPE v) { \
+    std::string text = std::to_string(v);        \
+    write(text.data(), text.size());             \
+    return *this;                                \
+  }
+FABGEN_CERR_NUMBER(int)
+FABGEN_CERR_NUMBER(unsigned)
+FABGEN_CERR_NUMBER(long)
+FABGEN_CERR_NUMBER(unsigned long)
+FABGEN_CERR_NUMBER(long long)
+FABGEN_CERR_NUMBER(unsigned long long)
+#undef FABGEN_CERR_NUMBER
+
+FABGEN_CERR& FABGEN_CERR::operator<<(double v) {
+  std::ostringstream out;
+  out << v;
+  std::string text = out.str();
+  write(text.data(), text.size());
+  return *this;
+}
+
+FABGEN_CERR& FABGEN_CERR::operator<<(std::ostream& (*manip)(std::ostream&)) {
+  // Let the manipulator write what it writes (std::endl: a line end), then flush.
+  std::ostringstream out;
+  manip(out);
+  std::string text = out.str();
+  if (!text.empty()) write(text.data(), text.size());
+  CERR_STATE& st = state();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  if (st.echo) std::cerr.flush();
+  return *this;
+}
+
+void FABGEN_CERR::set_echo(bool on) {
+  CERR_STATE& st = state();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  st.echo = on;
+}
+
+void FABGEN_CERR::set_capture(bool on) {
+  CERR_STATE& st = state();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  st.capture = on;
+}
+
+const std::vector<std::string>& FABGEN_CERR::get_captured_lines() const { return state().lines; }
+
+std::string FABGEN_CERR::get_captured_text() const {
+  CERR_STATE& st = state();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  std::string text;
+  for (const std::string& line : st.lines) {
+    text += line;
+    text += '\n';
+  }
+  text += st.open_line;
+  return text;
+}
+
+void FABGEN_CERR::clear_captured() {
+  CERR_STATE& st = state();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  st.lines.clear();
+  st.open_line.clear();
+}

@@ -1,0 +1,485 @@
+// Loads a device description (JSON, docs/host.md) into the stand-in host's device.
+// Everything is checked first, into staging data; the device and the process-wide tables
+// are only touched once the whole description is known to be good, so a fault leaves
+// nothing half-built. Every fault names the file, the JSON path and what was expected.
+#include "fabgen_device.h"
+
+#include <climits>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "cfg_export.h"
+#include "fabgen_unified_base_export.h"
+#include "mem_export.h"
+
+namespace {
+
+using JSON = nlohmann::ordered_json;
+
+const char* const MODULE = "FABGEN";
+const char* const PATH = "db/host/fabgen_device";
+const unsigned MAX_DIRT_DEPTH = 1000;
+const char* const LABLINE_KINDS[] = {"LAB", "MEAB", "MAC", "MRAM", "HIOL", "HIOR", "VIO"};
+
+struct LOAD_ERROR {
+  std::string path;
+  std::string what;
+};
+
+[[noreturn]] void fail(const std::string& path, const std::string& what) { throw LOAD_ERROR{path, what}; }
+
+// JSON pointer escaping of one key.
+std::string child(const std::string& path, const std::string& key) {
+  std::string out = path;
+  out += '/';
+  for (char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string child(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+
+std::string shown(const std::string& path) { return path.empty() ? "/" : path; }
+
+void expect_object(const JSON& v, const std::string& path) {
+  if (!v.is_object()) fail(path, "expected an object");
+}
+
+void expect_array(const JSON& v, const std::string& path) {
+  if (!v.is_array()) fail(path, "expected an array");
+}
+
+int get_int(const JSON& v, const std::string& path) {
+  if (!v.is_number_integer()) fail(path, "expected an integer");
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX))
+      fail(path, "expected an integer from -2147483648 to 2147483647");
+    return static_cast<int>(v.get<std::uint64_t>());
+  }
+  std::int64_t i = v.get<std::int64_t>();
+  if (i < INT_MIN || i > INT_MAX) fail(path, "expected an integer from -2147483648 to 2147483647");
+  return static_cast<int>(i);
+}
+
+int get_non_negative(const JSON& v, const std::string& path) {
+  if (!v.is_number_unsigned()) fail(path, "expected a non-negative integer");
+  if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX))
+    fail(path, "expected a non-negative integer up to 2147483647");
+  return static_cast<int>(v.get<std::uint64_t>());
+}
+
+unsigned get_unsigned(const JSON& v, const std::string& path) {
+  if (!v.is_number_unsigned()) fail(path, "expected an unsigned integer");
+  if (v.get<std::uint64_t>() > 0xFFFFFFFFull) fail(path, "expected an unsigned integer up to 4294967295");
+  return static_cast<unsigned>(v.get<std::uint64_t>());
+}
+
+unsigned get_gid(const JSON& v, const std::string& path) {
+  if (!v.is_number_unsigned()) fail(path, "expected an unsigned integer");
+  if (v.get<std::uint64_t>() >= DEV_ILLEGAL_GLOBAL_ID)
+    fail(path, "expected an unsigned integer below 4294967295 (the illegal gid)");
+  return static_cast<unsigned>(v.get<std::uint64_t>());
+}
+
+bool get_bool(const JSON& v, const std::string& path) {
+  if (!v.is_boolean()) fail(path, "expected true or false");
+  return v.get<bool>();
+}
+
+const JSON& require(const JSON& object, const char* key, const std::string& path, const char* expected) {
+  auto it = object.find(key);
+  if (it == object.end()) fail(child(path, key), std::string("expected ") + expected + " (the key is missing)");
+  return *it;
+}
+
+// A key that numbers an item, an element, a location or a device: decimal digits only.
+int item_number(const std::string& key, const std::string& path) {
+  bool ok = !key.empty() && key.size() <= 10;
+  long long v = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') {
+      ok = false;
+      break;
+    }
+    v = v * 10 + (c - '0');
+  }
+  if (!ok || v > INT_MAX) fail(child(path, key), "expected a decimal number as the key");
+  return static_cast<int>(v);
+}
+
+// Two keys that name the same number ("7" and "07") would silently drop one of them.
+void check_unique(std::unordered_map<int, std::string>& seen, int number, const std::string& key,
+                  const std::string& path) {
+  auto it = seen.emplace(number, key);
+  if (!it.second)
+    fail(child(path, key), "expected a number not listed before (also listed as \"" + it.first->second + "\")");
+}
+
+template <class VALUE>
+std::vector<std::pair<int, VALUE>> read_item_map(const JSON& v, const std::string& path,
+                                                 VALUE (*get)(const JSON&, const std::string&)) {
+  expect_object(v, path);
+  std::vector<std::pair<int, VALUE>> out;
+  std::unordered_map<int, std::string> seen;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    int item = item_number(it.key(), path);
+    check_unique(seen, item, it.key(), path);
+    out.emplace_back(item, get(it.value(), child(path, it.key())));
+  }
+  return out;
+}
+
+std::string get_string(const JSON& v, const std::string& path) {
+  if (!v.is_string()) fail(path, "expected a string");
+  return v.get<std::string>();
+}
+
+// ---------------------------------------------------------------- staging
+
+struct STAGED_PAD {
+  unsigned gid = 0;
+  std::vector<std::pair<int, bool>> bools;
+  std::vector<std::pair<int, int>> ints;
+  std::vector<std::pair<int, std::string>> strings;
+};
+
+struct DIRT_DELETER {
+  void operator()(ASMDB_DIRT_INNER* p) const { mem_delete_object(p); }
+};
+
+struct STAGED_DEVICE {
+  int family = 0;
+  int device = 0;
+  std::vector<std::pair<int, int>> ints;
+  std::vector<std::pair<int, bool>> bools;
+  std::vector<std::pair<int, int>> extents;
+  std::vector<std::pair<int, std::vector<DEV_STANDIN_DIE_INFO::INSTANCE>>> elements;
+  std::vector<STAGED_PAD> pads;
+  bool has_iobank_names = false;
+  std::vector<std::string> iobank_names;
+  std::vector<std::pair<std::string, unsigned>> lablines;
+  std::vector<std::pair<int, int>> base_devices;
+  std::vector<std::pair<std::string, bool>> config;
+  std::unique_ptr<ASMDB_DIRT_INNER, DIRT_DELETER> dirt;
+};
+
+void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& device, STAGED_DEVICE& out) {
+  expect_object(v, path);
+  std::unordered_map<int, std::string> seen;
+  std::unordered_map<unsigned, std::string> gids;  // gid -> path of its instance
+  for (auto e = v.begin(); e != v.end(); ++e) {
+    const int element = item_number(e.key(), path);
+    check_unique(seen, element, e.key(), path);
+    const std::string epath = child(path, e.key());
+    expect_object(e.value(), epath);
+    const std::string ipath = child(epath, "instances");
+    const JSON& instances = require(e.value(), "instances", epath, "an array");
+    expect_array(instances, ipath);
+    std::vector<DEV_STANDIN_DIE_INFO::INSTANCE> staged;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+      const std::string path_i = child(ipath, i);
+      const JSON& inst = instances[i];
+      expect_object(inst, path_i);
+      DEV_STANDIN_DIE_INFO::INSTANCE s;
+      s.gid = get_gid(require(inst, "gid", path_i, "an unsigned integer"), child(path_i, "gid"));
+      s.x = get_int(require(inst, "x", path_i, "an integer"), child(path_i, "x"));
+      s.y = get_int(require(inst, "y", path_i, "an integer"), child(path_i, "y"));
+      s.z = inst.contains("z") ? get_int(inst["z"], child(path_i, "z")) : 0;
+      if (inst.contains("int"))
+        for (auto& kv : read_item_map<int>(inst["int"], child(path_i, "int"), get_int)) s.ints[kv.first] = kv.second;
+      if (inst.contains("bool"))
+        for (auto& kv : read_item_map<bool>(inst["bool"], child(path_i, "bool"), get_bool))
+          s.bools[kv.first] = kv.second;
+      auto taken = gids.emplace(s.gid, path_i);
+      if (!taken.second)
+        fail(child(path_i, "gid"), "duplicate gid " + std::to_string(s.gid) + " (also at " + taken.first->second + ")");
+      if (device.die_info.get_instance_index_of_gid(s.gid) >= 0)
+        fail(child(path_i, "gid"), "duplicate gid " + std::to_string(s.gid) + " (already on the device)");
+      staged.push_back(std::move(s));
+    }
+    out.elements.emplace_back(element, std::move(staged));
+  }
+}
+
+void read_pads(const JSON& v, const std::string& path, const FABGEN_DEVICE& device, STAGED_DEVICE& out) {
+  expect_array(v, path);
+  std::unordered_map<unsigned, std::string> gids;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const std::string ppath = child(path, i);
+    const JSON& pad = v[i];
+    expect_object(pad, ppath);
+    STAGED_PAD s;
+    s.gid = get_gid(require(pad, "gid", ppath, "an unsigned integer"), child(ppath, "gid"));
+    auto taken = gids.emplace(s.gid, ppath);
+    if (!taken.second)
+      fail(child(ppath, "gid"),
+           "duplicate pad gid " + std::to_string(s.gid) + " (also at " + taken.first->second + ")");
+    if (device.pad_info.get_pad_by_global_id(s.gid) != nullptr)
+      fail(child(ppath, "gid"), "duplicate pad gid " + std::to_string(s.gid) + " (already on the device)");
+    if (pad.contains("bool")) s.bools = read_item_map<bool>(pad["bool"], child(ppath, "bool"), get_bool);
+    if (pad.contains("int")) s.ints = read_item_map<int>(pad["int"], child(ppath, "int"), get_int);
+    if (pad.contains("string"))
+      s.strings = read_item_map<std::string>(pad["string"], child(ppath, "string"), get_string);
+    // Integer item 0 of a pad is its gid.
+    for (auto& kv : s.ints)
+      if (kv.first == DEV_PAD_INT_GID && kv.second != static_cast<int>(s.gid))
+        fail(child(child(ppath, "int"), "0"),
+             "expected the pad's gid " + std::to_string(s.gid) + " (item 0 is the gid)");
+    out.pads.push_back(std::move(s));
+  }
+}
+
+void read_dirt_children(const JSON& node, const std::string& path, ASMDB_DIRT_INNER* parent, unsigned depth);
+
+// One node; the caller has already made sure it is an object with a type.
+ASMDB_DIRT* make_dirt_node(const JSON& node, const std::string& path, unsigned depth) {
+  expect_object(node, path);
+  if (depth > MAX_DIRT_DEPTH) fail(path, "expected at most " + std::to_string(MAX_DIRT_DEPTH) + " levels of nodes");
+  const ASMDB_DIRT_TYPE type = static_cast<ASMDB_DIRT_TYPE>(
+      get_non_negative(require(node, "type", path, "a non-negative integer"), child(path, "type")));
+  const int kinds =
+      (node.contains("children") ? 1 : 0) + (node.contains("ints") ? 1 : 0) + (node.contains("string") ? 1 : 0);
+  if (kinds != 1) fail(path, "expected exactly one of \"children\", \"ints\" or \"string\"");
+  if (node.contains("string")) {
+    std::string text = get_string(node["string"], child(path, "string"));
+    return MEM_NEW(MODULE, PATH, ASMDB_DIRT_STRING, type, text);
+  }
+  if (node.contains("ints")) {
+    const std::string ipath = child(path, "ints");
+    const JSON& ints = node["ints"];
+    expect_array(ints, ipath);
+    std::vector<unsigned> values;
+    for (std::size_t i = 0; i < ints.size(); ++i) values.push_back(get_unsigned(ints[i], child(ipath, i)));
+    ASMDB_DIRT_INTEGER* leaf = MEM_NEW(MODULE, PATH, ASMDB_DIRT_INTEGER, type);
+    leaf->get_values() = std::move(values);
+    return leaf;
+  }
+  std::unique_ptr<ASMDB_DIRT_INNER, DIRT_DELETER> inner(MEM_NEW(MODULE, PATH, ASMDB_DIRT_INNER, type));
+  read_dirt_children(node, path, inner.get(), depth);
+  return inner.release();
+}
+
+void read_dirt_children(const JSON& node, const std::string& path, ASMDB_DIRT_INNER* parent, unsigned depth) {
+  const std::string cpath = child(path, "children");
+  const JSON& children = node["children"];
+  expect_array(children, cpath);
+  for (std::size_t i = 0; i < children.size(); ++i)
+    parent->add_child(make_dirt_node(children[i], child(cpath, i), depth + 1));  // the parent owns it at once
+}
+
+void read_device(const JSON& root, const FABGEN_DEVICE& device, STAGED_DEVICE& out) {
+  const std::string top;
+  expect_object(root, top);
+  out.family = get_int(require(root, "family", top, "an integer"), "/family");
+  out.device = get_int(require(root, "device", top, "an integer"), "/device");
+  if (root.contains("int")) out.ints = read_item_map<int>(root["int"], "/int", get_int);
+  if (root.contains("bool")) out.bools = read_item_map<bool>(root["bool"], "/bool", get_bool);
+  if (root.contains("locations")) {
+    const JSON& locations = root["locations"];
+    expect_object(locations, "/locations");
+    std::unordered_map<int, std::string> seen;
+    for (auto it = locations.begin(); it != locations.end(); ++it) {
+      const int location = item_number(it.key(), "/locations");
+      check_unique(seen, location, it.key(), "/locations");
+      const std::string lpath = child("/locations", it.key());
+      expect_object(it.value(), lpath);
+      const int extent =
+          get_non_negative(require(it.value(), "extent", lpath, "a non-negative integer"), child(lpath, "extent"));
+      out.extents.emplace_back(location, extent);
+    }
+  }
+  if (root.contains("elements")) read_elements(root["elements"], "/elements", device, out);
+  if (root.contains("pads")) read_pads(root["pads"], "/pads", device, out);
+  if (root.contains("iobank_names")) {
+    const JSON& names = root["iobank_names"];
+    expect_array(names, "/iobank_names");
+    out.has_iobank_names = true;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      out.iobank_names.push_back(get_string(names[i], child("/iobank_names", i)));
+  }
+  if (root.contains("lablines")) {
+    const JSON& lablines = root["lablines"];
+    expect_object(lablines, "/lablines");
+    for (auto it = lablines.begin(); it != lablines.end(); ++it) {
+      bool known = false;
+      for (const char* kind : LABLINE_KINDS) known = known || it.key() == kind;
+      if (!known)
+        fail(child("/lablines", it.key()), "expected one of LAB, MEAB, MAC, MRAM, HIOL, HIOR, VIO as the key");
+      out.lablines.emplace_back(it.key(), get_unsigned(it.value(), child("/lablines", it.key())));
+    }
+  }
+  if (root.contains("base_devices"))
+    out.base_devices = read_item_map<int>(root["base_devices"], "/base_devices", get_non_negative);
+  if (root.contains("config")) {
+    const JSON& config = root["config"];
+    expect_object(config, "/config");
+    for (auto it = config.begin(); it != config.end(); ++it)
+      out.config.emplace_back(it.key(), get_bool(it.value(), child("/config", it.key())));
+  }
+  if (root.contains("dirt")) {
+    const JSON& dirt = root["dirt"];
+    expect_object(dirt, "/dirt");
+    if (!dirt.contains("children") || dirt.contains("ints") || dirt.contains("string"))
+      fail("/dirt", "expected an inner node (with \"children\" only) as the root of the information tree");
+    const ASMDB_DIRT_TYPE type = static_cast<ASMDB_DIRT_TYPE>(
+        get_non_negative(require(dirt, "type", "/dirt", "a non-negative integer"), "/dirt/type"));
+    out.dirt.reset(MEM_NEW(MODULE, PATH, ASMDB_DIRT_INNER, type));
+    read_dirt_children(dirt, "/dirt", out.dirt.get(), 0);
+  }
+}
+
+// Nothing here can fail: every value was checked by read_device.
+void apply(STAGED_DEVICE& s, FABGEN_DEVICE& device) {
+  DEV_BASIC_INFO& basic = device.basic_info;
+  basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(s.family));
+  basic.set_device_enum(static_cast<DEV_DEVICE_ENUM>(s.device));
+  for (auto& kv : s.ints) basic.set_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(kv.first), kv.second);
+  for (auto& kv : s.bools) basic.set_bool_data(static_cast<DEV_BASIC_INFO_BOOL_ENUM>(kv.first), kv.second);
+  for (auto& kv : s.extents) basic.set_location_extent(static_cast<DEV_LOCATION_ENUM>(kv.first), kv.second);
+  for (auto& e : s.elements) {
+    const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(e.first);
+    basic.add_element(element);
+    for (const auto& inst : e.second) device.die_info.add_instance(element, inst);
+  }
+  for (const STAGED_PAD& p : s.pads) {
+    DEV_PAD* pad = new DEV_PAD;
+    pad->set_global_id(p.gid);
+    pad->set_int_data(DEV_PAD_INT_GID, static_cast<int>(p.gid));
+    for (auto& kv : p.bools) pad->set_bool_data(static_cast<DEV_PAD_BOOL_DATA_ENUM>(kv.first), kv.second);
+    for (auto& kv : p.ints) pad->set_int_data(static_cast<DEV_PAD_INT_DATA_ENUM>(kv.first), kv.second);
+    for (auto& kv : p.strings) pad->set_string_data(static_cast<DEV_PAD_STRING_DATA_ENUM>(kv.first), kv.second);
+    device.pad_info.add_pad(pad);
+  }
+  if (s.has_iobank_names) device.pad_info.set_vec_string_data(DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES, s.iobank_names);
+  if (s.dirt) {
+    mem_delete_object(device.dirt);
+    device.dirt = s.dirt.release();
+  }
+  cfg_clear_all();
+  for (auto& kv : s.config) cfg_set(kv.first.c_str(), kv.second);
+  DEV_PART_MANAGER::clear_base_devices();
+  for (auto& kv : s.base_devices)
+    DEV_PART_MANAGER::set_base_device(static_cast<DEV_DEVICE_ENUM>(kv.first), static_cast<DEV_DEVICE_ENUM>(kv.second));
+  fabgen_reset_num_associated_lablines();
+  for (auto& kv : s.lablines) fabgen_set_num_associated_lablines(kv.first.c_str(), kv.second);
+}
+
+// Path tracking while parsing, to name keys that appear twice in one object (the parser
+// would silently keep only one of them).
+class DUPLICATE_KEY_WATCH {
+ public:
+  bool on_event(int depth, nlohmann::json::parse_event_t event, const JSON& parsed) {
+    (void)depth;
+    using EV = nlohmann::json::parse_event_t;
+    switch (event) {
+      case EV::object_start:
+      case EV::array_start:
+        m_frames.push_back(FRAME{event == EV::array_start, segment(), 0, "", {}});
+        break;
+      case EV::object_end:
+      case EV::array_end:
+        if (!m_frames.empty()) m_frames.pop_back();
+        break;
+      case EV::key: {
+        FRAME& f = m_frames.back();
+        f.key = parsed.get<std::string>();
+        if (!f.keys.insert(f.key).second && m_error.empty()) m_error = child(path_of_frames(), f.key);
+        break;
+      }
+      case EV::value:
+        segment();
+        break;
+    }
+    return true;
+  }
+  const std::string& duplicate_path() const { return m_error; }
+
+ private:
+  struct FRAME {
+    bool is_array;
+    std::string segment;  // this container's place in its parent
+    std::size_t next_index;
+    std::string key;  // current key of an object
+    std::unordered_set<std::string> keys;
+  };
+  // The place of the value that starts now, in the innermost container.
+  std::string segment() {
+    if (m_frames.empty()) return "";
+    FRAME& f = m_frames.back();
+    if (f.is_array) return child("", f.next_index++);
+    return child("", f.key);
+  }
+  std::string path_of_frames() const {
+    std::string p;
+    for (const FRAME& f : m_frames) p += f.segment;
+    return p;
+  }
+  std::vector<FRAME> m_frames;
+  std::string m_error;
+};
+
+bool load(const std::string& text, const std::string& name, FABGEN_DEVICE& device, std::string& error) {
+  JSON root;
+  DUPLICATE_KEY_WATCH watch;
+  try {
+    root = JSON::parse(text, [&watch](int depth, nlohmann::json::parse_event_t event, JSON& parsed) {
+      return watch.on_event(depth, event, parsed);
+    });
+  } catch (const JSON::parse_error& e) {
+    std::string what = e.what();
+    std::size_t cut = what.find("] ");
+    error = name + ": " + (cut != std::string::npos ? what.substr(cut + 2) : what);
+    return false;
+  }
+  if (!watch.duplicate_path().empty()) {
+    error = name + ": " + watch.duplicate_path() + ": expected each key once in an object";
+    return false;
+  }
+  STAGED_DEVICE staged;
+  try {
+    read_device(root, device, staged);
+  } catch (const LOAD_ERROR& e) {
+    error = name + ": " + shown(e.path) + ": " + e.what;
+    return false;
+  }
+  apply(staged, device);
+  error.clear();
+  return true;
+}
+
+}  // namespace
+
+FABGEN_DEVICE::FABGEN_DEVICE() : dirt(MEM_NEW(MODULE, PATH, ASMDB_DIRT_INNER, ASMDB_DIRT_TYPE_ARCH_GROUP)) {}
+
+FABGEN_DEVICE::~FABGEN_DEVICE() { mem_delete_object(dirt); }
+
+bool fabgen_load_device_text(const std::string& text, const std::string& name, FABGEN_DEVICE& device,
+                             std::string& error) {
+  return load(text, name, device, error);
+}
+
+bool fabgen_load_device_file(const std::string& path, FABGEN_DEVICE& device, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open the file";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    error = path + ": cannot read the file";
+    return false;
+  }
+  return load(text.str(), path, device, error);
+}

@@ -1,0 +1,250 @@
+// The command-line host run as users run it: a subprocess, its exit status, its messages
+// and its output file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string TOOL_DATA = std::string(FABGEN_TEST_DATA_DIR) + "/tool/";
+const std::string EXAMPLE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.json";
+const std::string EXAMPLE_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.rba";
+
+struct RUN {
+  int status = -1;  // exit status; -1 when the tool did not exit normally
+  std::string out;
+  std::string err;
+};
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool file_exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Runs the tool with these arguments in the working directory (the test's scratch
+// directory); standard output and error are collected through files there.
+RUN run_tool(const std::vector<std::string>& args) {
+  RUN run;
+  const std::string out_path = "fabgen_host_tool_test.stdout";
+  const std::string err_path = "fabgen_host_tool_test.stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> argv_storage;
+  argv_storage.push_back(FABGEN_HOST_TOOL_PATH);
+  argv_storage.insert(argv_storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argv_storage) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, FABGEN_HOST_TOOL_PATH, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << FABGEN_HOST_TOOL_PATH;
+    return run;
+  }
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0) {
+  }
+  if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+  run.out = read_file(out_path);
+  run.err = read_file(err_path);
+  return run;
+}
+
+std::string describe(const RUN& run) { return "exit " + std::to_string(run.status) + ", stderr:\n" + run.err; }
+
+class FabgenHostToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::remove(m_out.c_str()); }
+  void TearDown() override { std::remove(m_out.c_str()); }
+  const std::string m_out = "fabgen_host_tool_test.die.json";
+};
+
+TEST_F(FabgenHostToolTest, BadArgumentsExitTwoWithUsage) {
+  struct CASE {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::string device = TOOL_DATA + "family13.json";
+  const std::string rba = TOOL_DATA + "sections_only.rba";
+  const CASE cases[] = {
+      {{}, "--device is required"},
+      {{"--device", device}, "--rba is required"},
+      {{"--rba", rba}, "--device is required"},
+      {{"--device"}, "--device needs a file name"},
+      {{"--device", device, "--rba"}, "--rba needs a file name"},
+      {{"--device", device, "--rba", rba, "--frobnicate"}, "unknown argument '--frobnicate'"},
+      {{"--device", device, "--rba", rba, "extra.rba"}, "unknown argument 'extra.rba'"},
+      {{"--device", device, "--device", device, "--rba", rba}, "--device given twice"},
+  };
+  for (const CASE& c : cases) {
+    const RUN run = run_tool(c.args);
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(run.status, 2) << describe(run);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << describe(run);
+    EXPECT_NE(run.err.find("usage: fabgen_host"), std::string::npos) << describe(run);
+  }
+}
+
+TEST_F(FabgenHostToolTest, HelpPrintsUsageAndSucceeds) {
+  const RUN run = run_tool({"--help"});
+  EXPECT_EQ(run.status, 0) << describe(run);
+  EXPECT_NE(run.out.find("usage: fabgen_host --device DEVICE.json --rba FILE.rba"), std::string::npos);
+}
+
+// Each bad device description: exit 2, a message that names the file, the place of the
+// fault in the JSON and what was expected, and no die written.
+TEST_F(FabgenHostToolTest, BadDeviceDescriptionsExitTwoNamingFileAndPlace) {
+  struct CASE {
+    const char* file;
+    std::vector<std::string> fragments;  // besides the file's path
+  };
+  const CASE cases[] = {
+      {"not_json.json", {"line 1, column 27"}},
+      {"root_array.json", {": /: expected an object"}},
+      {"family_string.json", {": /family: expected an integer"}},
+      {"family_missing.json", {": /family: expected an integer", "missing"}},
+      {"int_key_not_number.json", {": /int/seven: expected"}},
+      {"instance_gid_string.json", {": /elements/227/instances/0/gid: expected an unsigned integer"}},
+      {"duplicate_gid.json", {": /elements/260/instances/0/gid: duplicate gid 1000"}},
+      {"dirt_node_without_type.json", {": /dirt/children/0/type: expected"}},
+      {"pads_not_array.json", {": /pads: expected an array"}},
+      {"config_not_bool.json", {": /config/fabgen3_dump_pll_loc: expected true or false"}},
+      {"location_extent_string.json", {": /locations/13/extent: expected"}},
+      {"no_such_device.json", {"cannot open"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string device = TOOL_DATA + c.file;
+    const RUN run = run_tool({"--device", device, "--rba", TOOL_DATA + "sections_only.rba", "--out", m_out});
+    EXPECT_EQ(run.status, 2) << describe(run);
+    EXPECT_NE(run.err.find(device), std::string::npos) << "the message names the file; " << describe(run);
+    for (const std::string& fragment : c.fragments)
+      EXPECT_NE(run.err.find(fragment), std::string::npos) << "expected '" << fragment << "'; " << describe(run);
+    EXPECT_FALSE(file_exists(m_out)) << "nothing is written for a bad device";
+    EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << "the plug-in is never called; " << describe(run);
+  }
+}
+
+TEST_F(FabgenHostToolTest, UnreadableInputsAndPluginExitTwo) {
+  const std::string device = TOOL_DATA + "family13.json";
+  const std::string rba = TOOL_DATA + "sections_only.rba";
+  const std::string missing = TOOL_DATA + "no_such_file.rba";
+  struct CASE {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const CASE cases[] = {
+      {{"--device", device, "--rba", missing}, "cannot read the RBA file " + missing},
+      {{"--device", device, "--rba", rba, "--bvp", missing}, "cannot read the BVP file " + missing},
+      {{"--device", device, "--rba", rba, "--plugin", TOOL_DATA + "no_such_plugin.so"},
+       "cannot load the plug-in " + TOOL_DATA + "no_such_plugin.so"},
+      // A loadable library that is no plug-in.
+      {{"--device", device, "--rba", rba, "--plugin", "libm.so.6"},
+       "the plug-in libm.so.6 does not export fabgen3_generate_builder"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--out", m_out});
+    const RUN run = run_tool(args);
+    EXPECT_EQ(run.status, 2) << describe(run);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << describe(run);
+    EXPECT_FALSE(file_exists(m_out));
+  }
+}
+
+// An unknown family: the plug-in reports it (echoed) and returns no builder.
+TEST_F(FabgenHostToolTest, FamilyWithoutBuilderExitsTwo) {
+  const RUN run =
+      run_tool({"--device", TOOL_DATA + "family13.json", "--rba", TOOL_DATA + "sections_only.rba", "--out", m_out});
+  EXPECT_EQ(run.status, 2) << describe(run);
+  EXPECT_NE(run.err.find("internal error: Illegal Family [FABGEN3 db/fabgen3/fabgen3:"), std::string::npos)
+      << describe(run);
+  EXPECT_NE(run.err.find("the plug-in has no builder for family 13"), std::string::npos) << describe(run);
+  EXPECT_FALSE(file_exists(m_out));
+}
+
+// The bundled example, once the VESKA family builder is part of the library.
+class FabgenHostExampleTest : public FabgenHostToolTest {
+ protected:
+  void SetUp() override {
+    FabgenHostToolTest::SetUp();
+    if (!file_exists(EXAMPLE_DEVICE) || !file_exists(EXAMPLE_RBA)) GTEST_SKIP() << "no bundled example yet";
+    const RUN probe = run_tool({"--device", EXAMPLE_DEVICE, "--rba", EXAMPLE_RBA, "--quiet"});
+    if (probe.status == 2 && probe.err.find("Family not built: VESKA") != std::string::npos)
+      GTEST_SKIP() << "the VESKA family builder is not built yet";
+  }
+};
+
+TEST_F(FabgenHostExampleTest, CleanRunWritesTheDie) {
+  const RUN run = run_tool({"--device", EXAMPLE_DEVICE, "--rba", EXAMPLE_RBA, "--out", m_out});
+  ASSERT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << describe(run);
+  EXPECT_NE(run.err.find("Reading CRAM"), std::string::npos) << "progress log on stderr; " << describe(run);
+  ASSERT_TRUE(file_exists(m_out));
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  EXPECT_EQ(die.at("format"), "fabgen-die");
+  EXPECT_EQ(die.at("version"), 1);
+  EXPECT_TRUE(die.at("reports").empty());
+  EXPECT_FALSE(die.at("groups").empty());
+  EXPECT_FALSE(die.at("blocks").empty());
+  const nlohmann::json& log = die.at("log");
+  EXPECT_NE(std::find(log.begin(), log.end(), "Reading CRAM"), log.end());
+
+  // Same input, same bytes.
+  const std::string first = read_file(m_out);
+  const RUN again = run_tool({"--device", EXAMPLE_DEVICE, "--rba", EXAMPLE_RBA, "--out", m_out, "--quiet"});
+  ASSERT_EQ(again.status, 0) << describe(again);
+  EXPECT_EQ(read_file(m_out), first);
+}
+
+TEST_F(FabgenHostExampleTest, QuietKeepsTheLogOutOfStderrButInTheDie) {
+  const RUN run = run_tool({"--device", EXAMPLE_DEVICE, "--rba", EXAMPLE_RBA, "--out", m_out, "--quiet"});
+  ASSERT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("Reading CRAM"), std::string::npos) << describe(run);
+  EXPECT_FALSE(run.err.empty()) << "the summary is printed even when quiet";
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  const nlohmann::json& log = die.at("log");
+  EXPECT_NE(std::find(log.begin(), log.end(), "Reading CRAM"), log.end());
+}
+
+// A run whose RBA file lacks a section still completes, but its reports make the exit
+// status 1; they are echoed and written with the die.
+TEST_F(FabgenHostExampleTest, ReportsGiveExitOne) {
+  {
+    std::ofstream rba("fabgen_host_tool_test.rba");
+    rba << "$VERSION\n$BLOCKS\n$CRAM\n$CFF\n";  // no $TABLES
+  }
+  const RUN run =
+      run_tool({"--device", EXAMPLE_DEVICE, "--rba", "fabgen_host_tool_test.rba", "--out", m_out, "--quiet"});
+  std::remove("fabgen_host_tool_test.rba");
+  ASSERT_EQ(run.status, 1) << describe(run);
+  EXPECT_NE(run.err.find("internal error: "), std::string::npos) << describe(run);
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  EXPECT_FALSE(die.at("reports").empty());
+}
+
+}  // namespace

@@ -1,0 +1,405 @@
+// The host's RBA file and line parsers: line kinds, sections, comments, short and
+// malformed lines, reading across lines, the end flag, block values on CRAM/CFF lines,
+// software coordinates and block indices.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "fabgen_unified_base_export.h"
+
+namespace {
+
+const DEV_ELEMENT_ENUM LAB = static_cast<DEV_ELEMENT_ENUM>(227);
+const DEV_ELEMENT_ENUM MEAB = static_cast<DEV_ELEMENT_ENUM>(260);
+const DEV_ELEMENT_ENUM MAC = static_cast<DEV_ELEMENT_ENUM>(262);
+
+class HostRbaParser : public testing::Test {
+ protected:
+  void SetUp() override { MSG_INTERNAL_ERROR::clear_reports(); }
+  void TearDown() override { MSG_INTERNAL_ERROR::clear_reports(); }
+
+  static std::vector<std::string> report_texts() {
+    std::vector<std::string> out;
+    for (const auto& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
+    return out;
+  }
+
+  DEV_BASIC_INFO m_basic;
+  DEV_STANDIN_DIE_INFO m_die;
+};
+
+// Every line kind, with comments, blank lines, tabs and a section read only with >>.
+const char* const FULL_RBA =
+    "# a sample file\n"                       // 1
+    "$VERSION\n"                              // 2
+    "LAB_VERSION   { a x }  \n"               // 3
+    "\n"                                      // 4
+    "DIE_VERSION\t7\n"                        // 5
+    "$BLOCKS\n"                               // 6
+    "L 4 8 10 11 12 13 14 15\n"               // 7
+    "   # indented comment\n"                 // 8
+    "PLLCFF 9 -1 20 21 22 23 24 25\n"         // 9
+    "L 4 8 90 91 92 93 94 95\n"               // 10: same place again, the first row keeps it
+    "$TABLES\n"                               // 11
+    "WB_BUF\tBUF0 BUF1\n"                     // 12
+    "$CRAM\n"                                 // 13
+    "SW_L_LUT 4 8 2 3 0 1234 7 LUT5\n"        // 14
+    "SW_L_SEC 9 -1 1 2 3 99 ONLY\n"           // 15
+    "SW_L_SEC 1 1 0 0 0 5 NEXT TOKENS\n"      // 16
+    "$CFF\n"                                  // 17
+    "SW_P_CFF 4 8 1 1 0 777 bitname field\n"  // 18
+    "$DPRIO\n"                                // 19
+    "QUAD 4096 0 CSR_BIT\n"                   // 20
+    "$MAC_DYN\n"                              // 21
+    "a b\n"                                   // 22
+    "# skipped\n"                             // 23
+    "c #not-a-comment\n"                      // 24
+    "$END\n";                                 // 25
+
+TEST_F(HostRbaParser, ReadsEveryLineKind) {
+  FABGEN_RBA_FILE file;
+  file.open_text(FULL_RBA, "full.rba");
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 4, 96, 1);
+  std::string s;
+  int i = 0;
+  unsigned u = 0;
+
+  ASSERT_TRUE(p.read_section_name(file));
+  EXPECT_EQ(p.get_section_name(), "$VERSION");
+  ASSERT_TRUE(p.read_rba_version_prefix(file));
+  EXPECT_EQ(p.get_version_key(), "LAB_VERSION");
+  EXPECT_EQ(p.get_version_value(), "{ a x }");
+  EXPECT_EQ(p.get_line_number(), 3u);
+  ASSERT_TRUE(p.read_rba_version_prefix(file));
+  EXPECT_EQ(p.get_version_key(), "DIE_VERSION");
+  EXPECT_EQ(p.get_version_value(), "7");
+  EXPECT_EQ(p.get_line_number(), 5u);
+  EXPECT_FALSE(p.read_rba_version_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$BLOCKS");
+  EXPECT_FALSE(file.get_end_flag());
+
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+  EXPECT_EQ(p.get_block_name(), "L");
+  EXPECT_EQ(p.get_rba_x(), 4);
+  EXPECT_EQ(p.get_rba_y(), 8);
+  EXPECT_EQ(p.get_x(), 4);  // as read until calculate_sw_block_coordinates
+  EXPECT_EQ(p.get_y(), 8);
+  for (unsigned k = 1; k <= 6; ++k) EXPECT_EQ(p.get_block_value(k), 9 + k);
+  EXPECT_EQ(p.get_block_value(0), 0u);
+  EXPECT_EQ(p.get_block_value(7), 0u);
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+  EXPECT_EQ(p.get_block_name(), "PLLCFF");
+  EXPECT_EQ(p.get_line_number(), 9u);
+  EXPECT_EQ(p.get_rba_y(), -1);
+  EXPECT_EQ(p.get_block_value(6), 25u);
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+  EXPECT_FALSE(p.read_rba_blocks_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$TABLES");
+
+  ASSERT_TRUE(p.read_rba_table_prefix(file));
+  EXPECT_EQ(p.get_table_name(), "WB_BUF");
+  file >> s;
+  EXPECT_EQ(s, "BUF0");
+  file >> s;
+  EXPECT_EQ(s, "BUF1");
+  EXPECT_FALSE(p.read_rba_table_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$CRAM");
+
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_bit_type(), "SW_L_LUT");
+  EXPECT_EQ(p.get_rba_x(), 4);
+  EXPECT_EQ(p.get_rba_y(), 8);
+  EXPECT_EQ(p.get_x(), 2);
+  EXPECT_EQ(p.get_y(), 3);
+  EXPECT_EQ(p.get_z(), 0);
+  EXPECT_EQ(p.get_cram_bit_address(), 1234);
+  EXPECT_EQ(p.get_line_number(), 14u);
+  // Block values 1-4 of the first $BLOCKS row at (4, 8).
+  EXPECT_EQ(p.get_block_value(1), 10u);
+  EXPECT_EQ(p.get_block_value(4), 13u);
+  EXPECT_EQ(p.get_block_value(5), 0u);
+  file >> i >> s;
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(s, "LUT5");
+
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_rba_y(), -1);
+  EXPECT_EQ(p.get_z(), 3);
+  EXPECT_EQ(p.get_block_value(1), 20u);
+  EXPECT_EQ(p.get_block_value(4), 23u);
+
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_bit_address(), 5);
+  for (unsigned k = 1; k <= 4; ++k) EXPECT_EQ(p.get_block_value(k), 0u);  // no $BLOCKS row at (1, 1)
+  EXPECT_FALSE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$CFF");
+
+  ASSERT_TRUE(p.read_rba_cff_prefix(file));
+  EXPECT_EQ(p.get_cff_name(), "SW_P_CFF");
+  EXPECT_EQ(p.get_bit_address(), 777);
+  EXPECT_EQ(p.get_block_value(3), 12u);
+  file >> s;
+  EXPECT_EQ(s, "bitname");
+  EXPECT_FALSE(p.read_rba_cff_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$DPRIO");
+
+  ASSERT_TRUE(p.read_rba_dprio_prefix(file));
+  EXPECT_EQ(p.get_block_word(), "QUAD");
+  EXPECT_EQ(p.get_bit_address(), 4096);
+  file >> u >> s;
+  EXPECT_EQ(u, 0u);
+  EXPECT_EQ(s, "CSR_BIT");
+  EXPECT_FALSE(p.read_rba_dprio_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$MAC_DYN");
+
+  // No record line is open: >> reads across lines, skipping comment lines; a "#" later in
+  // a line is an ordinary token.
+  std::vector<std::string> tokens;
+  for (int k = 0; k < 5; ++k) {
+    file >> s;
+    tokens.push_back(s);
+  }
+  EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "c", "#not-a-comment", "$END"}));
+  EXPECT_EQ(file.get_line_number(), 25u);
+  EXPECT_FALSE(file.get_end_flag());
+  file >> s;
+  EXPECT_EQ(s, "");
+  EXPECT_TRUE(file.get_end_flag());
+  EXPECT_TRUE(report_texts().empty()) << report_texts()[0];
+}
+
+TEST_F(HostRbaParser, ShortLineIsReportedOnceAndNeverTakesTheNextLine) {
+  FABGEN_RBA_FILE file;
+  file.open_text(
+      "$CRAM\n"
+      "SW_L_SEC 9 -1 1 2 3 99 ONLY\n"
+      "SW_L_SEC 1 1 0 0 0 5 NEXT TOKENS\n");
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  std::string a, b, c;
+  int n = 5;
+  unsigned u = 5;
+  ASSERT_TRUE(p.read_section_name(file));
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  file >> a >> b >> c >> n >> u;
+  EXPECT_EQ(a, "ONLY");
+  EXPECT_EQ(b, "");
+  EXPECT_EQ(c, "");
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(u, 0u);
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"RBA line 2: expected more tokens"}));
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].module, "FABGEN");
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_bit_address(), 5);
+  file >> a >> b;
+  EXPECT_EQ(a, "NEXT");
+  EXPECT_EQ(b, "TOKENS");
+  // The last line is short as well: one more report, with its own line number.
+  file >> a;
+  file >> a;
+  EXPECT_EQ(report_texts(),
+            (std::vector<std::string>{"RBA line 2: expected more tokens", "RBA line 3: expected more tokens"}));
+  EXPECT_FALSE(file.get_end_flag());
+  EXPECT_FALSE(p.read_rba_cram_prefix(file));
+  EXPECT_TRUE(file.get_end_flag());
+  EXPECT_TRUE(file.eof());
+}
+
+TEST_F(HostRbaParser, MalformedLeadingFieldsAreReportedAndReadAsZero) {
+  FABGEN_RBA_FILE file;
+  file.open_text(
+      "$CRAM\n"
+      "\n"
+      "SW_L_LUT 4 x8 2 3 0 12a4 TOKEN\n"
+      "SW_L_LUT 4\n"
+      "SW_L_LUT 1 2 3 4 5 99999999999\n"
+      "$BLOCKS\n"
+      "L 1 2 3 four 5 6 7 8\n"
+      "$DPRIO\n"
+      "QUAD\n");
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+  std::string s;
+  ASSERT_TRUE(p.read_section_name(file));
+
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));  // the line is still handed over
+  EXPECT_EQ(p.get_rba_x(), 4);
+  EXPECT_EQ(p.get_rba_y(), 0);
+  EXPECT_EQ(p.get_x(), 2);
+  EXPECT_EQ(p.get_bit_address(), 0);
+  file >> s;
+  EXPECT_EQ(s, "TOKEN");
+
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_rba_x(), 4);
+  EXPECT_EQ(p.get_rba_y(), 0);
+  EXPECT_EQ(p.get_bit_address(), 0);
+
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_z(), 5);
+  EXPECT_EQ(p.get_bit_address(), 0);  // too large for an int
+  EXPECT_FALSE(p.read_rba_cram_prefix(file));
+
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+  EXPECT_EQ(p.get_block_value(1), 3u);
+  EXPECT_EQ(p.get_block_value(2), 0u);
+  EXPECT_EQ(p.get_block_value(3), 5u);
+  EXPECT_FALSE(p.read_rba_blocks_prefix(file));
+
+  ASSERT_TRUE(p.read_rba_dprio_prefix(file));
+  EXPECT_EQ(p.get_bit_address(), 0);
+
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{
+                                "RBA line 3: expected a number, got \"x8\"",
+                                "RBA line 3: expected a number, got \"12a4\"",
+                                "RBA line 4: expected more tokens",
+                                "RBA line 5: expected a number, got \"99999999999\"",
+                                "RBA line 7: expected a number, got \"four\"",
+                                "RBA line 9: expected more tokens",
+                            }));
+}
+
+TEST_F(HostRbaParser, NumbersReadWithTheOperator) {
+  FABGEN_RBA_FILE file;
+  file.open_text("$TABLES\nT -1 -1 abc 4294967295 -2147483648\n");
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  ASSERT_TRUE(p.read_section_name(file));
+  ASSERT_TRUE(p.read_rba_table_prefix(file));
+  int i = 9;
+  unsigned u = 9, big = 0;
+  int low = 0, bad = 9;
+  file >> i >> u >> bad >> big >> low;
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(u, 0xFFFFFFFFu);  // "-1" as unsigned: the illegal gid
+  EXPECT_EQ(bad, 0);
+  EXPECT_EQ(big, 4294967295u);
+  EXPECT_EQ(low, -2147483648);
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"RBA line 2: expected a number, got \"abc\""}));
+}
+
+TEST_F(HostRbaParser, FileWithoutRecordLinesReadsAcrossLinesFromTheStart) {
+  // A BVP file: no prefix reader, only >>; CR LF line ends; comment lines skipped.
+  FABGEN_RBA_FILE file;
+  file.open_text("# bvp\r\nNODE n1 7\r\n\r\n  # also skipped\r\nWIRE 3\r\n");
+  std::string a, b, c;
+  unsigned n = 0, w = 0;
+  file >> a >> b >> n >> c >> w;
+  EXPECT_EQ(a, "NODE");
+  EXPECT_EQ(b, "n1");
+  EXPECT_EQ(n, 7u);
+  EXPECT_EQ(c, "WIRE");
+  EXPECT_EQ(w, 3u);
+  EXPECT_EQ(file.get_line_number(), 5u);
+  EXPECT_FALSE(file.get_end_flag());
+  file >> a >> n;
+  EXPECT_EQ(a, "");
+  EXPECT_EQ(n, 0u);
+  EXPECT_TRUE(file.get_end_flag());
+  EXPECT_TRUE(report_texts().empty());
+}
+
+TEST_F(HostRbaParser, SectionNameSkipsLeadingLinesAndEndsOnAFileWithoutSections) {
+  FABGEN_RBA_FILE file;
+  file.open_text("stray line\n# comment\n$BLOCKS extra\nL 0 0 1 2 3 4 5 6");  // no final line end
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  ASSERT_TRUE(p.read_section_name(file));
+  EXPECT_EQ(p.get_section_name(), "$BLOCKS");
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));  // the rest of the "$" line is not a record
+  EXPECT_EQ(p.get_line_number(), 4u);
+  EXPECT_EQ(p.get_block_value(6), 6u);
+  EXPECT_FALSE(p.read_rba_blocks_prefix(file));
+  EXPECT_TRUE(file.get_end_flag());
+
+  FABGEN_RBA_FILE empty;
+  empty.open_text("# only a comment\n\n");
+  FABGEN_JEV_RBA_LINE_PARSER q(&m_basic, &m_die);
+  EXPECT_FALSE(q.read_section_name(empty));
+  EXPECT_TRUE(empty.get_end_flag());
+  EXPECT_TRUE(report_texts().empty());
+}
+
+TEST_F(HostRbaParser, OpensFilesFromDisk) {
+  FABGEN_RBA_FILE missing;
+  EXPECT_FALSE(missing.open("no_such_dir/no_such_file.rba"));
+  EXPECT_TRUE(missing.get_end_flag());
+
+  const std::string path = "host_rba_parser_test.rba";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("$DPRIO\nHIP 32 a b c\n", f);
+  std::fclose(f);
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(path));
+  EXPECT_EQ(file.get_name(), path);
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  ASSERT_TRUE(p.read_section_name(file));
+  ASSERT_TRUE(p.read_rba_dprio_prefix(file));
+  EXPECT_EQ(p.get_bit_address(), 32);
+  std::remove(path.c_str());
+}
+
+TEST_F(HostRbaParser, SoftwareCoordinatesAndDprioRegister) {
+  FABGEN_RBA_FILE file;
+  file.open_text("$BLOCKS\nD 9 -5 0 0 0 0 0 0\n");
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  ASSERT_TRUE(p.read_section_name(file));
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+  struct CASE {
+    unsigned xs, ys;
+    int x, y;
+  } cases[] = {{1, 1, 9, -5}, {4, 1, 2, -5}, {1, 2, 9, -2}, {0, 1, 0, -5}, {8, 0, 1, 0}};
+  for (const CASE& c : cases) {
+    p.calculate_sw_block_coordinates(c.xs, c.ys);
+    EXPECT_EQ(p.get_x(), c.x) << c.xs << "," << c.ys;
+    EXPECT_EQ(p.get_y(), c.y) << c.xs << "," << c.ys;
+  }
+  EXPECT_EQ(p.get_rba_x(), 9);  // the RBA coordinates stay
+  p.set_x(3);
+  EXPECT_EQ(p.get_x(), 3);
+  EXPECT_EQ(p.calculate_dprio_base_register(4096), 256u);
+  EXPECT_EQ(p.calculate_dprio_base_register(15), 0u);
+  EXPECT_EQ(p.calculate_dprio_base_register(16), 1u);
+  EXPECT_EQ(p.calculate_dprio_base_register(47), 2u);
+}
+
+TEST_F(HostRbaParser, BlockIndexAndGidThroughTheDieInformation) {
+  m_basic.add_element(LAB);
+  m_basic.add_element(MEAB);
+  using INST = DEV_STANDIN_DIE_INFO::INSTANCE;
+  ASSERT_TRUE(m_die.add_instance(LAB, INST{100, 5, 5, 0, {}, {}}));
+  ASSERT_TRUE(m_die.add_instance(LAB, INST{101, 2, 3, 1, {}, {}}));
+  ASSERT_TRUE(m_die.add_instance(LAB, INST{102, 2, 3, 0, {}, {}}));
+  ASSERT_TRUE(m_die.add_instance(MEAB, INST{200, 7, 7, 0, {}, {}}));
+  ASSERT_TRUE(m_die.add_instance(MEAB, INST{201, 2, 3, 0, {}, {}}));  // shares a place with LAB 101/102
+
+  FABGEN_RBA_FILE file;
+  file.open_text("$CRAM\nX 0 0 2 3 0 1\nX 0 0 9 9 0 1\n");
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+  ASSERT_TRUE(p.read_section_name(file));
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.calculate_block_index(LAB), 1);  // first instance at (2, 3), whatever its z
+  EXPECT_EQ(p.calculate_block_index(LAB, 0), 2);
+  EXPECT_EQ(p.calculate_block_index(LAB, 1), 1);
+  EXPECT_EQ(p.calculate_block_index(LAB, 7), -1);
+  EXPECT_EQ(p.calculate_block_index(MEAB), 1);
+  EXPECT_EQ(p.calculate_block_index(MAC), -1);  // not described
+
+  unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
+  p.calculate_block_gid(gid, LAB, 1);
+  EXPECT_EQ(gid, 101u);
+  p.calculate_block_gid(gid, MEAB, 0);
+  EXPECT_EQ(gid, 201u);
+  gid = DEV_ILLEGAL_GLOBAL_ID;
+  p.calculate_block_gid(gid, LAB, 14);
+  EXPECT_EQ(gid, DEV_ILLEGAL_GLOBAL_ID);  // none there: left as it was
+
+  p.set_x(5);
+  p.set_y(5);
+  EXPECT_EQ(p.calculate_block_index(LAB), 0);
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.calculate_block_index(LAB), -1);
+
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z no_die(nullptr, nullptr, 0, 0, 0);
+  EXPECT_EQ(no_die.calculate_block_index(LAB), -1);
+  EXPECT_TRUE(report_texts().empty());
+}
+
+}  // namespace

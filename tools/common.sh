@@ -1,0 +1,61 @@
+# Shared by tools/run_tests.sh, tools/run_example.sh and bench/run_bench.sh (sourced).
+# Installs the build's packages on a Debian machine when they are missing, and builds.
+
+FABGEN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+fabgen_package_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Installs, with apt-get, only what is missing: a compiler, CMake, make, GoogleTest and
+# the JSON library.
+fabgen_install_dependencies() {
+  local missing=()
+  command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+  command -v g++ >/dev/null 2>&1 || missing+=(g++)
+  command -v make >/dev/null 2>&1 || missing+=(make)
+  if command -v dpkg-query >/dev/null 2>&1; then
+    fabgen_package_installed libgtest-dev || missing+=(libgtest-dev)
+    fabgen_package_installed nlohmann-json3-dev || missing+=(nlohmann-json3-dev)
+  else
+    [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+    [ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
+  fi
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  echo "Installing missing packages: ${missing[*]}" >&2
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "error: apt-get not found; install these packages by hand: ${missing[*]}" >&2
+    return 1
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "error: not root and no sudo; install these packages by hand: ${missing[*]}" >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# fabgen_build BUILD_DIR [CMAKE_ARGS...] [-- TARGETS...]: configure and build in parallel.
+fabgen_build() {
+  local dir=$1
+  shift
+  local cmake_args=() targets=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = "--" ]; then
+      shift
+      targets=("$@")
+      break
+    fi
+    cmake_args+=("$1")
+    shift
+  done
+  cmake -S "$FABGEN_ROOT" -B "$dir" "${cmake_args[@]}"
+  local target_args=()
+  for t in "${targets[@]}"; do target_args+=(--target "$t"); done
+  cmake --build "$dir" -j"$(nproc)" "${target_args[@]}"
+}
