@@ -86,7 +86,7 @@ bool FABGEN_RBA_FILE::open(const std::string& path) {
     std::rewind(f);
   }
   char chunk[1 << 16];
-  std::size_t n;
+  std::size_t n = 0;
   while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0) m_buffer.insert(m_buffer.end(), chunk, chunk + n);
   if (std::ferror(f)) ok = false;
   std::fclose(f);
@@ -227,8 +227,8 @@ void FABGEN_RBA_FILE::report_not_a_number(const char* begin, std::size_t length)
 }
 
 FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(std::string& out) {
-  const char* b;
-  std::size_t n;
+  const char* b = nullptr;
+  std::size_t n = 0;
   if (next_token(b, n))
     out.assign(b, n);
   else
@@ -237,8 +237,8 @@ FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(std::string& out) {
 }
 
 FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(unsigned& out) {
-  const char* b;
-  std::size_t n;
+  const char* b = nullptr;
+  std::size_t n = 0;
   out = 0;
   if (next_token(b, n) && !to_unsigned(b, n, out)) {
     out = 0;
@@ -248,8 +248,8 @@ FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(unsigned& out) {
 }
 
 FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(int& out) {
-  const char* b;
-  std::size_t n;
+  const char* b = nullptr;
+  std::size_t n = 0;
   out = 0;
   if (next_token(b, n) && !to_int(b, n, out)) {
     out = 0;
@@ -269,8 +269,8 @@ bool FABGEN_JEV_RBA_LINE_PARSER::begin_record(FABGEN_RBA_FILE& file) {
     return false;
   }
   m_line_number = file.get_line_number();
-  const char* b;
-  std::size_t n;
+  const char* b = nullptr;
+  std::size_t n = 0;
   file.next_token_in_line(b, n);  // a record line has a first token
   m_prefix.assign(b, n);
   if (b[0] == '$') {
@@ -282,8 +282,8 @@ bool FABGEN_JEV_RBA_LINE_PARSER::begin_record(FABGEN_RBA_FILE& file) {
 }
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_int_field(FABGEN_RBA_FILE& file, int& out) {
-  const char* b;
-  std::size_t n;
+  const char* b = nullptr;
+  std::size_t n = 0;
   out = 0;
   if (!file.next_token_in_line(b, n)) {
     file.report_short_line();
@@ -298,8 +298,8 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_int_field(FABGEN_RBA_FILE& file, int& out)
 }
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_unsigned_field(FABGEN_RBA_FILE& file, unsigned& out) {
-  const char* b;
-  std::size_t n;
+  const char* b = nullptr;
+  std::size_t n = 0;
   out = 0;
   if (!file.next_token_in_line(b, n)) {
     file.report_short_line();
@@ -322,8 +322,8 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_section_name(FABGEN_RBA_FILE& file) {
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_version_prefix(FABGEN_RBA_FILE& file) {
   if (!begin_record(file)) return false;
-  const char* b;
-  std::size_t n;
+  const char* b = nullptr;
+  std::size_t n = 0;
   file.take_rest_of_line(b, n);
   m_version_value.assign(b, n);
   return true;
