@@ -104,6 +104,9 @@ void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device,
   if (has(MEAB)) add_instances(basic, die, MEAB, {{2000, 3, 1, 0}});
   if (has(MAC)) add_instances(basic, die, MAC, {{3000, 5, 1, 0}, {3001, 5, 4, 0}});
   if (has(PLL)) add_instances(basic, die, PLL, {{50, 0, 1, 31}, {51, 9, 8, 31}});
+  // Clock buffers and IO cells: described, none placed (the clocks builder asks for both).
+  basic.add_element(static_cast<DEV_ELEMENT_ENUM>(511));
+  basic.add_element(static_cast<DEV_ELEMENT_ENUM>(163));
 }
 
 struct DEVICE {

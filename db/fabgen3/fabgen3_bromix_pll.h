@@ -1,20 +1,101 @@
 // The PLL builder shared by the VESKA, NIXOR, BROMIX, SORVIK and MOLTA families: PLL arch
-// groups, PLL input interconnect groups and the PLL $CFF readers.
+// groups, PLL input interconnect groups and the PLL $CFF readers. Also the list of PLL input
+// signals, which the IO builders of those families (and GLEVOR's) use to find the input
+// interconnect groups from an interconnect line's destination name.
 #ifndef FABGEN3_BROMIX_PLL_H
 #define FABGEN3_BROMIX_PLL_H
+
+#include <string>
 
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_VESKA_RBA_COORD_MAP;
+class FABGEN3_BROMIX_RBA_COORD_MAP;
+
+// ---------------------------------------------------------------- PLL input signals
+
+// One PLL input signal. A destination name names the signal when it contains `name`.
+// `id` is the signal's leim_mux_id (the key of its index cache and LEIM-map record); for
+// "CNT_SEL" it is the base 11, and a name ending in k has the id 11 + k. The group is of
+// `veska_group_type` on a VESKA, NIXOR or GLEVOR die and of `bromix_group_type` on a
+// BROMIX, SORVIK or MOLTA die; its index is -1 where the max index is -1, otherwise the k
+// that ends the name (0 to the max index).
+struct FABGEN3_PLL_INPUT_SIGNAL {
+  unsigned id;
+  const char* name;
+  ASMDB_ARCH_GROUP_TYPE veska_group_type;
+  const char* veska_progress_name;
+  int veska_max_index;
+  ASMDB_ARCH_GROUP_TYPE bromix_group_type;
+  const char* bromix_progress_name;
+  int bromix_max_index;
+};
+
+constexpr unsigned NUM_PLL_INPUT_SIGNALS = 11;
+// Id of a name that names no PLL input.
+constexpr unsigned PLL_INPUT_SIGNAL_NONE = 0;
+// Base id of the counter-select bus ("CNT_SEL"): bit k has the id 11 + k.
+constexpr unsigned PLL_INPUT_SIGNAL_CNT_SEL = 11;
+// Input interconnect groups per PLL (one per signal, type and index).
+constexpr unsigned NUM_VESKA_PLL_LEIM_SIGNALS = 13;
+constexpr unsigned NUM_BROMIX_LVDS_PLL_LEIM_SIGNALS = 15;
+constexpr unsigned NUM_BROMIX_GENERAL_PLL_LEIM_SIGNALS = 19;
+constexpr unsigned NUM_SORVIK_LVDS_PLL_LEIM_SIGNALS = 14;
+
+// The signals in id order (ids 1 to 10, then "CNT_SEL").
+extern const FABGEN3_PLL_INPUT_SIGNAL FABGEN3_PLL_INPUT_SIGNALS[NUM_PLL_INPUT_SIGNALS];
+
+// The signal a destination name names, or null. "SCANCLKEN" contains "SCANCLK" and
+// "CLKEN", so it is tested before both. Two test orders are in use: the id order (1 to 10,
+// then "CNT_SEL"), by which the mux id is found, and the group order ("PFDEN", "NRESET",
+// "EXTSWITCH", "SCANCLKEN", "UP_DN", "CONF_UPDATE", "PHASE_EN", "SCANCLK", "SCANIN",
+// "CNT_SEL", "CLKEN"), by which the group is found. They agree on every real signal name.
+const FABGEN3_PLL_INPUT_SIGNAL* fabgen3_find_pll_input_signal_by_id_order(const char* name);
+const FABGEN3_PLL_INPUT_SIGNAL* fabgen3_find_pll_input_signal_by_group_order(const char* name);
+
+// ---------------------------------------------------------------- the builder
 
 class FABGEN3_BROMIX_PLL_BUILDER {
  public:
-  // Build phase, VESKA: the PLL groups of block type 42, sized by the map's LVDS PLLs.
-  void build_veska_pll_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info, FABGEN3_VESKA_RBA_COORD_MAP* rba_coord_map);
-  // $CFF reader of VESKA (chain protocol, on the CFF name): the "SW_P_CFF" lines.
+  // Common PLL bits of a $CFF line (enable, regulator, range detector, lock, self reset,
+  // test clock, VCO phase control, divide-by-2). True when the line is consumed.
+  bool read_common_rba_cff_pll(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, std::string bit_name,
+                               std::string field_name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // Build phase, BROMIX, SORVIK, MOLTA: groups of one PLL kind beyond the common ones.
+  void build_common_bromix_pll_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info,
+                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned num_counters);
+  // Build phase, all five families: the groups every PLL has, with `num_counters` output
+  // counters.
+  void build_common_pll_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                               unsigned num_counters);
+  // BROMIX PLL bits beyond the common ones (counters, delays, usage mode, loop filter,
+  // charge pump). True when the line is consumed.
+  bool read_common_bromix_rba_cff_pll(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, std::string bit_name,
+                                      std::string field_name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // $CFF readers of BROMIX, SORVIK and MOLTA (chain protocol, on the CFF name): the
+  // "SW_P_CFF_TB" lines (top/bottom PLLs, block type 44) and the "SW_P_CFF_LR" lines
+  // (left/right PLLs, block type 42).
+  bool read_bromix_rba_cff_pll_v(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die);
+  bool read_bromix_rba_cff_pll_h(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die);
+  // $CFF reader of VESKA and NIXOR (chain protocol, on the CFF name): the "SW_P_CFF" lines.
   bool read_veska_rba_cff_pll(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die);
+  // One PLL input interconnect group of type `group_type` and index `index` (-1: none)
+  // for `num_plls` PLLs of block type 42 ("HIOR" lines) or 44 ("VIO" lines).
+  void build_bromix_pll_leim(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_TYPE group_type,
+                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index);
+  // Build phase, BROMIX, SORVIK, MOLTA: every PLL group of both PLL kinds. SORVIK passes
+  // no general PLL block description.
+  void build_bromix_pll_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* lvds_block_info, ASMDB_BLOCK_INFO* general_block_info,
+                               FABGEN3_BROMIX_RBA_COORD_MAP* coord_map);
+  // One PLL input interconnect group for the PLLs of a VESKA or NIXOR die ("HIOL" lines,
+  // one instance per PLL the map has indexed); `block_info` is not consulted.
+  void build_veska_pll_leim(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info, FABGEN3_VESKA_RBA_COORD_MAP* coord_map,
+                            ASMDB_ARCH_GROUP_TYPE group_type, int index);
+  // Build phase, VESKA and NIXOR: the PLL groups of block type 42.
+  void build_veska_pll_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info, FABGEN3_VESKA_RBA_COORD_MAP* coord_map);
 
-  // Filled in by the owning family builder, in this order.
+  // Filled in by the owning family builder, in this order. The owner is set by VESKA and
+  // NIXOR and null for BROMIX, SORVIK and MOLTA.
   const DEV_BASIC_INFO* m_basic_info = nullptr;
   DEV_DIE_INFO* m_die_info = nullptr;
   ASMDB_DIRT* m_dirt = nullptr;

@@ -1,23 +1,202 @@
 #define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska_cb"
-#include "fabgen3_veska_cb.h"
-
 #include "fabgen3_common.h"
-#include "fabgen3_veska.h"
+
+#include <cstring>
+#include <string>
+
+#include "fabgen3_veska_cb.h"
+#include "fabgen3_veska_leim_map.h"
 
 namespace {
 
-// Phases of the control-block reader, in order.
-const FABGEN3_PREFIX_RUN kCramRuns[] = {
-    {"CB_LEIM_1", 0}, {"CB_LEIM_2A", 1}, {"CB_LEIM_2B", 2}, {"WB_SEL", 3}, {"CBI_INV", 4},
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockCb = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(7);
+constexpr unsigned kNumWires = 15;           // routing wires of an input (aux and selection muxes)
+constexpr unsigned kFirstStageSettings = 6;  // groups of three wires
+constexpr unsigned kSecondStageBits = 2;
+constexpr unsigned kNoLine = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
+constexpr unsigned kMuxId = 0;  // every input's lines share one LEIM record
+
+// The twelve inputs, in the order their groups are created: LEIM group type, invert group
+// type, the row and index that address the input, the number of its invert bit.
+struct CB_INPUT {
+  int leim_type;
+  int invert_type;
+  unsigned row;
+  unsigned index;
+  unsigned invert_bit;
 };
+const CB_INPUT kCbInputs[] = {
+    {519, 525, 3, 0, 10}, {520, 526, 3, 1, 11}, {540, 543, 0, 2, 2}, {538, 541, 0, 1, 1},
+    {539, 542, 0, 3, 3},  {552, 558, 1, 1, 5},  {555, 561, 1, 3, 7}, {556, 562, 1, 0, 4},
+    {553, 559, 2, 1, 9},  {554, 560, 2, 0, 8},  {557, 563, 1, 2, 6}, {564, 565, 0, 0, 0},
+};
+constexpr unsigned kNumInputs = sizeof(kCbInputs) / sizeof(kCbInputs[0]);
+
+ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+
+bool contains(const std::string& text, const char* part) { return std::strstr(text.c_str(), part) != nullptr; }
 
 }  // namespace
 
-void FABGEN3_VESKA_CB_BUILDER::build_cb_groups(ASMDB_DIE* die) { (void)die; }
+// ---------------------------------------------------------------- build phase
+
+void FABGEN3_VESKA_CB_BUILDER::build_cb_groups(ASMDB_DIE* die) {
+  const ASMDB_TRANSLATOR* translator = ASMDB_TRANSLATOR::get_instance();
+  for (const CB_INPUT& input : kCbInputs) {
+    CERR << translator->get_user_string(group_type(input.leim_type)) << "\n";
+    // First stage: a mapped simple mux over the aux mux (one setting per wire, holding the
+    // first-stage setting that reaches it); the selection mux gives each wire its
+    // second-stage code; the second stage is an encoded mux of two bits.
+    ASMDB_ARCH_GROUP_STD* leim = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(input.leim_type), 1u, 2u, -1, kBlockCb);
+    ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, kNumWires);
+    ASMDB_MAPPED_SIMPLE_MUX* first_stage = FABGEN3_NEW(ASMDB_MAPPED_SIMPLE_MUX, kFirstStageSettings, aux);
+    leim->add_mux(first_stage, 0);
+    leim->add_aux_mux(aux, 0);
+    FABGEN3_DELETE(first_stage);
+    leim->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, kNumWires), 0);
+    ASMDB_ENCODED_MUX* second_stage = FABGEN3_NEW(ASMDB_ENCODED_MUX, kSecondStageBits);
+    leim->add_mux(second_stage, 1);
+    FABGEN3_DELETE(second_stage);
+    die->add_arch_group(leim);
+
+    CERR << translator->get_user_string(group_type(input.invert_type)) << "\n";
+    die->add_arch_group(FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(input.invert_type), 1u, true, -1, kBlockCb));
+  }
+}
+
+ASMDB_ARCH_GROUP_STD* FABGEN3_VESKA_CB_BUILDER::get_leim_arch_group_std(ASMDB_DIE* die, unsigned index,
+                                                                        unsigned row) const {
+  if (row > 4) {
+    FABGEN3_REPORT("bad row found in control block interface processing");
+    return nullptr;
+  }
+  if (row == 4) return nullptr;  // row 4 has no LEIM
+  if (index > 3) {
+    FABGEN3_REPORT("unknown index found in control block processing");
+    return nullptr;
+  }
+  for (const CB_INPUT& input : kCbInputs) {
+    if (input.row == row && input.index == index)
+      return fabgen_find_arch_group_std(die, group_type(input.leim_type), -1, kBlockCb);
+  }
+  return nullptr;  // rows 2 and 3 have indices 0 and 1 only
+}
+
+// ---------------------------------------------------------------- reading phase
 
 bool FABGEN3_VESKA_CB_BUILDER::read_rba_cram_cb(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, kCramRuns,
-                                  sizeof(kCramRuns) / sizeof(kCramRuns[0]));
+  // First-stage settings and LEIM records of this section only.
+  FABGEN_MUX_INDEX_CACHE cache(3);
+  FABGEN3_VESKA_RBA_LEIM_MAP leim_map;
+  // Tokens of the current line; kept across lines so that reading allocates nothing.
+  std::string skipped;
+  std::string sources[3];
+  std::string destinations[3];
+  std::string polarities[2];
+  bool more = true;
+
+  // "CB_LEIM_1": index, a token, three (source, destination) pairs, row.
+  while (more && parser->get_bit_type() == "CB_LEIM_1") {
+    unsigned index = 0;
+    unsigned row = 0;
+    file >> index >> skipped;
+    for (unsigned i = 0; i < 3; ++i) file >> sources[i] >> destinations[i];
+    file >> row;
+    ASMDB_ARCH_GROUP_STD* group = get_leim_arch_group_std(die, index, row);
+
+    // A node the line does not name stays a constant input.
+    unsigned line_indicies[3] = {kNoLine, kNoLine, kNoLine};
+    bool line_ok = true;
+    for (unsigned i = 0; i < 3; ++i) {
+      const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(destinations[i]));
+      // A fourth node has no place in the triple: the line writes nothing.
+      if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
+        line_ok = false;
+        continue;
+      }
+      if (sources[i] == "VCC") {
+        line_indicies[node_index] = kNoLine;
+        continue;
+      }
+      FABGEN3_CHECK(contains(sources[i], "LABR"), "strstr(source_name[i].c_str(), \"LABR\")");
+      line_indicies[node_index] = static_cast<unsigned>(fabgen_get_index_from_string(sources[i]));
+    }
+
+    if (line_ok && group != nullptr) {
+      // Every wire must be a setting of the aux and selection muxes, and the triple's
+      // first-stage setting one of the first-stage mux: otherwise the line writes nothing.
+      const ASMDB_MUX* aux = group->get_aux_mux(0);
+      const ASMDB_MUX* first_stage = group->get_mux(0, 0);
+      line_ok =
+          FABGEN3_CHECK(aux != nullptr, "aux_mux != NULL") && FABGEN3_CHECK(first_stage != nullptr, "mux != NULL");
+      for (unsigned n = 0; n < 3 && line_ok; ++n) {
+        if (line_indicies[n] != kNoLine)
+          line_ok = FABGEN3_CHECK(line_indicies[n] < aux->get_size(), "line_indicies[n] < aux_mux->get_size()");
+      }
+      if (line_ok) {
+        const unsigned mux_index = cache.get_mux_index(line_indicies);
+        if (FABGEN3_CHECK(mux_index < first_stage->get_size(), "mux_index < mux->get_size()")) {
+          group->set_mux_bit_value(parser->get_cram_bit_address(), mux_index, 0, 0);
+          leim_map.store_line_indicies(kMuxId, line_indicies);
+          for (unsigned n = 0; n < 3; ++n) {
+            if (line_indicies[n] != kNoLine)
+              group->set_aux_mux_bit_value(static_cast<int>(mux_index), line_indicies[n], 0);
+          }
+        }
+      }
+    }
+    more = parser->read_rba_cram_prefix(file);
+  }
+
+  // "CB_LEIM_2A", "CB_LEIM_2B": index, a token, two (source, destination, polarity)
+  // entries, row. The line's bit is setting 0 (2A) or 1 (2B) of the second stage; a 2B
+  // line then writes the group's selection mux from what the map holds.
+  for (unsigned half = 0; half < 2; ++half) {
+    const char* prefix = half == 0 ? "CB_LEIM_2A" : "CB_LEIM_2B";
+    while (more && parser->get_bit_type() == prefix) {
+      unsigned index = 0;
+      unsigned row = 0;
+      file >> index >> skipped;
+      for (unsigned i = 0; i < 2; ++i) file >> sources[i] >> destinations[i] >> polarities[i];
+      file >> row;
+      ASMDB_ARCH_GROUP_STD* group = get_leim_arch_group_std(die, index, row);
+      if (group != nullptr) {
+        group->set_mux_bit_value(parser->get_cram_bit_address(), half, 0, 1);
+        if (half == 0) {
+          leim_map.read_2A_line(kMuxId, sources, destinations, polarities);
+        } else {
+          leim_map.read_2B_line(kMuxId, sources, destinations, polarities);
+          leim_map.set_selection_mux(kMuxId, group);
+        }
+      }
+      more = parser->read_rba_cram_prefix(file);
+    }
+  }
+
+  // "WB_SEL": a token; the bit is a default bit of the die.
+  while (more && parser->get_bit_type() == "WB_SEL") {
+    file >> skipped;
+    die->add_default_bit(parser->get_cram_bit_address());
+    more = parser->read_rba_cram_prefix(file);
+  }
+
+  // "CBI_INV": the invert bit's name, whose trailing number picks the input.
+  while (more && parser->get_bit_type() == "CBI_INV") {
+    file >> skipped;
+    const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(skipped));
+    const CB_INPUT* input = nullptr;
+    for (unsigned i = 0; i < kNumInputs && input == nullptr; ++i) {
+      if (kCbInputs[i].invert_bit == bit) input = &kCbInputs[i];
+    }
+    if (input == nullptr) {
+      FABGEN3_REPORT("unknown control block programmable invert bit");
+    } else {
+      ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(input->invert_type), -1, kBlockCb);
+      if (group != nullptr && FABGEN3_CHECK(group->get_count() > 0, "arch_group->get_count() > 0"))
+        group->set_bit_value(parser->get_cram_bit_address(), 0);
+    }
+    more = parser->read_rba_cram_prefix(file);
+  }
+  return more;
 }
