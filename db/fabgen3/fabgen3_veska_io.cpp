@@ -1,22 +1,478 @@
 #define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska_io"
-#include "fabgen3_veska_io.h"
-
+// clang-format off
 #include "fabgen3_common.h"
+#include "fabgen3_veska_io.h"
+// clang-format on
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "fabgen3_bromix_pll.h"
 #include "fabgen3_veska.h"
+#include "fabgen3_veska_clocks.h"
+#include "fabgen3_veska_leim_map.h"
 
 namespace {
 
-// Phases of the $CRAM reader; a phase with several prefixes takes them mixed.
-const FABGEN3_PREFIX_RUN kCramRuns[] = {
-    {"IH_LEIM_1", 0},  {"IV_LEIM_1", 0},   {"IH_LEIM_2A", 1},  {"IH_LEIM_2B", 1}, {"IV_LEIM_2A", 1},
-    {"IV_LEIM_2B", 1}, {"IRH_DCD_CFG", 2}, {"IRV_DCD_CFG", 2}, {"IH_DCD_MUX", 3}, {"IV_DCD_MUX", 4},
+using BLOCK_TYPE = ASMDB_ARCH_GROUP_BLOCK_TYPE;
+constexpr unsigned CONSTANT_LINE = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
+
+constexpr BLOCK_TYPE block(int b) { return static_cast<BLOCK_TYPE>(b); }
+constexpr ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+constexpr DEV_PAD_BOOL_DATA_ENUM pad_bool(int n) { return static_cast<DEV_PAD_BOOL_DATA_ENUM>(n); }
+
+const BLOCK_TYPE DEDPROG_BLOCK = block(3);
+const BLOCK_TYPE HIO_BLOCK = block(4);
+const BLOCK_TYPE VIO_BLOCK = block(5);
+const BLOCK_TYPE JTAG_BLOCK = block(8);
+const BLOCK_TYPE CLK_BLOCK = block(59);
+const BLOCK_TYPE NEG_CLK_BLOCK = block(60);
+const BLOCK_TYPE PLL_BLOCK = block(42);
+
+// The IO element of a $CRAM line's place; its sub-location is 7 x the IO number.
+const DEV_ELEMENT_ENUM IO_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
+const unsigned IO_SUBLOCATION_STEP = 7;
+// Node of the information tree under which the IO tables are filed.
+const ASMDB_DIRT_TYPE IO_DIRT_TYPE = static_cast<ASMDB_DIRT_TYPE>(23);
+
+// Pad boolean items.
+enum : int {
+  PAD_TOP = 1,
+  PAD_BOTTOM = 2,
+  PAD_LEFT = 3,
+  PAD_RIGHT = 4,
+  PAD_IO = 8,
+  PAD_CLOCK = 9,
+  PAD_VIO_PSEUDO_DIFF = 10,
+  PAD_CLKOUT = 14,
+  PAD_NOT_CLKOUT = 15,
+  PAD_JTAG = 47,
+  PAD_DEDPROG = 55,
+  PAD_CLOCK_SELECT = 58,
+  PAD_LVDS_IN = 61,
+  PAD_LVDS_OUT = 62,
+  PAD_LVDS_POSITIVE = 63,
+  PAD_HIO_FEATURE = 87,
+  PAD_TRUE_DIFF_OUT = 115
 };
-// Phases of the $CFF reader.
-const FABGEN3_PREFIX_RUN kCffRuns[] = {
-    {"IOH_CFF", 0}, {"IOV_CFF", 1}, {"VR_TEST", 2}, {"VR_TRIM", 3}, {"OCT_CFF", 4},
+// Pad integer items.
+const DEV_PAD_INT_DATA_ENUM PAD_INT_GID = static_cast<DEV_PAD_INT_DATA_ENUM>(0);
+const DEV_PAD_INT_DATA_ENUM PAD_INT_LVDS_PARTNER = static_cast<DEV_PAD_INT_DATA_ENUM>(8);
+const DEV_PAD_STRING_DATA_ENUM PAD_STRING_NAME = static_cast<DEV_PAD_STRING_DATA_ENUM>(5);
+
+// Pad boolean n: valid and set.
+bool has_bool(const DEV_PAD* pad, int n) {
+  return pad != nullptr && pad->is_valid_bool_enum(pad_bool(n)) && pad->get_bool_data(pad_bool(n));
+}
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+ASMDB_ARCH_GROUP_STD* find_std(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type) {
+  return fabgen_find_arch_group_std(die, group_type(type), index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT);
+}
+ASMDB_ARCH_GROUP_DUMB* find_dumb(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type) {
+  return fabgen_find_arch_group_dumb(die, group_type(type), index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT);
+}
+
+void log_name(const char* name, bool flush) {
+  if (flush)
+    CERR << name << std::endl;
+  else
+    CERR << name << "\n";
+}
+
+// ================================================================ build-phase tables
+
+// ---------------------------------------------------------------- PIA input muxes
+
+struct PIA_INPUT_ROW {
+  int type;
+  int index;
+};
+// One group per IO input signal, in the order of creation.
+const PIA_INPUT_ROW PIA_INPUT_ROWS[] = {
+    {248, 0}, {248, 1}, {257, -1}, {256, -1}, {253, -1}, {255, -1}, {254, -1}, {258, -1}, {251, -1}, {252, -1},
 };
 
+// ---------------------------------------------------------------- code maps
+
+// Setting -> code of a mapped group's code map, in the order they are written.
+struct CODE {
+  unsigned setting;
+  int code;
+};
+const CODE REG_FEEDS_PIN_OUT_CODES[] = {{0, 0}, {1, -2}, {3, 2}, {2, 3}};
+const CODE USE_SCLR_INREG_CODES[] = {{0, 0}, {1, 2}, {2, 3}};
+const CODE USE_SCLR_OUTREG_CODES[] = {{0, 0}, {1, 1}, {2, 3}};
+const CODE USE_SCLR_OEREG_CODES[] = {{0, 0}, {1, 1}, {2, 3}};
+const CODE PIN_MODE_CODES[] = {{0, 1}, {1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 0}, {6, 2}};
+// The delays code each setting by its 3-bit mirror image.
+const CODE DELAY_CODES[] = {{0, 0}, {4, 1}, {2, 2}, {6, 3}, {1, 4}, {5, 5}, {3, 6}, {7, 7}};
+const CODE VOD_CODES[] = {{0, 0}, {1, 4}, {2, 2}};
+const CODE PRE_EMPHASIS_CODES[] = {{0, 3}, {1, 0}};
+
+#define CODES(TABLE) TABLE, sizeof(TABLE) / sizeof(TABLE[0])
+
+// ---------------------------------------------------------------- IO cell configuration
+
+enum CELL_GROUP_KIND { CELL_DUMB, CELL_MAPPED };
+struct CELL_CFG_ROW {
+  const char* name;  // progress-log text
+  bool flush;        // the name is followed by std::endl (else by "\n")
+  bool log_index;    // the name is followed by the index and "\n"
+  int type;
+  CELL_GROUP_KIND kind;
+  int index;
+  bool flag;  // DUMB flag
+  unsigned settings;
+  unsigned bits;
+  int default_setting;  // -1: none
+  const CODE* codes;
+  unsigned num_codes;
+};
+// clang-format off
+const CELL_CFG_ROW CELL_CFG_ROWS[] = {
+  // name                                  flush  index  type kind         idx flag   set bits def  codes
+  {"IO_OEREG_CLK_INVERT",                  true,  false, 273, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_OUTREG_CLK_INVERT",                 true,  false, 276, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_INREG_CE_INVERT",                   true,  false, 277, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_INREG_CLK_INVERT",                  true,  false, 279, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_OE_INVERT",                         true,  false, 265, CELL_DUMB,   -1, false, 0,  0,   -1, nullptr, 0},
+  {"IO_OEREG_CE_INVERT",                   true,  false, 266, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_OUTREG_CE_INVERT",                  true,  false, 280, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_CLR_INVERT",                        true,  false, 267, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_SCLR_INVERT",                       true,  false, 268, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_DATA_INVERT",                       true,  false, 305, CELL_DUMB,   0,  true,  0,  0,   -1, nullptr, 0},
+  {"IO_DATA_INVERT",                       true,  false, 305, CELL_DUMB,   1,  true,  0,  0,   -1, nullptr, 0},
+  {"IO_USE_CLR_INREG",                     true,  false, 306, CELL_DUMB,   -1, false, 0,  0,   -1, nullptr, 0},
+  {"IO_USE_CLR_OEREG",                     true,  false, 269, CELL_DUMB,   -1, false, 0,  0,   -1, nullptr, 0},
+  {"IO_USE_CLR_OUTREG",                    true,  false, 307, CELL_DUMB,   -1, false, 0,  0,   -1, nullptr, 0},
+  {"IO_REG_FEEDS_PIN_OUT",                 true,  false, 308, CELL_MAPPED, -1, false, 4,  2,   0,  CODES(REG_FEEDS_PIN_OUT_CODES)},
+  {"IO_INREG_POWERS_UP_HIGH",              false, false, 314, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_OUTREG_POWERS_UP_HIGH",             false, false, 315, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_OEREG_POWERS_UP_HIGH",              false, false, 270, CELL_DUMB,   -1, false, 0,  0,   0,  nullptr, 0},
+  {"IO_USE_SCLR_INREG",                    true,  false, 316, CELL_MAPPED, -1, false, 3,  2,   -1, CODES(USE_SCLR_INREG_CODES)},
+  {"IO_USE_SCLR_OUTREG",                   true,  false, 501, CELL_MAPPED, -1, false, 3,  2,   -1, CODES(USE_SCLR_OUTREG_CODES)},
+  {"IO_USE_SCLR_OEREG",                    true,  false, 271, CELL_MAPPED, -1, false, 3,  2,   -1, CODES(USE_SCLR_OEREG_CODES)},
+  {"IO_PIN_MODE",                          false, false, 502, CELL_MAPPED, -1, false, 7,  2,   1,  CODES(PIN_MODE_CODES)},
+  {"IO_SET_CE_TO_OEREG_TIE_OFF",           true,  false, 272, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_SET_CE_TO_OUTREG_TIE_OFF",          true,  false, 505, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"IO_SET_PAD_TO_CORE_DUAL_FUNC_DELAY ",  false, true,  312, CELL_MAPPED, 0,  false, 8,  3,   -1, CODES(DELAY_CODES)},
+  {"IO_SET_PAD_TO_CORE_DUAL_FUNC_DELAY ",  false, true,  312, CELL_MAPPED, 1,  false, 8,  3,   -1, CODES(DELAY_CODES)},
+  {"IO_SET_PAD_TO_INPUT_REG_DELAY",        true,  false, 506, CELL_MAPPED, -1, false, 8,  3,   -1, CODES(DELAY_CODES)},
+  {"MIO_CLR_SELECT_DDIO_OE",               true,  false, 261, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"MIO_DDIO_SELECT_REG",                  true,  false, 262, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+  {"MIO_OE_DELAY_SELECT",                  true,  false, 263, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
+};
+// clang-format on
+const int PIN_MODE_TYPE = 502;
+
+// ---------------------------------------------------------------- fast clock muxes
+
+struct FAST_MUX_ROW {
+  const char* name;  // written as it is
+  int type;
+};
+const FAST_MUX_ROW FAST_MUX_ROWS[] = {{"IO_INREG_CLK_FAST_MUX\n", 259}, {"IO_OUTREG_CLK_FAST_MUX\n", 260}};
+const unsigned FAST_MUX_SETTINGS = 7;
+
+// ---------------------------------------------------------------- IO buffers
+
+enum BUFFER_GROUP_KIND { BUFFER_DUMB, BUFFER_ENCODED, BUFFER_MAPPED };
+// Block types a buffer group is created for.
+enum BUFFER_CREATE { CREATE_ALL, CREATE_NOT_CLOCK_PAD, CREATE_HIO, CREATE_VIO, CREATE_HIO_VIO };
+// Build-phase markers of a group: which IOs lack the feature (walk_buffer_group).
+enum BUFFER_WALK {
+  WALK_NONE,
+  WALK_IOST_SELECT,
+  WALK_PSEUDO_DIFF_OUTPUT,
+  WALK_VOD,
+  WALK_PRE_EMPHASIS,
+  WALK_DIFF_OUTPUT,
+  WALK_BUS_HOLD,
+  WALK_PCI_CLAMP,
+  WALK_DUTY_CYCLE,
+  WALK_CORE_PLL_SELECT
+};
+struct BUFFER_ROW {
+  const char* name;
+  bool flush;
+  int type;
+  BUFFER_GROUP_KIND kind;
+  unsigned width;  // encoded or mapped mux bits (and the code map's settings)
+  BUFFER_CREATE create;
+  int default_setting;  // -1: none
+  BUFFER_WALK walk;
+  const CODE* codes;
+  unsigned num_codes;
+};
+// clang-format off
+const BUFFER_ROW BUFFER_ROWS[] = {
+  // name                                  flush  type kind            width create                default walk                      codes
+  {"ASMDB_AT_MIO_SELECT_IOST_DIRT",        true,  250, BUFFER_ENCODED, 4,    CREATE_ALL,           3,      WALK_IOST_SELECT,         nullptr, 0},
+  {"MIO_USE_PSEUDO_DIFFERENTIAL_OUTPUT",   true,  249, BUFFER_DUMB,    0,    CREATE_NOT_CLOCK_PAD, -1,     WALK_PSEUDO_DIFF_OUTPUT,  nullptr, 0},
+  {"MIO_USE_PULL_UP",                      true,  302, BUFFER_DUMB,    0,    CREATE_NOT_CLOCK_PAD, -1,     WALK_NONE,                nullptr, 0},
+  {"MIO_SET_PULLUP_STRENGTH",              true,  244, BUFFER_ENCODED, 8,    CREATE_NOT_CLOCK_PAD, -1,     WALK_NONE,                nullptr, 0},
+  {"MIO_SET_PULLDOWN_STRENGTH",            true,  243, BUFFER_ENCODED, 9,    CREATE_NOT_CLOCK_PAD, -1,     WALK_NONE,                nullptr, 0},
+  {"MIO_SET_VOD",                          true,  230, BUFFER_MAPPED,  3,    CREATE_HIO,           1,      WALK_VOD,                 CODES(VOD_CODES)},
+  {"MIO_SET_PRE_EMPHASIS_AMPLITUDE",       true,  231, BUFFER_MAPPED,  2,    CREATE_HIO,           1,      WALK_PRE_EMPHASIS,        CODES(PRE_EMPHASIS_CODES)},
+  {"MIO_USE_DIFFERENTIAL_OUTPUT",          false, 232, BUFFER_DUMB,    0,    CREATE_HIO,           -1,     WALK_DIFF_OUTPUT,         nullptr, 0},
+  {"MIO_USE_BUS_HOLD",                     true,  301, BUFFER_DUMB,    0,    CREATE_NOT_CLOCK_PAD, -1,     WALK_BUS_HOLD,            nullptr, 0},
+  {"MIO_USE_PCI_DIODE_CLAMP",              false, 242, BUFFER_DUMB,    0,    CREATE_ALL,           -1,     WALK_PCI_CLAMP,           nullptr, 0},
+  {"MIO_OUTPUT_DUTY_CYCLE",                true,  303, BUFFER_ENCODED, 2,    CREATE_NOT_CLOCK_PAD, 0,      WALK_DUTY_CYCLE,          nullptr, 0},
+  {"MIO_SET_SLEW_RATE",                    true,  229, BUFFER_ENCODED, 2,    CREATE_NOT_CLOCK_PAD, -1,     WALK_NONE,                nullptr, 0},
+  {"MIO_CORE_PLL_SELECT",                  false, 149, BUFFER_DUMB,    0,    CREATE_VIO,           -1,     WALK_CORE_PLL_SELECT,     nullptr, 0},
+  {"MIO_TERMINATION_CONTROL_SELECT",       false, 152, BUFFER_DUMB,    0,    CREATE_HIO_VIO,       -1,     WALK_NONE,                nullptr, 0},
+};
+// clang-format on
+
+bool buffer_group_created(BUFFER_CREATE create, BLOCK_TYPE block_type) {
+  switch (create) {
+    case CREATE_ALL:
+      return true;
+    case CREATE_NOT_CLOCK_PAD:
+      return block_type != CLK_BLOCK && block_type != NEG_CLK_BLOCK;
+    case CREATE_HIO:
+      return block_type == HIO_BLOCK;
+    case CREATE_VIO:
+      return block_type == VIO_BLOCK;
+    case CREATE_HIO_VIO:
+      return block_type == HIO_BLOCK || block_type == VIO_BLOCK;
+  }
+  return false;
+}
+
+// ================================================================ reading-phase tables
+
+// ---------------------------------------------------------------- IO cell input signals
+
+// An IO input signal: the text its name contains (tested in this order, so "DOUTX" before
+// "DOUT"), and its PIA input mux groups (a second type 0: none). Its position is its index
+// cache, and position + 1 its LEIM record key.
+struct IO_SIGNAL {
+  const char* text;
+  int types[2];
+  int indices[2];
+};
+const IO_SIGNAL IO_SIGNALS[FABGEN3_VESKA_IO_BUILDER::NUM_IO_INPUT_SIGNALS] = {
+    {"DOUTX", {248, 0}, {1, -1}},  {"DOUT", {248, 0}, {0, -1}},      {"OE", {255, 0}, {-1, -1}},
+    {"CE_IN", {253, 0}, {-1, -1}}, {"CE_OUT", {257, 256}, {-1, -1}}, {"ACLR", {251, 0}, {-1, -1}},
+    {"SCLR", {252, 0}, {-1, -1}},  {"CLK", {258, 254}, {-1, -1}},
+};
+const unsigned VIO_LEIM_MUX_ID_OFFSET = 100;
+
+// Position of the signal a name names; -1 after the name is logged and reported.
+int find_io_signal(const std::string& name) {
+  for (unsigned s = 0; s < FABGEN3_VESKA_IO_BUILDER::NUM_IO_INPUT_SIGNALS; ++s)
+    if (contains(name, IO_SIGNALS[s].text)) return static_cast<int>(s);
+  CERR << name << std::endl;
+  FABGEN3_REPORT("Error in RBA file");
+  return -1;
+}
+
+// ---------------------------------------------------------------- strict-IO DCD lines
+
+struct DCD_TARGET {
+  int type;
+  int index;
+  bool is_std;   // STD: the code bit below; DUMB: the IO's bit
+  unsigned bit;  // code bit of a mapped STD group
+};
+struct DCD_CFG_ROW {
+  unsigned num_targets;
+  DCD_TARGET targets[2];
+};
+// Row n: the groups of configuration name number n.
+// clang-format off
+const DCD_CFG_ROW DCD_CFG_ROWS[] = {
+  /*  0 */ {1, {{265, -1, false, 0}}},                         // IO_OE_INVERT
+  /*  1 */ {1, {{273, -1, false, 0}}},                         // IO_OEREG_CLK_INVERT
+  /*  2 */ {2, {{266, -1, false, 0}, {280, -1, false, 0}}},    // IO_OEREG_CE_INVERT, IO_OUTREG_CE_INVERT
+  /*  3 */ {1, {{267, -1, false, 0}}},                         // IO_CLR_INVERT
+  /*  4 */ {1, {{268, -1, false, 0}}},                         // IO_SCLR_INVERT
+  /*  5 */ {1, {{272, -1, false, 0}}},                         // IO_SET_CE_TO_OEREG_TIE_OFF
+  /*  6 */ {1, {{271, -1, true, 0}}},                          // IO_USE_SCLR_OEREG
+  /*  7 */ {1, {{271, -1, true, 1}}},
+  /*  8 */ {1, {{269, -1, false, 0}}},                         // IO_USE_CLR_OEREG
+  /*  9 */ {1, {{270, -1, false, 0}}},                         // IO_OEREG_POWERS_UP_HIGH
+  /* 10 */ {1, {{502, -1, true, 0}}},                          // IO_PIN_MODE
+  /* 11 */ {0, {}},                                            // known, ignored
+  /* 12 */ {1, {{305, 0, false, 0}}},                          // IO_DATA_INVERT 0
+  /* 13 */ {1, {{276, -1, false, 0}}},                         // IO_OUTREG_CLK_INVERT
+  /* 14 */ {1, {{501, -1, true, 1}}},                          // IO_USE_SCLR_OUTREG
+  /* 15 */ {1, {{505, -1, false, 0}}},                         // IO_SET_CE_TO_OUTREG_TIE_OFF
+  /* 16 */ {1, {{307, -1, false, 0}}},                         // IO_USE_CLR_OUTREG
+  /* 17 */ {1, {{501, -1, true, 0}}},                          // IO_USE_SCLR_OUTREG
+  /* 18 */ {1, {{315, -1, false, 0}}},                         // IO_OUTREG_POWERS_UP_HIGH
+  /* 19 */ {1, {{308, -1, true, 1}}},                          // IO_REG_FEEDS_PIN_OUT
+  /* 20 */ {1, {{308, -1, true, 0}}},
+  /* 21 */ {1, {{277, -1, false, 0}}},                         // IO_INREG_CE_INVERT
+  /* 22 */ {1, {{306, -1, false, 0}}},                         // IO_USE_CLR_INREG
+  /* 23 */ {1, {{279, -1, false, 0}}},                         // IO_INREG_CLK_INVERT
+  /* 24 */ {1, {{314, -1, false, 0}}},                         // IO_INREG_POWERS_UP_HIGH
+  /* 25 */ {1, {{316, -1, true, 0}}},                          // IO_USE_SCLR_INREG
+  /* 26 */ {1, {{316, -1, true, 1}}},
+  /* 27 */ {1, {{312, 0, true, 0}}},                           // IO_SET_PAD_TO_CORE_DUAL_FUNC_DELAY 0
+  /* 28 */ {1, {{312, 0, true, 1}}},
+  /* 29 */ {1, {{312, 0, true, 2}}},
+  /* 30 */ {1, {{506, -1, true, 0}}},                          // IO_SET_PAD_TO_INPUT_REG_DELAY
+  /* 31 */ {1, {{506, -1, true, 1}}},
+  /* 32 */ {1, {{506, -1, true, 2}}},
+  /* 33 */ {1, {{312, 1, true, 0}}},                           // IO_SET_PAD_TO_CORE_DUAL_FUNC_DELAY 1
+  /* 34 */ {1, {{312, 1, true, 1}}},
+  /* 35 */ {1, {{312, 1, true, 2}}},
+  /* 36 */ {1, {{261, -1, false, 0}}},                         // MIO_CLR_SELECT_DDIO_OE
+  /* 37 */ {1, {{262, -1, false, 0}}},                         // MIO_DDIO_SELECT_REG
+  /* 38 */ {1, {{305, 1, false, 0}}},                          // IO_DATA_INVERT 1
+  /* 39 */ {1, {{263, -1, false, 0}}},                         // MIO_OE_DELAY_SELECT
+};
+// clang-format on
+const unsigned NUM_DCD_CFG_ROWS = sizeof(DCD_CFG_ROWS) / sizeof(DCD_CFG_ROWS[0]);
+const int INREG_CLK_FAST_MUX = 259;
+const int OUTREG_CLK_FAST_MUX = 260;
+
+// ---------------------------------------------------------------- $CFF pad bits
+
+enum CFF_MATCH { MATCH_IS, MATCH_CONTAINS, MATCH_ONE_OF };
+enum CFF_BIT { BIT_FIXED, BIT_FROM_NAME, BIT_FROM_NAME_LESS_1 };
+// Whether a row also writes the LVDS partner's instance.
+enum CFF_PARTNER {
+  PARTNER_NONE,
+  PARTNER_ALSO,            // IO, then the partner when there is one
+  PARTNER_REQUIRED,        // nothing without a partner; else IO, then partner
+  PARTNER_CLOCK_PAD_ONLY,  // nothing on a negative clock pad; else as PARTNER_ALSO
+};
+struct CFF_ROW {
+  CFF_MATCH match;
+  const char* text;  // MATCH_ONE_OF: unused
+  int type;          // 0: the bit is taken and nothing is written
+  bool dumb;
+  CFF_BIT bit_mode;
+  unsigned bit;  // BIT_FIXED: the bit; otherwise the highest bit the name may give
+  CFF_PARTNER partner;
+};
+
+// Bit names that are known and carry nothing.
+const char* const IO_IGNORED_BITS[] = {"RDEBUG",  "REXTRA",  "REXTRA0", "REXTRA1", "REXTRA2",
+                                       "REXTRA3", "REXTRA4", "REXTRA5", "RUNUSED", "UNUSED"};
+const char* const CLOCK_PAD_IGNORED_BITS[] = {"RDEBUG", "REXTRA", "REXTRA0", "REXTRA1", "REXTRA2"};
+
+// clang-format off
+// The rows of each chain are tried in order; the first that matches decides. A name that
+// gives a bit beyond `bit` (or that no row takes) is "RBA error".
+const CFF_ROW HIO_CFF_ROWS[] = {
+  {MATCH_IS,       "RPULLUP",    302, true,  BIT_FIXED,            0, PARTNER_NONE},
+  {MATCH_IS,       "RAMBH",      301, true,  BIT_FIXED,            0, PARTNER_NONE},
+  {MATCH_IS,       "ROPDRAIN",   502, false, BIT_FIXED,            1, PARTNER_NONE},
+  {MATCH_IS,       "RLVDSIE",    250, false, BIT_FIXED,            3, PARTNER_ALSO},
+  {MATCH_IS,       "RLVDSOE",    249, true,  BIT_FIXED,            0, PARTNER_ALSO},
+  {MATCH_CONTAINS, "RINBUF",     250, false, BIT_FROM_NAME,        1, PARTNER_NONE},
+  {MATCH_CONTAINS, "RSSTL2IE",   250, false, BIT_FIXED,            2, PARTNER_NONE},
+  {MATCH_CONTAINS, "RPCDNEXTRA", 243, false, BIT_FIXED,            8, PARTNER_NONE},
+  {MATCH_CONTAINS, "RPCDN",      243, false, BIT_FROM_NAME,        7, PARTNER_NONE},
+  {MATCH_CONTAINS, "RPCDP",      244, false, BIT_FROM_NAME,        7, PARTNER_NONE},
+  {MATCH_IS,       "RPCI",       242, true,  BIT_FIXED,            0, PARTNER_NONE},
+  {MATCH_IS,       "RPDLY",      303, false, BIT_FIXED,            1, PARTNER_NONE},
+  {MATCH_IS,       "RNDLY",      303, false, BIT_FIXED,            0, PARTNER_NONE},
+  {MATCH_CONTAINS, "RPCDSR",     229, false, BIT_FROM_NAME,        1, PARTNER_NONE},
+  {MATCH_IS,       "RLVDSA3",    0,   false, BIT_FIXED,            0, PARTNER_NONE},
+  {MATCH_IS,       "RLVDSA0",    232, true,  BIT_FIXED,            0, PARTNER_ALSO},
+  {MATCH_CONTAINS, "RLVDSA",     231, false, BIT_FROM_NAME_LESS_1, 1, PARTNER_ALSO},
+  {MATCH_IS,       "RLVDSB3",    0,   false, BIT_FIXED,            0, PARTNER_NONE},
+  {MATCH_CONTAINS, "RLVDSB",     230, false, BIT_FROM_NAME,        2, PARTNER_ALSO},
+  {MATCH_IS,       "ROCTSEL",    152, true,  BIT_FIXED,            0, PARTNER_NONE},
+  {MATCH_ONE_OF,   nullptr,      0,   false, BIT_FIXED,            0, PARTNER_NONE},
+};
+const CFF_ROW VIO_CFF_ROWS[] = {
+  {MATCH_IS,       "RPLLCLKOUT",  149, true,  BIT_FIXED,     0, PARTNER_NONE},
+  {MATCH_IS,       "RPLLCLKOUT0", 149, true,  BIT_FIXED,     0, PARTNER_NONE},
+  {MATCH_IS,       "RPULLUP",     302, true,  BIT_FIXED,     0, PARTNER_NONE},
+  {MATCH_IS,       "RAMBH",       301, true,  BIT_FIXED,     0, PARTNER_NONE},
+  {MATCH_IS,       "ROPDRAIN",    502, false, BIT_FIXED,     1, PARTNER_NONE},
+  {MATCH_IS,       "RLVDSIE",     250, false, BIT_FIXED,     3, PARTNER_REQUIRED},
+  {MATCH_IS,       "RLVDSOE",     249, true,  BIT_FIXED,     0, PARTNER_REQUIRED},
+  {MATCH_CONTAINS, "RINBUF",      250, false, BIT_FROM_NAME, 1, PARTNER_NONE},
+  {MATCH_CONTAINS, "RSSTL2IE",    250, false, BIT_FIXED,     2, PARTNER_NONE},
+  {MATCH_CONTAINS, "RPCDNEXTRA",  243, false, BIT_FIXED,     8, PARTNER_NONE},
+  {MATCH_CONTAINS, "RPCDN",       243, false, BIT_FROM_NAME, 7, PARTNER_NONE},
+  {MATCH_CONTAINS, "RPCDP",       244, false, BIT_FROM_NAME, 7, PARTNER_NONE},
+  {MATCH_IS,       "RPCI",        242, true,  BIT_FIXED,     0, PARTNER_NONE},
+  {MATCH_IS,       "RPDLY",       303, false, BIT_FIXED,     1, PARTNER_NONE},
+  {MATCH_IS,       "RNDLY",       303, false, BIT_FIXED,     0, PARTNER_NONE},
+  {MATCH_CONTAINS, "RPCDSR",      229, false, BIT_FROM_NAME, 1, PARTNER_NONE},
+  {MATCH_IS,       "ROCTSEL",     152, true,  BIT_FIXED,     0, PARTNER_NONE},
+  {MATCH_ONE_OF,   nullptr,       0,   false, BIT_FIXED,     0, PARTNER_NONE},
+};
+const CFF_ROW CLOCK_PAD_CFF_ROWS[] = {
+  {MATCH_IS,       "RLVDSIE",  250, false, BIT_FIXED,     3, PARTNER_CLOCK_PAD_ONLY},
+  {MATCH_CONTAINS, "RINBUF",   250, false, BIT_FROM_NAME, 1, PARTNER_NONE},
+  {MATCH_CONTAINS, "RSSTL2IE", 250, false, BIT_FIXED,     2, PARTNER_NONE},
+  {MATCH_IS,       "RPCI",     242, true,  BIT_FIXED,     0, PARTNER_NONE},
+  {MATCH_ONE_OF,   nullptr,    0,   false, BIT_FIXED,     0, PARTNER_NONE},
+};
+// clang-format on
+
+struct CFF_CHAIN {
+  const CFF_ROW* rows;
+  unsigned num_rows;
+  const char* const* ignored;
+  unsigned num_ignored;
+};
+const CFF_CHAIN HIO_CFF_CHAIN = {HIO_CFF_ROWS, sizeof(HIO_CFF_ROWS) / sizeof(HIO_CFF_ROWS[0]), IO_IGNORED_BITS,
+                                 sizeof(IO_IGNORED_BITS) / sizeof(IO_IGNORED_BITS[0])};
+const CFF_CHAIN VIO_CFF_CHAIN = {VIO_CFF_ROWS, sizeof(VIO_CFF_ROWS) / sizeof(VIO_CFF_ROWS[0]), IO_IGNORED_BITS,
+                                 sizeof(IO_IGNORED_BITS) / sizeof(IO_IGNORED_BITS[0])};
+const CFF_CHAIN CLOCK_PAD_CFF_CHAIN = {CLOCK_PAD_CFF_ROWS, sizeof(CLOCK_PAD_CFF_ROWS) / sizeof(CLOCK_PAD_CFF_ROWS[0]),
+                                       CLOCK_PAD_IGNORED_BITS,
+                                       sizeof(CLOCK_PAD_IGNORED_BITS) / sizeof(CLOCK_PAD_IGNORED_BITS[0])};
+
+bool cff_row_matches(const CFF_ROW& row, const CFF_CHAIN& chain, const std::string& bit_name) {
+  switch (row.match) {
+    case MATCH_IS:
+      return gen_strcmp(bit_name.c_str(), row.text) == 0;
+    case MATCH_CONTAINS:
+      return contains(bit_name, row.text);
+    case MATCH_ONE_OF:
+      for (unsigned i = 0; i < chain.num_ignored; ++i)
+        if (gen_strcmp(bit_name.c_str(), chain.ignored[i]) == 0) return true;
+      return false;
+  }
+  return false;
+}
+
+// Voltage-regulator trim bits: known and dropped.
+const char* const VR_TRIM_BITS[] = {"CSR0", "CSR1", "CSR2", "CSR3", "CSR4", "CSR5", "CSR6", "CSR7", "CSR8", "CSR9"};
+
+// ---------------------------------------------------------------- $CRAM line kinds
+
+bool is_prefix(const std::string& prefix, const char* name) { return gen_strcmp(prefix.c_str(), name) == 0; }
+
+bool is_leim_1(const std::string& p) { return is_prefix(p, "IH_LEIM_1") || is_prefix(p, "IV_LEIM_1"); }
+bool is_leim_2(const std::string& p) {
+  return is_prefix(p, "IH_LEIM_2A") || is_prefix(p, "IH_LEIM_2B") || is_prefix(p, "IV_LEIM_2A") ||
+         is_prefix(p, "IV_LEIM_2B");
+}
+bool is_dcd_cfg(const std::string& p) { return is_prefix(p, "IRH_DCD_CFG") || is_prefix(p, "IRV_DCD_CFG"); }
+
+bool names_oct_signal(const std::string& name) { return contains(name, "OCTNCLRUSR") || contains(name, "OCTCLKUSR"); }
+bool names_clock_buffer_signal(const std::string& name) {
+  return contains(name, "COREIN") || contains(name, "DYN_CMXCTL") || contains(name, "ENOUT");
+}
+
+unsigned number_at_end(const std::string& name) {
+  return static_cast<unsigned>(fabgen_get_index_from_string_at_end(name));
+}
+
+// ---------------------------------------------------------------- PLL input lines
+
+// The PLL input handlers belong to the PLL builder's source: their reports are filed there.
+const char* const PLL_SOURCE = "db/fabgen3/fabgen3_bromix_pll";
+#define PLL_REPORT(TEXT) MSG_INTERNAL_ERROR::report((TEXT), "FABGEN3", PLL_SOURCE, __LINE__)
+
 }  // namespace
+
+// ================================================================ construction
 
 FABGEN3_VESKA_IO_BUILDER::FABGEN3_VESKA_IO_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                    const DEV_PAD_INFO* pad_info, ASMDB_DIRT_INNER* dirt,
@@ -27,22 +483,1133 @@ FABGEN3_VESKA_IO_BUILDER::FABGEN3_VESKA_IO_BUILDER(const DEV_BASIC_INFO* basic_i
       m_pad_info(pad_info),
       m_dirt(dirt),
       m_unified_builder(unified_builder),
-      m_rba_coord_map(rba_coord_map) {}
+      m_rba_coord_map(rba_coord_map) {
+  const DEV_LOCATION_DESC* loc_desc =
+      m_basic_info != nullptr ? m_basic_info->get_location_by_enum(DEV_LOCATION_X) : nullptr;
+  FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL");
+  FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL");
+
+  // The IO tables are filed under the node of type 23, created when the tree has none.
+  ASMDB_DIRT_INNER* io_node = nullptr;
+  if (dirt != nullptr) {
+    ASMDB_DIRT* child = dirt->get_child(IO_DIRT_TYPE);
+    if (child != nullptr) {
+      io_node = child->get_inner();
+    } else {
+      io_node = FABGEN3_NEW(ASMDB_DIRT_INNER, IO_DIRT_TYPE);
+      m_dirt->add_child(io_node);
+    }
+  }
+
+  // The host fills plain maps; the builder keeps them on the tracked heap.
+  std::map<unsigned, unsigned> pins;
+  auto keep = [&pins](PIN_INDEX_MAP& map) {
+    map.insert(pins.begin(), pins.end());
+    pins.clear();
+  };
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_IO), pad_bool(PAD_TOP), false, pad_bool(PAD_BOTTOM), false,
+                                        m_pad_info, io_node, HIO_BLOCK);
+  keep(m_hio_gid_to_pin_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_IO), pad_bool(PAD_LEFT), false, pad_bool(PAD_RIGHT), false,
+                                        m_pad_info, io_node, VIO_BLOCK);
+  keep(m_vio_gid_to_pin_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_CLOCK), pad_bool(PAD_CLOCK_SELECT), true,
+                                        pad_bool(PAD_LVDS_POSITIVE), true, m_pad_info, io_node, CLK_BLOCK);
+  keep(m_clk_gid_to_pin_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_CLOCK), pad_bool(PAD_CLOCK_SELECT), true,
+                                        pad_bool(PAD_LVDS_POSITIVE), false, m_pad_info, io_node, NEG_CLK_BLOCK);
+  keep(m_neg_clk_gid_to_pin_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_JTAG), m_pad_info, io_node, JTAG_BLOCK);
+  keep(m_jtag_gid_to_pin_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_DEDPROG), m_pad_info, io_node, DEDPROG_BLOCK);
+  keep(m_dedprog_gid_to_pin_index_map);
+
+  // The six kinds together are expected to account for every pad.
+  const std::size_t num_hio = m_hio_gid_to_pin_index_map.size();
+  const std::size_t num_vio = m_vio_gid_to_pin_index_map.size();
+  const std::size_t num_clk = m_clk_gid_to_pin_index_map.size();
+  const std::size_t num_neg_clk = m_neg_clk_gid_to_pin_index_map.size();
+  const std::size_t num_jtag = m_jtag_gid_to_pin_index_map.size();
+  const std::size_t num_dedprog = m_dedprog_gid_to_pin_index_map.size();
+  const unsigned total_pads = m_pad_info != nullptr ? m_pad_info->get_number_of_pads() : 0;
+  FABGEN3_CHECK(total_pads == num_hio + num_vio + num_clk + num_neg_clk + num_jtag + num_dedprog,
+                "total_pads == num_hio + num_vio + num_clk + num_neg_clk + num_jtag + num_dedprog");
+
+  FABGEN3_CHECK(m_padname_gid_map.size() == 0, "m_padname_gid_map.size() == 0");
+  FABGEN3_CHECK(dirt != nullptr, "dirt != NULL");
+
+  // Every pad's name to its gid; a later pad of the same name wins.
+  for (unsigned i = 0; i < total_pads; ++i) {
+    const DEV_PAD* pad = m_pad_info->get_pad(i);
+    if (pad == nullptr) continue;
+    const unsigned pad_gid = static_cast<unsigned>(pad->get_int_data(PAD_INT_GID));
+    const std::string pad_name = pad->get_string_data(PAD_STRING_NAME);
+    FABGEN3_CHECK(pad_gid != DEV_ILLEGAL_GLOBAL_ID, "pad_gid != DEV_ILLEGAL_GLOBAL_ID");
+    m_padname_gid_map[pad_name] = pad_gid;
+  }
+}
 
 FABGEN3_VESKA_IO_BUILDER::~FABGEN3_VESKA_IO_BUILDER() {}
 
-void FABGEN3_VESKA_IO_BUILDER::build_io_groups(ASMDB_DIE* die) { (void)die; }
+bool FABGEN3_VESKA_IO_BUILDER::is_clkout_pad(const DEV_PAD* pad) const {
+  if (pad == nullptr || !pad->get_bool_data(pad_bool(PAD_CLKOUT))) return false;
+  return !has_bool(pad, PAD_NOT_CLKOUT);
+}
+
+void FABGEN3_VESKA_IO_BUILDER::print_debug(const std::string& text) const { (void)text; }
+
+void FABGEN3_VESKA_IO_BUILDER::print_debug_current_rba_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                            const std::string& text,
+                                                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
+  (void)parser;
+  (void)text;
+  (void)block_type;
+}
+
+const DEV_PAD* FABGEN3_VESKA_IO_BUILDER::pad_of(unsigned gid) const {
+  return m_pad_info != nullptr ? m_pad_info->get_pad_by_global_id(gid) : nullptr;
+}
+
+FABGEN3_VESKA_CLOCKS_BUILDER* FABGEN3_VESKA_IO_BUILDER::find_clocks_builder() const {
+  if (m_unified_builder != nullptr) {
+    FABGEN3_VESKA_UNIFIED_BUILDER* veska = m_unified_builder->cast_to_veska_unified_builder();
+    if (veska != nullptr) return veska->m_clocks_builder;
+  }
+  FABGEN3_REPORT("Unified Builder Missing");
+  return nullptr;
+}
+
+bool FABGEN3_VESKA_IO_BUILDER::owner_has_oct_variant_numbering() const {
+  if (m_unified_builder == nullptr) return false;
+  const FABGEN3_VESKA_UNIFIED_BUILDER* veska = m_unified_builder->cast_to_veska_unified_builder();
+  return veska != nullptr && veska->m_variant_device;
+}
+
+// ================================================================ pads to instances
+
+int32_t FABGEN3_VESKA_IO_BUILDER::calculate_io_type_and_index(const unsigned& gid,
+                                                              ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
+  block_type = block(0);
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
+  const struct {
+    const PIN_INDEX_MAP* map;
+    BLOCK_TYPE block_type;
+  } kinds[] = {
+      {&m_hio_gid_to_pin_index_map, HIO_BLOCK},   {&m_vio_gid_to_pin_index_map, VIO_BLOCK},
+      {&m_clk_gid_to_pin_index_map, CLK_BLOCK},   {&m_neg_clk_gid_to_pin_index_map, NEG_CLK_BLOCK},
+      {&m_jtag_gid_to_pin_index_map, JTAG_BLOCK}, {&m_dedprog_gid_to_pin_index_map, DEDPROG_BLOCK},
+  };
+  for (const auto& kind : kinds) {
+    const auto it = kind.map->find(gid);
+    if (it == kind.map->end()) continue;
+    block_type = kind.block_type;
+    return static_cast<int32_t>(it->second);
+  }
+  FABGEN3_REPORT("Illegal io");
+  return -1;
+}
+
+int32_t FABGEN3_VESKA_IO_BUILDER::calculate_lvds_index(const unsigned& gid,
+                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
+  block_type = block(0);
+  unsigned partner_gid = DEV_ILLEGAL_GLOBAL_ID;
+  const DEV_PAD* pad = pad_of(gid);
+  if (pad != nullptr && pad->is_valid_int_enum(PAD_INT_LVDS_PARTNER)) {
+    // A partner position outside the pad list names no partner.
+    const DEV_PAD* partner = m_pad_info->get_pad(static_cast<unsigned>(pad->get_int_data(PAD_INT_LVDS_PARTNER)));
+    if (partner != nullptr) partner_gid = static_cast<unsigned>(partner->get_int_data(PAD_INT_GID));
+  }
+  if (partner_gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
+  const struct {
+    const PIN_INDEX_MAP* map;
+    BLOCK_TYPE block_type;
+  } kinds[] = {
+      {&m_hio_gid_to_pin_index_map, HIO_BLOCK},
+      {&m_vio_gid_to_pin_index_map, VIO_BLOCK},
+      {&m_clk_gid_to_pin_index_map, CLK_BLOCK},
+      {&m_neg_clk_gid_to_pin_index_map, NEG_CLK_BLOCK},
+  };
+  for (const auto& kind : kinds) {
+    const auto it = kind.map->find(partner_gid);
+    if (it == kind.map->end()) continue;
+    block_type = kind.block_type;
+    return static_cast<int32_t>(it->second);
+  }
+  FABGEN3_REPORT("Illegal io");
+  return -1;
+}
+
+// ================================================================ build phase
+
+void FABGEN3_VESKA_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
+  const unsigned num_hio = static_cast<unsigned>(m_hio_gid_to_pin_index_map.size());
+  const unsigned num_vio = static_cast<unsigned>(m_vio_gid_to_pin_index_map.size());
+  const unsigned num_clk = static_cast<unsigned>(m_clk_gid_to_pin_index_map.size());
+  const unsigned num_neg_clk = static_cast<unsigned>(m_neg_clk_gid_to_pin_index_map.size());
+  const unsigned hio_lines = fabgen_get_num_associated_lablines("HIOL");
+  const unsigned vio_lines = fabgen_get_num_associated_lablines("VIO");
+  // One first-stage mux per group of up to three LAB lines.
+  const unsigned hio_first_stage = (hio_lines + 2) / 3;
+  const unsigned vio_first_stage = (vio_lines + 2) / 3;
+  const unsigned second_stage = 2;
+
+  build_io_pia_input_mux_archgroups(die, num_hio, HIO_BLOCK, hio_lines, hio_first_stage, second_stage);
+  build_io_pia_input_mux_archgroups(die, num_vio, VIO_BLOCK, vio_lines, vio_first_stage, second_stage);
+  build_io_cell_cfg_archgroups(die, num_hio, HIO_BLOCK);
+  build_io_cell_cfg_archgroups(die, num_vio, VIO_BLOCK);
+  build_io_cell_fast_muxes(die, num_hio, HIO_BLOCK);
+  build_io_cell_fast_muxes(die, num_vio, VIO_BLOCK);
+  build_io_buffer_cff_archgroups(die, num_hio, HIO_BLOCK);
+  build_io_buffer_cff_archgroups(die, num_vio, VIO_BLOCK);
+  build_io_buffer_cff_archgroups(die, num_clk, CLK_BLOCK);
+  build_io_buffer_cff_archgroups(die, num_neg_clk, NEG_CLK_BLOCK);
+  build_oct_calibration_archgroups(die);
+  build_oct_calibration_interface_archgroups(die, hio_lines, hio_first_stage, second_stage);
+}
+
+void FABGEN3_VESKA_IO_BUILDER::build_io_pia_input_mux_archgroups(ASMDB_DIE* die, unsigned count,
+                                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                                 unsigned num_lab_lines, unsigned num_first_stage,
+                                                                 unsigned num_second_stage) {
+  const ASMDB_TRANSLATOR* translator = ASMDB_TRANSLATOR::get_instance();
+  for (const PIA_INPUT_ROW& row : PIA_INPUT_ROWS) {
+    CERR << translator->get_user_string(group_type(row.type)) << std::endl;
+    ASMDB_ARCH_GROUP_STD* group =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 2u, row.index, block_type);
+    if (block_type == HIO_BLOCK) {
+      // Horizontal IO: each cell has its own line maps; the selection is fixed.
+      {
+        ASMDB_HETEROGENEOUS_ENCODED_MUX first_stage(num_first_stage, num_lab_lines);
+        group->add_mux(&first_stage, 0);
+      }
+      group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines), 0);
+      for (unsigned i = 0; i < num_lab_lines; ++i) group->set_selection_mux_bit_value(static_cast<int>(i), i, 0);
+      ASMDB_HETEROGENEOUS_ENCODED_MUX second_stage(2, num_lab_lines);
+      group->add_mux(&second_stage, 1);
+    } else {
+      // Vertical IO: one aux mux, which the reader fills, maps the first stage of every cell.
+      ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines);
+      {
+        ASMDB_MAPPED_SIMPLE_MUX first_stage(num_first_stage, aux);
+        group->add_mux(&first_stage, 0);
+      }
+      group->add_aux_mux(aux, 0);
+      group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines), 0);
+      ASMDB_ENCODED_MUX second_stage(num_second_stage);
+      group->add_mux(&second_stage, 1);
+    }
+    die->add_arch_group(group);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::build_io_cell_cfg_archgroups(ASMDB_DIE* die, unsigned count,
+                                                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  for (const CELL_CFG_ROW& row : CELL_CFG_ROWS) {
+    if (row.log_index)
+      CERR << row.name << static_cast<unsigned>(row.index) << "\n";
+    else
+      log_name(row.name, row.flush);
+
+    if (row.kind == CELL_DUMB) {
+      ASMDB_ARCH_GROUP_DUMB* group =
+          FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), count, row.flag, row.index, block_type);
+      die->add_arch_group(group);
+      if (row.default_setting >= 0)
+        die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+      continue;
+    }
+
+    ASMDB_ARCH_GROUP_STD* group =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, row.index, block_type);
+    ASMDB_SIMPLE_MUX* code_map = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.settings);
+    {
+      ASMDB_MAPPED_ENCODED_MUX mapped(row.bits, code_map);
+      group->add_mux(&mapped, 0);
+    }
+    group->add_aux_mux(code_map, 0);
+    die->add_arch_group(group);
+    if (row.default_setting >= 0)
+      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+    for (unsigned c = 0; c < row.num_codes; ++c)
+      group->set_aux_mux_bit_value(row.codes[c].code, row.codes[c].setting, 0);
+
+    if (row.type == PIN_MODE_TYPE && block_type == HIO_BLOCK) walk_cell_cfg_pin_mode(group);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::walk_cell_cfg_pin_mode(ASMDB_ARCH_GROUP_STD* group) {
+  // Horizontal IOs with the feature of boolean 87 lack bit 1 of the pin mode.
+  for (const auto& entry : m_hio_gid_to_pin_index_map) {
+    if (has_bool(pad_of(entry.first), PAD_HIO_FEATURE)) group->set_mux_bit_value(-3, 1, entry.second, 0);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::build_io_cell_fast_muxes(ASMDB_DIE* die, unsigned count,
+                                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  for (const FAST_MUX_ROW& row : FAST_MUX_ROWS) {
+    CERR << row.name;
+    ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, -1, block_type);
+    ASMDB_SIMPLE_MUX mux(FAST_MUX_SETTINGS);
+    group->add_mux(&mux, 0);
+    die->add_arch_group(group);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::build_io_buffer_cff_archgroups(ASMDB_DIE* die, unsigned count,
+                                                              ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  for (const BUFFER_ROW& row : BUFFER_ROWS) {
+    if (!buffer_group_created(row.create, block_type)) continue;
+    log_name(row.name, row.flush);
+
+    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+    ASMDB_ARCH_GROUP_DUMB* dumb_group = nullptr;
+    ASMDB_ARCH_GROUP_BASE* group = nullptr;
+    switch (row.kind) {
+      case BUFFER_DUMB:
+        dumb_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), count, true, -1, block_type);
+        group = dumb_group;
+        die->add_arch_group(group);
+        break;
+      case BUFFER_ENCODED: {
+        std_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, -1, block_type);
+        group = std_group;
+        ASMDB_ENCODED_MUX mux(row.width);
+        std_group->add_mux(&mux, 0);
+        die->add_arch_group(group);
+        break;
+      }
+      case BUFFER_MAPPED: {
+        std_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, -1, block_type);
+        group = std_group;
+        ASMDB_SIMPLE_MUX* code_map = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.width);
+        {
+          ASMDB_MAPPED_ENCODED_MUX mapped(row.width, code_map);
+          std_group->add_mux(&mapped, 0);
+        }
+        std_group->add_aux_mux(code_map, 0);
+        die->add_arch_group(group);
+        for (unsigned c = 0; c < row.num_codes; ++c)
+          std_group->set_aux_mux_bit_value(row.codes[c].code, row.codes[c].setting, 0);
+        break;
+      }
+    }
+    if (row.default_setting >= 0)
+      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+    walk_buffer_group(row.walk, std_group, dumb_group, block_type);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::walk_buffer_group(unsigned walk, ASMDB_ARCH_GROUP_STD* std_group,
+                                                 ASMDB_ARCH_GROUP_DUMB* dumb_group,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  // Which IO kinds each walk visits.
+  const PIN_INDEX_MAP* map = nullptr;
+  switch (walk) {
+    case WALK_NONE:
+      return;
+    case WALK_IOST_SELECT:
+      if (block_type == HIO_BLOCK)
+        map = &m_hio_gid_to_pin_index_map;
+      else if (block_type == VIO_BLOCK)
+        map = &m_vio_gid_to_pin_index_map;
+      else if (block_type == NEG_CLK_BLOCK)
+        map = &m_neg_clk_gid_to_pin_index_map;
+      break;
+    case WALK_PSEUDO_DIFF_OUTPUT:
+      if (block_type == HIO_BLOCK)
+        map = &m_hio_gid_to_pin_index_map;
+      else if (block_type == VIO_BLOCK)
+        map = &m_vio_gid_to_pin_index_map;
+      break;
+    case WALK_CORE_PLL_SELECT:
+      if (block_type == VIO_BLOCK) map = &m_vio_gid_to_pin_index_map;
+      break;
+    default:
+      if (block_type == HIO_BLOCK) map = &m_hio_gid_to_pin_index_map;
+      break;
+  }
+  if (map == nullptr) return;
+
+  // The pin index is the one stored with the gid in the walked map.
+  for (const auto& entry : *map) {
+    const DEV_PAD* pad = pad_of(entry.first);
+    if (pad == nullptr) continue;
+    const unsigned pin = entry.second;
+    auto mark_bit = [std_group, pin](unsigned bit, int marker) { std_group->set_mux_bit_value(marker, bit, pin, 0); };
+    auto mark = [dumb_group, pin](int marker) { dumb_group->set_bit_value(marker, pin); };
+    // Boolean 87 is tested before the true differential output buffer (115).
+    const bool lacks_diff_out = has_bool(pad, PAD_HIO_FEATURE) || !has_bool(pad, PAD_TRUE_DIFF_OUT);
+    switch (walk) {
+      case WALK_IOST_SELECT:
+        if (block_type == NEG_CLK_BLOCK) {
+          mark_bit(3, -5);
+        } else if (block_type == HIO_BLOCK && has_bool(pad, PAD_HIO_FEATURE)) {
+          for (unsigned bit = 0; bit < 4; ++bit) mark_bit(bit, -5);
+        } else if (!has_bool(pad, PAD_LVDS_IN)) {
+          mark_bit(3, -5);
+        }
+        break;
+      case WALK_PSEUDO_DIFF_OUTPUT:
+        if (block_type == VIO_BLOCK && has_bool(pad, PAD_VIO_PSEUDO_DIFF))
+          mark(-5);
+        else if (!has_bool(pad, PAD_LVDS_OUT))
+          mark(-3);
+        break;
+      case WALK_VOD:
+        if (lacks_diff_out)
+          for (unsigned bit = 0; bit < 3; ++bit) mark_bit(bit, -5);
+        break;
+      case WALK_PRE_EMPHASIS:
+        if (lacks_diff_out)
+          for (unsigned bit = 0; bit < 2; ++bit) mark_bit(bit, -3);
+        break;
+      case WALK_DIFF_OUTPUT:
+        if (lacks_diff_out) mark(-3);
+        break;
+      case WALK_BUS_HOLD:
+        if (has_bool(pad, PAD_HIO_FEATURE)) mark(-5);
+        break;
+      case WALK_PCI_CLAMP:
+        if (has_bool(pad, PAD_HIO_FEATURE)) mark(-3);
+        break;
+      case WALK_DUTY_CYCLE:
+        if (has_bool(pad, PAD_HIO_FEATURE)) {
+          mark_bit(0, -3);
+          mark_bit(1, -5);
+        }
+        break;
+      case WALK_CORE_PLL_SELECT:
+        if (!is_clkout_pad(pad)) mark(-3);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// ================================================================ checked writes
+
+bool FABGEN3_VESKA_IO_BUILDER::set_std_bit(ASMDB_ARCH_GROUP_STD* group, int value, unsigned bit, unsigned instance,
+                                           unsigned slot, const char* path, int line) {
+  if (group == nullptr) return false;
+  if (instance >= group->get_num_instances()) {
+    MSG_INTERNAL_ERROR::report("instance < arch_group->get_num_instances()", "FABGEN3", path, line);
+    return false;
+  }
+  const ASMDB_MUX* mux = group->get_mux(instance, slot);
+  if (mux == nullptr || bit >= mux->get_size()) {
+    MSG_INTERNAL_ERROR::report("bit < mux->get_size()", "FABGEN3", path, line);
+    return false;
+  }
+  group->set_mux_bit_value(value, bit, instance, slot);
+  return true;
+}
+
+bool FABGEN3_VESKA_IO_BUILDER::set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int value, unsigned instance,
+                                            const char* path, int line) {
+  if (group == nullptr) return false;
+  if (instance >= group->get_count()) {
+    MSG_INTERNAL_ERROR::report("instance < arch_group->get_count()", "FABGEN3", path, line);
+    return false;
+  }
+  group->set_bit_value(value, instance);
+  return true;
+}
+
+void FABGEN3_VESKA_IO_BUILDER::write_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
+                                                 const unsigned* line_index, FABGEN_MUX_INDEX_CACHE* cache,
+                                                 FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned leim_mux_id,
+                                                 bool shared_aux, const char* path, int line) {
+  if (group == nullptr || cache == nullptr || leim_map == nullptr) return;
+  if (instance >= group->get_num_instances()) {
+    MSG_INTERNAL_ERROR::report("instance < arch_group->get_num_instances()", "FABGEN3", path, line);
+    return;
+  }
+  ASMDB_MUX* first_stage = group->get_mux(instance, 0);
+  if (first_stage == nullptr) {
+    MSG_INTERNAL_ERROR::report("first_stage_mux != NULL", "FABGEN3", path, line);
+    return;
+  }
+  // Beyond the first stage's bits a triple has no setting: the line writes nothing, so no
+  // code can land on another line's entry.
+  const unsigned setting = cache->get_mux_index(line_index);
+  if (setting >= first_stage->get_size() || setting >= 31) {
+    MSG_INTERNAL_ERROR::report("mux_index < first_stage_mux->get_size()", "FABGEN3", path, line);
+    return;
+  }
+  group->set_mux_bit_value(bit_address, setting, instance, 0);
+  leim_map->store_line_indicies(leim_mux_id, line_index);
+
+  ASMDB_SIMPLE_MUX* codes = nullptr;
+  if (shared_aux) {
+    codes = dynamic_cast<ASMDB_SIMPLE_MUX*>(group->get_aux_mux(0));
+    if (codes == nullptr) MSG_INTERNAL_ERROR::report("aux_mux != NULL", "FABGEN3", path, line);
+  } else {
+    ASMDB_HETEROGENEOUS_ENCODED_MUX* heterogeneous = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(first_stage);
+    if (heterogeneous != nullptr)
+      codes = heterogeneous->get_mapping_mux();
+    else
+      MSG_INTERNAL_ERROR::report("heterogeneous_mux != NULL", "FABGEN3", path, line);
+  }
+  if (codes == nullptr) return;
+  for (unsigned n = 0; n < FABGEN3_VESKA_IO_BUILDER::NUM_LEIM_INTERNAL_NODES; ++n) {
+    const unsigned lab_line = line_index[n];
+    if (lab_line == CONSTANT_LINE) continue;
+    if (lab_line >= codes->get_size()) {
+      MSG_INTERNAL_ERROR::report("line_index < mapping_mux->get_size()", "FABGEN3", path, line);
+      continue;
+    }
+    if (shared_aux)
+      group->set_aux_mux_bit_value(static_cast<int>(setting), lab_line, 0);
+    else
+      codes->set_bit_value(lab_line, 1 << setting);
+  }
+}
+
+// ================================================================ IO cell interconnect lines
+
+uint32_t FABGEN3_VESKA_IO_BUILDER::calculate_leim_mux_id(bool is_vio, const std::string& signal_name) const {
+  const int signal = find_io_signal(signal_name);
+  const uint32_t id = signal >= 0 ? static_cast<uint32_t>(signal) + 1 : 0;
+  return id + (is_vio ? VIO_LEIM_MUX_ID_OFFSET : 0);
+}
+
+void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_hio(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                    const std::string& signal_name, unsigned* line_index,
+                                                    unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                    FABGEN_MUX_INDEX_CACHE* const* caches,
+                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+  const int signal = find_io_signal(signal_name);
+  if (signal < 0) return;
+  const IO_SIGNAL& row = IO_SIGNALS[signal];
+  for (unsigned g = 0; g < 2 && row.types[g] != 0; ++g) {
+    ASMDB_ARCH_GROUP_STD* group = find_std(die, row.types[g], row.indices[g], block_type);
+    if (group == nullptr) break;
+    write_first_stage(group, io_index, parser->get_cram_bit_address(), line_index, caches[signal], leim_map,
+                      static_cast<unsigned>(signal) + 1, false, FABGEN3_THIS_FILE, __LINE__);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_vio(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                    const std::string& signal_name, unsigned* line_index,
+                                                    unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                    FABGEN_MUX_INDEX_CACHE* const* caches,
+                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+  const int signal = find_io_signal(signal_name);
+  if (signal < 0) return;
+  const IO_SIGNAL& row = IO_SIGNALS[signal];
+  for (unsigned g = 0; g < 2 && row.types[g] != 0; ++g) {
+    ASMDB_ARCH_GROUP_STD* group = find_std(die, row.types[g], row.indices[g], block_type);
+    if (group == nullptr) break;
+    write_first_stage(group, io_index, parser->get_cram_bit_address(), line_index, caches[signal], leim_map,
+                      static_cast<unsigned>(signal) + 1 + VIO_LEIM_MUX_ID_OFFSET, true, FABGEN3_THIS_FILE, __LINE__);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                            const std::string& signal_name, unsigned stage2_bit, unsigned io_index,
+                                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                            FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned leim_mux_id, bool is_vio) {
+  const int signal = find_io_signal(signal_name);
+  if (signal < 0) return;
+  const IO_SIGNAL& row = IO_SIGNALS[signal];
+  for (unsigned g = 0; g < 2 && row.types[g] != 0; ++g) {
+    ASMDB_ARCH_GROUP_STD* group = find_std(die, row.types[g], row.indices[g], block_type);
+    if (group == nullptr) break;
+    if (!set_std_bit(group, parser->get_cram_bit_address(), stage2_bit, io_index, 1, FABGEN3_THIS_FILE, __LINE__))
+      continue;
+    // The 2B line completes the mux: its codes are written from the map's records.
+    if (stage2_bit != 1 || leim_map == nullptr) continue;
+    if (is_vio)
+      leim_map->set_selection_mux(leim_mux_id, group);
+    else
+      leim_map->set_heterogeneous_mux(leim_mux_id, group, io_index);
+  }
+}
+
+// ================================================================ strict-IO DCD lines
+
+void FABGEN3_VESKA_IO_BUILDER::handle_dcd_cfg_rio_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                                          ASMDB_DIE* die,
+                                                                          const std::string& config_name,
+                                                                          unsigned io_index,
+                                                                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  const unsigned n = number_at_end(config_name);
+  if (!contains(config_name, "IO")) {
+    if (!contains(config_name, "UNUSED")) FABGEN3_REPORT("Invalid Confivguration for Strict IO");
+    return;
+  }
+  if (n >= NUM_DCD_CFG_ROWS) {
+    FABGEN3_REPORT("Error in RBA file");
+    return;
+  }
+  const DCD_CFG_ROW& row = DCD_CFG_ROWS[n];
+  const int address = parser->get_cram_bit_address();
+  for (unsigned t = 0; t < row.num_targets; ++t) {
+    const DCD_TARGET& target = row.targets[t];
+    if (target.is_std)
+      set_std_bit(find_std(die, target.type, target.index, block_type), address, target.bit, io_index, 0,
+                  FABGEN3_THIS_FILE, __LINE__);
+    else
+      set_dumb_bit(find_dumb(die, target.type, target.index, block_type), address, io_index, FABGEN3_THIS_FILE,
+                   __LINE__);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::handle_dcd_mux_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                                      ASMDB_DIE* die, const std::string& source_name,
+                                                                      const std::string& kind_name,
+                                                                      unsigned source_index, unsigned io_index,
+                                                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  unsigned setting = 0;
+  bool source_ok = true;
+  if (contains(source_name, "PCLK")) {
+    setting = source_index + 1;
+  } else if (contains(source_name, "CLK")) {
+    setting = 0;
+  } else {
+    FABGEN3_REPORT("unsupported IO DCD MUX source node");
+    source_ok = false;
+  }
+  int type = 0;
+  if (gen_strcmp(kind_name.c_str(), "CLKIN") == 0) {
+    type = INREG_CLK_FAST_MUX;
+  } else if (gen_strcmp(kind_name.c_str(), "CLKOUT") == 0) {
+    type = OUTREG_CLK_FAST_MUX;
+  } else {
+    FABGEN3_REPORT("unsupported IO DCD MUX type");
+    return;
+  }
+  if (!source_ok) return;
+  // A setting beyond the mux's seven (a source index above 5) is reported and not written.
+  set_std_bit(find_std(die, type, -1, block_type), parser->get_cram_bit_address(), setting, io_index, 0,
+              FABGEN3_THIS_FILE, __LINE__);
+}
+
+// ================================================================ PLL input interconnect lines
+
+uint32_t FABGEN3_VESKA_IO_BUILDER::get_pll_input_bus_index(const std::string& name) const {
+  const char last = name.empty() ? '\0' : name.back();
+  if (last >= '0' && last <= '2') return static_cast<uint32_t>(last - '0');
+  PLL_REPORT("Unexpected CNT_SEL index in RBA");
+  return 0;
+}
+
+uint32_t FABGEN3_VESKA_IO_BUILDER::calculate_pll_leim_mux_id(const std::string& name) const {
+  const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_id_order(name.c_str());
+  if (signal == nullptr) return PLL_INPUT_SIGNAL_NONE;
+  if (signal->id == PLL_INPUT_SIGNAL_CNT_SEL) return PLL_INPUT_SIGNAL_CNT_SEL + get_pll_input_bus_index(name);
+  return signal->id;
+}
+
+namespace {
+
+// The PLL input group a destination name names; null when it names none.
+ASMDB_ARCH_GROUP_STD* find_pll_input_group(const FABGEN3_VESKA_IO_BUILDER& builder, ASMDB_DIE* die,
+                                           const std::string& name) {
+  const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_group_order(name.c_str());
+  if (signal == nullptr) return nullptr;
+  const int index = signal->veska_max_index < 0 ? -1 : static_cast<int>(builder.get_pll_input_bus_index(name));
+  return fabgen_find_arch_group_std(die, signal->veska_group_type, index, PLL_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT);
+}
+
+}  // namespace
+
+void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                    const std::string& name, unsigned* line_index, unsigned pll_index,
+                                                    FABGEN_MUX_INDEX_CACHE* const* caches,
+                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+  ASMDB_ARCH_GROUP_STD* group = find_pll_input_group(*this, die, name);
+  if (group == nullptr) return;
+  const uint32_t leim_mux_id = calculate_pll_leim_mux_id(name);
+  if (leim_mux_id == 0 || leim_mux_id > NUM_PLL_LEIM_SIGNALS) {
+    PLL_REPORT("leim_mux_id != 0");
+    return;
+  }
+  write_first_stage(group, pll_index, parser->get_cram_bit_address(), line_index, caches[leim_mux_id - 1], leim_map,
+                    leim_mux_id, false, PLL_SOURCE, __LINE__);
+}
+
+void FABGEN3_VESKA_IO_BUILDER::handle_ioim2_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                    const std::string& name, const std::string& source,
+                                                    unsigned pll_index, unsigned stage2_bit,
+                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+  (void)source;
+  ASMDB_ARCH_GROUP_STD* group = find_pll_input_group(*this, die, name);
+  if (group == nullptr) return;
+  if (!set_std_bit(group, parser->get_cram_bit_address(), stage2_bit, pll_index, 1, PLL_SOURCE, __LINE__)) return;
+  const uint32_t leim_mux_id = calculate_pll_leim_mux_id(name);
+  if (leim_mux_id == 0) {
+    PLL_REPORT("leim_mux_id != 0");
+    return;
+  }
+  if (stage2_bit == 1 && leim_map != nullptr) leim_map->set_heterogeneous_mux(leim_mux_id, group, pll_index);
+}
+
+// ================================================================ $CRAM reader
+
+// Everything one call keeps: the index caches and LEIM maps of every destination, and the
+// tokens of the current line (reused, so a line allocates nothing).
+struct FABGEN3_VESKA_IO_BUILDER::CRAM_STATE {
+  unsigned hio_lines = 0;
+  unsigned vio_lines = 0;
+  FABGEN3_VESKA_CLOCKS_BUILDER* clocks = nullptr;
+  unsigned num_clkmux_locations = 0;  // locations with a cache and a map
+
+  FABGEN_MUX_INDEX_CACHE* vio_caches[NUM_IO_INPUT_SIGNALS] = {};
+  FABGEN3_VESKA_RBA_LEIM_MAP* vio_map = nullptr;
+  FABGEN_MUX_INDEX_CACHE* hio_caches[2][NUM_IO_INPUT_SIGNALS] = {};
+  FABGEN3_VESKA_RBA_LEIM_MAP* hio_maps[2] = {};
+  FABGEN_MUX_INDEX_CACHE* oct_caches[NUM_OCT_BLOCKS] = {};
+  FABGEN3_VESKA_RBA_LEIM_MAP* oct_maps[NUM_OCT_BLOCKS] = {};
+  FABGEN_MUX_INDEX_CACHE* clkmux_caches[MAX_CLKMUX_LOCATIONS] = {};
+  FABGEN3_VESKA_RBA_LEIM_MAP* clkmux_maps[MAX_CLKMUX_LOCATIONS] = {};
+  FABGEN_MUX_INDEX_CACHE* pll_caches[MAX_LEIM_PLLS][NUM_PLL_LEIM_SIGNALS] = {};
+  FABGEN3_VESKA_RBA_LEIM_MAP* pll_maps[MAX_LEIM_PLLS] = {};
+
+  std::string first_name;
+  std::string second_name;
+  std::string lab_line_names[NUM_LEIM_INTERNAL_NODES];
+  std::string node_names[NUM_LEIM_INTERNAL_NODES];
+  std::string sources[2];
+  std::string destinations[2];
+  std::string polarities[2];
+  std::string token;
+  unsigned line_index[NUM_LEIM_INTERNAL_NODES] = {CONSTANT_LINE, CONSTANT_LINE, CONSTANT_LINE};
+
+  static FABGEN_MUX_INDEX_CACHE* new_cache() { return FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u); }
+  static FABGEN3_VESKA_RBA_LEIM_MAP* new_map() { return FABGEN3_NEW(FABGEN3_VESKA_RBA_LEIM_MAP); }
+
+  explicit CRAM_STATE(unsigned clkmux_locations) : num_clkmux_locations(clkmux_locations) {
+    for (auto& cache : vio_caches) cache = new_cache();
+    vio_map = new_map();
+    for (unsigned set = 0; set < 2; ++set) {
+      for (auto& cache : hio_caches[set]) cache = new_cache();
+      hio_maps[set] = new_map();
+    }
+    for (unsigned k = 0; k < NUM_OCT_BLOCKS; ++k) {
+      oct_caches[k] = new_cache();
+      oct_maps[k] = new_map();
+    }
+    for (unsigned k = 0; k < num_clkmux_locations; ++k) {
+      clkmux_caches[k] = new_cache();
+      clkmux_maps[k] = new_map();
+    }
+    for (unsigned p = 0; p < MAX_LEIM_PLLS; ++p) {
+      for (auto& cache : pll_caches[p]) cache = new_cache();
+      pll_maps[p] = new_map();
+    }
+  }
+  ~CRAM_STATE() {
+    for (auto* cache : vio_caches) FABGEN3_DELETE(cache);
+    FABGEN3_DELETE(vio_map);
+    for (unsigned set = 0; set < 2; ++set) {
+      for (auto* cache : hio_caches[set]) FABGEN3_DELETE(cache);
+      FABGEN3_DELETE(hio_maps[set]);
+    }
+    for (unsigned k = 0; k < NUM_OCT_BLOCKS; ++k) {
+      FABGEN3_DELETE(oct_caches[k]);
+      FABGEN3_DELETE(oct_maps[k]);
+    }
+    for (unsigned k = 0; k < MAX_CLKMUX_LOCATIONS; ++k) {
+      FABGEN3_DELETE(clkmux_caches[k]);
+      FABGEN3_DELETE(clkmux_maps[k]);
+    }
+    for (unsigned p = 0; p < MAX_LEIM_PLLS; ++p) {
+      for (auto* cache : pll_caches[p]) FABGEN3_DELETE(cache);
+      FABGEN3_DELETE(pll_maps[p]);
+    }
+  }
+  CRAM_STATE(const CRAM_STATE&) = delete;
+  CRAM_STATE& operator=(const CRAM_STATE&) = delete;
+
+  // Records a second-stage line in a map under a mux id.
+  void record_stage_2(FABGEN3_VESKA_RBA_LEIM_MAP* map, unsigned mux_id, unsigned stage2_bit) const {
+    if (stage2_bit == 0)
+      map->read_2A_line(mux_id, sources, destinations, polarities);
+    else
+      map->read_2B_line(mux_id, sources, destinations, polarities);
+  }
+
+  // The clock-mux location of the line, or -1 when it has none this call can serve.
+  int32_t clkmux_location(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser) const {
+    // A missing clocks builder was reported when the call began; a die without locations
+    // has no clock-buffer interfaces.
+    if (clocks == nullptr || num_clkmux_locations == 0) return -1;
+    const int32_t location = clocks->get_clkmux_location(parser);
+    if (location == -1) return -1;  // reported by the clocks builder
+    if (location < 0 || static_cast<unsigned>(location) >= num_clkmux_locations) {
+      FABGEN3_REPORT("clkmux_location < num_clkmux_locations");
+      return -1;
+    }
+    return location;
+  }
+};
+
+unsigned FABGEN3_VESKA_IO_BUILDER::find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned io_number,
+                                                int32_t& io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
+  unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
+  parser->calculate_block_gid(gid, IO_ELEMENT, IO_SUBLOCATION_STEP * io_number);
+  io_index = -1;
+  block_type = block(0);
+  if (gid != DEV_ILLEGAL_GLOBAL_ID) io_index = calculate_io_type_and_index(gid, block_type);
+  return gid;
+}
+
+unsigned FABGEN3_VESKA_IO_BUILDER::hio_set_of(unsigned gid) const { return has_bool(pad_of(gid), PAD_RIGHT) ? 1u : 0u; }
+
+void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                     ASMDB_DIE* die, CRAM_STATE& state) {
+  const bool is_vio = !is_prefix(parser->get_bit_type(), "IH_LEIM_1");
+  const unsigned labline_limit = is_vio ? state.vio_lines : state.hio_lines;
+  unsigned number = 0;
+  file >> state.first_name >> state.second_name;
+  for (unsigned pair = 0; pair < NUM_LEIM_INTERNAL_NODES; ++pair)
+    file >> state.lab_line_names[pair] >> state.node_names[pair];
+  if (is_vio) file >> state.token;
+  file >> number;
+  const unsigned io_number = number_at_end(state.first_name);
+  const unsigned clock_interface_index = number_at_end(state.second_name);
+  if (is_vio) parser->set_x(parser->get_x() - 1);
+
+  // A node the line does not name keeps no LAB line of an earlier line.
+  unsigned* line_index = state.line_index;
+  for (unsigned n = 0; n < NUM_LEIM_INTERNAL_NODES; ++n) line_index[n] = CONSTANT_LINE;
+  // A faulty pair is reported and the line writes nothing: its triple would be wrong.
+  bool line_ok = true;
+  for (unsigned pair = 0; pair < NUM_LEIM_INTERNAL_NODES; ++pair) {
+    const int node_index = fabgen_get_index_from_string(state.node_names[pair]);
+    if (node_index < 0 || node_index >= static_cast<int>(NUM_LEIM_INTERNAL_NODES)) {
+      FABGEN3_REPORT("node_index < NUM_LEIM_INTERNAL_NODES");
+      line_ok = false;
+      continue;
+    }
+    const std::string& lab_line_name = state.lab_line_names[pair];
+    if (contains(lab_line_name, "LAB")) {
+      line_index[node_index] = number_at_end(lab_line_name);
+      if (line_index[node_index] >= labline_limit) {
+        FABGEN3_REPORT("line_index[node_index] < labline_limit");
+        line_ok = false;
+      }
+    } else if (gen_strcmp(lab_line_name.c_str(), "VCC") == 0) {
+      line_index[node_index] = CONSTANT_LINE;
+    } else {
+      CERR << "ERROR: Illegal line name " << lab_line_name << "\n";
+      FABGEN3_REPORT("Error in RBA file");
+      line_ok = false;
+    }
+  }
+  if (!line_ok) return;
+
+  int32_t io_index = -1;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
+  const unsigned gid = find_io_cell(parser, io_number, io_index, block_type);
+  const int32_t pll_index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser) : -1;
+
+  // IO cell.
+  if (gid != DEV_ILLEGAL_GLOBAL_ID && (block_type == HIO_BLOCK || block_type == VIO_BLOCK)) {
+    if (is_vio) {
+      handle_ioim1_for_vio(parser, die, state.first_name, line_index, static_cast<unsigned>(io_index), block_type,
+                           state.vio_caches, state.vio_map);
+    } else {
+      const unsigned set = hio_set_of(gid);
+      handle_ioim1_for_hio(parser, die, state.first_name, line_index, static_cast<unsigned>(io_index), block_type,
+                           state.hio_caches[set], state.hio_maps[set]);
+    }
+  }
+
+  // OCT block.
+  if (names_oct_signal(state.second_name)) {
+    const int32_t oct_index = static_cast<int32_t>(get_oct_archgroup_index(parser, state.second_name));
+    if (oct_index >= 0 && static_cast<unsigned>(oct_index) < NUM_OCT_BLOCKS) {
+      handle_oct_ioim1(parser, die, state.second_name, line_index, state.oct_caches[oct_index],
+                       state.oct_maps[oct_index]);
+    } else {
+      FABGEN3_REPORT("oct_index >= 0 && static_cast<DWORD>(oct_index) < NUM_OCT_BLOCKS");
+      // No block at the place: the handler reports it and sets nothing.
+      if (oct_index == -1) handle_oct_ioim1(parser, die, state.second_name, line_index, nullptr, nullptr);
+    }
+  }
+
+  // Clock-buffer interface, else PLL input.
+  if (names_clock_buffer_signal(state.second_name)) {
+    const int32_t location = state.clkmux_location(parser);
+    if (location >= 0)
+      state.clocks->handle_ioim1(parser, die, state.second_name, clock_interface_index, line_index,
+                                 state.clkmux_caches[location], state.clkmux_maps[location]);
+  } else if (pll_index != -1) {
+    if (pll_index < 0 || pll_index >= static_cast<int32_t>(MAX_LEIM_PLLS))
+      FABGEN3_REPORT("pll_index >= 0 && pll_index < 4");
+    else
+      handle_ioim1_for_pll(parser, die, state.second_name, line_index, static_cast<unsigned>(pll_index),
+                           state.pll_caches[pll_index], state.pll_maps[pll_index]);
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                     ASMDB_DIE* die, CRAM_STATE& state) {
+  const bool is_vio = contains(parser->get_bit_type(), "IV_");
+  const unsigned stage2_bit = contains(parser->get_bit_type(), "_2A") ? 0u : 1u;
+  unsigned number = 0;
+  file >> state.first_name >> state.second_name;
+  // Each entry: source, destination, polarity, as the LEIM map reads them.
+  for (unsigned entry = 0; entry < 2; ++entry)
+    file >> state.sources[entry] >> state.destinations[entry] >> state.polarities[entry];
+  if (is_vio) file >> state.token;
+  file >> number;
+  const unsigned clock_interface_index = number_at_end(state.second_name);
+  const unsigned io_number = number_at_end(state.first_name);
+  if (is_vio) parser->set_x(parser->get_x() - 1);
+
+  int32_t io_index = -1;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
+  const unsigned gid = find_io_cell(parser, io_number, io_index, block_type);
+  const int32_t pll_index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser) : -1;
+
+  // IO cell: the line is recorded before its handler, so a 2B line finds both records.
+  if (gid != DEV_ILLEGAL_GLOBAL_ID) {
+    const uint32_t leim_mux_id = calculate_leim_mux_id(is_vio, state.first_name);
+    FABGEN3_VESKA_RBA_LEIM_MAP* map = is_vio ? state.vio_map : state.hio_maps[hio_set_of(gid)];
+    state.record_stage_2(map, leim_mux_id, stage2_bit);
+    if (block_type == HIO_BLOCK || block_type == VIO_BLOCK)
+      handle_ioim2(parser, die, state.first_name, stage2_bit, static_cast<unsigned>(io_index), block_type, map,
+                   leim_mux_id, is_vio);
+  }
+
+  // OCT block: its map keeps both interface signals under mux id 0.
+  if (names_oct_signal(state.second_name)) {
+    const int32_t oct_index = static_cast<int32_t>(get_oct_archgroup_index(parser, state.second_name));
+    if (oct_index >= 0 && static_cast<unsigned>(oct_index) < NUM_OCT_BLOCKS) {
+      state.record_stage_2(state.oct_maps[oct_index], 0, stage2_bit);
+      handle_oct_ioim2(parser, die, state.second_name, stage2_bit, 0, state.oct_maps[oct_index]);
+    } else if (oct_index == -1) {
+      handle_oct_ioim2(parser, die, state.second_name, stage2_bit, 0, nullptr);
+    } else {
+      FABGEN3_REPORT("oct_index >= 0 && static_cast<DWORD>(oct_index) < NUM_OCT_BLOCKS");
+    }
+  }
+
+  // Clock-buffer interface (mux id 0 of the location's map), else PLL input.
+  if (names_clock_buffer_signal(state.second_name)) {
+    const int32_t location = state.clkmux_location(parser);
+    if (location >= 0) {
+      state.record_stage_2(state.clkmux_maps[location], 0, stage2_bit);
+      state.clocks->handle_ioim2(parser, die, state.second_name, clock_interface_index, stage2_bit, 0,
+                                 state.clkmux_maps[location]);
+    }
+  } else if (pll_index != -1) {
+    if (pll_index < 0 || pll_index >= static_cast<int32_t>(MAX_LEIM_PLLS)) {
+      FABGEN3_REPORT("pll_index >= 0 && pll_index < 4");
+    } else {
+      const uint32_t leim_mux_id = calculate_pll_leim_mux_id(state.second_name);
+      if (leim_mux_id != 0) {
+        state.record_stage_2(state.pll_maps[pll_index], leim_mux_id, stage2_bit);
+        handle_ioim2_for_pll(parser, die, state.second_name, state.sources[0], static_cast<unsigned>(pll_index),
+                             stage2_bit, state.pll_maps[pll_index]);
+      }
+    }
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_cfg_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                      ASMDB_DIE* die, CRAM_STATE& state) {
+  const bool is_vio = !is_prefix(parser->get_bit_type(), "IRH_DCD_CFG");
+  unsigned io_number = 0;
+  file >> state.first_name >> io_number;
+  if (is_vio) parser->set_x(parser->get_x() - 1);
+  int32_t io_index = -1;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
+  const unsigned gid = find_io_cell(parser, io_number, io_index, block_type);
+  if (gid != DEV_ILLEGAL_GLOBAL_ID && (block_type == HIO_BLOCK || block_type == VIO_BLOCK))
+    handle_dcd_cfg_rio_for_strict_io_locations(parser, die, state.first_name, static_cast<unsigned>(io_index),
+                                               block_type);
+}
+
+void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_mux_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                      ASMDB_DIE* die, CRAM_STATE& state, bool is_vio) {
+  unsigned io_number = 0;
+  // Mux kind, then source node.
+  file >> state.first_name >> state.second_name >> io_number;
+  if (is_vio) parser->set_x(parser->get_x() - 1);
+  int32_t io_index = -1;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
+  const unsigned gid = find_io_cell(parser, io_number, io_index, block_type);
+  if (gid != DEV_ILLEGAL_GLOBAL_ID && block_type == (is_vio ? VIO_BLOCK : HIO_BLOCK))
+    handle_dcd_mux_for_strict_io_locations(parser, die, state.second_name, state.first_name,
+                                           number_at_end(state.second_name), static_cast<unsigned>(io_index),
+                                           block_type);
+}
 
 bool FABGEN3_VESKA_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, kCramRuns,
-                                  sizeof(kCramRuns) / sizeof(kCramRuns[0]));
+  const unsigned hio_lines = fabgen_get_num_associated_lablines("HIOL");
+  const unsigned vio_lines = fabgen_get_num_associated_lablines("VIO");
+  // The family builder creates its clocks builder after this one: look it up per call.
+  FABGEN3_VESKA_CLOCKS_BUILDER* clocks = find_clocks_builder();
+  unsigned num_clkmux_locations = clocks != nullptr ? clocks->get_num_clkmux_locations() : 0;
+  if (num_clkmux_locations > MAX_CLKMUX_LOCATIONS) {
+    FABGEN3_REPORT("num_clkmux_locations <= MAX_CLKMUX_LOCATIONS");
+    num_clkmux_locations = MAX_CLKMUX_LOCATIONS;
+  }
+  CRAM_STATE state(num_clkmux_locations);
+  state.hio_lines = hio_lines;
+  state.vio_lines = vio_lines;
+  state.clocks = clocks;
+
+  bool more = true;
+  CERR << "IH_LEIM_1 and IV_LEIM_1\n";
+  while (more && is_leim_1(parser->get_bit_type())) {
+    read_cram_leim_1_line(file, parser, die, state);
+    more = parser->read_rba_cram_prefix(file);
+  }
+  CERR << "IH/IV_LEIM_2A/2B\n";
+  while (more && is_leim_2(parser->get_bit_type())) {
+    read_cram_leim_2_line(file, parser, die, state);
+    more = parser->read_rba_cram_prefix(file);
+  }
+  CERR << "IRH_DCD_CFG and IRV_DCD_CFG\n";
+  while (more && is_dcd_cfg(parser->get_bit_type())) {
+    read_cram_dcd_cfg_line(file, parser, die, state);
+    more = parser->read_rba_cram_prefix(file);
+  }
+  while (more && is_prefix(parser->get_bit_type(), "IH_DCD_MUX")) {
+    read_cram_dcd_mux_line(file, parser, die, state, false);
+    more = parser->read_rba_cram_prefix(file);
+  }
+  while (more && is_prefix(parser->get_bit_type(), "IV_DCD_MUX")) {
+    read_cram_dcd_mux_line(file, parser, die, state, true);
+    more = parser->read_rba_cram_prefix(file);
+  }
+  return more;
+}
+
+// ================================================================ $CFF reader
+
+void FABGEN3_VESKA_IO_BUILDER::read_cff_pad_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                 const std::string& pad_name, const std::string& bit_name,
+                                                 bool is_vio) {
+  // A name of no pad has no gid: the line is dropped rather than read for another pad.
+  const auto iter = m_padname_gid_map.find(pad_name);
+  if (iter == m_padname_gid_map.end()) {
+    FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+    return;
+  }
+  const unsigned gid = iter->second;
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return;
+  const DEV_PAD* pad = is_vio ? pad_of(gid) : nullptr;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
+  const int32_t pin = calculate_io_type_and_index(gid, block_type);
+  ASMDB_ARCH_GROUP_BLOCK_TYPE partner_block_type = block(0);
+  const int32_t lvds_index = calculate_lvds_index(gid, partner_block_type);
+
+  if (is_vio) {
+    const bool lvds =
+        pad != nullptr && (pad->get_bool_data(pad_bool(PAD_LVDS_IN)) || pad->get_bool_data(pad_bool(PAD_LVDS_OUT)));
+    if (lvds && lvds_index == -1) FABGEN3_REPORT("lvds_index != NEG1");
+    if (!lvds && lvds_index != -1) FABGEN3_REPORT("lvds_index == NEG1");
+  }
+
+  const CFF_CHAIN* chain = nullptr;
+  if (block_type == CLK_BLOCK || block_type == NEG_CLK_BLOCK)
+    chain = &CLOCK_PAD_CFF_CHAIN;
+  else if (!is_vio && block_type == HIO_BLOCK)
+    chain = &HIO_CFF_CHAIN;
+  else if (is_vio && block_type == VIO_BLOCK)
+    chain = &VIO_CFF_CHAIN;
+  if (chain == nullptr || pin < 0) return;
+
+  const CFF_ROW* row = nullptr;
+  for (unsigned r = 0; r < chain->num_rows && row == nullptr; ++r)
+    if (cff_row_matches(chain->rows[r], *chain, bit_name)) row = &chain->rows[r];
+  if (row == nullptr) {
+    FABGEN3_REPORT("RBA error");
+    return;
+  }
+  if (row->type == 0) return;
+
+  unsigned bit = row->bit;
+  if (row->bit_mode != BIT_FIXED) {
+    // The number in the name must name one of the row's own bits: another would land on a
+    // bit that another name owns.
+    const int k = fabgen_get_index_from_string(bit_name) - (row->bit_mode == BIT_FROM_NAME_LESS_1 ? 1 : 0);
+    if (k < 0 || static_cast<unsigned>(k) > row->bit) {
+      FABGEN3_REPORT("RBA error");
+      return;
+    }
+    bit = static_cast<unsigned>(k);
+  }
+
+  bool write_io = true;
+  bool write_partner = false;
+  switch (row->partner) {
+    case PARTNER_NONE:
+      break;
+    case PARTNER_ALSO:
+      write_partner = true;
+      break;
+    case PARTNER_REQUIRED:
+      write_io = write_partner = lvds_index != -1;
+      break;
+    case PARTNER_CLOCK_PAD_ONLY:
+      write_io = write_partner = block_type != NEG_CLK_BLOCK;
+      break;
+  }
+  // Without a partner there is no partner instance to write.
+  if (lvds_index == -1) write_partner = false;
+
+  const int address = parser->get_bit_address();
+  auto write = [&](unsigned instance) {
+    if (row->dumb)
+      set_dumb_bit(find_dumb(die, row->type, -1, block_type), address, instance, FABGEN3_THIS_FILE, __LINE__);
+    else
+      set_std_bit(find_std(die, row->type, -1, block_type), address, bit, instance, 0, FABGEN3_THIS_FILE, __LINE__);
+  };
+  if (write_io) write(static_cast<unsigned>(pin));
+  if (write_partner) write(static_cast<unsigned>(lvds_index));
 }
 
 bool FABGEN3_VESKA_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kCffRuns,
-                                  sizeof(kCffRuns) / sizeof(kCffRuns[0]));
+  print_debug("\nPROCESSING IO CFF section\n\n");
+  std::string unused;
+  std::string name;
+  std::string bit_name;
+  bool more = true;
+
+  while (more && is_prefix(parser->get_cff_name(), "IOH_CFF")) {
+    file >> unused >> name >> bit_name;
+    read_cff_pad_line(parser, die, name, bit_name, false);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  while (more && is_prefix(parser->get_cff_name(), "IOV_CFF")) {
+    file >> unused >> name >> bit_name;
+    read_cff_pad_line(parser, die, name, bit_name, true);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  while (more && is_prefix(parser->get_cff_name(), "VR_TEST")) {
+    file >> bit_name;
+    // CSR10 and CSR12 become default bits; CSR11 is known and not recorded.
+    if (contains(bit_name, "CSR10")) {
+      die->add_default_bit(parser->get_bit_address());
+    } else if (contains(bit_name, "CSR11")) {
+    } else if (contains(bit_name, "CSR12")) {
+      die->add_default_bit(parser->get_bit_address());
+    } else {
+      FABGEN3_REPORT("RBA Error");
+    }
+    more = parser->read_rba_cff_prefix(file);
+  }
+  while (more && is_prefix(parser->get_cff_name(), "VR_TRIM")) {
+    file >> bit_name;
+    bool known = false;
+    for (const char* trim_bit : VR_TRIM_BITS) known = known || contains(bit_name, trim_bit);
+    if (!known) FABGEN3_REPORT("RBA Error");
+    more = parser->read_rba_cff_prefix(file);
+  }
+  while (more && is_prefix(parser->get_cff_name(), "OCT_CFF")) {
+    file >> unused >> name >> bit_name;
+    if (!contains(bit_name, "REXTRA")) handle_cff_for_oct_calibration(parser, die, name, bit_name);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  return more;
 }

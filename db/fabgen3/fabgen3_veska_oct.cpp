@@ -1,0 +1,313 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska_oct"
+// clang-format off
+#include "fabgen3_common.h"
+#include "fabgen3_veska_io.h"
+// clang-format on
+
+// The on-chip termination (OCT) calibration block of the VESKA IO builder: the groups of
+// the four OCT blocks (block type 99, one instance per OCT index), their "OCT_CFF" bits and
+// the IO interconnect lines that drive their calibration clock and clear.
+
+#include <string>
+
+#include "fabgen3_veska.h"
+#include "fabgen3_veska_leim_map.h"
+
+namespace {
+
+const ASMDB_ARCH_GROUP_BLOCK_TYPE OCT_BLOCK = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(99);
+const DEV_ELEMENT_ENUM OCT_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(548);
+constexpr unsigned NUM_OCT_BLOCKS = FABGEN3_VESKA_IO_BUILDER::NUM_OCT_BLOCKS;
+
+constexpr ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// ---------------------------------------------------------------- calibration groups
+
+enum OCT_GROUP_KIND { OCT_DUMB, OCT_ENCODED, OCT_CLOCK_DIVIDER };
+struct OCT_GROUP_ROW {
+  const char* name;
+  int type;
+  OCT_GROUP_KIND kind;
+  bool flag;            // DUMB flag
+  int default_setting;  // -1: none
+};
+// clang-format off
+const OCT_GROUP_ROW OCT_GROUP_ROWS[] = {
+  {"OCT_CAL_PULLUP_CONTROL_TO_CORE",      1016, OCT_DUMB,          true,  -1},
+  {"OCT_CAL_POWER_DOWN",                  1014, OCT_DUMB,          true,  -1},
+  {"OCT_CAL_TEST_MODE",                   1010, OCT_DUMB,          true,  -1},
+  {"OCT_CAL_LEFT_SHIFT_TERMINATION_CODE", 1037, OCT_DUMB,          true,  -1},
+  {"OCT_CAL_PULLUP_ADDER",                1017, OCT_ENCODED,       false, -1},
+  {"OCT_CAL_BLOCK_DISABLED",              1036, OCT_DUMB,          true,  1},
+  {"OCT_CAL_CLEAR_INVERT",                1019, OCT_DUMB,          false, 0},
+  {"ASMDB_AT_OCT_CAL_CLOCK_DIVIDER",      1043, OCT_CLOCK_DIVIDER, false, -1},
+  {"OCT_CAL_ALLOW_IN_USER_MODE",          1038, OCT_DUMB,          true,  -1},
+  {"OCT_CAL_PULLDOWN_ADDER",              1018, OCT_ENCODED,       false, -1},
+  {"OCT_CAL_SELECT_VREF_UP_SHIFT",        1039, OCT_DUMB,          true,  -1},
+  {"OCT_CAL_SELECT_VREF_DOWN_SHIFT",      1040, OCT_DUMB,          true,  -1},
+  {"OCT_CAL_SHIFT_VREF",                  1041, OCT_DUMB,          true,  -1},
+};
+// clang-format on
+const unsigned ADDER_BITS = 8;
+
+// Clock divider: the 2-bit code of each divider value 0 to 32; -2 where it has none.
+const unsigned CLOCK_DIVIDER_VALUES = 33;
+const unsigned CLOCK_DIVIDER_BITS = 2;
+int clock_divider_code(unsigned divider) {
+  switch (divider) {
+    case 1:
+      return 0;
+    case 4:
+      return 3;
+    case 32:
+      return 2;
+    default:
+      return -2;
+  }
+}
+
+// ---------------------------------------------------------------- interface groups
+
+struct OCT_INTERFACE_ROW {
+  const char* name;
+  int type;
+};
+const OCT_INTERFACE_ROW OCT_INTERFACE_ROWS[] = {{"OCT_CAL_PIA_TO_CLOCK", 1023}, {"OCT_CAL_PIA_TO_CLEAR", 1028}};
+const int PIA_TO_CLOCK = 1023;
+const int PIA_TO_CLEAR = 1028;
+
+// Group type of an interface signal name; 0 for none.
+int interface_group_type(const std::string& name) {
+  if (contains(name, "OCTNCLRUSR")) return PIA_TO_CLEAR;
+  if (contains(name, "OCTCLKUSR")) return PIA_TO_CLOCK;
+  return 0;
+}
+
+// Interface signal names by LEIM mux id; the walk stops at "INVALID".
+const char* const OCT_LEIM_NAMES[] = {"OCTCLKUSR",    "OCTNCLRUSR",   "OCTNCLRUSR_L", "OCTNCLRUSR_R",
+                                      "OCTNCLRUSR_T", "OCTNCLRUSR_B", "OCTCLKUSR_L",  "OCTCLKUSR_R",
+                                      "OCTCLKUSR_T",  "OCTCLKUSR_B",  "INVALID"};
+
+// ---------------------------------------------------------------- "OCT_CFF" bits
+
+enum OCT_CFF_MATCH { OCT_CONTAINS, OCT_IS };
+enum OCT_CFF_BIT { OCT_BIT_INSTANCE, OCT_BIT_FIXED, OCT_BIT_FROM_NAME };
+struct OCT_CFF_ROW {
+  OCT_CFF_MATCH match;
+  const char* text;
+  int type;
+  OCT_CFF_BIT bit_mode;  // INSTANCE: the DUMB bit of the OCT block
+  unsigned bit;
+};
+// clang-format off
+const OCT_CFF_ROW OCT_CFF_ROWS[] = {
+  {OCT_CONTAINS, "RDFTMUXSEL",  1016, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "RPWRDN",      1014, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "RTEST",       1010, OCT_BIT_INSTANCE,  0},
+  {OCT_IS,       "RSHIFT",      1037, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "ROCTDONE",    1036, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "RCLRUSRINV",  1019, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "ROCTUSR",     1038, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "RSELLVREFUP", 1039, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "RSELLVREFDN", 1040, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "RSHIFTVREF",  1041, OCT_BIT_INSTANCE,  0},
+  {OCT_CONTAINS, "RADDRUP",     1017, OCT_BIT_FROM_NAME, 0},
+  {OCT_CONTAINS, "RADDRDN",     1018, OCT_BIT_FROM_NAME, 0},
+  {OCT_CONTAINS, "RCLKDIV",     1043, OCT_BIT_FIXED,     1},
+  {OCT_CONTAINS, "RDIVSEL",     1043, OCT_BIT_FIXED,     0},
+};
+// clang-format on
+
+const OCT_CFF_ROW* find_oct_cff_row(const std::string& bit_name) {
+  for (const OCT_CFF_ROW& row : OCT_CFF_ROWS) {
+    const bool match = row.match == OCT_IS ? gen_strcmp(bit_name.c_str(), row.text) == 0 : contains(bit_name, row.text);
+    if (match) return &row;
+  }
+  return nullptr;
+}
+
+ASMDB_ARCH_GROUP_STD* find_oct_std(ASMDB_DIE* die, int type) {
+  return fabgen_find_arch_group_std(die, group_type(type), -1, OCT_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT);
+}
+
+// An OCT index the groups have an instance for; any other is reported (-1 is reported by
+// the lookup itself).
+bool oct_index_in_range(uint32_t oct_index) {
+  if (oct_index < NUM_OCT_BLOCKS) return true;
+  if (oct_index != DEV_ILLEGAL_GLOBAL_ID)
+    FABGEN3_REPORT("oct_index >= 0 && static_cast<DWORD>(oct_index) < NUM_OCT_BLOCKS");
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- build phase
+
+void FABGEN3_VESKA_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die) {
+  for (const OCT_GROUP_ROW& row : OCT_GROUP_ROWS) {
+    CERR << row.name << std::endl;
+    ASMDB_ARCH_GROUP_BASE* group = nullptr;
+    switch (row.kind) {
+      case OCT_DUMB:
+        group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), NUM_OCT_BLOCKS, row.flag, -1, OCT_BLOCK);
+        break;
+      case OCT_ENCODED: {
+        ASMDB_ARCH_GROUP_STD* std_group =
+            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
+        ASMDB_ENCODED_MUX mux(ADDER_BITS);
+        std_group->add_mux(&mux, 0);
+        group = std_group;
+        break;
+      }
+      case OCT_CLOCK_DIVIDER: {
+        ASMDB_ARCH_GROUP_STD* std_group =
+            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
+        ASMDB_SIMPLE_MUX* codes = FABGEN3_NEW(ASMDB_SIMPLE_MUX, CLOCK_DIVIDER_VALUES);
+        {
+          ASMDB_MAPPED_ENCODED_MUX mapped(CLOCK_DIVIDER_BITS, codes);
+          std_group->add_mux(&mapped, 0);
+        }
+        std_group->add_aux_mux(codes, 0);
+        for (unsigned divider = 0; divider < CLOCK_DIVIDER_VALUES; ++divider)
+          std_group->set_aux_mux_bit_value(clock_divider_code(divider), divider, 0);
+        group = std_group;
+        break;
+      }
+    }
+    die->add_arch_group(group);
+    if (row.default_setting >= 0)
+      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned num_lab_lines,
+                                                                          unsigned num_first_stage,
+                                                                          unsigned num_second_stage) {
+  (void)num_second_stage;  // the second stage always has two bits
+  for (const OCT_INTERFACE_ROW& row : OCT_INTERFACE_ROWS) {
+    CERR << row.name << std::endl;
+    ASMDB_ARCH_GROUP_STD* group =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 2u, -1, OCT_BLOCK);
+    {
+      ASMDB_HETEROGENEOUS_ENCODED_MUX first_stage(num_first_stage, num_lab_lines);
+      group->add_mux(&first_stage, 0);
+    }
+    group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines), 0);
+    for (unsigned i = 0; i < num_lab_lines; ++i) group->set_selection_mux_bit_value(static_cast<int>(i), i, 0);
+    {
+      ASMDB_HETEROGENEOUS_ENCODED_MUX second_stage(2, num_lab_lines);
+      group->add_mux(&second_stage, 1);
+    }
+    die->add_arch_group(group);
+  }
+}
+
+// ---------------------------------------------------------------- OCT index of a line
+
+uint32_t FABGEN3_VESKA_IO_BUILDER::calculate_leim_to_oct_mux_id(const std::string& name) const {
+  uint32_t id = 0;
+  for (const char* entry : OCT_LEIM_NAMES) {
+    if (gen_strcmp(entry, "INVALID") == 0 || contains(name, entry)) break;
+    ++id;
+  }
+  return id;
+}
+
+uint32_t FABGEN3_VESKA_IO_BUILDER::get_oct_archgroup_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                           const std::string& name) const {
+  // The Z code of the block: the two numbering schemes differ by the owner's device.
+  const bool variant = owner_has_oct_variant_numbering();
+  int z = 2;
+  if (contains(name, "_B_"))
+    z = variant ? 1 : 3;
+  else if (contains(name, "_R_"))
+    z = variant ? 0 : 2;
+
+  DEV_LOCATION location;
+  location[DEV_LOCATION_X] = parser->get_x();
+  location[DEV_LOCATION_Y] = parser->get_y();
+  location[DEV_LOCATION_Z] = z;
+  const DEV_ELEMENT_DESC* elem_desc =
+      m_basic_info != nullptr ? m_basic_info->get_element_by_enum(OCT_ELEMENT) : nullptr;
+  const unsigned gid = elem_desc != nullptr && m_die_info != nullptr
+                           ? m_die_info->get_gid_at_location(location, elem_desc)
+                           : DEV_ILLEGAL_GLOBAL_ID;
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) {
+    FABGEN3_REPORT("gid != DEV_ILLEGAL_GLOBAL_ID");
+    return DEV_ILLEGAL_GLOBAL_ID;
+  }
+  return static_cast<uint32_t>(m_die_info->get_instance_index_of_gid(gid));
+}
+
+// ---------------------------------------------------------------- reading phase
+
+void FABGEN3_VESKA_IO_BUILDER::handle_cff_for_oct_calibration(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                              const std::string& oct_name,
+                                                              const std::string& bit_name) {
+  const uint32_t oct_index = get_oct_archgroup_index(parser, oct_name);
+  const OCT_CFF_ROW* row = find_oct_cff_row(bit_name);
+  if (row == nullptr) {
+    FABGEN3_REPORT("Unsupported OCT calibration CFF bit.");
+    return;
+  }
+  if (!oct_index_in_range(oct_index)) return;
+  const int address = parser->get_bit_address();
+  switch (row->bit_mode) {
+    case OCT_BIT_INSTANCE:
+      set_dumb_bit(
+          fabgen_find_arch_group_dumb(die, group_type(row->type), -1, OCT_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT),
+          address, oct_index, FABGEN3_THIS_FILE, __LINE__);
+      break;
+    case OCT_BIT_FIXED:
+      set_std_bit(find_oct_std(die, row->type), address, row->bit, oct_index, 0, FABGEN3_THIS_FILE, __LINE__);
+      break;
+    case OCT_BIT_FROM_NAME:
+      // A number beyond the adder's bits is reported by the write and not written.
+      set_std_bit(find_oct_std(die, row->type), address,
+                  static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name)), oct_index, 0, FABGEN3_THIS_FILE,
+                  __LINE__);
+      break;
+  }
+}
+
+void FABGEN3_VESKA_IO_BUILDER::handle_oct_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                const std::string& name, unsigned* line_index,
+                                                FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+  const int type = interface_group_type(name);
+  if (type == 0) {
+    FABGEN3_REPORT("Invalid OCT interface signal name!");
+    return;
+  }
+  const uint32_t oct_index = get_oct_archgroup_index(parser, name);
+  if (oct_index == DEV_ILLEGAL_GLOBAL_ID) {
+    FABGEN3_REPORT("Unable to determine location of OCT block from LEIM output name.");
+    return;
+  }
+  if (!oct_index_in_range(oct_index)) return;
+  // Both interface signals of a block share its map under mux id 0.
+  write_first_stage(find_oct_std(die, type), oct_index, parser->get_cram_bit_address(), line_index, cache, leim_map, 0,
+                    false, FABGEN3_THIS_FILE, __LINE__);
+}
+
+void FABGEN3_VESKA_IO_BUILDER::handle_oct_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                const std::string& name, unsigned stage2_bit, unsigned leim_mux_id,
+                                                FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+  const int type = interface_group_type(name);
+  if (type == 0) {
+    FABGEN3_REPORT("Invalid OCT interface signal name!");
+    return;
+  }
+  const uint32_t oct_index = get_oct_archgroup_index(parser, name);
+  if (oct_index == DEV_ILLEGAL_GLOBAL_ID) {
+    FABGEN3_REPORT("Unable to determine location of OCT block from LEIM output name.");
+    return;
+  }
+  if (!oct_index_in_range(oct_index)) return;
+  ASMDB_ARCH_GROUP_STD* group = find_oct_std(die, type);
+  if (!set_std_bit(group, parser->get_cram_bit_address(), stage2_bit, oct_index, 1, FABGEN3_THIS_FILE, __LINE__))
+    return;
+  // The 2B line completes the mux: its second-stage codes are written from the map.
+  if (stage2_bit == 1 && leim_map != nullptr) leim_map->set_heterogeneous_mux(leim_mux_id, group, oct_index);
+}
