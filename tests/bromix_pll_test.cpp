@@ -18,6 +18,7 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -29,16 +30,6 @@ const char* const FAMILY_REPORT = "unsupported family!";
 
 ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
-
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
-struct OBJECT_DELETER {
-  template <class X>
-  void operator()(X* p) const {
-    mem_delete_object(p);
-  }
-};
 
 // An owner that is no VESKA family builder (a NIXOR die's owner answers the VESKA cast with
 // null in the same way).
@@ -56,35 +47,19 @@ using WRITE = std::tuple<int, int, int, unsigned>;
 // A default bit: block type, value.
 using DEFAULT_BIT = std::tuple<int, bool>;
 
-std::vector<int> values(const ASMDB_MUX* mux) {
-  if (mux == nullptr) return {};
-  return std::vector<int>(mux->get_values().begin(), mux->get_values().end());
-}
-
 std::vector<int> iota_values(int n) {
   std::vector<int> v;
   for (int i = 0; i < n; ++i) v.push_back(i);
   return v;
 }
 
-class PllTest : public ::testing::Test {
+class PllTest : public QUIET_HOST_TEST {
  protected:
-  void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-    fabgen_reset_num_associated_lablines();
-  }
   void TearDown() override {
     m_die.reset();
     m_veska_map.reset();
     m_bromix_map.reset();
-    CERR.set_capture(false);
-    CERR.clear_captured();
-    CERR.set_echo(true);
-    fabgen_reset_num_associated_lablines();
-    MSG_INTERNAL_ERROR::clear_reports();
+    QUIET_HOST_TEST::TearDown();
   }
 
   // PLL instances of the given kinds, at (0, 2i).
@@ -173,7 +148,7 @@ class PllTest : public ::testing::Test {
                                                         : g->cast_to_std());
   }
   std::vector<int> aux(int type, int index, int block_type) const {
-    return values(group(type, index, block_type)->get_aux_mux(0));
+    return mux_values(group(type, index, block_type)->get_aux_mux(0));
   }
   unsigned mux_size(int type, int index, int block_type, unsigned slot = 0) const {
     return group(type, index, block_type)->get_mux(0, slot)->get_size();
@@ -186,7 +161,7 @@ class PllTest : public ::testing::Test {
       ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i);
       ASMDB_ARCH_GROUP_CALC* calc = g->cast_to_calc();
       if (calc == nullptr) continue;
-      const std::vector<int> v = values(calc->get_mux(0, 0));
+      const std::vector<int> v = mux_values(calc->get_mux(0, 0));
       for (unsigned p = 0; p < v.size(); ++p)
         if (v[p] == address) out.emplace_back(g->get_block_type(), g->get_type(), g->get_index(), p);
     }
@@ -205,13 +180,8 @@ class PllTest : public ::testing::Test {
   // Reads "$CFF" and the text with one of the readers; answers the reader's result.
   enum READER { VESKA_READER, LR_READER, TB_READER };
   bool read(READER reader, const std::string& text) {
-    m_file = std::make_unique<FABGEN_RBA_FILE>();
-    m_file->open_text("$CFF\n" + text);
-    m_parser = std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&dev().basic_info, &dev().die_info, 0, 0, 0);
-    EXPECT_TRUE(m_parser->read_section_name(*m_file));
-    EXPECT_TRUE(m_parser->read_rba_cff_prefix(*m_file));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
+    m_file = rba_text("$CFF\n" + text);
+    m_parser = parser_at_first_line(*m_file, &dev().basic_info, &dev().die_info, true);
     switch (reader) {
       case VESKA_READER:
         return m_builder.read_veska_rba_cff_pll(*m_file, m_parser.get(), m_die.get());
@@ -225,17 +195,11 @@ class PllTest : public ::testing::Test {
   static std::string line(const char* cff_name, int address, const std::string& bit, const std::string& field) {
     return std::string(cff_name) + " 0 1 0 1 0 " + std::to_string(address) + " " + bit + " " + field + "\n";
   }
-  static std::vector<std::string> reports() {
-    std::vector<std::string> out;
-    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
-    return out;
-  }
   static std::vector<std::string> report_paths() {
     std::vector<std::string> out;
     for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.path);
     return out;
   }
-  static std::string log() { return CERR.get_captured_text(); }
   static std::vector<std::string> log_lines() {
     std::vector<std::string> out;
     std::istringstream in(log());
@@ -253,9 +217,9 @@ class PllTest : public ::testing::Test {
   std::unique_ptr<FABGEN_DEVICE> m_device_holder = std::make_unique<FABGEN_DEVICE>();
   FABGEN_DEVICE& dev() { return *m_device_holder; }
   FABGEN3_BROMIX_PLL_BUILDER m_builder;
-  std::unique_ptr<ASMDB_DIE, DIE_DELETER> m_die;
-  std::unique_ptr<FABGEN3_VESKA_RBA_COORD_MAP, OBJECT_DELETER> m_veska_map;
-  std::unique_ptr<FABGEN3_BROMIX_RBA_COORD_MAP, OBJECT_DELETER> m_bromix_map;
+  DIE_PTR m_die;
+  OBJECT_PTR<FABGEN3_VESKA_RBA_COORD_MAP> m_veska_map;
+  OBJECT_PTR<FABGEN3_BROMIX_RBA_COORD_MAP> m_bromix_map;
   std::unique_ptr<FABGEN_RBA_FILE> m_file;
   std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> m_parser;
   OTHER_OWNER m_other_owner;
@@ -383,7 +347,7 @@ TEST(PllInputSignalTest, TheTwoTestOrdersDifferOnlyOnNamesHoldingTwoSignals) {
 
 TEST_F(PllTest, VeskaGroupsInOrderWithTheirDefaults) {
   build_veska(&m_other_owner);
-  EXPECT_TRUE(reports().empty());
+  EXPECT_TRUE(report_texts().empty());
   EXPECT_EQ(keys(), veska_keys());
   EXPECT_EQ(keys().size(), 59u + 42u);
   // One progress line per group, in the same order.
@@ -455,7 +419,7 @@ TEST_F(PllTest, CounterInputSettingEightDependsOnTheFamily) {
     MSG_INTERNAL_ERROR::clear_reports();
     m_builder.build_common_pll_groups(m_die.get(), info, B(LVDS), 2);
     EXPECT_EQ(aux(838, -1, LVDS)[8], c.second);
-    EXPECT_EQ(reports(), c.first == 99 ? std::vector<std::string>{FAMILY_REPORT} : std::vector<std::string>{});
+    EXPECT_EQ(report_texts(), c.first == 99 ? std::vector<std::string>{FAMILY_REPORT} : std::vector<std::string>{});
     EXPECT_EQ(keys().size(), 29u + 12u);
     EXPECT_EQ(aux(710, 1, LVDS).size(), 8u);
   }
@@ -497,7 +461,7 @@ TEST_F(PllTest, FeedbackSelectWidthFollowsTheOwnersFlag) {
     m_veska_map.reset();
     fresh();
     build_veska(owner);
-    EXPECT_TRUE(reports().empty());
+    EXPECT_TRUE(report_texts().empty());
     ASMDB_ARCH_GROUP_MUXED* feedback = group(739, -1, LVDS);
     ASSERT_NE(feedback->cast_to_std(), nullptr);
     EXPECT_EQ(feedback->get_num_instances(), 2u);  // one per LVDS PLL of the map
@@ -509,7 +473,7 @@ TEST_F(PllTest, FeedbackSelectWidthFollowsTheOwnersFlag) {
 
 TEST_F(PllTest, MissingOwnerIsReportedAndBuildsAsForAClearFlag) {
   build_veska(nullptr);
-  EXPECT_EQ(reports(), std::vector<std::string>{"this->m_unified_builder != NULL"});
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"this->m_unified_builder != NULL"});
   EXPECT_EQ(report_paths(), std::vector<std::string>{PLL_PATH});
   EXPECT_EQ(keys(), veska_keys());
   EXPECT_EQ(mux_size(739, -1, LVDS), 2u);
@@ -533,7 +497,7 @@ TEST_F(PllTest, VeskaInputGroupsFollowTheHiolLineCount) {
       EXPECT_EQ(first->get_num_lines(), lines);
       EXPECT_EQ(second->get_size(), 2u);
       EXPECT_EQ(second->get_num_lines(), lines);
-      EXPECT_EQ(values(g->get_selection_mux(0)), iota_values(static_cast<int>(lines)));
+      EXPECT_EQ(mux_values(g->get_selection_mux(0)), iota_values(static_cast<int>(lines)));
     }
   }
 }
@@ -546,7 +510,7 @@ TEST_F(PllTest, BromixCoordinateMapCountsPllsByKind) {
   FABGEN3_BROMIX_RBA_COORD_MAP map(&dev().basic_info, &dev().die_info, dev().dirt);
   EXPECT_EQ(map.get_num_lvds_plls(), 2u);
   EXPECT_EQ(map.get_num_general_plls(), 1u);
-  EXPECT_EQ(reports(), std::vector<std::string>{"Unknow PLL type"});
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"Unknow PLL type"});
   EXPECT_EQ(map.get_gid_to_lvds_pll_index_map().at(53), 1u);
   EXPECT_EQ(map.get_gid_to_regular_pll_index_map().at(51), 0u);
 }
@@ -558,7 +522,7 @@ TEST_F(PllTest, BromixAndMoltaDiesGetBothPllKinds) {
     fabgen_set_num_associated_lablines("HIOR", 40);
     fabgen_set_num_associated_lablines("VIO", 20);
     build_bromix(family);
-    EXPECT_TRUE(reports().empty());
+    EXPECT_TRUE(report_texts().empty());
     EXPECT_EQ(keys(), bromix_keys(true));
     EXPECT_EQ(keys(LVDS).size(), 136u);
     EXPECT_EQ(keys(GENERAL).size(), 168u);
@@ -587,7 +551,7 @@ TEST_F(PllTest, BromixAndMoltaDiesGetBothPllKinds) {
     EXPECT_EQ(mux_size(2311, 1, LVDS, 0), 12u);
     EXPECT_EQ(mux_size(2311, 1, LVDS, 1), 3u);
     EXPECT_EQ(dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(lvds_input->get_mux(0, 0))->get_num_lines(), 40u);
-    EXPECT_EQ(values(lvds_input->get_selection_mux(0)), iota_values(40));
+    EXPECT_EQ(mux_values(lvds_input->get_selection_mux(0)), iota_values(40));
     ASMDB_ARCH_GROUP_MUXED* general_input = group(757, 3, GENERAL);
     EXPECT_EQ(general_input->get_num_instances(), 1u);
     EXPECT_EQ(mux_size(757, 3, GENERAL, 0), 8u);
@@ -604,7 +568,7 @@ TEST_F(PllTest, BromixAndMoltaDiesGetBothPllKinds) {
 
 TEST_F(PllTest, SorvikDieGetsTheLvdsPllsAlone) {
   build_bromix(40, {31, 31, 31});
-  EXPECT_TRUE(reports().empty());
+  EXPECT_TRUE(report_texts().empty());
   EXPECT_EQ(keys(), bromix_keys(false));
   EXPECT_EQ(keys().size(), 132u);
   EXPECT_EQ(default_settings().size(), 17u);
@@ -625,7 +589,7 @@ TEST_F(PllTest, BromixBuildWithNoPllsStillCreatesTheGroups) {
 TEST_F(PllTest, UnknownFamilyIsReportedAtEverySwitchAndGetsNoExternalClocks) {
   build_bromix(99, {31});
   std::vector<std::string> expected(10, FAMILY_REPORT);
-  EXPECT_EQ(reports(), expected);
+  EXPECT_EQ(report_texts(), expected);
   // No general PLL groups, no external-clock or fast-feedback groups, usage settings 1
   // and 2 unset.
   EXPECT_TRUE(keys(GENERAL).empty());
@@ -642,9 +606,9 @@ TEST_F(PllTest, BromixInputGroupOfAnotherBlockTypeIsReportedAndEmpty) {
   new_die();
   m_builder.build_bromix_pll_leim(m_die.get(), 2, T(746), B(43), -1);
   // The muxes of no size report their own check.
-  ASSERT_FALSE(reports().empty());
-  EXPECT_EQ(reports()[0], "Unexpected PLL block type");
-  for (unsigned i = 1; i < reports().size(); ++i) EXPECT_EQ(reports()[i], "size > 0");
+  ASSERT_FALSE(report_texts().empty());
+  EXPECT_EQ(report_texts()[0], "Unexpected PLL block type");
+  for (unsigned i = 1; i < report_texts().size(); ++i) EXPECT_EQ(report_texts()[i], "size > 0");
   ASMDB_ARCH_GROUP_MUXED* g = group(746, -1, 43);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->get_num_instances(), 2u);
@@ -677,7 +641,7 @@ class PllReadTest : public PllTest {
       EXPECT_FALSE(read_one(reader, cff_name, address, c.bit, c.field));
       EXPECT_EQ(writes_at(address), c.writes);
       EXPECT_EQ(defaults_at(address), c.defaults);
-      EXPECT_EQ(reports(), c.reports);
+      EXPECT_EQ(report_texts(), c.reports);
       for (const std::string& path : report_paths()) EXPECT_EQ(path, PLL_PATH);
     }
   }
@@ -940,7 +904,7 @@ TEST_F(PllReadTest, ExternalClockInputBitsOfLeftRightPllsFollowTheFamily) {
     for (const char* bit : {"CR_IN14", "CR_IN16", "CR_IN18"}) {
       EXPECT_FALSE(read_one(LR_READER, "SW_P_CFF_LR", 9000, bit, "INV"));
       EXPECT_TRUE(writes_at(9000).empty());
-      EXPECT_EQ(reports(), family == 40 ? std::vector<std::string>{} : std::vector<std::string>{FAMILY_REPORT});
+      EXPECT_EQ(report_texts(), family == 40 ? std::vector<std::string>{} : std::vector<std::string>{FAMILY_REPORT});
     }
   }
 }
@@ -949,7 +913,7 @@ TEST_F(PllReadTest, UnrecognisedBitsAreLoggedWithTheReadersPrefix) {
   build_bromix(48);
   EXPECT_FALSE(read_one(LR_READER, "SW_P_CFF_LR", 9000, "FOO1", "BAR"));
   EXPECT_EQ(log(), "SW_P_CFF_LR\nSW_P_CFF_H: Unexpected RBA LVDS PLL Bit: FOO1, BAR\n");
-  EXPECT_EQ(reports(), std::vector<std::string>{lvds("FOO1", "BAR")});
+  EXPECT_EQ(report_texts(), std::vector<std::string>{lvds("FOO1", "BAR")});
   EXPECT_FALSE(read_one(TB_READER, "SW_P_CFF_TB", 9001, "FOO2", "BAR"));
   EXPECT_EQ(log(), "SW_P_CFF_TB\nSW_P_CFF_V: Unexpected RBA LVDS PLL Bit: FOO2, BAR\n");
   // An index out of range is reported without a log line.
@@ -975,7 +939,7 @@ TEST_F(PllReadTest, ReadersTakeTheirRunAndStopAtAnotherCffName) {
   EXPECT_EQ(m_parser->get_cff_name(), "SW_P_CFF_TB");
   EXPECT_FALSE(m_builder.read_bromix_rba_cff_pll_v(*m_file, m_parser.get(), m_die.get()));
   EXPECT_EQ(writes_at(13), (std::vector<WRITE>{{GENERAL, 689, -1, 0}}));
-  EXPECT_TRUE(reports().empty());
+  EXPECT_TRUE(report_texts().empty());
 }
 
 TEST_F(PllReadTest, VeskaReaderStopsAtALongerCffName) {
@@ -1001,12 +965,12 @@ TEST_F(PllReadTest, AFullVeskaPllSectionSetsEveryBitWithoutAReport) {
   ASSERT_TRUE(m_parser->read_rba_cff_prefix(*m_file));
   EXPECT_FALSE(m_builder.read_veska_rba_cff_pll(*m_file, m_parser.get(), m_die.get()));
   EXPECT_TRUE(m_file->get_end_flag());
-  EXPECT_TRUE(reports().empty());
+  EXPECT_TRUE(report_texts().empty());
   std::multiset<int> addresses;
   for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
     ASMDB_ARCH_GROUP_CALC* calc = m_die->get_arch_group(i)->cast_to_calc();
     if (calc == nullptr) continue;
-    for (const int v : values(calc->get_mux(0, 0))) {
+    for (const int v : mux_values(calc->get_mux(0, 0))) {
       EXPECT_NE(v, -1) << "group " << calc->get_type() << " index " << calc->get_index();
       addresses.insert(v);
     }
@@ -1031,7 +995,7 @@ TEST_F(PllReadTest, LogicBlockOnlyDieTakesNothing) {
                                    line("SW_P_CFF_TB", 6, "CR_SEL7", "EXTCLKMUX") +
                                    line("SW_P_CFF_TB", 7, "CR3HI2", "COUNTER_C3")));
   EXPECT_FALSE(read(LR_READER, line("SW_P_CFF_LR", 8, "CR_IN14", "INV") + line("SW_P_CFF_LR", 9, "CR_SO2", "SO")));
-  EXPECT_TRUE(reports().empty());
+  EXPECT_TRUE(report_texts().empty());
   EXPECT_TRUE(m_die->get_default_groups().empty());
   EXPECT_EQ(m_die->get_num_arch_groups(), 0u);
 }

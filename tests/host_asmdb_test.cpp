@@ -16,6 +16,7 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -28,16 +29,7 @@ const FABGEN_AG_SEARCH_TYPE WRAPPED = static_cast<FABGEN_AG_SEARCH_TYPE>(2);
 
 #define NEW_OBJ(TYPE, ...) MEM_NEW("HOSTTEST", "tests/host_asmdb_test", TYPE, ##__VA_ARGS__)
 
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
-using DIE_PTR = std::unique_ptr<ASMDB_DIE, DIE_DELETER>;
-
 DIE_PTR new_die() { return DIE_PTR(NEW_OBJ(ASMDB_DIE, 384u, false, 1u, 0u, 2u)); }
-
-std::vector<int> values_of(const ASMDB_MUX* mux) {
-  return std::vector<int>(mux->get_values().begin(), mux->get_values().end());
-}
 
 class HostAsmdbTest : public ::testing::Test {
  protected:
@@ -85,17 +77,17 @@ TEST_F(HostAsmdbTest, MuxKindsSizesAndUnsetStart) {
     ASMDB_MUX* mux = c.make();
     EXPECT_EQ(mux->get_kind(), c.kind);
     EXPECT_EQ(mux->get_size(), c.size);
-    EXPECT_EQ(values_of(mux), std::vector<int>(c.size, -1));
+    EXPECT_EQ(mux_values(mux), std::vector<int>(c.size, -1));
     // The copy a group keeps is of the same kind and content.
     ASMDB_MUX* copy = mux->clone();
     EXPECT_EQ(copy->get_kind(), c.kind);
-    EXPECT_EQ(values_of(copy), values_of(mux));
+    EXPECT_EQ(mux_values(copy), mux_values(mux));
     mem_delete_object(copy);
     mem_delete_object(mux);
   }
   ASMDB_HETEROGENEOUS_ENCODED_MUX het(4, 52);
   EXPECT_EQ(het.get_num_lines(), 52u);
-  EXPECT_EQ(values_of(het.get_mapping_mux()), std::vector<int>(52, -1));
+  EXPECT_EQ(mux_values(het.get_mapping_mux()), std::vector<int>(52, -1));
   EXPECT_TRUE(reports().empty());
 }
 
@@ -123,7 +115,7 @@ TEST_F(HostAsmdbTest, MuxPositionOutOfRangeIsReportedWithPositionAndSize) {
   mux.set_bit_value(3, 11);
   mux.set_bit_value(4, 12);
   EXPECT_EQ(mux.get_bit_value(9), -1);
-  EXPECT_EQ(values_of(&mux), (std::vector<int>{-1, -1, -1, 11}));
+  EXPECT_EQ(mux_values(&mux), (std::vector<int>{-1, -1, -1, 11}));
   ASSERT_EQ(reports().size(), 2u);
   EXPECT_EQ(reports()[0].text, "set_bit_value: mux position 4 out of range (size 4)");
   EXPECT_EQ(reports()[1].text, "get_bit_value: mux position 9 out of range (size 4)");
@@ -146,14 +138,14 @@ TEST_F(HostAsmdbTest, AddMuxCopiesPerInstance) {
     ASSERT_NE(m, nullptr);
     EXPECT_NE(m, mine);
     EXPECT_EQ(m->get_kind(), ASMDB_MUX_KIND_ENCODED);
-    EXPECT_EQ(values_of(m), (std::vector<int>{77, -1}));
+    EXPECT_EQ(mux_values(m), (std::vector<int>{77, -1}));
     copies.insert(m);
   }
   EXPECT_EQ(copies.size(), 3u);
   group.set_mux_bit_value(5, 1, 1, 0);
-  EXPECT_EQ(values_of(group.get_mux(1, 0)), (std::vector<int>{77, 5}));
-  EXPECT_EQ(values_of(group.get_mux(0, 0)), (std::vector<int>{77, -1}));
-  EXPECT_EQ(values_of(mine), (std::vector<int>{77, -1}));
+  EXPECT_EQ(mux_values(group.get_mux(1, 0)), (std::vector<int>{77, 5}));
+  EXPECT_EQ(mux_values(group.get_mux(0, 0)), (std::vector<int>{77, -1}));
+  EXPECT_EQ(mux_values(mine), (std::vector<int>{77, -1}));
   mem_delete_object(mine);  // the caller's object; the group keeps its copies
   EXPECT_EQ(group.get_mux(2, 0)->get_bit_value(0), 77);
   EXPECT_TRUE(reports().empty());
@@ -192,9 +184,9 @@ TEST_F(HostAsmdbTest, HeterogeneousCopiesHaveTheirOwnLineMap) {
   ASSERT_NE(b, nullptr);
   EXPECT_NE(a->get_mapping_mux(), b->get_mapping_mux());
   a->get_mapping_mux()->set_bit_value(4, 16);
-  EXPECT_EQ(values_of(a->get_mapping_mux()), (std::vector<int>{1, -1, -1, -1, 16}));
-  EXPECT_EQ(values_of(b->get_mapping_mux()), (std::vector<int>{1, -1, -1, -1, -1}));
-  EXPECT_EQ(values_of(het.get_mapping_mux()), (std::vector<int>{1, -1, -1, -1, -1}));
+  EXPECT_EQ(mux_values(a->get_mapping_mux()), (std::vector<int>{1, -1, -1, -1, 16}));
+  EXPECT_EQ(mux_values(b->get_mapping_mux()), (std::vector<int>{1, -1, -1, -1, -1}));
+  EXPECT_EQ(mux_values(het.get_mapping_mux()), (std::vector<int>{1, -1, -1, -1, -1}));
 }
 
 TEST_F(HostAsmdbTest, CalcAndStdTakeInstanceAndSlotInTheirOwnOrder) {

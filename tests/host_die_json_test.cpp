@@ -12,6 +12,7 @@
 #include "fabgen_die_json.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ ASMDB_DIRT_TYPE NT(int v) { return static_cast<ASMDB_DIRT_TYPE>(v); }
 
 #define NEW_OBJ(TYPE, ...) MEM_NEW("HOSTTEST", "tests/host_die_json_test", TYPE, ##__VA_ARGS__)
 
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
-struct DIRT_DELETER {
-  void operator()(ASMDB_DIRT* node) const { mem_delete_object(node); }
-};
-using DIE_PTR = std::unique_ptr<ASMDB_DIE, DIE_DELETER>;
-using DIRT_PTR = std::unique_ptr<ASMDB_DIRT, DIRT_DELETER>;
+using DIRT_PTR = OBJECT_PTR<ASMDB_DIRT>;
 
 // A die with one object of each kind. `orphan` is a group the die never holds.
 DIE_PTR build_small_die(ASMDB_ARCH_GROUP_BASE* orphan) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "fabgen_unified_base_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -354,19 +355,7 @@ TEST(HostElements, CountIsZeroForUndescribedElements) {
 
 // ---------------------------------------------------------------- progress log
 
-class HostCerr : public testing::Test {
- protected:
-  void SetUp() override {
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.clear_captured();
-    CERR.set_echo(true);
-  }
-};
+class HostCerr : public QUIET_HOST_TEST {};
 
 TEST_F(HostCerr, CapturesWholeLinesAndTheOpenRest) {
   CERR << "Reading CRAM\n"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "fabgen_unified_base_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ class HostRbaParser : public testing::Test {
  protected:
   void SetUp() override { MSG_INTERNAL_ERROR::clear_reports(); }
   void TearDown() override { MSG_INTERNAL_ERROR::clear_reports(); }
-
-  static std::vector<std::string> report_texts() {
-    std::vector<std::string> out;
-    for (const auto& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
-    return out;
-  }
 
   DEV_BASIC_INFO m_basic;
   DEV_STANDIN_DIE_INFO m_die;

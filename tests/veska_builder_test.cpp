@@ -27,6 +27,7 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -51,21 +52,11 @@ std::vector<std::string> veska_reports() {
   }
   return out;
 }
-std::vector<std::string> all_reports() {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
-  return out;
-}
 
 bool logged(const std::string& line) {
   const auto& lines = CERR.get_captured_lines();
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
-
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
-using DIE_PTR = std::unique_ptr<ASMDB_DIE, DIE_DELETER>;
 
 struct AT {
   unsigned gid;
@@ -114,21 +105,8 @@ struct DEVICE {
   DEV_STANDIN_DIE_INFO die;
 };
 
-class VeskaBuilderTest : public ::testing::Test {
+class VeskaBuilderTest : public QUIET_HOST_TEST {
  protected:
-  void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.clear_captured();
-    CERR.set_echo(true);
-    MSG_INTERNAL_ERROR::clear_reports();
-  }
-
   // A builder on a fresh device (the previous builder must be gone).
   std::unique_ptr<FABGEN3_VESKA_UNIFIED_BUILDER> make_builder(int device = 96,
                                                               std::vector<DEV_ELEMENT_ENUM> without = {},
@@ -485,7 +463,7 @@ TEST_F(VeskaBuilderTest, AWellFormedFileReadsWithoutReport) {
                           "$CRAM\n"
                           "$CFF\n";
   DIE_PTR die = read(*builder, rba);
-  EXPECT_TRUE(all_reports().empty()) << all_reports().front();
+  EXPECT_TRUE(report_texts().empty()) << report_texts().front();
   for (const char* line :
        {"Reading Versions", "LAB -> v1", "Reading BLOCKs", "Reading TABLES", "Reading CRAM", "Reading CFF"})
     EXPECT_TRUE(logged(line)) << line;
@@ -494,7 +472,7 @@ TEST_F(VeskaBuilderTest, AWellFormedFileReadsWithoutReport) {
 TEST_F(VeskaBuilderTest, AMissingSectionIsReportedAndTheNextReadersStillRun) {
   auto builder = make_builder();
   DIE_PTR die = read(*builder, "$VERSION\n$BLOCKS\n$CRAM\n$CFF\n");
-  EXPECT_EQ(all_reports(), (std::vector<std::string>{section_check("$TABLES"), section_check("$CRAM")}));
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{section_check("$TABLES"), section_check("$CRAM")}));
   for (const char* line : {"Reading TABLES", "Reading CRAM", "Reading CFF"}) EXPECT_TRUE(logged(line)) << line;
 }
 
@@ -511,7 +489,7 @@ TEST_F(VeskaBuilderTest, AFileNotUsedUpIsAnRbaProcessingError) {
     SCOPED_TRACE(c.what);
     auto builder = make_builder();
     DIE_PTR die = read(*builder, std::string("$VERSION\n$BLOCKS\n$TABLES\n$CRAM\n") + c.cff);
-    EXPECT_EQ(all_reports(), std::vector<std::string>{"RBA processing error"});
+    EXPECT_EQ(report_texts(), std::vector<std::string>{"RBA processing error"});
   }
 }
 
@@ -521,7 +499,7 @@ TEST_F(VeskaBuilderTest, CffLinesGoThroughThePllReaderFirst) {
   EXPECT_TRUE(logged("P_CFF"));
   DIE_PTR die2 = read(*builder, std::string("$VERSION\n") + EMPTY_SECTIONS);
   EXPECT_FALSE(logged("P_CFF")) << "an empty $CFF calls no reader";
-  EXPECT_TRUE(all_reports().empty());
+  EXPECT_TRUE(report_texts().empty());
 }
 
 // ---------------------------------------------------------------- $CRAM
@@ -558,7 +536,7 @@ TEST_F(VeskaBuilderTest, CramLineNoReaderTakesIsReportedWithItsTypeAndLine) {
 TEST_F(VeskaBuilderTest, EmptyCramReportsNothing) {
   auto builder = make_builder();
   DIE_PTR die = read(*builder, std::string("$VERSION\n") + EMPTY_SECTIONS);
-  EXPECT_TRUE(all_reports().empty());
+  EXPECT_TRUE(report_texts().empty());
   EXPECT_TRUE(logged("Reading CRAM"));
   for (const std::string& line : CERR.get_captured_lines()) EXPECT_NE(line.rfind("RBA bit type: ", 0), 0u) << line;
 }
@@ -613,7 +591,7 @@ TEST_F(VeskaBuilderTest, BlocksRowsFillTheBlockData) {
       "IOCFF 0 0 0 0 0 0 0 0\n"
       "$TABLES\n$CRAM\n$CFF\n";
   DIE_PTR die = read(*builder, rba);
-  EXPECT_TRUE(all_reports().empty()) << all_reports().front();
+  EXPECT_TRUE(report_texts().empty()) << report_texts().front();
   expect_data(*die, 17, {{1, 0, {21, 22}}, {1, 1, {11, 12}}, {2, 0, {13, 14}}});
   expect_data(*die, 38, {{1, 0, {31, 32}}, {2, 0, {33, 34}}});
   expect_data(*die, 40, {{1, 0, {51, 52}}, {1, 1, {41, 42}}, {2, 0, {43, 44}}});
@@ -666,8 +644,8 @@ TEST_F(VeskaBuilderTest, TablesRowsTakeTheirTokenCounts) {
       auto builder = make_builder();
       DIE_PTR die = read(*builder, "$VERSION\n$BLOCKS\n$TABLES\n" + row + "\n$CRAM\n$CFF\n");
       // One token short: the row asked for one more than it has.
-      EXPECT_EQ(all_reports(), given == c.tokens ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{"RBA line 4: expected more tokens"});
+      EXPECT_EQ(report_texts(), given == c.tokens ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"RBA line 4: expected more tokens"});
     }
   }
 }
@@ -715,7 +693,7 @@ TEST_F(VeskaBuilderTest, VersionKeysNamingABlockTypeStampItsDescription) {
   EXPECT_EQ(die->get_block_info(block(42))->get_version(), "p7");
   EXPECT_EQ(die->get_block_info(block(38))->get_version(), "");
   EXPECT_EQ(die->get_version(), "{ { LAB 1.0 beta } { PLL p7 } { LAB 2.0 } { HIO h1 } }");
-  EXPECT_TRUE(all_reports().empty());
+  EXPECT_TRUE(report_texts().empty());
 }
 
 TEST_F(VeskaBuilderTest, VersionKeyOfABlockNotBuiltChangesNoDescription) {

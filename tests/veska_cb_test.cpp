@@ -11,6 +11,7 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -22,59 +23,25 @@ const char* const BAD_ROW = "bad row found in control block interface processing
 using V = std::vector<int>;
 using S = std::vector<std::string>;
 
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
-
 // (LEIM type, invert type) in the order the groups are created.
 const int kInputs[12][2] = {{519, 525}, {520, 526}, {540, 543}, {538, 541}, {539, 542}, {552, 558},
                             {555, 561}, {556, 562}, {553, 559}, {554, 560}, {557, 563}, {564, 565}};
 
-std::vector<int> values(const ASMDB_MUX* mux) { return V(mux->get_values().begin(), mux->get_values().end()); }
-
-S reports() {
-  S texts;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) texts.push_back(r.text);
-  return texts;
-}
-
-// One $CRAM line at (0, 0) with the address.
-std::string cram(const char* prefix, int address, const std::string& rest) {
-  return std::string(prefix) + " 0 0 0 0 0 " + std::to_string(address) + " " + rest + "\n";
-}
-
-class VeskaCbTest : public ::testing::Test {
+class VeskaCbTest : public BUILDER_TEST<FABGEN3_VESKA_CB_BUILDER> {
  protected:
   void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-    m_builder.m_basic_info = &m_device.basic_info;
-    m_builder.m_die_info = &m_device.die_info;
-    m_builder.m_dirt = m_device.dirt;
+    BUILDER_TEST::SetUp();
     new_die();
     m_builder.build_cb_groups(m_die.get());
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.clear_captured();
-    CERR.set_echo(true);
-    MSG_INTERNAL_ERROR::clear_reports();
   }
   void new_die() { m_die.reset(MEM_NEW("TEST", "tests/veska_cb_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)); }
 
   bool read(const std::string& lines) {
-    m_file = std::make_unique<FABGEN_RBA_FILE>();
-    m_file->open_text("$CRAM\n" + lines + "$CFF\n");
+    m_file = rba_text("$CRAM\n" + lines + "$CFF\n");
     return read_open_file();
   }
   bool read_open_file() {
-    m_parser = std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
-    EXPECT_TRUE(m_parser->read_section_name(*m_file));
-    EXPECT_TRUE(m_parser->read_rba_cram_prefix(*m_file));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
+    m_parser = parser_at_first_line(*m_file, &m_device.basic_info, &m_device.die_info);
     return m_builder.read_rba_cram_cb(*m_file, m_parser.get(), m_die.get());
   }
 
@@ -108,18 +75,12 @@ class VeskaCbTest : public ::testing::Test {
     }
     return out;
   }
-
-  FABGEN_DEVICE m_device;
-  FABGEN3_VESKA_CB_BUILDER m_builder;
-  std::unique_ptr<ASMDB_DIE, DIE_DELETER> m_die;
-  std::unique_ptr<FABGEN_RBA_FILE> m_file;
-  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> m_parser;
 };
 
 // ---------------------------------------------------------------- build phase
 
 TEST_F(VeskaCbTest, BuildsALeimAndAnInvertGroupPerInputInOrder) {
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   ASSERT_EQ(m_die->get_num_arch_groups(), 24u);
   std::string expected_log;
   for (unsigned k = 0; k < 12; ++k) {
@@ -138,14 +99,14 @@ TEST_F(VeskaCbTest, BuildsALeimAndAnInvertGroupPerInputInOrder) {
     ASSERT_EQ(s->get_num_mux_slots(), 2u);
     const ASMDB_MUX* first = s->get_mux(0, 0);
     ASSERT_EQ(first->get_kind(), ASMDB_MUX_KIND_MAPPED_SIMPLE);
-    EXPECT_EQ(values(first), V(6, -1));
+    EXPECT_EQ(mux_values(first), V(6, -1));
     EXPECT_EQ(static_cast<const ASMDB_MAPPED_SIMPLE_MUX*>(first)->get_aux_mux(), s->get_aux_mux(0));
     EXPECT_EQ(s->get_aux_mux(0)->get_kind(), ASMDB_MUX_KIND_SIMPLE);
-    EXPECT_EQ(values(s->get_aux_mux(0)), V(15, -1));
+    EXPECT_EQ(mux_values(s->get_aux_mux(0)), V(15, -1));
     EXPECT_EQ(s->get_selection_mux(0)->get_kind(), ASMDB_MUX_KIND_SIMPLE);
-    EXPECT_EQ(values(s->get_selection_mux(0)), V(15, -1));
+    EXPECT_EQ(mux_values(s->get_selection_mux(0)), V(15, -1));
     EXPECT_EQ(s->get_mux(0, 1)->get_kind(), ASMDB_MUX_KIND_ENCODED);
-    EXPECT_EQ(values(s->get_mux(0, 1)), V(2, -1));
+    EXPECT_EQ(mux_values(s->get_mux(0, 1)), V(2, -1));
 
     ASSERT_NE(b->cast_to_dumb(), nullptr);
     EXPECT_EQ(b->get_type(), kInputs[k][1]);
@@ -177,7 +138,7 @@ TEST_F(VeskaCbTest, LeimGroupByRowAndIndex) {
     MSG_INTERNAL_ERROR::clear_reports();
     ASMDB_ARCH_GROUP_STD* g = m_builder.get_leim_arch_group_std(m_die.get(), c.index, c.row);
     EXPECT_EQ(g, c.type == 0 ? nullptr : leim(c.type));
-    EXPECT_EQ(reports(), c.report == nullptr ? S{} : S{c.report});
+    EXPECT_EQ(report_texts(), c.report == nullptr ? S{} : S{c.report});
   }
   MSG_INTERNAL_ERROR::clear_reports();
   EXPECT_EQ(m_builder.get_leim_arch_group_std(m_die.get(), 0, 5), nullptr);
@@ -191,7 +152,7 @@ TEST_F(VeskaCbTest, FixtureWithEveryRunReadsWithoutAReport) {
   m_file = std::make_unique<FABGEN_RBA_FILE>();
   ASSERT_TRUE(m_file->open(std::string(FABGEN_TEST_DATA_DIR) + "/veska_cb/cb_lines.rba"));
   EXPECT_FALSE(read_open_file());
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(m_parser->get_section_name(), "$CFF");
   // Codes of wires: node 0 (2A, INV) 3, node 1 (D) 2, node 2 (2B, BUF) 0; the constant
   // has none. Both groups get the codes of every triple.
@@ -225,7 +186,7 @@ TEST_F(VeskaCbTest, RunsEndAtAForeignLineOrAnEarlierRun) {
 TEST_F(VeskaCbTest, UnnamedNodeStaysConstantAndSourcesWithoutLabrAreReported) {
   EXPECT_FALSE(read(cram("CB_LEIM_1", 1, "1 X LABR4 MX0 LABR6 MX0 LABR7 MX2 1") +
                     cram("CB_LEIM_1", 2, "1 X LOCAL9 MX0 VCC MX1 VCC MX2 1")));
-  EXPECT_EQ(reports(), S{"strstr(source_name[i].c_str(), \"LABR\")"});
+  EXPECT_EQ(report_texts(), S{"strstr(source_name[i].c_str(), \"LABR\")"});
   // The later pair wins node 0; node 1 is not named: a constant. The reported source is used.
   EXPECT_EQ(written(), S({"552/0/0=1", "552/0/1=2", "552/a/6=0", "552/a/7=0", "552/a/9=1"}));
 }
@@ -248,7 +209,7 @@ TEST_F(VeskaCbTest, FaultyLinesAreReportedAndWriteNothing) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_FALSE(read(c.line));
-    EXPECT_EQ(reports(), c.expected);
+    EXPECT_EQ(report_texts(), c.expected);
     EXPECT_EQ(written(), S{});
   }
 }
@@ -262,9 +223,9 @@ TEST_F(VeskaCbTest, SeventhTripleHasNoFirstStageSetting) {
   lines += cram("CB_LEIM_1", 105, "0 X VCC MX0 VCC MX1 VCC MX2 0");
   lines += cram("CB_LEIM_1", 106, "0 X LABR0 MX0 VCC MX1 VCC MX2 0");
   EXPECT_FALSE(read(lines));
-  EXPECT_EQ(reports(), S{"mux_index < mux->get_size()"});
-  EXPECT_EQ(values(leim(564)->get_mux(0, 0)), V({100, 101, 102, 103, 104, 105}));
-  EXPECT_EQ(values(leim(564)->get_aux_mux(0)), V({0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}));
+  EXPECT_EQ(report_texts(), S{"mux_index < mux->get_size()"});
+  EXPECT_EQ(mux_values(leim(564)->get_mux(0, 0)), V({100, 101, 102, 103, 104, 105}));
+  EXPECT_EQ(mux_values(leim(564)->get_aux_mux(0)), V({0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}));
 }
 
 TEST_F(VeskaCbTest, WithoutTheGroupsLinesWriteNothing) {
@@ -272,7 +233,7 @@ TEST_F(VeskaCbTest, WithoutTheGroupsLinesWriteNothing) {
   m_file = std::make_unique<FABGEN_RBA_FILE>();
   ASSERT_TRUE(m_file->open(std::string(FABGEN_TEST_DATA_DIR) + "/veska_cb/cb_lines.rba"));
   EXPECT_FALSE(read_open_file());
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(m_die->get_num_arch_groups(), 0u);
   EXPECT_EQ(m_die->get_default_bits(), V({40}));  // a default bit belongs to no group
 }

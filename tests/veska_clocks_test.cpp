@@ -15,6 +15,7 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ const char* const SPINE_BANNERS =
 using V = std::vector<int>;
 using S = std::vector<std::string>;
 
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
-
 struct CLKBUF {
   unsigned gid;
   int x, y;
@@ -45,22 +42,10 @@ struct CLKBUF {
   int index;  // clock-network index (item 5); -1: the item is missing
 };
 
-std::vector<int> values(const ASMDB_MUX* mux) { return V(mux->get_values().begin(), mux->get_values().end()); }
-
-S reports() {
-  S texts;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) texts.push_back(r.text);
-  return texts;
-}
-
-class VeskaClocksTest : public ::testing::Test {
+class VeskaClocksTest : public QUIET_HOST_TEST {
  protected:
   void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-    fabgen_reset_num_associated_lablines();
+    QUIET_HOST_TEST::SetUp();
     new_device();
   }
   // A 21 x 21 die with the clock-buffer, IO (unless left out) and PLL elements described,
@@ -78,11 +63,7 @@ class VeskaClocksTest : public ::testing::Test {
   void TearDown() override {
     m_builder.reset();
     m_coord_map.reset();
-    CERR.set_capture(false);
-    CERR.clear_captured();
-    CERR.set_echo(true);
-    fabgen_reset_num_associated_lablines();
-    MSG_INTERNAL_ERROR::clear_reports();
+    QUIET_HOST_TEST::TearDown();
   }
 
   void add(const CLKBUF& b) {
@@ -151,16 +132,11 @@ class VeskaClocksTest : public ::testing::Test {
   }
   // Reads "$CRAM" with the lines (then "$CFF"); answers the reader's result.
   bool read(const std::string& lines) {
-    m_file = std::make_unique<FABGEN_RBA_FILE>();
-    m_file->open_text("$CRAM\n" + lines + "$CFF\n");
+    m_file = rba_text("$CRAM\n" + lines + "$CFF\n");
     return read_open_file();
   }
   bool read_open_file() {
-    m_parser = std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device->basic_info, &m_device->die_info, 0, 0, 0);
-    EXPECT_TRUE(m_parser->read_section_name(*m_file));
-    EXPECT_TRUE(m_parser->read_rba_cram_prefix(*m_file));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
+    m_parser = parser_at_first_line(*m_file, &m_device->basic_info, &m_device->die_info);
     return m_builder->read_rba_cram_clockspine(*m_file, m_parser.get(), m_die.get());
   }
 
@@ -209,11 +185,9 @@ class VeskaClocksTest : public ::testing::Test {
   }
 
   std::unique_ptr<FABGEN_DEVICE> m_device;
-  std::unique_ptr<FABGEN3_VESKA_RBA_COORD_MAP, void (*)(FABGEN3_VESKA_RBA_COORD_MAP*)> m_coord_map{
-      nullptr, [](FABGEN3_VESKA_RBA_COORD_MAP* p) { mem_delete_object(p); }};
-  std::unique_ptr<FABGEN3_VESKA_CLOCKS_BUILDER, void (*)(FABGEN3_VESKA_CLOCKS_BUILDER*)> m_builder{
-      nullptr, [](FABGEN3_VESKA_CLOCKS_BUILDER* p) { mem_delete_object(p); }};
-  std::unique_ptr<ASMDB_DIE, DIE_DELETER> m_die;
+  OBJECT_PTR<FABGEN3_VESKA_RBA_COORD_MAP> m_coord_map;
+  OBJECT_PTR<FABGEN3_VESKA_CLOCKS_BUILDER> m_builder;
+  DIE_PTR m_die;
   std::unique_ptr<FABGEN_RBA_FILE> m_file;
   std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> m_parser;
 };
@@ -260,7 +234,7 @@ TEST_F(VeskaClocksTest, CountsFixTheBasesAndTheLocationsOfEachEdge) {
     for (int e = 0; e < 4; ++e) {
       MSG_INTERNAL_ERROR::clear_reports();
       EXPECT_EQ(b.get_clkmux_location(line(places[e][0], places[e][1])), c.locations[e]) << "edge " << e;
-      EXPECT_EQ(reports(), c.locations[e] == -1 ? S{ILLEGAL} : S{}) << "edge " << e;
+      EXPECT_EQ(report_texts(), c.locations[e] == -1 ? S{ILLEGAL} : S{}) << "edge " << e;
       if (c.locations[e] != -1) {
         EXPECT_LT(static_cast<unsigned>(c.locations[e]), c.num_locations);
       }
@@ -280,7 +254,7 @@ TEST_F(VeskaClocksTest, GidListFollowsTheClockNetworkIndices) {
       MEM_NEW("TEST", "tests/veska_clocks_test", ASMDB_DIRT_INNER, static_cast<ASMDB_DIRT_TYPE>(23));
   m_device->dirt->add_child(existing);
   FABGEN3_VESKA_CLOCKS_BUILDER& b = make_builder();
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(b.m_num_gclks, 4u);
 
   // One node of type 23 (the coordinate map and the clocks builder both used it), holding
@@ -307,11 +281,12 @@ TEST_F(VeskaClocksTest, ConstructionFaultsAreReportedAndLeaveTheBufferOut) {
   add({503, 20, 4, 51, -1});  // no clock-network index: counted, reported, not mapped
   add({504, 0, 5, -1, 3});    // no kind: reported, neither counted nor mapped
   FABGEN3_VESKA_CLOCKS_BUILDER& b = make_builder();
-  EXPECT_EQ(reports(), S({"unknown Veska clock buffer physical implementation",
-                          "die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_type)",
-                          "Invalid clkmux location!!",
-                          "die_info->get_int_data(clkbuf_gid, DEV_DIE_INFO_INT_CLOCK_NETWORK_INDEX, &clkbuf_index)",
-                          "die_info->get_int_data(clkbuf_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_type)"}));
+  EXPECT_EQ(
+      report_texts(),
+      S({"unknown Veska clock buffer physical implementation",
+         "die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_type)", "Invalid clkmux location!!",
+         "die_info->get_int_data(clkbuf_gid, DEV_DIE_INFO_INT_CLOCK_NETWORK_INDEX, &clkbuf_index)",
+         "die_info->get_int_data(clkbuf_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_type)"}));
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].path, CLOCKS_PATH);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].module, "FABGEN3");
   EXPECT_EQ(CERR.get_captured_text(), "3, 5\n");
@@ -326,9 +301,9 @@ TEST_F(VeskaClocksTest, MissingIoDescriptionIsReportedAndTheBuildGoesOn) {
   new_device(false);
   add_counts(4, 4, 0);
   make_builder();
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   build();
-  EXPECT_EQ(reports(), S{"io_desc != NULL"});
+  EXPECT_EQ(report_texts(), S{"io_desc != NULL"});
   EXPECT_EQ(m_die->get_num_arch_groups(), 6u + 2 * 16u);
 }
 
@@ -336,7 +311,7 @@ TEST_F(VeskaClocksTest, MissingDescriptionsAreReported) {
   FABGEN_DEVICE bare;
   auto* b = MEM_NEW("TEST", "tests/veska_clocks_test", FABGEN3_VESKA_CLOCKS_BUILDER, &bare.basic_info, &bare.die_info,
                     bare.dirt, nullptr, nullptr);
-  EXPECT_EQ(reports(), S({"elem_desc != NULL", "loc_desc != NULL", "loc_desc != NULL", "elem_desc != NULL"}));
+  EXPECT_EQ(report_texts(), S({"elem_desc != NULL", "loc_desc != NULL", "loc_desc != NULL", "elem_desc != NULL"}));
   EXPECT_EQ(b->m_num_gclks, 0u);
   EXPECT_EQ(b->get_num_clkmux_locations(), 0u);
   mem_delete_object(b);
@@ -369,7 +344,7 @@ TEST_F(VeskaClocksTest, ClockMuxIndexIsTheEdgeBasePlusThePosition) {
     FABGEN3_VESKA_CLOCKS_BUILDER& b = make_builder();
     MSG_INTERNAL_ERROR::clear_reports();
     EXPECT_EQ(b.calculate_clkmux_index(line(c.x, c.y), c.n), c.index);
-    EXPECT_EQ(reports(), c.index == NONE ? S{ILLEGAL} : S{});
+    EXPECT_EQ(report_texts(), c.index == NONE ? S{ILLEGAL} : S{});
   }
 }
 
@@ -384,7 +359,7 @@ TEST_F(VeskaClocksTest, ClockLinesMoveToTheirCornerPll) {
     b.convert_clock_to_pll_coord(p);
     EXPECT_EQ(p->get_x(), c[2]);
     EXPECT_EQ(p->get_y(), c[3]);
-    EXPECT_EQ(reports(), c[0] == 0 && c[1] == 0 ? S{"Unexpected coordinates"} : S{});
+    EXPECT_EQ(report_texts(), c[0] == 0 && c[1] == 0 ? S{"Unexpected coordinates"} : S{});
   }
 }
 
@@ -396,7 +371,7 @@ TEST_F(VeskaClocksTest, LeimToGclkMuxIdIsTheFirstNameFound) {
   EXPECT_EQ(b.calculate_leim_to_gclk_mux_id(false, "DYN_CMXCTL10"), 6u);
   EXPECT_EQ(b.calculate_leim_to_gclk_mux_id(false, "ENOUT1"), 15u);
   EXPECT_EQ(b.calculate_leim_to_gclk_mux_id(true, ""), 115u);
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
 }
 
 // ---------------------------------------------------------------- build phase
@@ -407,7 +382,7 @@ TEST_F(VeskaClocksTest, ClockBufferGroupsWithTheirKeysShapesDefaultsAndLog) {
   fabgen_set_num_associated_lablines("VIO", 4);
   make_builder();
   build();
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   // 6 clock-buffer groups, then 4 x 8 per side on two sides.
   ASSERT_EQ(m_die->get_num_arch_groups(), 6u + 2 * 32u);
   struct ROW {
@@ -439,7 +414,7 @@ TEST_F(VeskaClocksTest, ClockBufferGroupsWithTheirKeysShapesDefaultsAndLog) {
   ASSERT_EQ(mapped->get_kind(), ASMDB_MUX_KIND_MAPPED_ENCODED);
   EXPECT_EQ(mapped->get_size(), 2u);
   EXPECT_EQ(static_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mapped)->get_aux_mux(), enable->get_aux_mux(0));
-  EXPECT_EQ(values(enable->get_aux_mux(0)), V({1, 0, 2, -3}));
+  EXPECT_EQ(mux_values(enable->get_aux_mux(0)), V({1, 0, 2, -3}));
 
   // Two defaults, each added before its group: 7 for the input select, 0 for enable-and-invert.
   const auto& defaults = m_die->get_default_groups();
@@ -479,7 +454,7 @@ TEST_F(VeskaClocksTest, WithoutTopAndBottomBuffersOneSideCoversAll) {
   add_counts(6, 0, 0);
   make_builder();
   build();
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(m_die->get_num_arch_groups(), 6u + 24u);
   EXPECT_NE(std_group(2333, 5), nullptr);
   EXPECT_NE(std_group(2334, 11), nullptr);
@@ -543,7 +518,7 @@ TEST_F(VeskaClocksTest, InterfaceGroupsOfOneSide) {
   EXPECT_EQ(CERR.get_captured_text(),
             "CLKBUF_INPUT_CLKPIN INDEX\nASMDB_AT_CLKBUF_INTERFACE_COREIN\nCLKBUF_INTERFACE_DYN_MUXCTL\n"
             "CLKBUF_INTERFACE_ENOUT\n");
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
 }
 
 TEST_F(VeskaClocksTest, SideWithoutBuffersGetsNoInterfaceGroups) {
@@ -591,7 +566,7 @@ TEST_F(VeskaClocksInterfaceTest, FirstStageLinesSetTheSettingAndRecordTheTriple)
   ioim1(0, 7, 111, "COREIN2", 4, NONE, 9);  // left edge: group 2333/2
   ioim1(0, 9, 112, "ENOUT1", 4, NONE, 9);   // same triple: same setting
   ioim1(0, 9, 113, "ENOUT1", 0, 1, 2);      // a new triple: the next setting
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(written_bits(),
             S({"2333/2/0/0/0=111", "2333/2/a0/4=0", "2333/2/a0/9=0", "2336/1/0/0/0=112", "2336/1/0/0/1=113",
                "2336/1/a0/0=1", "2336/1/a0/1=1", "2336/1/a0/2=1", "2336/1/a0/4=0", "2336/1/a0/9=0"}));
@@ -606,7 +581,7 @@ TEST_F(VeskaClocksInterfaceTest, SignalNamesPickTheGroupAndIndex) {
   ioim1(7, 20, 202, "COREIN2", 1, 2, 3);      // top: 8 + 2
   ioim1(0, 7, 203, "ENOUT0", 1, 2, 3);        // left: 0
   ioim1(7, 0, 204, "DYN_CMXCTL6", 1, 2, 3);   // bottom: 2 x (12 + 3)
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(std_group(2334, 13)->get_mux(0, 0)->get_bit_value(0), 201);
   EXPECT_EQ(std_group(2333, 10)->get_mux(0, 0)->get_bit_value(0), 202);
   EXPECT_EQ(std_group(2336, 0)->get_mux(0, 0)->get_bit_value(0), 203);
@@ -618,20 +593,20 @@ TEST_F(VeskaClocksInterfaceTest, SecondStageLinesSetTheirBitAndTheSecondWritesTh
   second_stage_records();
   ioim2(0, 7, 120, "COREIN2", 0);
   EXPECT_EQ(std_group(2333, 2)->get_mux(0, 1)->get_bit_value(0), 120);
-  EXPECT_EQ(values(std_group(2333, 2)->get_selection_mux(0)), V(12, -1));
+  EXPECT_EQ(mux_values(std_group(2333, 2)->get_selection_mux(0)), V(12, -1));
   ioim2(0, 7, 121, "COREIN2", 1);
-  EXPECT_EQ(reports(), S{});
-  EXPECT_EQ(values(std_group(2333, 2)->get_mux(0, 1)), V({120, 121}));
+  EXPECT_EQ(report_texts(), S{});
+  EXPECT_EQ(mux_values(std_group(2333, 2)->get_mux(0, 1)), V({120, 121}));
   // 2A passes node 0 (line 4) with INV, 2B node 2 (line 9) with BUF: codes 3 and 0.
   V selection(12, -1);
   selection[4] = 3;
   selection[9] = 0;
-  EXPECT_EQ(values(std_group(2333, 2)->get_selection_mux(0)), selection);
+  EXPECT_EQ(mux_values(std_group(2333, 2)->get_selection_mux(0)), selection);
   // A name of no interface signal: the second stage ignores it, the first stage reports it.
   ioim2(0, 7, 122, "FOO3", 1);
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   ioim1(0, 7, 123, "FOO3", 1, 2, 3);
-  EXPECT_EQ(reports(), S{"Invalid clkbuf interface signal name!"});
+  EXPECT_EQ(report_texts(), S{"Invalid clkbuf interface signal name!"});
 }
 
 TEST_F(VeskaClocksInterfaceTest, FaultyLinesAreReportedAndWriteNothing) {
@@ -652,7 +627,7 @@ TEST_F(VeskaClocksInterfaceTest, FaultyLinesAreReportedAndWriteNothing) {
     SCOPED_TRACE(c.dest);
     MSG_INTERNAL_ERROR::clear_reports();
     ioim1(c.x, c.y, 300, c.dest, c.t[0], c.t[1], c.t[2]);
-    EXPECT_EQ(reports(), c.expected);
+    EXPECT_EQ(report_texts(), c.expected);
     if (c.expected == S{ILLEGAL}) ioim2(c.x, c.y, 301, c.dest, 0);
   }
   EXPECT_EQ(written_bits(), before);
@@ -666,7 +641,7 @@ TEST_F(VeskaClocksInterfaceTest, FaultyLinesAreReportedAndWriteNothing) {
   MSG_INTERNAL_ERROR::clear_reports();
   const S four = written_bits();
   ioim1(0, 7, 314, "COREIN1", 0, NONE, NONE);
-  EXPECT_EQ(reports(), S{"mux_index < mux->get_size()"});
+  EXPECT_EQ(report_texts(), S{"mux_index < mux->get_size()"});
   EXPECT_EQ(written_bits(), four);
 }
 
@@ -675,7 +650,7 @@ TEST_F(VeskaClocksInterfaceTest, WithoutTheGroupsLinesWriteNothingAndReportNothi
   ioim1(0, 7, 111, "COREIN2", 4, NONE, 9);
   second_stage_records();
   ioim2(0, 7, 121, "COREIN2", 1);
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(m_die->get_num_arch_groups(), 0u);
   EXPECT_TRUE(m_map.m_line_indicies.empty());
 }
@@ -692,17 +667,13 @@ class VeskaClockSpineTest : public VeskaClocksTest {
     build(2);
     MSG_INTERNAL_ERROR::clear_reports();
   }
-  std::string cram(const char* prefix, int x, int y, int address, const std::string& rest) {
-    return std::string(prefix) + " 0 0 " + std::to_string(x) + " " + std::to_string(y) + " 0 " +
-           std::to_string(address) + " " + rest + "\n";
-  }
 };
 
 TEST_F(VeskaClockSpineTest, FixtureWithEveryRunReadsWithoutAReport) {
   m_file = std::make_unique<FABGEN_RBA_FILE>();
   ASSERT_TRUE(m_file->open(std::string(FABGEN_TEST_DATA_DIR) + "/veska_clocks/clockspine.rba"));
   EXPECT_FALSE(read_open_file());
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(m_parser->get_section_name(), "$CFF");
   EXPECT_EQ(CERR.get_captured_text(), SPINE_BANNERS);
   EXPECT_EQ(m_die->get_default_bits(), V({100, 101, 104, 107}));
@@ -715,7 +686,7 @@ TEST_F(VeskaClockSpineTest, ForeignLineIsLeftPendingAfterEveryBanner) {
   EXPECT_TRUE(read(cram("CB_LEIM_1", 0, 0, 5, "0 x a b c d e f 0")));
   EXPECT_EQ(m_parser->get_bit_type(), "CB_LEIM_1");
   EXPECT_EQ(CERR.get_captured_text(), SPINE_BANNERS);
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
 }
 
 TEST_F(VeskaClockSpineTest, LineOfAnEarlierStageAfterALaterOneIsNotTaken) {
@@ -728,7 +699,7 @@ TEST_F(VeskaClockSpineTest, LineOfAnEarlierStageAfterALaterOneIsNotTaken) {
 TEST_F(VeskaClockSpineTest, PowerDownBitsBecomeDefaultsOrFeedbackSelects) {
   EXPECT_FALSE(read(cram("C_SP_PWRDN", 0, 0, 10, "PWRDN3 CLK_PLLFB2") + cram("C_SP_PWRDN", 0, 0, 11, "PWRDN10 GCLK") +
                     cram("C_SP_PWRDN", 0, 0, 12, "PWRDN12 PLLFB1") + cram("C_SP_PWRDN", 0, 0, 13, "PWRDN10 PLLFB2")));
-  EXPECT_EQ(reports(), S{"bit_index == MAX_C_SP_PWRDN_BIT_INDEX"});
+  EXPECT_EQ(report_texts(), S{"bit_index == MAX_C_SP_PWRDN_BIT_INDEX"});
   EXPECT_EQ(m_die->get_default_bits(), V({10, 11}));
   EXPECT_EQ(written_bits(), S({"739/-1/0/0/1=12", "739/-1/1/0/1=13"}));
 }
@@ -738,14 +709,14 @@ TEST_F(VeskaClockSpineTest, ClockMuxBitsByKind) {
                     cram("C_GCLK_MUX", 7, 0, 3, "RPSTAMBLE3") + cram("C_GCLK_MUX", 0, 7, 4, "RTSTENOUT0") +
                     cram("C_GCLK_MUX", 0, 7, 5, "RPIENOUT0") + cram("C_GCLK_MUX", 0, 7, 6, "RENOUTCTRL1") +
                     cram("C_GCLK_MUX", 0, 7, 7, "RSELDQS1") + cram("C_GCLK_MUX", 0, 7, 8, "RFOO1")));
-  EXPECT_EQ(reports(), S{"unsupported clock mux bit."});
+  EXPECT_EQ(report_texts(), S{"unsupported clock mux bit."});
   EXPECT_EQ(written_bits(), S({"2309/0/10=2", "2309/1/10=1", "2339/-1/15=3", "2320/-1/0/0/0=4", "2320/-1/0/0/1=5"}));
 }
 
 TEST_F(VeskaClockSpineTest, InputSelectAndDelayBits) {
   EXPECT_FALSE(read(cram("C_GCLK_SEL", 7, 0, 1, "T 3 SEL2") + cram("C_DQS_DELAY", 7, 20, 2, "DLY13") +
                     cram("C_DQS_DELAY", 20, 7, 3, "DLY0")));
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(written_bits(), S({"2318/-1/15/0/2=1", "2330/-1/4/0/0=3", "2330/-1/10/0/3=2"}));
 }
 
@@ -753,7 +724,7 @@ TEST_F(VeskaClockSpineTest, FeedbackPowerDownOnEachEdge) {
   // Left and right lines reach the PLLs at corners 1 and 2; top and bottom corners have none.
   EXPECT_FALSE(read(cram("C_FB_PWRDN", 0, 9, 1, "F") + cram("C_FB_PWRDN", 20, 9, 2, "F") +
                     cram("C_FB_PWRDN", 7, 20, 3, "F") + cram("C_FB_PWRDN", 7, 0, 4, "F")));
-  EXPECT_EQ(reports(), S({"pll_index != -1", "pll_index != -1"}));
+  EXPECT_EQ(report_texts(), S({"pll_index != -1", "pll_index != -1"}));
   EXPECT_EQ(written_bits(), S({"739/-1/0/0/0=1", "739/-1/1/0/0=2"}));
 }
 
@@ -776,7 +747,7 @@ TEST_F(VeskaClockSpineTest, FaultyLinesAreReportedAndWriteNothing) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.lines);
     EXPECT_FALSE(read(c.lines));
-    EXPECT_EQ(reports(), c.expected);
+    EXPECT_EQ(report_texts(), c.expected);
     EXPECT_EQ(written_bits(), S{});
     EXPECT_TRUE(m_die->get_default_bits().empty());
   }
@@ -785,7 +756,7 @@ TEST_F(VeskaClockSpineTest, FaultyLinesAreReportedAndWriteNothing) {
 TEST_F(VeskaClockSpineTest, OneBitFeedbackSelectRefusesBitOne) {
   build(1);
   EXPECT_FALSE(read(cram("C_SP_PWRDN", 0, 0, 1, "PWRDN10 PLLFB1") + cram("C_FB_PWRDN", 0, 9, 2, "F")));
-  EXPECT_EQ(reports(), S{"mux_bit < mux->get_size()"});
+  EXPECT_EQ(report_texts(), S{"mux_bit < mux->get_size()"});
   EXPECT_EQ(written_bits(), S{"739/-1/0/0/0=2"});
 }
 
@@ -797,7 +768,7 @@ TEST_F(VeskaClockSpineTest, NoTopOrBottomBuffersWritesNothingThere) {
   build(2);
   // Base -1 plus 1 would be the left edge's clock mux 0.
   EXPECT_FALSE(read(cram("C_GCLK_MUX", 7, 20, 1, "RMXCTL2") + cram("C_GCLK_MUX", 7, 0, 2, "RPSTAMBLE1")));
-  EXPECT_EQ(reports(), S({ILLEGAL, ILLEGAL}));
+  EXPECT_EQ(report_texts(), S({ILLEGAL, ILLEGAL}));
   EXPECT_EQ(written_bits(), S{});
 }
 
@@ -806,7 +777,7 @@ TEST_F(VeskaClockSpineTest, WithoutGroupsLinesWriteNothing) {
   m_file = std::make_unique<FABGEN_RBA_FILE>();
   ASSERT_TRUE(m_file->open(std::string(FABGEN_TEST_DATA_DIR) + "/veska_clocks/clockspine.rba"));
   EXPECT_FALSE(read_open_file());
-  EXPECT_EQ(reports(), S{});
+  EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(m_die->get_num_arch_groups(), 0u);
   // Default bits belong to no group: they are kept.
   EXPECT_EQ(m_die->get_default_bits(), V({100, 101, 104, 107}));

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "fabgen3_veska.h"
 #include "fabgen_unified_base_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -28,19 +28,6 @@ struct PLL_AT {
   int x, y, z;
   int kind;
 };
-
-std::vector<std::string> report_texts() {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
-  return out;
-}
-
-std::string read_file(const char* path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool file_exists(const char* path) {
   std::ifstream in(path);

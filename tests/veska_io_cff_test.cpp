@@ -6,29 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
 #include "veska_io_rig.h"
 
 using namespace veska_io_rig;
 
 namespace {
 
-class VeskaIoCffTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.set_echo(true);
-  }
-  static std::unique_ptr<IO_RIG> make_rig(const RIG_OPTIONS& options = RIG_OPTIONS()) {
-    auto rig = std::make_unique<IO_RIG>(options);
-    rig->build();
-    MSG_INTERNAL_ERROR::clear_reports();
-    return rig;
-  }
-};
+class VeskaIoCffTest : public QUIET_HOST_TEST {};
 
 std::string pad_line(const char* kind, int address, const std::string& pad, const std::string& bit) {
   return line(kind, 0, 0, address, "x " + pad + " " + bit);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
 #include "veska_io_rig.h"
 
 using namespace veska_io_rig;
@@ -14,25 +15,7 @@ namespace {
 
 const int U = -1;
 
-class VeskaIoCramTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.set_echo(true);
-  }
-  // A rig whose construction and build reports are cleared.
-  static std::unique_ptr<IO_RIG> make_rig(const RIG_OPTIONS& options = RIG_OPTIONS()) {
-    auto rig = std::make_unique<IO_RIG>(options);
-    rig->build();
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
-    return rig;
-  }
-};
+class VeskaIoCramTest : public QUIET_HOST_TEST {};
 
 // First-stage line: first name, second name, three (LAB line, node) pairs, then the number
 // (a VIO line has one more token before it).

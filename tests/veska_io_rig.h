@@ -38,6 +38,7 @@
 #include "fabgen3_veska_leim_map.h"
 #include "fabgen_unified_base_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace veska_io_rig {
 
@@ -62,26 +63,11 @@ inline void add_pad(DEV_PAD_INFO& pads, unsigned gid, const std::string& name, s
   pads.add_pad(pad);
 }
 
-inline std::vector<int> values_of(const ASMDB_MUX* mux) {
-  if (mux == nullptr) return {};
-  return std::vector<int>(mux->get_values().begin(), mux->get_values().end());
-}
 inline std::vector<int> lines_of(ASMDB_MUX* mux) {
   auto* heterogeneous = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(mux);
-  return heterogeneous != nullptr ? values_of(heterogeneous->get_mapping_mux()) : std::vector<int>();
-}
-// `size` entries of -1 but the listed ones.
-inline std::vector<int> unset_but(unsigned size, std::vector<std::pair<unsigned, int>> set) {
-  std::vector<int> v(size, -1);
-  for (auto& p : set) v[p.first] = p.second;
-  return v;
+  return heterogeneous != nullptr ? mux_values(heterogeneous->get_mapping_mux()) : std::vector<int>();
 }
 
-inline std::vector<std::string> report_texts() {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
-  return out;
-}
 // "path: text" of every report.
 inline std::vector<std::string> reports_with_paths() {
   std::vector<std::string> out;
@@ -182,7 +168,7 @@ struct IO_RIG {
   }
   std::vector<int> mux(int t, int index, int b, unsigned instance, unsigned slot) {
     ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
-    return g != nullptr ? values_of(g->get_mux(instance, slot)) : std::vector<int>{-99};
+    return g != nullptr ? mux_values(g->get_mux(instance, slot)) : std::vector<int>{-99};
   }
   std::vector<int> lines(int t, int index, int b, unsigned instance, unsigned slot) {
     ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
@@ -190,11 +176,11 @@ struct IO_RIG {
   }
   std::vector<int> aux(int t, int index, int b) {
     ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
-    return g != nullptr ? values_of(g->get_aux_mux(0)) : std::vector<int>{-99};
+    return g != nullptr ? mux_values(g->get_aux_mux(0)) : std::vector<int>{-99};
   }
   std::vector<int> selection(int t, int index, int b) {
     ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
-    return g != nullptr ? values_of(g->get_selection_mux(0)) : std::vector<int>{-99};
+    return g != nullptr ? mux_values(g->get_selection_mux(0)) : std::vector<int>{-99};
   }
   std::vector<int> bits(int t, int index, int b) {
     ASMDB_ARCH_GROUP_DUMB* g = dumb_group(t, index, b);
@@ -224,7 +210,7 @@ struct IO_RIG {
         for (unsigned s = 0; s < std_group->get_num_mux_slots(); ++s) muxes.push_back(std_group->get_mux(i, s));
       for (ASMDB_MUX* m : muxes) {
         if (m == nullptr) continue;
-        count_in(values_of(m));
+        count_in(mux_values(m));
         count_in(lines_of(m));
       }
     }
@@ -243,6 +229,15 @@ struct IO_RIG {
     for (const PLACE& p : places) die_info.add_instance(element(e), {p.gid, p.x, p.y, p.z, ints, {}});
   }
 };
+
+// A built rig whose construction and build reports and log lines are cleared.
+inline std::unique_ptr<IO_RIG> make_rig(const RIG_OPTIONS& options = RIG_OPTIONS()) {
+  auto rig = std::make_unique<IO_RIG>(options);
+  rig->build();
+  MSG_INTERNAL_ERROR::clear_reports();
+  CERR.clear_captured();
+  return rig;
+}
 
 // Runs a reader of `section` on the lines, which are followed by a "$DPRIO" line.
 struct READ_RESULT {
@@ -275,8 +270,7 @@ inline READ_RESULT read_cff(IO_RIG& rig, const std::string& lines) {
 
 // One $CRAM or $CFF line at (x, y): the parser's fields, then the reader's tokens.
 inline std::string line(const char* prefix, int x, int y, int address, const std::string& tokens) {
-  return std::string(prefix) + " 0 0 " + std::to_string(x) + " " + std::to_string(y) + " 0 " + std::to_string(address) +
-         " " + tokens + "\n";
+  return cram(prefix, x, y, address, tokens);
 }
 
 }  // namespace veska_io_rig

@@ -2,43 +2,23 @@
 // the build phase (every group, default setting, marker and progress line, in order).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "test_support.h"
 #include "veska_io_rig.h"
 
 using namespace veska_io_rig;
 
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::map<unsigned, unsigned> plain(const FABGEN3_VESKA_IO_BUILDER::PIN_INDEX_MAP& map) {
   return std::map<unsigned, unsigned>(map.begin(), map.end());
 }
 
-class VeskaIoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.set_echo(true);
-    fabgen_reset_num_associated_lablines();
-  }
-};
+class VeskaIoTest : public QUIET_HOST_TEST {};
 
 // A bare IO builder (no owner) over a pad list.
 struct BARE {
@@ -230,11 +210,11 @@ struct BUILT {
   }
   std::vector<int> mux(int t, int index, int b, unsigned instance, unsigned slot = 0) const {
     auto* g = const_cast<ASMDB_ARCH_GROUP_BASE*>(group(t, index, b))->cast_to_std();
-    return g != nullptr ? values_of(g->get_mux(instance, slot)) : std::vector<int>{-99};
+    return g != nullptr ? mux_values(g->get_mux(instance, slot)) : std::vector<int>{-99};
   }
   std::vector<int> aux(int t, int index, int b) const {
     auto* g = const_cast<ASMDB_ARCH_GROUP_BASE*>(group(t, index, b))->cast_to_std();
-    return g != nullptr ? values_of(g->get_aux_mux(0)) : std::vector<int>{-99};
+    return g != nullptr ? mux_values(g->get_aux_mux(0)) : std::vector<int>{-99};
   }
   std::vector<int> bits(int t, int b) const {
     auto* g = const_cast<ASMDB_ARCH_GROUP_BASE*>(group(t, -1, b))->cast_to_dumb();
@@ -287,7 +267,7 @@ TEST_F(VeskaIoTest, PiaInputMuxShapesOfHioAndVio) {
     EXPECT_EQ(hio->get_mux(2, 0)->get_kind(), ASMDB_MUX_KIND_HETEROGENEOUS_ENCODED);
     EXPECT_EQ(hio->get_mux(2, 0)->get_size(), 4u);
     EXPECT_EQ(lines_of(hio->get_mux(2, 0)).size(), 10u);
-    EXPECT_EQ(values_of(hio->get_selection_mux(0)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(mux_values(hio->get_selection_mux(0)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(hio->get_mux(2, 1)->get_size(), 2u);
     EXPECT_EQ(lines_of(hio->get_mux(2, 1)).size(), 10u);
     const auto* vio = const_cast<ASMDB_ARCH_GROUP_BASE*>(built.group(t, index, 5))->cast_to_std();
@@ -296,8 +276,8 @@ TEST_F(VeskaIoTest, PiaInputMuxShapesOfHioAndVio) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->get_size(), 3u);
     EXPECT_EQ(first->get_aux_mux(), vio->get_aux_mux(0)) << "every cell maps through the group's aux mux";
-    EXPECT_EQ(values_of(vio->get_aux_mux(0)), std::vector<int>(7, -1));
-    EXPECT_EQ(values_of(vio->get_selection_mux(0)), std::vector<int>(7, -1));
+    EXPECT_EQ(mux_values(vio->get_aux_mux(0)), std::vector<int>(7, -1));
+    EXPECT_EQ(mux_values(vio->get_selection_mux(0)), std::vector<int>(7, -1));
     EXPECT_EQ(vio->get_mux(1, 1)->get_kind(), ASMDB_MUX_KIND_ENCODED);
     EXPECT_EQ(vio->get_mux(1, 1)->get_size(), 2u);
   }
@@ -305,7 +285,7 @@ TEST_F(VeskaIoTest, PiaInputMuxShapesOfHioAndVio) {
   const auto* oct = const_cast<ASMDB_ARCH_GROUP_BASE*>(built.group(1028, -1, 99))->cast_to_std();
   ASSERT_NE(oct, nullptr);
   EXPECT_EQ(oct->get_mux(3, 0)->get_size(), 4u);
-  EXPECT_EQ(values_of(oct->get_selection_mux(0)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(mux_values(oct->get_selection_mux(0)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(oct->get_mux(3, 1)->get_size(), 2u);
 }
 

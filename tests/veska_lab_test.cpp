@@ -13,6 +13,7 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ const ASMDB_ARCH_GROUP_BLOCK_TYPE LAB_BLOCK = static_cast<ASMDB_ARCH_GROUP_BLOCK
 const char* const LAB_PATH = "db/fabgen3/fabgen3_veska_lab";
 const char* const SMALL_COUNT = "count == (SMALL_LEIM_MUX_SIZE*3)";
 const char* const LARGE_COUNT = "count == (LARGE_LEIM_MUX_SIZE*3)";
-
-std::vector<int> values_of(const ASMDB_MUX* mux) {
-  if (mux == nullptr) return {};
-  return std::vector<int>(mux->get_values().begin(), mux->get_values().end());
-}
 
 // A die with `labs` LABs of `les_per_lab` LEs (plus `extra_les` LEs in the first LAB), and
 // the LAB block description added as the family builder adds it. LEs are listed LAB by
@@ -59,10 +55,10 @@ struct LAB_DEVICE {
   }
   std::vector<int> mux(int type, int index, unsigned slot, unsigned instance = 0) {
     ASMDB_ARCH_GROUP_CALC* g = group(type, index);
-    return g != nullptr ? values_of(g->get_mux(instance, slot)) : std::vector<int>();
+    return g != nullptr ? mux_values(g->get_mux(instance, slot)) : std::vector<int>();
   }
-  std::vector<int> aux(int type, int index) { return values_of(group(type, index)->get_aux_mux(0)); }
-  std::vector<int> selection(int type, int index) { return values_of(group(type, index)->get_selection_mux(0)); }
+  std::vector<int> aux(int type, int index) { return mux_values(group(type, index)->get_aux_mux(0)); }
+  std::vector<int> selection(int type, int index) { return mux_values(group(type, index)->get_selection_mux(0)); }
 
   // Whether any mux, aux or selection entry of any group holds the value.
   bool value_used(int value) const {
@@ -80,11 +76,6 @@ struct LAB_DEVICE {
     return false;
   }
 };
-
-// One $CRAM line: the parser's fields (bit type, coordinates, address), then the reader's.
-std::string cram(const char* bit_type, int address, const std::string& tokens) {
-  return std::string(bit_type) + " 0 0 0 0 0 " + std::to_string(address) + " " + tokens + "\n";
-}
 
 // Runs the reader on a $CRAM section holding the lines, followed by a $CFF section.
 struct READ_RESULT {
@@ -105,18 +96,8 @@ READ_RESULT read_lab(LAB_DEVICE& device, const std::string& lines) {
   return result;
 }
 
-std::vector<std::string> report_texts() {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
-  return out;
-}
 // The reports of a read, less the eight count checks of a file that connects no input line.
-std::vector<std::string> reports_less_counts() {
-  std::vector<std::string> out;
-  for (const std::string& t : report_texts())
-    if (t != SMALL_COUNT && t != LARGE_COUNT) out.push_back(t);
-  return out;
-}
+std::vector<std::string> reports_less_counts() { return report_texts_except({SMALL_COUNT, LARGE_COUNT}); }
 const std::vector<std::string> ALL_COUNTS = {SMALL_COUNT, LARGE_COUNT, SMALL_COUNT, LARGE_COUNT,
                                              SMALL_COUNT, LARGE_COUNT, SMALL_COUNT, LARGE_COUNT};
 
@@ -130,28 +111,12 @@ std::vector<int> holes_but(unsigned size, std::vector<std::pair<unsigned, int>> 
   for (auto& p : set) v[p.first] = p.second;
   return v;
 }
-// A mux of `size` entries, -1 (unset) everywhere but at the listed entries.
-std::vector<int> unset_but(unsigned size, std::vector<std::pair<unsigned, int>> set) {
-  std::vector<int> v(size, -1);
-  for (auto& p : set) v[p.first] = p.second;
-  return v;
-}
 
-class VeskaLabTest : public ::testing::Test {
+class VeskaLabTest : public QUIET_HOST_TEST {
  protected:
   void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
+    QUIET_HOST_TEST::SetUp();
     fabgen_set_num_associated_lablines("LAB", PIA);
-  }
-  void TearDown() override {
-    fabgen_reset_num_associated_lablines();
-    CERR.clear_captured();
-    CERR.set_capture(false);
-    CERR.set_echo(true);
-    MSG_INTERNAL_ERROR::clear_reports();
   }
   static constexpr unsigned PIA = 20;
 };
@@ -210,8 +175,8 @@ TEST_F(VeskaLabTest, BuildMakesLeTablesFromLocations) {
   EXPECT_EQ(tables[0]->get_label(), "le_comb_abs_to_loc");
   EXPECT_EQ(tables[1]->get_label(), "le_comb_to_lab");
   // LEs are listed from the last LAB: LAB 1's three, then LAB 0's four.
-  EXPECT_EQ(values_of(tables[0]), std::vector<int>({0, 1, 2, 0, 1, 2, 3}));
-  EXPECT_EQ(values_of(tables[1]), std::vector<int>({1, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(mux_values(tables[0]), std::vector<int>({0, 1, 2, 0, 1, 2, 3}));
+  EXPECT_EQ(mux_values(tables[1]), std::vector<int>({1, 1, 1, 0, 0, 0, 0}));
   EXPECT_EQ(device.group(21, 0)->get_num_instances(), 3u);
   EXPECT_EQ(device.group(21, 0)->get_position_mux(), tables[0]);
   EXPECT_EQ(device.group(21, 0)->get_index_mux(), tables[1]);
@@ -293,8 +258,8 @@ TEST_F(VeskaLabTest, BuildGivesEveryGroupItsShape) {
         EXPECT_TRUE(static_cast<const ASMDB_DECISION_MUX*>(m0)->get_second_flag());
       }
     }
-    EXPECT_EQ(values_of(g->get_aux_mux(0)).size(), s.aux_size);
-    EXPECT_EQ(values_of(g->get_selection_mux(0)).size(), s.selection_size);
+    EXPECT_EQ(mux_values(g->get_aux_mux(0)).size(), s.aux_size);
+    EXPECT_EQ(mux_values(g->get_selection_mux(0)).size(), s.selection_size);
     if (s.selection_size != 0) {
       EXPECT_NE(g->get_selection_mux(0), g->get_aux_mux(0));
     }

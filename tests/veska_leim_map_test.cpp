@@ -11,6 +11,7 @@
 #include "fabgen3_veska_leim_map.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -55,13 +56,8 @@ std::vector<std::vector<unsigned>> stored(const FABGEN3_VESKA_RBA_LEIM_MAP& map,
 }
 
 // A mux's values with the given entries set and every other entry unset (-1).
-std::vector<int> expect_values(std::vector<std::pair<unsigned, int>> set, unsigned size = LINES) {
-  std::vector<int> v(size, -1);
-  for (auto& p : set) v[p.first] = p.second;
-  return v;
-}
-std::vector<int> values_of(const ASMDB_MUX* mux) {
-  return std::vector<int>(mux->get_values().begin(), mux->get_values().end());
+std::vector<int> expect_values(const std::vector<std::pair<unsigned, int>>& set, unsigned size = LINES) {
+  return unset_but(size, set);
 }
 
 // Groups of one LEIM: the selection mux in slot 0 (CALC as in the logic, memory and DSP
@@ -72,7 +68,7 @@ struct CALC_GROUP {
   explicit CALC_GROUP(unsigned lines = LINES) {
     group.add_selection_mux(MEM_NEW("TEST", "tests/veska_leim_map_test", ASMDB_SIMPLE_MUX, lines), 0);
   }
-  std::vector<int> selection() const { return values_of(group.get_selection_mux(0)); }
+  std::vector<int> selection() const { return mux_values(group.get_selection_mux(0)); }
 };
 struct STD_GROUP {
   ASMDB_ARCH_GROUP_STD group{static_cast<ASMDB_ARCH_GROUP_TYPE>(100), 1, 2, 0,
@@ -80,7 +76,7 @@ struct STD_GROUP {
   explicit STD_GROUP(unsigned lines = LINES) {
     group.add_selection_mux(MEM_NEW("TEST", "tests/veska_leim_map_test", ASMDB_SIMPLE_MUX, lines), 0);
   }
-  std::vector<int> selection() const { return values_of(group.get_selection_mux(0)); }
+  std::vector<int> selection() const { return mux_values(group.get_selection_mux(0)); }
 };
 // A group of several LEIMs, one per instance: slot 1 of each instance is a heterogeneous mux.
 struct HETERO_GROUP {
@@ -95,8 +91,8 @@ struct HETERO_GROUP {
   ASMDB_HETEROGENEOUS_ENCODED_MUX* mux(unsigned instance) const {
     return dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group.get_mux(instance, 1));
   }
-  std::vector<int> mapping(unsigned instance) const { return values_of(mux(instance)->get_mapping_mux()); }
-  std::vector<int> bits(unsigned instance) const { return values_of(mux(instance)); }
+  std::vector<int> mapping(unsigned instance) const { return mux_values(mux(instance)->get_mapping_mux()); }
+  std::vector<int> bits(unsigned instance) const { return mux_values(mux(instance)); }
 };
 
 // 2A: bit 2A passes mux 0, the D node is fed by mux 2 with polarity pol_2a.
@@ -109,13 +105,8 @@ void read_leim(FABGEN3_VESKA_RBA_LEIM_MAP& map, unsigned id, const char* pol_2a,
 class LeimMapTest : public ::testing::Test {
  protected:
   void SetUp() override { MSG_INTERNAL_ERROR::clear_reports(); }
-  std::vector<std::string> reports() const {
-    std::vector<std::string> out;
-    for (const auto& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
-    return out;
-  }
   void expect_reports(std::vector<std::string> texts) {
-    EXPECT_EQ(reports(), texts);
+    EXPECT_EQ(report_texts(), texts);
     for (const auto& r : MSG_INTERNAL_ERROR::get_reports()) {
       EXPECT_EQ(r.module, "FABGEN3");
       EXPECT_EQ(r.path, MAP_PATH) << r.text;
@@ -483,7 +474,7 @@ TEST_F(LeimMapTest, HeterogeneousMuxWritesOnlyItsInstance) {
   EXPECT_EQ(hetero.mapping(0), expect_values({}));
   EXPECT_EQ(hetero.mapping(1), expect_values({}));
   EXPECT_EQ(hetero.bits(2), expect_values({}, 2));
-  EXPECT_EQ(values_of(hetero.group.get_mux(2, 0)), expect_values({}, 8));
+  EXPECT_EQ(mux_values(hetero.group.get_mux(2, 0)), expect_values({}, 8));
   expect_reports({});
 }
 
@@ -584,7 +575,7 @@ TEST_F(LeimMapTest, MissingTargetsAreReportedAndNotUsed) {
   HETERO_GROUP hetero;
   map.set_heterogeneous_mux(0, &hetero.group, 3);
   map.set_heterogeneous_mux(0, &no_selection, 0);
-  std::vector<std::string> texts = reports();
+  std::vector<std::string> texts = report_texts();
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), "heterogeneous_mux != NULL");
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "heterogeneous_mux != NULL"), 2);

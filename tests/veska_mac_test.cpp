@@ -12,6 +12,7 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -23,35 +24,8 @@ const char* const MAC_PATH = "db/fabgen3/fabgen3_veska_mac";
 const char* const BANNERS = "SW_D_LEIM_1\nSW_D_LEIM_2A\nSW_D_LEIM_2B\nSW_D_SLCT\nSW_D_SEC\nSW_D_CLKMUX\n";
 constexpr int NUM_PIA_INPUT_GROUPS = 41;
 
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
-
-// One $CRAM line with the parser's leading fields (all coordinates 0) and the address.
-std::string cram(const char* prefix, int address, const std::string& rest) {
-  return std::string(prefix) + " 0 0 0 0 0 " + std::to_string(address) + " " + rest + "\n";
-}
-
-class VeskaMacTest : public ::testing::Test {
+class VeskaMacTest : public BUILDER_TEST<FABGEN3_VESKA_MAC_BUILDER> {
  protected:
-  void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-    fabgen_reset_num_associated_lablines();
-    m_builder.m_basic_info = &m_device.basic_info;
-    m_builder.m_die_info = &m_device.die_info;
-    m_builder.m_dirt = m_device.dirt;
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.clear_captured();
-    CERR.set_echo(true);
-    fabgen_reset_num_associated_lablines();
-    MSG_INTERNAL_ERROR::clear_reports();
-  }
-
   void add_instance(DEV_ELEMENT_ENUM element, unsigned gid, int x, int y, int z) {
     m_device.basic_info.add_element(element);
     ASSERT_TRUE(m_device.die_info.add_instance(element, DEV_STANDIN_DIE_INFO::INSTANCE{gid, x, y, z, {}, {}}));
@@ -75,51 +49,22 @@ class VeskaMacTest : public ::testing::Test {
   }
   // Reads "$CRAM", the lines, then "$CFF"; answers the reader's result.
   bool read(const std::string& lines) {
-    m_file = std::make_unique<FABGEN_RBA_FILE>();
-    m_file->open_text("$CRAM\n" + lines + "$CFF\n");
-    m_parser = std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
-    EXPECT_TRUE(m_parser->read_section_name(*m_file));
-    EXPECT_TRUE(m_parser->read_rba_cram_prefix(*m_file));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
+    m_file = rba_text("$CRAM\n" + lines + "$CFF\n");
+    m_parser = parser_at_first_line(*m_file, &m_device.basic_info, &m_device.die_info);
     return m_builder.read_rba_cram_mac(*m_file, m_parser.get(), m_die.get());
   }
 
   ASMDB_ARCH_GROUP_CALC* group(int type, int index) {
     return fabgen_find_arch_group_calc(m_die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index, MAC_BLOCK);
   }
-  std::vector<int> mux(int type, int index, unsigned slot) {
-    const ASMDB_MUX* m = group(type, index)->get_mux(0, slot);
-    return std::vector<int>(m->get_values().begin(), m->get_values().end());
-  }
-  std::vector<int> aux(int type, int index) {
-    const ASMDB_MUX* m = group(type, index)->get_aux_mux(0);
-    return std::vector<int>(m->get_values().begin(), m->get_values().end());
-  }
-  std::vector<int> selection(int type, int index) {
-    const ASMDB_MUX* m = group(type, index)->get_selection_mux(0);
-    return std::vector<int>(m->get_values().begin(), m->get_values().end());
-  }
+  std::vector<int> mux(int type, int index, unsigned slot) { return mux_values(group(type, index)->get_mux(0, slot)); }
+  std::vector<int> aux(int type, int index) { return mux_values(group(type, index)->get_aux_mux(0)); }
+  std::vector<int> selection(int type, int index) { return mux_values(group(type, index)->get_selection_mux(0)); }
   // Report texts, leaving out the hole-count reports of the groups a test does not fill.
-  static std::vector<std::string> reports() {
-    std::vector<std::string> texts;
-    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
-      if (r.text != COUNT_REPORT) texts.push_back(r.text);
-    return texts;
-  }
-  static int count_reports() {
-    int n = 0;
-    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) n += r.text == COUNT_REPORT;
-    return n;
-  }
-  static std::string log() { return CERR.get_captured_text(); }
+  static std::vector<std::string> reports() { return report_texts_except({COUNT_REPORT}); }
+  static int count_reports() { return count_reports_of(COUNT_REPORT); }
 
-  FABGEN_DEVICE m_device;
-  FABGEN3_VESKA_MAC_BUILDER m_builder;
-  std::unique_ptr<ASMDB_DIE, DIE_DELETER> m_die;
   ASMDB_BLOCK_INFO* m_block_info = nullptr;
-  std::unique_ptr<FABGEN_RBA_FILE> m_file;
-  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> m_parser;
 };
 
 using V = std::vector<int>;

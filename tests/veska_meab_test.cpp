@@ -2,9 +2,7 @@
 // hand-made die, and its $CRAM reader phase by phase on small RBA texts.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
@@ -27,27 +26,6 @@ const char* const LINE_REPORT = "line_index[index] < (NUM_PIA_LINES_PER_MEAB_HAC
 const char* const CACHE_REPORT = "(cache_index >= 0) && (cache_index < NUM_MEAB_INDEX_CACHES)";
 const char* const SETTING_REPORT = "setting < mux->get_size()";
 
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// One $CRAM line with the parser's leading fields (all coordinates 0) and the address.
-std::string cram(const char* prefix, int address, const std::string& rest) {
-  return std::string(prefix) + " 0 0 0 0 0 " + std::to_string(address) + " " + rest + "\n";
-}
-
-std::vector<int> values(const ASMDB_MUX* mux) {
-  if (mux == nullptr) return {};
-  return std::vector<int>(mux->get_values().begin(), mux->get_values().end());
-}
-
 // The information-tree nodes the builder and the reader read; a node type in `missing` is
 // left out (with everything below it).
 struct TREE {
@@ -57,26 +35,8 @@ struct TREE {
   std::vector<int> missing;
 };
 
-class VeskaMeabTest : public ::testing::Test {
+class VeskaMeabTest : public BUILDER_TEST<FABGEN3_VESKA_MEAB_BUILDER> {
  protected:
-  void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-    fabgen_reset_num_associated_lablines();
-    m_builder.m_basic_info = &m_device.basic_info;
-    m_builder.m_die_info = &m_device.die_info;
-    m_builder.m_dirt = m_device.dirt;
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.clear_captured();
-    CERR.set_echo(true);
-    fabgen_reset_num_associated_lablines();
-    MSG_INTERNAL_ERROR::clear_reports();
-  }
-
   bool is_missing(const TREE& tree, int type) {
     for (int t : tree.missing)
       if (t == type) return true;
@@ -120,52 +80,34 @@ class VeskaMeabTest : public ::testing::Test {
   }
   // Reads "$CRAM", the lines, then "$CFF"; answers the reader's result.
   bool read(const std::string& lines) {
-    m_file = std::make_unique<FABGEN_RBA_FILE>();
-    m_file->open_text("$CRAM\n" + lines + "$CFF\n");
-    m_parser = std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
-    EXPECT_TRUE(m_parser->read_section_name(*m_file));
-    EXPECT_TRUE(m_parser->read_rba_cram_prefix(*m_file));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
+    m_file = rba_text("$CRAM\n" + lines + "$CFF\n");
+    m_parser = parser_at_first_line(*m_file, &m_device.basic_info, &m_device.die_info);
     return m_builder.read_rba_cram_meab(*m_file, m_parser.get(), m_die.get());
   }
 
   ASMDB_ARCH_GROUP_CALC* group(int type, int index) {
     return fabgen_find_arch_group_calc(m_die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index, MEAB_BLOCK);
   }
-  std::vector<int> mux(int type, int index, unsigned slot = 0) { return values(group(type, index)->get_mux(0, slot)); }
-  std::vector<int> aux(int type, int index) { return values(group(type, index)->get_aux_mux(0)); }
-  std::vector<int> selection(int type, int index) { return values(group(type, index)->get_selection_mux(0)); }
+  std::vector<int> mux(int type, int index, unsigned slot = 0) {
+    return mux_values(group(type, index)->get_mux(0, slot));
+  }
+  std::vector<int> aux(int type, int index) { return mux_values(group(type, index)->get_aux_mux(0)); }
+  std::vector<int> selection(int type, int index) { return mux_values(group(type, index)->get_selection_mux(0)); }
   // Mux entries of every group that hold a bit address: what the reader wrote.
   int bits_written() {
     int n = 0;
     for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
       ASMDB_ARCH_GROUP_CALC* calc = m_die->get_arch_group(g)->cast_to_calc();
       for (unsigned slot = 0; calc != nullptr && slot < calc->get_num_mux_slots(); ++slot)
-        for (int v : values(calc->get_mux(0, slot))) n += v >= 0;
+        for (int v : mux_values(calc->get_mux(0, slot))) n += v >= 0;
     }
     return n;
   }
   // Report texts, leaving out the hole-count reports of the groups a test does not fill.
-  static std::vector<std::string> reports() {
-    std::vector<std::string> texts;
-    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
-      if (r.text != COUNT_REPORT) texts.push_back(r.text);
-    return texts;
-  }
-  static int count_reports() {
-    int n = 0;
-    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) n += r.text == COUNT_REPORT;
-    return n;
-  }
-  static std::string log() { return CERR.get_captured_text(); }
+  static std::vector<std::string> reports() { return report_texts_except({COUNT_REPORT}); }
+  static int count_reports() { return count_reports_of(COUNT_REPORT); }
 
-  FABGEN_DEVICE m_device;
-  FABGEN3_VESKA_MEAB_BUILDER m_builder;
-  std::unique_ptr<ASMDB_DIE, DIE_DELETER> m_die;
   ASMDB_BLOCK_INFO* m_block_info = nullptr;
-  std::unique_ptr<FABGEN_RBA_FILE> m_file;
-  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> m_parser;
 };
 
 // ---------------------------------------------------------------- groups
@@ -879,8 +821,8 @@ TEST_F(VeskaMeabTest, ACompleteMeabReadsWithoutAReport) {
   EXPECT_EQ(bits_written(), 94 * 3 + 5);
   for (unsigned g = 0; g < 94; ++g) {
     ASMDB_ARCH_GROUP_CALC* calc = m_die->get_arch_group(g)->cast_to_calc();
-    EXPECT_EQ(values(calc->get_aux_mux(0)), (std::vector<int>{0, 0, 0, -2, -2, -2, -2, -2})) << g;
-    EXPECT_EQ(values(calc->get_selection_mux(0)), (std::vector<int>{3, 2, 0, -2, -2, -2, -2, -2})) << g;
+    EXPECT_EQ(mux_values(calc->get_aux_mux(0)), (std::vector<int>{0, 0, 0, -2, -2, -2, -2, -2})) << g;
+    EXPECT_EQ(mux_values(calc->get_selection_mux(0)), (std::vector<int>{3, 2, 0, -2, -2, -2, -2, -2})) << g;
   }
   EXPECT_EQ(mux(645, -1)[18 * 4 + 3], 20004);
 }

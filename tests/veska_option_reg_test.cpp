@@ -12,16 +12,13 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "test_support.h"
 
 namespace {
 
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE OPTION_REG_BLOCK = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(73);
 
 using V = std::vector<int>;
-
-struct DIE_DELETER {
-  void operator()(ASMDB_DIE* die) const { mem_delete_object(die); }
-};
 
 int bit(unsigned n) { return static_cast<int>(0x88000000u + n); }
 V bits(unsigned first, unsigned last) {
@@ -65,23 +62,8 @@ const std::vector<ROW>& rows() {
 const V kDefaults = concat({bits(19, 26), bits(35, 37), bits(39, 86), bits(88, 90), bits(96, 127)});
 const V kForced = concat({{bit(1), bit(7), bit(38), bit(87)}, bits(94, 95), bits(128, 159)});
 
-class VeskaOptionRegTest : public ::testing::Test {
+class VeskaOptionRegTest : public BUILDER_TEST<FABGEN3_VESKA_OPTION_REG_BUILDER> {
  protected:
-  void SetUp() override {
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.set_echo(false);
-    CERR.set_capture(true);
-    CERR.clear_captured();
-    m_builder.m_basic_info = &m_device.basic_info;
-    m_builder.m_die_info = &m_device.die_info;
-    m_builder.m_dirt = m_device.dirt;
-  }
-  void TearDown() override {
-    CERR.set_capture(false);
-    CERR.clear_captured();
-    CERR.set_echo(true);
-    MSG_INTERNAL_ERROR::clear_reports();
-  }
   void build(int family) {
     m_device.basic_info.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(family));
     m_die.reset(MEM_NEW("TEST", "tests/veska_option_reg_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
@@ -115,24 +97,20 @@ class VeskaOptionRegTest : public ::testing::Test {
       EXPECT_EQ(mux->get_kind(), row.kind == 'm' ? ASMDB_MUX_KIND_MAPPED_ENCODED : ASMDB_MUX_KIND_ENCODED);
       V expected;
       for (unsigned n : row.group_bits) expected.push_back(bit(n));
-      EXPECT_EQ(V(mux->get_values().begin(), mux->get_values().end()), expected);
+      EXPECT_EQ(mux_values(mux), expected);
       if (row.kind == 'm') {
         // Setting 0: bit 8 alone (code 1), setting 1: bit 92 alone (code 2), setting 2: neither.
         EXPECT_EQ(static_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mux)->get_aux_mux(), s->get_aux_mux(0));
         const ASMDB_MUX* aux = s->get_aux_mux(0);
         ASSERT_NE(aux, nullptr);
         EXPECT_EQ(aux->get_kind(), ASMDB_MUX_KIND_SIMPLE);
-        EXPECT_EQ(V(aux->get_values().begin(), aux->get_values().end()), V({1, 2, 0}));
+        EXPECT_EQ(mux_values(aux), V({1, 2, 0}));
       } else {
         EXPECT_EQ(s->get_aux_mux(0), nullptr);
       }
     }
     EXPECT_EQ(CERR.get_captured_text(), expected_log);
   }
-
-  FABGEN_DEVICE m_device;
-  FABGEN3_VESKA_OPTION_REG_BUILDER m_builder;
-  std::unique_ptr<ASMDB_DIE, DIE_DELETER> m_die;
 };
 
 TEST_F(VeskaOptionRegTest, VeskaPlacesEveryOptionBitOnce) {
