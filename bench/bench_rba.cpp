@@ -18,6 +18,7 @@
 #include "dev_export.h"
 #include "fabgen_rba_file.h"
 #include "msg_export.h"
+#include "plain_scan.h"
 
 namespace {
 
@@ -65,49 +66,6 @@ PARSER_RESULT read_with_parser(const char* path) {
   while (parser.read_rba_cff_prefix(file)) file >> name >> n1;
   r.seconds = seconds_since(start);
   r.ok = file.get_end_flag();
-  return r;
-}
-
-struct SCAN_RESULT {
-  double seconds = 0;
-  unsigned long long lines = 0;
-  unsigned long long tokens = 0;
-  bool ok = false;
-};
-
-// The plain scan: read the file with fread into a buffer and walk it byte by byte as a
-// simple tokenizer does, counting lines and tokens, nothing else.
-SCAN_RESULT plain_scan(const char* path) {
-  SCAN_RESULT r;
-  const CLOCK::time_point start = CLOCK::now();
-  std::FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return r;
-  constexpr std::size_t CHUNK = 1 << 20;
-  std::unique_ptr<char[]> buffer(new char[CHUNK]);
-  unsigned long long lines = 0, tokens = 0;
-  bool in_token = false;
-  std::size_t got;
-  while ((got = std::fread(buffer.get(), 1, CHUNK, f)) > 0) {
-    for (std::size_t i = 0; i < got; ++i) {
-      const char c = buffer[i];
-      if (c == ' ' || c == '\t' || c == '\r') {
-        in_token = false;
-      } else if (c == '\n') {
-        in_token = false;
-        ++lines;
-      } else if (!in_token) {
-        in_token = true;
-        ++tokens;
-      }
-    }
-  }
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  if (!ok) return r;
-  r.lines = lines;
-  r.tokens = tokens;
-  r.seconds = seconds_since(start);
-  r.ok = true;
   return r;
 }
 
@@ -189,9 +147,8 @@ int main(int argc, char** argv) {
   std::printf("file:         %s\n", path);
   std::printf("plain scan:   %.3f s  %llu lines  %llu tokens  %.1f M lines/s\n", scan.seconds, scan.lines, scan.tokens,
               scan.lines / scan.seconds / 1e6);
-  std::printf("line parser:  %.3f s  (file load %.3f s)  %llu $CRAM lines  %.1f M lines/s  checksum %llu\n",
-              parsed.seconds, parsed.open_seconds, parsed.cram_lines, scan.lines / parsed.seconds / 1e6,
-              parsed.checksum);
+  std::printf("line parser:  %.3f s  (open %.3f s)  %llu $CRAM lines  %.1f M lines/s  checksum %llu\n", parsed.seconds,
+              parsed.open_seconds, parsed.cram_lines, scan.lines / parsed.seconds / 1e6, parsed.checksum);
   std::printf("ratio:        %.2f (parser / plain scan; target <= 3.00: %s)\n", ratio,
               ratio <= 3.0 ? "met" : "NOT met");
   std::printf("byte count:   %.3f s  (vectorised count, for reference; parser / this = %.2f)\n", floor.seconds,

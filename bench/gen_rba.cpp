@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+#include "text_writer.h"
+
 namespace {
 
 // Small and fast deterministic generator (xorshift64*).
@@ -33,43 +35,7 @@ const char* const BIT_NAMES[] = {"LEIM_A", "LEIM_B", "LUTMASK", "LE_MODE", "CLK_
 constexpr int GRID_X = 64;
 constexpr int GRID_Y = 48;
 
-class WRITER {
- public:
-  explicit WRITER(std::FILE* f) : m_file(f) {}
-  ~WRITER() { flush(); }
-  void text(const char* s) { append(s, std::strlen(s)); }
-  void number(long long v) {
-    char tmp[24];
-    int n = 0;
-    const bool negative = v < 0;
-    unsigned long long u = negative ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    do {
-      tmp[n++] = static_cast<char>('0' + u % 10);
-      u /= 10;
-    } while (u != 0);
-    if (negative) tmp[n++] = '-';
-    char out[24];
-    for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
-    append(out, static_cast<std::size_t>(n));
-  }
-  void ch(char c) { append(&c, 1); }
-  bool ok() const { return m_ok; }
-  void flush() {
-    if (m_used != 0 && std::fwrite(m_buffer, 1, m_used, m_file) != m_used) m_ok = false;
-    m_used = 0;
-  }
-
- private:
-  void append(const char* s, std::size_t n) {
-    if (m_used + n > sizeof(m_buffer)) flush();
-    std::memcpy(m_buffer + m_used, s, n);
-    m_used += n;
-  }
-  std::FILE* m_file;
-  char m_buffer[1 << 20];
-  std::size_t m_used = 0;
-  bool m_ok = true;
-};
+using WRITER = TEXT_WRITER;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,6 +17,15 @@
 #include <vector>
 
 extern char** environ;
+
+// Whether this build runs under AddressSanitizer (and so the tool too, with its leak checker).
+#if defined(__SANITIZE_ADDRESS__)
+#define FABGEN_TOOL_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FABGEN_TOOL_TEST_ASAN 1
+#endif
+#endif
 
 namespace {
 
@@ -229,6 +239,28 @@ TEST_F(FabgenHostExampleTest, QuietKeepsTheLogOutOfStderrButInTheDie) {
   const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
   const nlohmann::json& log = die.at("log");
   EXPECT_NE(std::find(log.begin(), log.end(), "Reading CRAM"), log.end());
+}
+
+// In a sanitizer build the tool runs under LeakSanitizer: anything the host or the plug-in
+// leaks over the example is reported when the tool exits, and its exit status then fails.
+TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {
+#ifndef FABGEN_TOOL_TEST_ASAN
+  GTEST_SKIP() << "not a sanitizer build";
+#else
+  const char* given = std::getenv("ASAN_OPTIONS");
+  const bool had_options = given != nullptr;
+  const std::string saved = had_options ? given : "";
+  // The last setting wins: the leak checker is on whatever the caller gave.
+  setenv("ASAN_OPTIONS", ((saved.empty() ? "" : saved + ":") + "detect_leaks=1").c_str(), 1);
+  const RUN run = run_tool({"--device", EXAMPLE_DEVICE, "--rba", EXAMPLE_RBA, "--out", m_out, "--quiet"});
+  if (had_options)
+    setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  else
+    unsetenv("ASAN_OPTIONS");
+  EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << describe(run);
+  EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << describe(run);
+  EXPECT_TRUE(run.status == 0 || run.status == 1) << "the tool ran to its end; " << describe(run);
+#endif
 }
 
 // A run whose RBA file lacks a section still completes, but its reports make the exit

@@ -218,6 +218,15 @@ TEST_F(HostDevice, BadDescriptionsNameFilePathAndExpectationAndBuildNothing) {
        "dev.json: /dirt/children/1/children/0/string: expected a string"},
       {with("\"elements\": {\"227\": {\"instances\": []}, \"227\": {\"instances\": []}}"),
        "dev.json: /elements/227: expected each key once in an object"},
+      // Duplicates inside arrays of objects, and in an object of many keys.
+      {with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0},"
+            " {\"gid\": 2, \"x\": 0, \"x\": 1, \"y\": 0}]}}"),
+       "dev.json: /elements/227/instances/1/x: expected each key once in an object"},
+      {with("\"config\": {\"a\": true, \"b\": true, \"c\": true, \"d\": true, \"e\": true, \"f\": true,"
+            " \"g\": true, \"h\": true, \"i\": true, \"j\": true, \"k\": true, \"l\": true, \"m\": true,"
+            " \"n\": true, \"o\": true, \"p\": true, \"q\": true, \"r\": true, \"s\": true, \"a/~\": true,"
+            " \"t\": true, \"a/~\": false}"),
+       "dev.json: /config/a~1~0: expected each key once in an object"},
   };
   for (const CASE& c : cases) {
     cfg_set("marker", true);

@@ -1,4 +1,5 @@
-# Shared by tools/run_tests.sh, tools/run_example.sh and bench/run_bench.sh (sourced).
+# Shared by tools/run_tests.sh, tools/run_example.sh, tools/run_fuzz.sh and
+# bench/run_bench.sh (sourced).
 # Installs the build's packages on a Debian machine when they are missing, and builds.
 
 FABGEN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,6 +22,13 @@ fabgen_install_dependencies() {
     [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
     [ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
   fi
+  fabgen_apt_install ${missing[@]+"${missing[@]}"}
+}
+
+# fabgen_apt_install PACKAGES...: installs the given packages with apt-get (nothing when
+# none are given).
+fabgen_apt_install() {
+  local missing=("$@")
   [ ${#missing[@]} -eq 0 ] && return 0
 
   echo "Installing missing packages: ${missing[*]}" >&2

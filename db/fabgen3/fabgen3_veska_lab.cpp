@@ -5,6 +5,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -242,7 +243,26 @@ const LAB_BIT_TARGET LAB_RSCNT_TARGETS[] = {
     {LAB_ENABLE_SYNC_SIGNALS, -1, 0, 2},  // 14
 };
 
-bool contains(const std::string& name, const char* text) { return name.find(text) != std::string::npos; }
+// Token tests of the reading loops, which run once per configuration bit: short texts are
+// compared in place, without a library call per test.
+bool contains(const std::string& name, const char* text) {
+  const std::size_t n = std::strlen(text);
+  for (std::size_t i = 0; i + n <= name.size(); ++i) {
+    std::size_t k = 0;
+    while (k < n && name[i + k] == text[k]) ++k;
+    if (k == n) return true;
+  }
+  return false;
+}
+
+// Whether the token, as a C string, is the text (as strcmp of its c_str() tells).
+bool equals(const std::string& token, const char* text) {
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (text[i] == '\0') return token[i] == '\0';
+    if (token[i] != text[i]) return false;
+  }
+  return text[token.size()] == '\0';
+}
 
 // Sets one bit of a group after checking the instance and the position against the
 // group's own mux: a number from the file never reaches a mux entry that does not exist.
@@ -251,14 +271,14 @@ void set_lab_bit(ASMDB_ARCH_GROUP_CALC* group, int value, unsigned position, uns
   ASMDB_MUX* mux = group->get_mux(instance, slot);
   if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
   if (!FABGEN3_CHECK(position < mux->get_size(), "position < mux->get_size()")) return;
-  group->set_mux_bit_value(value, position, slot, instance);
+  mux->set_bit_value(position, value);  // the group's own mux, checked above
 }
 
 // The letter (0 to 3) of an interconnect line's mux name, or -1.
 int input_letter(int le_number, const std::string& mux_name) {
   const char* const* names = le_number == -1 ? LAB_INPUT_MUX_NAMES : LE_INPUT_MUX_NAMES;
   for (unsigned letter = 0; letter < NUM_INPUT_LETTERS; ++letter)
-    if (gen_strcmp(mux_name.c_str(), names[letter]) == 0) return static_cast<int>(letter);
+    if (equals(mux_name, names[letter])) return static_cast<int>(letter);
   return -1;
 }
 
@@ -417,7 +437,7 @@ bool check_le_number(int le_number, unsigned num_le_per_lab, bool needs_map) {
 }
 
 bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* bit_type) {
-  return gen_strcmp(parser->get_bit_type().c_str(), bit_type) == 0;
+  return equals(parser->get_bit_type(), bit_type);
 }
 
 }  // namespace
@@ -459,13 +479,14 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_
     }
     if (line_ok && le_number != -1) line_ok = check_le_number(le_number, state.sizes.num_le_per_lab, true);
     ASMDB_ARCH_GROUP_CALC* group = nullptr;
+    ASMDB_MUX* aux = nullptr;
     if (line_ok) {
       group = state.input_groups[le_number == -1 ? 0 : 1][letter];
       line_ok = FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL");
     }
     if (line_ok) {
       // Every input line of the triple must be a setting of the aux and selection muxes.
-      const ASMDB_MUX* aux = group->get_aux_mux(0);
+      aux = group->get_aux_mux(0);
       const ASMDB_MUX* selection = group->get_selection_mux(0);
       const unsigned inputs =
           (aux != nullptr && selection != nullptr) ? std::min(aux->get_size(), selection->get_size()) : 0u;
@@ -483,8 +504,8 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_
         set_lab_bit(group, parser->get_cram_bit_address(), mux_index, 0, instance);
         FABGEN3_VESKA_RBA_LEIM_MAP& map = le_number == -1 ? state.lab_map : state.le_maps[le_number];
         map.store_line_indicies(static_cast<unsigned>(letter), state.line_index);
-        for (unsigned n = 0; n < 3; ++n)
-          group->set_aux_mux_bit_value(static_cast<int>(mux_index), state.line_index[n], 0);
+        // Checked against the aux mux above.
+        for (unsigned n = 0; n < 3; ++n) aux->set_bit_value(state.line_index[n], static_cast<int>(mux_index));
       }
     }
     section = parser->read_rba_cram_prefix(file);
@@ -570,11 +591,11 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_clkmux_lines(FABGEN_RBA_FILE& file, FABGEN_
     const int address = parser->get_cram_bit_address();
     LAB_BIT_TARGET targets[2];
     unsigned num_targets = 0;
-    if (gen_strcmp(state.mux_name.c_str(), "LABCLKA") == 0) {
+    if (equals(state.mux_name, "LABCLKA")) {
       targets[num_targets++] = {LAB_CLOCK_FAST_MUX, 0, 0, position};
-    } else if (gen_strcmp(state.mux_name.c_str(), "LABCLKB") == 0) {
+    } else if (equals(state.mux_name, "LABCLKB")) {
       targets[num_targets++] = {LAB_CLOCK_FAST_MUX, 1, 0, position};
-    } else if (gen_strcmp(state.mux_name.c_str(), "LABCLKC") == 0) {
+    } else if (equals(state.mux_name, "LABCLKC")) {
       targets[num_targets++] = {LAB_CLEAR_FAST_MUX, 0, 1, position};
       targets[num_targets++] = {LAB_CLEAR_FAST_MUX, 1, 1, position};
     } else {

@@ -39,16 +39,26 @@ const FIRST_STAGE_NAME FIRST_STAGE_NAMES[] = {
 
 enum LEIM_COLUMN { OUTPUT_COLUMN_2A, OUTPUT_COLUMN_2B, D_NODE_COLUMN };
 
+// Whether the token, as a C string, is the text (as strcmp of its c_str() tells), compared
+// in place: the second-stage lines come once per configuration bit.
+bool equals(const std::string& token, const char* text) {
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (text[i] == '\0') return token[i] == '\0';
+    if (token[i] != text[i]) return false;
+  }
+  return text[token.size()] == '\0';
+}
+
 bool is_one_of(const std::string& token, const char* const* names, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)
-    if (gen_strcmp(token.c_str(), names[i]) == 0) return true;
+    if (equals(token, names[i])) return true;
   return false;
 }
 
 // The first-stage mux that a source names in a column, or INVALID_LINE.
 FABGEN3_LEIM_LINE_ENUM first_stage_mux(const std::string& source, LEIM_COLUMN column) {
   for (const FIRST_STAGE_NAME& row : FIRST_STAGE_NAMES) {
-    if (gen_strcmp(source.c_str(), row.name) != 0) continue;
+    if (!equals(source, row.name)) continue;
     const bool accepted = column == D_NODE_COLUMN || (column == OUTPUT_COLUMN_2A ? row.output_2a : row.output_2b);
     return accepted ? row.mux : INVALID_LINE;
   }
@@ -93,9 +103,9 @@ const LINE_RULES RULES_2B = {OUTPUT_COLUMN_2B, "Unrecognized source", BIT_2B_TEX
 void apply_polarity(const std::string& token, FABGEN3_LEIM_2_STAGE_VALUES* two_stage_values, FIELD_MODE mode,
                     const LINE_RULES& rules) {
   FABGEN3_LEIM_POLARITY_ENUM polarity;
-  if (gen_strcmp(token.c_str(), "BUF") == 0)
+  if (equals(token, "BUF"))
     polarity = BUF;
-  else if (gen_strcmp(token.c_str(), "INV") == 0)
+  else if (equals(token, "INV"))
     polarity = INV;
   else {
     FABGEN3_REPORT("Illegal polarity");
@@ -223,11 +233,12 @@ void set_group_selection_mux(const FABGEN3_VESKA_RBA_LEIM_MAP& map, unsigned mux
   const int* codes = selection_code_row(*two_stage_values);
   if (codes == nullptr) return;
   if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) return;
-  const ASMDB_MUX* selection_mux = arch_group->get_selection_mux(0);
+  ASMDB_MUX* selection_mux = arch_group->get_selection_mux(0);
   if (!FABGEN3_CHECK(selection_mux != nullptr, "selection_mux != NULL")) return;
-  write_selection_codes(
-      *line_map, *triples, codes, selection_mux->get_size(), "line_index < selection_mux->get_size()",
-      [arch_group](unsigned line, int code) { arch_group->set_selection_mux_bit_value(code, line, 0); });
+  // Every line is checked against the mux before it is written: the write goes to the mux
+  // itself (a 2B line rewrites every stored group, once per configuration bit).
+  write_selection_codes(*line_map, *triples, codes, selection_mux->get_size(), "line_index < selection_mux->get_size()",
+                        [selection_mux](unsigned line, int code) { selection_mux->set_bit_value(line, code); });
 }
 
 }  // namespace
@@ -248,7 +259,9 @@ FABGEN3_VESKA_RBA_LEIM_MAP::~FABGEN3_VESKA_RBA_LEIM_MAP() {
 void FABGEN3_VESKA_RBA_LEIM_MAP::store_line_indicies(unsigned mux_id, const unsigned* line_indicies) {
   auto line_iter = m_line_indicies.find(mux_id);
   if (line_iter != m_line_indicies.end()) {
-    if (find_duplicate_index_array(mux_id, line_indicies)) return;
+    // A repeat (the common case on big files) is found on the triples in hand.
+    for (const unsigned* triple : *line_iter->second)
+      if (triple[0] == line_indicies[0] && triple[1] == line_indicies[1] && triple[2] == line_indicies[2]) return;
     if (index_in_use(mux_id, line_indicies) != -1) {
       FABGEN3_REPORT("Error in RBA file: Inconsistent LEIM_1 groups");
       return;

@@ -530,7 +530,15 @@ struct MEAB_CRAM_STATE {
   ASMDB_BLOCK_INFO* block_info;
   unsigned num_pia_lines;
 
-  bool takes(const char* prefix) const { return section && parser->get_prefix() == prefix; }
+  // Whether the waiting line belongs to the phase: its prefix is the text (as == tells),
+  // compared in place, since this runs once per configuration bit.
+  bool takes(const char* prefix) const {
+    if (!section) return false;
+    const std::string& p = parser->get_prefix();
+    for (std::size_t i = 0; i < p.size(); ++i)
+      if (prefix[i] == '\0' || p[i] != prefix[i]) return false;
+    return prefix[p.size()] == '\0';
+  }
   void next_line() { section = parser->read_rba_cram_prefix(file); }
 };
 

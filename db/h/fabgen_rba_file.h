@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +15,9 @@
 class FABGEN_JEV_RBA_LINE_PARSER;
 
 // An open RBA or BVP file: text, one record per line, tokens separated by blanks or tabs.
-// The whole file is held in memory; tokens are read without per-token allocation.
+// The file is read in pieces through one buffer that holds at least the current line, so
+// memory stays bounded however large the file; tokens are read without per-token
+// allocation.
 class FABGEN_RBA_FILE {
  public:
   FABGEN_RBA_FILE();
@@ -48,6 +51,9 @@ class FABGEN_RBA_FILE {
   bool next_record_line();
   // Next token of the current record line; false when the line has no more.
   bool next_token_in_line(const char*& begin, std::size_t& length);
+  // Next token of the current record line read as a number: 1 a number (in value), 0 no
+  // more tokens, -1 a token that is no number or has too many digits (begin, length).
+  int next_number_in_line(long long& value, const char*& begin, std::size_t& length);
   // Next token for >>: of the current record line (a short line is reported once) or,
   // where no record line is open, of the following lines (the end flag at the end).
   bool next_token(const char*& begin, std::size_t& length);
@@ -59,12 +65,23 @@ class FABGEN_RBA_FILE {
   void reset();
   void report_short_line();
   void report_not_a_number(const char* begin, std::size_t length);
+  // Makes the line that starts at m_pos whole in the buffer (reading more of the file when
+  // it is not); false when the file holds nothing more from there.
+  bool have_line();
+  // Reads more of the file behind the data held, keeping m_buffer[m_pos...]; stops once a
+  // line end has come in or at the end of the file.
+  void fill();
 
   std::string m_name;
+  std::FILE* m_file = nullptr;  // while more of the file can come
+  // The data held: m_buffer[0, m_size). It always ends in a line end once the file is read
+  // to its end (one is added after a last line without one), and every line that the
+  // reader is in is whole in it, so scanning a line needs no bounds checks.
   std::vector<char> m_buffer;
+  std::size_t m_size = 0;
+  std::size_t m_complete = 0;  // m_buffer[0, m_complete) ends in a line end (0: no line end held)
   std::size_t m_pos = 0;       // next unread byte
   unsigned m_pos_line = 1;     // physical line of m_pos
-  std::size_t m_line_end = 0;  // end of the current record line
   bool m_line_open = false;
   bool m_short_reported = false;
   bool m_end = false;
@@ -144,6 +161,10 @@ class FABGEN_JEV_RBA_LINE_PARSER {
   }
   // $BLOCKS rows by RBA coordinates: their block values 1-4 (the first row at a place).
   std::unordered_map<unsigned long long, std::array<unsigned, 4>> m_blocks_by_rba;
+  // The last place looked up there and its values (lines of one block come together).
+  bool m_last_rba_valid = false;
+  unsigned long long m_last_rba_key = 0;
+  std::array<unsigned, 4> m_last_rba_values = {{0, 0, 0, 0}};
 };
 
 class FABGEN_JEV_RBA_LINE_PARSER_WITH_Z : public FABGEN_JEV_RBA_LINE_PARSER {

@@ -80,6 +80,7 @@ class FABGEN_MUX_INDEX_CACHE {
   std::size_t hash_tuple(const unsigned* tuple) const;
   unsigned m_tuple_size;
   unsigned m_count = 0;
+  unsigned m_guess = 0;            // the index after the last one answered: files list tuples in order
   std::vector<unsigned> m_tuples;  // m_count tuples, flat
   std::unordered_multimap<std::size_t, unsigned> m_by_hash;
 };

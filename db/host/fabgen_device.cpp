@@ -174,10 +174,42 @@ struct STAGED_DEVICE {
   std::unique_ptr<ASMDB_DIRT_INNER, DIRT_DELETER> dirt;
 };
 
+// An instance of the common form, read without spelling out paths (a large die has tens of
+// thousands): an object with a good gid, x and y, maybe z, and no item maps. False for
+// anything else, which read_elements then reads the checked way, naming the fault.
+bool read_plain_instance(const JSON& inst, DEV_STANDIN_DIE_INFO::INSTANCE& s) {
+  if (!inst.is_object() || inst.contains("int") || inst.contains("bool")) return false;
+  const auto gid = inst.find("gid");
+  const auto x = inst.find("x");
+  const auto y = inst.find("y");
+  const auto z = inst.find("z");
+  auto int_value = [](const JSON& v, int& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) {
+      if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) return false;
+      out = static_cast<int>(v.get<std::uint64_t>());
+      return true;
+    }
+    const std::int64_t i = v.get<std::int64_t>();
+    if (i < INT_MIN || i > INT_MAX) return false;
+    out = static_cast<int>(i);
+    return true;
+  };
+  if (gid == inst.end() || x == inst.end() || y == inst.end()) return false;
+  if (!gid->is_number_unsigned() || gid->get<std::uint64_t>() >= DEV_ILLEGAL_GLOBAL_ID) return false;
+  s.gid = static_cast<unsigned>(gid->get<std::uint64_t>());
+  s.z = 0;
+  return int_value(*x, s.x) && int_value(*y, s.y) && (z == inst.end() || int_value(*z, s.z));
+}
+
 void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& device, STAGED_DEVICE& out) {
   expect_object(v, path);
   std::unordered_map<int, std::string> seen;
-  std::unordered_map<unsigned, std::string> gids;  // gid -> path of its instance
+  // gid -> its instance: the element's key and the index (the path is spelled out for a fault).
+  std::unordered_map<unsigned, std::pair<const std::string*, std::size_t>> gids;
+  auto instance_path = [&path](const std::string& key, std::size_t i) {
+    return child(child(child(path, key), "instances"), i);
+  };
   for (auto e = v.begin(); e != v.end(); ++e) {
     const int element = item_number(e.key(), path);
     check_unique(seen, element, e.key(), path);
@@ -187,25 +219,32 @@ void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& 
     const JSON& instances = require(e.value(), "instances", epath, "an array");
     expect_array(instances, ipath);
     std::vector<DEV_STANDIN_DIE_INFO::INSTANCE> staged;
+    staged.reserve(instances.size());
     for (std::size_t i = 0; i < instances.size(); ++i) {
-      const std::string path_i = child(ipath, i);
       const JSON& inst = instances[i];
-      expect_object(inst, path_i);
       DEV_STANDIN_DIE_INFO::INSTANCE s;
-      s.gid = get_gid(require(inst, "gid", path_i, "an unsigned integer"), child(path_i, "gid"));
-      s.x = get_int(require(inst, "x", path_i, "an integer"), child(path_i, "x"));
-      s.y = get_int(require(inst, "y", path_i, "an integer"), child(path_i, "y"));
-      s.z = inst.contains("z") ? get_int(inst["z"], child(path_i, "z")) : 0;
-      if (inst.contains("int"))
-        for (auto& kv : read_item_map<int>(inst["int"], child(path_i, "int"), get_int)) s.ints[kv.first] = kv.second;
-      if (inst.contains("bool"))
-        for (auto& kv : read_item_map<bool>(inst["bool"], child(path_i, "bool"), get_bool))
-          s.bools[kv.first] = kv.second;
-      auto taken = gids.emplace(s.gid, path_i);
+      if (!read_plain_instance(inst, s)) {
+        const std::string path_i = child(ipath, i);
+        expect_object(inst, path_i);
+        s = DEV_STANDIN_DIE_INFO::INSTANCE();
+        s.gid = get_gid(require(inst, "gid", path_i, "an unsigned integer"), child(path_i, "gid"));
+        s.x = get_int(require(inst, "x", path_i, "an integer"), child(path_i, "x"));
+        s.y = get_int(require(inst, "y", path_i, "an integer"), child(path_i, "y"));
+        s.z = inst.contains("z") ? get_int(inst["z"], child(path_i, "z")) : 0;
+        if (inst.contains("int"))
+          for (auto& kv : read_item_map<int>(inst["int"], child(path_i, "int"), get_int)) s.ints[kv.first] = kv.second;
+        if (inst.contains("bool"))
+          for (auto& kv : read_item_map<bool>(inst["bool"], child(path_i, "bool"), get_bool))
+            s.bools[kv.first] = kv.second;
+      }
+      auto taken = gids.emplace(s.gid, std::make_pair(&e.key(), i));
       if (!taken.second)
-        fail(child(path_i, "gid"), "duplicate gid " + std::to_string(s.gid) + " (also at " + taken.first->second + ")");
+        fail(child(instance_path(e.key(), i), "gid"),
+             "duplicate gid " + std::to_string(s.gid) + " (also at " +
+                 instance_path(*taken.first->second.first, taken.first->second.second) + ")");
       if (device.die_info.get_instance_index_of_gid(s.gid) >= 0)
-        fail(child(path_i, "gid"), "duplicate gid " + std::to_string(s.gid) + " (already on the device)");
+        fail(child(instance_path(e.key(), i), "gid"),
+             "duplicate gid " + std::to_string(s.gid) + " (already on the device)");
       staged.push_back(std::move(s));
     }
     out.elements.emplace_back(element, std::move(staged));
@@ -375,67 +414,118 @@ void apply(STAGED_DEVICE& s, FABGEN_DEVICE& device) {
   for (auto& kv : s.lablines) fabgen_set_num_associated_lablines(kv.first.c_str(), kv.second);
 }
 
-// Path tracking while parsing, to name keys that appear twice in one object (the parser
-// would silently keep only one of them).
-class DUPLICATE_KEY_WATCH {
+// Parses the text into a JSON value and finds keys that appear twice in one object (the
+// parser would silently keep only one of them): one SAX pass that builds the value and
+// keeps one frame per open container, building a path only for the duplicate it reports.
+// (The parser's callback interface rescans a whole array after each of its objects, which
+// is quadratic in the array's length.)
+class PARSE_AND_WATCH_KEYS {
  public:
-  bool on_event(int depth, nlohmann::json::parse_event_t event, const JSON& parsed) {
-    (void)depth;
-    using EV = nlohmann::json::parse_event_t;
-    switch (event) {
-      case EV::object_start:
-      case EV::array_start:
-        m_frames.push_back(FRAME{event == EV::array_start, segment(), 0, "", {}});
-        break;
-      case EV::object_end:
-      case EV::array_end:
-        if (!m_frames.empty()) m_frames.pop_back();
-        break;
-      case EV::key: {
-        FRAME& f = m_frames.back();
-        f.key = parsed.get<std::string>();
-        if (!f.keys.insert(f.key).second && m_error.empty()) m_error = child(path_of_frames(), f.key);
-        break;
-      }
-      case EV::value:
-        segment();
-        break;
-    }
-    return true;
+  using number_integer_t = JSON::number_integer_t;
+  using number_unsigned_t = JSON::number_unsigned_t;
+  using number_float_t = JSON::number_float_t;
+  using string_t = JSON::string_t;
+  using binary_t = JSON::binary_t;
+
+  explicit PARSE_AND_WATCH_KEYS(JSON& root) : m_dom(root, true) {}
+
+  bool null() { return value() && m_dom.null(); }
+  bool boolean(bool v) { return value() && m_dom.boolean(v); }
+  bool number_integer(number_integer_t v) { return value() && m_dom.number_integer(v); }
+  bool number_unsigned(number_unsigned_t v) { return value() && m_dom.number_unsigned(v); }
+  bool number_float(number_float_t v, const string_t& text) { return value() && m_dom.number_float(v, text); }
+  bool string(string_t& v) { return value() && m_dom.string(v); }
+  bool binary(binary_t& v) { return value() && m_dom.binary(v); }
+  bool start_object(std::size_t n) { return open(false) && m_dom.start_object(n); }
+  bool start_array(std::size_t n) { return open(true) && m_dom.start_array(n); }
+  bool end_object() { return close() && m_dom.end_object(); }
+  bool end_array() { return close() && m_dom.end_array(); }
+  bool key(string_t& key) {
+    FRAME& f = m_frames.back();
+    f.key = key;
+    // The first duplicate is the one reported; a syntax error later still wins.
+    if (!f.add_key(key) && m_error.empty()) m_error = child(path_of_frames(), key);
+    return m_dom.key(key);
   }
+  template <class EXCEPTION>
+  bool parse_error(std::size_t position, const std::string& token, const EXCEPTION& e) {
+    return m_dom.parse_error(position, token, e);  // throws
+  }
+
   const std::string& duplicate_path() const { return m_error; }
 
  private:
   struct FRAME {
-    bool is_array;
-    std::string segment;  // this container's place in its parent
-    std::size_t next_index;
-    std::string key;  // current key of an object
-    std::unordered_set<std::string> keys;
+    bool is_array = false;
+    // This container's place in its parent: an index, or a key (parent_is_array tells).
+    bool parent_is_array = false;
+    std::size_t parent_index = 0;
+    std::string parent_key;
+    std::size_t next_index = 0;  // of an array: the index of the next value
+    std::string key;             // of an object: the current key
+    // The keys of an object seen so far; a set once there are many of them.
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> key_set;
+
+    bool add_key(const std::string& k) {
+      if (key_set.empty()) {
+        for (const std::string& seen : keys)
+          if (seen == k) return false;
+        keys.push_back(k);
+        if (keys.size() > 16) {
+          key_set.insert(keys.begin(), keys.end());
+          keys.clear();
+        }
+        return true;
+      }
+      return key_set.insert(k).second;
+    }
   };
-  // The place of the value that starts now, in the innermost container.
-  std::string segment() {
-    if (m_frames.empty()) return "";
-    FRAME& f = m_frames.back();
-    if (f.is_array) return child("", f.next_index++);
-    return child("", f.key);
+
+  // A value starts in the innermost container: an array's index moves on.
+  void take_place(FRAME& f) {
+    if (m_frames.empty()) return;
+    FRAME& parent = m_frames.back();
+    f.parent_is_array = parent.is_array;
+    if (parent.is_array)
+      f.parent_index = parent.next_index++;
+    else
+      f.parent_key = parent.key;
+  }
+  bool value() {
+    if (!m_frames.empty() && m_frames.back().is_array) ++m_frames.back().next_index;
+    return true;
+  }
+  bool open(bool is_array) {
+    FRAME f;
+    f.is_array = is_array;
+    take_place(f);
+    m_frames.push_back(std::move(f));
+    return true;
+  }
+  bool close() {
+    if (!m_frames.empty()) m_frames.pop_back();
+    return true;
   }
   std::string path_of_frames() const {
     std::string p;
-    for (const FRAME& f : m_frames) p += f.segment;
+    for (std::size_t i = 1; i < m_frames.size(); ++i) {
+      const FRAME& f = m_frames[i];
+      p = f.parent_is_array ? child(p, f.parent_index) : child(p, f.parent_key);
+    }
     return p;
   }
+
+  nlohmann::detail::json_sax_dom_parser<JSON> m_dom;
   std::vector<FRAME> m_frames;
   std::string m_error;
 };
 
 bool load(const std::string& text, const std::string& name, FABGEN_DEVICE& device, std::string& error) {
   JSON root;
-  DUPLICATE_KEY_WATCH watch;
+  PARSE_AND_WATCH_KEYS watch(root);
   try {
-    root = JSON::parse(text, [&watch](int depth, nlohmann::json::parse_event_t event, JSON& parsed) {
-      return watch.on_event(depth, event, parsed);
-    });
+    JSON::sax_parse(text, &watch);
   } catch (const JSON::parse_error& e) {
     std::string what = e.what();
     std::size_t cut = what.find("] ");

@@ -1,9 +1,13 @@
 // The RBA (and BVP) file and its line parsers. The reading loop runs once per configuration
-// bit and real files have millions of lines, so the whole file sits in one buffer, tokens
-// are handed out by pointer and the parser's strings are assigned in place (their capacity
-// is reused): reading a line allocates nothing.
+// bit and real files have millions of lines, so the file comes in through one buffer that
+// holds the current line whole (memory stays bounded), tokens are handed out by pointer and
+// the parser's strings are assigned in place (their capacity is reused): reading a line
+// allocates nothing. The buffer always ends in a line end, so the scans of a line stop at
+// its line end without bounds checks.
 #include "fabgen_rba_file.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,9 +18,63 @@ namespace {
 
 const char* const MODULE = "FABGEN";
 const char* const PATH = "db/host/fabgen_rba_file";
+// Bytes read at a time; the buffer grows beyond it only for a longer line.
+constexpr std::size_t READ_SIZE = 1 << 20;
+// Bytes kept behind the data: one for a line end after a last line without one, and room
+// for token_end to read eight bytes at a time up to a line end.
+constexpr std::size_t SLACK = 16;
 
-inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// Byte classes: a token byte, a blank (a carriage return before the line end is a blank),
+// the line end.
+enum : unsigned char { TOKEN = 0, BLANK = 1, LINE_END = 2 };
+struct BYTE_CLASSES {
+  unsigned char of[256];
+  BYTE_CLASSES() {
+    for (unsigned char& c : of) c = TOKEN;
+    for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) of[c] = BLANK;
+    of[static_cast<unsigned char>('\n')] = LINE_END;
+  }
+};
+const BYTE_CLASSES CLASSES;
+inline unsigned char class_of(char c) { return CLASSES.of[static_cast<unsigned char>(c)]; }
+inline bool is_blank(char c) { return class_of(c) == BLANK; }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The common form of a numeric token, read in place: an optional minus sign and up to nine
+// digits (so no overflow), then a blank or the line end. Moves p past it and answers true;
+// any other form (a plus sign, more digits, other characters) answers false and leaves p.
+inline bool scan_plain_number(const char*& p, int& value) {
+  const char* q = p;
+  while (is_blank(*q)) ++q;
+  const bool negative = *q == '-';
+  if (negative) ++q;
+  const char* const digits = q;
+  int v = 0;
+  while (is_digit(*q) && q - digits < 9) v = v * 10 + (*q++ - '0');
+  if (q == digits || class_of(*q) == TOKEN) return false;
+  value = negative ? -v : v;
+  p = q;
+  return true;
+}
+
+// The end of the token that starts before p: the first blank or line end from p on. Eight
+// bytes at a time: a byte below 0x21 is flagged (every blank and the line end are), the
+// first flagged byte is checked exactly. A line end lies ahead and SLACK bytes follow the
+// data, so the reads stay in the buffer.
+inline const char* token_end(const char* p) {
+  for (;;) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof(w));
+    const std::uint64_t low = (w - 0x2121212121212121ull) & ~w & 0x8080808080808080ull;
+    if (low == 0) {
+      p += 8;
+      continue;
+    }
+    p += __builtin_ctzll(low) / 8;  // bytes in memory order: the buffer is read little-endian
+    if (class_of(*p) != TOKEN) return p;
+    ++p;  // a control byte inside the token
+  }
+}
 
 // A decimal number with an optional sign, the whole token; false when it is none or has
 // more digits than any 32-bit value needs.
@@ -38,9 +96,11 @@ bool parse_number(const char* p, std::size_t n, long long& value) {
   return true;
 }
 
+bool int_range(long long v) { return v >= -2147483648LL && v <= 2147483647LL; }
+
 bool to_int(const char* p, std::size_t n, int& out) {
   long long v;
-  if (!parse_number(p, n, v) || v < -2147483648LL || v > 2147483647LL) return false;
+  if (!parse_number(p, n, v) || !int_range(v)) return false;
   out = static_cast<int>(v);
   return true;
 }
@@ -53,72 +113,157 @@ bool to_unsigned(const char* p, std::size_t n, unsigned& out) {
   return true;
 }
 
+// Replaces a string's text, reusing its capacity (short tokens: no allocation). Tokens are
+// short and often as long as the one before them in the same string: the bytes are copied
+// in place and the length changed by the few characters of difference, all inline.
+inline void assign_text(std::string& s, const char* b, std::size_t n) {
+  const std::size_t old = s.size();
+  if (n > s.capacity()) {
+    s.assign(b, n);
+    return;
+  }
+  char* const d = &s[0];
+  if (s.capacity() >= 15 && n <= 15) {
+    // Sixteen bytes at once: the string holds at least that many (with its terminator) and
+    // the buffer has SLACK bytes behind every line end.
+    std::memcpy(d, b, 16);
+  } else {
+    const std::size_t common = n < old ? n : old;
+    std::memcpy(d, b, common);
+  }
+  // The length, and the terminator behind it.
+  if (n <= old)
+    s.erase(n);
+  else
+    for (std::size_t i = old; i < n; ++i) s.push_back(b[i]);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- FABGEN_RBA_FILE
 
 FABGEN_RBA_FILE::FABGEN_RBA_FILE() {}
-FABGEN_RBA_FILE::~FABGEN_RBA_FILE() {}
+
+FABGEN_RBA_FILE::~FABGEN_RBA_FILE() {
+  if (m_file != nullptr) std::fclose(m_file);
+}
 
 void FABGEN_RBA_FILE::reset() {
+  if (m_file != nullptr) std::fclose(m_file);
+  m_file = nullptr;
+  m_size = 0;
+  m_complete = 0;
   m_pos = 0;
   m_pos_line = 1;
-  m_line_end = 0;
   m_line_open = false;
   m_short_reported = false;
   m_end = false;
   m_line_number = 0;
 }
 
+void FABGEN_RBA_FILE::fill() {
+  // Keep what is unread from the current position on; everything before it is done with.
+  if (m_pos > 0) {
+    std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_size - m_pos);
+    m_size -= m_pos;
+    m_complete = m_complete > m_pos ? m_complete - m_pos : 0;
+    m_pos = 0;
+  }
+  while (m_file != nullptr) {
+    // Room for the piece and the slack behind the data.
+    if (m_buffer.size() < m_size + READ_SIZE + SLACK) m_buffer.resize(m_size + READ_SIZE + SLACK);
+    const std::size_t got = std::fread(m_buffer.data() + m_size, 1, READ_SIZE, m_file);
+    const std::size_t start = m_size;
+    m_size += got;
+    if (got < READ_SIZE) {
+      if (std::ferror(m_file)) {
+        MSG_INTERNAL_ERROR::report("RBA file " + m_name + ": read error: " + std::strerror(errno), MODULE, PATH,
+                                   __LINE__);
+      }
+      std::fclose(m_file);
+      m_file = nullptr;
+    }
+    // The held data now ends at its last line end.
+    for (std::size_t k = m_size; k > start; --k) {
+      if (m_buffer[k - 1] == '\n') {
+        m_complete = k;
+        break;
+      }
+    }
+    if (m_complete > start) break;
+  }
+  if (m_file == nullptr && m_size > m_complete) {
+    m_buffer[m_size++] = '\n';  // the last line had no line end
+    m_complete = m_size;
+  }
+}
+
+bool FABGEN_RBA_FILE::have_line() {
+  if (m_pos < m_complete) return true;
+  if (m_file != nullptr) fill();
+  return m_pos < m_complete;
+}
+
 bool FABGEN_RBA_FILE::open(const std::string& path) {
-  m_buffer.clear();
   m_name = path;
   reset();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
+  m_file = std::fopen(path.c_str(), "rb");
+  if (m_file == nullptr) {
     m_end = true;
     return false;
   }
-  bool ok = true;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    long size = std::ftell(f);
-    if (size > 0) m_buffer.reserve(static_cast<std::size_t>(size));
-    std::rewind(f);
-  }
-  char chunk[1 << 16];
-  std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0) m_buffer.insert(m_buffer.end(), chunk, chunk + n);
-  if (std::ferror(f)) ok = false;
-  std::fclose(f);
-  if (!ok) {
-    m_buffer.clear();
+  // A file that cannot be read (a directory) fails here rather than later.
+  m_buffer.resize(READ_SIZE + SLACK);
+  const std::size_t got = std::fread(m_buffer.data(), 1, READ_SIZE, m_file);
+  if (std::ferror(m_file)) {
+    reset();
     m_end = true;
+    return false;
   }
-  return ok;
+  m_size = got;
+  if (got < READ_SIZE) {
+    std::fclose(m_file);
+    m_file = nullptr;
+  }
+  for (std::size_t k = m_size; k > 0; --k) {
+    if (m_buffer[k - 1] == '\n') {
+      m_complete = k;
+      break;
+    }
+  }
+  if (m_file == nullptr && m_size > m_complete) {
+    m_buffer[m_size++] = '\n';
+    m_complete = m_size;
+  }
+  return true;
 }
 
 void FABGEN_RBA_FILE::open_text(const std::string& text, const std::string& name) {
-  m_buffer.assign(text.begin(), text.end());
   m_name = name;
   reset();
+  m_buffer.assign(text.begin(), text.end());
+  if (!text.empty() && text.back() != '\n') m_buffer.push_back('\n');
+  m_size = m_buffer.size();
+  m_complete = m_size;
+  m_buffer.resize(m_size + SLACK);
 }
 
 bool FABGEN_RBA_FILE::next_record_line() {
   m_line_open = false;
-  const std::size_t size = m_buffer.size();
   const char* buf = m_buffer.data();
   // Leave the line the position is in (the rest of a record or section line is not read).
-  if (m_pos > 0 && m_pos < size && buf[m_pos - 1] != '\n') {
-    const void* nl = std::memchr(buf + m_pos, '\n', size - m_pos);
-    m_pos = nl != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nl) - buf) + 1 : size;
-    if (nl != nullptr) ++m_pos_line;
+  // A reader that took every token stands on the line end.
+  if (m_pos > 0 && m_pos < m_complete && buf[m_pos - 1] != '\n') {
+    const void* nl = buf[m_pos] == '\n' ? buf + m_pos : std::memchr(buf + m_pos, '\n', m_complete - m_pos);
+    m_pos = static_cast<std::size_t>(static_cast<const char*>(nl) - buf) + 1;
+    ++m_pos_line;
   }
-  while (m_pos < size) {
+  for (;;) {
+    if (!have_line()) break;
+    buf = m_buffer.data();
     std::size_t p = m_pos;
-    while (p < size && is_blank(buf[p])) ++p;
-    if (p < size && buf[p] != '\n' && buf[p] != '#') {
-      const void* nl = std::memchr(buf + p, '\n', size - p);
-      m_line_end = nl != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nl) - buf) : size;
+    while (is_blank(buf[p])) ++p;
+    if (buf[p] != '\n' && buf[p] != '#') {
       m_pos = p;
       m_line_open = true;
       m_short_reported = false;
@@ -126,11 +271,7 @@ bool FABGEN_RBA_FILE::next_record_line() {
       return true;
     }
     // Blank or comment line.
-    const void* nl = p < size ? std::memchr(buf + p, '\n', size - p) : nullptr;
-    if (nl == nullptr) {
-      m_pos = size;
-      break;
-    }
+    const void* nl = std::memchr(buf + p, '\n', m_complete - p);
     m_pos = static_cast<std::size_t>(static_cast<const char*>(nl) - buf) + 1;
     ++m_pos_line;
   }
@@ -142,43 +283,66 @@ bool FABGEN_RBA_FILE::next_token_in_line(const char*& begin, std::size_t& length
   if (!m_line_open) return false;
   const char* buf = m_buffer.data();
   std::size_t p = m_pos;
-  while (p < m_line_end && is_blank(buf[p])) ++p;
-  if (p >= m_line_end) {
+  while (is_blank(buf[p])) ++p;
+  if (buf[p] == '\n') {
     m_pos = p;
     return false;
   }
-  std::size_t q = p;
-  while (q < m_line_end && !is_blank(buf[q])) ++q;
+  const std::size_t q = static_cast<std::size_t>(token_end(buf + p + 1) - buf);
   begin = buf + p;
   length = q - p;
   m_pos = q;
   return true;
 }
 
+int FABGEN_RBA_FILE::next_number_in_line(long long& value, const char*& begin, std::size_t& length) {
+  if (!m_line_open) return 0;
+  const char* const buf = m_buffer.data();
+  const char* t = buf + m_pos;
+  while (is_blank(*t)) ++t;
+  if (*t == '\n') {
+    m_pos = static_cast<std::size_t>(t - buf);
+    return 0;
+  }
+  // A sign, then digits up to the first that makes the value too large for 32 bits.
+  const char* q = t;
+  if (*q == '-' || *q == '+') ++q;
+  const char* const digits = q;
+  long long v = 0;
+  while (is_digit(*q) && v <= 0xFFFFFFFFLL) v = v * 10 + (*q++ - '0');
+  const bool number = q != digits && v <= 0xFFFFFFFFLL && class_of(*q) != TOKEN;
+  if (!number)
+    while (class_of(*q) == TOKEN) ++q;  // the rest of the token that is no number
+  value = *t == '-' ? -v : v;
+  begin = t;
+  length = static_cast<std::size_t>(q - t);
+  m_pos = static_cast<std::size_t>(q - buf);
+  return number ? 1 : -1;
+}
+
 bool FABGEN_RBA_FILE::next_token_any_line(const char*& begin, std::size_t& length) {
-  const std::size_t size = m_buffer.size();
-  const char* buf = m_buffer.data();
   // A "#" token opens a comment only as the first token of its line.
+  const char* buf = m_buffer.data();
   std::size_t back = m_pos;
   while (back > 0 && is_blank(buf[back - 1])) --back;
   bool at_line_start = back == 0 || buf[back - 1] == '\n';
   for (;;) {
-    while (m_pos < size && is_blank(buf[m_pos])) ++m_pos;
-    if (m_pos >= size) {
+    if (!have_line()) {
       m_end = true;
       return false;
     }
+    buf = m_buffer.data();
+    while (is_blank(buf[m_pos])) ++m_pos;
     if (buf[m_pos] == '\n') {
       ++m_pos;
       ++m_pos_line;
       at_line_start = true;
       continue;
     }
-    std::size_t q = m_pos;
-    while (q < size && buf[q] != '\n' && !is_blank(buf[q])) ++q;
+    const std::size_t q = static_cast<std::size_t>(token_end(buf + m_pos + 1) - buf);
     if (at_line_start && buf[m_pos] == '#') {
-      const void* nl = std::memchr(buf + q, '\n', size - q);
-      m_pos = nl != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nl) - buf) : size;
+      const void* nl = std::memchr(buf + q, '\n', m_complete - q);
+      m_pos = static_cast<std::size_t>(static_cast<const char*>(nl) - buf);
       continue;
     }
     begin = buf + m_pos;
@@ -202,12 +366,14 @@ bool FABGEN_RBA_FILE::next_token(const char*& begin, std::size_t& length) {
 void FABGEN_RBA_FILE::take_rest_of_line(const char*& begin, std::size_t& length) {
   const char* buf = m_buffer.data();
   std::size_t p = m_pos;
-  std::size_t e = m_line_end;
-  while (p < e && is_blank(buf[p])) ++p;
+  while (is_blank(buf[p])) ++p;
+  const std::size_t line_end =
+      static_cast<std::size_t>(static_cast<const char*>(std::memchr(buf + p, '\n', m_complete - p)) - buf);
+  std::size_t e = line_end;
   while (e > p && is_blank(buf[e - 1])) --e;
   begin = buf + p;
   length = e - p;
-  m_pos = m_line_end;
+  m_pos = line_end;
 }
 
 void FABGEN_RBA_FILE::report_short_line() {
@@ -227,19 +393,56 @@ void FABGEN_RBA_FILE::report_not_a_number(const char* begin, std::size_t length)
 }
 
 FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(std::string& out) {
+  if (m_line_open) {
+    // The token of a record line, the common case, in place.
+    const char* const buf = m_buffer.data();
+    const char* t = buf + m_pos;
+    while (is_blank(*t)) ++t;
+    if (*t != '\n') {
+      const char* const q = token_end(t + 1);
+      m_pos = static_cast<std::size_t>(q - buf);
+      assign_text(out, t, static_cast<std::size_t>(q - t));
+      return *this;
+    }
+    m_pos = static_cast<std::size_t>(t - buf);
+    report_short_line();
+    out.clear();
+    return *this;
+  }
   const char* b = nullptr;
   std::size_t n = 0;
   if (next_token(b, n))
-    out.assign(b, n);
+    assign_text(out, b, n);
   else
     out.clear();
   return *this;
 }
 
 FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(unsigned& out) {
+  if (m_line_open) {
+    const char* const buf = m_buffer.data();
+    const char* t = buf + m_pos;
+    int v = 0;
+    if (scan_plain_number(t, v)) {
+      out = static_cast<unsigned>(v);  // as strtoul: -1 is 4294967295
+      m_pos = static_cast<std::size_t>(t - buf);
+      return *this;
+    }
+  }
   const char* b = nullptr;
   std::size_t n = 0;
   out = 0;
+  if (m_line_open) {
+    long long v = 0;
+    const int got = next_number_in_line(v, b, n);
+    if (got == 1)
+      out = static_cast<unsigned>(v);
+    else if (got == 0)
+      report_short_line();
+    else
+      report_not_a_number(b, n);
+    return *this;
+  }
   if (next_token(b, n) && !to_unsigned(b, n, out)) {
     out = 0;
     report_not_a_number(b, n);
@@ -248,9 +451,28 @@ FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(unsigned& out) {
 }
 
 FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(int& out) {
+  if (m_line_open) {
+    const char* const buf = m_buffer.data();
+    const char* t = buf + m_pos;
+    if (scan_plain_number(t, out)) {
+      m_pos = static_cast<std::size_t>(t - buf);
+      return *this;
+    }
+  }
   const char* b = nullptr;
   std::size_t n = 0;
   out = 0;
+  if (m_line_open) {
+    long long v = 0;
+    const int got = next_number_in_line(v, b, n);
+    if (got == 1 && int_range(v))
+      out = static_cast<int>(v);
+    else if (got == 0)
+      report_short_line();
+    else
+      report_not_a_number(b, n);
+    return *this;
+  }
   if (next_token(b, n) && !to_int(b, n, out)) {
     out = 0;
     report_not_a_number(b, n);
@@ -272,9 +494,9 @@ bool FABGEN_JEV_RBA_LINE_PARSER::begin_record(FABGEN_RBA_FILE& file) {
   const char* b = nullptr;
   std::size_t n = 0;
   file.next_token_in_line(b, n);  // a record line has a first token
-  m_prefix.assign(b, n);
+  assign_text(m_prefix, b, n);
   if (b[0] == '$') {
-    m_section_name.assign(b, n);
+    assign_text(m_section_name, b, n);
     file.close_record_line();
     return false;
   }
@@ -284,32 +506,36 @@ bool FABGEN_JEV_RBA_LINE_PARSER::begin_record(FABGEN_RBA_FILE& file) {
 bool FABGEN_JEV_RBA_LINE_PARSER::read_int_field(FABGEN_RBA_FILE& file, int& out) {
   const char* b = nullptr;
   std::size_t n = 0;
+  long long v = 0;
   out = 0;
-  if (!file.next_token_in_line(b, n)) {
+  const int got = file.next_number_in_line(v, b, n);
+  if (got == 0) {
     file.report_short_line();
     return false;
   }
-  if (!to_int(b, n, out)) {
-    out = 0;
+  if (got < 0 || !int_range(v)) {
     file.report_not_a_number(b, n);
     return false;
   }
+  out = static_cast<int>(v);
   return true;
 }
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_unsigned_field(FABGEN_RBA_FILE& file, unsigned& out) {
   const char* b = nullptr;
   std::size_t n = 0;
+  long long v = 0;
   out = 0;
-  if (!file.next_token_in_line(b, n)) {
+  const int got = file.next_number_in_line(v, b, n);
+  if (got == 0) {
     file.report_short_line();
     return false;
   }
-  if (!to_unsigned(b, n, out)) {
-    out = 0;
+  if (got < 0) {
     file.report_not_a_number(b, n);
     return false;
   }
+  out = static_cast<unsigned>(v);  // as strtoul: -1 is 4294967295
   return true;
 }
 
@@ -325,7 +551,7 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_version_prefix(FABGEN_RBA_FILE& file) 
   const char* b = nullptr;
   std::size_t n = 0;
   file.take_rest_of_line(b, n);
-  m_version_value.assign(b, n);
+  assign_text(m_version_value, b, n);
   return true;
 }
 
@@ -337,6 +563,7 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_blocks_prefix(FABGEN_RBA_FILE& file) {
   m_x = m_rba_x;
   m_y = m_rba_y;
   // The first row at a place keeps it; CRAM and CFF lines there see its values 1-4.
+  m_last_rba_valid = false;
   m_blocks_by_rba.emplace(rba_key(m_rba_x, m_rba_y), std::array<unsigned, 4>{m_block_values[0], m_block_values[1],
                                                                              m_block_values[2], m_block_values[3]});
   return true;
@@ -346,14 +573,24 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_table_prefix(FABGEN_RBA_FILE& file) { 
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
   if (!begin_record(file)) return false;
-  read_int_field(file, m_rba_x);
-  read_int_field(file, m_rba_y);
-  read_int_field(file, m_x);
-  read_int_field(file, m_y);
-  read_int_field(file, m_z);
-  read_int_field(file, m_bit_address);
-  auto it = m_blocks_by_rba.find(rba_key(m_rba_x, m_rba_y));
-  for (unsigned k = 0; k < 4; ++k) m_block_values[k] = it != m_blocks_by_rba.end() ? it->second[k] : 0;
+  int* const fields[6] = {&m_rba_x, &m_rba_y, &m_x, &m_y, &m_z, &m_bit_address};
+  // The six numbers in one pass over the line, the position kept in hand: a plain number
+  // of up to nine digits, with its sign, that a blank or the line end follows. A field of
+  // any other form, and all after it, go through read_int_field (which reports).
+  const char* const buf = file.m_buffer.data();
+  const char* t = buf + file.m_pos;
+  unsigned k = 0;
+  while (k < 6 && scan_plain_number(t, *fields[k])) ++k;
+  file.m_pos = static_cast<std::size_t>(t - buf);
+  for (; k < 6; ++k) read_int_field(file, *fields[k]);
+  const unsigned long long key = rba_key(m_rba_x, m_rba_y);
+  if (!m_last_rba_valid || key != m_last_rba_key) {
+    auto it = m_blocks_by_rba.find(key);
+    for (unsigned k = 0; k < 4; ++k) m_last_rba_values[k] = it != m_blocks_by_rba.end() ? it->second[k] : 0;
+    m_last_rba_key = key;
+    m_last_rba_valid = true;
+  }
+  for (unsigned k = 0; k < 4; ++k) m_block_values[k] = m_last_rba_values[k];
   m_block_values[4] = 0;
   m_block_values[5] = 0;
   return true;

@@ -1,0 +1,212 @@
+// The host's fast paths of the reading loop: the RBA file read in pieces (lines across the
+// pieces, lines longer than a piece, a last line without a line end), tokens copied into a
+// reused string, numbers read in place, and the mux index cache's guess. Each is checked
+// against the plain reading of the same text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fabgen_unified_base_export.h"
+#include "msg_export.h"
+
+namespace {
+
+std::vector<std::string> report_texts() {
+  std::vector<std::string> out;
+  for (const auto& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.text);
+  return out;
+}
+
+class HostFastPaths : public testing::Test {
+ protected:
+  void SetUp() override { MSG_INTERNAL_ERROR::clear_reports(); }
+  void TearDown() override { MSG_INTERNAL_ERROR::clear_reports(); }
+  DEV_BASIC_INFO m_basic;
+  DEV_STANDIN_DIE_INFO m_die;
+};
+
+// A file of several megabytes: $CRAM lines whose bit type "T<k>" says how many tokens
+// follow the leading fields, of varying lengths; comment and blank lines; carriage
+// returns; one line longer than the piece the file is read in; then a section read across
+// lines with >> alone, and a last line without a line end.
+std::string big_text() {
+  std::string text = "# streamed\n$BLOCKS\nL 1 2 10 11 12 13 14 15\n$CRAM\n";
+  unsigned seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  for (int line = 0; line < 60000; ++line) {
+    const unsigned k = next() % 6;
+    text += "T" + std::to_string(k) + " " + std::to_string(next() % 3) + " 2 3 -1 " + std::to_string(next() % 9) + " " +
+            std::to_string(next() * 1000 + line);
+    for (unsigned t = 0; t < k; ++t) text += (next() % 4 == 0 ? "\t" : " ") + std::string(1 + next() % 24, 'a' + t);
+    text += next() % 10 == 0 ? " \r\n" : "\n";
+    if (line % 977 == 0) text += "# a comment line\n\n";
+    if (line == 30000) text += "T1 0 0 0 0 0 7 " + std::string(1536 * 1024, 'L') + "\n";
+  }
+  text += "$MAC_DYN\n";
+  for (int line = 0; line < 20000; ++line)
+    text += "w" + std::to_string(line) + " x\t y" + std::to_string(line % 7) + "\n";
+  text += "last token";  // no line end
+  return text;
+}
+
+// Everything a reader gets from the file, in order.
+std::vector<std::string> walk(FABGEN_RBA_FILE& file, const DEV_BASIC_INFO* basic, const DEV_DIE_INFO* die) {
+  std::vector<std::string> seen;
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(basic, die, 0, 0, 0);
+  std::string s;
+  p.read_section_name(file);
+  while (p.read_rba_blocks_prefix(file)) seen.push_back(p.get_block_name());
+  while (p.read_rba_cram_prefix(file)) {
+    seen.push_back(p.get_bit_type() + "@" + std::to_string(p.get_line_number()) + ":" + std::to_string(p.get_rba_x()) +
+                   "," + std::to_string(p.get_y()) + "," + std::to_string(p.get_z()) + "," +
+                   std::to_string(p.get_bit_address()) + "," + std::to_string(p.get_block_value(1)));
+    const int k = p.get_bit_type()[1] - '0';
+    for (int t = 0; t < k; ++t) {
+      file >> s;
+      seen.push_back(s);
+    }
+  }
+  seen.push_back(p.get_section_name());
+  for (;;) {
+    file >> s;
+    if (file.get_end_flag()) break;
+    seen.push_back(s + "@" + std::to_string(file.get_line_number()));
+  }
+  return seen;
+}
+
+TEST_F(HostFastPaths, AFileReadInPiecesGivesWhatItsTextGives) {
+  const std::string text = big_text();
+  const std::string path = "host_fast_paths_test.rba";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
+  std::fclose(f);
+
+  FABGEN_RBA_FILE from_text;
+  from_text.open_text(text);
+  const std::vector<std::string> expected = walk(from_text, &m_basic, &m_die);
+  FABGEN_RBA_FILE from_disk;
+  ASSERT_TRUE(from_disk.open(path));
+  const std::vector<std::string> got = walk(from_disk, &m_basic, &m_die);
+  std::remove(path.c_str());
+
+  for (std::size_t i = 0; i < got.size() && i < expected.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "item " << i;
+  ASSERT_EQ(got.size(), expected.size());
+  EXPECT_GT(got.size(), 200000u);
+  EXPECT_EQ(got.back(), "token@" + std::to_string(1 + std::count(text.begin(), text.end(), '\n')));
+  EXPECT_TRUE(report_texts().empty()) << report_texts()[0];
+}
+
+TEST_F(HostFastPaths, ADirectoryDoesNotOpen) {
+  FABGEN_RBA_FILE file;
+  EXPECT_FALSE(file.open("."));
+  EXPECT_TRUE(file.get_end_flag());
+}
+
+TEST_F(HostFastPaths, TokensReadIntoOneStringKeepItsTextAndTerminator) {
+  // Longer, shorter, equal, sixteen and more characters, and the file's last token.
+  const std::vector<std::string> tokens = {
+      "abcde", "xy", "pq", "0123456789abcdef", "s", "0123456789abcde", "short", "a_token_longer_than_any_short_string",
+      "z"};
+  std::string line = "$TABLES\nT";
+  for (const std::string& t : tokens) line += " " + t;
+  FABGEN_RBA_FILE file;
+  file.open_text(line);
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  ASSERT_TRUE(p.read_section_name(file));
+  ASSERT_TRUE(p.read_rba_table_prefix(file));
+  std::string s;
+  for (const std::string& t : tokens) {
+    file >> s;
+    EXPECT_EQ(s, t);
+    EXPECT_EQ(std::strlen(s.c_str()), t.size()) << t;
+    EXPECT_STREQ(s.c_str(), t.c_str());
+  }
+  EXPECT_TRUE(report_texts().empty());
+}
+
+TEST_F(HostFastPaths, NumbersOfEveryFormInLeadingFieldsAndWithTheOperator) {
+  struct CASE {
+    const char* token;
+    bool ok;
+    int as_int;
+    unsigned as_unsigned;
+  };
+  const CASE cases[] = {
+      {"0", true, 0, 0u},
+      {"-0", true, 0, 0u},
+      {"123456789", true, 123456789, 123456789u},
+      {"-123456789", true, -123456789, 4171510507u},
+      {"1234567890", true, 1234567890, 1234567890u},
+      {"-2147483648", true, -2147483648, 2147483648u},
+      {"+7", true, 7, 7u},
+      {"00000000000042", true, 42, 42u},
+      {"4294967295", false, 0, 4294967295u},  // an unsigned, not an int
+      {"4294967296", false, 0, 0u},
+      {"12x", false, 0, 0u},
+      {"-", false, 0, 0u},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.token);
+    const std::string t = c.token;
+    // As leading fields: every one of the six, and as the two operators.
+    FABGEN_RBA_FILE file;
+    file.open_text("$CRAM\nB " + t + " " + t + " " + t + " " + t + " " + t + " " + t + " " + t + " " + t + "\n");
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+    ASSERT_TRUE(p.read_section_name(file));
+    ASSERT_TRUE(p.read_rba_cram_prefix(file));
+    for (int v : {p.get_rba_x(), p.get_rba_y(), p.get_x(), p.get_y(), p.get_z(), p.get_bit_address()})
+      EXPECT_EQ(v, c.ok ? c.as_int : 0);
+    int i = 99;
+    unsigned u = 99;
+    file >> i >> u;
+    EXPECT_EQ(i, c.ok ? c.as_int : 0);
+    const bool unsigned_ok = c.ok || t == "4294967295";
+    EXPECT_EQ(u, unsigned_ok ? c.as_unsigned : 0u);
+    const std::size_t expected_reports = (c.ok ? 0 : 7) + (unsigned_ok ? 0 : 1);
+    EXPECT_EQ(report_texts().size(), expected_reports);
+    for (const std::string& r : report_texts()) EXPECT_EQ(r, "RBA line 2: expected a number, got \"" + t + "\"");
+    MSG_INTERNAL_ERROR::clear_reports();
+  }
+}
+
+TEST_F(HostFastPaths, MuxIndexCacheAnswersInFirstSeenOrderWhateverTheGuess) {
+  // Cycles (the guess right), repeats and jumps (the guess wrong), more tuples than the
+  // cache compares one by one: against a plain map of first appearances.
+  FABGEN_MUX_INDEX_CACHE cache(3);
+  std::map<std::vector<unsigned>, unsigned> reference;
+  unsigned seed = 7;
+  for (int step = 0; step < 5000; ++step) {
+    seed = seed * 1103515245u + 12345u;
+    const unsigned r = (seed >> 16) % 100;
+    unsigned k;
+    if (step < 400)
+      k = step % 8;  // cycles over eight tuples
+    else if (r < 80)
+      k = (step / 3) % 40;  // runs of three, over forty tuples
+    else
+      k = r;  // jumps
+    const unsigned tuple[3] = {k, k + 1, k == 5 ? 0xFFFFFFFFu : k * 7};
+    const std::vector<unsigned> key(tuple, tuple + 3);
+    const auto found = reference.emplace(key, static_cast<unsigned>(reference.size())).first->second;
+    ASSERT_EQ(cache.get_mux_index(tuple), found) << "step " << step;
+  }
+  EXPECT_EQ(cache.get_num_indices(), reference.size());
+
+  FABGEN_MUX_INDEX_CACHE empty(0);
+  const unsigned none[1] = {0};
+  EXPECT_EQ(empty.get_mux_index(none), 0u);
+  EXPECT_EQ(empty.get_mux_index(nullptr), 0u);
+  EXPECT_EQ(empty.get_num_indices(), 1u);
+}
+
+}  // namespace
