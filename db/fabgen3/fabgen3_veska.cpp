@@ -1,11 +1,13 @@
 #define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska"
+// clang-format off
+#include "fabgen3_common.h"
+// clang-format on
 #include "fabgen3_veska.h"
 
 #include <cstdio>
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
-#include "fabgen3_common.h"
 #include "fabgen3_veska_cb.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_io.h"
@@ -586,4 +588,15 @@ bool fabgen3_take_prefix_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER*
     in_section = (parser->*read_prefix)(file);
   }
   return in_section;
+}
+
+void fabgen3_add_interconnect_muxes(ASMDB_ARCH_GROUP_MUXED* group, unsigned first_stage_settings, unsigned lines,
+                                    unsigned second_stage_bits) {
+  ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, lines);
+  const ASMDB_MAPPED_SIMPLE_MUX first_stage(first_stage_settings, aux);
+  group->add_mux(&first_stage, 0);
+  group->add_aux_mux(aux, 0);
+  group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, lines), 0);
+  const ASMDB_ENCODED_MUX second_stage(second_stage_bits);
+  group->add_mux(&second_stage, 1);
 }

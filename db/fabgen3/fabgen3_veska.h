@@ -129,4 +129,11 @@ using FABGEN3_PREFIX_READER = bool (FABGEN_JEV_RBA_LINE_PARSER::*)(FABGEN_RBA_FI
 bool fabgen3_take_prefix_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
                               FABGEN3_PREFIX_READER read_prefix, const FABGEN3_PREFIX_RUN* runs, unsigned num_runs);
 
+// The muxes of a two-stage interconnect group: in slot 0 a mapped simple mux of the
+// first-stage settings over an aux simple mux of one entry per routing line (the group owns
+// the aux), a selection simple mux of one entry per routing line, and in slot 1 an encoded
+// mux of the second-stage bits.
+void fabgen3_add_interconnect_muxes(ASMDB_ARCH_GROUP_MUXED* group, unsigned first_stage_settings, unsigned lines,
+                                    unsigned second_stage_bits);
+
 #endif  // FABGEN3_VESKA_H

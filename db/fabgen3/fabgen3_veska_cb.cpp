@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "fabgen3_veska.h"
 #include "fabgen3_veska_cb.h"
 #include "fabgen3_veska_leim_map.h"
 
@@ -48,15 +49,7 @@ void FABGEN3_VESKA_CB_BUILDER::build_cb_groups(ASMDB_DIE* die) {
     // first-stage setting that reaches it); the selection mux gives each wire its
     // second-stage code; the second stage is an encoded mux of two bits.
     ASMDB_ARCH_GROUP_STD* leim = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(input.leim_type), 1u, 2u, -1, kBlockCb);
-    ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, kNumWires);
-    ASMDB_MAPPED_SIMPLE_MUX* first_stage = FABGEN3_NEW(ASMDB_MAPPED_SIMPLE_MUX, kFirstStageSettings, aux);
-    leim->add_mux(first_stage, 0);
-    leim->add_aux_mux(aux, 0);
-    FABGEN3_DELETE(first_stage);
-    leim->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, kNumWires), 0);
-    ASMDB_ENCODED_MUX* second_stage = FABGEN3_NEW(ASMDB_ENCODED_MUX, kSecondStageBits);
-    leim->add_mux(second_stage, 1);
-    FABGEN3_DELETE(second_stage);
+    fabgen3_add_interconnect_muxes(leim, kFirstStageSettings, kNumWires, kSecondStageBits);
     die->add_arch_group(leim);
 
     CERR << translator->get_user_string(group_type(input.invert_type)) << "\n";

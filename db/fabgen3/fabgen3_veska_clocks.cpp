@@ -525,15 +525,7 @@ void FABGEN3_VESKA_CLOCKS_BUILDER::build_clkmux_interface_archgroups(ASMDB_DIE* 
   auto add_group = [&](ASMDB_ARCH_GROUP_TYPE type, uint32_t index) {
     ASMDB_ARCH_GROUP_STD* group =
         FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, 1u, 2u, static_cast<int>(index), kBlockClkbuf);
-    ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines);
-    ASMDB_MAPPED_SIMPLE_MUX* first_stage = FABGEN3_NEW(ASMDB_MAPPED_SIMPLE_MUX, first_stage_size, aux);
-    group->add_mux(first_stage, 0);
-    group->add_aux_mux(aux, 0);
-    FABGEN3_DELETE(first_stage);
-    group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines), 0);
-    ASMDB_ENCODED_MUX* second_stage = FABGEN3_NEW(ASMDB_ENCODED_MUX, second_stage_bits);
-    group->add_mux(second_stage, 1);
-    FABGEN3_DELETE(second_stage);
+    fabgen3_add_interconnect_muxes(group, first_stage_size, num_lab_lines, second_stage_bits);
     die->add_arch_group(group);
   };
 

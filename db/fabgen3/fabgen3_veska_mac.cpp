@@ -1,6 +1,7 @@
 #define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska_mac"
 // clang-format off
 #include "fabgen3_common.h"
+#include "fabgen3_veska.h"
 #include "fabgen3_veska_mac.h"
 // clang-format on
 
@@ -118,13 +119,7 @@ void add_group_muxes(ASMDB_ARCH_GROUP_CALC* group, const MAC_GROUP_FAMILY& famil
     case INTERCONNECT_SHAPE: {
       // The first stage maps each LAB line through the aux mux; the group owns the aux and
       // the selection mux, and keeps its own copy of the first and second stage.
-      ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lines);
-      const ASMDB_MAPPED_SIMPLE_MUX first_stage(first_stage_size(family.first_stage, counter, k), aux);
-      group->add_mux(&first_stage, 0);
-      group->add_aux_mux(aux, 0);
-      group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lines), 0);
-      const ASMDB_ENCODED_MUX second_stage(2);
-      group->add_mux(&second_stage, 1);
+      fabgen3_add_interconnect_muxes(group, first_stage_size(family.first_stage, counter, k), num_lines, 2);
       break;
     }
     case SINGLE_BIT_SHAPE: {

@@ -1,4 +1,8 @@
 #define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska_meab"
+// clang-format off
+#include "fabgen3_common.h"
+// clang-format on
+#include "fabgen3_veska.h"
 #include "fabgen3_veska_meab.h"
 
 #include <climits>
@@ -7,7 +11,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "fabgen3_common.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -848,17 +851,7 @@ void FABGEN3_VESKA_MEAB_BUILDER::build_meab_groups(ASMDB_DIE* die, ASMDB_BLOCK_I
     for (unsigned a = row.first_position; a <= row.last_position; ++a) {
       CERR << row.progress << (a - row.log_base) << "\n";
       ASMDB_ARCH_GROUP_CALC* group = new_meab_group(row.type, block_info, 2, static_cast<int>(a - row.index_base));
-      ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lines);
-      {
-        ASMDB_MAPPED_SIMPLE_MUX first_stage(10, aux);
-        group->add_mux(&first_stage, 0);
-        group->add_aux_mux(aux, 0);
-      }
-      group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lines), 0);
-      {
-        ASMDB_ENCODED_MUX second_stage(2);
-        group->add_mux(&second_stage, 1);
-      }
+      fabgen3_add_interconnect_muxes(group, 10, num_lines, 2);
       die->add_arch_group(group);
     }
   }
