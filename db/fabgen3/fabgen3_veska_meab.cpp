@@ -2,8 +2,8 @@
 // clang-format off
 #include "fabgen3_common.h"
 // clang-format on
-#include "fabgen3_veska.h"
 #include "fabgen3_veska_meab.h"
+#include "fabgen3_veska.h"
 
 #include <climits>
 #include <cstdint>
