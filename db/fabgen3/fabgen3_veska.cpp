@@ -344,25 +344,24 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::release_die_data() {
   m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
 }
 
+namespace {
+template <class T>
+void release(T*& owned) {
+  FABGEN3_DELETE(owned);
+  owned = nullptr;
+}
+}  // namespace
+
 void FABGEN3_VESKA_UNIFIED_BUILDER::delete_owned_objects() {
-  FABGEN3_DELETE(m_lab_builder);
-  m_lab_builder = nullptr;
-  FABGEN3_DELETE(m_io_builder);
-  m_io_builder = nullptr;
-  FABGEN3_DELETE(m_option_reg_builder);
-  m_option_reg_builder = nullptr;
-  FABGEN3_DELETE(m_meab_builder);
-  m_meab_builder = nullptr;
-  FABGEN3_DELETE(m_mac_builder);
-  m_mac_builder = nullptr;
-  FABGEN3_DELETE(m_pll_builder);
-  m_pll_builder = nullptr;
-  FABGEN3_DELETE(m_clocks_builder);
-  m_clocks_builder = nullptr;
-  FABGEN3_DELETE(m_cb_builder);
-  m_cb_builder = nullptr;
-  FABGEN3_DELETE(m_rba_coord_map);
-  m_rba_coord_map = nullptr;
+  release(m_lab_builder);
+  release(m_io_builder);
+  release(m_option_reg_builder);
+  release(m_meab_builder);
+  release(m_mac_builder);
+  release(m_pll_builder);
+  release(m_clocks_builder);
+  release(m_cb_builder);
+  release(m_rba_coord_map);
 }
 
 ASMDB_BLOCK_INFO* FABGEN3_VESKA_UNIFIED_BUILDER::add_block_description(ASMDB_DIE* die, unsigned kind) {

@@ -87,6 +87,10 @@ class FABGEN3_VESKA_IO_BUILDER {
   // OCT index of the block at the line's X and Y and the Z code that `name` gives; -1 (all
   // bits set), after "gid != DEV_ILLEGAL_GLOBAL_ID", when there is none.
   uint32_t get_oct_archgroup_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const std::string& name) const;
+  // The group type and OCT index of an OCT interface line; false (reported) when either is
+  // unknown or the index is out of range.
+  bool find_oct_interface(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const std::string& name, int& type,
+                          uint32_t& oct_index) const;
   // One "OCT_CFF" bit.
   void handle_cff_for_oct_calibration(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                       const std::string& oct_name, const std::string& bit_name);

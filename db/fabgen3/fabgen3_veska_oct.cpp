@@ -272,20 +272,27 @@ void FABGEN3_VESKA_IO_BUILDER::handle_cff_for_oct_calibration(FABGEN_JEV_RBA_LIN
   }
 }
 
+bool FABGEN3_VESKA_IO_BUILDER::find_oct_interface(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const std::string& name,
+                                                  int& type, uint32_t& oct_index) const {
+  type = interface_group_type(name);
+  if (type == 0) {
+    FABGEN3_REPORT("Invalid OCT interface signal name!");
+    return false;
+  }
+  oct_index = get_oct_archgroup_index(parser, name);
+  if (oct_index == DEV_ILLEGAL_GLOBAL_ID) {
+    FABGEN3_REPORT("Unable to determine location of OCT block from LEIM output name.");
+    return false;
+  }
+  return oct_index_in_range(oct_index);
+}
+
 void FABGEN3_VESKA_IO_BUILDER::handle_oct_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                 const std::string& name, unsigned* line_index,
                                                 FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
-  const int type = interface_group_type(name);
-  if (type == 0) {
-    FABGEN3_REPORT("Invalid OCT interface signal name!");
-    return;
-  }
-  const uint32_t oct_index = get_oct_archgroup_index(parser, name);
-  if (oct_index == DEV_ILLEGAL_GLOBAL_ID) {
-    FABGEN3_REPORT("Unable to determine location of OCT block from LEIM output name.");
-    return;
-  }
-  if (!oct_index_in_range(oct_index)) return;
+  int type = 0;
+  uint32_t oct_index = 0;
+  if (!find_oct_interface(parser, name, type, oct_index)) return;
   // Both interface signals of a block share its map under mux id 0.
   write_first_stage(find_oct_std(die, type), oct_index, parser->get_cram_bit_address(), line_index, cache, leim_map, 0,
                     false, FABGEN3_THIS_FILE, __LINE__);
@@ -294,17 +301,9 @@ void FABGEN3_VESKA_IO_BUILDER::handle_oct_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_
 void FABGEN3_VESKA_IO_BUILDER::handle_oct_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                 const std::string& name, unsigned stage2_bit, unsigned leim_mux_id,
                                                 FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
-  const int type = interface_group_type(name);
-  if (type == 0) {
-    FABGEN3_REPORT("Invalid OCT interface signal name!");
-    return;
-  }
-  const uint32_t oct_index = get_oct_archgroup_index(parser, name);
-  if (oct_index == DEV_ILLEGAL_GLOBAL_ID) {
-    FABGEN3_REPORT("Unable to determine location of OCT block from LEIM output name.");
-    return;
-  }
-  if (!oct_index_in_range(oct_index)) return;
+  int type = 0;
+  uint32_t oct_index = 0;
+  if (!find_oct_interface(parser, name, type, oct_index)) return;
   ASMDB_ARCH_GROUP_STD* group = find_oct_std(die, type);
   if (!set_std_bit(group, parser->get_cram_bit_address(), stage2_bit, oct_index, 1, FABGEN3_THIS_FILE, __LINE__))
     return;

@@ -86,13 +86,15 @@ class ASMDB_BLOCK_INFO : public PDB_VIRTUAL_OBJECT<ASMDB_BLOCK_INFO> {
   // Entries of a data type; 0 when not initialised.
   unsigned get_size(ASMDB_BLOCK_INFO_DATA_TYPE type) const;
   const ENTRY* get_block_data(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned index) const;  // null: none
-  std::vector<int> get_data_types() const;  // initialised types, ascending
+  std::vector<int> get_data_types() const;                                             // initialised types, ascending
 
   void set_version(const std::string& v) { m_version = v; }
   const std::string& get_version() const { return m_version; }
 
  private:
   void store(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned n, const unsigned* v, unsigned index);
+  // The entries of an initialised data type; null (reported) for another.
+  std::vector<ENTRY>* initialised_entries(ASMDB_BLOCK_INFO_DATA_TYPE type);
   ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;
   unsigned m_count;
   std::string m_version;
@@ -151,7 +153,7 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
   void add_selection_mux(ASMDB_MUX* mux, unsigned slot);
   void set_aux_mux_bit_value(int value, unsigned position, unsigned slot);
   void set_selection_mux_bit_value(int value, unsigned position, unsigned slot);
-  void set_mux_arch_value(bool value, unsigned slot);  // allowed before the slot's mux is added
+  void set_mux_arch_value(bool value, unsigned slot);          // allowed before the slot's mux is added
   ASMDB_MUX* get_mux(unsigned instance, unsigned slot) const;  // null: none
   ASMDB_MUX* get_aux_mux(unsigned slot) const;
   ASMDB_MUX* get_selection_mux(unsigned slot) const;
@@ -167,7 +169,7 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
   std::vector<ASMDB_MUX*> m_muxes;  // [instance * slots + slot]
   std::vector<ASMDB_MUX*> m_aux;
   std::vector<ASMDB_MUX*> m_selection;
-  std::vector<signed char> m_arch;  // -1 never set
+  std::vector<signed char> m_arch;    // -1 never set
   std::vector<ASMDB_MUX*> m_retired;  // replaced aux/selection muxes: copies may still point at them
 };
 
@@ -410,11 +412,17 @@ class ASMDB_DIRT : public PDB_VIRTUAL_OBJECT<ASMDB_DIRT> {
   virtual ASMDB_DIRT_INTEGER* get_integer() { return nullptr; }
   virtual const ASMDB_DIRT_INTEGER* get_integer() const { return nullptr; }
   // First child of that type; null when none (or not an inner node).
-  virtual ASMDB_DIRT* get_child(ASMDB_DIRT_TYPE type) const { (void)type; return nullptr; }
+  virtual ASMDB_DIRT* get_child(ASMDB_DIRT_TYPE type) const {
+    (void)type;
+    return nullptr;
+  }
   // Appends the children in tree order.
   virtual void get_children(std::vector<const ASMDB_DIRT*>& out) const { (void)out; }
   // Integer datum at a position; 0 when there is none.
-  virtual unsigned get_int_data(unsigned position) const { (void)position; return 0; }
+  virtual unsigned get_int_data(unsigned position) const {
+    (void)position;
+    return 0;
+  }
   virtual unsigned get_length() const { return 0; }
   // String datum at a position; "" when there is none.
   virtual const std::string& get_string_data(unsigned position) const;

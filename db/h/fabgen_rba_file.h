@@ -46,6 +46,9 @@ class FABGEN_RBA_FILE {
 
  private:
   friend class FABGEN_JEV_RBA_LINE_PARSER;
+  // The one reader behind the numeric >> operators.
+  template <class T>
+  FABGEN_RBA_FILE& read_number(T& out);
   // Parser side: moves to the next line that holds a record (skipping blank and comment
   // lines) and makes it the current record line; false (and the end flag) at the end.
   bool next_record_line();

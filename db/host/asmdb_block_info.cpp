@@ -26,16 +26,22 @@ void ASMDB_BLOCK_INFO::initialize_data_type(ASMDB_BLOCK_INFO_DATA_TYPE type, uns
   it->second.assign(size, ENTRY());
 }
 
-void ASMDB_BLOCK_INFO::store(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned n, const unsigned* v, unsigned index) {
+std::vector<ASMDB_BLOCK_INFO::ENTRY>* ASMDB_BLOCK_INFO::initialised_entries(ASMDB_BLOCK_INFO_DATA_TYPE type) {
   auto it = std::lower_bound(m_data.begin(), m_data.end(), static_cast<int>(type),
                              [](const std::pair<int, std::vector<ENTRY>>& d, int t) { return d.first < t; });
   if (it == m_data.end() || it->first != static_cast<int>(type)) {
     MSG_INTERNAL_ERROR::report(
         "add_block_data: data type " + std::to_string(static_cast<int>(type)) + " not initialised", ASMDB_MODULE, kPath,
         __LINE__);
-    return;
+    return nullptr;
   }
-  std::vector<ENTRY>& entries = it->second;
+  return &it->second;
+}
+
+void ASMDB_BLOCK_INFO::store(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned n, const unsigned* v, unsigned index) {
+  std::vector<ENTRY>* const found = initialised_entries(type);
+  if (found == nullptr) return;
+  std::vector<ENTRY>& entries = *found;
   if (index >= entries.size()) {
     asmdb_report_range(kPath, __LINE__, "add_block_data", "index", index, "size",
                        static_cast<unsigned>(entries.size()));
@@ -63,15 +69,9 @@ void ASMDB_BLOCK_INFO::add_block_data(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned 
 }
 
 void ASMDB_BLOCK_INFO::add_block_data(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned a) {
-  auto it = std::lower_bound(m_data.begin(), m_data.end(), static_cast<int>(type),
-                             [](const std::pair<int, std::vector<ENTRY>>& d, int t) { return d.first < t; });
-  if (it == m_data.end() || it->first != static_cast<int>(type)) {
-    MSG_INTERNAL_ERROR::report(
-        "add_block_data: data type " + std::to_string(static_cast<int>(type)) + " not initialised", ASMDB_MODULE, kPath,
-        __LINE__);
-    return;
-  }
-  std::vector<ENTRY>& entries = it->second;
+  std::vector<ENTRY>* const found = initialised_entries(type);
+  if (found == nullptr) return;
+  std::vector<ENTRY>& entries = *found;
   // After the last written entry: the sized entries fill up first, then the table grows.
   std::size_t next = entries.size();
   while (next > 0 && entries[next - 1].count == 0) --next;

@@ -418,13 +418,28 @@ FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(std::string& out) {
   return *this;
 }
 
-FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(unsigned& out) {
+// A number of the line in range of T: an int must fit; an unsigned wraps as strtoul does.
+static bool number_fits(long long v, int& out) {
+  if (!int_range(v)) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+static bool number_fits(long long v, unsigned& out) {
+  out = static_cast<unsigned>(v);  // as strtoul: -1 is 4294967295
+  return true;
+}
+static bool to_number(const char* p, std::size_t n, int& out) { return to_int(p, n, out); }
+static bool to_number(const char* p, std::size_t n, unsigned& out) { return to_unsigned(p, n, out); }
+
+template <class T>
+FABGEN_RBA_FILE& FABGEN_RBA_FILE::read_number(T& out) {
   if (m_line_open) {
+    // Fast path: a plain decimal token read in place.
     const char* const buf = m_buffer.data();
     const char* t = buf + m_pos;
     int v = 0;
     if (scan_plain_number(t, v)) {
-      out = static_cast<unsigned>(v);  // as strtoul: -1 is 4294967295
+      number_fits(v, out);
       m_pos = static_cast<std::size_t>(t - buf);
       return *this;
     }
@@ -435,50 +450,23 @@ FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(unsigned& out) {
   if (m_line_open) {
     long long v = 0;
     const int got = next_number_in_line(v, b, n);
-    if (got == 1)
-      out = static_cast<unsigned>(v);
-    else if (got == 0)
+    if (got == 0)
       report_short_line();
-    else
+    else if (got != 1 || !number_fits(v, out)) {
+      out = 0;
       report_not_a_number(b, n);
+    }
     return *this;
   }
-  if (next_token(b, n) && !to_unsigned(b, n, out)) {
+  if (next_token(b, n) && !to_number(b, n, out)) {
     out = 0;
     report_not_a_number(b, n);
   }
   return *this;
 }
 
-FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(int& out) {
-  if (m_line_open) {
-    const char* const buf = m_buffer.data();
-    const char* t = buf + m_pos;
-    if (scan_plain_number(t, out)) {
-      m_pos = static_cast<std::size_t>(t - buf);
-      return *this;
-    }
-  }
-  const char* b = nullptr;
-  std::size_t n = 0;
-  out = 0;
-  if (m_line_open) {
-    long long v = 0;
-    const int got = next_number_in_line(v, b, n);
-    if (got == 1 && int_range(v))
-      out = static_cast<int>(v);
-    else if (got == 0)
-      report_short_line();
-    else
-      report_not_a_number(b, n);
-    return *this;
-  }
-  if (next_token(b, n) && !to_int(b, n, out)) {
-    out = 0;
-    report_not_a_number(b, n);
-  }
-  return *this;
-}
+FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(unsigned& out) { return read_number(out); }
+FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(int& out) { return read_number(out); }
 
 // ---------------------------------------------------------------- FABGEN_JEV_RBA_LINE_PARSER
 
