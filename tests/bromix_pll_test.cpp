@@ -507,6 +507,9 @@ TEST_F(PllTest, VeskaInputGroupsFollowTheHiolLineCount) {
 TEST_F(PllTest, BromixCoordinateMapCountsPllsByKind) {
   set_family(48);
   add_plls({31, 27, 5, 31});
+  // The map also numbers clock buffers and places PLLs on the X axis: a die with both.
+  dev().basic_info.add_element(static_cast<DEV_ELEMENT_ENUM>(511));
+  dev().basic_info.set_location_extent(DEV_LOCATION_X, 10);
   FABGEN3_BROMIX_RBA_COORD_MAP map(&dev().basic_info, &dev().die_info, dev().dirt);
   EXPECT_EQ(map.get_num_lvds_plls(), 2u);
   EXPECT_EQ(map.get_num_general_plls(), 1u);

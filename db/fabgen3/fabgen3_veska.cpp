@@ -415,20 +415,15 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* d
       void (FABGEN3_VESKA_UNIFIED_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*, ASMDB_DIE*);
   static const struct {
     const char* name;
-    const char* condition;
     SECTION_READER reader;
   } kSections[] = {
-      {"$BLOCKS", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$BLOCKS\")",
-       &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_blocks_section},
-      {"$TABLES", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$TABLES\")",
-       &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_tables_section},
-      {"$CRAM", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$CRAM\")",
-       &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cram_section},
-      {"$CFF", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$CFF\")",
-       &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cff_section},
+      {"$BLOCKS", &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_blocks_section},
+      {"$TABLES", &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_tables_section},
+      {"$CRAM", &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cram_section},
+      {"$CFF", &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cff_section},
   };
   for (const auto& section : kSections) {
-    FABGEN3_CHECK(!gen_strcmp(rba_line_parser.get_section_name().c_str(), section.name), section.condition);
+    fabgen3_check_rba_section_name(rba_line_parser, section.name, FABGEN3_THIS_FILE, __LINE__);
     (this->*section.reader)(file, &rba_line_parser, die);
   }
 
@@ -438,27 +433,7 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* d
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_version_section(FABGEN_RBA_FILE& file,
                                                              FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                              ASMDB_DIE* die) {
-  CERR << "Reading Versions"
-       << "\n";
-  bool in_section = parser->read_rba_version_prefix(file);
-  std::string die_version = "{ ";
-  while (in_section) {
-    const std::string& key = parser->get_version_key();
-    const std::string& value = parser->get_version_value();
-    CERR << key << " -> " << value << "\n";
-    if (asmdb_exists_asmdb_arch_group_block_type_by_string(key.c_str())) {
-      ASMDB_BLOCK_INFO* info = die->get_block_info(asmdb_get_asmdb_arch_group_block_type_by_string(key.c_str()));
-      if (info != nullptr) info->set_version(value);
-    }
-    die_version += "{ ";
-    die_version += key;
-    die_version += " ";
-    die_version += value;
-    die_version += " } ";
-    in_section = parser->read_rba_version_prefix(file);
-  }
-  die_version += "}";
-  die->set_version(die_version);
+  fabgen3_read_rba_version_section(file, parser, die);
 }
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& file,
@@ -569,6 +544,42 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
   if (in_section) in_section = m_pll_builder->read_veska_rba_cff_pll(file, parser, die);
   // A line neither reader takes is caught by the end check of read_rba.
   if (in_section) m_io_builder->read_rba_cff_io(file, parser, die);
+}
+
+// ---------------------------------------------------------------- shared reading frame
+
+void fabgen3_read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die) {
+  CERR << "Reading Versions"
+       << "\n";
+  bool in_section = parser->read_rba_version_prefix(file);
+  std::string die_version = "{ ";
+  while (in_section) {
+    const std::string& key = parser->get_version_key();
+    const std::string& value = parser->get_version_value();
+    CERR << key << " -> " << value << "\n";
+    if (asmdb_exists_asmdb_arch_group_block_type_by_string(key.c_str())) {
+      ASMDB_BLOCK_INFO* info = die->get_block_info(asmdb_get_asmdb_arch_group_block_type_by_string(key.c_str()));
+      if (info != nullptr) info->set_version(value);
+    }
+    die_version += "{ ";
+    die_version += key;
+    die_version += " ";
+    die_version += value;
+    die_version += " } ";
+    in_section = parser->read_rba_version_prefix(file);
+  }
+  die_version += "}";
+  die->set_version(die_version);
+}
+
+bool fabgen3_check_rba_section_name(const FABGEN_JEV_RBA_LINE_PARSER& rba_line_parser, const char* name,
+                                    const char* source_path, int line) {
+  if (!gen_strcmp(rba_line_parser.get_section_name().c_str(), name)) return true;
+  // The report is the failed condition as the reader states it.
+  const std::string condition =
+      std::string("!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"") + name + "\")";
+  MSG_INTERNAL_ERROR::report(condition.c_str(), "FABGEN3", source_path, line);
+  return false;
 }
 
 // ---------------------------------------------------------------- chain helper

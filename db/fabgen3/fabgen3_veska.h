@@ -114,6 +114,16 @@ class FABGEN3_VESKA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   void release_die_data();
 };
 
+// Reading frame shared by the families that read their RBA sections alike.
+// The version section: every line's key and value enter the die's version text, and a key
+// that names a block type of the die also sets that block description's version. Leaves the
+// parser on the next section's name.
+void fabgen3_read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die);
+// Compares the parser's section name with `name`; a different name is reported, as the
+// failed comparison, with the caller's source path and line. Answers whether they are equal.
+bool fabgen3_check_rba_section_name(const FABGEN_JEV_RBA_LINE_PARSER& rba_line_parser, const char* name,
+                                    const char* source_path, int line);
+
 // Chain protocol for readers that take runs of prefixes in a fixed order: one prefix of a
 // reader's phases; lines with this prefix belong to phase `run`. A phase may own several
 // prefixes (its lines come mixed); the table lists the phases in ascending order.
