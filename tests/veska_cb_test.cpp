@@ -2,6 +2,7 @@
 // row and index, and its $CRAM reader on small RBA texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,7 +199,6 @@ TEST_F(VeskaCbTest, FaultyLinesAreReportedAndWriteNothing) {
   };
   const CASE cases[] = {
       {cram("CB_LEIM_1", 1, "0 X LABR0 MX0 LABR1 MX3 LABR2 MX2 0"), {"node_index < 3"}},
-      {cram("CB_LEIM_1", 1, "0 X LABR0 MX0 LABR15 MX1 LABR2 MX2 0"), {"line_indicies[n] < aux_mux->get_size()"}},
       {cram("CB_LEIM_1", 1, "0 X LABR0 MX0 LABR1 MX1 LABR2 MX2 4"), {}},
       {cram("CB_LEIM_1", 1, "3 X LABR0 MX0 LABR1 MX1 LABR2 MX2 2"), {}},
       {cram("CB_LEIM_1", 1, "4 X LABR0 MX0 LABR1 MX1 LABR2 MX2 1"), {UNKNOWN_INDEX}},
@@ -212,6 +212,31 @@ TEST_F(VeskaCbTest, FaultyLinesAreReportedAndWriteNothing) {
     EXPECT_EQ(report_texts(), c.expected);
     EXPECT_EQ(written(), S{});
   }
+}
+
+// A wire beyond the aux mux (15 wires) next to the same line with wire 1 in its place: the
+// line keeps its setting and bit, its other wires get their aux entries and codes.
+TEST_F(VeskaCbTest, AWireBeyondTheAuxMuxCostsOnlyItsOwnWrites) {
+  auto run = [this](const char* wire) {
+    new_die();
+    m_builder.build_cb_groups(m_die.get());
+    MSG_INTERNAL_ERROR::clear_reports();
+    read(cram("CB_LEIM_1", 10, "0 X LABR3 MX0 LABR4 MX1 LABR5 MX2 0") +
+         cram("CB_LEIM_1", 11, std::string("0 X LABR0 MX0 ") + wire + " MX1 LABR2 MX2 0") +
+         cram("CB_LEIM_2A", 20, "0 X MX0 LEIM BUF MX1 MXD INV 0") +
+         cram("CB_LEIM_2B", 30, "0 X MX2 LEIM BUF MXD LEIM BUF 0"));
+    return written();
+  };
+  const S clean = run("LABR1");
+  EXPECT_EQ(report_texts(), S{});
+  S expected;
+  for (const std::string& w : clean)
+    if (w != "564/a/1=1" && w != "564/s/1=2") expected.push_back(w);
+  EXPECT_EQ(expected.size(), clean.size() - 2);
+  EXPECT_EQ(run("LABR15"), expected);
+  EXPECT_EQ(report_texts(), S{"line_indicies[n] < aux_mux->get_size()"});
+  for (const char* w : {"564/0/0=10", "564/0/1=11", "564/a/0=1", "564/a/2=1", "564/s/0=3", "564/s/2=0"})
+    EXPECT_NE(std::find(expected.begin(), expected.end(), w), expected.end()) << w;
 }
 
 TEST_F(VeskaCbTest, SeventhTripleHasNoFirstStageSetting) {

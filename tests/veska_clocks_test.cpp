@@ -542,10 +542,11 @@ class VeskaClocksInterfaceTest : public VeskaClocksTest {
     build();
     MSG_INTERNAL_ERROR::clear_reports();
   }
-  void ioim1(int x, int y, int address, const std::string& dest, unsigned t0, unsigned t1, unsigned t2) {
+  void ioim1(int x, int y, int address, const std::string& dest, unsigned t0, unsigned t1, unsigned t2,
+             unsigned faulty_entries = 0) {
     unsigned triple[3] = {t0, t1, t2};
     m_builder->handle_ioim1(line(x, y, address), m_die.get(), dest, fabgen_get_index_from_string_at_end(dest), triple,
-                            &m_cache, &m_map);
+                            &m_cache, &m_map, faulty_entries);
   }
   void ioim2(int x, int y, int address, const std::string& dest, unsigned half) {
     m_builder->handle_ioim2(line(x, y, address), m_die.get(), dest, fabgen_get_index_from_string_at_end(dest), half, 0,
@@ -618,10 +619,9 @@ TEST_F(VeskaClocksInterfaceTest, FaultyLinesAreReportedAndWriteNothing) {
     S expected;
   };
   const CASE cases[] = {
-      {0, 7, "COREIN4", {0, 1, 2}, {ILLEGAL}},                                    // past the left edge
-      {0, 7, "DYN_CMXCTL8", {0, 1, 2}, {ILLEGAL}},                                // clock buffer 4 of the edge
-      {5, 5, "ENOUT0", {0, 1, 2}, {ILLEGAL}},                                     // on no edge
-      {0, 7, "COREIN1", {0, 12, 2}, {"line_indicies[k] < aux_mux->get_size()"}},  // line past the aux mux
+      {0, 7, "COREIN4", {0, 1, 2}, {ILLEGAL}},      // past the left edge
+      {0, 7, "DYN_CMXCTL8", {0, 1, 2}, {ILLEGAL}},  // clock buffer 4 of the edge
+      {5, 5, "ENOUT0", {0, 1, 2}, {ILLEGAL}},       // on no edge
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.dest);
@@ -643,6 +643,30 @@ TEST_F(VeskaClocksInterfaceTest, FaultyLinesAreReportedAndWriteNothing) {
   ioim1(0, 7, 314, "COREIN1", 0, NONE, NONE);
   EXPECT_EQ(report_texts(), S{"mux_index < mux->get_size()"});
   EXPECT_EQ(written_bits(), four);
+}
+
+// A line past the aux mux (12 lines), and an entry the reader marks as faulty, cost only
+// their own aux entries, map records and codes; the whole triple still chooses the setting.
+TEST_F(VeskaClocksInterfaceTest, AnEntryPastTheAuxMuxOrMarkedFaultyCostsOnlyItsOwnWrites) {
+  ioim1(0, 7, 300, "COREIN1", 0, 12, 2);
+  EXPECT_EQ(report_texts(), S{"line_indicies[k] < aux_mux->get_size()"});
+  MSG_INTERNAL_ERROR::clear_reports();
+  ioim1(0, 7, 301, "COREIN1", 3, 4, 5, 1u << 1);
+  second_stage_records();
+  ioim2(0, 7, 310, "COREIN1", 0);
+  ioim2(0, 7, 311, "COREIN1", 1);
+  EXPECT_EQ(report_texts(), S{});
+  // Codes: node 0 (2A, INV) 3, node 1 (D) 2, node 2 (2B, BUF) 0.
+  EXPECT_EQ(written_bits(), S({"2333/1/0/0/0=300", "2333/1/0/0/1=301", "2333/1/a0/0=0", "2333/1/a0/2=0",
+                               "2333/1/a0/3=1", "2333/1/a0/5=1", "2333/1/s0/0=3", "2333/1/s0/2=0", "2333/1/s0/3=3",
+                               "2333/1/s0/5=0", "2333/1/0/1/0=310", "2333/1/0/1/1=311"}));
+  ASSERT_EQ(m_map.m_line_indicies.at(0)->size(), 2u);
+  const unsigned* stored = m_map.m_line_indicies.at(0)->at(1);
+  EXPECT_EQ(std::vector<unsigned>(stored, stored + 3), std::vector<unsigned>({3, NONE, 5}));
+  // The same lines with a constant where the faulty entry was are another triple: their bit
+  // takes a setting of its own, not the faulty line's.
+  ioim1(0, 7, 320, "COREIN1", 3, NONE, 5);
+  EXPECT_EQ(mux_values(std_group(2333, 1)->get_mux(0, 0)), V({300, 301, 320, -1}));
 }
 
 TEST_F(VeskaClocksInterfaceTest, WithoutTheGroupsLinesWriteNothingAndReportNothing) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_support.h"
@@ -121,30 +123,18 @@ TEST_F(VeskaIoCramTest, SignalsWithTwoGroupsWriteBoth) {
   for (const int t : {258, 254}) EXPECT_EQ(rig->mux(t, -1, 4, 0, 0), (std::vector<int>{31, U, U, U}));
 }
 
-TEST_F(VeskaIoCramTest, FaultyFirstStageLinesAreReportedAndWriteNothing) {
+TEST_F(VeskaIoCramTest, FirstStageLinesWithoutATripleOrASignalAreReportedAndWriteNothing) {
   struct CASE {
     const char* what;
     std::string line;
     std::vector<std::string> reports;
-    const char* logged;  // a line of the progress log, or null
+    const char* logged;  // a line of the progress log
   };
   const CASE cases[] = {
       {"node above 2",
        leim_1(0, 3, 77, "DOUT0", "NONE", "LAB_LINE1 NODE3 LAB_LINE2 NODE1 VCC NODE2"),
        {"node_index < NUM_LEIM_INTERNAL_NODES"},
        nullptr},
-      {"LAB line of the HIO count",
-       leim_1(0, 3, 77, "DOUT0", "NONE", triple(12, 2, 3)),
-       {"line_index[node_index] < labline_limit"},
-       nullptr},
-      {"LAB line of the VIO count",
-       leim_1(5, 9, 77, "DOUT0", "NONE", triple(9, 2, 3), true),
-       {"line_index[node_index] < labline_limit"},
-       nullptr},
-      {"illegal line name",
-       leim_1(0, 3, 77, "DOUT0", "NONE", "LOCAL3 NODE0 LAB_LINE2 NODE1 VCC NODE2"),
-       {"Error in RBA file"},
-       "ERROR: Illegal line name LOCAL3"},
       {"signal of no IO input", leim_1(0, 3, 77, "FOO0", "NONE", triple(1, 2, 3)), {"Error in RBA file"}, "FOO0"},
   };
   for (const CASE& c : cases) {
@@ -163,6 +153,103 @@ TEST_F(VeskaIoCramTest, FaultyFirstStageLinesAreReportedAndWriteNothing) {
   read_cram(*rig, leim_1(0, 3, 78, "DOUT0", "NONE", triple(9, 10, 11)));
   EXPECT_TRUE(report_texts().empty());
   EXPECT_TRUE(rig->value_used(78));
+}
+
+// A first-stage line with one faulty entry next to the same line with LAB line 3 in its place,
+// for every kind of destination: each destination gets the faulty line's bit at its setting and
+// the entries and codes of its other lines; only the faulty entry's own writes are left out.
+TEST_F(VeskaIoCramTest, AFaultyEntryCostsOnlyItsOwnWritesInEveryDestination) {
+  using VIEW = std::function<std::vector<int>(IO_RIG&)>;
+  struct DESTINATION {
+    const char* what;
+    int x, y;
+    const char* first;
+    const char* second;
+    bool vio;
+    std::vector<VIEW> per_setting;  // first-stage and second-stage bits
+    std::vector<VIEW> per_line;     // entries and codes, by LAB line
+  };
+  auto mux = [](int t, int index, int b, unsigned slot) {
+    return VIEW([=](IO_RIG& r) { return r.mux(t, index, b, 0, slot); });
+  };
+  auto lines = [](int t, int index, int b, unsigned slot) {
+    return VIEW([=](IO_RIG& r) { return r.lines(t, index, b, 0, slot); });
+  };
+  auto aux = [](int t, int index, int b) { return VIEW([=](IO_RIG& r) { return r.aux(t, index, b); }); };
+  auto selection = [](int t, int index, int b) { return VIEW([=](IO_RIG& r) { return r.selection(t, index, b); }); };
+  const DESTINATION destinations[] = {
+      {"HIO cell and OCT block",
+       0,
+       3,
+       "DOUT0",
+       "IO_B_OCTCLKUSR",
+       false,
+       {mux(248, 0, 4, 0), mux(248, 0, 4, 1), mux(1023, -1, 99, 0), mux(1023, -1, 99, 1)},
+       {lines(248, 0, 4, 0), lines(248, 0, 4, 1), lines(1023, -1, 99, 0), lines(1023, -1, 99, 1)}},
+      {"HIO cell and clock buffer",
+       0,
+       3,
+       "DOUT0",
+       "COREIN1",
+       false,
+       {mux(248, 0, 4, 0), mux(2333, 1, 74, 0), mux(2333, 1, 74, 1)},
+       {lines(248, 0, 4, 0), aux(2333, 1, 74), selection(2333, 1, 74)}},
+      {"PLL input",
+       0,
+       1,
+       "NONE0",
+       "PLL_PFDEN",
+       false,
+       {mux(746, -1, 42, 0), mux(746, -1, 42, 1)},
+       {lines(746, -1, 42, 0), lines(746, -1, 42, 1)}},
+      {"VIO cell",
+       5,
+       9,
+       "DOUT0",
+       "NONE",
+       true,
+       {mux(248, 0, 5, 0), mux(248, 0, 5, 1)},
+       {aux(248, 0, 5), selection(248, 0, 5)}},
+  };
+  for (const DESTINATION& d : destinations) {
+    // Node 1 of the second line: LAB line 3, a LAB line beyond the count of the line's IO
+    // kind, or a name of no line whose number is the first line's line 4.
+    auto run = [&d](const std::string& name) {
+      auto rig = make_rig();
+      read_cram(*rig, leim_1(d.x, d.y, 1000, d.first, d.second, triple(4, 5, 6), d.vio) +
+                          leim_1(d.x, d.y, 1001, d.first, d.second,
+                                 "LAB_LINE1 NODE0 " + name + " NODE1 LAB_LINE2 NODE2", d.vio) +
+                          leim_2(d.x, d.y, 1010, d.first, d.second, d.vio));
+      return rig;
+    };
+    const auto clean = run("LAB_LINE3");
+    EXPECT_TRUE(report_texts().empty()) << d.what << testing::PrintToString(report_texts());
+    const std::pair<std::string, const char*> faults[] = {
+        {d.vio ? "LAB_LINE9" : "LAB_LINE12", "line_index[node_index] < labline_limit"},
+        {"LOCAL4", "Error in RBA file"},
+    };
+    for (const auto& fault : faults) {
+      SCOPED_TRACE(std::string(d.what) + ", " + fault.first);
+      const auto faulty = run(fault.first);
+      EXPECT_EQ(report_texts(), std::vector<std::string>{fault.second});
+      const auto& log = CERR.get_captured_lines();
+      EXPECT_EQ(std::find(log.begin(), log.end(), "ERROR: Illegal line name LOCAL4") != log.end(),
+                fault.first == "LOCAL4");
+      for (const VIEW& view : d.per_setting) {
+        const std::vector<int> bits = view(*faulty);
+        EXPECT_EQ(bits, view(*clean));
+        EXPECT_TRUE(std::find(bits.begin(), bits.end(), 1001) != bits.end() ||
+                    std::find(bits.begin(), bits.end(), 1011) != bits.end());
+      }
+      for (const VIEW& view : d.per_line) {
+        std::vector<int> expected = view(*clean);
+        EXPECT_NE(expected[3], U);
+        EXPECT_NE(expected[4], U);
+        expected[3] = U;
+        EXPECT_EQ(view(*faulty), expected);
+      }
+    }
+  }
 }
 
 TEST_F(VeskaIoCramTest, ANodeTheLineDoesNotNameHasNoLabLine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -465,7 +466,8 @@ TEST_F(VeskaLabReadTest, FirstStageSettingBeyondTheMuxWritesNothing) {
   EXPECT_EQ(device.aux(60, 2)[17], -2);
 }
 
-// Faulty interconnect lines after a good one: each is reported and taken, and writes
+// Interconnect lines without an input mux of their own (an unknown mux name or LE number) or
+// with a node the triple lacks, after a good one: each is reported and taken, and writes
 // nothing, in particular not into the good line's group.
 TEST_F(VeskaLabReadTest, FaultyFirstStageLinesWriteNothing) {
   struct CASE {
@@ -474,9 +476,6 @@ TEST_F(VeskaLabReadTest, FaultyFirstStageLinesWriteNothing) {
   };
   const CASE cases[] = {
       {"-1 NLSIMB LAB_6 MX0 LAB_7 MX3 LAB_8 MX2 0", {"node_index < 3"}},
-      {"-1 NLSIMB LAB_6 MX0 LAB_20 MX1 LAB_8 MX2 0", {"line_index[node_index] < NUM_PIA_LINES_PER_LAB"}},
-      {"-1 NLSIMB LAB_6 MX0 LOCAL8 MX1 LAB_8 MX2 0", {"line_index[node_index] < NUM_LE_PER_LAB"}},
-      {"-1 NLSIMB LAB_6 MX0 VCC MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
       {"-1 NLSIMX LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
       {"3 NLSIMB LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
       {"-1 NLEIMOUTB LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
@@ -488,11 +487,9 @@ TEST_F(VeskaLabReadTest, FaultyFirstStageLinesWriteNothing) {
     LAB_DEVICE d(2, LES);
     d.builder.build_lab_groups(&d.die, d.block);
     MSG_INTERNAL_ERROR::clear_reports();
-    testing::internal::CaptureStderr();
     READ_RESULT r = read_lab(d, cram("SW_L_LEIM_1", 500, "5 NLEIMOUTB LAB_5 MX0 LAB_12 MX1 LOCAL3 MX2 0") +
                                     cram("SW_L_LEIM_1", 999, c.tokens) +
                                     cram("SW_L_LEIM_1", 501, "-1 NLSIMD LAB_0 MX0 LAB_1 MX1 LAB_2 MX2 0"));
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(r.section);
     EXPECT_EQ(reports_less_counts(), c.reports);
     EXPECT_FALSE(d.value_used(999));
@@ -502,8 +499,77 @@ TEST_F(VeskaLabReadTest, FaultyFirstStageLinesWriteNothing) {
         for (int v : d.aux(type, letter)) EXPECT_NE(v, 1);
     EXPECT_EQ(d.mux(21, 1, 0, 5), unset_but(10, {{0, 500}}));
     EXPECT_EQ(d.mux(60, 3, 0), unset_but(10, {{0, 501}}));
-    EXPECT_EQ(err.find("ERROR:\tIllegal\tline name VCC\n") != std::string::npos,
-              std::string(c.tokens).find("VCC") != std::string::npos);
+  }
+}
+
+// A line with one faulty entry next to the same line with a good entry in its place, at LAB
+// and at LE level: the faulty line keeps its setting and bit, its other entries get their
+// aux entries and selection codes, and only the faulty entry's own writes are left out.
+TEST_F(VeskaLabReadTest, AFaultyEntryCostsOnlyItsOwnWrites) {
+  struct CASE {
+    const char* faulty;  // the line name for node 1
+    const char* clean;
+    unsigned clean_line;  // input line of the clean name
+    std::vector<std::string> reports;
+  };
+  const CASE cases[] = {
+      // The number of a name of no line would be LAB_9's entry.
+      {"ROW9", "LAB_9", 9, {"Error in\tRBA file"}},
+      // PIA line 20 of 20 would be the entry of LE 0's output.
+      {"LAB_20", "LAB_19", 19, {"line_index[node_index] < NUM_PIA_LINES_PER_LAB"}},
+      // LE 8 of 8 lies beyond the input lines.
+      {"LOCAL8", "LOCAL7", PIA + 7, {"line_index[node_index] < NUM_LE_PER_LAB"}},
+      // "VCC" is no LAB line name; its 0 would overwrite LAB_0's entry of the line before.
+      {"VCC", "LAB_11", 11, {"Error in\tRBA file"}},
+  };
+  struct LEVEL {
+    const char* le_and_mux;
+    int type;
+    unsigned instance;
+  };
+  const LEVEL levels[] = {{"-1 NLSIMB ", 60, 0}, {"5 NLEIMOUTB ", 21, 5}};
+  for (const LEVEL& level : levels) {
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(std::string(level.le_and_mux) + c.faulty);
+      auto run = [&](const char* name, std::string& err) {
+        auto d = std::make_unique<LAB_DEVICE>(2, LES);
+        d->builder.build_lab_groups(&d->die, d->block);
+        MSG_INTERNAL_ERROR::clear_reports();
+        const std::string head = level.le_and_mux;
+        testing::internal::CaptureStderr();
+        read_lab(*d, cram("SW_L_LEIM_1", 500, head + "LAB_0 MX0 LAB_1 MX1 LAB_2 MX2 0") +
+                         cram("SW_L_LEIM_1", 999, head + "LAB_6 MX0 " + name + " MX1 LOCAL3 MX2 0") +
+                         cram("SW_L_LEIM_2A", 510, head + "MXA0 LEIM0 BUF MXA1 MXA_D INV 0") +
+                         cram("SW_L_LEIM_2B", 520, head + "MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"));
+        err = testing::internal::GetCapturedStderr();
+        return d;
+      };
+      std::string clean_err, faulty_err;
+      auto clean = run(c.clean, clean_err);
+      EXPECT_EQ(reports_less_counts(), std::vector<std::string>());
+      auto faulty = run(c.faulty, faulty_err);
+      EXPECT_EQ(reports_less_counts(), c.reports);
+      EXPECT_EQ(faulty_err.find(std::string("ERROR:\tIllegal\tline name ") + c.faulty + "\n") != std::string::npos,
+                c.reports[0] == "Error in\tRBA file");
+      EXPECT_EQ(clean_err, "");
+
+      // The bit at the line's setting, the second stage as in the clean file.
+      EXPECT_EQ(faulty->mux(level.type, 1, 0, level.instance), unset_but(10, {{0, 500}, {1, 999}}));
+      EXPECT_EQ(faulty->mux(level.type, 1, 0, level.instance), clean->mux(level.type, 1, 0, level.instance));
+      EXPECT_EQ(faulty->mux(level.type, 1, 1, level.instance), (std::vector<int>{510, 520}));
+      // Aux entries and codes: the clean file's, less the clean entry's own.
+      std::vector<int> aux = clean->aux(level.type, 1);
+      std::vector<int> selection = clean->selection(level.type, 1);
+      EXPECT_EQ(aux[c.clean_line], 1);
+      EXPECT_EQ(selection[c.clean_line], 2);
+      aux[c.clean_line] = -2;
+      selection[c.clean_line] = -2;
+      EXPECT_EQ(faulty->aux(level.type, 1), aux);
+      EXPECT_EQ(faulty->selection(level.type, 1), selection);
+      EXPECT_EQ(aux[6], 1);
+      EXPECT_EQ(aux[PIA + 3], 1);
+      EXPECT_EQ(aux[0], 0);
+    }
   }
 }
 
@@ -537,9 +603,10 @@ TEST_F(VeskaLabReadTest, ClockMuxLines) {
   read_lab(device, cram("SW_L_CLKMUX", 800, "LABCLKA IN3") + cram("SW_L_CLKMUX", 801, "LABCLKB IN4_X9") +
                        cram("SW_L_CLKMUX", 802, "LABCLKC S5") + cram("SW_L_CLKMUX", 803, "LABCLKD IN1") +
                        cram("SW_L_CLKMUX", 804, "LABCLKA IN7") + cram("SW_L_CLKMUX", 805, "LABCLKC S6"));
+  // An unknown mux name finds no group either.
   EXPECT_EQ(reports_less_counts(),
-            std::vector<std::string>({"Error in\tRBA file", "position < mux->get_size()", "position < mux->get_size()",
-                                      "position < mux->get_size()"}));
+            std::vector<std::string>({"Error in\tRBA file", "arch_group_calc != NULL", "position < mux->get_size()",
+                                      "position < mux->get_size()", "position < mux->get_size()"}));
   EXPECT_EQ(device.mux(63, 0, 0), unset_but(7, {{3, 800}}));
   // The setting is the first number of the name.
   EXPECT_EQ(device.mux(63, 1, 0), unset_but(7, {{4, 801}}));

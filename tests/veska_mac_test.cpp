@@ -345,31 +345,66 @@ TEST_F(VeskaMacReadTest, MuxIds21And42SetNoBitButTheirSecondStageReachesTheMap) 
   }
 }
 
-TEST_F(VeskaMacReadTest, FaultyFirstStageLinesAreReportedAndWriteNothing) {
+TEST_F(VeskaMacReadTest, ANodeTheTripleLacksIsReportedAndTheLineWritesNothing) {
+  // The good line shares line 5 with the bad one: had the bad triple been stored, the map
+  // would call the groups inconsistent; had it used a setting, the good one gets 1.
+  read(cram("SW_D_LEIM_1", 700, "0 D LAB_LINE5 MXA0 VCC MXA1 LAB_LINE9 MXA3 0") +
+       cram("SW_D_LEIM_1", 701, "0 D LAB_LINE5 MXA0 LAB_LINE6 MXA1 LAB_LINE7 MXA2 0"));
+  EXPECT_EQ(mux(2139, 0, 0), V({701, -1, -1, -1}));
+  EXPECT_EQ(aux(2139, 0), V({-2, -2, -2, -2, -2, 0, 0, 0, -2, -2, -2, -2}));
+  std::vector<std::string> expected = {"node_index < 3"};
+  expected.insert(expected.end(), 3, "selection_mux->get_bit_value(i) != -1");
+  EXPECT_EQ(reports(), expected);
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].path, MAC_PATH);
+  EXPECT_EQ(log(), BANNERS);
+}
+
+// A line with one faulty entry next to the same line with a good entry in its place: the
+// faulty line keeps its setting and bit, its other entries get their aux entries and codes,
+// and only the faulty entry's own writes are left out.
+TEST_F(VeskaMacReadTest, AFaultyEntryCostsOnlyItsOwnWrites) {
   struct CASE {
-    const char* bad_pair;  // the pair for node 2
+    const char* bad_name;  // for node 2; the clean file has LAB_LINE9 there
     const char* report;
     const char* log_line;  // after the banner
   };
   const CASE cases[] = {
-      {"LAB_LINE9 MXA3", "node_index < 3", ""},
-      {"LAB_LINE12 MXA2", "line_index[node_index] < NUM_PIA_LINES_PER_MAC", ""},
-      {"LAB_LINE99999999999 MXA2", "line_index[node_index] < NUM_PIA_LINES_PER_MAC", ""},
-      {"GND9 MXA2", "Error in RBA file", "ERROR: Illegal line name GND9\n"},
+      // Line 12 of 12 lies beyond the aux mux.
+      {"LAB_LINE12", "line_index[node_index] < NUM_PIA_LINES_PER_MAC", ""},
+      {"LAB_LINE99999999999", "line_index[node_index] < NUM_PIA_LINES_PER_MAC", ""},
+      // The numbers of names of no line would be the entries of lines 9 and 4.
+      {"GND9", "Error in RBA file", "ERROR: Illegal line name GND9\n"},
+      {"ROW4", "Error in RBA file", "ERROR: Illegal line name ROW4\n"},
   };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.bad_pair);
+  auto run = [&](const std::string& name) {
     m_die.reset();
     build(12);
-    // The good line shares line 5 with the bad one: had the bad triple been stored, the
-    // map would call the groups inconsistent; had it used a setting, the good one gets 1.
-    read(cram("SW_D_LEIM_1", 700, std::string("0 D LAB_LINE5 MXA0 VCC MXA1 ") + c.bad_pair + " 0") +
-         cram("SW_D_LEIM_1", 701, "0 D LAB_LINE5 MXA0 LAB_LINE6 MXA1 LAB_LINE7 MXA2 0"));
-    EXPECT_EQ(mux(2139, 0, 0), V({701, -1, -1, -1}));
-    EXPECT_EQ(aux(2139, 0), V({-2, -2, -2, -2, -2, 0, 0, 0, -2, -2, -2, -2}));
-    std::vector<std::string> expected = {c.report};
-    expected.insert(expected.end(), 3, "selection_mux->get_bit_value(i) != -1");
-    EXPECT_EQ(reports(), expected);
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+    read(cram("SW_D_LEIM_1", 700, "0 D LAB_LINE4 MXA0 LAB_LINE1 MXA1 LAB_LINE2 MXA2 0") +
+         cram("SW_D_LEIM_1", 701, "0 D LAB_LINE5 MXA0 VCC MXA1 " + name + " MXA2 0") +
+         cram("SW_D_LEIM_2A", 710, "0 D MXA0 LEIM0 BUF MXA1 MXA_D INV 0") +
+         cram("SW_D_LEIM_2B", 711, "0 D MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"));
+  };
+  run("LAB_LINE9");
+  EXPECT_EQ(reports(), std::vector<std::string>());
+  const V clean_aux = aux(2139, 0);
+  const V clean_selection = selection(2139, 0);
+  EXPECT_EQ(clean_aux, V({-2, 0, 0, -2, 0, 1, -2, -2, -2, 1, -2, -2}));
+  EXPECT_EQ(clean_selection, V({-2, 2, 0, -2, 3, 3, -2, -2, -2, 0, -2, -2}));
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.bad_name);
+    run(c.bad_name);
+    EXPECT_EQ(mux(2139, 0, 0), V({700, 701, -1, -1}));
+    EXPECT_EQ(mux(2139, 0, 1), V({710, 711}));
+    // Line 9 of the clean file is a hole; line 4 keeps the first line's entries.
+    V expected_aux = clean_aux;
+    V expected_selection = clean_selection;
+    expected_aux[9] = -2;
+    expected_selection[9] = -2;
+    EXPECT_EQ(aux(2139, 0), expected_aux);
+    EXPECT_EQ(selection(2139, 0), expected_selection);
+    EXPECT_EQ(reports(), std::vector<std::string>{c.report});
     EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].path, MAC_PATH);
     EXPECT_EQ(log(), std::string("SW_D_LEIM_1\n") + c.log_line +
                          "SW_D_LEIM_2A\nSW_D_LEIM_2B\nSW_D_SLCT\nSW_D_SEC\nSW_D_CLKMUX\n");

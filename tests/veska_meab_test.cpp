@@ -466,7 +466,6 @@ TEST_F(VeskaMeabReadTest, FaultyFirstStageLinesAreReportedAndWriteNothing) {
     std::vector<std::string> reports;
   } cases[] = {
       {"0 DINA PIA1 MXA0 PIA2 MXA3 PIA3 MXA2 0", {"index < 3"}},
-      {"0 DINA PIA1 MXA0 PIA20 MXA1 PIA3 MXA2 0", {LINE_REPORT}},
       {"0 B_ADD PIA1 MXA0 PIA2 MXA1 PIA3 MXA2 0", {CACHE_REPORT}},
       {"2 E_WE PIA1 MXA0 PIA2 MXA1 PIA3 MXA2 0", {"eab_input_index == 1"}},
       {"1 BOGUS PIA1 MXA0 PIA2 MXA1 PIA3 MXA2 0", {"Unexpected Index", "Unexpected MEAB Input Signal"}},
@@ -479,6 +478,40 @@ TEST_F(VeskaMeabReadTest, FaultyFirstStageLinesAreReportedAndWriteNothing) {
     EXPECT_EQ(reports(), c.reports);
     EXPECT_EQ(bits_written(), 0);
     EXPECT_EQ(count_reports(), 94);  // no line of any group is connected
+  }
+}
+
+// A line with a PIA line beyond the count (16) next to the same line with PIA line 2 in its
+// place: in both groups of DINB 5 the line keeps its setting and bit, its other lines get
+// their aux entries and codes, and only the faulty entry's own writes are left out.
+TEST_F(VeskaMeabReadTest, AFaultyEntryCostsOnlyItsOwnWrites) {
+  auto run = [this](const std::string& name) {
+    m_die.reset();
+    build(12, 16);
+    read(cram("SW_M_LEIM_1", 100, "5 DINB PIA4 MXA0 PIA5 MXA1 PIA6 MXA2 0") +
+         cram("SW_M_LEIM_1", 101, "5 DINB PIA1 MXA0 " + name + " MXA1 PIA3 MXA2 0") +
+         cram("SW_M_LEIM_2A", 200, "5 DINB MXA0 LEIM0 BUF MXA1 MXA_D INV 0") +
+         cram("SW_M_LEIM_2B", 201, "5 DINB MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"));
+    std::vector<std::vector<int>> out;
+    for (const auto& key : {std::make_pair(577, 5), std::make_pair(576, 23)})
+      for (const std::vector<int>& v : {mux(key.first, key.second), mux(key.first, key.second, 1),
+                                        aux(key.first, key.second), selection(key.first, key.second)})
+        out.push_back(v);
+    return out;
+  };
+  auto clean = run("PIA2");
+  EXPECT_EQ(reports(), std::vector<std::string>());
+  EXPECT_EQ(clean[0], (std::vector<int>{100, 101, -1, -1, -1, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(clean[2], (std::vector<int>{-2, 1, 1, 1, 0, 0, 0, -2, -2, -2, -2, -2, -2, -2, -2, -2}));
+  // Line 2 of the clean file is a hole and has no code; nothing else differs.
+  for (unsigned g = 0; g < 2; ++g) {
+    clean[4 * g + 2][2] = -2;
+    clean[4 * g + 3][2] = -2;
+  }
+  for (const char* name : {"PIA20", "PIA36"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(run(name), clean);
+    EXPECT_EQ(reports(), std::vector<std::string>{LINE_REPORT});
   }
 }
 

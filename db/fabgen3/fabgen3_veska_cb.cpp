@@ -117,25 +117,20 @@ bool FABGEN3_VESKA_CB_BUILDER::read_rba_cram_cb(FABGEN_RBA_FILE& file, FABGEN_JE
     }
 
     if (line_ok && group != nullptr) {
-      // Every wire must be a setting of the aux and selection muxes, and the triple's
-      // first-stage setting one of the first-stage mux: otherwise the line writes nothing.
+      // The triple's first-stage setting must be one of the first-stage mux: otherwise the
+      // line writes nothing. A wire beyond the aux mux costs only its own entry.
       const ASMDB_MUX* aux = group->get_aux_mux(0);
       const ASMDB_MUX* first_stage = group->get_mux(0, 0);
-      line_ok =
-          FABGEN3_CHECK(aux != nullptr, "aux_mux != NULL") && FABGEN3_CHECK(first_stage != nullptr, "mux != NULL");
-      for (unsigned n = 0; n < 3 && line_ok; ++n) {
-        if (line_indicies[n] != kNoLine)
-          line_ok = FABGEN3_CHECK(line_indicies[n] < aux->get_size(), "line_indicies[n] < aux_mux->get_size()");
-      }
-      if (line_ok) {
+      if (FABGEN3_CHECK(aux != nullptr, "aux_mux != NULL") && FABGEN3_CHECK(first_stage != nullptr, "mux != NULL")) {
         const unsigned mux_index = cache.get_mux_index(line_indicies);
         if (FABGEN3_CHECK(mux_index < first_stage->get_size(), "mux_index < mux->get_size()")) {
+          for (unsigned& wire : line_indicies)
+            if (wire != kNoLine && !FABGEN3_CHECK(wire < aux->get_size(), "line_indicies[n] < aux_mux->get_size()"))
+              wire = kNoLine;
           group->set_mux_bit_value(parser->get_cram_bit_address(), mux_index, 0, 0);
           leim_map.store_line_indicies(kMuxId, line_indicies);
-          for (unsigned n = 0; n < 3; ++n) {
-            if (line_indicies[n] != kNoLine)
-              group->set_aux_mux_bit_value(static_cast<int>(mux_index), line_indicies[n], 0);
-          }
+          for (const unsigned wire : line_indicies)
+            if (wire != kNoLine) group->set_aux_mux_bit_value(static_cast<int>(mux_index), wire, 0);
         }
       }
     }

@@ -410,7 +410,8 @@ const INTERFACE_SIGNAL* find_interface_signal(const std::string& dest_name) {
 
 void FABGEN3_VESKA_CLOCKS_BUILDER::handle_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* line, ASMDB_DIE* die,
                                                 const std::string& dest_name, unsigned n, unsigned* line_indicies,
-                                                FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+                                                FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                                                unsigned faulty_entries) {
   const INTERFACE_SIGNAL* signal = find_interface_signal(dest_name);
   if (signal == nullptr) {
     FABGEN3_REPORT("Invalid clkbuf interface signal name!");
@@ -425,24 +426,24 @@ void FABGEN3_VESKA_CLOCKS_BUILDER::handle_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_
   if (!FABGEN3_CHECK(cache != nullptr, "cache != NULL")) return;
   if (!FABGEN3_CHECK(leim_map != nullptr, "leim_map != NULL")) return;
 
-  // Every routing line of the triple must be a setting of the aux mux, and the triple's
-  // first-stage setting one of the first-stage mux: otherwise the line writes nothing.
+  // The triple's first-stage setting must be one of the first-stage mux: otherwise the line
+  // writes nothing. A routing line beyond the aux mux costs only its own entry.
   const ASMDB_MUX* aux = group->get_aux_mux(0);
   const ASMDB_MUX* first_stage = group->get_mux(0, 0);
   if (!FABGEN3_CHECK(aux != nullptr, "aux_mux != NULL")) return;
   if (!FABGEN3_CHECK(first_stage != nullptr, "mux != NULL")) return;
-  for (unsigned k = 0; k < 3; ++k) {
-    if (line_indicies[k] == kNoLine) continue;
-    if (!FABGEN3_CHECK(line_indicies[k] < aux->get_size(), "line_indicies[k] < aux_mux->get_size()")) return;
-  }
   const unsigned mux_index = cache->get_mux_index(line_indicies);
   if (!FABGEN3_CHECK(mux_index < first_stage->get_size(), "mux_index < mux->get_size()")) return;
+  unsigned kept[3];
+  FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indicies, faulty_entries, kept);
+  for (unsigned& entry : kept)
+    if (entry != kNoLine && !FABGEN3_CHECK(entry < aux->get_size(), "line_indicies[k] < aux_mux->get_size()"))
+      entry = kNoLine;
 
   group->set_mux_bit_value(line->get_cram_bit_address(), mux_index, 0, 0);
-  leim_map->store_line_indicies(0, line_indicies);
-  for (unsigned k = 0; k < 3; ++k) {
-    if (line_indicies[k] != kNoLine) group->set_aux_mux_bit_value(static_cast<int>(mux_index), line_indicies[k], 0);
-  }
+  leim_map->store_line_indicies(0, kept);
+  for (const unsigned entry : kept)
+    if (entry != kNoLine) group->set_aux_mux_bit_value(static_cast<int>(mux_index), entry, 0);
 }
 
 void FABGEN3_VESKA_CLOCKS_BUILDER::handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* line, ASMDB_DIE* die,

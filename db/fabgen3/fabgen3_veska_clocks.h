@@ -56,9 +56,12 @@ class FABGEN3_VESKA_CLOCKS_BUILDER {
 
   // First-stage line: `dest_name` is the destination, `n` its trailing number,
   // `line_indicies` the line's three first-stage routing lines (-1: constant input);
-  // `cache` and `leim_map` belong to the line's clock-mux location.
+  // `cache` and `leim_map` belong to the line's clock-mux location. Bit k of
+  // `faulty_entries` marks entry k as reported by the reader: it keys the cache but is not
+  // written (keep_written_entries of the map).
   void handle_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* line, ASMDB_DIE* die, const std::string& dest_name, unsigned n,
-                    unsigned* line_indicies, FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+                    unsigned* line_indicies, FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                    unsigned faulty_entries = 0);
   // Second-stage line: `half` is 0 for a 2A line, 1 for a 2B line (which then writes the
   // group's selection mux from `leim_map`'s records under `mux_id`).
   void handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* line, ASMDB_DIE* die, const std::string& dest_name, unsigned n,

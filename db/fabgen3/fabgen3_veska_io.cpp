@@ -917,9 +917,9 @@ bool FABGEN3_VESKA_IO_BUILDER::set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int va
 }
 
 void FABGEN3_VESKA_IO_BUILDER::write_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
-                                                 const unsigned* line_index, FABGEN_MUX_INDEX_CACHE* cache,
-                                                 FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned leim_mux_id,
-                                                 bool shared_aux, const char* path, int line) {
+                                                 const unsigned* line_index, unsigned faulty_entries,
+                                                 FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                                                 unsigned leim_mux_id, bool shared_aux, const char* path, int line) {
   if (group == nullptr || cache == nullptr || leim_map == nullptr) return;
   if (instance >= group->get_num_instances()) {
     MSG_INTERNAL_ERROR::report("instance < arch_group->get_num_instances()", "FABGEN3", path, line);
@@ -931,14 +931,14 @@ void FABGEN3_VESKA_IO_BUILDER::write_first_stage(ASMDB_ARCH_GROUP_STD* group, un
     return;
   }
   // Beyond the first stage's bits a triple has no setting: the line writes nothing, so no
-  // code can land on another line's entry.
+  // code can land on another line's entry. The whole triple, faulty entries included,
+  // chooses the setting.
   const unsigned setting = cache->get_mux_index(line_index);
   if (setting >= first_stage->get_size() || setting >= 31) {
     MSG_INTERNAL_ERROR::report("mux_index < first_stage_mux->get_size()", "FABGEN3", path, line);
     return;
   }
   group->set_mux_bit_value(bit_address, setting, instance, 0);
-  leim_map->store_line_indicies(leim_mux_id, line_index);
 
   ASMDB_SIMPLE_MUX* codes = nullptr;
   if (shared_aux) {
@@ -951,14 +951,19 @@ void FABGEN3_VESKA_IO_BUILDER::write_first_stage(ASMDB_ARCH_GROUP_STD* group, un
     else
       MSG_INTERNAL_ERROR::report("heterogeneous_mux != NULL", "FABGEN3", path, line);
   }
-  if (codes == nullptr) return;
-  for (unsigned n = 0; n < FABGEN3_VESKA_IO_BUILDER::NUM_LEIM_INTERNAL_NODES; ++n) {
-    const unsigned lab_line = line_index[n];
-    if (lab_line == CONSTANT_LINE) continue;
-    if (lab_line >= codes->get_size()) {
+  unsigned kept[FABGEN3_VESKA_IO_BUILDER::NUM_LEIM_INTERNAL_NODES];
+  FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_index, faulty_entries, kept);
+  if (codes != nullptr) {
+    for (unsigned& lab_line : kept) {
+      if (lab_line == CONSTANT_LINE || lab_line < codes->get_size()) continue;
       MSG_INTERNAL_ERROR::report("line_index < mapping_mux->get_size()", "FABGEN3", path, line);
-      continue;
+      lab_line = CONSTANT_LINE;
     }
+  }
+  leim_map->store_line_indicies(leim_mux_id, kept);
+  if (codes == nullptr) return;
+  for (const unsigned lab_line : kept) {
+    if (lab_line == CONSTANT_LINE) continue;
     if (shared_aux)
       group->set_aux_mux_bit_value(static_cast<int>(setting), lab_line, 0);
     else
@@ -978,15 +983,15 @@ void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_hio(FABGEN_JEV_RBA_LINE_PARSER_W
                                                     const std::string& signal_name, unsigned* line_index,
                                                     unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                     FABGEN_MUX_INDEX_CACHE* const* caches,
-                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned faulty_entries) {
   const int signal = find_io_signal(signal_name);
   if (signal < 0) return;
   const IO_SIGNAL& row = IO_SIGNALS[signal];
   for (unsigned g = 0; g < 2 && row.types[g] != 0; ++g) {
     ASMDB_ARCH_GROUP_STD* group = find_std(die, row.types[g], row.indices[g], block_type);
     if (group == nullptr) break;
-    write_first_stage(group, io_index, parser->get_cram_bit_address(), line_index, caches[signal], leim_map,
-                      static_cast<unsigned>(signal) + 1, false, FABGEN3_THIS_FILE, __LINE__);
+    write_first_stage(group, io_index, parser->get_cram_bit_address(), line_index, faulty_entries, caches[signal],
+                      leim_map, static_cast<unsigned>(signal) + 1, false, FABGEN3_THIS_FILE, __LINE__);
   }
 }
 
@@ -994,15 +999,16 @@ void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_vio(FABGEN_JEV_RBA_LINE_PARSER_W
                                                     const std::string& signal_name, unsigned* line_index,
                                                     unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                     FABGEN_MUX_INDEX_CACHE* const* caches,
-                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned faulty_entries) {
   const int signal = find_io_signal(signal_name);
   if (signal < 0) return;
   const IO_SIGNAL& row = IO_SIGNALS[signal];
   for (unsigned g = 0; g < 2 && row.types[g] != 0; ++g) {
     ASMDB_ARCH_GROUP_STD* group = find_std(die, row.types[g], row.indices[g], block_type);
     if (group == nullptr) break;
-    write_first_stage(group, io_index, parser->get_cram_bit_address(), line_index, caches[signal], leim_map,
-                      static_cast<unsigned>(signal) + 1 + VIO_LEIM_MUX_ID_OFFSET, true, FABGEN3_THIS_FILE, __LINE__);
+    write_first_stage(group, io_index, parser->get_cram_bit_address(), line_index, faulty_entries, caches[signal],
+                      leim_map, static_cast<unsigned>(signal) + 1 + VIO_LEIM_MUX_ID_OFFSET, true, FABGEN3_THIS_FILE,
+                      __LINE__);
   }
 }
 
@@ -1118,7 +1124,7 @@ ASMDB_ARCH_GROUP_STD* find_pll_input_group(const FABGEN3_VESKA_IO_BUILDER& build
 void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                     const std::string& name, unsigned* line_index, unsigned pll_index,
                                                     FABGEN_MUX_INDEX_CACHE* const* caches,
-                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+                                                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned faulty_entries) {
   ASMDB_ARCH_GROUP_STD* group = find_pll_input_group(*this, die, name);
   if (group == nullptr) return;
   const uint32_t leim_mux_id = calculate_pll_leim_mux_id(name);
@@ -1126,8 +1132,8 @@ void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_W
     PLL_REPORT("leim_mux_id != 0");
     return;
   }
-  write_first_stage(group, pll_index, parser->get_cram_bit_address(), line_index, caches[leim_mux_id - 1], leim_map,
-                    leim_mux_id, false, PLL_SOURCE, __LINE__);
+  write_first_stage(group, pll_index, parser->get_cram_bit_address(), line_index, faulty_entries,
+                    caches[leim_mux_id - 1], leim_map, leim_mux_id, false, PLL_SOURCE, __LINE__);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::handle_ioim2_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
@@ -1272,10 +1278,12 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
   const unsigned clock_interface_index = number_at_end(state.second_name);
   if (is_vio) parser->set_x(parser->get_x() - 1);
 
-  // A node the line does not name keeps no LAB line of an earlier line.
+  // A node the line does not name keeps no LAB line of an earlier line. A faulty entry is
+  // used as read to choose the setting, and only its own writes are skipped (every handler
+  // gets the mask); a node the triple lacks leaves the line without a triple: it is dropped.
   unsigned* line_index = state.line_index;
   for (unsigned n = 0; n < NUM_LEIM_INTERNAL_NODES; ++n) line_index[n] = CONSTANT_LINE;
-  // A faulty pair is reported and the line writes nothing: its triple would be wrong.
+  unsigned faulty_entries = 0;
   bool line_ok = true;
   for (unsigned pair = 0; pair < NUM_LEIM_INTERNAL_NODES; ++pair) {
     const int node_index = fabgen_get_index_from_string(state.node_names[pair]);
@@ -1285,18 +1293,21 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
       continue;
     }
     const std::string& lab_line_name = state.lab_line_names[pair];
+    const unsigned bit = 1u << node_index;
+    faulty_entries &= ~bit;
     if (contains(lab_line_name, "LAB")) {
       line_index[node_index] = number_at_end(lab_line_name);
       if (line_index[node_index] >= labline_limit) {
         FABGEN3_REPORT("line_index[node_index] < labline_limit");
-        line_ok = false;
+        faulty_entries |= bit;
       }
     } else if (gen_strcmp(lab_line_name.c_str(), "VCC") == 0) {
       line_index[node_index] = CONSTANT_LINE;
     } else {
       CERR << "ERROR: Illegal line name " << lab_line_name << "\n";
       FABGEN3_REPORT("Error in RBA file");
-      line_ok = false;
+      line_index[node_index] = number_at_end(lab_line_name);
+      faulty_entries |= bit;
     }
   }
   if (!line_ok) return;
@@ -1310,11 +1321,11 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
   if (gid != DEV_ILLEGAL_GLOBAL_ID && (block_type == HIO_BLOCK || block_type == VIO_BLOCK)) {
     if (is_vio) {
       handle_ioim1_for_vio(parser, die, state.first_name, line_index, static_cast<unsigned>(io_index), block_type,
-                           state.vio_caches, state.vio_map);
+                           state.vio_caches, state.vio_map, faulty_entries);
     } else {
       const unsigned set = hio_set_of(gid);
       handle_ioim1_for_hio(parser, die, state.first_name, line_index, static_cast<unsigned>(io_index), block_type,
-                           state.hio_caches[set], state.hio_maps[set]);
+                           state.hio_caches[set], state.hio_maps[set], faulty_entries);
     }
   }
 
@@ -1323,11 +1334,12 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
     const int32_t oct_index = static_cast<int32_t>(get_oct_archgroup_index(parser, state.second_name));
     if (oct_index >= 0 && static_cast<unsigned>(oct_index) < NUM_OCT_BLOCKS) {
       handle_oct_ioim1(parser, die, state.second_name, line_index, state.oct_caches[oct_index],
-                       state.oct_maps[oct_index]);
+                       state.oct_maps[oct_index], faulty_entries);
     } else {
       FABGEN3_REPORT("oct_index >= 0 && static_cast<DWORD>(oct_index) < NUM_OCT_BLOCKS");
       // No block at the place: the handler reports it and sets nothing.
-      if (oct_index == -1) handle_oct_ioim1(parser, die, state.second_name, line_index, nullptr, nullptr);
+      if (oct_index == -1)
+        handle_oct_ioim1(parser, die, state.second_name, line_index, nullptr, nullptr, faulty_entries);
     }
   }
 
@@ -1336,13 +1348,13 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
     const int32_t location = state.clkmux_location(parser);
     if (location >= 0)
       state.clocks->handle_ioim1(parser, die, state.second_name, clock_interface_index, line_index,
-                                 state.clkmux_caches[location], state.clkmux_maps[location]);
+                                 state.clkmux_caches[location], state.clkmux_maps[location], faulty_entries);
   } else if (pll_index != -1) {
     if (pll_index < 0 || pll_index >= static_cast<int32_t>(MAX_LEIM_PLLS))
       FABGEN3_REPORT("pll_index >= 0 && pll_index < 4");
     else
       handle_ioim1_for_pll(parser, die, state.second_name, line_index, static_cast<unsigned>(pll_index),
-                           state.pll_caches[pll_index], state.pll_maps[pll_index]);
+                           state.pll_caches[pll_index], state.pll_maps[pll_index], faulty_entries);
   }
 }
 

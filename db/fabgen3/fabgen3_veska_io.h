@@ -95,9 +95,12 @@ class FABGEN3_VESKA_IO_BUILDER {
   void handle_cff_for_oct_calibration(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                       const std::string& oct_name, const std::string& bit_name);
   // First- and second-stage IO interconnect lines into an OCT interface signal; the cache
-  // and map are the OCT block's (may be null when the reader found no block).
+  // and map are the OCT block's (may be null when the reader found no block). In every
+  // first-stage handler bit n of `faulty_entries` marks entry n of `line_index` as reported
+  // by the reader: it keys the cache but is not written (keep_written_entries of the map).
   void handle_oct_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
-                        unsigned* line_index, FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+                        unsigned* line_index, FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                        unsigned faulty_entries = 0);
   void handle_oct_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
                         unsigned stage2_bit, unsigned leim_mux_id, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
 
@@ -110,10 +113,12 @@ class FABGEN3_VESKA_IO_BUILDER {
   // the signal order.
   void handle_ioim1_for_hio(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& signal_name,
                             unsigned* line_index, unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
-                            FABGEN_MUX_INDEX_CACHE* const* caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+                            FABGEN_MUX_INDEX_CACHE* const* caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                            unsigned faulty_entries = 0);
   void handle_ioim1_for_vio(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& signal_name,
                             unsigned* line_index, unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
-                            FABGEN_MUX_INDEX_CACHE* const* caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+                            FABGEN_MUX_INDEX_CACHE* const* caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                            unsigned faulty_entries = 0);
   // Second-stage line into an IO cell: bit 0 (2A) or 1 (2B); a 2B line writes the codes.
   void handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& signal_name,
                     unsigned stage2_bit, unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
@@ -138,7 +143,7 @@ class FABGEN3_VESKA_IO_BUILDER {
   // `caches` holds the PLL's thirteen caches, by mux id - 1.
   void handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
                             unsigned* line_index, unsigned pll_index, FABGEN_MUX_INDEX_CACHE* const* caches,
-                            FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+                            FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned faulty_entries = 0);
   // `source` (the line's first source) is not read.
   void handle_ioim2_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
                             const std::string& source, unsigned pll_index, unsigned stage2_bit,
@@ -193,9 +198,10 @@ class FABGEN3_VESKA_IO_BUILDER {
   // First stage of a two-stage interconnect mux: the line's bit at the triple's setting
   // (from `cache`) of mux slot 0 of the instance, the triple stored in `leim_map` under
   // `leim_mux_id`, and each routing line's code: 1 << setting in the instance's
-  // heterogeneous mux, or (`shared_aux`) the setting in the group's aux mux 0.
+  // heterogeneous mux, or (`shared_aux`) the setting in the group's aux mux 0. Faulty
+  // entries, and lines beyond the codes (reported), are neither stored nor coded.
   static void write_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
-                                const unsigned* line_index, FABGEN_MUX_INDEX_CACHE* cache,
+                                const unsigned* line_index, unsigned faulty_entries, FABGEN_MUX_INDEX_CACHE* cache,
                                 FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned leim_mux_id, bool shared_aux,
                                 const char* path, int line);
 

@@ -413,6 +413,8 @@ struct FABGEN3_VESKA_LAB_BUILDER::READ_STATE {
   FABGEN3_VESKA_RBA_LEIM_MAP le_maps[NUM_LE_LEIM_MAPS];
   // Entry n: the input line connected into first-stage mux n; kept from line to line.
   unsigned line_index[3] = {0, 0, 0};
+  // Bit n: entry n of line_index was reported when a line set it (see keep_written_entries).
+  unsigned faulty_entries = 0;
   // [0]: LAB_PIA_TO_INPUT, [1]: LE_LUT_INPUT, by letter; null when the die has none.
   ASMDB_ARCH_GROUP_CALC* input_groups[2][NUM_INPUT_LETTERS] = {};
   // Token buffers, reused from line to line.
@@ -450,26 +452,31 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_
     int le_number = 0;
     int unused = 0;
     file >> le_number >> state.mux_name;
-    // A line that fails any check writes nothing: its bit, triple and aux entries would
-    // land on another input line's or another group's entries.
+    // A faulty entry costs only its own writes; a line without an input mux of its own (an
+    // unknown mux name or LE number) or with a node the triple lacks writes nothing.
     bool line_ok = true;
     for (unsigned pair = 0; pair < 3; ++pair) {
       file >> state.name >> state.node_name;
       const int node_index = fabgen_get_index_from_string_at_end(state.node_name);
-      unsigned line = static_cast<unsigned>(fabgen_get_index_from_string_at_end(state.name));
-      bool pair_ok = FABGEN3_CHECK(node_index < 3, "node_index < 3");
+      if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
+        line_ok = false;
+        continue;
+      }
+      unsigned& entry = state.line_index[node_index];
+      const unsigned bit = 1u << node_index;
+      entry = static_cast<unsigned>(fabgen_get_index_from_string_at_end(state.name));
+      bool entry_ok = true;
       if (contains(state.name, "LAB")) {
-        pair_ok &= FABGEN3_CHECK(line < num_pia, "line_index[node_index] < NUM_PIA_LINES_PER_LAB");
+        entry_ok = FABGEN3_CHECK(entry < num_pia, "line_index[node_index] < NUM_PIA_LINES_PER_LAB");
       } else if (contains(state.name, "LOCAL")) {
-        pair_ok &= FABGEN3_CHECK(line < state.sizes.num_le_per_lab, "line_index[node_index] < NUM_LE_PER_LAB");
-        line += num_pia;
+        entry_ok = FABGEN3_CHECK(entry < state.sizes.num_le_per_lab, "line_index[node_index] < NUM_LE_PER_LAB");
+        entry += num_pia;
       } else {
         std::cerr << "ERROR:\tIllegal\tline name " << state.name << "\n";
         FABGEN3_REPORT("Error in\tRBA file");
-        pair_ok = false;
+        entry_ok = false;
       }
-      if (pair_ok) state.line_index[node_index] = line;
-      line_ok &= pair_ok;
+      state.faulty_entries = entry_ok ? (state.faulty_entries & ~bit) : (state.faulty_entries | bit);
     }
     file >> unused;
     const int letter = input_letter(le_number, state.mux_name);
@@ -479,21 +486,12 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_
     }
     if (line_ok && le_number != -1) line_ok = check_le_number(le_number, state.sizes.num_le_per_lab, true);
     ASMDB_ARCH_GROUP_CALC* group = nullptr;
-    ASMDB_MUX* aux = nullptr;
     if (line_ok) {
       group = state.input_groups[le_number == -1 ? 0 : 1][letter];
       line_ok = FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL");
     }
     if (line_ok) {
-      // Every input line of the triple must be a setting of the aux and selection muxes.
-      aux = group->get_aux_mux(0);
-      const ASMDB_MUX* selection = group->get_selection_mux(0);
-      const unsigned inputs =
-          (aux != nullptr && selection != nullptr) ? std::min(aux->get_size(), selection->get_size()) : 0u;
-      for (unsigned n = 0; n < 3 && line_ok; ++n)
-        line_ok = FABGEN3_CHECK(state.line_index[n] < inputs, "line_index[n] < NUM_INPUT_LINES");
-    }
-    if (line_ok) {
+      // The whole triple, faulty entries included, chooses the setting.
       const unsigned mux_index = state.caches[letter].get_mux_index(state.line_index);
       if (letter % 2 == 0)
         line_ok = FABGEN3_CHECK(mux_index < SMALL_LEIM_MUX_SIZE, "mux_index < SMALL_LEIM_MUX_SIZE");
@@ -502,10 +500,22 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_
       if (line_ok) {
         const unsigned instance = le_number == -1 ? 0u : static_cast<unsigned>(le_number);
         set_lab_bit(group, parser->get_cram_bit_address(), mux_index, 0, instance);
+        // Every input line written must be a setting of the aux and selection muxes.
+        ASMDB_MUX* aux = group->get_aux_mux(0);
+        const ASMDB_MUX* selection = group->get_selection_mux(0);
+        const unsigned inputs =
+            (aux != nullptr && selection != nullptr) ? std::min(aux->get_size(), selection->get_size()) : 0u;
+        unsigned kept[3];
+        FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(state.line_index, state.faulty_entries, kept);
+        for (unsigned n = 0; n < 3; ++n)
+          if (kept[n] != FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE &&
+              !FABGEN3_CHECK(kept[n] < inputs, "line_index[n] < NUM_INPUT_LINES"))
+            kept[n] = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
         FABGEN3_VESKA_RBA_LEIM_MAP& map = le_number == -1 ? state.lab_map : state.le_maps[le_number];
-        map.store_line_indicies(static_cast<unsigned>(letter), state.line_index);
-        // Checked against the aux mux above.
-        for (unsigned n = 0; n < 3; ++n) aux->set_bit_value(state.line_index[n], static_cast<int>(mux_index));
+        map.store_line_indicies(static_cast<unsigned>(letter), kept);
+        for (unsigned n = 0; n < 3; ++n)
+          if (kept[n] != FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE)
+            aux->set_bit_value(kept[n], static_cast<int>(mux_index));  // checked above
       }
     }
     section = parser->read_rba_cram_prefix(file);
@@ -601,6 +611,8 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_clkmux_lines(FABGEN_RBA_FILE& file, FABGEN_
     } else {
       FABGEN3_REPORT("Error in\tRBA file");
     }
+    // An unknown mux name finds no group either, and says so.
+    if (num_targets == 0) FABGEN3_REPORT("arch_group_calc != NULL");
     for (unsigned t = 0; t < num_targets; ++t) {
       ASMDB_ARCH_GROUP_CALC* group = find_lab_group(state.die, targets[t].type, targets[t].index);
       if (!FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL")) continue;

@@ -43,6 +43,15 @@ class FABGEN3_VESKA_RBA_LEIM_MAP {
   FABGEN3_VESKA_RBA_LEIM_MAP(const FABGEN3_VESKA_RBA_LEIM_MAP&) = delete;
   FABGEN3_VESKA_RBA_LEIM_MAP& operator=(const FABGEN3_VESKA_RBA_LEIM_MAP&) = delete;
 
+  // The entries of a first-stage line's triple that may be written. Bit n of `faulty_entries`
+  // marks entry n as one the reader reported (a line number out of range, a name of no line):
+  // it still keys the index cache with the rest of the triple, so the line keeps a setting of
+  // its own, but it gets no aux entry, code or map record, which would land outside the mux or
+  // on another line's entry. `kept` receives the triple with each such entry as CONSTANT_LINE.
+  static void keep_written_entries(const unsigned* line_indicies, unsigned faulty_entries, unsigned* kept) {
+    for (unsigned n = 0; n < 3; ++n) kept[n] = (faulty_entries >> n & 1u) != 0 ? CONSTANT_LINE : line_indicies[n];
+  }
+
   // Records the line group of one first-stage line: line_indicies[n] is the routing line
   // connected into first-stage mux n (CONSTANT_LINE for a constant). The values are copied.
   // A repeated group changes nothing; a group that shares a routing line with a stored

@@ -315,9 +315,10 @@ void FABGEN3_VESKA_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_J
   ASMDB_ARCH_GROUP_CALC* group = find_leim_group(die, mux_id);
   if (group == nullptr) return;
 
-  // A node the line leaves out stays unconnected. A pair that fails a check is reported
-  // and the line writes nothing: its triple would land on other lines' settings.
+  // A node the line leaves out stays unconnected. A faulty entry costs only its own writes;
+  // a node the triple lacks leaves the line without a triple, and it writes nothing.
   unsigned line_index[3] = {NO_LINE, NO_LINE, NO_LINE};
+  unsigned faulty_entries = 0;
   bool line_ok = true;
   for (unsigned pair = 0; pair < 3; ++pair) {
     const std::string& source = tokens.sources[pair];
@@ -327,27 +328,33 @@ void FABGEN3_VESKA_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_J
       continue;
     }
     line_index[node_index] = static_cast<unsigned>(fabgen_get_index_from_string_at_end(source));
+    bool entry_ok = true;
     if (contains(source, "LAB")) {
-      if (!FABGEN3_CHECK(line_index[node_index] < num_pia_lines, "line_index[node_index] < NUM_PIA_LINES_PER_MAC"))
-        line_ok = false;
+      entry_ok =
+          FABGEN3_CHECK(line_index[node_index] < num_pia_lines, "line_index[node_index] < NUM_PIA_LINES_PER_MAC");
     } else if (source == "VCC") {
       line_index[node_index] = NO_LINE;
     } else {
       CERR << "ERROR: Illegal line name " << source << "\n";
       FABGEN3_REPORT("Error in RBA file");
-      line_ok = false;
+      entry_ok = false;
     }
+    const unsigned bit = 1u << node_index;
+    faulty_entries = entry_ok ? (faulty_entries & ~bit) : (faulty_entries | bit);
   }
   if (!line_ok) return;
 
+  // The whole triple, faulty entries included, chooses the setting.
   const unsigned setting = caches[mux_id % 3].get_mux_index(line_index);
   const ASMDB_MUX* first_stage = group->get_mux(0, 0);
   if (first_stage == nullptr) return;
   if (!FABGEN3_CHECK(setting < first_stage->get_size(), "mux_index < first_stage_mux->get_size()")) return;
   group->set_mux_bit_value(parser->get_cram_bit_address(), setting, 0, 0);
-  leim_map.store_line_indicies(mux_id, line_index);
+  unsigned kept[3];
+  FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_index, faulty_entries, kept);
+  leim_map.store_line_indicies(mux_id, kept);
   for (unsigned node = 0; node < 3; ++node)
-    if (line_index[node] != NO_LINE) group->set_aux_mux_bit_value(static_cast<int>(setting), line_index[node], 0);
+    if (kept[node] != NO_LINE) group->set_aux_mux_bit_value(static_cast<int>(setting), kept[node], 0);
 }
 
 // mux id, a name, two (source, destination, polarity) entries, a number.

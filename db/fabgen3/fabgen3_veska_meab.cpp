@@ -550,30 +550,39 @@ bool cache_index_in_range(int32_t cache_index) {
                        "(cache_index >= 0) && (cache_index < NUM_MEAB_INDEX_CACHES)");
 }
 
-// Whether a first-stage line may be written into the group: its setting within mux 0 and
-// every line of its triple within the aux and the selection mux.
-bool first_stage_fits(ASMDB_ARCH_GROUP_CALC* group, unsigned setting, const unsigned* line_index) {
+// Writes a first-stage line into one of its groups: the bit at the setting when mux 0 has
+// it (else nothing), the triple's written entries into the map, and their aux entries. An
+// entry beyond the aux or the selection mux is reported and left out of both.
+void write_first_stage(ASMDB_ARCH_GROUP_CALC* group, int address, unsigned setting, const unsigned* written,
+                       unsigned mux_id, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map) {
   const ASMDB_MUX* first_stage = group->get_mux(0, 0);
   if (!FABGEN3_CHECK(first_stage != nullptr && setting < first_stage->get_size(),
                      "first_stage_setting < first_stage_mux->get_size()"))
-    return false;
+    return;
   const ASMDB_MUX* aux = group->get_aux_mux(0);
   const ASMDB_MUX* selection = group->get_selection_mux(0);
+  unsigned kept[3];
   for (unsigned k = 0; k < 3; ++k) {
-    if (line_index[k] == NO_LINE) continue;
-    if (!FABGEN3_CHECK(aux != nullptr && selection != nullptr && line_index[k] < aux->get_size() &&
-                           line_index[k] < selection->get_size(),
-                       "line_index[index] < (NUM_PIA_LINES_PER_MEAB_HACKED)"))
-      return false;
+    kept[k] = written[k];
+    if (kept[k] == NO_LINE) continue;
+    if (!FABGEN3_CHECK(
+            aux != nullptr && selection != nullptr && kept[k] < aux->get_size() && kept[k] < selection->get_size(),
+            "line_index[index] < (NUM_PIA_LINES_PER_MEAB_HACKED)"))
+      kept[k] = NO_LINE;
   }
-  return true;
+  group->set_mux_bit_value(address, setting, 0, 0);
+  leim_map.store_line_indicies(mux_id, kept);
+  for (unsigned k = 0; k < 3; ++k)
+    if (kept[k] != NO_LINE) group->set_aux_mux_bit_value(static_cast<int>(setting), kept[k], 0);
 }
 
 void read_leim_1_lines(MEAB_CRAM_STATE& st, MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>& caches,
                        FABGEN3_VESKA_RBA_LEIM_MAP& leim_map) {
   CERR << "SW_M_LEIM_1\n";
-  // Kept from line to line: a node that a line leaves out keeps the previous line's entry.
+  // Kept from line to line: a node that a line leaves out keeps the previous line's entry,
+  // and whether it was reported (bit k of faulty_entries).
   unsigned line_index[3] = {NO_LINE, NO_LINE, NO_LINE};
+  unsigned faulty_entries = 0;
   std::string signal_name, line_name, node_name;
   while (st.takes("SW_M_LEIM_1")) {
     const int address = st.parser->get_cram_bit_address();
@@ -581,20 +590,23 @@ void read_leim_1_lines(MEAB_CRAM_STATE& st, MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>&
     int unused = 0;
     st.file >> mux_number >> signal_name;
     const int32_t cache_index = st.builder->get_cache_index(signal_name, mux_number);
+    // A faulty entry costs only its own writes; a node the triple lacks drops the line.
     bool line_ok = true;
     for (unsigned pair = 0; pair < 3; ++pair) {
       st.file >> line_name >> node_name;
       const unsigned node = static_cast<unsigned>(fabgen_get_index_from_string_at_end(node_name));
       if (!FABGEN3_CHECK(node < 3, "index < 3")) {
-        line_ok = false;  // the triple has no entry for it: the line writes nothing
+        line_ok = false;  // the triple has no entry for it
         continue;
       }
+      const unsigned bit = 1u << node;
+      faulty_entries &= ~bit;
       if (line_name == "VCC" || line_name == "VSS") {
         line_index[node] = NO_LINE;
       } else {
         line_index[node] = static_cast<unsigned>(fabgen_get_index_from_string_at_end(line_name) % 100);
         if (!FABGEN3_CHECK(line_index[node] < st.num_pia_lines, "line_index[index] < (NUM_PIA_LINES_PER_MEAB_HACKED)"))
-          line_ok = false;
+          faulty_entries |= bit;
       }
     }
     st.file >> unused;
@@ -602,14 +614,13 @@ void read_leim_1_lines(MEAB_CRAM_STATE& st, MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>&
     ASMDB_ARCH_GROUP_CALC* groups[2] = {nullptr, nullptr};
     st.builder->get_leim_arch_group(st.die, mux_number, signal_name, &groups[0], &groups[1]);
     if ((groups[0] != nullptr || groups[1] != nullptr) && line_ok && cache_index_in_range(cache_index)) {
+      // The whole triple, faulty entries included, chooses the setting.
       const unsigned setting = caches[cache_index]->get_mux_index(line_index);
-      for (ASMDB_ARCH_GROUP_CALC* group : groups) {
-        if (group == nullptr || !first_stage_fits(group, setting, line_index)) continue;
-        group->set_mux_bit_value(address, setting, 0, 0);
-        leim_map.store_line_indicies(static_cast<unsigned>(cache_index), line_index);
-        for (unsigned k = 0; k < 3; ++k)
-          if (line_index[k] != NO_LINE) group->set_aux_mux_bit_value(static_cast<int>(setting), line_index[k], 0);
-      }
+      unsigned written[3];
+      FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_index, faulty_entries, written);
+      for (ASMDB_ARCH_GROUP_CALC* group : groups)
+        if (group != nullptr)
+          write_first_stage(group, address, setting, written, static_cast<unsigned>(cache_index), leim_map);
     }
     st.next_line();
   }

@@ -289,13 +289,14 @@ bool FABGEN3_VESKA_IO_BUILDER::find_oct_interface(FABGEN_JEV_RBA_LINE_PARSER_WIT
 
 void FABGEN3_VESKA_IO_BUILDER::handle_oct_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                 const std::string& name, unsigned* line_index,
-                                                FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+                                                FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                                                unsigned faulty_entries) {
   int type = 0;
   uint32_t oct_index = 0;
   if (!find_oct_interface(parser, name, type, oct_index)) return;
   // Both interface signals of a block share its map under mux id 0.
-  write_first_stage(find_oct_std(die, type), oct_index, parser->get_cram_bit_address(), line_index, cache, leim_map, 0,
-                    false, FABGEN3_THIS_FILE, __LINE__);
+  write_first_stage(find_oct_std(die, type), oct_index, parser->get_cram_bit_address(), line_index, faulty_entries,
+                    cache, leim_map, 0, false, FABGEN3_THIS_FILE, __LINE__);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::handle_oct_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
