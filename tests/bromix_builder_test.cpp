@@ -397,7 +397,8 @@ TEST_F(BromixBuilderTest, PllBlockDescriptionsCountEachKind) {
     DIE_PTR die(builder->build_asmdb(&m_dev->basic));
     EXPECT_EQ(die->get_block_info(block(42))->get_size(data(3)), c.lvds);
     EXPECT_EQ(die->get_block_info(block(44))->get_size(data(3)), c.general);
-    EXPECT_EQ(count_reports_of("Unknow PLL type"), c.unknown);
+    const std::vector<std::string> own = bromix_reports();
+    EXPECT_EQ(std::count(own.begin(), own.end(), "Unknow PLL type"), c.unknown);
   }
 }
 
