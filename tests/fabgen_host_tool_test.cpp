@@ -241,6 +241,22 @@ TEST_F(FabgenHostExampleTest, QuietKeepsTheLogOutOfStderrButInTheDie) {
   EXPECT_NE(std::find(log.begin(), log.end(), "Reading CRAM"), log.end());
 }
 
+// The BROMIX example: the tool reads it to the end without a report and writes the die
+// with the block descriptions the family builder fills from "$BLOCKS".
+TEST_F(FabgenHostToolTest, BromixExampleRunsClean) {
+  const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.json";
+  const std::string rba = std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.rba";
+  const RUN run = run_tool({"--device", device, "--rba", rba, "--out", m_out, "--quiet"});
+  ASSERT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << describe(run);
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  EXPECT_TRUE(die.at("reports").empty());
+  std::vector<int> types;
+  for (const nlohmann::json& b : die.at("blocks")) types.push_back(b.at("type").get<int>());
+  EXPECT_NE(std::find(types.begin(), types.end(), 42), types.end());
+  EXPECT_NE(std::find(types.begin(), types.end(), 44), types.end());
+}
+
 // In a sanitizer build the tool runs under LeakSanitizer: anything the host or the plug-in
 // leaks over the example is reported when the tool exits, and its exit status then fails.
 TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {

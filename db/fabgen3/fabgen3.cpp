@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fabgen3.h"
+#include "fabgen3_bromix.h"
 #include "fabgen3_veska.h"
 
 namespace {
@@ -46,7 +47,7 @@ extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_B
     case 46:
       return fabgen3_family_not_built("NIXOR");
     case 48:
-      return fabgen3_family_not_built("BROMIX");
+      return FABGEN3_NEW(FABGEN3_BROMIX_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     default:
       FABGEN3_REPORT("Illegal Family");
       return nullptr;

@@ -460,6 +460,21 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
 
 // ================================================================ family builder
 
+namespace {
+
+// A block builder without a constructor of its own: created, then its first three fields
+// filled in.
+template <class RECORD>
+RECORD* new_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
+  RECORD* record = FABGEN3_NEW(RECORD);
+  record->m_basic_info = basic_info;
+  record->m_die_info = die_info;
+  record->m_dirt = dirt;
+  return record;
+}
+
+}  // namespace
+
 FABGEN3_BROMIX_UNIFIED_BUILDER::FABGEN3_BROMIX_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                                const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
     : FABGEN_UNIFIED_BUILDER(dirt) {
@@ -484,46 +499,19 @@ FABGEN3_BROMIX_UNIFIED_BUILDER::FABGEN3_BROMIX_UNIFIED_BUILDER(const DEV_BASIC_I
     m_addr_map = FABGEN3_NEW(FABGEN3_BROMIX_ADDRESS_MAP, m_basic_info, m_die_info, m_dirt);
     m_lab_builder = FABGEN3_NEW(FABGEN3_BROMIX_LAB_BUILDER, m_basic_info, m_die_info, dirt_inner);
 
-    m_meab_builder = FABGEN3_NEW(FABGEN3_BROMIX_MEAB_BUILDER);
-    m_meab_builder->m_basic_info = m_basic_info;
-    m_meab_builder->m_die_info = m_die_info;
-    m_meab_builder->m_dirt = m_dirt;
-
-    m_mram_builder = FABGEN3_NEW(FABGEN3_BROMIX_MRAM_BUILDER);
-    m_mram_builder->m_basic_info = m_basic_info;
-    m_mram_builder->m_die_info = m_die_info;
-    m_mram_builder->m_dirt = m_dirt;
-
-    m_mac_builder = FABGEN3_NEW(FABGEN3_BROMIX_MAC_BUILDER);
-    m_mac_builder->m_basic_info = m_basic_info;
-    m_mac_builder->m_die_info = m_die_info;
-    m_mac_builder->m_dirt = m_dirt;
-
-    m_option_reg_builder = FABGEN3_NEW(FABGEN3_BROMIX_OPTION_REG_BUILDER);
-    m_option_reg_builder->m_basic_info = m_basic_info;
-    m_option_reg_builder->m_die_info = m_die_info;
-    m_option_reg_builder->m_dirt = m_dirt;
-
+    m_meab_builder = new_record<FABGEN3_BROMIX_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_mram_builder = new_record<FABGEN3_BROMIX_MRAM_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_mac_builder = new_record<FABGEN3_BROMIX_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_option_reg_builder = new_record<FABGEN3_BROMIX_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
     // The BROMIX PLL operations never ask for their owner.
-    m_pll_builder = FABGEN3_NEW(FABGEN3_BROMIX_PLL_BUILDER);
-    m_pll_builder->m_basic_info = m_basic_info;
-    m_pll_builder->m_die_info = m_die_info;
-    m_pll_builder->m_dirt = m_dirt;
+    m_pll_builder = new_record<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
     m_pll_builder->m_unified_builder = nullptr;
-
-    m_dll_builder = FABGEN3_NEW(FABGEN3_BROMIX_DLL_BUILDER);
-    m_dll_builder->m_basic_info = m_basic_info;
-    m_dll_builder->m_die_info = m_die_info;
-    m_dll_builder->m_dirt = m_dirt;
+    m_dll_builder = new_record<FABGEN3_BROMIX_DLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
     m_dll_builder->m_addr_map = m_addr_map;
-
     m_dqs_logic_builder =
         FABGEN3_NEW(FABGEN3_BROMIX_DQS_LOGIC_BUILDER, m_basic_info, m_die_info, pad_info, m_dirt, m_addr_map);
 
-    m_tsd_builder = FABGEN3_NEW(FABGEN3_BROMIX_TSD_BUILDER);
-    m_tsd_builder->m_basic_info = m_basic_info;
-    m_tsd_builder->m_die_info = m_die_info;
-    m_tsd_builder->m_dirt = m_dirt;
+    m_tsd_builder = new_record<FABGEN3_BROMIX_TSD_BUILDER>(m_basic_info, m_die_info, m_dirt);
 
     m_clocks_builder = FABGEN3_NEW(FABGEN3_BROMIX_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this);
     m_serdes_dpa_builder =

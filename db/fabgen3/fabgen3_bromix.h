@@ -69,8 +69,8 @@ class FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY {
   int32_t m_rba_col;
 };
 
-// True when `a` comes before `b`: descending by section id, then x, then y (…_sec_x_y), or
-// section id, then y, then x (…_sec_y_x).
+// True when `a` comes before `b`: descending by section id, then x, then y (by_sec_x_y), or
+// by section id, then y, then x (by_sec_y_x).
 bool fabgen3_compare_rba_coord_map_entry_by_sec_x_y(const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* a,
                                                     const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* b);
 bool fabgen3_compare_rba_coord_map_entry_by_sec_y_x(const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* a,
