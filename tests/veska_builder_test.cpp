@@ -25,6 +25,7 @@
 #include "fabgen3_veska_meab.h"
 #include "fabgen3_veska_option_reg.h"
 #include "fabgen_unified_base_export.h"
+#include "family_builder_support.h"
 #include "mem_export.h"
 #include "msg_export.h"
 #include "test_support.h"
@@ -32,17 +33,7 @@
 namespace {
 
 const char* const VESKA_PATH = "db/fabgen3/fabgen3_veska";
-constexpr DEV_ELEMENT_ENUM LAB = static_cast<DEV_ELEMENT_ENUM>(227);
-constexpr DEV_ELEMENT_ENUM MEAB = static_cast<DEV_ELEMENT_ENUM>(260);
-constexpr DEV_ELEMENT_ENUM MAC = static_cast<DEV_ELEMENT_ENUM>(262);
-constexpr DEV_ELEMENT_ENUM PLL = static_cast<DEV_ELEMENT_ENUM>(50);
-
-ASMDB_ARCH_GROUP_BLOCK_TYPE block(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
-ASMDB_BLOCK_INFO_DATA_TYPE data(int t) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(t); }
-
-std::string section_check(const char* name) {
-  return std::string("!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"") + name + "\")";
-}
+using namespace family_builder_support;
 
 // Reports of the family builder's own file.
 std::vector<std::string> veska_reports() {
@@ -58,46 +49,10 @@ bool logged(const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-struct AT {
-  unsigned gid;
-  int x, y;
-  int kind;
-};
-
-void add_instances(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, DEV_ELEMENT_ENUM element,
-                   const std::vector<AT>& at) {
-  basic.add_element(element);
-  for (const AT& a : at) {
-    DEV_STANDIN_DIE_INFO::INSTANCE inst;
-    inst.gid = a.gid;
-    inst.x = a.x;
-    inst.y = a.y;
-    inst.z = 0;
-    inst.ints[0] = a.kind;
-    ASSERT_TRUE(die.add_instance(element, inst));
-  }
-}
-
-// A small VESKA device: 4 x 6 CRAM, two LABs, one MEAB, two MACs and two LVDS PLLs.
-// Elements listed in `without` are not described.
+// A small VESKA device (family 12). Elements listed in `without` are not described.
 void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device,
                  std::vector<DEV_ELEMENT_ENUM> without = {}) {
-  auto has = [&](DEV_ELEMENT_ENUM e) { return std::find(without.begin(), without.end(), e) == without.end(); };
-  basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(12));
-  basic.set_device_enum(static_cast<DEV_DEVICE_ENUM>(device));
-  basic.set_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7), 4);
-  basic.set_int_data(DEV_BASIC_INFO_INT_CRAM_COLS, 6);
-  basic.set_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(9), 1);
-  basic.set_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11), 2);
-  basic.set_location_extent(DEV_LOCATION_X, 10);
-  basic.set_location_extent(DEV_LOCATION_Y, 10);
-  if (has(LAB)) add_instances(basic, die, LAB, {{1000, 1, 1, 0}, {1001, 1, 2, 0}});
-  if (has(MEAB)) add_instances(basic, die, MEAB, {{2000, 3, 1, 0}});
-  if (has(MAC)) add_instances(basic, die, MAC, {{3000, 5, 1, 0}, {3001, 5, 4, 0}});
-  if (has(PLL)) add_instances(basic, die, PLL, {{50, 0, 1, 31}, {51, 9, 8, 31}});
-  // Clock buffers and IO cells: described, none placed (the clocks builder asks for both).
-  basic.add_element(static_cast<DEV_ELEMENT_ENUM>(511));
-  basic.add_element(static_cast<DEV_ELEMENT_ENUM>(163));
+  make_small_device(basic, die, 12, device, without);
 }
 
 struct DEVICE {
@@ -349,33 +304,6 @@ TEST_F(VeskaBuilderTest, DispatchOf12And14GivesTheVeskaBuilder) {
 
 // ================================================================ build_asmdb
 
-struct EXPECTED_BLOCK {
-  int type;
-  unsigned count;
-  std::vector<int> data_types;
-  std::vector<unsigned> sizes;
-};
-
-void expect_blocks(const ASMDB_DIE& die, const std::vector<EXPECTED_BLOCK>& expected) {
-  const auto& infos = die.get_block_infos();
-  ASSERT_EQ(infos.size(), expected.size());
-  for (std::size_t i = 0; i < infos.size(); ++i) {
-    SCOPED_TRACE("block description " + std::to_string(i));
-    EXPECT_EQ(infos[i]->get_block_type(), expected[i].type);
-    EXPECT_EQ(infos[i]->get_count(), expected[i].count);
-    EXPECT_EQ(infos[i]->get_data_types(), expected[i].data_types);
-    for (std::size_t k = 0; k < expected[i].data_types.size(); ++k)
-      EXPECT_EQ(infos[i]->get_size(data(expected[i].data_types[k])), expected[i].sizes[k]);
-  }
-}
-
-const std::vector<EXPECTED_BLOCK> ALL_BLOCKS = {
-    {17, 6, {1, 2}, {2, 1}},  // LAB: CRAM columns; 2 LABs
-    {38, 6, {1, 2}, {1, 1}},  // MEAB: 1 MEAB
-    {40, 6, {1, 2}, {2, 1}},  // MAC: 2 MACs
-    {42, 0, {3, 8}, {2, 1}},  // PLL: count 0; 2 PLLs
-};
-
 TEST_F(VeskaBuilderTest, BuildAsmdbCreatesTheDieAndTheFourBlockDescriptions) {
   auto builder = make_builder();
   MSG_INTERNAL_ERROR::clear_reports();
@@ -548,26 +476,6 @@ TEST_F(VeskaBuilderTest, FileEndingInsideCramIsNoLeftoverLine) {
 }
 
 // ---------------------------------------------------------------- $BLOCKS
-
-struct DATA {
-  int type;
-  unsigned index;
-  std::vector<unsigned> values;  // empty: never written
-};
-
-void expect_data(const ASMDB_DIE& die, int block_type, const std::vector<DATA>& expected) {
-  const ASMDB_BLOCK_INFO* info = die.get_block_info(block(block_type));
-  ASSERT_NE(info, nullptr);
-  for (const DATA& d : expected) {
-    SCOPED_TRACE("block " + std::to_string(block_type) + " data " + std::to_string(d.type) + " [" +
-                 std::to_string(d.index) + "]");
-    const ASMDB_BLOCK_INFO::ENTRY* entry = info->get_block_data(data(d.type), d.index);
-    if (d.values.empty() && entry == nullptr) continue;  // never written
-    ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(entry->count, d.values.size());
-    for (unsigned k = 0; k < entry->count; ++k) EXPECT_EQ(entry->values[k], d.values[k]);
-  }
-}
 
 TEST_F(VeskaBuilderTest, BlocksRowsFillTheBlockData) {
   auto builder = make_builder();
