@@ -9,8 +9,21 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "asmdb_export.h"
 #include "dev_export.h"
+#include "fabgen3_bromix_pll.h"
+#include "fabgen3_veska.h"
+#include "fabgen3_veska_clocks.h"
+#include "fabgen3_veska_io.h"
+#include "fabgen3_veska_lab.h"
+#include "fabgen3_veska_mac.h"
+#include "fabgen3_veska_meab.h"
+#include "fabgen3_veska_option_reg.h"
+#include "fabgen_unified_base_export.h"
+#include "msg_export.h"
+#include "test_support.h"
 
 namespace family_builder_support {
 
@@ -111,6 +124,103 @@ inline void expect_data(const ASMDB_DIE& die, int block_type, const std::vector<
     ASSERT_EQ(entry->count, d.values.size());
     for (unsigned k = 0; k < entry->count; ++k) EXPECT_EQ(entry->values[k], d.values[k]);
   }
+}
+
+// A fixture for a family builder of the VESKA layout on the small device of FAMILY, whose
+// die information is of type DIE_INFO.
+template <class BUILDER, int FAMILY, int DEVICE_NUMBER, class DIE_INFO = DEV_STANDIN_DIE_INFO>
+class FAMILY_BUILDER_TEST : public QUIET_HOST_TEST {
+ protected:
+  struct DEVICE {
+    DEV_BASIC_INFO basic;
+    DIE_INFO die;
+  };
+
+  // A builder on a fresh device (the previous builder must be gone). Boolean 58 is left not
+  // valid when `lab_only` is -1, else set to it.
+  std::unique_ptr<BUILDER> make_builder(int device = DEVICE_NUMBER, std::vector<DEV_ELEMENT_ENUM> without = {},
+                                        int lab_only = -1) {
+    m_dev = std::make_unique<DEVICE>();
+    make_small_device(m_dev->basic, m_dev->die, FAMILY, device, without);
+    if (lab_only >= 0) m_dev->basic.set_bool_data(DEV_BASIC_INFO_BOOL_LAB_ONLY, lab_only != 0);
+    return std::make_unique<BUILDER>(&m_dev->basic, &m_dev->die, &m_pads, &m_root);
+  }
+
+  // Builds the die and reads `rba` into it; reports and log start empty for the read.
+  DIE_PTR read(BUILDER& builder, const std::string& rba) {
+    DIE_PTR die(builder.build_asmdb(&m_dev->basic));
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+    FABGEN_RBA_FILE file;
+    file.open_text(rba, "test.rba");
+    builder.read_rba(file, die.get());
+    return die;
+  }
+
+  // The coordinate map and the block builders that both families create, pointed at the
+  // device, the tree root, the coordinate map and the family builder as their owner.
+  void expect_shared_objects_wired(BUILDER* self) {
+    ASSERT_NE(self->m_rba_coord_map, nullptr);
+    EXPECT_EQ(self->m_rba_coord_map->get_num_lvds_plls(), 2u);
+
+    ASSERT_NE(self->m_io_builder, nullptr);
+    EXPECT_EQ(self->m_io_builder->m_basic_info, &m_dev->basic);
+    EXPECT_EQ(self->m_io_builder->m_die_info, &m_dev->die);
+    EXPECT_EQ(self->m_io_builder->m_pad_info, &m_pads);
+    EXPECT_EQ(self->m_io_builder->m_dirt, &m_root);
+    EXPECT_EQ(self->m_io_builder->m_unified_builder, self);
+    EXPECT_EQ(self->m_io_builder->m_rba_coord_map, self->m_rba_coord_map);
+
+    ASSERT_NE(self->m_clocks_builder, nullptr);
+    EXPECT_EQ(self->m_clocks_builder->m_dirt, &m_root);
+    EXPECT_EQ(self->m_clocks_builder->m_unified_builder, self);
+    EXPECT_EQ(self->m_clocks_builder->m_rba_coord_map, self->m_rba_coord_map);
+
+    ASSERT_NE(self->m_pll_builder, nullptr);
+    EXPECT_EQ(self->m_pll_builder->m_basic_info, &m_dev->basic);
+    EXPECT_EQ(self->m_pll_builder->m_die_info, &m_dev->die);
+    EXPECT_EQ(self->m_pll_builder->m_dirt, &m_root);
+    EXPECT_EQ(self->m_pll_builder->m_unified_builder, self) << "the PLL builder's owner is the family builder";
+
+    ASSERT_NE(self->m_lab_builder, nullptr);
+    ASSERT_NE(self->m_meab_builder, nullptr);
+    ASSERT_NE(self->m_mac_builder, nullptr);
+    ASSERT_NE(self->m_option_reg_builder, nullptr);
+    ASSERT_NE(self->m_cb_builder, nullptr);
+    expect_fields(self->m_lab_builder);
+    expect_fields(self->m_meab_builder);
+    expect_fields(self->m_mac_builder);
+    expect_fields(self->m_option_reg_builder);
+    expect_fields(self->m_cb_builder);
+  }
+
+  std::unique_ptr<DEVICE> m_dev = std::make_unique<DEVICE>();
+  DEV_PAD_INFO m_pads;
+  ASMDB_DIRT_INNER m_root{ASMDB_DIRT_TYPE_ARCH_GROUP};
+
+ private:
+  // A block builder that holds the basic information, the die information and the root.
+  template <class BLOCK_BUILDER>
+  void expect_fields(const BLOCK_BUILDER* b) {
+    EXPECT_EQ(b->m_basic_info, &m_dev->basic);
+    EXPECT_EQ(b->m_die_info, &m_dev->die);
+    EXPECT_EQ(b->m_dirt, static_cast<ASMDB_DIRT*>(&m_root));
+  }
+};
+
+// The texts of the reports made from one source file.
+inline std::vector<std::string> reports_from(const char* path) {
+  std::vector<std::string> out;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) {
+    if (r.path == path) out.push_back(r.text);
+  }
+  return out;
+}
+
+// Whether the progress log holds the line.
+inline bool logged(const std::string& line) {
+  const auto& lines = CERR.get_captured_lines();
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 inline std::string section_check(const char* name) {

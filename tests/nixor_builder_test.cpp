@@ -40,18 +40,7 @@ const char* const NIXOR_PATH = "db/fabgen3/fabgen3_nixor";
 const std::string LEFTOVER_TAIL = "The RBA file has not been completely processed";
 
 // Reports of the family builder's own file.
-S nixor_reports() {
-  S out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) {
-    if (r.path == NIXOR_PATH) out.push_back(r.text);
-  }
-  return out;
-}
-
-bool logged(const std::string& line) {
-  const auto& lines = CERR.get_captured_lines();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+S nixor_reports() { return reports_from(NIXOR_PATH); }
 
 // A die information that records the loads and releases asked of it.
 class LOGGING_DIE_INFO : public DEV_STANDIN_DIE_INFO {
@@ -67,37 +56,7 @@ class LOGGING_DIE_INFO : public DEV_STANDIN_DIE_INFO {
   S m_calls;
 };
 
-struct DEVICE {
-  DEV_BASIC_INFO basic;
-  LOGGING_DIE_INFO die;
-};
-
-class NixorBuilderTest : public QUIET_HOST_TEST {
- protected:
-  // A builder on a fresh small device of family 46 (the previous builder must be gone).
-  std::unique_ptr<FABGEN3_NIXOR_UNIFIED_BUILDER> make_builder(std::vector<DEV_ELEMENT_ENUM> without = {},
-                                                              int lab_only = -1) {
-    m_dev = std::make_unique<DEVICE>();
-    make_small_device(m_dev->basic, m_dev->die, 46, 460, without);
-    if (lab_only >= 0) m_dev->basic.set_bool_data(DEV_BASIC_INFO_BOOL_LAB_ONLY, lab_only != 0);
-    return std::make_unique<FABGEN3_NIXOR_UNIFIED_BUILDER>(&m_dev->basic, &m_dev->die, &m_pads, &m_root);
-  }
-
-  // Builds the die and reads `rba` into it; reports and log start empty for the read.
-  DIE_PTR read(FABGEN3_NIXOR_UNIFIED_BUILDER& builder, const std::string& rba) {
-    DIE_PTR die(builder.build_asmdb(&m_dev->basic));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
-    FABGEN_RBA_FILE file;
-    file.open_text(rba, "test.rba");
-    builder.read_rba(file, die.get());
-    return die;
-  }
-
-  std::unique_ptr<DEVICE> m_dev = std::make_unique<DEVICE>();
-  DEV_PAD_INFO m_pads;
-  ASMDB_DIRT_INNER m_root{ASMDB_DIRT_TYPE_ARCH_GROUP};
-};
+using NixorBuilderTest = FAMILY_BUILDER_TEST<FABGEN3_NIXOR_UNIFIED_BUILDER, 46, 460, LOGGING_DIE_INFO>;
 
 // ================================================================ construction
 
@@ -124,104 +83,53 @@ TEST_F(NixorBuilderTest, EveryDeviceIsBuiltFromItemsOfTheBasicInformation) {
 TEST_F(NixorBuilderTest, OwnedObjectsAreWiredToTheDeviceAndTheBuilder) {
   auto builder = make_builder();
   FABGEN3_NIXOR_UNIFIED_BUILDER* self = builder.get();
-  ASSERT_NE(self->m_rba_coord_map, nullptr);
-  EXPECT_EQ(self->m_rba_coord_map->get_num_lvds_plls(), 2u);
-
-  ASSERT_NE(self->m_io_builder, nullptr);
-  EXPECT_EQ(self->m_io_builder->m_basic_info, &m_dev->basic);
-  EXPECT_EQ(self->m_io_builder->m_die_info, &m_dev->die);
-  EXPECT_EQ(self->m_io_builder->m_pad_info, &m_pads);
-  EXPECT_EQ(self->m_io_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_io_builder->m_unified_builder, self);
-  EXPECT_EQ(self->m_io_builder->m_rba_coord_map, self->m_rba_coord_map);
-
-  ASSERT_NE(self->m_clocks_builder, nullptr);
-  EXPECT_EQ(self->m_clocks_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_clocks_builder->m_unified_builder, self);
-  EXPECT_EQ(self->m_clocks_builder->m_rba_coord_map, self->m_rba_coord_map);
-
-  ASSERT_NE(self->m_pll_builder, nullptr);
-  EXPECT_EQ(self->m_pll_builder->m_basic_info, &m_dev->basic);
-  EXPECT_EQ(self->m_pll_builder->m_die_info, &m_dev->die);
-  EXPECT_EQ(self->m_pll_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_pll_builder->m_unified_builder, self) << "the PLL record's owner is the family builder";
-
+  expect_shared_objects_wired(self);
   ASSERT_NE(self->m_dim_builder, nullptr);
   EXPECT_EQ(self->m_dim_builder->m_basic_info, &m_dev->basic);
   EXPECT_EQ(self->m_dim_builder->m_die_info, &m_dev->die);
-
-  struct FIELDS {
-    const DEV_BASIC_INFO* basic;
-    DEV_DIE_INFO* die;
-    ASMDB_DIRT* dirt;
-  };
-  ASSERT_NE(self->m_lab_builder, nullptr);
-  ASSERT_NE(self->m_meab_builder, nullptr);
-  ASSERT_NE(self->m_mac_builder, nullptr);
-  ASSERT_NE(self->m_option_reg_builder, nullptr);
-  ASSERT_NE(self->m_cb_builder, nullptr);
-  const FIELDS fields[] = {
-      {self->m_lab_builder->m_basic_info, self->m_lab_builder->m_die_info, self->m_lab_builder->m_dirt},
-      {self->m_meab_builder->m_basic_info, self->m_meab_builder->m_die_info, self->m_meab_builder->m_dirt},
-      {self->m_mac_builder->m_basic_info, self->m_mac_builder->m_die_info, self->m_mac_builder->m_dirt},
-      {self->m_option_reg_builder->m_basic_info, self->m_option_reg_builder->m_die_info,
-       self->m_option_reg_builder->m_dirt},
-      {self->m_cb_builder->m_basic_info, self->m_cb_builder->m_die_info, self->m_cb_builder->m_dirt},
-  };
-  for (const FIELDS& f : fields) {
-    EXPECT_EQ(f.basic, &m_dev->basic);
-    EXPECT_EQ(f.die, &m_dev->die);
-    EXPECT_EQ(f.dirt, static_cast<ASMDB_DIRT*>(&m_root));
-  }
 }
 
-TEST_F(NixorBuilderTest, LoadFailuresAreReportedAndConstructionGoesOn) {
-  const std::string place = "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)";
-  const std::string route = "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)";
+TEST_F(NixorBuilderTest, PlaceAndRouteAreLoadedThenReleasedAndAFailedLoadIsOnlyReported) {
+  const std::string place = std::to_string(static_cast<int>(DEV_DIE_INFO_TYPE_PLACE));
+  const std::string route = std::to_string(static_cast<int>(DEV_DIE_INFO_TYPE_ROUTE));
+  const std::string place_failed = "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)";
+  const std::string route_failed = "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)";
   struct CASE {
     bool place_fails, route_fails;
     S reports;
   };
   const CASE cases[] = {
       {false, false, {}},
-      {true, false, {place}},
-      {false, true, {route}},
-      {true, true, {place, route}},
+      {true, false, {place_failed}},
+      {false, true, {route_failed}},
+      {true, true, {place_failed, route_failed}},
   };
+  const std::size_t before = mem_get_live_count("FABGEN3");
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string("place fails ") + (c.place_fails ? "yes" : "no") + ", route fails " +
                  (c.route_fails ? "yes" : "no"));
     MSG_INTERNAL_ERROR::clear_reports();
-    DEV_BASIC_INFO basic;
-    DEV_STANDIN_DIE_INFO die;
-    make_small_device(basic, die, 46, 460);
-    die.set_load_fails(DEV_DIE_INFO_TYPE_PLACE, c.place_fails);
-    die.set_load_fails(DEV_DIE_INFO_TYPE_ROUTE, c.route_fails);
-    FABGEN3_NIXOR_UNIFIED_BUILDER builder(&basic, &die, &m_pads, &m_root);
-    EXPECT_EQ(nixor_reports(), c.reports);
-    EXPECT_NE(builder.m_dim_builder, nullptr) << "the builder is complete";
+    {
+      ASMDB_DIRT_INNER root(ASMDB_DIRT_TYPE_ARCH_GROUP);
+      m_dev = std::make_unique<DEVICE>();
+      make_small_device(m_dev->basic, m_dev->die, 46, 460);
+      m_dev->die.set_load_fails(DEV_DIE_INFO_TYPE_PLACE, c.place_fails);
+      m_dev->die.set_load_fails(DEV_DIE_INFO_TYPE_ROUTE, c.route_fails);
+      FABGEN_UNIFIED_BUILDER* builder = fabgen3_generate_builder(&m_dev->basic, &m_dev->die, &m_pads, &root);
+      ASSERT_NE(builder, nullptr);
+      EXPECT_EQ(nixor_reports(), c.reports);
+      EXPECT_EQ(m_dev->die.m_calls, (S{"load " + place, "load " + route}));
+      EXPECT_NE(builder->cast_to_nixor_unified_builder()->m_dim_builder, nullptr) << "the builder is complete";
+      DIE_PTR die(builder->build_asmdb(&m_dev->basic));
+      EXPECT_GT(mem_get_live_count("FABGEN3"), before);
+      mem_delete_object(builder);  // through the base, as the host does
+      EXPECT_EQ(m_dev->die.m_calls, (S{"load " + place, "load " + route, "release " + place, "release " + route}));
+      EXPECT_GT(die->get_num_arch_groups(), 0u) << "the die outlives the builder";
+    }
+    // With the die and the tree gone too (it keeps the nodes the coordinate map added),
+    // nothing is left.
+    EXPECT_EQ(mem_get_live_count("FABGEN3"), before);
   }
-}
-
-TEST_F(NixorBuilderTest, PlaceAndRouteAreLoadedThenReleasedInThatOrderAndNothingIsLeft) {
-  const std::size_t before = mem_get_live_count("FABGEN3");
-  {
-    ASMDB_DIRT_INNER root(ASMDB_DIRT_TYPE_ARCH_GROUP);
-    make_small_device(m_dev->basic, m_dev->die, 46, 460);
-    FABGEN_UNIFIED_BUILDER* builder = fabgen3_generate_builder(&m_dev->basic, &m_dev->die, &m_pads, &root);
-    ASSERT_NE(builder, nullptr);
-    const std::string place = std::to_string(static_cast<int>(DEV_DIE_INFO_TYPE_PLACE));
-    const std::string route = std::to_string(static_cast<int>(DEV_DIE_INFO_TYPE_ROUTE));
-    EXPECT_EQ(m_dev->die.m_calls, (S{"load " + place, "load " + route}));
-    DIE_PTR die(builder->build_asmdb(&m_dev->basic));
-    EXPECT_GT(mem_get_live_count("FABGEN3"), before);
-    mem_delete_object(builder);  // through the base, as the host does
-    EXPECT_EQ(m_dev->die.m_calls, (S{"load " + place, "load " + route, "release " + place, "release " + route}));
-    EXPECT_GT(die->get_num_arch_groups(), 0u) << "the die outlives the builder";
-  }
-  // With the die and the tree gone too (it keeps the nodes the coordinate map added),
-  // nothing is left.
-  EXPECT_EQ(mem_get_live_count("FABGEN3"), before);
 }
 
 // A die information whose gid kinds cannot be read: the coordinate map, the first object
@@ -290,7 +198,7 @@ TEST_F(NixorBuilderTest, Boolean58ChoosesBetweenTheLogicBlockAloneAndEveryBuilde
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
-    auto builder = make_builder({}, c.lab_only);
+    auto builder = make_builder(460, {}, c.lab_only);
     MSG_INTERNAL_ERROR::clear_reports();
     CERR.clear_captured();
     DIE_PTR die(builder->build_asmdb(&m_dev->basic));
@@ -352,7 +260,7 @@ TEST_F(NixorBuilderTest, MissingElementIsReportedAndItsBlockHasNoInstances) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE("element " + std::to_string(static_cast<int>(c.element)));
-    auto builder = make_builder({c.element});
+    auto builder = make_builder(460, {c.element});
     MSG_INTERNAL_ERROR::clear_reports();
     DIE_PTR die(builder->build_asmdb(&m_dev->basic));
     EXPECT_EQ(nixor_reports(), S{"elem_desc != NULL"});
@@ -453,7 +361,7 @@ TEST_F(NixorBuilderTest, SectionsAreReadInTheVeskaLayout) {
 }
 
 TEST_F(NixorBuilderTest, LogicBlockOnlyDieRowsOfAbsentBlocksAddNothing) {
-  auto builder = make_builder({}, 1);
+  auto builder = make_builder(460, {}, 1);
   const std::string rba =
       "$VERSION\nMEAB m1\n$BLOCKS\n"
       "L 1 1 21 22 23 24 0 0\n"

@@ -36,18 +36,7 @@ const char* const VESKA_PATH = "db/fabgen3/fabgen3_veska";
 using namespace family_builder_support;
 
 // Reports of the family builder's own file.
-std::vector<std::string> veska_reports() {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) {
-    if (r.path == VESKA_PATH) out.push_back(r.text);
-  }
-  return out;
-}
-
-bool logged(const std::string& line) {
-  const auto& lines = CERR.get_captured_lines();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+std::vector<std::string> veska_reports() { return reports_from(VESKA_PATH); }
 
 // A small VESKA device (family 12). Elements listed in `without` are not described.
 void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device,
@@ -55,38 +44,7 @@ void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device,
   make_small_device(basic, die, 12, device, without);
 }
 
-struct DEVICE {
-  DEV_BASIC_INFO basic;
-  DEV_STANDIN_DIE_INFO die;
-};
-
-class VeskaBuilderTest : public QUIET_HOST_TEST {
- protected:
-  // A builder on a fresh device (the previous builder must be gone).
-  std::unique_ptr<FABGEN3_VESKA_UNIFIED_BUILDER> make_builder(int device = 96,
-                                                              std::vector<DEV_ELEMENT_ENUM> without = {},
-                                                              bool lab_only = false) {
-    m_dev = std::make_unique<DEVICE>();
-    make_device(m_dev->basic, m_dev->die, device, without);
-    if (lab_only) m_dev->basic.set_bool_data(DEV_BASIC_INFO_BOOL_LAB_ONLY, true);
-    return std::make_unique<FABGEN3_VESKA_UNIFIED_BUILDER>(&m_dev->basic, &m_dev->die, &m_pads, &m_root);
-  }
-
-  // Builds the die and reads `rba` into it; reports and log start empty for the read.
-  DIE_PTR read(FABGEN3_VESKA_UNIFIED_BUILDER& builder, const std::string& rba) {
-    DIE_PTR die(builder.build_asmdb(&m_dev->basic));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
-    FABGEN_RBA_FILE file;
-    file.open_text(rba, "test.rba");
-    builder.read_rba(file, die.get());
-    return die;
-  }
-
-  std::unique_ptr<DEVICE> m_dev = std::make_unique<DEVICE>();
-  DEV_PAD_INFO m_pads;
-  ASMDB_DIRT_INNER m_root{ASMDB_DIRT_TYPE_ARCH_GROUP};
-};
+using VeskaBuilderTest = FAMILY_BUILDER_TEST<FABGEN3_VESKA_UNIFIED_BUILDER, 12, 96>;
 
 // ================================================================ construction
 
@@ -172,47 +130,7 @@ TEST_F(VeskaBuilderTest, OwnedObjectsAreWiredToTheDeviceAndTheBuilder) {
   FABGEN3_VESKA_UNIFIED_BUILDER* self = builder.get();
   EXPECT_EQ(static_cast<FABGEN_UNIFIED_BUILDER*>(self)->cast_to_veska_unified_builder(), self);
 
-  ASSERT_NE(self->m_rba_coord_map, nullptr);
-  EXPECT_EQ(self->m_rba_coord_map->get_num_lvds_plls(), 2u);
-
-  ASSERT_NE(self->m_io_builder, nullptr);
-  EXPECT_EQ(self->m_io_builder->m_basic_info, &m_dev->basic);
-  EXPECT_EQ(self->m_io_builder->m_die_info, &m_dev->die);
-  EXPECT_EQ(self->m_io_builder->m_pad_info, &m_pads);
-  EXPECT_EQ(self->m_io_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_io_builder->m_unified_builder, self);
-  EXPECT_EQ(self->m_io_builder->m_rba_coord_map, self->m_rba_coord_map);
-
-  ASSERT_NE(self->m_clocks_builder, nullptr);
-  EXPECT_EQ(self->m_clocks_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_clocks_builder->m_unified_builder, self);
-  EXPECT_EQ(self->m_clocks_builder->m_rba_coord_map, self->m_rba_coord_map);
-
-  ASSERT_NE(self->m_pll_builder, nullptr);
-  EXPECT_EQ(self->m_pll_builder->m_basic_info, &m_dev->basic);
-  EXPECT_EQ(self->m_pll_builder->m_die_info, &m_dev->die);
-  EXPECT_EQ(self->m_pll_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_pll_builder->m_unified_builder, self);
-
-  ASSERT_NE(self->m_lab_builder, nullptr);
-  ASSERT_NE(self->m_meab_builder, nullptr);
-  ASSERT_NE(self->m_mac_builder, nullptr);
-  ASSERT_NE(self->m_option_reg_builder, nullptr);
-  ASSERT_NE(self->m_cb_builder, nullptr);
-  for (auto fields : {std::make_tuple(self->m_lab_builder->m_basic_info, self->m_lab_builder->m_die_info,
-                                      self->m_lab_builder->m_dirt),
-                      std::make_tuple(self->m_meab_builder->m_basic_info, self->m_meab_builder->m_die_info,
-                                      self->m_meab_builder->m_dirt),
-                      std::make_tuple(self->m_mac_builder->m_basic_info, self->m_mac_builder->m_die_info,
-                                      self->m_mac_builder->m_dirt),
-                      std::make_tuple(self->m_option_reg_builder->m_basic_info, self->m_option_reg_builder->m_die_info,
-                                      self->m_option_reg_builder->m_dirt),
-                      std::make_tuple(self->m_cb_builder->m_basic_info, self->m_cb_builder->m_die_info,
-                                      self->m_cb_builder->m_dirt)}) {
-    EXPECT_EQ(std::get<0>(fields), &m_dev->basic);
-    EXPECT_EQ(std::get<1>(fields), &m_dev->die);
-    EXPECT_EQ(std::get<2>(fields), static_cast<ASMDB_DIRT*>(&m_root));
-  }
+  expect_shared_objects_wired(self);
 }
 
 TEST_F(VeskaBuilderTest, DestructorReleasesTheDieDataAndEverythingItCreated) {
