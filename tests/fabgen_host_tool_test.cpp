@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -254,14 +255,18 @@ TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {
   const std::string saved = had_options ? given : "";
   // The last setting wins: the leak checker is on whatever the caller gave.
   setenv("ASAN_OPTIONS", ((saved.empty() ? "" : saved + ":") + "detect_leaks=1").c_str(), 1);
-  const RUN run = run_tool({"--device", EXAMPLE_DEVICE, "--rba", EXAMPLE_RBA, "--out", m_out, "--quiet"});
+  const std::pair<std::string, std::string> examples[] = {{EXAMPLE_DEVICE, EXAMPLE_RBA}, {NIXOR_DEVICE, NIXOR_RBA}};
+  for (const auto& example : examples) {
+    SCOPED_TRACE(example.first);
+    const RUN run = run_tool({"--device", example.first, "--rba", example.second, "--out", m_out, "--quiet"});
+    EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << describe(run);
+    EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << describe(run);
+    EXPECT_TRUE(run.status == 0 || run.status == 1) << "the tool ran to its end; " << describe(run);
+  }
   if (had_options)
     setenv("ASAN_OPTIONS", saved.c_str(), 1);
   else
     unsetenv("ASAN_OPTIONS");
-  EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << describe(run);
-  EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << describe(run);
-  EXPECT_TRUE(run.status == 0 || run.status == 1) << "the tool ran to its end; " << describe(run);
 #endif
 }
 

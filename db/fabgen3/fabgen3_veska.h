@@ -166,10 +166,16 @@ ASMDB_DIE* fabgen3_build_veska_layout_die(FAMILY_BUILDER& builder, ASMDB_DIE* di
 }
 
 // The sections after the version section, in file order.
-enum : unsigned { FABGEN3_VESKA_NUM_SECTIONS = 4 };
-// Reports the failed condition when the parser does not stand on the name of section
-// `section` ("$BLOCKS", "$TABLES", "$CRAM", "$CFF"); answers whether it does.
-bool fabgen3_check_veska_rba_section(const FABGEN_JEV_RBA_LINE_PARSER& parser, unsigned section,
+enum FABGEN3_VESKA_SECTION : unsigned {
+  FABGEN3_VESKA_SECTION_BLOCKS,
+  FABGEN3_VESKA_SECTION_TABLES,
+  FABGEN3_VESKA_SECTION_CRAM,
+  FABGEN3_VESKA_SECTION_CFF,
+  FABGEN3_VESKA_NUM_SECTIONS
+};
+// Reports the failed condition when the parser does not stand on the section's name;
+// answers whether it does.
+bool fabgen3_check_veska_rba_section(const FABGEN_JEV_RBA_LINE_PARSER& parser, FABGEN3_VESKA_SECTION section,
                                      const char* report_path);
 // "RBA processing error" when the file has not been read to its end.
 void fabgen3_check_rba_end(const FABGEN_RBA_FILE& file, const char* report_path);
@@ -181,16 +187,16 @@ template <class FAMILY_BUILDER>
 void fabgen3_read_veska_rba_sections(FAMILY_BUILDER& builder, FABGEN_RBA_FILE& file,
                                      FABGEN_JEV_RBA_LINE_PARSER_WITH_Z& parser, ASMDB_DIE* die,
                                      const char* report_path) {
-  using SECTION_READER = void (FAMILY_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*, ASMDB_DIE*);
-  const SECTION_READER readers[FABGEN3_VESKA_NUM_SECTIONS] = {
-      &FAMILY_BUILDER::read_rba_blocks_section, &FAMILY_BUILDER::read_rba_tables_section,
-      &FAMILY_BUILDER::read_rba_cram_section, &FAMILY_BUILDER::read_rba_cff_section};
   parser.read_section_name(file);
   builder.read_rba_version_section(file, &parser, die);
-  for (unsigned k = 0; k < FABGEN3_VESKA_NUM_SECTIONS; ++k) {
-    fabgen3_check_veska_rba_section(parser, k, report_path);
-    (builder.*readers[k])(file, &parser, die);
-  }
+  fabgen3_check_veska_rba_section(parser, FABGEN3_VESKA_SECTION_BLOCKS, report_path);
+  builder.read_rba_blocks_section(file, &parser, die);
+  fabgen3_check_veska_rba_section(parser, FABGEN3_VESKA_SECTION_TABLES, report_path);
+  builder.read_rba_tables_section(file, &parser, die);
+  fabgen3_check_veska_rba_section(parser, FABGEN3_VESKA_SECTION_CRAM, report_path);
+  builder.read_rba_cram_section(file, &parser, die);
+  fabgen3_check_veska_rba_section(parser, FABGEN3_VESKA_SECTION_CFF, report_path);
+  builder.read_rba_cff_section(file, &parser, die);
   fabgen3_check_rba_end(file, report_path);
 }
 
