@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -32,6 +33,8 @@ namespace {
 const std::string TOOL_DATA = std::string(FABGEN_TEST_DATA_DIR) + "/tool/";
 const std::string EXAMPLE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.json";
 const std::string EXAMPLE_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.rba";
+const std::string NIXOR_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/nixor_small.json";
+const std::string NIXOR_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/nixor_small.rba";
 
 struct RUN {
   int status = -1;  // exit status; -1 when the tool did not exit normally
@@ -268,15 +271,38 @@ TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {
   const std::string saved = had_options ? given : "";
   // The last setting wins: the leak checker is on whatever the caller gave.
   setenv("ASAN_OPTIONS", ((saved.empty() ? "" : saved + ":") + "detect_leaks=1").c_str(), 1);
-  const RUN run = run_tool({"--device", EXAMPLE_DEVICE, "--rba", EXAMPLE_RBA, "--out", m_out, "--quiet"});
+  const std::pair<std::string, std::string> examples[] = {{EXAMPLE_DEVICE, EXAMPLE_RBA}, {NIXOR_DEVICE, NIXOR_RBA}};
+  for (const auto& example : examples) {
+    SCOPED_TRACE(example.first);
+    const RUN run = run_tool({"--device", example.first, "--rba", example.second, "--out", m_out, "--quiet"});
+    EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << describe(run);
+    EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << describe(run);
+    EXPECT_TRUE(run.status == 0 || run.status == 1) << "the tool ran to its end; " << describe(run);
+  }
   if (had_options)
     setenv("ASAN_OPTIONS", saved.c_str(), 1);
   else
     unsetenv("ASAN_OPTIONS");
-  EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << describe(run);
-  EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << describe(run);
-  EXPECT_TRUE(run.status == 0 || run.status == 1) << "the tool ran to its end; " << describe(run);
 #endif
+}
+
+// The NIXOR example (family 46): a clean run, and the die holds the option-register bits
+// only family 46 has: default bits 0x88000023 and 0x880000A1 to 0x880000E0, forced bits
+// 0x880000E1 to 0x880000EF.
+TEST_F(FabgenHostToolTest, NixorExampleRunsCleanWithTheFamily46OptionRegisterBits) {
+  const RUN run = run_tool({"--device", NIXOR_DEVICE, "--rba", NIXOR_RBA, "--out", m_out, "--quiet"});
+  ASSERT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << describe(run);
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  EXPECT_TRUE(die.at("reports").empty());
+  const std::vector<int> defaults = die.at("default_bits").get<std::vector<int>>();
+  const std::vector<int> forced = die.at("forced_bits").get<std::vector<int>>();
+  auto has = [](const std::vector<int>& bits, unsigned bit) {
+    return std::find(bits.begin(), bits.end(), static_cast<int>(bit)) != bits.end();
+  };
+  EXPECT_TRUE(has(defaults, 0x88000023u));
+  for (unsigned n = 0xA1; n <= 0xE0; ++n) EXPECT_TRUE(has(defaults, 0x88000000u | n)) << n;
+  for (unsigned n = 0xE1; n <= 0xEF; ++n) EXPECT_TRUE(has(forced, 0x88000000u | n)) << n;
 }
 
 // A run whose RBA file lacks a section still completes, but its reports make the exit

@@ -24,6 +24,11 @@ namespace {
 const std::string EXAMPLE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.json";
 const std::string EXAMPLE_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.rba";
 
+// A bundled example's device description and RBA file, by the examples' common stem.
+std::string example_file(const char* stem, const char* extension) {
+  return std::string(FABGEN_EXAMPLES_DIR) + "/" + stem + extension;
+}
+
 void collect_dirt(const ASMDB_DIRT* node, std::set<const void*>& out) {
   if (node == nullptr || !out.insert(node).second) return;
   std::vector<const ASMDB_DIRT*> children;
@@ -79,8 +84,9 @@ std::set<const void*> objects_of_die(ASMDB_DIE* die) {
 
 struct CASE {
   const char* name;
-  bool lab_only;  // the device in logic-block-only mode
-  int rba_lines;  // the example's first lines only; -1 the whole file
+  const char* example;  // stem of the example's files
+  bool lab_only;        // the device in logic-block-only mode
+  int rba_lines;        // the example's first lines only; -1 the whole file
 };
 
 // The fuzz target's quiet host: nothing echoed and no progress log kept.
@@ -108,8 +114,10 @@ TEST_P(LeakTest, BuilderGivesBackAllButWhatItHandedOver) {
   const CASE& c = GetParam();
   std::string device_text;
   std::string rba_text;
-  ASSERT_TRUE(fabgen_fuzz_read_file(EXAMPLE_DEVICE, device_text));
-  ASSERT_TRUE(fabgen_fuzz_read_file(EXAMPLE_RBA, rba_text));
+  const std::string device_path = example_file(c.example, ".json");
+  const std::string rba_path = example_file(c.example, ".rba");
+  ASSERT_TRUE(fabgen_fuzz_read_file(device_path, device_text));
+  ASSERT_TRUE(fabgen_fuzz_read_file(rba_path, rba_text));
   if (c.lab_only) {
     const std::string from = "\"58\": false";
     const std::size_t at = device_text.find(from);
@@ -127,7 +135,7 @@ TEST_P(LeakTest, BuilderGivesBackAllButWhatItHandedOver) {
   {
     FABGEN_DEVICE device;
     std::string error;
-    ASSERT_TRUE(fabgen_load_device_text(device_text, EXAMPLE_DEVICE, device, error)) << error;
+    ASSERT_TRUE(fabgen_load_device_text(device_text, device_path, device, error)) << error;
     std::set<const void*> tree_before;
     collect_dirt(device.dirt, tree_before);
     EXPECT_EQ(mem_get_live_count("FABGEN3"), plugin_before) << "the device holds no plug-in object";
@@ -138,7 +146,7 @@ TEST_P(LeakTest, BuilderGivesBackAllButWhatItHandedOver) {
     ASMDB_DIE* die = builder->build_asmdb(&device.basic_info);
     ASSERT_NE(die, nullptr);
     FABGEN_RBA_FILE file;
-    file.open_text(rba_text, EXAMPLE_RBA);
+    file.open_text(rba_text, rba_path);
     builder->read_rba(file, die);
     mem_delete_object(builder);
 
@@ -160,10 +168,13 @@ TEST_P(LeakTest, BuilderGivesBackAllButWhatItHandedOver) {
 }
 
 const CASE kCases[] = {
-    {"example", false, -1},
-    {"logic_block_only", true, -1},
-    {"empty_file", false, 0},
-    {"ends_inside_cram", false, 40},
+    {"example", "veska_small", false, -1},
+    {"logic_block_only", "veska_small", true, -1},
+    {"empty_file", "veska_small", false, 0},
+    {"ends_inside_cram", "veska_small", false, 40},
+    {"nixor_example", "nixor_small", false, -1},
+    {"nixor_logic_block_only", "nixor_small", true, -1},
+    {"nixor_ends_inside_cram", "nixor_small", false, 40},
 };
 
 INSTANTIATE_TEST_SUITE_P(Example, LeakTest, ::testing::ValuesIn(kCases),

@@ -25,6 +25,7 @@
 #include "fabgen3_veska_meab.h"
 #include "fabgen3_veska_option_reg.h"
 #include "fabgen_unified_base_export.h"
+#include "family_builder_support.h"
 #include "mem_export.h"
 #include "msg_export.h"
 #include "test_support.h"
@@ -32,106 +33,18 @@
 namespace {
 
 const char* const VESKA_PATH = "db/fabgen3/fabgen3_veska";
-constexpr DEV_ELEMENT_ENUM LAB = static_cast<DEV_ELEMENT_ENUM>(227);
-constexpr DEV_ELEMENT_ENUM MEAB = static_cast<DEV_ELEMENT_ENUM>(260);
-constexpr DEV_ELEMENT_ENUM MAC = static_cast<DEV_ELEMENT_ENUM>(262);
-constexpr DEV_ELEMENT_ENUM PLL = static_cast<DEV_ELEMENT_ENUM>(50);
-
-ASMDB_ARCH_GROUP_BLOCK_TYPE block(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
-ASMDB_BLOCK_INFO_DATA_TYPE data(int t) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(t); }
-
-std::string section_check(const char* name) {
-  return std::string("!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"") + name + "\")";
-}
+using namespace family_builder_support;
 
 // Reports of the family builder's own file.
-std::vector<std::string> veska_reports() {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) {
-    if (r.path == VESKA_PATH) out.push_back(r.text);
-  }
-  return out;
-}
+std::vector<std::string> veska_reports() { return reports_from(VESKA_PATH); }
 
-bool logged(const std::string& line) {
-  const auto& lines = CERR.get_captured_lines();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-struct AT {
-  unsigned gid;
-  int x, y;
-  int kind;
-};
-
-void add_instances(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, DEV_ELEMENT_ENUM element,
-                   const std::vector<AT>& at) {
-  basic.add_element(element);
-  for (const AT& a : at) {
-    DEV_STANDIN_DIE_INFO::INSTANCE inst;
-    inst.gid = a.gid;
-    inst.x = a.x;
-    inst.y = a.y;
-    inst.z = 0;
-    inst.ints[0] = a.kind;
-    ASSERT_TRUE(die.add_instance(element, inst));
-  }
-}
-
-// A small VESKA device: 4 x 6 CRAM, two LABs, one MEAB, two MACs and two LVDS PLLs.
-// Elements listed in `without` are not described.
+// A small VESKA device (family 12). Elements listed in `without` are not described.
 void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device,
                  std::vector<DEV_ELEMENT_ENUM> without = {}) {
-  auto has = [&](DEV_ELEMENT_ENUM e) { return std::find(without.begin(), without.end(), e) == without.end(); };
-  basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(12));
-  basic.set_device_enum(static_cast<DEV_DEVICE_ENUM>(device));
-  basic.set_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7), 4);
-  basic.set_int_data(DEV_BASIC_INFO_INT_CRAM_COLS, 6);
-  basic.set_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(9), 1);
-  basic.set_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11), 2);
-  basic.set_location_extent(DEV_LOCATION_X, 10);
-  basic.set_location_extent(DEV_LOCATION_Y, 10);
-  if (has(LAB)) add_instances(basic, die, LAB, {{1000, 1, 1, 0}, {1001, 1, 2, 0}});
-  if (has(MEAB)) add_instances(basic, die, MEAB, {{2000, 3, 1, 0}});
-  if (has(MAC)) add_instances(basic, die, MAC, {{3000, 5, 1, 0}, {3001, 5, 4, 0}});
-  if (has(PLL)) add_instances(basic, die, PLL, {{50, 0, 1, 31}, {51, 9, 8, 31}});
-  // Clock buffers and IO cells: described, none placed (the clocks builder asks for both).
-  basic.add_element(static_cast<DEV_ELEMENT_ENUM>(511));
-  basic.add_element(static_cast<DEV_ELEMENT_ENUM>(163));
+  make_small_device(basic, die, 12, device, without);
 }
 
-struct DEVICE {
-  DEV_BASIC_INFO basic;
-  DEV_STANDIN_DIE_INFO die;
-};
-
-class VeskaBuilderTest : public QUIET_HOST_TEST {
- protected:
-  // A builder on a fresh device (the previous builder must be gone).
-  std::unique_ptr<FABGEN3_VESKA_UNIFIED_BUILDER> make_builder(int device = 96,
-                                                              std::vector<DEV_ELEMENT_ENUM> without = {},
-                                                              bool lab_only = false) {
-    m_dev = std::make_unique<DEVICE>();
-    make_device(m_dev->basic, m_dev->die, device, without);
-    if (lab_only) m_dev->basic.set_bool_data(DEV_BASIC_INFO_BOOL_LAB_ONLY, true);
-    return std::make_unique<FABGEN3_VESKA_UNIFIED_BUILDER>(&m_dev->basic, &m_dev->die, &m_pads, &m_root);
-  }
-
-  // Builds the die and reads `rba` into it; reports and log start empty for the read.
-  DIE_PTR read(FABGEN3_VESKA_UNIFIED_BUILDER& builder, const std::string& rba) {
-    DIE_PTR die(builder.build_asmdb(&m_dev->basic));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
-    FABGEN_RBA_FILE file;
-    file.open_text(rba, "test.rba");
-    builder.read_rba(file, die.get());
-    return die;
-  }
-
-  std::unique_ptr<DEVICE> m_dev = std::make_unique<DEVICE>();
-  DEV_PAD_INFO m_pads;
-  ASMDB_DIRT_INNER m_root{ASMDB_DIRT_TYPE_ARCH_GROUP};
-};
+using VeskaBuilderTest = FAMILY_BUILDER_TEST<FABGEN3_VESKA_UNIFIED_BUILDER, 12, 96>;
 
 // ================================================================ construction
 
@@ -217,47 +130,7 @@ TEST_F(VeskaBuilderTest, OwnedObjectsAreWiredToTheDeviceAndTheBuilder) {
   FABGEN3_VESKA_UNIFIED_BUILDER* self = builder.get();
   EXPECT_EQ(static_cast<FABGEN_UNIFIED_BUILDER*>(self)->cast_to_veska_unified_builder(), self);
 
-  ASSERT_NE(self->m_rba_coord_map, nullptr);
-  EXPECT_EQ(self->m_rba_coord_map->get_num_lvds_plls(), 2u);
-
-  ASSERT_NE(self->m_io_builder, nullptr);
-  EXPECT_EQ(self->m_io_builder->m_basic_info, &m_dev->basic);
-  EXPECT_EQ(self->m_io_builder->m_die_info, &m_dev->die);
-  EXPECT_EQ(self->m_io_builder->m_pad_info, &m_pads);
-  EXPECT_EQ(self->m_io_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_io_builder->m_unified_builder, self);
-  EXPECT_EQ(self->m_io_builder->m_rba_coord_map, self->m_rba_coord_map);
-
-  ASSERT_NE(self->m_clocks_builder, nullptr);
-  EXPECT_EQ(self->m_clocks_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_clocks_builder->m_unified_builder, self);
-  EXPECT_EQ(self->m_clocks_builder->m_rba_coord_map, self->m_rba_coord_map);
-
-  ASSERT_NE(self->m_pll_builder, nullptr);
-  EXPECT_EQ(self->m_pll_builder->m_basic_info, &m_dev->basic);
-  EXPECT_EQ(self->m_pll_builder->m_die_info, &m_dev->die);
-  EXPECT_EQ(self->m_pll_builder->m_dirt, &m_root);
-  EXPECT_EQ(self->m_pll_builder->m_unified_builder, self);
-
-  ASSERT_NE(self->m_lab_builder, nullptr);
-  ASSERT_NE(self->m_meab_builder, nullptr);
-  ASSERT_NE(self->m_mac_builder, nullptr);
-  ASSERT_NE(self->m_option_reg_builder, nullptr);
-  ASSERT_NE(self->m_cb_builder, nullptr);
-  for (auto fields : {std::make_tuple(self->m_lab_builder->m_basic_info, self->m_lab_builder->m_die_info,
-                                      self->m_lab_builder->m_dirt),
-                      std::make_tuple(self->m_meab_builder->m_basic_info, self->m_meab_builder->m_die_info,
-                                      self->m_meab_builder->m_dirt),
-                      std::make_tuple(self->m_mac_builder->m_basic_info, self->m_mac_builder->m_die_info,
-                                      self->m_mac_builder->m_dirt),
-                      std::make_tuple(self->m_option_reg_builder->m_basic_info, self->m_option_reg_builder->m_die_info,
-                                      self->m_option_reg_builder->m_dirt),
-                      std::make_tuple(self->m_cb_builder->m_basic_info, self->m_cb_builder->m_die_info,
-                                      self->m_cb_builder->m_dirt)}) {
-    EXPECT_EQ(std::get<0>(fields), &m_dev->basic);
-    EXPECT_EQ(std::get<1>(fields), &m_dev->die);
-    EXPECT_EQ(std::get<2>(fields), static_cast<ASMDB_DIRT*>(&m_root));
-  }
+  expect_shared_objects_wired(self);
 }
 
 TEST_F(VeskaBuilderTest, DestructorReleasesTheDieDataAndEverythingItCreated) {
@@ -348,33 +221,6 @@ TEST_F(VeskaBuilderTest, DispatchOf12And14GivesTheVeskaBuilder) {
 }
 
 // ================================================================ build_asmdb
-
-struct EXPECTED_BLOCK {
-  int type;
-  unsigned count;
-  std::vector<int> data_types;
-  std::vector<unsigned> sizes;
-};
-
-void expect_blocks(const ASMDB_DIE& die, const std::vector<EXPECTED_BLOCK>& expected) {
-  const auto& infos = die.get_block_infos();
-  ASSERT_EQ(infos.size(), expected.size());
-  for (std::size_t i = 0; i < infos.size(); ++i) {
-    SCOPED_TRACE("block description " + std::to_string(i));
-    EXPECT_EQ(infos[i]->get_block_type(), expected[i].type);
-    EXPECT_EQ(infos[i]->get_count(), expected[i].count);
-    EXPECT_EQ(infos[i]->get_data_types(), expected[i].data_types);
-    for (std::size_t k = 0; k < expected[i].data_types.size(); ++k)
-      EXPECT_EQ(infos[i]->get_size(data(expected[i].data_types[k])), expected[i].sizes[k]);
-  }
-}
-
-const std::vector<EXPECTED_BLOCK> ALL_BLOCKS = {
-    {17, 6, {1, 2}, {2, 1}},  // LAB: CRAM columns; 2 LABs
-    {38, 6, {1, 2}, {1, 1}},  // MEAB: 1 MEAB
-    {40, 6, {1, 2}, {2, 1}},  // MAC: 2 MACs
-    {42, 0, {3, 8}, {2, 1}},  // PLL: count 0; 2 PLLs
-};
 
 TEST_F(VeskaBuilderTest, BuildAsmdbCreatesTheDieAndTheFourBlockDescriptions) {
   auto builder = make_builder();
@@ -548,26 +394,6 @@ TEST_F(VeskaBuilderTest, FileEndingInsideCramIsNoLeftoverLine) {
 }
 
 // ---------------------------------------------------------------- $BLOCKS
-
-struct DATA {
-  int type;
-  unsigned index;
-  std::vector<unsigned> values;  // empty: never written
-};
-
-void expect_data(const ASMDB_DIE& die, int block_type, const std::vector<DATA>& expected) {
-  const ASMDB_BLOCK_INFO* info = die.get_block_info(block(block_type));
-  ASSERT_NE(info, nullptr);
-  for (const DATA& d : expected) {
-    SCOPED_TRACE("block " + std::to_string(block_type) + " data " + std::to_string(d.type) + " [" +
-                 std::to_string(d.index) + "]");
-    const ASMDB_BLOCK_INFO::ENTRY* entry = info->get_block_data(data(d.type), d.index);
-    if (d.values.empty() && entry == nullptr) continue;  // never written
-    ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(entry->count, d.values.size());
-    for (unsigned k = 0; k < entry->count; ++k) EXPECT_EQ(entry->values[k], d.values[k]);
-  }
-}
 
 TEST_F(VeskaBuilderTest, BlocksRowsFillTheBlockData) {
   auto builder = make_builder();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cb_test_support.h"
 #include "fabgen3_veska_cb.h"
 #include "fabgen_device.h"
 #include "fabgen_unified_base_export.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE CB_BLOCK = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(7);
 const char* const CB_PATH = "db/fabgen3/fabgen3_veska_cb";
 const char* const UNKNOWN_INDEX = "unknown index found in control block processing";
 const char* const BAD_ROW = "bad row found in control block interface processing";
@@ -28,55 +28,7 @@ using S = std::vector<std::string>;
 const int kInputs[12][2] = {{519, 525}, {520, 526}, {540, 543}, {538, 541}, {539, 542}, {552, 558},
                             {555, 561}, {556, 562}, {553, 559}, {554, 560}, {557, 563}, {564, 565}};
 
-class VeskaCbTest : public BUILDER_TEST<FABGEN3_VESKA_CB_BUILDER> {
- protected:
-  void SetUp() override {
-    BUILDER_TEST::SetUp();
-    new_die();
-    m_builder.build_cb_groups(m_die.get());
-  }
-  void new_die() { m_die.reset(MEM_NEW("TEST", "tests/veska_cb_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)); }
-
-  bool read(const std::string& lines) {
-    m_file = rba_text("$CRAM\n" + lines + "$CFF\n");
-    return read_open_file();
-  }
-  bool read_open_file() {
-    m_parser = parser_at_first_line(*m_file, &m_device.basic_info, &m_device.die_info);
-    return m_builder.read_rba_cram_cb(*m_file, m_parser.get(), m_die.get());
-  }
-
-  ASMDB_ARCH_GROUP_STD* leim(int type) {
-    return fabgen_find_arch_group_std(m_die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(type), -1, CB_BLOCK);
-  }
-  ASMDB_ARCH_GROUP_DUMB* invert(int type) {
-    return fabgen_find_arch_group_dumb(m_die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(type), -1, CB_BLOCK);
-  }
-  // Every position of the die's groups holding a value other than -1, as
-  // "type/slot/position=value" (aux and selection muxes as slot "a" and "s").
-  S written() {
-    S out;
-    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
-      ASMDB_ARCH_GROUP_BASE* base = m_die->get_arch_group(g);
-      const std::string key = std::to_string(base->get_type()) + "/";
-      if (ASMDB_ARCH_GROUP_DUMB* d = base->cast_to_dumb()) {
-        if (d->get_bit_value(0) != -1) out.push_back(key + "0=" + std::to_string(d->get_bit_value(0)));
-        continue;
-      }
-      ASMDB_ARCH_GROUP_STD* s = base->cast_to_std();
-      auto add_mux = [&](const ASMDB_MUX* m, const std::string& where) {
-        for (unsigned p = 0; p < m->get_size(); ++p)
-          if (m->get_values()[p] != -1)
-            out.push_back(key + where + "/" + std::to_string(p) + "=" + std::to_string(m->get_values()[p]));
-      };
-      add_mux(s->get_mux(0, 0), "0");
-      add_mux(s->get_aux_mux(0), "a");
-      add_mux(s->get_selection_mux(0), "s");
-      add_mux(s->get_mux(0, 1), "1");
-    }
-    return out;
-  }
-};
+using VeskaCbTest = CB_TEST<FABGEN3_VESKA_CB_BUILDER>;
 
 // ---------------------------------------------------------------- build phase
 
@@ -150,9 +102,7 @@ TEST_F(VeskaCbTest, LeimGroupByRowAndIndex) {
 // ---------------------------------------------------------------- reader
 
 TEST_F(VeskaCbTest, FixtureWithEveryRunReadsWithoutAReport) {
-  m_file = std::make_unique<FABGEN_RBA_FILE>();
-  ASSERT_TRUE(m_file->open(std::string(FABGEN_TEST_DATA_DIR) + "/veska_cb/cb_lines.rba"));
-  EXPECT_FALSE(read_open_file());
+  EXPECT_FALSE(read_fixture("veska_cb/cb_lines.rba"));
   EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(m_parser->get_section_name(), "$CFF");
   // Codes of wires: node 0 (2A, INV) 3, node 1 (D) 2, node 2 (2B, BUF) 0; the constant
@@ -255,9 +205,7 @@ TEST_F(VeskaCbTest, SeventhTripleHasNoFirstStageSetting) {
 
 TEST_F(VeskaCbTest, WithoutTheGroupsLinesWriteNothing) {
   new_die();  // as in logic-block-only mode
-  m_file = std::make_unique<FABGEN_RBA_FILE>();
-  ASSERT_TRUE(m_file->open(std::string(FABGEN_TEST_DATA_DIR) + "/veska_cb/cb_lines.rba"));
-  EXPECT_FALSE(read_open_file());
+  EXPECT_FALSE(read_fixture("veska_cb/cb_lines.rba"));
   EXPECT_EQ(report_texts(), S{});
   EXPECT_EQ(m_die->get_num_arch_groups(), 0u);
   EXPECT_EQ(m_die->get_default_bits(), V({40}));  // a default bit belongs to no group

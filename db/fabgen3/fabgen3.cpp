@@ -6,6 +6,7 @@
 
 #include "fabgen3.h"
 #include "fabgen3_bromix.h"
+#include "fabgen3_nixor.h"
 #include "fabgen3_veska.h"
 
 namespace {
@@ -45,7 +46,7 @@ extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_B
     case 41:
       return fabgen3_family_not_built("GLEVOR");
     case 46:
-      return fabgen3_family_not_built("NIXOR");
+      return FABGEN3_NEW(FABGEN3_NIXOR_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 48:
       return FABGEN3_NEW(FABGEN3_BROMIX_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     default:

@@ -30,6 +30,11 @@ MEM_INITIALIZER fabgen3_mem_initializer("FABGEN3");
 // Evaluates to the condition; reports TEXT when it is false.
 #define FABGEN3_CHECK(COND, TEXT) \
   ((COND) ? true : (MSG_INTERNAL_ERROR::report((TEXT), "FABGEN3", FABGEN3_THIS_FILE, __LINE__), false))
+// The same for code that several families share: its reports carry the source path of the
+// family code that called it (PATH), as that family's own checks do.
+#define FABGEN3_REPORT_AT(PATH, TEXT) MSG_INTERNAL_ERROR::report((TEXT), "FABGEN3", (PATH), __LINE__)
+#define FABGEN3_CHECK_AT(PATH, COND, TEXT) \
+  ((COND) ? true : (MSG_INTERNAL_ERROR::report((TEXT), "FABGEN3", (PATH), __LINE__), false))
 // Tracked allocation of a plug-in object; owners release with FABGEN3_DELETE.
 #define FABGEN3_NEW(TYPE, ...) MEM_NEW("FABGEN3", FABGEN3_THIS_FILE, TYPE, ##__VA_ARGS__)
 #define FABGEN3_DELETE(P) mem_delete_object(P)

@@ -37,9 +37,10 @@ ASMDB_BLOCK_INFO_DATA_TYPE data_type(int t) { return static_cast<ASMDB_BLOCK_INF
 
 // ---------------------------------------------------------------- block descriptions
 
-// Block descriptions of build_asmdb: the element whose instance count sizes the
-// per-instance data type, whether the constructor count is the CRAM column count (else
-// 0), the per-instance data type and the per-block-type data type (one entry).
+// Block descriptions of build_asmdb, by FABGEN3_VESKA_BLOCK_KIND: the element whose
+// instance count sizes the per-instance data type, whether the constructor count is the
+// CRAM column count (else 0), the per-instance data type and the per-block-type data type
+// (one entry).
 struct BLOCK_DESC {
   DEV_ELEMENT_ENUM element;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
@@ -47,7 +48,6 @@ struct BLOCK_DESC {
   int per_instance_type;
   int per_block_type;
 };
-enum : unsigned { kDescLab = 0, kDescMeab = 1, kDescMac = 2, kDescPll = 3 };
 const BLOCK_DESC kBlockDescs[] = {
     {kElementLab, kBlockLab, true, 1, 2},
     {kElementMeab, kBlockMeab, true, 1, 2},
@@ -83,14 +83,29 @@ const TABLE_RUN kTableRuns[] = {
 
 // Stores block data of a "$BLOCKS" row. Data written from a file must stay inside its
 // data type: an index outside it is reported and nothing is written.
-bool add_row_data(ASMDB_BLOCK_INFO* info, int type, unsigned index, const unsigned* values, unsigned num_values) {
-  if (!FABGEN3_CHECK(index < info->get_size(data_type(type)), "index < block_info->get_size(data_type)")) return false;
+bool add_row_data(ASMDB_BLOCK_INFO* info, int type, unsigned index, const unsigned* values, unsigned num_values,
+                  const char* report_path) {
+  if (!FABGEN3_CHECK_AT(report_path, index < info->get_size(data_type(type)),
+                        "index < block_info->get_size(data_type)"))
+    return false;
   if (num_values == 2)
     info->add_block_data(data_type(type), values[0], values[1], index);
   else
     info->add_block_data(data_type(type), values[0], index);
   return true;
 }
+
+// The sections after the version section, in file order, with the condition reported when
+// the parser does not stand on a section's name.
+const struct {
+  const char* name;
+  const char* condition;
+} kSections[FABGEN3_VESKA_NUM_SECTIONS] = {
+    {"$BLOCKS", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$BLOCKS\")"},
+    {"$TABLES", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$TABLES\")"},
+    {"$CRAM", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$CRAM\")"},
+    {"$CFF", "!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"$CFF\")"},
+};
 
 }  // namespace
 
@@ -364,70 +379,16 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::delete_owned_objects() {
   release(m_rba_coord_map);
 }
 
-ASMDB_BLOCK_INFO* FABGEN3_VESKA_UNIFIED_BUILDER::add_block_description(ASMDB_DIE* die, unsigned kind) {
-  const BLOCK_DESC& desc = kBlockDescs[kind];
-  const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(desc.element);
-  // Without the element the block has no instances.
-  const unsigned num_instances =
-      FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
-  ASMDB_BLOCK_INFO* info = FABGEN3_NEW(ASMDB_BLOCK_INFO, desc.block_type, desc.count_is_cram_cols ? m_cram_cols : 0u);
-  info->initialize_data_type(data_type(desc.per_instance_type), num_instances);
-  info->initialize_data_type(data_type(desc.per_block_type), 1);
-  die->add_block_info(info);
-  return info;
-}
-
 ASMDB_DIE* FABGEN3_VESKA_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7x8, false, m_int_data_9, 0u, m_int_data_11);
-  // The die is the caller's only once it is returned: an exception on the way deletes
-  // it with everything already added to it.
-  try {
-    const bool lab_only = basic_info->is_valid_bool_enum(DEV_BASIC_INFO_BOOL_LAB_ONLY) &&
-                          basic_info->get_bool_data(DEV_BASIC_INFO_BOOL_LAB_ONLY);
-
-    m_lab_builder->build_lab_groups(die, add_block_description(die, kDescLab));
-    if (lab_only) return die;
-
-    // The IO groups come before the MEAB block description is added.
-    m_io_builder->build_io_groups(die);
-    m_meab_builder->build_meab_groups(die, add_block_description(die, kDescMeab));
-    m_mac_builder->build_mac_groups(die, add_block_description(die, kDescMac));
-    m_pll_builder->build_veska_pll_groups(die, add_block_description(die, kDescPll), m_rba_coord_map);
-    m_clocks_builder->build_clocks_groups(die);
-    m_cb_builder->build_cb_groups(die);
-    m_option_reg_builder->build_option_reg_groups(die);
-  } catch (...) {
-    FABGEN3_DELETE(die);
-    throw;
-  }
-  return die;
+  return fabgen3_build_veska_layout_die(*this, die, basic_info, m_cram_cols, FABGEN3_THIS_FILE);
 }
 
 // ---------------------------------------------------------------- reading
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_cram_cols, m_int_data_9);
-  rba_line_parser.read_section_name(file);
-  read_rba_version_section(file, &rba_line_parser, die);
-
-  // Each section is read whether or not the parser stands on its name.
-  using SECTION_READER =
-      void (FABGEN3_VESKA_UNIFIED_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*, ASMDB_DIE*);
-  static const struct {
-    const char* name;
-    SECTION_READER reader;
-  } kSections[] = {
-      {"$BLOCKS", &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_blocks_section},
-      {"$TABLES", &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_tables_section},
-      {"$CRAM", &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cram_section},
-      {"$CFF", &FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cff_section},
-  };
-  for (const auto& section : kSections) {
-    fabgen3_check_rba_section_name(rba_line_parser, section.name, FABGEN3_THIS_FILE, __LINE__);
-    (this->*section.reader)(file, &rba_line_parser, die);
-  }
-
-  if (!file.get_end_flag()) FABGEN3_REPORT("RBA processing error");
+  fabgen3_read_veska_rba_sections(*this, file, rba_line_parser, die, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_version_section(FABGEN_RBA_FILE& file,
@@ -438,98 +399,22 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_version_section(FABGEN_RBA_FILE& fi
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& file,
                                                             FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
-  CERR << "Reading BLOCKs"
-       << "\n";
-  bool in_section = parser->read_rba_blocks_prefix(file);
-
-  // Absent in logic-block-only mode: rows of those blocks then add nothing.
-  ASMDB_BLOCK_INFO* const lab_info = die->get_block_info(kBlockLab);
-  ASMDB_BLOCK_INFO* const meab_info = die->get_block_info(kBlockMeab);
-  ASMDB_BLOCK_INFO* const mac_info = die->get_block_info(kBlockMac);
-  ASMDB_BLOCK_INFO* const pll_info = die->get_block_info(kBlockPll);
-  // Whether the per-block-type entry (data type 2, or 8 for PLLs) has been written.
-  bool lab_first_done = false;
-  bool meab_first_done = false;
-  bool mac_first_done = false;
-  bool pll_first_done = false;
-
-  // A LAB, MEAB or MAC row: data type 1 at the block's index; the first row that adds it
-  // also gives data type 2, whose one entry is at 0. A row without a block adds nothing.
-  auto add_block_row = [&](ASMDB_BLOCK_INFO* info, int index, bool& first_done) {
-    if (info == nullptr || index == -1) return;
-    const unsigned pair_12[2] = {parser->get_block_value(1), parser->get_block_value(2)};
-    if (!add_row_data(info, 1, static_cast<unsigned>(index), pair_12, 2)) return;
-    if (first_done) return;
-    const unsigned pair_34[2] = {parser->get_block_value(3), parser->get_block_value(4)};
-    add_row_data(info, 2, 0, pair_34, 2);
-    first_done = true;
-  };
-
-  for (const BLOCK_RUN& run : kBlockRuns) {
-    while (in_section && parser->get_block_name() == run.name) {
-      switch (run.action) {
-        case kRowLab:
-          add_block_row(lab_info, parser->calculate_block_index(kElementLab), lab_first_done);
-          break;
-        case kRowMeab:
-          parser->calculate_sw_block_coordinates(1, 1);
-          add_block_row(meab_info, parser->calculate_block_index(kElementMeab), meab_first_done);
-          break;
-        case kRowMac:
-          parser->calculate_sw_block_coordinates(1, 1);
-          add_block_row(mac_info, parser->calculate_block_index(kElementMac), mac_first_done);
-          break;
-        case kRowPllCff: {
-          const int32_t index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser) : -1;
-          if (pll_info == nullptr || index == -1) break;
-          const unsigned value_5 = parser->get_block_value(5);
-          if (!add_row_data(pll_info, 3, static_cast<unsigned>(index), &value_5, 1)) break;
-          if (!pll_first_done) {
-            const unsigned value_6 = parser->get_block_value(6);
-            add_row_data(pll_info, 8, 0, &value_6, 1);
-            pll_first_done = true;
-          }
-          break;
-        }
-        case kRowNone:
-          break;
-      }
-      in_section = parser->read_rba_blocks_prefix(file);
-    }
-  }
+  fabgen3_read_veska_rba_blocks_section(file, parser, die, m_rba_coord_map, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& file,
                                                             FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   (void)die;  // nothing of "$TABLES" is stored
-  CERR << "Reading TABLES"
-       << "\n";
-  bool status = parser->read_rba_table_prefix(file);
-  std::string token;
-  for (const TABLE_RUN& run : kTableRuns) {
-    while (status && parser->get_table_name() == run.name) {
-      for (unsigned k = 0; k < run.tokens; ++k) file >> token;
-      status = parser->read_rba_table_prefix(file);
-    }
-  }
-  if (status) FABGEN3_REPORT("!status");
+  fabgen3_read_veska_rba_tables_section(file, parser, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading CRAM"
        << "\n";
-  bool in_section = parser->read_rba_cram_prefix(file);
-  if (in_section) in_section = m_lab_builder->read_rba_cram_lab(file, parser, die);
-  if (in_section) in_section = m_io_builder->read_rba_cram_io(file, parser, die);
-  if (in_section) in_section = m_meab_builder->read_rba_cram_meab(file, parser, die);
-  if (in_section) in_section = m_mac_builder->read_rba_cram_mac(file, parser, die);
-  if (in_section) in_section = m_clocks_builder->read_rba_cram_clockspine(file, parser, die);
-  if (in_section) m_cb_builder->read_rba_cram_cb(file, parser, die);
-
-  // A file that ends inside "$CRAM" keeps the section name but leaves no line waiting;
-  // the "$CFF" check reports that case.
-  if (parser->get_section_name() == "$CRAM" && !file.get_end_flag()) {
+  // The control block's answer is not needed: the leftover check looks at the parser.
+  fabgen3_read_veska_rba_cram_chain(*this, file, parser, die);
+  if (fabgen3_cram_line_left(file, *parser)) {
     CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
     CERR << "RBA line: " << parser->get_line_number() << std::endl;
     FABGEN3_REPORT("the RBA file has not been completely processed");
@@ -538,15 +423,57 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
                                                          FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
-  CERR << "Reading CFF"
-       << "\n";
-  bool in_section = parser->read_rba_cff_prefix(file);
-  if (in_section) in_section = m_pll_builder->read_veska_rba_cff_pll(file, parser, die);
-  // A line neither reader takes is caught by the end check of read_rba.
-  if (in_section) m_io_builder->read_rba_cff_io(file, parser, die);
+  fabgen3_read_veska_rba_cff_section(file, parser, die, m_pll_builder, m_io_builder);
 }
 
-// ---------------------------------------------------------------- shared reading frame
+// ================================================================ the VESKA RBA layout
+
+ASMDB_BLOCK_INFO* fabgen3_add_veska_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
+                                                      DEV_DIE_INFO* die_info, uint32_t cram_cols,
+                                                      FABGEN3_VESKA_BLOCK_KIND kind, const char* report_path) {
+  const BLOCK_DESC& desc = kBlockDescs[kind];
+  const DEV_ELEMENT_DESC* elem_desc = basic_info->get_element_by_enum(desc.element);
+  // Without the element the block has no instances.
+  const unsigned num_instances = FABGEN3_CHECK_AT(report_path, elem_desc != nullptr, "elem_desc != NULL")
+                                     ? die_info->get_num_instances(elem_desc)
+                                     : 0;
+  ASMDB_BLOCK_INFO* info = FABGEN3_NEW(ASMDB_BLOCK_INFO, desc.block_type, desc.count_is_cram_cols ? cram_cols : 0u);
+  info->initialize_data_type(data_type(desc.per_instance_type), num_instances);
+  info->initialize_data_type(data_type(desc.per_block_type), 1);
+  die->add_block_info(info);
+  return info;
+}
+
+bool fabgen3_logic_block_only(const DEV_BASIC_INFO* basic_info) {
+  return basic_info->is_valid_bool_enum(DEV_BASIC_INFO_BOOL_LAB_ONLY) &&
+         basic_info->get_bool_data(DEV_BASIC_INFO_BOOL_LAB_ONLY);
+}
+
+bool fabgen3_check_veska_rba_section(const FABGEN_JEV_RBA_LINE_PARSER& parser, FABGEN3_VESKA_SECTION section,
+                                     const char* report_path) {
+  return FABGEN3_CHECK_AT(report_path, !gen_strcmp(parser.get_section_name().c_str(), kSections[section].name),
+                          kSections[section].condition);
+}
+
+bool fabgen3_check_rba_section_name(const FABGEN_JEV_RBA_LINE_PARSER& rba_line_parser, const char* name,
+                                    const char* source_path, int line) {
+  if (!gen_strcmp(rba_line_parser.get_section_name().c_str(), name)) return true;
+  // The report is the failed condition as the reader states it.
+  const std::string condition =
+      std::string("!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"") + name + "\")";
+  MSG_INTERNAL_ERROR::report(condition.c_str(), "FABGEN3", source_path, line);
+  return false;
+}
+
+void fabgen3_check_rba_end(const FABGEN_RBA_FILE& file, const char* report_path) {
+  if (!file.get_end_flag()) FABGEN3_REPORT_AT(report_path, "RBA processing error");
+}
+
+bool fabgen3_cram_line_left(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser) {
+  // A file that ends inside "$CRAM" keeps the section name but leaves no line waiting;
+  // the "$CFF" check reports that case.
+  return parser.get_section_name() == "$CRAM" && !file.get_end_flag();
+}
 
 void fabgen3_read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die) {
   CERR << "Reading Versions"
@@ -572,14 +499,94 @@ void fabgen3_read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE
   die->set_version(die_version);
 }
 
-bool fabgen3_check_rba_section_name(const FABGEN_JEV_RBA_LINE_PARSER& rba_line_parser, const char* name,
-                                    const char* source_path, int line) {
-  if (!gen_strcmp(rba_line_parser.get_section_name().c_str(), name)) return true;
-  // The report is the failed condition as the reader states it.
-  const std::string condition =
-      std::string("!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"") + name + "\")";
-  MSG_INTERNAL_ERROR::report(condition.c_str(), "FABGEN3", source_path, line);
-  return false;
+void fabgen3_read_veska_rba_blocks_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                           ASMDB_DIE* die, FABGEN3_VESKA_RBA_COORD_MAP* rba_coord_map,
+                                           const char* report_path) {
+  CERR << "Reading BLOCKs"
+       << "\n";
+  bool in_section = parser->read_rba_blocks_prefix(file);
+
+  // Absent in logic-block-only mode: rows of those blocks then add nothing.
+  ASMDB_BLOCK_INFO* const lab_info = die->get_block_info(kBlockLab);
+  ASMDB_BLOCK_INFO* const meab_info = die->get_block_info(kBlockMeab);
+  ASMDB_BLOCK_INFO* const mac_info = die->get_block_info(kBlockMac);
+  ASMDB_BLOCK_INFO* const pll_info = die->get_block_info(kBlockPll);
+  // Whether the per-block-type entry (data type 2, or 8 for PLLs) has been written.
+  bool lab_first_done = false;
+  bool meab_first_done = false;
+  bool mac_first_done = false;
+  bool pll_first_done = false;
+
+  // A LAB, MEAB or MAC row: data type 1 at the block's index; the first row that adds it
+  // also gives data type 2, whose one entry is at 0. A row without a block adds nothing.
+  auto add_block_row = [&](ASMDB_BLOCK_INFO* info, int index, bool& first_done) {
+    if (info == nullptr || index == -1) return;
+    const unsigned pair_12[2] = {parser->get_block_value(1), parser->get_block_value(2)};
+    if (!add_row_data(info, 1, static_cast<unsigned>(index), pair_12, 2, report_path)) return;
+    if (first_done) return;
+    const unsigned pair_34[2] = {parser->get_block_value(3), parser->get_block_value(4)};
+    add_row_data(info, 2, 0, pair_34, 2, report_path);
+    first_done = true;
+  };
+
+  for (const BLOCK_RUN& run : kBlockRuns) {
+    while (in_section && parser->get_block_name() == run.name) {
+      switch (run.action) {
+        case kRowLab:
+          add_block_row(lab_info, parser->calculate_block_index(kElementLab), lab_first_done);
+          break;
+        case kRowMeab:
+          parser->calculate_sw_block_coordinates(1, 1);
+          add_block_row(meab_info, parser->calculate_block_index(kElementMeab), meab_first_done);
+          break;
+        case kRowMac:
+          parser->calculate_sw_block_coordinates(1, 1);
+          add_block_row(mac_info, parser->calculate_block_index(kElementMac), mac_first_done);
+          break;
+        case kRowPllCff: {
+          const int32_t index = rba_coord_map != nullptr ? rba_coord_map->calculate_pll_index(parser) : -1;
+          if (pll_info == nullptr || index == -1) break;
+          const unsigned value_5 = parser->get_block_value(5);
+          if (!add_row_data(pll_info, 3, static_cast<unsigned>(index), &value_5, 1, report_path)) break;
+          if (!pll_first_done) {
+            const unsigned value_6 = parser->get_block_value(6);
+            add_row_data(pll_info, 8, 0, &value_6, 1, report_path);
+            pll_first_done = true;
+          }
+          break;
+        }
+        case kRowNone:
+          break;
+      }
+      in_section = parser->read_rba_blocks_prefix(file);
+    }
+  }
+}
+
+void fabgen3_read_veska_rba_tables_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                           const char* report_path) {
+  CERR << "Reading TABLES"
+       << "\n";
+  bool status = parser->read_rba_table_prefix(file);
+  std::string token;
+  for (const TABLE_RUN& run : kTableRuns) {
+    while (status && parser->get_table_name() == run.name) {
+      for (unsigned k = 0; k < run.tokens; ++k) file >> token;
+      status = parser->read_rba_table_prefix(file);
+    }
+  }
+  if (status) FABGEN3_REPORT_AT(report_path, "!status");
+}
+
+void fabgen3_read_veska_rba_cff_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                        ASMDB_DIE* die, FABGEN3_BROMIX_PLL_BUILDER* pll_builder,
+                                        FABGEN3_VESKA_IO_BUILDER* io_builder) {
+  CERR << "Reading CFF"
+       << "\n";
+  bool in_section = parser->read_rba_cff_prefix(file);
+  if (in_section) in_section = pll_builder->read_veska_rba_cff_pll(file, parser, die);
+  // A line neither reader takes is caught by the end check of read_rba.
+  if (in_section) io_builder->read_rba_cff_io(file, parser, die);
 }
 
 // ---------------------------------------------------------------- chain helper

@@ -105,24 +105,141 @@ class FABGEN3_VESKA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   bool m_variant_device = false;
 
  private:
-  // Creates the block description of one block kind (its row of kBlockDescs), adds it
-  // to the die and answers it.
-  ASMDB_BLOCK_INFO* add_block_description(ASMDB_DIE* die, unsigned kind);
   // Deletes what the builder owns, in the release order, and nulls the pointers.
   void delete_owned_objects();
   // Gives back the place and route data loaded at construction.
   void release_die_data();
 };
 
-// Reading frame shared by the families that read their RBA sections alike.
-// The version section: every line's key and value enter the die's version text, and a key
-// that names a block type of the die also sets that block description's version. Leaves the
-// parser on the next section's name.
-void fabgen3_read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die);
+// ---------------------------------------------------------------- the VESKA layout
+// VESKA and NIXOR build their dies from the same block builders in the same order and read
+// RBA files of the same sections with the same rules; only the control block, the end of the
+// "$CRAM" chain and its leftover report are each family's own. What they share is here.
+// Reports of these helpers carry `report_path`, the source path of the calling family
+// builder. The templates expect a family builder with the VESKA layout's members
+// (m_basic_info, m_die_info, m_lab_builder, m_io_builder, m_meab_builder, m_mac_builder,
+// m_pll_builder, m_clocks_builder, m_cb_builder, m_option_reg_builder, m_rba_coord_map) and
+// section readers, and are instantiated where the builder classes are complete.
+
+// The block kinds with a block description: LAB (17), MEAB (38), MAC (40), PLL (42).
+enum FABGEN3_VESKA_BLOCK_KIND {
+  FABGEN3_VESKA_BLOCK_LAB,
+  FABGEN3_VESKA_BLOCK_MEAB,
+  FABGEN3_VESKA_BLOCK_MAC,
+  FABGEN3_VESKA_BLOCK_PLL
+};
+// Creates the block description of a kind, sized by its element's instance count (data type
+// 1, or 3 for PLLs) and one entry (data type 2, or 8), adds it to the die and answers it. A
+// missing element is reported ("elem_desc != NULL") and gives no instances.
+ASMDB_BLOCK_INFO* fabgen3_add_veska_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
+                                                      DEV_DIE_INFO* die_info, uint32_t cram_cols,
+                                                      FABGEN3_VESKA_BLOCK_KIND kind, const char* report_path);
+// Whether boolean 58 asks for the logic-array block alone (valid and true).
+bool fabgen3_logic_block_only(const DEV_BASIC_INFO* basic_info);
+
+// Fills the new `die`: the LAB block and groups; unless the logic-array block is built alone,
+// then the IO groups, the MEAB, MAC and PLL blocks and groups, the clock, control-block and
+// option-register groups, in this order. An exception on the way deletes the die.
+template <class FAMILY_BUILDER>
+ASMDB_DIE* fabgen3_build_veska_layout_die(FAMILY_BUILDER& builder, ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
+                                          uint32_t cram_cols, const char* report_path) {
+  auto describe = [&](FABGEN3_VESKA_BLOCK_KIND kind) {
+    return fabgen3_add_veska_block_description(die, builder.m_basic_info, builder.m_die_info, cram_cols, kind,
+                                               report_path);
+  };
+  try {
+    builder.m_lab_builder->build_lab_groups(die, describe(FABGEN3_VESKA_BLOCK_LAB));
+    if (fabgen3_logic_block_only(basic_info)) return die;
+    // The IO groups come before the MEAB block description is added.
+    builder.m_io_builder->build_io_groups(die);
+    builder.m_meab_builder->build_meab_groups(die, describe(FABGEN3_VESKA_BLOCK_MEAB));
+    builder.m_mac_builder->build_mac_groups(die, describe(FABGEN3_VESKA_BLOCK_MAC));
+    builder.m_pll_builder->build_veska_pll_groups(die, describe(FABGEN3_VESKA_BLOCK_PLL), builder.m_rba_coord_map);
+    builder.m_clocks_builder->build_clocks_groups(die);
+    builder.m_cb_builder->build_cb_groups(die);
+    builder.m_option_reg_builder->build_option_reg_groups(die);
+  } catch (...) {
+    mem_delete_object(die);
+    throw;
+  }
+  return die;
+}
+
+// The sections after the version section, in file order.
+enum FABGEN3_VESKA_SECTION : unsigned {
+  FABGEN3_VESKA_SECTION_BLOCKS,
+  FABGEN3_VESKA_SECTION_TABLES,
+  FABGEN3_VESKA_SECTION_CRAM,
+  FABGEN3_VESKA_SECTION_CFF,
+  FABGEN3_VESKA_NUM_SECTIONS
+};
+// Reports the failed condition when the parser does not stand on the section's name;
+// answers whether it does.
+bool fabgen3_check_veska_rba_section(const FABGEN_JEV_RBA_LINE_PARSER& parser, FABGEN3_VESKA_SECTION section,
+                                     const char* report_path);
 // Compares the parser's section name with `name`; a different name is reported, as the
 // failed comparison, with the caller's source path and line. Answers whether they are equal.
 bool fabgen3_check_rba_section_name(const FABGEN_JEV_RBA_LINE_PARSER& rba_line_parser, const char* name,
                                     const char* source_path, int line);
+// "RBA processing error" when the file has not been read to its end.
+void fabgen3_check_rba_end(const FABGEN_RBA_FILE& file, const char* report_path);
+
+// From the first section's name to the end check: the version section (its name is not
+// compared), then "$BLOCKS", "$TABLES", "$CRAM" and "$CFF", each section's reader called
+// whether or not the parser stands on its name.
+template <class FAMILY_BUILDER>
+void fabgen3_read_veska_rba_sections(FAMILY_BUILDER& builder, FABGEN_RBA_FILE& file,
+                                     FABGEN_JEV_RBA_LINE_PARSER_WITH_Z& parser, ASMDB_DIE* die,
+                                     const char* report_path) {
+  parser.read_section_name(file);
+  builder.read_rba_version_section(file, &parser, die);
+  fabgen3_check_veska_rba_section(parser, FABGEN3_VESKA_SECTION_BLOCKS, report_path);
+  builder.read_rba_blocks_section(file, &parser, die);
+  fabgen3_check_veska_rba_section(parser, FABGEN3_VESKA_SECTION_TABLES, report_path);
+  builder.read_rba_tables_section(file, &parser, die);
+  fabgen3_check_veska_rba_section(parser, FABGEN3_VESKA_SECTION_CRAM, report_path);
+  builder.read_rba_cram_section(file, &parser, die);
+  fabgen3_check_veska_rba_section(parser, FABGEN3_VESKA_SECTION_CFF, report_path);
+  builder.read_rba_cff_section(file, &parser, die);
+  fabgen3_check_rba_end(file, report_path);
+}
+
+// The version section: every key and value to the progress log; a key naming a block type
+// whose description the die holds sets that description's version; the die's version text
+// becomes "{ { key value } ... }" in file order. Reports nothing.
+void fabgen3_read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die);
+// "$BLOCKS": the runs L, M, D, C, VCLKMUX, HCLKMUX, CB, IH, IV, HIOR, VIOR, PLLINT, PLLCFF,
+// IOCFF, VRCFF in this order; L, M, D and PLLCFF rows give the block data of their block
+// descriptions. Stops at the first row out of that order.
+void fabgen3_read_veska_rba_blocks_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                           ASMDB_DIE* die, FABGEN3_VESKA_RBA_COORD_MAP* rba_coord_map,
+                                           const char* report_path);
+// "$TABLES": the runs WB_BUF, C_GCLK_DEC, C_GCLK, WB_MUX, their tokens dropped; a row left
+// over is reported ("!status").
+void fabgen3_read_veska_rba_tables_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                           const char* report_path);
+// "$CRAM" up to and including the control block: the LAB, IO, MEAB, MAC, clock-spine and
+// control-block readers, each only while the previous one answers that lines remain.
+// Answers the last answer (false when the section has ended).
+template <class FAMILY_BUILDER>
+bool fabgen3_read_veska_rba_cram_chain(FAMILY_BUILDER& builder, FABGEN_RBA_FILE& file,
+                                       FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  bool in_section = parser->read_rba_cram_prefix(file);
+  if (in_section) in_section = builder.m_lab_builder->read_rba_cram_lab(file, parser, die);
+  if (in_section) in_section = builder.m_io_builder->read_rba_cram_io(file, parser, die);
+  if (in_section) in_section = builder.m_meab_builder->read_rba_cram_meab(file, parser, die);
+  if (in_section) in_section = builder.m_mac_builder->read_rba_cram_mac(file, parser, die);
+  if (in_section) in_section = builder.m_clocks_builder->read_rba_cram_clockspine(file, parser, die);
+  if (in_section) in_section = builder.m_cb_builder->read_rba_cram_cb(file, parser, die);
+  return in_section;
+}
+// Whether the chain left a "$CRAM" line that no reader took. A file that ends inside "$CRAM"
+// keeps the section's name but leaves no line waiting: the "$CFF" check reports that case.
+bool fabgen3_cram_line_left(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser);
+// "$CFF": the PLL reader, then the IO reader. A line neither takes is left for the end check.
+void fabgen3_read_veska_rba_cff_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                        ASMDB_DIE* die, FABGEN3_BROMIX_PLL_BUILDER* pll_builder,
+                                        FABGEN3_VESKA_IO_BUILDER* io_builder);
 
 // Chain protocol for readers that take runs of prefixes in a fixed order: one prefix of a
 // reader's phases; lines with this prefix belong to phase `run`. A phase may own several

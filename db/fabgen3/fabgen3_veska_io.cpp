@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_nixor.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_leim_map.h"
@@ -574,6 +575,8 @@ FABGEN3_VESKA_CLOCKS_BUILDER* FABGEN3_VESKA_IO_BUILDER::find_clocks_builder() co
   if (m_unified_builder != nullptr) {
     FABGEN3_VESKA_UNIFIED_BUILDER* veska = m_unified_builder->cast_to_veska_unified_builder();
     if (veska != nullptr) return veska->m_clocks_builder;
+    FABGEN3_NIXOR_UNIFIED_BUILDER* nixor = m_unified_builder->cast_to_nixor_unified_builder();
+    if (nixor != nullptr) return nixor->m_clocks_builder;
   }
   FABGEN3_REPORT("Unified Builder Missing");
   return nullptr;
