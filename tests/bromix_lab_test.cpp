@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "asmdb_export.h"
+#include "fabgen3_bromix.h"
 #include "fabgen3_bromix_lab.h"
 #include "fabgen_device.h"
 #include "fabgen_unified_base_export.h"
@@ -203,26 +204,18 @@ class BromixLabTest : public QUIET_HOST_TEST {
     result.section = parser.get_section_name();
     return result;
   }
-  static READER leim(int block) {
-    return [block](FABGEN3_BROMIX_LAB_BUILDER& b, FABGEN_RBA_FILE& f, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* p,
-                   ASMDB_DIE* d) { return b.read_leim_crams(f, p, d, B(block)); };
+  using LINE_READER = bool (FABGEN3_BROMIX_LAB_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*,
+                                                           ASMDB_DIE*, ASMDB_ARCH_GROUP_BLOCK_TYPE);
+  // One line reader of the builder, for one block type.
+  static READER line_reader(LINE_READER reader, int block) {
+    return [reader, block](FABGEN3_BROMIX_LAB_BUILDER& b, FABGEN_RBA_FILE& f, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* p,
+                           ASMDB_DIE* d) { return (b.*reader)(f, p, d, B(block)); };
   }
-  static READER clkmux(int block) {
-    return [block](FABGEN3_BROMIX_LAB_BUILDER& b, FABGEN_RBA_FILE& f, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* p,
-                   ASMDB_DIE* d) { return b.read_clkmux_crams(f, p, d, B(block)); };
-  }
-  static READER lut(int block) {
-    return [block](FABGEN3_BROMIX_LAB_BUILDER& b, FABGEN_RBA_FILE& f, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* p,
-                   ASMDB_DIE* d) { return b.read_lut_crams(f, p, d, B(block)); };
-  }
-  static READER le_mode(int block) {
-    return [block](FABGEN3_BROMIX_LAB_BUILDER& b, FABGEN_RBA_FILE& f, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* p,
-                   ASMDB_DIE* d) { return b.read_le_mode_crams(f, p, d, B(block)); };
-  }
-  static READER lsec(int block) {
-    return [block](FABGEN3_BROMIX_LAB_BUILDER& b, FABGEN_RBA_FILE& f, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* p,
-                   ASMDB_DIE* d) { return b.read_lsec_crams(f, p, d, B(block)); };
-  }
+  static READER leim(int block) { return line_reader(&FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams, block); }
+  static READER clkmux(int block) { return line_reader(&FABGEN3_BROMIX_LAB_BUILDER::read_clkmux_crams, block); }
+  static READER lut(int block) { return line_reader(&FABGEN3_BROMIX_LAB_BUILDER::read_lut_crams, block); }
+  static READER le_mode(int block) { return line_reader(&FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams, block); }
+  static READER lsec(int block) { return line_reader(&FABGEN3_BROMIX_LAB_BUILDER::read_lsec_crams, block); }
   static READER chain(int block) {
     return
         [block](FABGEN3_BROMIX_LAB_BUILDER& b, FABGEN_RBA_FILE& f, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* p, ASMDB_DIE* d) {
@@ -1381,6 +1374,74 @@ TEST_F(BromixLabTest, ChainsReadTheirRunsInOrderAndAnnounceEachReader) {
     for (const CELL& cell : changed_cells(before, cells_of(*m_die))) bits += std::get<3>(cell) == 'M';
     EXPECT_EQ(bits, c.bits);
   }
+}
+
+// ================================================================ a whole die
+
+// The fixture device and RBA file read by the BROMIX family builder: two LABs and two MLABs,
+// every LAB and MLAB line kind, each input mux reaching half its lines.
+TEST_F(BromixLabTest, FamilyBuilderReadsTheFixtureWithoutReport) {
+  const std::string dir = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_lab/";
+  reset_device();
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_file(dir + "bromix_lab.json", dev(), error)) << error;
+  auto family =
+      std::make_unique<FABGEN3_BROMIX_UNIFIED_BUILDER>(&dev().basic_info, &dev().die_info, &dev().pad_info, dev().dirt);
+  m_die.reset(family->build_asmdb(&dev().basic_info));
+  ASSERT_NE(m_die, nullptr);
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(dir + "bromix_lab.rba"));
+  family->read_rba(file, m_die.get());
+  family.reset();
+  EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+
+  using LISTS = std::vector<std::pair<int, std::vector<unsigned>>>;
+  const LISTS lists = gid_lists(dev().dirt);
+  EXPECT_NE(std::find(lists.begin(), lists.end(), LISTS::value_type{17, {1000, 1002}}), lists.end());
+  EXPECT_NE(std::find(lists.begin(), lists.end(), LISTS::value_type{19, {1001, 1003}}), lists.end());
+
+  // Block data of the rows; the kinds' values from their first rows.
+  const auto entry = [&](int block, int type, unsigned index) {
+    const ASMDB_BLOCK_INFO::ENTRY* e =
+        m_die->get_block_info(B(block))->get_block_data(static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(type), index);
+    return e != nullptr ? std::vector<unsigned>{e->count, e->values[0], e->values[1]} : std::vector<unsigned>();
+  };
+  EXPECT_EQ(entry(LAB, 1, 0), std::vector<unsigned>({2, 0, 0}));
+  EXPECT_EQ(entry(LAB, 1, 1), std::vector<unsigned>({2, 400, 0}));
+  EXPECT_EQ(entry(LAB, 2, 0), std::vector<unsigned>({2, 36, 40}));
+  EXPECT_EQ(entry(MLAB, 1, 0), std::vector<unsigned>({2, 800, 16}));
+  EXPECT_EQ(entry(MLAB, 1, 1), std::vector<unsigned>({2, 1200, 56}));
+
+  std::vector<int> reached(24, -2);
+  for (int i = 0; i < 12; ++i) reached[i] = i / 3;
+  for (int block : {LAB, MLAB}) {
+    SCOPED_TRACE(block);
+    for (int index = 0; index < 8; ++index) EXPECT_EQ(aux(22, index, block), reached) << index;
+    for (int index = 0; index < 6; ++index) EXPECT_EQ(aux(60, index, block), reached) << index;
+    // Every bit of the LAB-wide settings is set, or marked as served by no line.
+    for (const CELL& cell : cells_of(*m_die)) {
+      const int type = std::get<0>(cell);
+      const bool lab_wide_setting = (type >= 26 && type <= 29) || (type >= 53 && type != 60);
+      if (std::get<2>(cell) == block && std::get<3>(cell) == 'M' && lab_wide_setting) {
+        EXPECT_NE(std::get<7>(cell), -1) << type << "/" << std::get<1>(cell) << " bit " << std::get<6>(cell);
+      }
+    }
+    // ALE 0 has every LE-mode bit.
+    for (const CELL& cell : cells_of(*m_die)) {
+      const int type = std::get<0>(cell);
+      const bool le_mode = type == 30 || type == 20 || type == 34 || type == 33 || type == 36 || type == 37 ||
+                           type == 12 || type == 31 || type == 7 || type == 6 || type == 16;
+      if (std::get<2>(cell) == block && std::get<3>(cell) == 'M' && std::get<4>(cell) == 0 && le_mode) {
+        EXPECT_NE(std::get<7>(cell), -1) << type << "/" << std::get<1>(cell) << " bit " << std::get<6>(cell);
+      }
+    }
+  }
+  for (int index : {0, 5}) EXPECT_EQ(aux(25, index, MLAB), reached);
+  EXPECT_EQ(aux(24, -1, MLAB), reached);
+  // The MLAB's second LUT positions: the "ML" row's block value 2 (16) plus the row offset
+  // (the bit number on these lines) times 40 CRAM columns.
+  EXPECT_EQ(mux(4, 1, MLAB, 0, 0), unset_but(32, {{0, 16}, {1, 56}, {2, 96}, {3, 136}}));
+  EXPECT_EQ(mux(5, 1, LAB, 0, 0).size(), 32u);
 }
 
 }  // namespace
