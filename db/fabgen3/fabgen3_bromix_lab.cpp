@@ -750,7 +750,7 @@ struct LEIM_STATE {
   ASMDB_ARCH_GROUP_CALC* ale_inputs[NUM_ALE_INPUTS] = {};
   ASMDB_ARCH_GROUP_CALC* lutram_read[NUM_LUTRAM_READ_INPUTS] = {};
   ASMDB_ARCH_GROUP_CALC* lutram_write = nullptr;
-  std::vector<FABGEN_MUX_INDEX_CACHE> caches;
+  MEM_VECTOR<FABGEN_MUX_INDEX_CACHE> caches;
 };
 
 // Where one interconnect line goes: its input group (and, in the MLAB, the LUT-RAM input fed
