@@ -62,10 +62,11 @@ class FABGEN3_BROMIX_LAB_BUILDER {
   const MEM_MAP<uint32_t, uint32_t>& get_lab_map() const { return m_lab_map; }
   const MEM_MAP<uint32_t, uint32_t>& get_mlab_map() const { return m_mlab_map; }
 
- private:
   const DEV_BASIC_INFO* m_basic_info;
   DEV_DIE_INFO* m_die_info;
   ASMDB_DIRT_INNER* m_dirt;
+
+ private:
   MEM_MAP<uint32_t, uint32_t> m_lab_map;
   MEM_MAP<uint32_t, uint32_t> m_mlab_map;
   // The place a lookup asks for, rewritten on every call, so a lookup allocates nothing.
