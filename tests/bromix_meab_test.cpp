@@ -625,7 +625,7 @@ TEST_F(BromixMeabReadTest, EachFirstStageLineStartsWithoutLines) {
 }
 
 TEST_F(BromixMeabReadTest, CoreControlBitsFollowTheFamilyColumns) {
-  const int D = -100;  // marks a default bit instead of a group bit
+  const int D = DEFAULT_BIT;
   const struct {
     int family;
     const char* name;
@@ -697,24 +697,12 @@ TEST_F(BromixMeabReadTest, CoreControlBitsFollowTheFamilyColumns) {
     MSG_INTERNAL_ERROR::clear_reports();
     EXPECT_FALSE(read(cram("SW_M_CORE_CTL", 4242, c.name)));
     EXPECT_EQ(reports(), c.reports);
-    BITS expected;
-    std::vector<std::pair<int, bool>> defaults;
-    for (const std::vector<int>& b : c.bits) {
-      if (b[0] == D)
-        defaults.push_back({4242, true});
-      else
-        expected.push_back({{b[0], b[1], 0, b[2]}, 4242});
-    }
-    BITS got = bits_written();
-    std::sort(got.begin(), got.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(got, expected);
-    EXPECT_EQ(default_bits(), defaults);
+    expect_written(c.bits, 4242);
   }
 }
 
 TEST_F(BromixMeabReadTest, ControlBitsSetOneToThreeGroups) {
-  const int D = -100;
+  const int D = DEFAULT_BIT;
   const struct {
     int family;
     const char* name;
@@ -765,19 +753,7 @@ TEST_F(BromixMeabReadTest, ControlBitsSetOneToThreeGroups) {
     build(c.family, 24);
     EXPECT_FALSE(read(cram("SW_M_SEC", 900, c.name)));
     EXPECT_EQ(reports(), c.reports);
-    BITS expected;
-    std::vector<std::pair<int, bool>> defaults;
-    for (const std::vector<int>& b : c.bits) {
-      if (b[0] == D)
-        defaults.push_back({900, true});
-      else
-        expected.push_back({{b[0], b[1], 0, b[2]}, 900});
-    }
-    BITS got = bits_written();
-    std::sort(got.begin(), got.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(got, expected);
-    EXPECT_EQ(default_bits(), defaults);
+    expect_written(c.bits, 900);
   }
 }
 

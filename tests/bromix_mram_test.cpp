@@ -479,7 +479,7 @@ TEST_F(BromixMramReadTest, SecondStageLinesSetTheNodeBitByItsEmbeddedNumber) {
 }
 
 TEST_F(BromixMramReadTest, ControlBitsActOnRowThreeOnly) {
-  const int D = -100;
+  const int D = DEFAULT_BIT;
   const struct {
     const char* rest;
     std::vector<std::vector<int>> bits;
@@ -514,16 +514,7 @@ TEST_F(BromixMramReadTest, ControlBitsActOnRowThreeOnly) {
       build(family, 24);
       EXPECT_FALSE(read(cram("SW_MR_SEC", 900, c.rest)));
       EXPECT_EQ(reports(), c.reports);
-      BITS expected;
-      std::vector<std::pair<int, bool>> defaults;
-      for (const std::vector<int>& b : c.bits) {
-        if (b[0] == D)
-          defaults.push_back({900, true});
-        else
-          expected.push_back({{b[0], b[1], 0, b[2]}, 900});
-      }
-      EXPECT_EQ(sorted(bits_written()), sorted(expected));
-      EXPECT_EQ(default_bits(), defaults);
+      expect_written(c.bits, 900);
     }
   }
 }
@@ -560,7 +551,7 @@ TEST_F(BromixMramReadTest, ClockMuxLinesActOnRowThreeOnly) {
 }
 
 TEST_F(BromixMramReadTest, CoreControlBitsFollowTheFamily) {
-  const int D = -100;
+  const int D = DEFAULT_BIT;
   const struct {
     int family;
     const char* name;
@@ -612,16 +603,7 @@ TEST_F(BromixMramReadTest, CoreControlBitsFollowTheFamily) {
     build(c.family, 24);
     EXPECT_FALSE(read(cram("SW_MR_CORE_CTL", 4242, c.name)));
     EXPECT_EQ(reports(), c.reports);
-    BITS expected;
-    std::vector<std::pair<int, bool>> defaults;
-    for (const std::vector<int>& b : c.bits) {
-      if (b[0] == D)
-        defaults.push_back({4242, true});
-      else
-        expected.push_back({{b[0], b[1], 0, b[2]}, 4242});
-    }
-    EXPECT_EQ(sorted(bits_written()), sorted(expected));
-    EXPECT_EQ(default_bits(), defaults);
+    expect_written(c.bits, 4242);
   }
 }
 

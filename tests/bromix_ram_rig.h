@@ -8,6 +8,7 @@
 #ifndef BROMIX_RAM_RIG_H
 #define BROMIX_RAM_RIG_H
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +143,25 @@ class RAM_TEST : public BUILDER_TEST<typename TRAITS::BUILDER> {
         out.push_back({bit->get_address(), bit->get_value()});
       }
     return out;
+  }
+  // Marks a default bit in a case table's list of places.
+  static constexpr int DEFAULT_BIT = -100;
+  // The line's bit at `address` went to exactly these places: {type, index, setting} of mux 0
+  // (in any order), or {DEFAULT_BIT} for a default bit of the block.
+  void expect_written(const std::vector<std::vector<int>>& places, int address) {
+    std::vector<std::pair<std::vector<int>, int>> expected;
+    std::vector<std::pair<int, bool>> defaults;
+    for (const std::vector<int>& p : places) {
+      if (p[0] == DEFAULT_BIT)
+        defaults.push_back({address, true});
+      else
+        expected.push_back({{p[0], p[1], 0, p[2]}, address});
+    }
+    std::vector<std::pair<std::vector<int>, int>> got = bits_written();
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(default_bits(), defaults);
   }
   // Report texts, leaving out the hole-count reports of the groups a test does not fill.
   static std::vector<std::string> reports() { return report_texts_except({TRAITS::COUNT_REPORT}); }

@@ -194,12 +194,7 @@ constexpr bool leim_rows_in_order() {
 static_assert(leim_rows_in_order(), "LEIM rows out of order");
 
 // The input groups the hole filling completes, in its order.
-struct MEAB_FILL_IN_ROW {
-  int type;
-  int first_index, last_index;
-};
-
-const MEAB_FILL_IN_ROW MEAB_FILL_IN_ROWS[] = {
+const FABGEN3_RAM_INDEX_RANGE MEAB_FILL_IN_ROWS[] = {
     {572, 0, 7}, {572, 9, 12}, {573, 0, 12}, {576, 0, 35}, {577, 0, 17},
     {570, 0, 3}, {571, 0, 1},  {574, 0, 0},  {575, 0, 0},  {650, 0, 11},
 };
@@ -301,7 +296,7 @@ bool contains(const std::string& name, const char* text) { return name.find(text
 // ---------------------------------------------------------------- reader runs
 
 void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& st,
-                       MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>& caches) {
+                       const FABGEN3_RAM_INDEX_CACHES& caches) {
   CERR << "SW_M_LEIM_1\n";
   std::string line_name, node_name, unused_name;
   while (st.takes("SW_M_LEIM_1")) {
@@ -492,19 +487,11 @@ bool FABGEN3_BROMIX_MEAB_BUILDER::read_rba_cram_meab(FABGEN_RBA_FILE& file, FABG
                       fabgen_get_num_associated_lablines("MEAB")};
 
   CERR << "Populate MEAB arch groups\n";
-  MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*> caches(NUM_LEIMS, nullptr);
-  for (FABGEN_MUX_INDEX_CACHE*& cache : caches) cache = FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u);
+  FABGEN3_RAM_INDEX_CACHES caches(NUM_LEIMS);
   read_leim_1_lines(*this, st, caches);
   read_leim_2_lines(*this, st);
-  for (FABGEN_MUX_INDEX_CACHE*& cache : caches) {
-    FABGEN3_DELETE(cache);
-    cache = nullptr;
-  }
-
-  // Every input group, whether or not a line reached it.
-  for (const MEAB_FILL_IN_ROW& row : MEAB_FILL_IN_ROWS)
-    for (int index = row.first_index; index <= row.last_index; ++index)
-      fill_in_unpopulated_pia_input_mux(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), index, MEAB_BLOCK);
+  caches.release();
+  fabgen3_ram_fill_in_inputs(*this, die, MEAB_FILL_IN_ROWS, MEAB_BLOCK);
 
   read_core_ctl_lines(st, family.later);
   read_sec_lines(st, family.later);

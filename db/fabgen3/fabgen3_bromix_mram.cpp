@@ -75,12 +75,7 @@ const FABGEN3_RAM_GROUP_ROW WIDE_DELAY_ROW = {nullptr, RAM_LOG_NONE, 665, 0, 1, 
 // ---------------------------------------------------------------- reader tables
 
 // The input groups the hole filling completes, in its order.
-struct MRAM_FILL_IN_ROW {
-  int type;
-  int first_index, last_index;
-};
-
-const MRAM_FILL_IN_ROW MRAM_FILL_IN_ROWS[] = {
+const FABGEN3_RAM_INDEX_RANGE MRAM_FILL_IN_ROWS[] = {
     {572, 0, 13}, {573, 0, 13}, {570, 0, 7},  {571, 0, 3},  {574, 0, 0},
     {575, 0, 0},  {576, 0, 71}, {577, 0, 35}, {650, 0, 11},
 };
@@ -222,7 +217,7 @@ ASMDB_ARCH_GROUP_CALC* line_group(FABGEN3_BROMIX_MRAM_BUILDER& builder, const FA
 }
 
 void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& st,
-                       MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>& caches) {
+                       const FABGEN3_RAM_INDEX_CACHES& caches) {
   CERR << "SW_MR_LEIM_1\n";
   std::string source_name, node_name, eab_input_string;
   while (st.takes("SW_MR_LEIM_1")) {
@@ -527,19 +522,11 @@ bool FABGEN3_BROMIX_MRAM_BUILDER::read_rba_cram_mram(FABGEN_RBA_FILE& file, FABG
                       mram_constant_dirt,
                       fabgen_get_num_associated_lablines("MRAM")};
 
-  MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*> caches(NUM_INDEX_CACHES, nullptr);
-  for (FABGEN_MUX_INDEX_CACHE*& cache : caches) cache = FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u);
+  FABGEN3_RAM_INDEX_CACHES caches(NUM_INDEX_CACHES);
   read_leim_1_lines(*this, st, caches);
   read_leim_2_lines(*this, st);
-  for (FABGEN_MUX_INDEX_CACHE*& cache : caches) {
-    FABGEN3_DELETE(cache);
-    cache = nullptr;
-  }
-
-  // Every input group, whether or not a line reached it.
-  for (const MRAM_FILL_IN_ROW& row : MRAM_FILL_IN_ROWS)
-    for (int index = row.first_index; index <= row.last_index; ++index)
-      fill_in_unpopulated_pia_input_mux(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), index, MRAM_BLOCK);
+  caches.release();
+  fabgen3_ram_fill_in_inputs(*this, die, MRAM_FILL_IN_ROWS, MRAM_BLOCK);
 
   read_sec_lines(st);
   read_clock_mux_lines(st);

@@ -513,6 +513,17 @@ void fabgen3_ram_write_first_stage(const FABGEN3_RAM_READ& st, ASMDB_ARCH_GROUP_
   }
 }
 
+FABGEN3_RAM_INDEX_CACHES::FABGEN3_RAM_INDEX_CACHES(unsigned count) : m_caches(count, nullptr) {
+  for (FABGEN_MUX_INDEX_CACHE*& cache : m_caches) cache = FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u);
+}
+
+void FABGEN3_RAM_INDEX_CACHES::release() {
+  for (FABGEN_MUX_INDEX_CACHE*& cache : m_caches) {
+    if (cache != nullptr) FABGEN3_DELETE(cache);
+    cache = nullptr;
+  }
+}
+
 void fabgen3_ram_fill_in_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned num_lines,
                                        unsigned upper_numerator, unsigned upper_denominator, const char* count_text,

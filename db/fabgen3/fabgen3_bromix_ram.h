@@ -236,6 +236,38 @@ constexpr unsigned RAM_NO_LINE = UINT_MAX;
 void fabgen3_ram_write_first_stage(const FABGEN3_RAM_READ& st, ASMDB_ARCH_GROUP_CALC* group, unsigned setting,
                                    const unsigned* line_index, int address, const char* line_text);
 
+// The index caches of one reader call: `count` caches of three-line tuples, one per input
+// (or per LEIM), given back by release() after the second-stage lines, or at the latest when
+// the holder goes.
+class FABGEN3_RAM_INDEX_CACHES {
+ public:
+  explicit FABGEN3_RAM_INDEX_CACHES(unsigned count);
+  ~FABGEN3_RAM_INDEX_CACHES() { release(); }
+  FABGEN3_RAM_INDEX_CACHES(const FABGEN3_RAM_INDEX_CACHES&) = delete;
+  FABGEN3_RAM_INDEX_CACHES& operator=(const FABGEN3_RAM_INDEX_CACHES&) = delete;
+
+  FABGEN_MUX_INDEX_CACHE* operator[](unsigned i) const { return m_caches[i]; }
+  void release();
+
+ private:
+  MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*> m_caches;
+};
+
+// Input groups of one type, index first to last.
+struct FABGEN3_RAM_INDEX_RANGE {
+  int type;
+  int first_index, last_index;
+};
+// The hole filling of every input group of the ranges, in order, through the builder's own
+// fill_in_unpopulated_pia_input_mux; it runs whether or not a line reached the group.
+template <class BUILDER, std::size_t N>
+void fabgen3_ram_fill_in_inputs(BUILDER& builder, ASMDB_DIE* die, const FABGEN3_RAM_INDEX_RANGE (&ranges)[N],
+                                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  for (const FABGEN3_RAM_INDEX_RANGE& range : ranges)
+    for (int index = range.first_index; index <= range.last_index; ++index)
+      builder.fill_in_unpopulated_pia_input_mux(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(range.type), index, block_type);
+}
+
 // Hole filling of one input group: every LAB line that no first-stage line reached becomes -2
 // in its aux and selection mux, and the number of such holes must lie strictly between
 // num_lines / 2 and num_lines * upper_numerator / upper_denominator (else `count_text`).
