@@ -108,6 +108,9 @@ TABLE invert_table() {
       RECORD{1811, 40, 217, 8, "_TXD", txd, &HELPER::get_molta_tx_pia_data_in_arch_group, true, true},
       RECORD{1713, 4, 68, 8, "RXURSTPCS", &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group, false, true},
       RECORD{1714, 4, 68, 8, "RXURSTPCS", &HELPER::generic_str_match, nullptr, false, true},
+      // An unindexed primary leaves no bus index for its sub-group, whatever the name ends in.
+      RECORD{1820, -1, 217, 8, "_RXD", txd, nullptr, false, true},
+      RECORD{1821, 4, 217, 8, "_RXD", txd, &HELPER::get_tx_pia_disp_val_arch_group, true, true},
       RECORD{1500, -1, 68, 8, ""},  // no matcher: a write-back-like record takes nothing
   };
 }
@@ -126,6 +129,7 @@ TEST_F(HssiHandlersTest, RpiBitsGoToEveryRecordThatTakesThemSubGroupsFromTheirPr
       {"HSSI_QUADL1_PCS2_TXD10", {{1808, 10, 217, 3, 500}, {1809, 0, 217, 3, 500}}, {}, ""},
       {"HSSI_QUADL0_PCS1_TXD33", {{1808, 33, 217, 1, 500}, {1811, 30, 217, 1, 500}}, {}, ""},
       {"HSSI_QUADL1_PCS2_RXURSTPCS", {{1713, 2, 68, 3, 500}, {1714, 0, 68, 3, 500}}, {}, ""},
+      {"HSSI_QUADL1_PCS2_RXD10", {{1820, -1, 217, 3, 500}}, {}, ""},
       {"HSSI_QUADL0_PCS1_TXD44", {}, {RANGE, "ret != NULL", "arch_group_dumb != NULL"}, ""},
       // The quad is unknown: no instance, so nothing is set, and the name counts as handled.
       {"HSSI_QUADZ9_PCS1_TXD3", {}, {"Unrecognized index found in the RBA: Z9"}, ""},
