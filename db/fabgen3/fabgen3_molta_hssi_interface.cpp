@@ -53,6 +53,13 @@ int tx_pia_group_at(int32_t bus_index, int position) {
   return bus_index / 11;
 }
 
+// The data bit of an "_TXD" bus bit: positions 0 to 9 of each group of 11, the disparity
+// bits dropped; -1 for a bit that is no data bit.
+int tx_pia_data_bit(int32_t bus_index) {
+  if (bus_index < 0 || bus_index > 42 || bus_index % 11 == 10) return -1;
+  return bus_index - bus_index / 11;
+}
+
 // ---------------------------------------------------------------- 10G signal words
 
 // A signal word of the 10G PMA, PLL or CMU names: a fixed arch index, or base plus the bit
@@ -327,49 +334,44 @@ bool HELPER::get_cmu_testin_arch_group(ASMDB_DIE* die, const std::string& name, 
   return true;
 }
 
+bool HELPER::find_sub_group(ASMDB_DIE* die, int arch_index, int32_t instance, ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                            ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) const {
+  index = static_cast<unsigned>(instance);
+  if (arch_index < 0) return false;
+  find_group(die, arch_index, m_block_type, arch_group_std, arch_group_dumb);
+  return true;
+}
+
 bool HELPER::get_tx_pia_disp_val_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                             ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                             ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
-  index = static_cast<unsigned>(info.m_instance_index);
-  const int arch_index = tx_pia_group_at(info.m_bus_index, 10);
-  if (arch_index < 0) return false;
-  find_group(die, arch_index, m_block_type, arch_group_std, arch_group_dumb);
-  return true;
+  return find_sub_group(die, tx_pia_group_at(info.m_bus_index, 10), info.m_instance_index, arch_group_std,
+                        arch_group_dumb, index);
 }
 
 bool HELPER::get_tx_pia_force_disp_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                               ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                               ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
-  index = static_cast<unsigned>(info.m_instance_index);
-  const int arch_index = tx_pia_group_at(info.m_bus_index, 9);
-  if (arch_index < 0) return false;
-  find_group(die, arch_index, m_block_type, arch_group_std, arch_group_dumb);
-  return true;
+  return find_sub_group(die, tx_pia_group_at(info.m_bus_index, 9), info.m_instance_index, arch_group_std,
+                        arch_group_dumb, index);
 }
 
 bool HELPER::get_tx_pia_ctrl_enable_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                                ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                                ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
-  index = static_cast<unsigned>(info.m_instance_index);
-  const int arch_index = tx_pia_group_at(info.m_bus_index, 8);
-  if (arch_index < 0) return false;
-  find_group(die, arch_index, m_block_type, arch_group_std, arch_group_dumb);
-  return true;
+  return find_sub_group(die, tx_pia_group_at(info.m_bus_index, 8), info.m_instance_index, arch_group_std,
+                        arch_group_dumb, index);
 }
 
 bool HELPER::get_molta_tx_pia_data_in_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                                  ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                                  ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
-  index = static_cast<unsigned>(info.m_instance_index);
-  const int32_t bus_index = info.m_bus_index;
-  // Data bits are positions 0 to 9 of each group of 11; the disparity bits drop out.
-  if (bus_index < 0 || bus_index > 42 || bus_index % 11 == 10) return false;
-  find_group(die, bus_index - bus_index / 11, m_block_type, arch_group_std, arch_group_dumb);
-  return true;
+  return find_sub_group(die, tx_pia_data_bit(info.m_bus_index), info.m_instance_index, arch_group_std, arch_group_dumb,
+                        index);
 }
 
 bool HELPER::get_rpmadirect_bus_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,

@@ -183,6 +183,10 @@ class FABGEN3_MOLTA_HSSI_INTERFACE_HELPER {
   // The group index of the generic lookup: -1 for an unindexed record, else the number
   // that ends the name after the pattern. False for a name without the pattern.
   bool generic_arch_index(const std::string& name, int& arch_index);
+  // A sub-group's lookup: the primary's instance, and the group of the arch index (none
+  // when it is negative).
+  bool find_sub_group(ASMDB_DIE* die, int arch_index, int32_t instance, ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                      ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) const;
   // The owner, reported when a handler did not set it.
   FABGEN3_HSSI_BUILDER* owner();
 };
