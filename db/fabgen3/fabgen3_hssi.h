@@ -1,0 +1,188 @@
+// Base of the transceiver (HSSI) builders of SORVIK, MOLTA, PELTRA and GLEVOR: gid maps of
+// the transceiver block types, the index scheme from RBA transceiver names to arch-group
+// instances, the RPI table, the interface arch groups and the handlers of the interface bits.
+// A family supplies its interface tables, its block indices and its ignorable bits through
+// the virtual operations; the defaults report that the family has not replaced them.
+#ifndef FABGEN3_HSSI_H
+#define FABGEN3_HSSI_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fabgen3_molta_hssi_interface.h"
+#include "fabgen_unified_base_export.h"
+
+class FABGEN3_MOLTA_HSSI_BUILDER;
+class FABGEN3_SORVIK_HSSI_BUILDER;
+class FABGEN3_GLEVOR_HSSI_BUILDER;
+
+// A block's gid and y coordinate; the hard-IP map builders sort these by y.
+struct FABGEN3_Y_LOC_STRUCT {
+  uint32_t gid;
+  int32_t y;
+};
+
+// True exactly when a's y is below b's.
+bool fabgen3_compare_y_loc_struct(FABGEN3_Y_LOC_STRUCT a, FABGEN3_Y_LOC_STRUCT b);
+
+// One family interface-signal table, in table order.
+using FABGEN3_HSSI_INTERFACE_TABLE = MEM_VECTOR<FABGEN3_MOLTA_HSSI_INTERFACE_HELPER>;
+
+class FABGEN3_HSSI_BUILDER {
+ public:
+  using GID_MAP = MEM_MAP<uint32_t, uint32_t>;  // gid -> running index of its block type
+  // An instance index that the name scheme could not give (its index text is unknown);
+  // nothing is written with it.
+  static constexpr uint32_t NO_INDEX = 0xFFFFFFFFu;
+
+  FABGEN3_HSSI_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT_INNER* dirt);
+  virtual ~FABGEN3_HSSI_BUILDER();
+  FABGEN3_HSSI_BUILDER(const FABGEN3_HSSI_BUILDER&) = delete;
+  FABGEN3_HSSI_BUILDER& operator=(const FABGEN3_HSSI_BUILDER&) = delete;
+
+  // ---------------------------------------------------------------- virtual operations
+  // (in this order; a family replaces what it knows)
+
+  // Files one "WDL_HSSI_RPI" row: the RPI name under the number of the block the RBA name
+  // names, mapped to the RBA name.
+  virtual void insert_hssi_rpi_table(const std::string& rpi_name, const std::string& rba_name);
+  virtual void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                            const std::string& target_name, const std::string& source_name) {
+    (void)parser;
+    (void)die;
+    (void)target_name;
+    (void)source_name;
+    report_not_implemented("handle_hssi_interface_clkmux not implmented yet.", __LINE__);
+  }
+  virtual FABGEN3_MOLTA_HSSI_BUILDER* cast_to_molta_hssi_builder() { return nullptr; }
+  virtual FABGEN3_SORVIK_HSSI_BUILDER* cast_to_sorvik_hssi_builder() { return nullptr; }
+  virtual FABGEN3_GLEVOR_HSSI_BUILDER* cast_to_glevor_hssi_builder() { return nullptr; }
+  // Numbers the instances of the element that have the physical implementation, from 0 in
+  // the die information's order, into the map, and records their gids, in that order, as
+  // an integer list of the block type under the tree node of type 23.
+  virtual void build_gid_map(GID_MAP& gid_map, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, DEV_PHYS_IMPL_ENUM phys_impl,
+                             DEV_ELEMENT_ENUM element);
+  // The channel a quad name gives with "_PCS", "_PMA", "_CMU" or "_PCSCU"; -1 for none.
+  virtual int get_quad_channel_index_from_rba_string(const std::string& name) const;
+  // Append the family's interface tables (LEIM, programmable invert, clock mux, wrap-back,
+  // direct PMA) to the empty vector; every call gives the same records in the same order.
+  virtual void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+    (void)table;
+    report_not_implemented("populate_hssi_interface_leim_arch_group not implmented yet.", __LINE__);
+  }
+  virtual void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+    (void)table;
+    report_not_implemented("populate_hssi_interface_invert_arch_group not implmented yet.", __LINE__);
+  }
+  virtual void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+    (void)table;
+    report_not_implemented("populate_hssi_interface_clkmux_arch_group not implmented yet.", __LINE__);
+  }
+  virtual void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+    (void)table;
+    report_not_implemented("populate_hssi_interface_wrpbck_arch_group not implmented yet.", __LINE__);
+  }
+  virtual void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+    (void)table;
+    report_not_implemented("populate_hssi_interface_rpmadirect_arch_group not implmented yet.", __LINE__);
+  }
+  // The arch-group instance index of the block of that block type belonging to the
+  // transceiver element with this icd index (channel -1: the whole block): the running
+  // index of the block's gid in the family's gid map of the block type.
+  virtual int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const {
+    (void)icd_index;
+    (void)block_type;
+    (void)channel;
+    report_not_implemented("get_hssi_index not implmented yet.", __LINE__);
+    return 0;
+  }
+  // Whether an interface bit that matched no record is a known one to pass over silently.
+  virtual bool ignore_hssi_interface_bit(const std::string& name) const {
+    (void)name;
+    report_not_implemented("ignore_hssi_interface_bit not implmented yet.", __LINE__);
+    return false;
+  }
+
+  // ---------------------------------------------------------------- location
+
+  // Whether the block lies in the left half of the die (x below half the x extent).
+  bool is_left_gid(uint32_t gid) const;
+
+  // ---------------------------------------------------------------- name scheme
+
+  // The instance index (of the target block type) of the block a transceiver name names:
+  // the family's get_hssi_index of the name's icd index and channel. -1 (NO_INDEX as an
+  // unsigned index) when the name's index text is unknown.
+  int get_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // The icd index of the element of that block kind whose icd index string is the text;
+  // 0, reported, when none is. `recognized` (when given) tells which.
+  int get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& index_text,
+                                bool* recognized = nullptr);
+  // Appends the coordinate-map elements of that block kind, in tree order.
+  void get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::vector<const ASMDB_DIRT*>& children);
+
+  // ---------------------------------------------------------------- RPI table
+
+  // Hands the RPI bit of a $CFF line to the invert handler with the RBA name the table
+  // holds for it (empty, logged once, when it holds none). Always true.
+  bool handle_rpi_bit(ASMDB_DIE* die, const std::string& rpi_name, uint32_t icd_index, uint32_t rpi_index,
+                      int bit_address);
+
+  // ---------------------------------------------------------------- interface-bit handlers
+
+  // Programmable-invert bit: set in the DUMB group of every invert record that takes it.
+  void handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address);
+  // Direct PMA bit: set in the DUMB group of every direct-PMA record that takes it, at the
+  // instance of the block and channel the name gives.
+  void handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index);
+  // Interface LEIM line of $CRAM: a first-stage line (line_indices: the LAB line of each of
+  // the three LEIM nodes, 0xFFFFFFFF for none) sets a bit of mux 0 and the codes of its LAB
+  // lines; a second-stage line (line_indices null) sets bit second_stage_bit of mux 1.
+  void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, std::string name,
+                                  const uint32_t& leim_number, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
+                                  const uint32_t* line_indices, uint32_t second_stage_bit);
+  // PMA/PCS interface bit: one of three bits of the group of type 1854 on block type 68.
+  void handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index);
+
+  // ---------------------------------------------------------------- LEIM fill-in
+
+  // After the first-stage interface lines: completes every interface LEIM group's mux 0
+  // and input maps with hole (-2) and missing (-3) markers and checks their counts.
+  void fill_in_half_populated_hssi_interface_leim_archgroups(ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map);
+  void fill_in_half_populated_leim_heterogeneous_archgroup(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE group_type, int index,
+                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, uint32_t instances,
+                                                           uint32_t expected_number_of_aux_mux_holes,
+                                                           uint32_t expected_number_of_level0_mux_holes);
+
+  // ---------------------------------------------------------------- interface arch groups
+
+  // Build phase: one group per record and index of the five interface tables.
+  void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
+                                       uint32_t num_leim_inputs);
+
+  const DEV_BASIC_INFO* m_basic_info;
+  DEV_DIE_INFO* m_die_info;
+  ASMDB_DIRT_INNER* m_dirt;
+  // RPI key ("%s_%d" of the RPI name and the block number) -> RBA name.
+  MEM_UNORDERED_MAP<std::string, std::string> m_rpi_table;
+  // Primary info per interface bit name, for the clock-mux handlers.
+  MEM_UNORDERED_MAP<std::string, FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO> m_primary_arch_info_map;
+  uint32_t m_num_interface_lines;
+
+ private:
+  enum TABLE_KIND { TABLE_LEIM, TABLE_INVERT, TABLE_RPMADIRECT, NUM_HANDLER_TABLES };
+
+  static void report_not_implemented(const char* text, int line) {
+    MSG_INTERNAL_ERROR::report(text, "FABGEN3", "db/fabgen3/fabgen3_hssi", line);
+  }
+  // The family's table of that kind, fetched into its cleared scratch vector: the handlers
+  // run once per interface bit and keep the vector's storage from bit to bit.
+  FABGEN3_HSSI_INTERFACE_TABLE& fetch_table(TABLE_KIND kind);
+  // The unmatched-bit record: a line in "hssi_interface.txt", the progress text and a report.
+  static void report_unmatched_bit(const char* file_prefix, const char* progress_text, const std::string& name);
+
+  FABGEN3_HSSI_INTERFACE_TABLE m_handler_tables[NUM_HANDLER_TABLES];
+};
+
+#endif  // FABGEN3_HSSI_H

@@ -1,0 +1,722 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_molta_hssi_interface"
+// clang-format off
+#include "fabgen3_common.h"
+#include "fabgen3_molta_hssi_interface.h"
+// clang-format on
+
+#include <cstdint>
+#include <cstring>
+
+#include "fabgen3_hssi.h"
+#include "fabgen3_sorvik_hssi.h"
+
+namespace {
+
+using HELPER = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+using PRIMARY_ARCH_INFO = FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO;
+constexpr std::size_t npos = std::string::npos;
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+
+bool contains(const std::string& name, const char* word) { return name.find(word) != npos; }
+bool contains(const std::string& name, const std::string& word) { return name.find(word) != npos; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The number the name ends in, compared unsigned (a name ending in no digit gives 0).
+uint32_t trailing_number(const std::string& name) {
+  return static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+}
+
+// A group index worked out from file numbers; numbers far out of range name no group, and
+// the arithmetic must not overflow on the way.
+int group_index(int64_t value) { return value < INT32_MIN || value > INT32_MAX ? -1 : static_cast<int>(value); }
+
+// The number written right after the first "CMU" of the name (0 without digits there).
+int cmu_number(const std::string& name) {
+  const std::size_t start = name.find("CMU");
+  if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) return 0;
+  const std::size_t begin = start + 3;
+  const std::size_t end = name.find('_', start + 1);
+  const std::string text(name, begin, end == npos ? npos : end - begin);
+  bool digits = true;
+  for (char c : text) digits = digits && is_digit(c);
+  FABGEN3_CHECK(digits, "found");
+  return gen_atoi(text);
+}
+
+// The position of an "_TXD" bus bit within its group of 11 (0 to 9 data, 8 also control
+// enable, 9 also force disparity, 10 disparity value): the group's number for a bit at
+// that position, -1 for another.
+int tx_pia_group_at(int32_t bus_index, int position) {
+  if (bus_index < 0 || bus_index > 43 || bus_index % 11 != position) return -1;
+  return bus_index / 11;
+}
+
+// The data bit of an "_TXD" bus bit: positions 0 to 9 of each group of 11, the disparity
+// bits dropped; -1 for a bit that is no data bit.
+int tx_pia_data_bit(int32_t bus_index) {
+  if (bus_index < 0 || bus_index > 42 || bus_index % 11 == 10) return -1;
+  return bus_index - bus_index / 11;
+}
+
+// ---------------------------------------------------------------- 10G signal words
+
+// A signal word of the 10G PMA, PLL or CMU names: a fixed arch index, or base plus the bit
+// number (the name's trailing number less `offset`, 0 to `bound`).
+struct SIGNAL_WORD {
+  const char* word;
+  bool has_bit;
+  int offset;
+  int bound;
+  int base;
+  const char* range_text;
+};
+
+const char* const kRange1 = "(bit_index >=0) && (bit_index <=1)";
+const char* const kRange2 = "(bit_index >=0) && (bit_index <=2)";
+const char* const kRange3 = "(bit_index >=0) && (bit_index <=3)";
+const char* const kRange4 = "(bit_index >=0) && (bit_index <=4)";
+const char* const kRange7 = "(bit_index >=0) && (bit_index <=7)";
+
+// In test order; "RX_OC_CALPD" goes before "RX_OC".
+const SIGNAL_WORD kRxPmaWords[] = {
+    {"CRU_RLBK", false, 0, 0, 37, nullptr},
+    {"CRU_RPDOF_0", true, 0, 3, 33, kRange3},
+    {"CRU_RPDOF_180", true, 1800, 3, 29, kRange3},
+    {"CRU_RPDOF_270", true, 2700, 3, 25, kRange3},
+    {"CRU_RPDOF_90", true, 900, 3, 21, kRange3},
+    {"RX_EQ_DC", true, 0, 1, 19, kRange1},
+    {"RX_EQA_SET", true, 0, 2, 16, kRange2},
+    {"RX_EQB_SET", true, 0, 2, 13, kRange2},
+    {"RX_EQG_SET", true, 0, 2, 10, kRange2},
+    {"RX_OC_CALPD", false, 0, 0, 1, nullptr},
+    {"RX_OC", true, 0, 7, 2, kRange7},
+    {"_RX_PDB", false, 0, 0, 0, nullptr},
+};
+const SIGNAL_WORD kTxPmaWords[] = {
+    {"PMPHS_1TAP", true, 0, 4, 6, kRange4},
+    {"TXCLKSKEW", true, 0, 2, 3, kRange2},
+    {"VOD_SEL", true, 0, 2, 0, kRange2},
+};
+const SIGNAL_WORD kPllWords[] = {
+    {"CRU_RPDOF_TEST", true, 0, 2, 3, kRange2},
+    {"CRU_CH_RSTB", false, 0, 0, 2, nullptr},
+    {"CRU_LF_RSTB", false, 0, 0, 1, nullptr},
+    {"CRU_FREQLOCK", false, 0, 0, 0, nullptr},
+};
+const SIGNAL_WORD kCmuWords[] = {
+    {"CMU_CLK_PDB", false, 0, 0, 6, nullptr}, {"CMU_RESETB", false, 0, 0, 5, nullptr},
+    {"CMU_RSTN", false, 0, 0, 4, nullptr},    {"CRU_URST", false, 0, 0, 3, nullptr},
+    {"LCCMU_PDB", false, 0, 0, 2, nullptr},   {"RGCMU_PDB", false, 0, 0, 1, nullptr},
+    {"SER_PDB", false, 0, 0, 0, nullptr},
+};
+
+template <std::size_t N>
+const SIGNAL_WORD* signal_word_of(const std::string& name, const SIGNAL_WORD (&words)[N]) {
+  for (const SIGNAL_WORD& word : words)
+    if (contains(name, word.word)) return &word;
+  return nullptr;
+}
+
+}  // namespace
+
+// ================================================================ record, dispatch, generic lookups
+
+FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::FABGEN3_MOLTA_HSSI_INTERFACE_HELPER(
+    ASMDB_ARCH_GROUP_TYPE arch_group_type, int32_t index_size, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+    uint32_t num_instances, bool dumb_default, bool is_dumb, const std::string& pattern, bool is_subarchgroup,
+    STR_MATCH str_match, ARCH_IMPLEMENTATION arch_implementation, bool has_default, int32_t default_value)
+    : m_arch_group_type(arch_group_type),
+      m_index_size(index_size),
+      m_block_type(block_type),
+      m_num_instances(num_instances),
+      m_dumb_default(dumb_default),
+      m_pattern(pattern),
+      m_is_subarchgroup(is_subarchgroup),
+      m_is_dumb(is_dumb),
+      m_has_default(has_default),
+      m_default_value(default_value),
+      m_hssi_builder(nullptr),
+      m_str_match(str_match),
+      m_arch_implementation(arch_implementation) {}
+
+bool HELPER::ismatch(const std::string& name) { return m_str_match != nullptr && (this->*m_str_match)(name); }
+
+bool HELPER::get_specific_arch_implementation(ASMDB_DIE* die, const std::string& name,
+                                              ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                              ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  if (m_arch_implementation == nullptr) return false;
+  return (this->*m_arch_implementation)(die, name, PRIMARY_ARCH_INFO(), arch_group_std, arch_group_dumb, index);
+}
+
+bool HELPER::get_subarchgroup_info(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                   ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                   unsigned& index) {
+  if (m_arch_implementation == nullptr) return false;
+  return (this->*m_arch_implementation)(die, name, info, arch_group_std, arch_group_dumb, index);
+}
+
+bool HELPER::generic_arch_index(const std::string& name, int& arch_index) {
+  arch_index = -1;
+  if (m_index_size == -1) return true;
+  const std::size_t start = name.find(m_pattern);
+  // A name without the pattern has no bus index: it names none of the record's groups.
+  if (start == npos) return false;
+  // Only the digits after the pattern count, even where the pattern ends in digits.
+  const uint32_t bus_index =
+      static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name.c_str() + start + m_pattern.size()));
+  FABGEN3_CHECK(bus_index < static_cast<uint32_t>(m_index_size),
+                "bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)");
+  arch_index = static_cast<int>(bus_index);
+  return true;
+}
+
+ASMDB_ARCH_GROUP_STD* HELPER::get_arch_group_std(ASMDB_DIE* die, const std::string& name) {
+  int arch_index;
+  ASMDB_ARCH_GROUP_STD* ret = generic_arch_index(name, arch_index)
+                                  ? fabgen_find_arch_group_std(die, m_arch_group_type, arch_index, m_block_type)
+                                  : nullptr;
+  FABGEN3_CHECK(ret != nullptr, "ret != NULL");
+  return ret;
+}
+
+ASMDB_ARCH_GROUP_DUMB* HELPER::get_arch_group_dumb(ASMDB_DIE* die, const std::string& name) {
+  int arch_index;
+  ASMDB_ARCH_GROUP_DUMB* ret = generic_arch_index(name, arch_index)
+                                   ? fabgen_find_arch_group_dumb(die, m_arch_group_type, arch_index, m_block_type)
+                                   : nullptr;
+  FABGEN3_CHECK(ret != nullptr, "ret != NULL");
+  return ret;
+}
+
+FABGEN_MUX_INDEX_CACHE* HELPER::fabgen3_lookup_hssi_interface_index_cache(const std::string& key,
+                                                                          FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) {
+  if (!FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL")) return nullptr;
+  const auto it = cache_map->find(key);
+  if (it != cache_map->end()) return it->second;
+  FABGEN_MUX_INDEX_CACHE* cache = FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u);
+  cache_map->emplace(key, cache);
+  return cache;
+}
+
+void HELPER::find_group(ASMDB_DIE* die, int arch_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                        ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb) const {
+  if (m_is_dumb)
+    arch_group_dumb = fabgen_find_arch_group_dumb(die, m_arch_group_type, arch_index, block_type);
+  else
+    arch_group_std = fabgen_find_arch_group_std(die, m_arch_group_type, arch_index, block_type);
+}
+
+FABGEN3_HSSI_BUILDER* HELPER::owner() {
+  // The handlers set the owner before they ask for a group; without it there is no index.
+  FABGEN3_CHECK(m_hssi_builder != nullptr, "m_hssi_builder != NULL");
+  return m_hssi_builder;
+}
+
+// ================================================================ block-word rule and matchers
+
+bool HELPER::match_mode(const std::string& name) {
+  const int block = static_cast<int>(m_block_type);
+  if (contains(name, "COREIN") && block == 78) return true;
+  if (contains(name, "HSSI_10G") &&
+      (block == 223 || block == 224 || block == 234 || block == 235 || block == 236 || block == 237))
+    return true;
+  if (contains(name, "HSSI_AUX") && block == 71) return true;
+  if (contains(name, "HSSI_LC") && (block == 231 || block == 232)) return true;
+  if (contains(name, "HSSI_HIP") && block == 227) return true;
+  if (!contains(name, "HSSI_QUAD")) return false;
+  switch (block) {
+    case 217:
+    case 218:
+      return contains(name, "_PCS");
+    case 219:
+    case 220:
+    case 229:
+    case 238:
+      return contains(name, "_PMA");
+    case 221:
+    case 222:
+    case 233:
+    case 240:
+      return contains(name, "_CMU");
+    case 239:
+      return contains(name, "_PCSCU");
+    case 68:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HELPER::generic_str_match(const std::string& name) { return match_mode(name) && contains(name, m_pattern); }
+
+bool HELPER::generic_str_match_followed_by_number(const std::string& name) {
+  if (!match_mode(name)) return false;
+  const std::size_t start = name.find(m_pattern);
+  if (start == npos) return false;
+  for (std::size_t i = start + m_pattern.size(); i < name.size(); ++i)
+    if (!is_digit(name[i])) return false;
+  return true;
+}
+
+bool HELPER::rx_pcs_str_match(const std::string& name) {
+  return contains(name, "HSSI_QUAD") && m_block_type == B(219) && contains(name, "_PCS") && contains(name, m_pattern);
+}
+
+bool HELPER::rx_power_down_str_match(const std::string& name) {
+  return contains(name, "HSSI_QUAD") && m_block_type == B(68) &&
+         (contains(name, "_PCSCU_UCMURX_PDB") || contains(name, "_URX_PDB"));
+}
+
+bool HELPER::rxurst_str_match(const std::string& name) {
+  if (!contains(name, "HSSI_QUAD") || m_block_type != B(68)) return false;
+  switch (static_cast<int>(m_arch_group_type)) {
+    case 1347:
+    case 1715:
+      return contains(name, "PCSCU_RXURSTCMU") || contains(name, "RXURSTPMA");
+    case 1348:
+    case 1716:
+      return contains(name, "PCSCU_RXURSTCMU");
+    default:
+      return false;
+  }
+}
+
+bool HELPER::cmu_testin_match(const std::string& name) {
+  (void)name;
+  return true;
+}
+
+// ================================================================ CMU test-in rules
+
+bool HELPER::is_molta_cmu_testin_clkmux(int index) {
+  const int place = index % 40;
+  return place >= 37 && place <= 39;
+}
+
+bool HELPER::is_sorvik_cmu_testin_clkmux(int index) {
+  const int place = index % 104;
+  return (place >= 56 && place <= 63) || (place >= 101 && place <= 103);
+}
+
+int HELPER::get_sorvik_cmu_testin_index(int row, int input) {
+  // Inputs 26 to 31 are the test-in places 56 to 61; inputs 32 to 61 close the gap.
+  static const int kTestinPlaces[] = {56, 60, 58, 57, 59, 61};
+  int place = input;
+  if (input >= 26 && input <= 31)
+    place = kTestinPlaces[input - 26];
+  else if (input >= 32 && input <= 61)
+    place = input - 6;
+  return group_index(static_cast<int64_t>(row) * 104 + place);
+}
+
+// ================================================================ simple arch implementations
+
+bool HELPER::get_sorvik_cmu_testin_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                              ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                              ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)name;
+  if (info.m_sw_x != 0) return false;
+  index = 0;
+  find_group(die, get_sorvik_cmu_testin_index(info.m_rba_y, info.m_leim_index), m_block_type, arch_group_std,
+             arch_group_dumb);
+  return true;
+}
+
+bool HELPER::get_cmu_testin_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                       ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                       unsigned& index) {
+  (void)name;
+  index = info.m_sw_x != 0 ? 1 : 0;
+  find_group(die, group_index(static_cast<int64_t>(info.m_rba_y) * 40 + info.m_leim_index - 64), m_block_type,
+             arch_group_std, arch_group_dumb);
+  return true;
+}
+
+bool HELPER::find_sub_group(ASMDB_DIE* die, int arch_index, int32_t instance, ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                            ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) const {
+  index = static_cast<unsigned>(instance);
+  if (arch_index < 0) return false;
+  find_group(die, arch_index, m_block_type, arch_group_std, arch_group_dumb);
+  return true;
+}
+
+bool HELPER::get_tx_pia_disp_val_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                            ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                            ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)name;
+  return find_sub_group(die, tx_pia_group_at(info.m_bus_index, 10), info.m_instance_index, arch_group_std,
+                        arch_group_dumb, index);
+}
+
+bool HELPER::get_tx_pia_force_disp_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                              ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                              ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)name;
+  return find_sub_group(die, tx_pia_group_at(info.m_bus_index, 9), info.m_instance_index, arch_group_std,
+                        arch_group_dumb, index);
+}
+
+bool HELPER::get_tx_pia_ctrl_enable_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                               ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                               ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)name;
+  return find_sub_group(die, tx_pia_group_at(info.m_bus_index, 8), info.m_instance_index, arch_group_std,
+                        arch_group_dumb, index);
+}
+
+bool HELPER::get_molta_tx_pia_data_in_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                                 ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                                 ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)name;
+  return find_sub_group(die, tx_pia_data_bit(info.m_bus_index), info.m_instance_index, arch_group_std, arch_group_dumb,
+                        index);
+}
+
+bool HELPER::get_rpmadirect_bus_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                           ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                           ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)info;
+  (void)index;
+  const uint32_t bit_index = trailing_number(name);
+  int64_t arch_index;
+  if (static_cast<int>(m_arch_group_type) == 1849 && contains(name, "CH")) {
+    FABGEN3_CHECK(bit_index >= 7 && bit_index <= 26, "(bit_index >=7) && (bit_index <=26)");
+    arch_index = static_cast<int64_t>(bit_index) - 7;
+  } else if (static_cast<int>(m_arch_group_type) == 1850 && contains(name, "CH")) {
+    FABGEN3_CHECK(bit_index >= 27 && bit_index <= 34, "(bit_index >=27) && (bit_index <=34)");
+    arch_index = static_cast<int64_t>(bit_index) - 27;
+  } else {
+    return false;
+  }
+  find_group(die, group_index(arch_index), m_block_type, arch_group_std, arch_group_dumb);
+  return true;
+}
+
+bool HELPER::get_rpcsbypss_din_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                          ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                          ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)info;
+  (void)index;
+  const uint32_t bit_index = trailing_number(name);
+  int64_t arch_index;
+  if (m_block_type == B(220) && contains(name, "CH")) {
+    FABGEN3_CHECK(bit_index >= 2 && bit_index <= 21, "(bit_index >=2) && (bit_index <=21)");
+    arch_index = static_cast<int64_t>(bit_index) - 2;
+  } else if (m_block_type == B(222) && contains(name, "CMU")) {
+    FABGEN3_CHECK(bit_index <= 19, "(bit_index >=0) && (bit_index <=19)");
+    arch_index = bit_index;
+  } else {
+    return false;
+  }
+  find_group(die, group_index(arch_index), m_block_type, arch_group_std, arch_group_dumb);
+  return true;
+}
+
+bool HELPER::get_sorvik_pclk_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                        ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                        unsigned& index) {
+  (void)info;
+  find_group(die, -1, m_block_type, arch_group_std, arch_group_dumb);
+  FABGEN3_HSSI_BUILDER* builder = owner();
+  if (builder == nullptr) return false;
+  FABGEN3_SORVIK_HSSI_BUILDER* sorvik_builder = builder->cast_to_sorvik_hssi_builder();
+  if (!FABGEN3_CHECK(sorvik_builder != nullptr, "sorvik_hssi_builder != NULL")) return false;
+  const int pclk_index = sorvik_builder->get_sorvik_hssi_pclk_index(name);
+  // The lookup has reported a name it cannot place: the bit has no core-in clock.
+  if (pclk_index < 0) return false;
+  index = static_cast<unsigned>(pclk_index);
+  return true;
+}
+
+bool HELPER::get_cmu_pcie_sw_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                        ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                        unsigned& index) {
+  (void)info;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
+  if (contains(name, "CMU0"))
+    block_type = B(239);
+  else if (contains(name, "CMU1"))
+    block_type = B(240);
+  else
+    return false;
+  FABGEN3_HSSI_BUILDER* builder = owner();
+  if (builder == nullptr) return false;
+  index = static_cast<unsigned>(builder->get_group_index(name, block_type));
+  find_group(die, -1, block_type, arch_group_std, arch_group_dumb);
+  return true;
+}
+
+bool HELPER::get_pcie_sw_sub_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                        ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                        unsigned& index) {
+  (void)info;
+  const bool pma = contains(name, "PMA");
+  const bool cmu = contains(name, "CMU");
+  if (!pma && !cmu) return false;
+  FABGEN3_HSSI_BUILDER* builder = owner();
+  if (builder == nullptr) return false;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = B(229);
+  if (pma) index = static_cast<unsigned>(builder->get_group_index(name, block_type));
+  if (cmu) {
+    block_type = B(233);
+    index = static_cast<unsigned>(builder->get_group_index(name, block_type));
+  }
+  find_group(die, -1, block_type, arch_group_std, arch_group_dumb);
+  return true;
+}
+
+// ================================================================ PMA/PCS interface matchers
+
+namespace {
+// The unit part (channel or CMU) a record of the block type needs; null: none fits.
+const char* pma_pcs_unit_word(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  switch (static_cast<int>(block_type)) {
+    case 219:
+    case 220:
+    case 229:
+    case 238:
+      return "CH";
+    case 222:
+    case 233:
+      return "CMU";
+    case 239:
+      return "CMU0";
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+bool HELPER::match_mode_for_pma_pcs_if(std::string& name) {
+  const char* unit = pma_pcs_unit_word(m_block_type);
+  if (unit == nullptr || !contains(name, unit)) return false;
+  const std::size_t underscore = name.find('_');
+  if (underscore != npos) name.erase(0, underscore + 1);
+  return true;
+}
+
+bool HELPER::rpmadirect_bus_str_match(const std::string& name) {
+  // The block check gates only; the full name is tested on.
+  const char* unit = pma_pcs_unit_word(m_block_type);
+  if (unit == nullptr || !contains(name, unit) || !contains(name, m_pattern)) return false;
+  const uint32_t n = trailing_number(name);
+  if (m_block_type != B(219) || !contains(name, "CH")) return false;
+  if (static_cast<int>(m_arch_group_type) == 1849) return n >= 7 && n <= 26;
+  if (static_cast<int>(m_arch_group_type) == 1850) return n >= 27 && n <= 34;
+  return false;
+}
+
+bool HELPER::rpmadirect_pll_str_match(const std::string& name) {
+  if (!contains(name, "CMU") || !contains(name, m_pattern)) return false;
+  const uint32_t n = trailing_number(name);
+  const int c = cmu_number(name);
+  if (static_cast<int>(m_arch_group_type) == 1847) return (n == 0 && c == 1) || (n == 3 && c == 0);
+  if (static_cast<int>(m_arch_group_type) == 1846) return (n == 1 && c == 1) || (n == 4 && c == 0);
+  return false;
+}
+
+bool HELPER::rpcsbypss_str_match(const std::string& name) {
+  std::string bit_name = name;
+  if (!match_mode_for_pma_pcs_if(bit_name)) return false;
+  return gen_strcmp(bit_name.c_str(), m_pattern.c_str()) == 0;
+}
+
+bool HELPER::rpcsbypss_din_match(const std::string& name) {
+  const char* unit = pma_pcs_unit_word(m_block_type);
+  if (unit == nullptr || !contains(name, unit) || !contains(name, m_pattern)) return false;
+  const uint32_t n = trailing_number(name);
+  if (m_block_type == B(220) && contains(name, "CH")) return n >= 2 && n <= 21;
+  if (m_block_type == B(222) && contains(name, "CMU")) return n <= 19;
+  return false;
+}
+
+bool HELPER::rpcsbypss_cmu_match(const std::string& name) {
+  if (!contains(name, "CMU") || !contains(name, m_pattern)) return false;
+  const uint32_t n = trailing_number(name);
+  const int c = cmu_number(name);
+  switch (static_cast<int>(m_block_type)) {
+    case 221:
+      return (n == 21 && c == 0) || (n == 20 && c == 1);
+    case 239:
+      return n == 20 && c == 0;
+    case 233:
+      return n == 20 && (c == 0 || c == 1);
+    default:
+      return false;
+  }
+}
+
+bool HELPER::high_speed_pldclk_str_match(const std::string& name) {
+  if (!match_mode(name) || !contains(name, m_pattern)) return false;
+  switch (static_cast<int>(m_block_type)) {
+    case 235:
+    case 236:
+      return contains(name, "_CMU");
+    case 234:
+      return !contains(name, "_CMU");
+    default:
+      return false;
+  }
+}
+
+// ================================================================ CMU reset, power-down and detect-clock lookups
+
+namespace {
+// The common end of the four: the instance of the quad, the group of the arch index.
+bool quad_cmu_lookup(HELPER& record, FABGEN3_HSSI_BUILDER* builder, ASMDB_DIE* die, const std::string& name,
+                     int64_t arch_index, ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                     unsigned& index) {
+  index = static_cast<unsigned>(builder->get_group_index(name, record.m_block_type));
+  const int group = group_index(arch_index);
+  if (record.m_is_dumb)
+    arch_group_dumb = fabgen_find_arch_group_dumb(die, record.m_arch_group_type, group, record.m_block_type);
+  else
+    arch_group_std = fabgen_find_arch_group_std(die, record.m_arch_group_type, group, record.m_block_type);
+  return true;
+}
+}  // namespace
+
+bool HELPER::get_cmu_urstpcs_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                        ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                        unsigned& index) {
+  (void)info;
+  if (!contains(name, m_pattern)) return false;
+  FABGEN3_HSSI_BUILDER* builder = owner();
+  if (builder == nullptr) return false;
+  return quad_cmu_lookup(*this, builder, die, name, builder->get_quad_channel_index_from_rba_string(name),
+                         arch_group_std, arch_group_dumb, index);
+}
+
+bool HELPER::get_cmu_rx_power_down_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                              ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                              ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)info;
+  const bool cmu = contains(name, "PCSCU_UCMURX_PDB");
+  if (!cmu && !contains(name, "_URX_PDB")) return false;
+  FABGEN3_HSSI_BUILDER* builder = owner();
+  if (builder == nullptr) return false;
+  // The CMU bits follow the four channel groups.
+  const int64_t arch_index =
+      cmu ? static_cast<int64_t>(trailing_number(name)) + 4 : builder->get_quad_channel_index_from_rba_string(name);
+  return quad_cmu_lookup(*this, builder, die, name, arch_index, arch_group_std, arch_group_dumb, index);
+}
+
+bool HELPER::get_cmu_rx_analog_reset_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                                ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                                ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)info;
+  const bool cmu = contains(name, "PCSCU_RXURSTCMU");
+  if (!cmu && !contains(name, "RXURSTPMA")) return false;
+  FABGEN3_HSSI_BUILDER* builder = owner();
+  if (builder == nullptr) return false;
+  int64_t arch_index;
+  if (cmu) {
+    // The six-wide families hold the CMU bits after the channels; the two-wide ones alone.
+    const int type = static_cast<int>(m_arch_group_type);
+    arch_index = static_cast<int64_t>(trailing_number(name)) + (type == 1347 || type == 1715 ? 4 : 0);
+  } else {
+    arch_index = builder->get_quad_channel_index_from_rba_string(name);
+  }
+  return quad_cmu_lookup(*this, builder, die, name, arch_index, arch_group_std, arch_group_dumb, index);
+}
+
+bool HELPER::get_cmu_rx_det_clk_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                           ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                           ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)info;
+  const bool cmu0 = contains(name, "CMU0");
+  const bool cmu1 = !cmu0 && contains(name, "CMU1");
+  if (!cmu0 && !cmu1 && !contains(name, "PMA")) return false;
+  FABGEN3_HSSI_BUILDER* builder = owner();
+  if (builder == nullptr) return false;
+  const int64_t arch_index = cmu0 ? 4 : cmu1 ? 5 : builder->get_quad_channel_index_from_rba_string(name);
+  return quad_cmu_lookup(*this, builder, die, name, arch_index, arch_group_std, arch_group_dumb, index);
+}
+
+// ================================================================ 10G signals
+
+namespace {
+// The arch implementation of the 10G records: the instance of the 10G block, then the group
+// of the first signal word of the list in the name. False, with no group written, for a
+// name without a signal word or with a bit number outside its word's range.
+template <std::size_t N>
+bool extra10g_lookup(HELPER& record, ASMDB_DIE* die, const std::string& name, const SIGNAL_WORD (&words)[N],
+                     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                     ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  if (!record.match_mode(name)) return false;
+  if (!FABGEN3_CHECK(record.m_hssi_builder != nullptr, "m_hssi_builder != NULL")) return false;
+  index = static_cast<unsigned>(record.m_hssi_builder->get_group_index(name, block_type));
+  const SIGNAL_WORD* word = record.m_block_type == block_type ? signal_word_of(name, words) : nullptr;
+  if (word == nullptr) {
+    FABGEN3_REPORT("ret");
+    FABGEN3_REPORT("Can't find the corresponding arch index.");
+    return false;
+  }
+  int64_t arch_index = word->base;
+  if (word->has_bit) {
+    const int64_t bit_index = static_cast<int64_t>(trailing_number(name)) - word->offset;
+    // Out of range, base plus bit names another signal's group, or none.
+    if (!FABGEN3_CHECK(bit_index >= 0 && bit_index <= word->bound, word->range_text)) return false;
+    arch_index += bit_index;
+  }
+  const int group = static_cast<int>(arch_index);
+  if (record.m_is_dumb)
+    arch_group_dumb = fabgen_find_arch_group_dumb(die, record.m_arch_group_type, group, record.m_block_type);
+  else
+    arch_group_std = fabgen_find_arch_group_std(die, record.m_arch_group_type, group, record.m_block_type);
+  return true;
+}
+}  // namespace
+
+bool HELPER::extra10g_rx_pma_str_match(const std::string& name) {
+  if (!match_mode(name) || m_block_type != B(223)) return false;
+  for (const SIGNAL_WORD& word : kRxPmaWords) {
+    if (!contains(name, word.word)) continue;
+    // "RX_OC" bits end in their number; an "RX_OC" name ending otherwise is another signal.
+    if (std::strcmp(word.word, "RX_OC") == 0 && !(!name.empty() && is_digit(name.back()))) continue;
+    return true;
+  }
+  return false;
+}
+
+bool HELPER::extra10g_tx_pma_str_match(const std::string& name) {
+  return match_mode(name) && m_block_type == B(224) && signal_word_of(name, kTxPmaWords) != nullptr;
+}
+
+bool HELPER::get_extra10g_rx_pma_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                            ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                            ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)info;
+  return extra10g_lookup(*this, die, name, kRxPmaWords, B(223), arch_group_std, arch_group_dumb, index);
+}
+
+bool HELPER::get_extra10g_tx_pma_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                            ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                            ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
+  (void)info;
+  return extra10g_lookup(*this, die, name, kTxPmaWords, B(224), arch_group_std, arch_group_dumb, index);
+}
+
+bool HELPER::extra10g_pll_str_match(const std::string& name) {
+  return match_mode(name) && m_block_type == B(234) && signal_word_of(name, kPllWords) != nullptr;
+}
+
+bool HELPER::extra10g_cmu_str_match(const std::string& name) {
+  return match_mode(name) && m_block_type == B(237) && signal_word_of(name, kCmuWords) != nullptr;
+}
+
+bool HELPER::get_extra10g_pll_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                         ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                         unsigned& index) {
+  (void)info;
+  return extra10g_lookup(*this, die, name, kPllWords, B(234), arch_group_std, arch_group_dumb, index);
+}
+
+bool HELPER::get_extra10g_cmu_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                         ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                         unsigned& index) {
+  (void)info;
+  return extra10g_lookup(*this, die, name, kCmuWords, B(237), arch_group_std, arch_group_dumb, index);
+}
