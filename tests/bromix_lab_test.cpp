@@ -1378,19 +1378,19 @@ TEST_F(BromixLabTest, ChainsReadTheirRunsInOrderAndAnnounceEachReader) {
 
 // ================================================================ a whole die
 
-// The fixture device and RBA file read by the BROMIX family builder: two LABs and two MLABs,
-// every LAB and MLAB line kind, each input mux reaching half its lines.
+// The bundled BROMIX example read by the family builder: among its blocks two LABs and two
+// MLABs, every LAB and MLAB line kind, each input mux reaching half its lines.
 TEST_F(BromixLabTest, FamilyBuilderReadsTheFixtureWithoutReport) {
-  const std::string dir = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_lab/";
+  const std::string dir = std::string(FABGEN_EXAMPLES_DIR) + "/";
   reset_device();
   std::string error;
-  ASSERT_TRUE(fabgen_load_device_file(dir + "bromix_lab.json", dev(), error)) << error;
+  ASSERT_TRUE(fabgen_load_device_file(dir + "bromix_small.json", dev(), error)) << error;
   auto family =
       std::make_unique<FABGEN3_BROMIX_UNIFIED_BUILDER>(&dev().basic_info, &dev().die_info, &dev().pad_info, dev().dirt);
   m_die.reset(family->build_asmdb(&dev().basic_info));
   ASSERT_NE(m_die, nullptr);
   FABGEN_RBA_FILE file;
-  ASSERT_TRUE(file.open(dir + "bromix_lab.rba"));
+  ASSERT_TRUE(file.open(dir + "bromix_small.rba"));
   family->read_rba(file, m_die.get());
   family.reset();
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
@@ -1439,8 +1439,8 @@ TEST_F(BromixLabTest, FamilyBuilderReadsTheFixtureWithoutReport) {
   for (int index : {0, 5}) EXPECT_EQ(aux(25, index, MLAB), reached);
   EXPECT_EQ(aux(24, -1, MLAB), reached);
   // The MLAB's second LUT positions: the "ML" row's block value 2 (16) plus the row offset
-  // (the bit number on these lines) times 40 CRAM columns.
-  EXPECT_EQ(mux(4, 1, MLAB, 0, 0), unset_but(32, {{0, 16}, {1, 56}, {2, 96}, {3, 136}}));
+  // (the bit number on these lines) times the example's 6 CRAM columns (integer 8).
+  EXPECT_EQ(mux(4, 1, MLAB, 0, 0), unset_but(32, {{0, 16}, {1, 22}, {2, 28}, {3, 34}}));
   EXPECT_EQ(mux(5, 1, LAB, 0, 0).size(), 32u);
 }
 

@@ -1,4 +1,4 @@
-// A small BROMIX die with one MEAB and one MRAM read end to end through the BROMIX family
+// The bundled BROMIX example (among its blocks one MEAB and one MRAM) read end to end through the BROMIX family
 // builder: every input group's holes lie within its bounds, so the file reads without a
 // report, and every MEAB and MRAM line's bit lands in a group (or a default bit) of its block.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::string DATA = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_meab_mram/";
+const std::string DATA = std::string(FABGEN_EXAMPLES_DIR) + "/";
 
 class BromixMeabMramExampleTest : public ::testing::Test {
  protected:
@@ -37,14 +37,14 @@ class BromixMeabMramExampleTest : public ::testing::Test {
 
   void build_and_read() {
     std::string error;
-    ASSERT_TRUE(fabgen_load_device_file(DATA + "device.json", m_device, error)) << error;
+    ASSERT_TRUE(fabgen_load_device_file(DATA + "bromix_small.json", m_device, error)) << error;
     OBJECT_PTR<FABGEN3_BROMIX_UNIFIED_BUILDER> builder(MEM_NEW("TEST", "tests/bromix_meab_mram_example_test",
                                                                FABGEN3_BROMIX_UNIFIED_BUILDER, &m_device.basic_info,
                                                                &m_device.die_info, &m_device.pad_info, m_device.dirt));
     m_die.reset(builder->build_asmdb(&m_device.basic_info));
     ASSERT_NE(m_die, nullptr);
     FABGEN_RBA_FILE file;
-    ASSERT_TRUE(file.open(DATA + "ram.rba"));
+    ASSERT_TRUE(file.open(DATA + "bromix_small.rba"));
     builder->read_rba(file, m_die.get());
   }
 
@@ -80,7 +80,7 @@ TEST_F(BromixMeabMramExampleTest, EveryMeabAndMramLineLandsInItsBlock) {
   EXPECT_EQ(groups[38], 99u + 5 + 6 + 59 + 4 + 2);
   EXPECT_EQ(groups[39], 162u + 7 + 4 + 59 + 4 + 2);
 
-  std::ifstream in(DATA + "ram.rba");
+  std::ifstream in(DATA + "bromix_small.rba");
   std::string line;
   unsigned lines[2] = {0, 0};
   while (std::getline(in, line)) {

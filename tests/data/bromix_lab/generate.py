@@ -1,4 +1,5 @@
-# Writes bromix_lab.json and bromix_lab.rba in the working directory: a BROMIX die with two
+# Wrote the LAB and MLAB part of examples/bromix_small.{json,rba} (writes bromix_lab.json and
+# bromix_lab.rba in the working directory): a BROMIX die with two
 # LABs and two MLABs, and an RBA file that holds every LAB and MLAB line kind.
 import json
 
