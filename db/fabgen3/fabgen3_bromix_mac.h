@@ -1,7 +1,9 @@
-// BROMIX MAC block builder: the DSP arch groups (block type 40) and their "$CRAM" reader.
-// Reused by SORVIK and MOLTA.
+// BROMIX MAC block builder: the DSP arch groups (block type 40) with the row tables
+// "row_abs2loc" and "row2mac", and their "$CRAM" reader. Reused by SORVIK and MOLTA.
 #ifndef FABGEN3_BROMIX_MAC_H
 #define FABGEN3_BROMIX_MAC_H
+
+#include <string>
 
 #include "fabgen_unified_base_export.h"
 
@@ -9,15 +11,56 @@ class FABGEN3_BROMIX_MAC_BUILDER {
  public:
   virtual ~FABGEN3_BROMIX_MAC_BUILDER() {}
 
-  // Build phase: every MAC arch group, added to the die (block description 40 already added).
+  // Build phase: the two row tables, then the 345 MAC arch groups with their default
+  // settings, added to the die (block description 40 already added).
   void build_mac_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info);
-  // "$CRAM" reader (chain protocol): takes its runs of lines, each prefix as one run, in order.
+  // "$CRAM" reader (chain protocol): takes its four runs of lines in order; true while a
+  // line of the section that it did not take is waiting.
   bool read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // Completes one input group after the first-stage lines: every LAB line that no
+  // first-stage bit reaches becomes a hole (-2) in the aux and selection mux, and the hole
+  // count is checked against half the LAB lines. A group the die lacks is passed over.
+  void fill_in_half_populated_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
   // Filled in by the family builder, in this order.
   const DEV_BASIC_INFO* m_basic_info = nullptr;
   DEV_DIE_INFO* m_die_info = nullptr;
   ASMDB_DIRT* m_dirt = nullptr;
+
+ private:
+  // Tokens of the line being read; kept across lines so a line costs no allocation.
+  struct LINE_TOKENS {
+    std::string line_names[3];
+    std::string node_names[3];
+    std::string destination;
+    std::string source;
+    std::string bit_name;
+  };
+
+  void build_row_tables(ASMDB_DIE* die, ASMDB_LABELED_SIMPLE_MUX*& row_abs2loc, ASMDB_LABELED_SIMPLE_MUX*& row2mac);
+  // The input group of a LEIM line, with the row argument and (when `caches` is given) the
+  // index cache of its class; null when the line reaches no group.
+  ASMDB_ARCH_GROUP_CALC* find_leim_group(ASMDB_DIE* die, unsigned leim_id, const std::string& destination, unsigned row,
+                                         unsigned& row_argument, FABGEN_MUX_INDEX_CACHE* caches,
+                                         FABGEN_MUX_INDEX_CACHE*& cache);
+  void read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                        FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines, LINE_TOKENS& tokens);
+  void read_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                        LINE_TOKENS& tokens);
+  void read_rowslct_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                         LINE_TOKENS& tokens);
+  void read_clkmux_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                        LINE_TOKENS& tokens);
 };
+
+// The input group of a control signal of the MAC block by its letter ('A' to 'I') and row;
+// null when the letter and row name none. Sets the row argument to 0.
+ASMDB_ARCH_GROUP_CALC* fabgen_find_bromix_mac_smux_arch_group(ASMDB_DIE* die, char letter, unsigned row,
+                                                              unsigned& row_argument);
+// The programmable inverter of a control signal by its index (0 to 5) and row; null when
+// they name none. Sets the row argument to 0.
+ASMDB_ARCH_GROUP_CALC* fabgen_find_bromix_mac_invert_arch_group(ASMDB_DIE* die, unsigned index, unsigned row,
+                                                                unsigned& row_argument);
 
 #endif  // FABGEN3_BROMIX_MAC_H
