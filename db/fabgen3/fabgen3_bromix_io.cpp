@@ -404,7 +404,7 @@ void build_dqs_logic_interface_groups(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logi
   (void)vertical;
 }
 
-// ---------------------------------------------------------------- readers (runs only, for now)
+// ---------------------------------------------------------------- readers: the runs they take
 
 const FABGEN3_PREFIX_RUN kCramRuns[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH_LEIM_1", 1},
                                         {"IV_LEIM_1", 1}, {"IH_LEIM_2", 2}, {"IV_LEIM_2", 2}};
@@ -464,7 +464,7 @@ FABGEN3_BROMIX_IO_BUILDER::FABGEN3_BROMIX_IO_BUILDER(const DEV_BASIC_INFO* basic
   FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL");
   sort_pads(find_or_create_pad_node());
 
-  // The classes (transceiver pads only counted) are expected to account for every pad.
+  // Every pad by name.
   const uint32_t total_pads = m_pad_info != nullptr ? m_pad_info->get_number_of_pads() : 0;
   FABGEN3_CHECK(m_padname_gid_map.size() == 0, "m_padname_gid_map.size() == 0");
   FABGEN3_CHECK(m_dirt != nullptr, "dirt != NULL");
@@ -551,7 +551,8 @@ void FABGEN3_BROMIX_IO_BUILDER::sort_pads(ASMDB_DIRT_INNER* pad_node) {
   keep(m_gid_to_jtag_index_map);
   fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_DEDPROG), m_pad_info, pad_node, DEDPROG_BLOCK);
   keep(m_gid_to_dedprog_index_map);
-  // Transceiver pads: counted, not kept.
+  // Transceiver pads: counted, not kept. With them the classes are expected to account for
+  // every pad.
   fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_HSSI_INPUT), m_pad_info, pad_node, HSSI_INPUT_BLOCK);
   const uint32_t num_hssi_input = static_cast<uint32_t>(pins.size());
   pins.clear();
