@@ -1,29 +1,141 @@
 // BROMIX IO builder: the pads and IO cells of the horizontal and vertical IO rows, their
 // buffers, PIA inputs, interconnect and on-chip termination, with the IO "$CRAM" and "$CFF"
 // readers (which also route the IO-side lines of PLLs, SERDES/DPA, DQS logic, clock buffers
-// and the configuration block). Reused by SORVIK and MOLTA. The on-chip termination
-// operations live in fabgen3_bromix_oct.cpp.
+// and the configuration block). The BROMIX (48) and MOLTA (7, 47) family builders own one;
+// the SORVIK IO builder derives from it.
+//
+// At construction the device's pads are sorted into six classes, each with a map from pad
+// gid to pin index (the IO's instance in every group of its block type): horizontal IO (4),
+// vertical IO (5), clock input (59), negative clock input (60), JTAG (8) and dedicated
+// programming (3) pads; transceiver pads are only counted. Every pad is also found by name.
+// The construction ends by writing the pad table "d:\tmp\io.dmp" into the working directory.
+//
+// The on-chip termination operations live in fabgen3_bromix_oct.cpp, the configuration-block
+// and bandgap groups in fabgen3_bromix_cb.cpp.
 #ifndef FABGEN3_BROMIX_IO_H
 #define FABGEN3_BROMIX_IO_H
+
+#include <cstdint>
+#include <string>
 
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_ADDRESS_MAP;
 class FABGEN3_BROMIX_RBA_COORD_MAP;
 
+// One mux index cache per interface-signal name; the owner of the map deletes the caches.
+// Looked up once per interconnect line: hashed.
+using FABGEN3_IO_INDEX_CACHE_MAP = MEM_UNORDERED_MAP<std::string, FABGEN_MUX_INDEX_CACHE*>;
+
+// The cache stored under `name`, created (tuple size 3, owned by the map) when there is none.
+FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_io_index_cache(const std::string& name,
+                                                      FABGEN3_IO_INDEX_CACHE_MAP& index_cache_map);
+
 class FABGEN3_BROMIX_IO_BUILDER {
  public:
-  // `unified_builder` is the owning family builder (reached later through its casts); the
-  // constructor calls nothing on it.
+  using PIN_INDEX_MAP = MEM_MAP<uint32_t, uint32_t>;
+  // Pad names are looked up once per IO line of the reading phase: hashed.
+  using PADNAME_GID_MAP = MEM_UNORDERED_MAP<std::string, uint32_t>;
+  // Port-info cache: tag -> RBA row -> RBA column -> port index (0, 1) -> port name. The
+  // three inner levels are heap objects owned by the builder.
+  using PORT_INDEX_MAP = MEM_MAP<int32_t, std::string>;
+  using PORT_COLUMN_MAP = MEM_MAP<int32_t, PORT_INDEX_MAP*>;
+  using PORT_ROW_MAP = MEM_MAP<int32_t, PORT_COLUMN_MAP*>;
+  using PORT_INFO_MAP = MEM_UNORDERED_MAP<std::string, PORT_ROW_MAP*>;
+  using OCT_COORD_MAP = MEM_MAP<uint32_t, uint32_t>;
+
+  // Name of the pad table written at construction (a relative name: two backslashes and all).
+  static const char* const PAD_TABLE_FILE_NAME;
+
+  // Sorts the pads, finds or creates the information tree's node of type 23 under `dirt`,
+  // records the OCT blocks and writes the pad table. `unified_builder` is the owning family
+  // builder (reached later through its casts); the constructor calls nothing on it.
   FABGEN3_BROMIX_IO_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, const DEV_PAD_INFO* pad_info,
                             ASMDB_DIRT_INNER* dirt, FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map,
                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, FABGEN_UNIFIED_BUILDER* unified_builder);
+  // Everything empty, null and false; checks and writes nothing. The SORVIK IO builder starts
+  // from it and fills the members itself.
+  FABGEN3_BROMIX_IO_BUILDER();
   ~FABGEN3_BROMIX_IO_BUILDER();
   FABGEN3_BROMIX_IO_BUILDER(const FABGEN3_BROMIX_IO_BUILDER&) = delete;
   FABGEN3_BROMIX_IO_BUILDER& operator=(const FABGEN3_BROMIX_IO_BUILDER&) = delete;
 
-  // Build phase: the IO-side groups of block types 4, 5, 59 and 60.
+  // ---- pads
+
+  // Pin index of the pad `gid` and its block type (4, 5, 59, 60, 8 or 3, the first class
+  // that holds it); -1 and block type 0 for the illegal gid (no report) or a gid of no class
+  // ("Illegal io").
+  int32_t calculate_io_type_and_index(const unsigned& gid, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
+  // Pin index and block type (4, 5, 59 or 60) of the pad's LVDS partner (the pad whose id its
+  // integer item 8 gives); -1 and block type 0 when it has none.
+  int32_t calculate_lvds_index(const unsigned& gid, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
+  // The pad that an RBA IO name (`prefix` and `suffix`) with a pad-position index names:
+  // `io_gid` (the illegal gid on entry) receives its gid; answers its pin index and block
+  // type as calculate_io_type_and_index does. Positions 0 to 3: "A0"/"P", "B0"/"N", "B1"/"P",
+  // "A1"/"N".
+  int32_t calculate_io_gid_and_index(ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid, unsigned pad_position,
+                                     const std::string& prefix, const std::string& suffix);
+  // The same with the buffer numbering: 0 "A0"/"P", 1 "B0"/"N", 3 "B1"/"P", 4 "A1"/"N".
+  int32_t calculate_io_buffer_gid_and_index(ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid,
+                                            unsigned pad_position, const std::string& prefix,
+                                            const std::string& suffix);
+  // A PLL clock-output pad: booleans 14 and 10 set (10 asked only when 14 is). Null: false.
+  bool is_pll_clkout_pad(const DEV_PAD* pad) const;
+  // The schematic port name of interface position 0 to 21 (two name sets, by `flag`);
+  // another position is "Bad Index" and leaves `name` as it was.
+  void convert_schematic_interface(unsigned position, bool flag, std::string& name) const;
+
+  // ---- port-info cache (the IO "$CRAM" reader: clock-mux nodes and the ports they feed)
+
+  // Stores the port name in the first free slot (0, then 1) of (tag, row, column); a third
+  // is refused with "You CANNOT have more than two blocks driving an LEIM!!!".
+  void put_port_info(const std::string& tag, int32_t row, int32_t column, const std::string& port_name);
+  // The name in slot `index` of (tag, row, column), or "NA" when nothing is stored there. An
+  // unknown tag ("BAD TAG NAME!") or an index above 1 ("BAD INDEX") leaves `port_name` as it was.
+  void get_port_info(const std::string& tag, int32_t row, int32_t column, int32_t index, std::string& port_name) const;
+
+  // ---- build phase
+
+  // Every IO-side group, in the fixed order of the steps.
   void build_io_groups(ASMDB_DIE* die);
+  // The eleven PIA input groups of one IO block type: `count` instances, two-stage muxes over
+  // `num_lab_lines` lines with `num_first_stage` first-stage settings (mapped shape on block
+  // type 5 with `num_second_stage` second-stage settings, heterogeneous shape elsewhere).
+  void build_io_pia_input_mux_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                         unsigned num_lab_lines, unsigned num_first_stage, unsigned num_second_stage);
+  // The three clock interconnect groups (two output-register clocks, one input-register
+  // clock) of one IO block type; the same shapes.
+  void build_io_clk_leim_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                    unsigned num_lab_lines, unsigned num_first_stage, unsigned num_second_stage);
+  // One single-instance interface interconnect group of the mapped shape, whatever the block
+  // type; no progress line.
+  void build_interface_leim_archgroup(ASMDB_DIE* die, int index, ASMDB_ARCH_GROUP_TYPE type,
+                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned num_lab_lines,
+                                      unsigned num_first_stage, unsigned num_second_stage);
+  // The cell configuration groups of one IO block type (some on MOLTA devices only) with their
+  // default settings and code maps.
+  void build_io_cell_cfg_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // The input- and output-register clock fast muxes of one IO block type.
+  void build_io_cell_fast_muxes(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // The buffer groups of one IO block type with their build-phase markers.
+  void build_io_buffer_cff_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
+  // ---- on-chip termination (fabgen3_bromix_oct.cpp)
+
+  // Records the x and y of every OCT block (element 548) by OCT index.
+  void initialize_oct();
+  void build_oct_calibration_archgroups(ASMDB_DIE* die);
+  // The termination groups of the IOs of block type 4 or 5.
+  void build_io_oct_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  void build_oct_logic_archgroups(ASMDB_DIE* die);
+
+  // ---- configuration block and bandgap (fabgen3_bromix_cb.cpp)
+
+  void build_configuration_archgroups(ASMDB_DIE* die);
+  void build_bgen_archgroups(ASMDB_DIE* die);
+
+  // ---- readers
+
   // "$CRAM" reader (chain protocol): the clock-mux run, then the LEIM_1 run, then the LEIM_2
   // run, each of horizontal and vertical IO lines.
   bool read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
@@ -32,13 +144,48 @@ class FABGEN3_BROMIX_IO_BUILDER {
   // "$CFF" reader (chain protocol): the on-chip termination lines ("O_CFFOCT").
   bool read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
 
+  // Members, in this order.
   const DEV_BASIC_INFO* m_basic_info;
   DEV_DIE_INFO* m_die_info;
   const DEV_PAD_INFO* m_pad_info;
   ASMDB_DIRT_INNER* m_dirt;
-  FABGEN3_BROMIX_RBA_COORD_MAP* m_rba_coord_map;
-  FABGEN3_BROMIX_ADDRESS_MAP* m_addr_map;
-  FABGEN_UNIFIED_BUILDER* m_unified_builder;
+  PIN_INDEX_MAP m_gid_to_hio_index_map;      // block type 4
+  PIN_INDEX_MAP m_gid_to_vio_index_map;      // block type 5
+  PIN_INDEX_MAP m_gid_to_clk_index_map;      // block type 59
+  PIN_INDEX_MAP m_gid_to_neg_clk_index_map;  // block type 60
+  PIN_INDEX_MAP m_gid_to_jtag_index_map;     // block type 8
+  PIN_INDEX_MAP m_gid_to_dedprog_index_map;  // block type 3
+  PADNAME_GID_MAP m_padname_gid_map;
+  FABGEN3_BROMIX_RBA_COORD_MAP* m_rba_coord_map;  // the family builder's
+  PORT_INFO_MAP m_port_info_map;
+  OCT_COORD_MAP m_oct_index_to_x_map;
+  OCT_COORD_MAP m_oct_index_to_y_map;
+  uint32_t m_num_octs;
+  uint32_t m_num_oct_logic_blocks;                    // set when the OCT logic groups are built
+  FABGEN3_BROMIX_ADDRESS_MAP* m_addr_map;             // the family builder's
+  MEM_VECTOR<std::string> m_oct_logic_io_bank_names;  // by OCT logic block
+  FABGEN_UNIFIED_BUILDER* m_unified_builder;          // the owner
+  bool m_has_hssi_pads;                               // MOLTA with transceiver pads: they are no clock pads
+  bool m_is_molta;
+
+ private:
+  // The pad of a gid; null when there is none (or no pad list).
+  const DEV_PAD* pad_of(unsigned gid) const;
+  // Steps of the construction.
+  void set_family_flags();
+  ASMDB_DIRT_INNER* find_or_create_pad_node();
+  void sort_pads(ASMDB_DIRT_INNER* pad_node);
+  void fill_padname_gid_map(uint32_t total_pads);
+  // Writes the pad table: one line per pad site (element 602).
+  void write_pad_table() const;
+  // The two name lookups; `buffer_numbering` picks the buffer side's pad positions.
+  int32_t calculate_named_io(ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid, unsigned pad_position,
+                             const std::string& prefix, const std::string& suffix, bool buffer_numbering);
+  // The buffer groups' build-phase markers of one pad pass.
+  void mark_buffer_group(unsigned pass, ASMDB_ARCH_GROUP_STD* std_group, ASMDB_ARCH_GROUP_DUMB* dumb_group,
+                         ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // Bit 1 of every clock or negative clock cell's pin mode: missing.
+  void mark_pin_mode(ASMDB_ARCH_GROUP_STD* group, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 };
 
 #endif  // FABGEN3_BROMIX_IO_H

@@ -146,6 +146,8 @@ class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
     int x, y, z;
     std::map<int, int> ints;
     std::map<int, bool> bools;
+    // Further location coordinates by location number (17, ...); 13 to 15 are x, y and z.
+    std::map<int, int> coords = {};
   };
   DEV_STANDIN_DIE_INFO() = default;
   ~DEV_STANDIN_DIE_INFO() override;

@@ -37,6 +37,7 @@ bool DEV_STANDIN_DIE_INFO::get_location_of_gid(unsigned gid, DEV_LOCATION& loc) 
   loc[DEV_LOCATION_X] = inst.x;
   loc[DEV_LOCATION_Y] = inst.y;
   loc[DEV_LOCATION_Z] = inst.z;
+  for (const auto& c : inst.coords) loc[static_cast<DEV_LOCATION_ENUM>(c.first)] = c.second;
   return true;
 }
 

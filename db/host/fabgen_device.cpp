@@ -178,7 +178,7 @@ struct STAGED_DEVICE {
 // thousands): an object with a good gid, x and y, maybe z, and no item maps. False for
 // anything else, which read_elements then reads the checked way, naming the fault.
 bool read_plain_instance(const JSON& inst, DEV_STANDIN_DIE_INFO::INSTANCE& s) {
-  if (!inst.is_object() || inst.contains("int") || inst.contains("bool")) return false;
+  if (!inst.is_object() || inst.contains("int") || inst.contains("bool") || inst.contains("loc")) return false;
   const auto gid = inst.find("gid");
   const auto x = inst.find("x");
   const auto y = inst.find("y");
@@ -236,6 +236,17 @@ void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& 
         if (inst.contains("bool"))
           for (auto& kv : read_item_map<bool>(inst["bool"], child(path_i, "bool"), get_bool))
             s.bools[kv.first] = kv.second;
+        if (inst.contains("loc")) {
+          const std::string lpath = child(path_i, "loc");
+          for (auto& kv : read_item_map<int>(inst["loc"], lpath, get_int)) {
+            // x, y and z have keys of their own; a location holds 32 coordinates.
+            if (kv.first == DEV_LOCATION_X || kv.first == DEV_LOCATION_Y || kv.first == DEV_LOCATION_Z ||
+                kv.first >= DEV_LOCATION::NUM_COORDINATES)
+              fail(child(lpath, std::to_string(kv.first)),
+                   "expected a location number below 32 other than 13, 14 and 15 as the key");
+            s.coords[kv.first] = kv.second;
+          }
+        }
       }
       auto taken = gids.emplace(s.gid, std::make_pair(&e.key(), i));
       if (!taken.second)

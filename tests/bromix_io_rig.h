@@ -1,0 +1,173 @@
+// Devices for the BROMIX IO builder's tests: a bare device built in code (pads, pad sites,
+// OCT blocks) under an owner that is no family builder, and the small BROMIX device of
+// tests/data/bromix_io with its family builder.
+#ifndef BROMIX_IO_RIG_H
+#define BROMIX_IO_RIG_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "asmdb_export.h"
+#include "fabgen3_bromix.h"
+#include "fabgen3_bromix_io.h"
+#include "fabgen_device.h"
+#include "fabgen_unified_base_export.h"
+#include "mem_export.h"
+#include "test_support.h"
+
+namespace bromix_io_rig {
+
+inline ASMDB_ARCH_GROUP_BLOCK_TYPE block(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+inline ASMDB_ARCH_GROUP_TYPE type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+inline DEV_ELEMENT_ENUM element(int e) { return static_cast<DEV_ELEMENT_ENUM>(e); }
+
+const char* const IO_PATH = "db/fabgen3/fabgen3_bromix_io";
+const char* const OCT_PATH = "db/fabgen3/fabgen3_bromix_oct";
+const std::string PAD_TABLE = "d:\\tmp\\io.dmp";
+const std::string DEVICE_FILE = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_io/device.json";
+
+// A pad: gid (also integer item 0), name (string item 5), the booleans set to true, and
+// further integer and string items.
+struct PAD_SPEC {
+  unsigned gid;
+  std::string name;
+  std::vector<int> booleans;
+  std::map<int, int> ints;
+  std::map<int, std::string> strings;
+};
+
+inline void add_pad(DEV_PAD_INFO& pads, const PAD_SPEC& spec) {
+  DEV_PAD* pad = new DEV_PAD;
+  pad->set_global_id(spec.gid);
+  pad->set_int_data(static_cast<DEV_PAD_INT_DATA_ENUM>(0), static_cast<int>(spec.gid));
+  pad->set_string_data(static_cast<DEV_PAD_STRING_DATA_ENUM>(5), spec.name);
+  for (int b : spec.booleans) pad->set_bool_data(static_cast<DEV_PAD_BOOL_DATA_ENUM>(b), true);
+  for (const auto& i : spec.ints) pad->set_int_data(static_cast<DEV_PAD_INT_DATA_ENUM>(i.first), i.second);
+  for (const auto& s : spec.strings) pad->set_string_data(static_cast<DEV_PAD_STRING_DATA_ENUM>(s.first), s.second);
+  pads.add_pad(pad);
+}
+
+// An owner that is no family builder: every cast answers null.
+class STUB_OWNER : public FABGEN_UNIFIED_BUILDER {
+ public:
+  STUB_OWNER() : FABGEN_UNIFIED_BUILDER(nullptr) {}
+  ASMDB_DIE* build_asmdb(const DEV_BASIC_INFO*) override { return nullptr; }
+  void read_rba(FABGEN_RBA_FILE&, ASMDB_DIE*) override {}
+};
+
+// A device built in code; `make` constructs an IO builder over it (writing the pad table).
+struct BARE {
+  DEV_BASIC_INFO basic;
+  DEV_STANDIN_DIE_INFO die_info;
+  DEV_PAD_INFO pads;
+  ASMDB_DIRT_INNER root{static_cast<ASMDB_DIRT_TYPE>(0)};
+  STUB_OWNER owner;
+
+  // The OCT element is described (without instances) unless `oct_element` is false.
+  explicit BARE(int family = 48, int device = 500, bool oct_element = true) {
+    basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(family));
+    basic.set_device_enum(static_cast<DEV_DEVICE_ENUM>(device));
+    basic.set_location_extent(DEV_LOCATION_X, 10);
+    if (oct_element) basic.add_element(element(548));
+  }
+  void pad(const PAD_SPEC& spec) { add_pad(pads, spec); }
+  // An instance of `e` at (x, y, z), with location coordinate 17 when it is not 0.
+  void site(int e, unsigned gid, int x, int y, int z = 0, int c17 = 0) {
+    basic.add_element(element(e));
+    DEV_STANDIN_DIE_INFO::INSTANCE inst;
+    inst.gid = gid;
+    inst.x = x;
+    inst.y = y;
+    inst.z = z;
+    if (c17 != 0) inst.coords[17] = c17;
+    die_info.add_instance(element(e), inst);
+  }
+  std::unique_ptr<FABGEN3_BROMIX_IO_BUILDER> make(ASMDB_DIRT_INNER* dirt, FABGEN_UNIFIED_BUILDER* unified) {
+    return std::make_unique<FABGEN3_BROMIX_IO_BUILDER>(&basic, &die_info, &pads, dirt, nullptr, nullptr, unified);
+  }
+  std::unique_ptr<FABGEN3_BROMIX_IO_BUILDER> make() { return make(&root, &owner); }
+};
+
+struct BUILDER_DELETER {
+  void operator()(FABGEN_UNIFIED_BUILDER* builder) const { mem_delete_object(builder); }
+};
+
+// The device of tests/data/bromix_io (with `edit` applied to its JSON text first) and its
+// BROMIX family builder, which owns an IO builder over it.
+struct FAMILY {
+  FABGEN_DEVICE device;
+  std::unique_ptr<FABGEN3_BROMIX_UNIFIED_BUILDER, BUILDER_DELETER> builder;
+
+  explicit FAMILY(const std::string& text = read_file(DEVICE_FILE)) {
+    std::string error;
+    EXPECT_TRUE(fabgen_load_device_text(text, "device.json", device, error)) << error;
+    builder.reset(MEM_NEW("TEST", "tests/bromix_io_rig", FABGEN3_BROMIX_UNIFIED_BUILDER, &device.basic_info,
+                          &device.die_info, &device.pad_info, device.dirt));
+  }
+  FABGEN3_BROMIX_IO_BUILDER& io() const { return *builder->m_io_builder; }
+};
+
+// The die's groups and default settings, one line each, in the order they were added:
+// kind, type, index, block type, instances, then for STD groups each slot's mux of
+// instance 0 (kind and size, lines of a heterogeneous mux) and the sizes of the aux and
+// selection muxes of slot 0; a default setting gives its group's position and the setting.
+inline std::string describe_groups(const ASMDB_DIE& die) {
+  auto mux_kind = [](const ASMDB_MUX* mux) -> std::string {
+    switch (mux->get_kind()) {
+      case ASMDB_MUX_KIND_SIMPLE:
+        return "simple";
+      case ASMDB_MUX_KIND_ENCODED:
+        return "encoded";
+      case ASMDB_MUX_KIND_HETEROGENEOUS_ENCODED:
+        return "heterogeneous";
+      case ASMDB_MUX_KIND_MAPPED_SIMPLE:
+        return "mapped_simple";
+      case ASMDB_MUX_KIND_MAPPED_ENCODED:
+        return "mapped_encoded";
+      default:
+        return "other";
+    }
+  };
+  std::string out;
+  std::map<const ASMDB_ARCH_GROUP_BASE*, unsigned> position;
+  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    position[group] = g;
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      out += "DUMB " + std::to_string(group->get_type()) + " " + std::to_string(group->get_index()) + " " +
+             std::to_string(group->get_block_type()) + " " + std::to_string(dumb->get_count()) +
+             (dumb->get_flag() ? " flag" : " noflag") + "\n";
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+    if (std_group == nullptr) {
+      out += "OTHER\n";
+      continue;
+    }
+    out += "STD " + std::to_string(group->get_type()) + " " + std::to_string(group->get_index()) + " " +
+           std::to_string(group->get_block_type()) + " " + std::to_string(std_group->get_num_instances());
+    for (unsigned s = 0; std_group->get_num_instances() > 0 && s < std_group->get_num_mux_slots(); ++s) {
+      const ASMDB_MUX* mux = std_group->get_mux(0, s);
+      if (mux == nullptr) continue;
+      out += " | " + mux_kind(mux) + " " + std::to_string(mux->get_size());
+      if (const auto* het = dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(mux))
+        out += "/" + std::to_string(het->get_num_lines());
+    }
+    if (const ASMDB_MUX* aux = std_group->get_aux_mux(0)) out += " | aux " + std::to_string(aux->get_size());
+    if (const ASMDB_MUX* sel = std_group->get_selection_mux(0)) out += " | sel " + std::to_string(sel->get_size());
+    out += "\n";
+  }
+  for (const ASMDB_DEFAULT_GROUP* d : die.get_default_groups()) {
+    const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d);
+    out += setting != nullptr ? "default " + std::to_string(position.at(setting->get_group())) + " " +
+                                    std::to_string(setting->get_setting()) + "\n"
+                              : "default other\n";
+  }
+  return out;
+}
+
+}  // namespace bromix_io_rig
+
+#endif  // BROMIX_IO_RIG_H
