@@ -916,7 +916,7 @@ TEST_F(BromixBuilderTest, TheExampleReadsWithoutAReport) {
   using P = std::vector<std::pair<int, int>>;
   EXPECT_EQ(pairs(*die, 38, 1), (P{{100, 0}}));
   EXPECT_EQ(pairs(*die, 39, 1), (P{{300, 0}}));
-  EXPECT_EQ(pairs(*die, 40, 1), (P{{200, 0}}));
+  EXPECT_EQ(pairs(*die, 40, 1), (P{{200, 0}, {400, 0}}));
   EXPECT_EQ(pairs(*die, 42, 3), (P{{7, 0}}));
   EXPECT_EQ(pairs(*die, 44, 3), (P{{9, 0}}));
   FABGEN3_BROMIX_UNIFIED_BUILDER* bromix = builder->cast_to_bromix_unified_builder();

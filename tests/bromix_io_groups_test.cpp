@@ -533,13 +533,15 @@ namespace {
 
 // ---------------------------------------------------------------- the small device end to end
 
-TEST_F(BromixIoGroupsTest, SmallDeviceBuildsAndReadsWithoutAReport) {
+// The bundled BROMIX example holds this device's pads, pad sites, OCT blocks and tree nodes
+// among its other blocks.
+TEST_F(BromixIoGroupsTest, TheExampleBuildsAndReadsWithoutAReport) {
   MSG_INTERNAL_ERROR::clear_reports();
-  FAMILY family;
+  FAMILY family(read_file(std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.json"));
   DIE_PTR die(family.builder->build_asmdb(&family.device.basic_info));
   ASSERT_NE(die, nullptr);
   FABGEN_RBA_FILE file;
-  ASSERT_TRUE(file.open(DATA + "small.rba"));
+  ASSERT_TRUE(file.open(std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.rba"));
   family.builder->read_rba(file, die.get());
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
   // The IO groups are there, with one instance per pad of their class.

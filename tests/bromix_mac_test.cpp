@@ -1085,12 +1085,12 @@ TEST_F(BromixMacTest, SorvikAndMoltaDevicesBuildAndReadTheSameGroups) {
 
 class BromixMacExampleTest : public QUIET_HOST_TEST {};
 
-TEST_F(BromixMacExampleTest, TheFixtureReadsThroughTheFamilyBuilderWithoutAReport) {
+// The bundled BROMIX example holds the two MACs and their lines among its other blocks.
+TEST_F(BromixMacExampleTest, TheExampleReadsThroughTheFamilyBuilderWithoutAReport) {
   auto device_owner = std::make_unique<FABGEN_DEVICE>();
   FABGEN_DEVICE& device = *device_owner;
   std::string error;
-  ASSERT_TRUE(fabgen_load_device_file(std::string(FABGEN_TEST_DATA_DIR) + "/bromix_mac/bromix_mac.json", device, error))
-      << error;
+  ASSERT_TRUE(fabgen_load_device_file(std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.json", device, error)) << error;
   const std::size_t plugin_objects = mem_get_live_count("FABGEN3");
   OBJECT_PTR<FABGEN3_BROMIX_UNIFIED_BUILDER> builder(MEM_NEW("TEST", "tests/bromix_mac_test",
                                                              FABGEN3_BROMIX_UNIFIED_BUILDER, &device.basic_info,
@@ -1098,7 +1098,7 @@ TEST_F(BromixMacExampleTest, TheFixtureReadsThroughTheFamilyBuilderWithoutARepor
   DIE_PTR die(builder->build_asmdb(&device.basic_info));
   ASSERT_NE(die, nullptr);
   FABGEN_RBA_FILE file;
-  ASSERT_TRUE(file.open(std::string(FABGEN_TEST_DATA_DIR) + "/bromix_mac/bromix_mac.rba"));
+  ASSERT_TRUE(file.open(std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.rba"));
   builder->read_rba(file, die.get());
   std::string texts;
   for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) texts += r.path + ": " + r.text + "\n";
@@ -1107,8 +1107,12 @@ TEST_F(BromixMacExampleTest, TheFixtureReadsThroughTheFamilyBuilderWithoutARepor
   auto find = [&](int type, int index) {
     return fabgen_find_arch_group_calc(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index, MAC_BLOCK);
   };
-  const auto& tables = die->get_labeled_simple_muxes();
+  // The die's other labelled muxes are the LAB builder's.
+  std::vector<const ASMDB_LABELED_SIMPLE_MUX*> tables;
+  for (const ASMDB_LABELED_SIMPLE_MUX* table : die->get_labeled_simple_muxes())
+    if (table->get_label() == "row_abs2loc" || table->get_label() == "row2mac") tables.push_back(table);
   ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0]->get_label(), "row_abs2loc");
   EXPECT_EQ(mux_values(tables[0]), V({0, 1, 2, 3, 0, 1, 2, 3}));
   EXPECT_EQ(mux_values(tables[1]), V({1, 1, 1, 1, 0, 0, 0, 0}));
   // Every input reaches lines 0-29 (wide) or 0-23 (narrow) through its settings in order.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes bromix_mac.rba, the RBA file of bromix_mac.json: the frame of a small BROMIX
+"""Wrote the MAC part of examples/bromix_small.rba (as bromix_mac.rba, the RBA file of a
+device with the example's two MACs): the frame of a small BROMIX
 file and, in "$CRAM", the lines of its MAC blocks.
 
 With 56 LAB lines per MAC the wide first stages have 10 settings and the narrow ones 8.
