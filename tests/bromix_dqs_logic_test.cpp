@@ -1676,4 +1676,204 @@ TEST_F(DqsLogicTest, DestructionWithoutTheTreeNodeStillFreesTheColumnMaps) {
   EXPECT_EQ(mem_get_live_count("FABGEN3"), live_before + 3);
 }
 
+// ================================================================ a die read end to end
+
+bool starts_with(const std::string& name, const char* text) { return name.rfind(text, 0) == 0; }
+bool has(const std::string& name, const char* text) { return name.find(text) != std::string::npos; }
+
+// What the IO builder's "$CRAM" reader does with the DQS logic and leveling lines: the
+// clock-mux run (which also records the functions that each clock-mux input node feeds at
+// a place), the first-stage run, the hole filling, the second-stage run; each line routed by
+// its destination to the builder's handlers.
+class DQS_LINE_ROUTER {
+ public:
+  DQS_LINE_ROUTER(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs, ASMDB_DIE* die)
+      : m_dqs(dqs),
+        m_die(die),
+        m_dqs_caches(dqs->get_num_dqs_logic_blocks() * 23),
+        m_leveling_caches(dqs->get_num_leveling_blocks() * 3) {}
+
+  bool read(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser) {
+    bool more = true;
+    std::string dest, source, node, lab[3];
+    unsigned number = 0, trailing = 0;
+    while (more && (parser->get_prefix() == "IH_CLKMUX" || parser->get_prefix() == "IV_CLKMUX")) {
+      file >> dest >> source;
+      const bool is_vio = parser->get_prefix() != "IH_CLKMUX";
+      if (has(source, "CLKMX")) m_ports[PLACE(source, parser->get_rba_y(), parser->get_rba_x())].push_back(dest);
+      if (has(dest, "RWLVLR"))
+        m_dqs->handle_leveling_clkmux(parser, m_die, dest, source, is_vio);
+      else if (has(dest, "DQS"))
+        m_dqs->handle_dqs_logic_clkmux(parser, m_die, dest, source, is_vio);
+      else
+        ADD_FAILURE() << "clock-mux line into " << dest;
+      more = parser->read_rba_cram_prefix(file);
+    }
+    unsigned line_index[3] = {NO_INDEX, NO_INDEX, NO_INDEX};
+    const unsigned vio_lines = fabgen_get_num_associated_lablines("VIO");
+    const unsigned hior_lines = fabgen_get_num_associated_lablines("HIOR");
+    while (more && (parser->get_prefix() == "IH_LEIM_1" || parser->get_prefix() == "IV_LEIM_1")) {
+      const bool is_vio = parser->get_prefix() != "IH_LEIM_1";
+      file >> number;
+      std::string nodes[3];
+      for (unsigned i = 0; i < 3; ++i) file >> lab[i] >> nodes[i];
+      file >> dest >> trailing;
+      for (unsigned i = 0; i < 3; ++i)
+        line_index[fabgen_get_index_from_string(nodes[i]) % 3] =
+            lab[i] == "VCC" ? NO_INDEX : static_cast<unsigned>(fabgen_get_index_from_string_at_end(lab[i]));
+      for (const std::string& name : functions(dest, parser)) {
+        if (has(name, "RWLVLR"))
+          m_dqs->handle_leveling_input_leim_1(parser, m_die, name, line_index, m_leveling_caches.v,
+                                              is_vio ? vio_lines : hior_lines, is_vio);
+        else
+          m_dqs->handle_dqs_logic_input_leim_1(parser, m_die, name, line_index, m_dqs_caches.v,
+                                               is_vio ? vio_lines : hior_lines, is_vio);
+      }
+      more = parser->read_rba_cram_prefix(file);
+    }
+    m_dqs->fill_in_half_populated_leim_archgroup(m_die, vio_lines / 2 + 6, true);
+    m_dqs->fill_in_half_populated_leim_archgroup(m_die, hior_lines - 36, false);
+    while (more && (parser->get_prefix() == "IH_LEIM_2" || parser->get_prefix() == "IV_LEIM_2")) {
+      const bool is_vio = parser->get_prefix() != "IH_LEIM_2";
+      file >> number >> node >> dest >> trailing;
+      const unsigned setting = static_cast<unsigned>(fabgen_get_index_from_string_at_end(node));
+      for (const std::string& name : functions(dest, parser)) {
+        if (has(name, "RWLVLR"))
+          m_dqs->handle_leveling_input_leim_2(parser, m_die, name, setting, is_vio);
+        else
+          m_dqs->handle_dqs_logic_input_leim_2(parser, m_die, name, setting, is_vio);
+      }
+      more = parser->read_rba_cram_prefix(file);
+    }
+    return more;
+  }
+
+ private:
+  using PLACE = std::tuple<std::string, int, int>;
+  // The functions a LEIM destination stands for: those a clock-mux input node feeds at the
+  // line's place, or the destination itself.
+  std::vector<std::string> functions(const std::string& dest, const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser) const {
+    if (!starts_with(dest, "HCLKMX") && !starts_with(dest, "VCLKMX")) {
+      if (!starts_with(dest, "DQS")) ADD_FAILURE() << "LEIM line into " << dest;
+      return {dest};
+    }
+    const auto it = m_ports.find(PLACE(dest, parser->get_rba_y(), parser->get_rba_x()));
+    if (it == m_ports.end()) ADD_FAILURE() << "no clock-mux line for " << dest;
+    return it != m_ports.end() ? it->second : std::vector<std::string>{};
+  }
+
+  FABGEN3_BROMIX_DQS_LOGIC_BUILDER* m_dqs;
+  ASMDB_DIE* m_die;
+  CACHES m_dqs_caches;
+  CACHES m_leveling_caches;
+  std::map<PLACE, std::vector<std::string>> m_ports;
+};
+
+// The holes (-2) of each stage map of every input LEIM instance of a block type; an entry
+// left unset (-1) counts as -1000.
+std::vector<int> holes_per_instance(const ASMDB_DIE& die, int block_type) {
+  std::vector<int> out;
+  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+    if (group->get_block_type() != block_type || std_group == nullptr || std_group->get_num_mux_slots() != 2) continue;
+    for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
+      for (unsigned slot = 0; slot < 2; ++slot) {
+        int holes = 0;
+        for (int v : mapping(std_group, i, slot)) holes += v == -2 ? 1 : v == -1 ? -1000 : 0;
+        out.push_back(holes);
+      }
+  }
+  return out;
+}
+
+TEST_F(DqsLogicTest, ADieWithDqsLogicReadsEndToEndWithoutAReport) {
+  const std::string dir = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_dqs_logic/";
+  FABGEN_DEVICE device;
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_file(dir + "bromix_dqs_logic.json", device, error)) << error;
+  OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
+      fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
+  ASSERT_NE(builder, nullptr);
+  FABGEN3_BROMIX_UNIFIED_BUILDER* bromix = builder->cast_to_bromix_unified_builder();
+  DIE_PTR die(builder->build_asmdb(&device.basic_info));
+  FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs = bromix->m_dqs_logic_builder;
+  // The interface groups, as the IO builder's build makes them (where it has not yet).
+  if (fabgen_find_arch_group_std(die.get(), T(317), -1, B(53)) == nullptr) {
+    const unsigned v = fabgen_get_num_associated_lablines("VIO");
+    dqs->build_dqs_logic_interface_archgroups(die.get(), v, (v - v / 2 + 2) / 3 - 2, 3, true);
+    dqs->build_dqs_logic_interface_archgroups(die.get(), fabgen_get_num_associated_lablines("HIOR"), 12, 3, false);
+  }
+
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(dir + "bromix_dqs_logic.rba"));
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z parser(&device.basic_info, &device.die_info, 4, 6, 1);
+  parser.read_section_name(file);
+  bromix->read_rba_version_section(file, &parser, die.get());
+  bromix->read_rba_blocks_section(file, &parser, die.get());
+  bromix->read_rba_tables_section(file, &parser, die.get());
+  ASSERT_EQ(parser.get_section_name(), "$CRAM");
+  bool more = parser.read_rba_cram_prefix(file);
+  {
+    DQS_LINE_ROUTER router(dqs, die.get());
+    more = router.read(file, &parser);
+  }
+  while (more && starts_with(parser.get_prefix(), "E_CRAMEDCRC")) more = parser.read_rba_cram_prefix(file);
+  EXPECT_FALSE(more);
+  ASSERT_EQ(parser.get_section_name(), "$CFF");
+  more = parser.read_rba_cff_prefix(file);
+  while (more && starts_with(parser.get_prefix(), "SW_P_CFF")) more = parser.read_rba_cff_prefix(file);
+  if (more) more = dqs->read_rba_cff_dqs_logic(file, &parser, die.get());
+  if (more) more = dqs->read_rba_cff_leveling(file, &parser, die.get());
+  EXPECT_FALSE(more);
+  EXPECT_TRUE(file.get_end_flag());
+  EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+
+  // Every input LEIM instance: its expected holes in both maps, no entry left unset.
+  EXPECT_EQ(holes_per_instance(*die, 52), std::vector<int>(23 * 2 * 2, 12));
+  EXPECT_EQ(holes_per_instance(*die, 53), std::vector<int>(23 * 1 * 2, 22));
+  EXPECT_EQ(holes_per_instance(*die, 55), std::vector<int>(3 * 2, 12));
+  EXPECT_EQ(holes_per_instance(*die, 56), std::vector<int>(3 * 2, 22));
+  const auto first_stage_bits = [&](int type, int index, int block, unsigned instance) {
+    int n = 0;
+    for (int v : mux_values(fabgen_find_arch_group_std(die.get(), T(type), index, B(block))->get_mux(instance, 0)))
+      n += v >= 0;
+    return n;
+  };
+  EXPECT_EQ(first_stage_bits(323, 3, 52, 1), 12);
+  EXPECT_EQ(first_stage_bits(326, -1, 53, 0), 4);
+  EXPECT_EQ(first_stage_bits(329, -1, 56, 0), 4);
+  // Clock muxes: the clock-mux input and one clock line each.
+  const auto clock_settings = [&](int type, int block, unsigned instance) {
+    std::vector<unsigned> set;
+    const std::vector<int> v =
+        mux_values(fabgen_find_arch_group_std(die.get(), T(type), -1, B(block))->get_mux(instance, 0));
+    for (unsigned s = 0; s < v.size(); ++s)
+      if (v[s] >= 0) set.push_back(s);
+    return set;
+  };
+  EXPECT_EQ(clock_settings(330, 52, 1), (std::vector<unsigned>{0, 3}));
+  EXPECT_EQ(clock_settings(332, 53, 0), (std::vector<unsigned>{0, 5}));
+  EXPECT_EQ(clock_settings(334, 55, 0), (std::vector<unsigned>{0, 4}));
+  // "$CFF": every block, the extra one included, and both leveling banks.
+  const ASMDB_ARCH_GROUP_DUMB* post_amble = fabgen_find_arch_group_dumb(die.get(), T(336), -1, B(51));
+  for (unsigned i = 0; i < 4; ++i) EXPECT_GE(post_amble->get_bit_value(i), 40000) << i;
+  for (int type : {498, 499, 500})
+    for (unsigned bank : {0u, 1u})
+      EXPECT_GE(fabgen_find_arch_group_dumb(die.get(), T(type), -1, B(54))->get_bit_value(bank), 40000);
+
+  builder.reset();
+  EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+  const ASMDB_DIRT* node = device.dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(23));
+  ASSERT_NE(node, nullptr);
+  std::map<int, std::vector<unsigned>> lists;
+  std::vector<const ASMDB_DIRT*> children;
+  node->get_children(children);
+  for (const ASMDB_DIRT* child : children)
+    if (child->get_type() >= 51 && child->get_type() <= 56)
+      lists[child->get_type()] = child->get_integer()->get_values();
+  EXPECT_EQ(lists, (std::map<int, std::vector<unsigned>>{
+                       {51, {5000, 5001, 5010, 5020}}, {52, {5000, 5001}}, {53, {5010}}, {55, {0}}, {56, {1}}}));
+}
+
 }  // namespace
