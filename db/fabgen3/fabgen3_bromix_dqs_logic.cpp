@@ -4,6 +4,7 @@
 // clang-format on
 #include "fabgen3_bromix_dqs_logic.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -1103,13 +1104,75 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::write_input_leim_1(ASMDB_ARCH_GROUP_STD* 
   }
 }
 
-void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_dqs_logic_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
-                                                               ASMDB_DIE* die, const std::string& func_name,
-                                                               const std::string& source_name, bool is_vio) {
+unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::dqs_logic_instance(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
+                                                              const std::string& func_name, bool is_vio) const {
   const unsigned INDEX = get_dqs_logic_interface_index(rba_line_parser, func_name, is_vio);
   if (!FABGEN3_CHECK(INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size()),
                      "INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size())"))
-    return;
+    return NO_INDEX;
+  return INDEX;
+}
+
+unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::leveling_instance(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
+                                                             const std::string& func_name, bool is_vio,
+                                                             unsigned* io_bank_index) {
+  const unsigned NUM_LEVELING_BLOCKS = get_num_leveling_blocks();
+  const unsigned LEVELING_INDEX = get_io_bank_index_from_func_name(rba_line_parser, func_name, is_vio);
+  if (!FABGEN3_CHECK(LEVELING_INDEX < NUM_LEVELING_BLOCKS, "LEVELING_INDEX < NUM_LEVELING_BLOCKS")) return NO_INDEX;
+  const unsigned INDEX = get_leveling_interface_index(LEVELING_INDEX, is_vio);
+  if (!FABGEN3_CHECK(INDEX < NUM_LEVELING_BLOCKS, "INDEX < NUM_LEVELING_BLOCKS")) return NO_INDEX;
+  // The row kind's groups have fewer instances than both kinds together.
+  if (!FABGEN3_CHECK(INDEX < (is_vio ? this->m_num_leveling_vio : this->m_num_leveling_hio),
+                     "INDEX < (is_vio ? this->m_num_leveling_vio : this->m_num_leveling_hio)"))
+    return NO_INDEX;
+  *io_bank_index = LEVELING_INDEX;
+  return INDEX;
+}
+
+ASMDB_ARCH_GROUP_STD* FABGEN3_BROMIX_DQS_LOGIC_BUILDER::dqs_logic_input_group(ASMDB_DIE* die,
+                                                                              const std::string& func_name, bool is_vio,
+                                                                              bool flush, unsigned* position) const {
+  DQS_LOGIC_INPUT input = {0, -1, 0};
+  if (!find_dqs_logic_input(func_name, &input)) {
+    CERR << func_name;
+    if (flush)
+      CERR << std::endl;
+    else
+      CERR << "\n";
+    FABGEN3_REPORT("Don't know how to process this DQS Logic LEIM");
+  }
+  *position = input.position;
+  ASMDB_ARCH_GROUP_STD* arch_group =
+      fabgen_find_arch_group_std(die, T(input.type), input.index, B(is_vio ? DQS_LOGIC_IF_VIO : DQS_LOGIC_IF_HIO));
+  FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL");
+  return arch_group;
+}
+
+ASMDB_ARCH_GROUP_STD* FABGEN3_BROMIX_DQS_LOGIC_BUILDER::leveling_group(ASMDB_DIE* die, const std::string& func_name,
+                                                                       bool is_vio, bool clkmux, unsigned* slot) const {
+  LEVELING_INPUT input = {0, 0, 0};
+  if (!find_leveling_input(func_name, &input)) {
+    CERR << func_name;
+    if (clkmux) {
+      CERR << "\n";
+      FABGEN3_REPORT("Don't know how to process this LEVELING CLKMUX");
+    } else {
+      CERR << std::endl;
+      FABGEN3_REPORT("Don't know how to process this LEVELING LEIM");
+    }
+  }
+  *slot = input.slot;
+  ASMDB_ARCH_GROUP_STD* arch_group = fabgen_find_arch_group_std(die, T(clkmux ? input.clkmux_type : input.leim_type),
+                                                                -1, B(is_vio ? LEVELING_IF_VIO : LEVELING_IF_HIO));
+  FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL");
+  return arch_group;
+}
+
+void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_dqs_logic_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
+                                                               ASMDB_DIE* die, const std::string& func_name,
+                                                               const std::string& source_name, bool is_vio) {
+  const unsigned INDEX = dqs_logic_instance(rba_line_parser, func_name, is_vio);
+  if (INDEX == NO_INDEX) return;
   const int type = dqs_logic_clkmux_type(func_name);
   if (type == 0) {
     CERR << func_name << "\n";
@@ -1125,18 +1188,11 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_dqs_logic_clkmux(FABGEN_JEV_RBA_LI
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_dqs_logic_input_leim_2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
                                                                      ASMDB_DIE* die, const std::string& func_name,
                                                                      unsigned stage2_setting, bool is_vio) {
-  const unsigned INDEX = get_dqs_logic_interface_index(rba_line_parser, func_name, is_vio);
-  if (!FABGEN3_CHECK(INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size()),
-                     "INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size())"))
-    return;
-  DQS_LOGIC_INPUT input = {0, -1, 0};
-  if (!find_dqs_logic_input(func_name, &input)) {
-    CERR << func_name << "\n";
-    FABGEN3_REPORT("Don't know how to process this DQS Logic LEIM");
-  }
-  ASMDB_ARCH_GROUP_STD* arch_group =
-      fabgen_find_arch_group_std(die, T(input.type), input.index, B(is_vio ? DQS_LOGIC_IF_VIO : DQS_LOGIC_IF_HIO));
-  if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) return;
+  const unsigned INDEX = dqs_logic_instance(rba_line_parser, func_name, is_vio);
+  if (INDEX == NO_INDEX) return;
+  unsigned position = 0;
+  ASMDB_ARCH_GROUP_STD* arch_group = dqs_logic_input_group(die, func_name, is_vio, false, &position);
+  if (arch_group == nullptr) return;
   write_input_leim_2(arch_group, INDEX, rba_line_parser->get_bit_address(), stage2_setting);
 }
 
@@ -1146,21 +1202,14 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_dqs_logic_input_leim_1(FABGEN_JEV_
                                                                      INDEX_CACHES& dqs_logic_index_cache,
                                                                      unsigned labline_limit, bool is_vio) {
   (void)labline_limit;
-  const unsigned INDEX = get_dqs_logic_interface_index(rba_line_parser, func_name, is_vio);
-  if (!FABGEN3_CHECK(INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size()),
-                     "INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size())"))
-    return;
-  DQS_LOGIC_INPUT input = {0, -1, 0};
-  if (!find_dqs_logic_input(func_name, &input)) {
-    CERR << func_name << std::endl;
-    FABGEN3_REPORT("Don't know how to process this DQS Logic LEIM");
-  }
-  ASMDB_ARCH_GROUP_STD* arch_group =
-      fabgen_find_arch_group_std(die, T(input.type), input.index, B(is_vio ? DQS_LOGIC_IF_VIO : DQS_LOGIC_IF_HIO));
-  if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) return;
+  const unsigned INDEX = dqs_logic_instance(rba_line_parser, func_name, is_vio);
+  if (INDEX == NO_INDEX) return;
+  unsigned position = 0;
+  ASMDB_ARCH_GROUP_STD* arch_group = dqs_logic_input_group(die, func_name, is_vio, true, &position);
+  if (arch_group == nullptr) return;
   // Horizontal-row blocks first; 64-bit so that no count wraps into a valid entry.
   const uint64_t block = (is_vio ? m_gid_to_dqs_hio_map.size() : 0) + INDEX;
-  const uint64_t cache_index = block * NUM_DQS_LOGIC_INPUTS + input.position;
+  const uint64_t cache_index = block * NUM_DQS_LOGIC_INPUTS + position;
   if (!FABGEN3_CHECK(cache_index < dqs_logic_index_cache.size(), "cache_index < dqs_logic_index_cache.size()")) return;
   write_input_leim_1(arch_group, INDEX, rba_line_parser->get_bit_address(), line_index,
                      dqs_logic_index_cache[static_cast<std::size_t>(cache_index)]);
@@ -1169,22 +1218,11 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_dqs_logic_input_leim_1(FABGEN_JEV_
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_leveling_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
                                                               ASMDB_DIE* die, const std::string& func_name,
                                                               const std::string& source_name, bool is_vio) {
-  const unsigned NUM_LEVELING_BLOCKS = get_num_leveling_blocks();
-  const unsigned LEVELING_INDEX = get_io_bank_index_from_func_name(rba_line_parser, func_name, is_vio);
-  if (!FABGEN3_CHECK(LEVELING_INDEX < NUM_LEVELING_BLOCKS, "LEVELING_INDEX < NUM_LEVELING_BLOCKS")) return;
-  const unsigned INDEX = get_leveling_interface_index(LEVELING_INDEX, is_vio);
-  if (!FABGEN3_CHECK(INDEX < NUM_LEVELING_BLOCKS, "INDEX < NUM_LEVELING_BLOCKS")) return;
-  if (!FABGEN3_CHECK(INDEX < (is_vio ? this->m_num_leveling_vio : this->m_num_leveling_hio),
-                     "INDEX < (is_vio ? this->m_num_leveling_vio : this->m_num_leveling_hio)"))
-    return;
-  LEVELING_INPUT input = {0, 0, 0};
-  if (!find_leveling_input(func_name, &input)) {
-    CERR << func_name << "\n";
-    FABGEN3_REPORT("Don't know how to process this LEVELING CLKMUX");
-  }
-  ASMDB_ARCH_GROUP_STD* arch_group =
-      fabgen_find_arch_group_std(die, T(input.clkmux_type), -1, B(is_vio ? LEVELING_IF_VIO : LEVELING_IF_HIO));
-  if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) return;
+  unsigned io_bank_index = 0, slot = 0;
+  const unsigned INDEX = leveling_instance(rba_line_parser, func_name, is_vio, &io_bank_index);
+  if (INDEX == NO_INDEX) return;
+  ASMDB_ARCH_GROUP_STD* arch_group = leveling_group(die, func_name, is_vio, true, &slot);
+  if (arch_group == nullptr) return;
   write_clkmux(arch_group, INDEX, rba_line_parser->get_bit_address(), source_name, is_vio,
                "unsupported LEVELING CLKMUX source node");
 }
@@ -1192,22 +1230,11 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_leveling_clkmux(FABGEN_JEV_RBA_LIN
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_leveling_input_leim_2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
                                                                     ASMDB_DIE* die, const std::string& func_name,
                                                                     unsigned stage2_setting, bool is_vio) {
-  const unsigned NUM_LEVELING_BLOCKS = get_num_leveling_blocks();
-  const unsigned LEVELING_INDEX = get_io_bank_index_from_func_name(rba_line_parser, func_name, is_vio);
-  if (!FABGEN3_CHECK(LEVELING_INDEX < NUM_LEVELING_BLOCKS, "LEVELING_INDEX < NUM_LEVELING_BLOCKS")) return;
-  const unsigned INDEX = get_leveling_interface_index(LEVELING_INDEX, is_vio);
-  if (!FABGEN3_CHECK(INDEX < NUM_LEVELING_BLOCKS, "INDEX < NUM_LEVELING_BLOCKS")) return;
-  if (!FABGEN3_CHECK(INDEX < (is_vio ? this->m_num_leveling_vio : this->m_num_leveling_hio),
-                     "INDEX < (is_vio ? this->m_num_leveling_vio : this->m_num_leveling_hio)"))
-    return;
-  LEVELING_INPUT input = {0, 0, 0};
-  if (!find_leveling_input(func_name, &input)) {
-    CERR << func_name << std::endl;
-    FABGEN3_REPORT("Don't know how to process this LEVELING LEIM");
-  }
-  ASMDB_ARCH_GROUP_STD* arch_group =
-      fabgen_find_arch_group_std(die, T(input.leim_type), -1, B(is_vio ? LEVELING_IF_VIO : LEVELING_IF_HIO));
-  if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) return;
+  unsigned io_bank_index = 0, slot = 0;
+  const unsigned INDEX = leveling_instance(rba_line_parser, func_name, is_vio, &io_bank_index);
+  if (INDEX == NO_INDEX) return;
+  ASMDB_ARCH_GROUP_STD* arch_group = leveling_group(die, func_name, is_vio, false, &slot);
+  if (arch_group == nullptr) return;
   write_input_leim_2(arch_group, INDEX, rba_line_parser->get_bit_address(), stage2_setting);
 }
 
@@ -1217,23 +1244,13 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::handle_leveling_input_leim_1(FABGEN_JEV_R
                                                                     INDEX_CACHES& leveling_index_cache,
                                                                     unsigned labline_limit, bool is_vio) {
   (void)labline_limit;
-  const unsigned NUM_LEVELING_BLOCKS = get_num_leveling_blocks();
-  const unsigned LEVELING_INDEX = get_io_bank_index_from_func_name(rba_line_parser, func_name, is_vio);
-  if (!FABGEN3_CHECK(LEVELING_INDEX < NUM_LEVELING_BLOCKS, "LEVELING_INDEX < NUM_LEVELING_BLOCKS")) return;
-  const unsigned INDEX = get_leveling_interface_index(LEVELING_INDEX, is_vio);
-  if (!FABGEN3_CHECK(INDEX < NUM_LEVELING_BLOCKS, "INDEX < NUM_LEVELING_BLOCKS")) return;
-  if (!FABGEN3_CHECK(INDEX < (is_vio ? this->m_num_leveling_vio : this->m_num_leveling_hio),
-                     "INDEX < (is_vio ? this->m_num_leveling_vio : this->m_num_leveling_hio)"))
-    return;
-  LEVELING_INPUT input = {0, 0, 0};
-  if (!find_leveling_input(func_name, &input)) {
-    CERR << func_name << std::endl;
-    FABGEN3_REPORT("Don't know how to process this LEVELING LEIM");
-  }
-  ASMDB_ARCH_GROUP_STD* arch_group =
-      fabgen_find_arch_group_std(die, T(input.leim_type), -1, B(is_vio ? LEVELING_IF_VIO : LEVELING_IF_HIO));
-  if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) return;
-  const uint64_t cache_index = static_cast<uint64_t>(LEVELING_INDEX) * NUM_LEVELING_INPUTS + input.slot;
+  unsigned io_bank_index = 0, slot = 0;
+  const unsigned INDEX = leveling_instance(rba_line_parser, func_name, is_vio, &io_bank_index);
+  if (INDEX == NO_INDEX) return;
+  ASMDB_ARCH_GROUP_STD* arch_group = leveling_group(die, func_name, is_vio, false, &slot);
+  if (arch_group == nullptr) return;
+  // The leveling caches are the IO bank's, not the interface instance's.
+  const uint64_t cache_index = static_cast<uint64_t>(io_bank_index) * NUM_LEVELING_INPUTS + slot;
   if (!FABGEN3_CHECK(cache_index < leveling_index_cache.size(), "cache_index < leveling_index_cache.size()")) return;
   write_input_leim_1(arch_group, INDEX, rba_line_parser->get_bit_address(), line_index,
                      leveling_index_cache[static_cast<std::size_t>(cache_index)]);

@@ -131,6 +131,19 @@ class FABGEN3_BROMIX_DQS_LOGIC_BUILDER {
 
  private:
   bool is_molta() const;
+  // The instance of a line's block in the row kind's interface groups; NO_INDEX after the
+  // report of a failed check. The leveling lookup also gives the block's IO bank index.
+  unsigned dqs_logic_instance(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, const std::string& func_name,
+                              bool is_vio) const;
+  unsigned leveling_instance(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, const std::string& func_name,
+                             bool is_vio, unsigned* io_bank_index);
+  // The input LEIM group (or the leveling clock-mux group) a function name selects, and the
+  // input's cache slot; null after the report. A name of no input is written to the
+  // progress log (with a flush where asked) and reported first.
+  ASMDB_ARCH_GROUP_STD* dqs_logic_input_group(ASMDB_DIE* die, const std::string& func_name, bool is_vio, bool flush,
+                                              unsigned* position) const;
+  ASMDB_ARCH_GROUP_STD* leveling_group(ASMDB_DIE* die, const std::string& func_name, bool is_vio, bool clkmux,
+                                       unsigned* slot) const;
   // Node 23 of the information tree as an inner node; null after the report of what is
   // missing.
   ASMDB_DIRT_INNER* get_gid_list_node() const;
