@@ -50,6 +50,7 @@ constexpr int kAgSorvikDpaCenterPllTop = 2455;
 constexpr int kAgSorvikDpaCenterPllBottom = 2456;
 
 constexpr uint32_t kNoIndex = FABGEN3_BROMIX_CLOCKS_BUILDER::NO_INDEX;
+const char* const kPhysImplText = "die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_type)";
 constexpr unsigned kNoLine = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
 constexpr unsigned kCoreinsPerCluster = 4;
 // Lines of the IO rows that reach the clock buffers: the last 36 of a horizontal row
@@ -230,20 +231,27 @@ FABGEN3_BROMIX_CLOCKS_BUILDER::FABGEN3_BROMIX_CLOCKS_BUILDER(const DEV_BASIC_INF
 
 FABGEN3_BROMIX_CLOCKS_BUILDER::~FABGEN3_BROMIX_CLOCKS_BUILDER() {}
 
+bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_clkbuf(const DEV_ELEMENT_DESC* elem_desc, unsigned instance,
+                                                const char* phys_impl_text, uint32_t* gid, int* phys_impl,
+                                                DEV_LOCATION* loc) const {
+  *gid = m_die_info->get_gid_of_instance(elem_desc, instance);
+  if (!FABGEN3_CHECK(*gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID")) return false;
+  if (!FABGEN3_CHECK(m_die_info->get_int_data(*gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, phys_impl), phys_impl_text))
+    return false;
+  if (loc != nullptr) m_die_info->get_location_of_gid(*gid, *loc);
+  return true;
+}
+
 void FABGEN3_BROMIX_CLOCKS_BUILDER::scan_clkbufs() {
   const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(kElementClkbuf);
   if (!FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL")) return;
   const unsigned num_clkbufs = m_die_info->get_num_instances(elem_desc);
   for (unsigned i = 0; i < num_clkbufs; ++i) {
-    const uint32_t gid = m_die_info->get_gid_of_instance(elem_desc, i);
-    if (!FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID")) continue;
+    uint32_t gid = DEV_ILLEGAL_GLOBAL_ID;
     int phys_impl = -1;
-    // A buffer whose kind cannot be read is counted nowhere.
-    if (!FABGEN3_CHECK(m_die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &phys_impl),
-                       "die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_type)"))
-      continue;
     DEV_LOCATION loc;
-    m_die_info->get_location_of_gid(gid, loc);
+    // A buffer whose kind cannot be read is counted nowhere.
+    if (!read_clkbuf(elem_desc, i, kPhysImplText, &gid, &phys_impl, &loc)) continue;
     const uint32_t x = static_cast<uint32_t>(loc[DEV_LOCATION_X]);
     const uint32_t y = static_cast<uint32_t>(loc[DEV_LOCATION_Y]);
     const uint32_t z = static_cast<uint32_t>(loc[DEV_LOCATION_Z]);
@@ -309,13 +317,13 @@ void FABGEN3_BROMIX_CLOCKS_BUILDER::create_clkbuf_maps(ASMDB_ARCH_GROUP_BLOCK_TY
 
   const unsigned num_clkbufs = elem_desc != nullptr ? m_die_info->get_num_instances(elem_desc) : 0;
   for (unsigned i = 0; i < num_clkbufs; ++i) {
-    const uint32_t gid = m_die_info->get_gid_of_instance(elem_desc, i);
-    if (!FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID")) continue;
+    uint32_t gid = DEV_ILLEGAL_GLOBAL_ID;
     int phys_impl = -1;
-    if (!FABGEN3_CHECK(m_die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &phys_impl),
-                       "die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_phys_impl)"))
+    if (!read_clkbuf(elem_desc, i,
+                     "die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_phys_impl)", &gid,
+                     &phys_impl, nullptr) ||
+        phys_impl != phys_impl_of_kind)
       continue;
-    if (phys_impl != phys_impl_of_kind) continue;
     int clkbuf_index = -1;
     if (!FABGEN3_CHECK(m_die_info->get_int_data(gid, DEV_DIE_INFO_INT_CLOCK_NETWORK_INDEX, &clkbuf_index),
                        "m_die_info->get_int_data(gid, DEV_DIE_INFO_INT_CLOCK_NETWORK_INDEX, &clkbuf_index)"))
@@ -644,15 +652,11 @@ void FABGEN3_BROMIX_CLOCKS_BUILDER::build_clocks_groups(ASMDB_DIE* die) {
       FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
   MEM_VECTOR<bool> cluster_done(m_num_qclk_clusters, false);
   for (unsigned i = 0; i < num_clkbufs; ++i) {
-    const uint32_t gid = m_die_info->get_gid_of_instance(elem_desc, i);
-    // A buffer whose data cannot be read gets no groups.
-    if (!FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID")) continue;
+    uint32_t gid = DEV_ILLEGAL_GLOBAL_ID;
     int phys_impl = -1;
-    if (!FABGEN3_CHECK(m_die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &phys_impl),
-                       "die_info->get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp_clkbuf_type)"))
-      continue;
     DEV_LOCATION loc;
-    m_die_info->get_location_of_gid(gid, loc);
+    // A buffer whose data cannot be read gets no groups.
+    if (!read_clkbuf(elem_desc, i, kPhysImplText, &gid, &phys_impl, &loc)) continue;
     const uint32_t x = static_cast<uint32_t>(loc[DEV_LOCATION_X]);
     const uint32_t y = static_cast<uint32_t>(loc[DEV_LOCATION_Y]);
     uint32_t num_lines = 0, first_stage = 0;

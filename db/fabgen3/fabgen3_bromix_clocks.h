@@ -136,6 +136,10 @@ class FABGEN3_BROMIX_CLOCKS_BUILDER {
  private:
   // Counts the GCLK buffers per edge and records the smallest z of each QCLK location.
   void scan_clkbufs();
+  // Clock buffer `instance`: its gid, physical implementation and (when asked) place; false
+  // after a report (`phys_impl_text` for a missing physical implementation).
+  bool read_clkbuf(const DEV_ELEMENT_DESC* elem_desc, unsigned instance, const char* phys_impl_text, uint32_t* gid,
+                   int* phys_impl, DEV_LOCATION* loc) const;
   // QCLK cluster from the information tree's cluster table (MOLTA).
   int32_t qclk_cluster_from_table(uint32_t x, uint32_t y) const;
   // The CFF runs shared by both clock-spine readers; `sorvik` selects the SORVIK reader.
