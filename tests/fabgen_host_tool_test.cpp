@@ -260,6 +260,16 @@ TEST_F(FabgenHostToolTest, BromixExampleRunsClean) {
   EXPECT_NE(std::find(types.begin(), types.end(), 44), types.end());
 }
 
+// The example device with the RBA file that adds its clock network and LVDS channel.
+TEST_F(FabgenHostToolTest, BromixClockNetworkRunsClean) {
+  const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.json";
+  const std::string rba = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_clocks/bromix_clocks.rba";
+  const RUN run = run_tool({"--device", device, "--rba", rba, "--out", m_out, "--quiet"});
+  ASSERT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << describe(run);
+  EXPECT_TRUE(nlohmann::json::parse(read_file(m_out)).at("reports").empty());
+}
+
 // In a sanitizer build the tool runs under LeakSanitizer: anything the host or the plug-in
 // leaks over the example is reported when the tool exits, and its exit status then fails.
 TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {
