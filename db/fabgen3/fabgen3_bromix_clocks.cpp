@@ -14,6 +14,7 @@ const FABGEN3_PREFIX_RUN kCramRuns[] = {{"C_SP_ROWCLK_1", 0}, {"C_SP_ROWCLK_2", 
 const FABGEN3_PREFIX_RUN kCffRuns[] = {{"C_H_CLKMUX", 0},       {"C_V_CLKMUX", 0}, {"C_NFH_CLKMUX", 1},
                                        {"C_NFV_CLKMUX", 1},     {"C_GCLK_SEL", 2}, {"C_QCLK_SEL", 2},
                                        {"C_QCLK_CORNER_SEL", 2}};
+const FABGEN3_PREFIX_RUN kSorvikDpaCffRuns[] = {{"C_DPALVDS_MUX", 0}};
 
 // Extent of a location coordinate minus 1; 0 when the device does not describe it.
 uint32_t largest_index(const DEV_BASIC_INFO* basic_info, DEV_LOCATION_ENUM coordinate) {
@@ -62,4 +63,18 @@ bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_rba_cff_clockspine(FABGEN_RBA_FILE& fil
   (void)die;
   return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kCffRuns,
                                   sizeof kCffRuns / sizeof kCffRuns[0]);
+}
+
+bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_rba_cff_clockspine_sorvik(FABGEN_RBA_FILE& file,
+                                                                   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                                   ASMDB_DIE* die) {
+  return read_rba_cff_clockspine(file, parser, die);
+}
+
+bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_rba_cff_dpa_clockspine_sorvik(FABGEN_RBA_FILE& file,
+                                                                       FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                                       ASMDB_DIE* die) {
+  (void)die;
+  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kSorvikDpaCffRuns,
+                                  sizeof kSorvikDpaCffRuns / sizeof kSorvikDpaCffRuns[0]);
 }

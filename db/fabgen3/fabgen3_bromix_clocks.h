@@ -31,6 +31,10 @@ class FABGEN3_BROMIX_CLOCKS_BUILDER {
   bool read_rba_cram_clockspine(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // "$CFF" reader (chain protocol): the clock-mux and clock-select runs, in order.
   bool read_rba_cff_clockspine(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // The SORVIK forms: the same runs, and one run of DPA clock-mux lines ("C_DPALVDS_MUX").
+  bool read_rba_cff_clockspine_sorvik(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cff_dpa_clockspine_sorvik(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                          ASMDB_DIE* die);
 
   const DEV_BASIC_INFO* m_basic_info;
   DEV_DIE_INFO* m_die_info;
