@@ -32,6 +32,7 @@
 #include "fabgen3_sorvik_io.h"
 #include "fabgen_device.h"
 #include "fabgen_unified_base_export.h"
+#include "family_builder_support.h"
 #include "hssi_test_family.h"
 #include "mem_export.h"
 #include "msg_export.h"
@@ -53,21 +54,12 @@ const std::string TABLES_LEFT = "the $TABLES section not been completely process
 ASMDB_ARCH_GROUP_BLOCK_TYPE block(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
 ASMDB_BLOCK_INFO_DATA_TYPE data(int t) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(t); }
 
-std::string section_check(const char* name) {
-  return std::string("!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"") + name + "\")";
-}
+using family_builder_support::logged;
+using family_builder_support::section_check;
 
 // Reports of one source file, by default the family builder's.
 std::vector<std::string> reports_of(const char* path = SORVIK_PATH) {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
-    if (r.path == path) out.push_back(r.text);
-  return out;
-}
-
-bool logged(const std::string& line) {
-  const auto& lines = CERR.get_captured_lines();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+  return family_builder_support::reports_from(path);
 }
 
 struct AT {
@@ -685,7 +677,8 @@ TEST_F(SorvikBuilderTest, MemoryAndDspRowsFillTheirDescriptions) {
   EXPECT_EQ(pairs(*die, 38, 2), (P{{12, 13}}));
   EXPECT_EQ(pairs(*die, 40, 1), (P{{30, 31}, {20, 21}}));
   EXPECT_EQ(pairs(*die, 40, 2), (P{{22, 23}}));
-  // Every D row with RBA X 8 to 11 finds the MAC at x 2.
+  // Every D row with RBA X 8 to 11 finds the MAC at x 2. (A builder goes before its device.)
+  builder.reset();
   for (int rba_x : {8, 9, 10, 11}) {
     SCOPED_TRACE(rba_x);
     auto b = make_builder();
