@@ -33,9 +33,12 @@ TEST_F(BromixClassFamilyTest, EachFamilyBuilderAnswersItsOwnCast) {
   struct CASE {
     int family;
     bool bromix, molta, sorvik;
+    const char* path;  // where the family builder's services report
   };
-  const CASE cases[] = {
-      {48, true, false, false}, {7, false, true, false}, {47, false, true, false}, {40, false, false, true}};
+  const CASE cases[] = {{48, true, false, false, "db/fabgen3/fabgen3_bromix"},
+                        {7, false, true, false, "db/fabgen3/fabgen3_molta"},
+                        {47, false, true, false, "db/fabgen3/fabgen3_molta"},
+                        {40, false, false, true, "db/fabgen3/fabgen3_sorvik"}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.family);
     TearDown();
@@ -56,8 +59,8 @@ TEST_F(BromixClassFamilyTest, EachFamilyBuilderAnswersItsOwnCast) {
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(0u, 3u));
     clear_reports();
     EXPECT_FALSE(family.read_address_map_coordinates(line_at(2, 2), &x, &y));
-    // The three families share the service and its report.
-    EXPECT_EQ(reports_of("db/fabgen3/fabgen3_bromix"), S{"this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)"});
+    // The three families share the service; each reports under its own path.
+    EXPECT_EQ(reports_of(c.path), S{"this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)"});
     x = 77;
     EXPECT_TRUE(family.calculate_dpa_sw_coords("RHIOREG_P1R3C19_IOREG_DPA7", &x, &y));
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(0u, 3u));

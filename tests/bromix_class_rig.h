@@ -21,6 +21,7 @@
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_sorvik.h"
+#include "fabgen3_sorvik_io.h"
 #include "fabgen_device.h"
 #include "test_support.h"
 

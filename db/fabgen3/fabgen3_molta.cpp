@@ -28,15 +28,15 @@ void FABGEN3_MOLTA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* d
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::calculate_dpa_sw_coords(const std::string& func_name, uint32_t* out_x,
                                                             uint32_t* out_y) {
-  fabgen3_calculate_dpa_sw_coords(m_basic_info, m_addr_map, func_name, out_x, out_y);
+  fabgen3_calculate_dpa_sw_coords(m_basic_info, m_addr_map, func_name, out_x, out_y, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::calculate_serdes_dpa_indexes(const std::string& func_name, uint32_t* first,
                                                                  uint32_t* second) {
-  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, func_name, first, second);
+  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, func_name, first, second, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::read_address_map_coordinates(
     const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x, uint32_t* out_y) {
-  fabgen3_read_address_map_coordinates(m_addr_map, rba_line_parser, out_x, out_y);
+  fabgen3_read_address_map_coordinates(m_addr_map, rba_line_parser, out_x, out_y, FABGEN3_THIS_FILE);
 }
