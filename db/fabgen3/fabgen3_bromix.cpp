@@ -798,46 +798,65 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_dpa_sw_coords(const std::string& func_name, uint32_t* out_x,
                                                              uint32_t* out_y) {
+  fabgen3_calculate_dpa_sw_coords(m_basic_info, m_addr_map, func_name, out_x, out_y);
+}
+
+void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_serdes_dpa_indexes(const std::string& func_name, uint32_t* first,
+                                                                  uint32_t* second) {
+  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, func_name, first, second);
+}
+
+void FABGEN3_BROMIX_UNIFIED_BUILDER::read_address_map_coordinates(
+    const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x, uint32_t* out_y) {
+  fabgen3_read_address_map_coordinates(m_addr_map, rba_line_parser, out_x, out_y);
+}
+
+// The same services of the SORVIK and MOLTA family builders, over their own address map.
+
+void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                     const std::string& func_name, uint32_t* out_x, uint32_t* out_y) {
   int32_t row = -1, col = -1;
   fabgen3_scan_rba_func_name(func_name, &row, &col);
-  const uint32_t x_extent = static_cast<uint32_t>(location_extent(m_basic_info, DEV_LOCATION_X));
-  const uint32_t y_extent = static_cast<uint32_t>(location_extent(m_basic_info, DEV_LOCATION_Y));
+  const uint32_t x_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_X));
+  const uint32_t y_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_Y));
   // The name counts rows and columns from 1 in the table's frame; the map is keyed turned
   // over against the largest index (extent - 1).
   const uint32_t sw_block_row = y_extent - static_cast<uint32_t>(row) - 2u;
   const uint32_t sw_block_col = x_extent - static_cast<uint32_t>(col) - 2u;
   std::string tag;
-  FABGEN3_CHECK(m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
+  FABGEN3_CHECK(addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
                 "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
 }
 
-void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_serdes_dpa_indexes(const std::string& func_name, uint32_t* first,
-                                                                  uint32_t* second) {
+void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
+                                          const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const std::string& func_name,
+                                          uint32_t* first, uint32_t* second) {
   // A block missing from the address map leaves the place at (0, 0).
   uint32_t x = 0, y = 0;
-  calculate_dpa_sw_coords(func_name, &x, &y);
+  fabgen3_calculate_dpa_sw_coords(basic_info, addr_map, func_name, &x, &y);
   DEV_LOCATION loc;
   loc[DEV_LOCATION_X] = static_cast<int>(x);
   loc[DEV_LOCATION_Y] = static_cast<int>(y);
-  const DEV_ELEMENT_DESC* const desc_67 = m_basic_info->get_element_by_enum(kElementSerdes67);
-  const DEV_ELEMENT_DESC* const desc_66 = m_basic_info->get_element_by_enum(kElementSerdes66);
+  const DEV_ELEMENT_DESC* const desc_67 = basic_info->get_element_by_enum(kElementSerdes67);
+  const DEV_ELEMENT_DESC* const desc_66 = basic_info->get_element_by_enum(kElementSerdes66);
   // Without the element description there is no instance to name: that output stays.
   loc[DEV_LOCATION_Z] = kZSerdes66;
   if (FABGEN3_CHECK(desc_66 != nullptr, "elem_desc != NULL")) {
-    const uint32_t gid = m_die_info->get_gid_at_location(loc, desc_66);
+    const uint32_t gid = die_info->get_gid_at_location(loc, desc_66);
     FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    *second = static_cast<uint32_t>(m_die_info->get_instance_index_of_gid(gid));
+    *second = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
   }
   loc[DEV_LOCATION_Z] = kZSerdes67;
   if (FABGEN3_CHECK(desc_67 != nullptr, "elem_desc != NULL")) {
-    const uint32_t gid = m_die_info->get_gid_at_location(loc, desc_67);
+    const uint32_t gid = die_info->get_gid_at_location(loc, desc_67);
     FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    *first = static_cast<uint32_t>(m_die_info->get_instance_index_of_gid(gid));
+    *first = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
   }
 }
 
-void FABGEN3_BROMIX_UNIFIED_BUILDER::read_address_map_coordinates(
-    const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x, uint32_t* out_y) {
-  FABGEN3_CHECK(m_addr_map->get(rba_line_parser, nullptr, out_x, out_y),
+void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                          const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
+                                          uint32_t* out_y) {
+  FABGEN3_CHECK(addr_map->get(rba_line_parser, nullptr, out_x, out_y),
                 "this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)");
 }
