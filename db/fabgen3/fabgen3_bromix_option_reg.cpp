@@ -4,14 +4,11 @@
 // clang-format on
 #include "fabgen3_bromix_option_reg.h"
 
+#include "fabgen3_option_reg_bits.h"
+
 namespace {
 
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE OPTION_REG_BLOCK = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(73);
-// Option bit n lies at this address + n.
-constexpr unsigned OPTION_REG_BASE = 0x88000000u;
-
-int option_bit_address(unsigned bit) { return static_cast<int>(OPTION_REG_BASE + bit); }
-
 const int FAMILY_MOLTA_A = 7;
 const int FAMILY_SORVIK = 40;
 const int FAMILY_MOLTA_B = 47;
@@ -19,12 +16,7 @@ const int FAMILY_BROMIX = 48;
 
 enum OPTION_SHAPE { OPT_NONE, OPT_DUMB, OPT_ENCODED, OPT_MAPPED, OPT_STLMAP };
 
-// Option bits that become default or forced bits of the die after a group, first to last.
-struct DIE_BITS {
-  bool forced;  // else default
-  unsigned first;
-  unsigned last;
-};
+using DIE_BITS = FABGEN3_OPTION_DIE_BITS;
 // Code of an aux entry (setting or map key) of a mapped or STLMAP group, in the order written.
 struct OPTION_CODE {
   unsigned setting;
@@ -127,15 +119,6 @@ const OPTION_ROW SORVIK_ROWS[] = {
 };
 // clang-format on
 
-void add_die_bits(ASMDB_DIE* die, const DIE_BITS& bits) {
-  for (unsigned bit = bits.first; bit <= bits.last; ++bit) {
-    if (bits.forced)
-      die->add_forced_bit(option_bit_address(bit));
-    else
-      die->add_default_bit(option_bit_address(bit));
-  }
-}
-
 // Creates the row's group, adds it to the die, places its codes and bits, then adds its
 // default setting and die bits.
 void build_row(ASMDB_DIE* die, const OPTION_ROW& row) {
@@ -153,7 +136,7 @@ void build_row(ASMDB_DIE* die, const OPTION_ROW& row) {
     case OPT_DUMB: {
       ASMDB_ARCH_GROUP_DUMB* dumb = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, type, 1u, row.flag, -1, OPTION_REG_BLOCK);
       die->add_arch_group(dumb);
-      dumb->set_bit_value(option_bit_address(row.bits[0]), 0);
+      dumb->set_bit_value(fabgen3_option_bit_address(row.bits[0]), 0);
       group = dumb;
       break;
     }
@@ -174,7 +157,7 @@ void build_row(ASMDB_DIE* die, const OPTION_ROW& row) {
       for (unsigned c = 0; c < row.num_codes; ++c)
         std_group->set_aux_mux_bit_value(row.codes[c].code, row.codes[c].setting, 0);
       for (unsigned i = 0; i < row.num_bits; ++i)
-        std_group->set_mux_bit_value(option_bit_address(row.bits[i]), i, 0, 0);
+        std_group->set_mux_bit_value(fabgen3_option_bit_address(row.bits[i]), i, 0, 0);
       group = std_group;
       break;
     }
@@ -190,14 +173,15 @@ void build_row(ASMDB_DIE* die, const OPTION_ROW& row) {
       die->add_arch_group(stlmap);
       for (unsigned c = 0; c < row.num_codes; ++c)
         stlmap->set_aux_mux_bit_value(row.codes[c].code, row.codes[c].setting, 0);
-      for (unsigned i = 0; i < row.num_bits; ++i) stlmap->set_mux_bit_value(option_bit_address(row.bits[i]), i, 0, 0);
+      for (unsigned i = 0; i < row.num_bits; ++i)
+        stlmap->set_mux_bit_value(fabgen3_option_bit_address(row.bits[i]), i, 0, 0);
       group = stlmap;
       break;
     }
   }
   if (row.default_setting >= 0)
     die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-  for (unsigned k = 0; k < row.num_die_bits; ++k) add_die_bits(die, row.die_bits[k]);
+  for (unsigned k = 0; k < row.num_die_bits; ++k) fabgen3_add_option_die_bits(die, row.die_bits[k]);
 }
 
 void build_rows(ASMDB_DIE* die, const OPTION_ROW* rows, unsigned num_rows) {

@@ -169,28 +169,22 @@ void FABGEN3_BROMIX_TSD_BUILDER::handle_tsd_interface_leim(
   const unsigned number = static_cast<unsigned>(fabgen_get_index_from_string_at_end(func_name));
   FABGEN3_CHECK(contains(func_name, "TSD"), "strstr(func_name.c_str(), \"TSD\") != NULL");
   // Each word is tested on its own: a later one replaces an earlier one.
+  const struct {
+    const char* word;
+    int type;
+    FABGEN_MUX_INDEX_CACHE* cache;
+  } signals[] = {{"CLKUSR", 2389, &clkusr_cache},
+                 {"CLKENUSR", 2391, &clkenusr_cache},
+                 {"NCLRUSR", 2390, &nclrusr_cache},
+                 {"COMPOUT_TEST", 2402, &compout_test_cache},
+                 {"FDBK_CTRL_FROMCORE", 2401, &fdbk_ctrl_fromcore_cache}};
   int type = 0;
   int index = -1;
   FABGEN_MUX_INDEX_CACHE* cache = nullptr;
-  if (contains(func_name, "CLKUSR")) {
-    type = 2389;
-    cache = &clkusr_cache;
-  }
-  if (contains(func_name, "CLKENUSR")) {
-    type = 2391;
-    cache = &clkenusr_cache;
-  }
-  if (contains(func_name, "NCLRUSR")) {
-    type = 2390;
-    cache = &nclrusr_cache;
-  }
-  if (contains(func_name, "COMPOUT_TEST")) {
-    type = 2402;
-    cache = &compout_test_cache;
-  }
-  if (contains(func_name, "FDBK_CTRL_FROMCORE")) {
-    type = 2401;
-    cache = &fdbk_ctrl_fromcore_cache;
+  for (const auto& signal : signals) {
+    if (!contains(func_name, signal.word)) continue;
+    type = signal.type;
+    cache = signal.cache;
   }
   if (contains(func_name, "OFFSETUSR")) {
     // An input number without a group has no cache either.
