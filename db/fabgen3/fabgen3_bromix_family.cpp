@@ -37,32 +37,31 @@ FABGEN3_BROMIX_CLOCKS_BUILDER* FABGEN3_BROMIX_CLASS_FAMILY::get_clocks_builder()
   return nullptr;
 }
 
-bool FABGEN3_BROMIX_CLASS_FAMILY::read_address_map_coordinates(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                               uint32_t* out_x, uint32_t* out_y) const {
+template <class CALL>
+bool FABGEN3_BROMIX_CLASS_FAMILY::ask_for_position(uint32_t* out_x, uint32_t* out_y, CALL call) const {
   uint32_t x = kUnwritten, y = kUnwritten;
   if (m_bromix != nullptr)
-    m_bromix->read_address_map_coordinates(parser, &x, &y);
+    call(m_bromix, &x, &y);
   else if (m_molta != nullptr)
-    m_molta->read_address_map_coordinates(parser, &x, &y);
+    call(m_molta, &x, &y);
   else if (m_sorvik != nullptr)
-    m_sorvik->read_address_map_coordinates(parser, &x, &y);
+    call(m_sorvik, &x, &y);
   if (x == kUnwritten && y == kUnwritten) return false;
   *out_x = x;
   *out_y = y;
   return true;
 }
 
+bool FABGEN3_BROMIX_CLASS_FAMILY::read_address_map_coordinates(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                               uint32_t* out_x, uint32_t* out_y) const {
+  return ask_for_position(out_x, out_y, [parser](auto* family, uint32_t* x, uint32_t* y) {
+    family->read_address_map_coordinates(parser, x, y);
+  });
+}
+
 bool FABGEN3_BROMIX_CLASS_FAMILY::calculate_dpa_sw_coords(const std::string& func_name, uint32_t* out_x,
                                                           uint32_t* out_y) const {
-  uint32_t x = kUnwritten, y = kUnwritten;
-  if (m_bromix != nullptr)
-    m_bromix->calculate_dpa_sw_coords(func_name, &x, &y);
-  else if (m_molta != nullptr)
-    m_molta->calculate_dpa_sw_coords(func_name, &x, &y);
-  else if (m_sorvik != nullptr)
-    m_sorvik->calculate_dpa_sw_coords(func_name, &x, &y);
-  if (x == kUnwritten && y == kUnwritten) return false;
-  *out_x = x;
-  *out_y = y;
-  return true;
+  return ask_for_position(out_x, out_y, [&func_name](auto* family, uint32_t* x, uint32_t* y) {
+    family->calculate_dpa_sw_coords(func_name, x, y);
+  });
 }

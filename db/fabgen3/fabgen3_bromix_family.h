@@ -35,6 +35,11 @@ class FABGEN3_BROMIX_CLASS_FAMILY {
   bool calculate_dpa_sw_coords(const std::string& func_name, uint32_t* out_x, uint32_t* out_y) const;
 
  private:
+  // Calls `call` (family builder, x, y) on the family builder found, with outputs that a
+  // missing block leaves unwritten; true when they were written.
+  template <class CALL>
+  bool ask_for_position(uint32_t* out_x, uint32_t* out_y, CALL call) const;
+
   FABGEN3_BROMIX_UNIFIED_BUILDER* m_bromix = nullptr;
   FABGEN3_MOLTA_UNIFIED_BUILDER* m_molta = nullptr;
   FABGEN3_SORVIK_UNIFIED_BUILDER* m_sorvik = nullptr;

@@ -17,8 +17,8 @@ constexpr unsigned FABGEN3_NO_LAB_LINE = 0xFFFFFFFFu;
 
 // Adds the muxes of the mapped shape to a new group of two slots; the group owns the aux and
 // selection muxes and keeps copies of the others.
-inline void fabgen3_add_interface_leim_muxes(ASMDB_ARCH_GROUP_STD* group, unsigned num_lab_lines,
-                                             unsigned num_first_stage, unsigned num_second_stage) {
+static inline void fabgen3_add_interface_leim_muxes(ASMDB_ARCH_GROUP_STD* group, unsigned num_lab_lines,
+                                                    unsigned num_first_stage, unsigned num_second_stage) {
   ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines);
   {
     ASMDB_MAPPED_SIMPLE_MUX first_stage(num_first_stage, aux);
@@ -33,9 +33,9 @@ inline void fabgen3_add_interface_leim_muxes(ASMDB_ARCH_GROUP_STD* group, unsign
 // The first-stage setting of a triple, or false (reported) when the triple's number lies
 // beyond the first stage of `instance`: such a line has no bit to give and no setting to
 // record for its LAB lines.
-inline bool fabgen3_first_stage_setting(const ASMDB_ARCH_GROUP_STD* group, unsigned instance,
-                                        FABGEN_MUX_INDEX_CACHE* cache, const unsigned* line_indices,
-                                        unsigned* setting) {
+static inline bool fabgen3_first_stage_setting(const ASMDB_ARCH_GROUP_STD* group, unsigned instance,
+                                               FABGEN_MUX_INDEX_CACHE* cache, const unsigned* line_indices,
+                                               unsigned* setting) {
   if (!FABGEN3_CHECK(cache != nullptr, "index_cache != NULL")) return false;
   if (!FABGEN3_CHECK(instance < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return false;
   *setting = cache->get_mux_index(line_indices);
@@ -46,7 +46,8 @@ inline bool fabgen3_first_stage_setting(const ASMDB_ARCH_GROUP_STD* group, unsig
 // Records, for each given LAB line of the triple, the first-stage setting that carries it
 // (aux mux) and its position in the triple (selection mux). A line beyond the muxes is
 // reported and not recorded; the other positions still are.
-inline void fabgen3_record_lab_lines(ASMDB_ARCH_GROUP_STD* group, const unsigned* line_indices, unsigned setting) {
+static inline void fabgen3_record_lab_lines(ASMDB_ARCH_GROUP_STD* group, const unsigned* line_indices,
+                                            unsigned setting) {
   const ASMDB_MUX* aux = group->get_aux_mux(0);
   const ASMDB_MUX* selection = group->get_selection_mux(0);
   for (unsigned position = 0; position < 3; ++position) {
@@ -63,9 +64,9 @@ inline void fabgen3_record_lab_lines(ASMDB_ARCH_GROUP_STD* group, const unsigned
 // One interconnect line of instance `instance`: a first-stage line (three LAB lines, -1 where
 // a position is empty) gives its bit to the setting that `cache` numbers its triple with; a
 // second-stage line (no LAB lines) gives it to its setting of slot 1.
-inline void fabgen3_set_interface_leim_line(ASMDB_ARCH_GROUP_STD* group, unsigned instance,
-                                            FABGEN_MUX_INDEX_CACHE* cache, int address, const unsigned* line_indices,
-                                            unsigned setting) {
+static inline void fabgen3_set_interface_leim_line(ASMDB_ARCH_GROUP_STD* group, unsigned instance,
+                                                   FABGEN_MUX_INDEX_CACHE* cache, int address,
+                                                   const unsigned* line_indices, unsigned setting) {
   if (line_indices == nullptr) {
     fabgen3_set_std_bit(group, address, setting, instance, 1);
     return;
