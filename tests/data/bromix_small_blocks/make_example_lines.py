@@ -16,7 +16,7 @@ import sys
 
 # The example's die places (see examples/bromix_small.json).
 OCT_BLOCKS = [(0, 3), (19, 6)]              # both on horizontal rows
-OCT_LOGIC = [("1A", "IH", 36), ("3B", "IV", 24)]  # bank name, row prefix, populated lines
+OCT_LOGIC = [("Q1A", "IH", 36), ("Q3B", "IV", 24)]  # bank name, row prefix, populated lines
 DLL_PLACE = (15, 8)
 # Address-map positions ($TABLES) of those places, for the "$CFF" lines.
 OCT_CFF_POSITIONS = [(0, 2), (19, 10)]
