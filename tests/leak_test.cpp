@@ -175,6 +175,9 @@ const CASE kCases[] = {
     {"nixor_example", "nixor_small", false, -1},
     {"nixor_logic_block_only", "nixor_small", true, -1},
     {"nixor_ends_inside_cram", "nixor_small", false, 40},
+    {"bromix_example", "bromix_small", false, -1},
+    {"bromix_logic_block_only", "bromix_small", true, -1},
+    {"bromix_ends_inside_cram", "bromix_small", false, 60},
 };
 
 INSTANTIATE_TEST_SUITE_P(Example, LeakTest, ::testing::ValuesIn(kCases),
