@@ -156,11 +156,7 @@ std::string first_token(const std::string& line) { return line.substr(0, line.fi
 long long write_rba(TEXT_WRITER& w, const std::string& example, const std::vector<BLOCK>& grid) {
   long long count[kNumKinds] = {};
   for (const BLOCK& b : grid) ++count[b.kind];
-  ++count[0];  // the example's own blocks of each kind
-  ++count[1];
-  ++count[2];
-  ++count[3];
-  ++count[4];
+  for (long long& c : count) ++c;  // the example's own blocks of each kind
 
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < example.size();) {
