@@ -3,13 +3,14 @@
 #   bash tools/run_fuzz.sh [SECONDS] [FAMILY...]     (default 60 seconds for each family of
 #                                                    tests/fuzz/families.txt)
 # Builds the libFuzzer targets fuzz_rba_<family> with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-fuzz/, and runs each in build-fuzz/fuzz-run/<family>/
+# UndefinedBehaviorSanitizer in build-asan/ (the build of run_tests.sh --sanitize), and runs
+# each in build-asan/fuzz-run/<family>/
 # on a fresh corpus: the family's example and fixtures cut into short seeds (one section's
 # lines each, tools/fuzz_seeds.awk) and its kept regression inputs. Inputs are at most
 # FABGEN_FUZZ_MAX_LEN bytes (default 2048): short inputs keep the runs fast, and a fault that
 # a long file shows almost always shows on a few lines. Exits non-zero on a finding (crash,
 # sanitizer report, leak, hang, memory blow-up); the input that caused it is kept in
-# build-fuzz/fuzz-run/<family>/artifacts/ and the command that replays it is printed.
+# build-asan/fuzz-run/<family>/artifacts/ and the command that replays it is printed.
 # Environment: FABGEN_FUZZ_JOBS=N runs N fuzzing processes side by side (default 1).
 # Installs what the build needs (apt-get) when it is missing.
 set -euo pipefail
@@ -38,17 +39,8 @@ if [ ${#families[@]} -eq 0 ]; then
   exit 2
 fi
 
-fabgen_install_dependencies
-fuzz_packages=()
-command -v clang++ >/dev/null 2>&1 || fuzz_packages+=(clang)
-if command -v dpkg-query >/dev/null 2>&1; then
-  fabgen_package_installed libclang-rt-14-dev || fuzz_packages+=(libclang-rt-14-dev)
-fi
-fabgen_apt_install ${fuzz_packages[@]+"${fuzz_packages[@]}"}
-
-build_dir="$FABGEN_ROOT/build-fuzz"
-fabgen_build "$build_dir" -DFABGEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -- "${families[@]/#/fuzz_rba_}"
+build_dir="$FABGEN_SANITIZE_BUILD_DIR"
+fabgen_sanitize_build -- "${families[@]/#/fuzz_rba_}"
 
 # A smaller quarantine of freed memory (default 256 MB) keeps every input's allocations on
 # pages already touched (a use after free is still caught while the freed block waits in
@@ -102,22 +94,21 @@ for family in "${families[@]}"; do
     -close_fd_mask=3 # the plug-in's own messages on standard error; findings are still printed
     -print_final_stats=1
   )
-  if [ "$jobs" -gt 1 ]; then fuzz_args+=(-fork="$jobs"); fi
+  # Several processes share the corpus directory, each with its own log (work/fuzz-N.log).
+  # (libFuzzer's fork mode would start a new process, and so build the die anew, every few
+  # seconds.)
+  if [ "$jobs" -gt 1 ]; then fuzz_args+=(-jobs="$jobs" -workers="$jobs"); fi
 
   status=0
   (cd "$run_dir/work" && "$fuzzer" "${fuzz_args[@]}" "$run_dir/corpus") >"$run_dir/fuzz.log" 2>&1 || status=$?
-  grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|Done)|ERROR|SUMMARY' "$run_dir/fuzz.log" >&2 || true
-
-  # One process prints its count in its final statistics; with several, the last progress
-  # line ("#N: ...") of the parent holds the total.
-  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run_dir/fuzz.log" | awk '{s += $1} END {print s + 0}')
-  if [ "$executions" -eq 0 ]; then
-    executions=$(sed -n 's/^#\([0-9][0-9]*\)[:\t ].*/\1/p' "$run_dir/fuzz.log" | tail -n 1)
-  fi
-  executions=${executions:-0}
+  logs=("$run_dir/fuzz.log")
+  for f in "$run_dir"/work/fuzz-*.log; do [ -f "$f" ] && logs+=("$f"); done
+  grep -hE '^(#[0-9]+[[:space:]]+(INITED|DONE)|Done)|ERROR|SUMMARY' "${logs[@]}" >&2 || true
+  # Each process prints its count in its final statistics.
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" | awk '{s += $1} END {print s + 0}')
   summary+=("$family: $executions executions in ${seconds}s ($((executions / (seconds > 0 ? seconds : 1))) per second)")
   if [ "$status" -ne 0 ] || compgen -G "$run_dir/artifacts/*" >/dev/null; then
-    echo "FUZZING $family FOUND A PROBLEM (exit status $status) after $executions executions; log: $run_dir/fuzz.log" >&2
+    echo "FUZZING $family FOUND A PROBLEM (exit status $status) after $executions executions; logs: ${logs[*]}" >&2
     for input in "$run_dir"/artifacts/*; do
       [ -f "$input" ] && echo "Replay: (cd $run_dir/work && $fuzzer $input)" >&2
     done
