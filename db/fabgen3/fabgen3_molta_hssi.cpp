@@ -533,7 +533,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 // ================================================================ group builders
 
 // Each block's groups come with that block.
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_aux_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_lc_groups(ASMDB_DIE* die) { (void)die; }
@@ -542,24 +541,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_10g_corner_groups(ASMDB_DIE* die) { 
 // ================================================================ quad bit handlers
 
 // Each block's bit names come with that block: until then no handler takes a bit.
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_tx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                 const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                 ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                 uint32_t&) {
-  return false;
-}
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_rx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                 const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                 ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                 uint32_t&) {
-  return false;
-}
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_cmu_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&) {
-  return false;
-}
 bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
