@@ -590,4 +590,22 @@ TEST_F(SorvikIoTest, MappedGroupsCarryTheirCodeMaps) {
     }
   }
 }
+TEST_F(SorvikIoTest, ACellWhosePadIsGoneGetsOnlyThePadFreeMarker) {
+  SORVIK_BARE bare;
+  bare.pad({100, "IO_L1A0", {8, 3}, {}, {}});
+  auto io = bare.make();
+  // A gid that names no pad.
+  io->m_gid_to_hio_index_map[999] = 1;
+  DIE_PTR die(MEM_NEW("TEST", "tests/sorvik_io_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  MSG_INTERNAL_ERROR::clear_reports();
+  io->build_io_buffer_cff_archgroups(die.get(), 2u, block(4));
+  EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+  // Its IO standard's bit 2 is unused whatever the pad; nothing else is marked.
+  EXPECT_EQ(mux_values(fabgen_find_arch_group_std(die.get(), type(250), -1, block(4))->get_mux(1, 0)),
+            (std::vector<int>{-1, -1, -5, -1}));
+  EXPECT_EQ(mux_values(fabgen_find_arch_group_std(die.get(), type(230), -1, block(4))->get_mux(1, 0)),
+            (std::vector<int>{-1, -1, -1}));
+  EXPECT_EQ(fabgen_find_arch_group_base(die.get(), type(232), -1, block(4))->cast_to_dumb()->get_bit_value(1), -1);
+  EXPECT_EQ(fabgen_find_arch_group_base(die.get(), type(232), -1, block(4))->cast_to_dumb()->get_bit_value(0), -3);
+}
 }  // namespace
