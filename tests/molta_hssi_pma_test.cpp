@@ -187,6 +187,7 @@ class MoltaHssiPmaTest : public QUIET_HOST_TEST {
 struct CENSUS {
   unsigned global = 0, local = 0, defaults = 0, local_defaults = 0;
   std::map<int, unsigned> global_by_block, local_by_block;
+  std::map<std::string, unsigned> global_by_kind;
   std::set<std::string> global_only;  // "type:sub:block"
 };
 
@@ -205,7 +206,9 @@ CENSUS census(const ASMDB_DIE* die) {
     ++c.local_by_block[die->get_local_arch_group(i)->get_block_type()];
   }
   for (unsigned i = 0; i < c.global; ++i) {
-    ++c.global_by_block[die->get_arch_group(i)->get_block_type()];
+    ASMDB_ARCH_GROUP_BASE* g = die->get_arch_group(i);
+    ++c.global_by_block[g->get_block_type()];
+    ++c.global_by_kind[g->cast_to_dumb() != nullptr ? "dumb" : g->cast_to_stlmap() != nullptr ? "stlmap" : "std"];
     if (local_keys.count(key_of(die->get_arch_group(i))) == 0) c.global_only.insert(key_of(die->get_arch_group(i)));
   }
   c.defaults = static_cast<unsigned>(die->get_default_groups().size());
@@ -242,6 +245,7 @@ TEST_F(MoltaHssiPmaTest, CensusOfOneAndFourQuads) {
                                                           {238, 5},
                                                           {239, 11},
                                                           {240, 8}}));
+    EXPECT_EQ(c.global_by_kind, (std::map<std::string, unsigned>{{"dumb", 79}, {"std", 120}, {"stlmap", 16}}));
     EXPECT_EQ(c.global_only,
               (std::set<std::string>{"1171:-1:65", "1172:0:65", "1172:1:65", "1172:2:65", "1173:0:229", "1173:1:229",
                                      "1173:0:233", "1173:1:233", "1135:-1:65", "1902:-1:218", "1903:-1:220",
