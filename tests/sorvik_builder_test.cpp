@@ -332,7 +332,7 @@ TEST_F(SorvikBuilderTest, OwnedObjectsAreWiredToTheDeviceTheMapsAndTheBuilder) {
     EXPECT_EQ(self->m_serdes_dpa_builder->m_address_map, self->m_addr_map);
     EXPECT_EQ(self->m_serdes_dpa_builder->m_rba_coord_map, self->m_rba_coord_map);
     EXPECT_EQ(self->m_dqs_logic_builder->m_pad_info, &m_pads);
-    EXPECT_EQ(self->m_dqs_logic_builder->m_addr_map, self->m_addr_map);
+    EXPECT_EQ(self->m_dqs_logic_builder->m_address_map, self->m_addr_map);
     EXPECT_EQ(self->m_dll_builder->m_addr_map, self->m_addr_map);
     EXPECT_EQ(self->m_pll_builder->m_unified_builder, nullptr) << "a SORVIK PLL builder has no owner";
     EXPECT_EQ(self->m_hssi_builder->cast_to_sorvik_hssi_builder(), self->m_hssi_builder);
