@@ -21,7 +21,7 @@ with open(os.path.join(EXAMPLES, "bromix_small.json")) as f:
 
 device["comment"] = (
     "A tiny SORVIK die: the BROMIX example's two LABs, two MLABs, memory, two DSP blocks, IO pads, sites and OCT "
-    "blocks, one LVDS PLL, one PCLK, and a transceiver quad in the information tree. Written by "
+    "blocks, one LVDS PLL, one PCLK, two DQS pads and a transceiver quad in the information tree. Written by "
     "tests/data/sorvik/generate_example.py; see README.md."
 )
 device["family"] = 40
@@ -59,6 +59,17 @@ device["dirt"]["children"].append({
         ],
     }],
 })
+
+# DQS logic: a DQS pad on the left side and one on the top side, each with its IO pad element
+# (602) at Z 31 and a DQS IO (163, implementation 432) at Z 1 of the same place.
+DQS_PADS = [
+    (5050, "DQS_LB03", "3", 0, 3),
+    (5051, "DQS_TB04", "1", 6, 11),
+]
+for gid, name, side, x, y in DQS_PADS:
+    device["pads"].append({"gid": gid, "bool": {"8": True, side: True, "24": True}, "string": {"5": name}})
+    elements["602"]["instances"].append({"gid": gid, "x": x, "y": y, "z": 31})
+    elements["163"]["instances"].append({"gid": gid + 100, "x": x, "y": y, "z": 1, "int": {"0": 432}})
 
 with open(os.path.join(EXAMPLES, "sorvik_small.json"), "w") as f:
     json.dump(device, f, indent=2)
@@ -186,6 +197,12 @@ w([
     "# DPA clock-mux lines (a bit the DPA reader sets nothing for)",
     "C_DPALVDS_MUX 5 0 5 0 0 9100 CR_DPASPARE",
     "C_DPALVDS_MUX 5 11 5 11 0 9101 CR_DPASPARE",
+    "# DQS logic lines: bit, function, number, pad (the name with B0 before its last character,",
+    "# or VSS: the stem in the last token and the number), stem",
+    "IRH_DCD_DQS 0 3 0 3 31 9300 DQSBIT0 RPSTAMBLE 0 DQS_L3 X",
+    "IRH_DCD_DQS 0 3 0 3 31 9301 DQSBIT2 RMUXSEL1 0 DQS_L3 X",
+    "IRV_DCD_DQS 6 11 6 11 31 9302 DQSBIT22 RPDOWN 4 VSS DQS_TB0",
+    "IRV_DCD_DQS 6 11 6 11 31 9303 DQSBIT41 RPSTAMBLE_INV_SEL 4 VSS DQS_TB0",
     "# bandgap trim lines: one token each, nothing to set",
     "BG_TRIM 10 0 10 0 0 9200 T0",
     "BG_TRIM 10 0 10 0 0 9201 T1",
