@@ -4,6 +4,7 @@
 // code (family 40); lines are short RBA texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -13,7 +14,9 @@
 
 #include "asmdb_export.h"
 #include "dev_export.h"
+#include "fabgen3.h"
 #include "fabgen3_bromix.h"
+#include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen_device.h"
 #include "fabgen_unified_base_export.h"
@@ -1184,6 +1187,82 @@ TEST_F(SorvikDqsLogicTest, ExampleDqsPadsAndLines) {
                                         {ENTRY(338, -1, 0, 0, 1), 9301},
                                         {ENTRY(362, -1, 1, 0, 0), 9302},
                                         {ENTRY(417, 0, 1, 0, 0), 9303}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled SORVIK example's DQS input lines, read as the IO reader reads them and handed
+// to the handlers, give every interface instance the holes that the completion expects.
+TEST_F(SorvikDqsLogicTest, ExampleDqsInputLinesGiveEveryInstanceItsHoles) {
+  FABGEN_DEVICE device;
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.json", device, error)) << error;
+  OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
+      fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
+  ASSERT_NE(builder, nullptr);
+  DIE_PTR die(builder->build_asmdb(&device.basic_info));
+  {
+    FABGEN_RBA_FILE file;
+    ASSERT_TRUE(file.open(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba"));
+    builder->read_rba(file, die.get());  // fills the address map
+  }
+  ASSERT_EQ(report_texts(), TEXTS{});
+  FABGEN3_SORVIK_DQS_LOGIC_BUILDER* dqs = builder->cast_to_sorvik_unified_builder()->m_dqs_logic_builder;
+  const unsigned h = fabgen_get_num_associated_lablines("HIOL"), v = fabgen_get_num_associated_lablines("VIO");
+  dqs->build_dqs_logic_interface_archgroups(die.get(), v, (v + 2) / 3 - 12, 3, true);
+  dqs->build_dqs_logic_interface_archgroups(die.get(), h, 12, 3, false);
+
+  std::ifstream in(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba");
+  std::string text = "$CRAM\n", l;
+  unsigned num_lines = 0;
+  while (std::getline(in, l))
+    if ((l.rfind("IH_LEIM_", 0) == 0 || l.rfind("IV_LEIM_", 0) == 0) && l.find(" DQS") != std::string::npos) {
+      text += l + "\n";
+      ++num_lines;
+    }
+  EXPECT_EQ(num_lines, 2u * 8u * 3u + 8u * (12u + 8u));
+  auto file = rba_text(text);
+  auto parser = parser_at_first_line(*file, &device.basic_info, &device.die_info);
+  CACHES caches(23 * dqs->get_num_dqs_logic_blocks());
+  unsigned line_index[3] = {0, 0, 0};
+  std::string line_name, node, destination, source;
+  unsigned mux_id = 0, number = 0;
+  bool more = true;
+  while (more && parser->get_bit_type().rfind("_LEIM_1") != std::string::npos) {
+    *file >> mux_id;
+    for (int p = 0; p < 3; ++p) {
+      *file >> line_name >> node;
+      line_index[fabgen_get_index_from_string(node.c_str())] =
+          static_cast<unsigned>(fabgen_get_index_from_string_at_end(line_name.c_str()));
+    }
+    *file >> destination >> number;
+    dqs->handle_dqs_logic_input_leim_1(parser.get(), die.get(), destination, line_index, caches.v, 0,
+                                       parser->get_bit_type()[1] == 'V');
+    more = parser->read_rba_cram_prefix(*file);
+  }
+  dqs->fill_in_half_populated_leim_archgroup(die.get(), v / 2 + 6, true);
+  dqs->fill_in_half_populated_leim_archgroup(die.get(), h - 36, false);
+  while (more && parser->get_bit_type().rfind("_LEIM_2") != std::string::npos) {
+    *file >> mux_id >> source >> destination >> number;
+    dqs->handle_dqs_logic_input_leim_2(parser.get(), die.get(), destination,
+                                       static_cast<unsigned>(fabgen_get_index_from_string_at_end(source.c_str())),
+                                       parser->get_bit_type()[1] == 'V');
+    more = parser->read_rba_cram_prefix(*file);
+  }
+  EXPECT_FALSE(more);
+  EXPECT_EQ(report_texts(), TEXTS{});
+  EXPECT_EQ(log(), "");
+  for (const auto& side : std::vector<std::pair<int, unsigned>>{{52, 12}, {53, 8}}) {
+    ASMDB_ARCH_GROUP_STD* g = fabgen_find_arch_group_std(die.get(), T(322), -1, B(side.first));
+    ASSERT_NE(g, nullptr);
+    const std::vector<int> first = mux_values(g->get_mux(0, 0));
+    EXPECT_EQ(std::count(first.begin(), first.end(), -1), 0) << side.first;
+    EXPECT_EQ(first.size(), side.second);
+    const std::vector<int> second = mux_values(g->get_mux(0, 1));
+    EXPECT_EQ(std::count(second.begin(), second.end(), -1), 0);
+  }
 }
 
 }  // namespace

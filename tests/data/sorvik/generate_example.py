@@ -167,7 +167,11 @@ w([
     "# address map: first number, tag, row, column (top/bottom rows, then left/right rows)",
 ])
 w(rows(section("$TABLES"), "ADDR_MAP_T", "ADDR_MAP_B"))
+w(["# the DQS pad on the top side, (6, 11)"])
+w(["ADDR_MAP_T 13 DQST 0 13"])
 w(rows(section("$TABLES"), "ADDR_MAP_R", "ADDR_MAP_L"))
+w(["# the DQS pad on the left side, (0, 3)"])
+w(["ADDR_MAP_L 8 DQSL 8 19"])
 w([
     "# transceiver rows: DPRIO name translations, a dropped test row, an RPI row (RBA name, RPI name)",
     "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_7 RPMA_RESERVED5",
@@ -180,6 +184,27 @@ w([
 ])
 w(lines_starting(cram, "SW_L_"))
 w(lines_starting(cram, "SW_ML_"))
+# The DQS logic inputs of the two DQS pads: every input ("NPOSTAMBLE", "NCORE_IN0" to
+# "NCORE_IN5", "NUPDTEN_CORE") reaches 36 of the 48 HIO LAB lines through 12 first-stage
+# muxes and 24 of the 60 VIO LAB lines through 8, so that each instance has the holes the
+# reader expects (48 - 36 = 12 and 60 / 2 + 6 = 36); then three second-stage lines per input.
+# A DQS destination carries the pad's RBA row and column (R<rows - y - 1>C<cols - x - 1>).
+DQS_INPUTS = ["NPOSTAMBLE"] + ["NCORE_IN%d" % k for k in range(6)] + ["NUPDTEN_CORE"]
+DQS_SIDES = [("IH", 0, 3, "DQS1R8C19", 12), ("IV", 6, 11, "DQS1R0C13", 8)]
+w(["# DQS logic input lines (first stage): mux id, three (LAB line, node) pairs, destination, number"])
+address = 20000
+for row, x, y, head, muxes in DQS_SIDES:
+    for signal in DQS_INPUTS:
+        for m in range(muxes):
+            pairs = " ".join("LAB%d IN%d" % (3 * m + n, n) for n in range(3))
+            w(["%s_LEIM_1 %d %d %d %d 1 %d %d %s %s_%s 0" % (row, x, y, x, y, address, m, pairs, head, signal)])
+            address += 1
+w(["# DQS logic input lines (second stage): mux id, source node, destination, number"])
+for row, x, y, head, muxes in DQS_SIDES:
+    for signal in DQS_INPUTS:
+        for n in range(3):
+            w(["%s_LEIM_2 %d %d %d %d 1 %d 0 IN%d %s_%s 0" % (row, x, y, x, y, address, n, head, signal)])
+            address += 1
 w(lines_starting(cram, "SW_M_"))
 w(lines_starting(cram, "SW_D_"))
 w([
