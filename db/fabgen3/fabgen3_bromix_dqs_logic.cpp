@@ -29,14 +29,10 @@ constexpr int LEVELING_IF_VIO = 56;
 constexpr ASMDB_DIRT_TYPE GID_LIST_NODE = static_cast<ASMDB_DIRT_TYPE>(23);
 
 // Pad data.
-constexpr int PAD_BOOL_DQS = 24;
 constexpr int PAD_BOOL_TOP = 1;
 constexpr int PAD_BOOL_BOTTOM = 2;
-constexpr int PAD_BOOL_LEFT = 3;
-constexpr int PAD_BOOL_RIGHT = 4;
 constexpr int PAD_BOOL_EXTRA_DQS_LOGIC = 13;
 constexpr int PAD_BOOL_IS_LVDS_POSITIVE = 63;
-constexpr DEV_PAD_STRING_DATA_ENUM PAD_STRING_NAME = static_cast<DEV_PAD_STRING_DATA_ENUM>(5);
 
 // Elements of the DQS pad lookup.
 constexpr DEV_ELEMENT_ENUM IO_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(163);
@@ -45,7 +41,6 @@ constexpr DEV_ELEMENT_ENUM IO_PAD_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
 bool pad_bool(const DEV_PAD* pad, int item) {
   return pad->is_valid_bool_enum(PAD_BOOL(item)) && pad->get_bool_data(PAD_BOOL(item));
 }
-bool is_hio_pad(const DEV_PAD* pad) { return pad_bool(pad, PAD_BOOL_LEFT) || pad_bool(pad, PAD_BOOL_RIGHT); }
 bool is_vio_pad(const DEV_PAD* pad) { return pad_bool(pad, PAD_BOOL_TOP) || pad_bool(pad, PAD_BOOL_BOTTOM); }
 
 bool contains(const std::string& name, const char* text) { return std::strstr(name.c_str(), text) != nullptr; }
@@ -435,7 +430,6 @@ FABGEN3_BROMIX_DQS_LOGIC_BUILDER::FABGEN3_BROMIX_DQS_LOGIC_BUILDER(const DEV_BAS
   FABGEN3_CHECK(this->m_gid_to_dqs_vio_map.size() == 0, "this->m_gid_to_dqs_vio_map.size() == 0");
 
   const unsigned num_pads = m_pad_info->get_number_of_pads();
-  uint32_t dqs_count = 0, dqs_hio_count = 0, dqs_vio_count = 0;
   bool is_vio = false;
 
   FABGEN3_CHECK(this->m_pad_info->is_valid_vec_string_enum(DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES),
@@ -447,51 +441,25 @@ FABGEN3_BROMIX_DQS_LOGIC_BUILDER::FABGEN3_BROMIX_DQS_LOGIC_BUILDER(const DEV_BAS
   // IO bank id to the row kind of its DQS pads (true: vertical).
   std::map<uint32_t, bool> bank_row_table;
 
-  // The three gid lists are in the tree from the start; the scans fill them.
-  ASMDB_DIRT_INTEGER* dqs_leaf = nullptr;
-  ASMDB_DIRT_INTEGER* hio_leaf = nullptr;
-  ASMDB_DIRT_INTEGER* vio_leaf = nullptr;
-  if (ASMDB_DIRT_INNER* node = get_gid_list_node()) {
-    dqs_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_BLOCK));
-    node->add_child(dqs_leaf);
-    hio_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_IF_HIO));
-    node->add_child(hio_leaf);
-    vio_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_IF_VIO));
-    node->add_child(vio_leaf);
-  }
+  // DQS pads, in pad-list order; each bank takes the row kind of its first DQS pad (one
+  // without a side keeps the kind of the pad before it).
+  const FABGEN3_DQS_PAD_NUMBERING numbering = fabgen3_number_dqs_pads(
+      m_pad_info, m_dirt, m_dqs_padname_gid_map, m_gid_to_dqs_map, m_gid_to_dqs_hio_map, m_gid_to_dqs_vio_map,
+      [&](const DEV_PAD* dev_pad, FABGEN3_DQS_PAD_SIDE side) {
+        if (side != FABGEN3_DQS_SIDE_NONE) is_vio = side == FABGEN3_DQS_SIDE_VIO;
+        const uint32_t bank = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_IO_BANK_ID));
+        const auto leveling_iter = bank_row_table.find(bank);
+        if (leveling_iter == bank_row_table.end())
+          bank_row_table.emplace(bank, is_vio);
+        else
+          FABGEN3_CHECK(leveling_iter->second == is_vio, "leveling_iter->second == is_vio");
+      },
+      FABGEN3_THIS_FILE);
+  ASMDB_DIRT_INTEGER* const dqs_leaf = numbering.dqs_leaf;
+  uint32_t dqs_count = numbering.dqs_count;
   const auto append = [](ASMDB_DIRT_INTEGER* leaf, uint32_t value) {
     if (leaf != nullptr) leaf->add_value(value);
   };
-
-  // DQS pads, in pad-list order.
-  for (unsigned i = 0; i < num_pads; ++i) {
-    const DEV_PAD* dev_pad = m_pad_info->get_pad(i);
-    if (!FABGEN3_CHECK(dev_pad != nullptr, "dev_pad != NULL")) continue;
-    if (!pad_bool(dev_pad, PAD_BOOL_DQS)) continue;
-    const uint32_t gid = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_GID));
-    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    m_dqs_padname_gid_map[dev_pad->get_string_data(PAD_STRING_NAME)] = gid;
-    append(dqs_leaf, gid);
-    m_gid_to_dqs_map[gid] = dqs_count++;
-    const uint32_t bank = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_IO_BANK_ID));
-    if (is_hio_pad(dev_pad)) {
-      m_gid_to_dqs_hio_map[gid] = dqs_hio_count++;
-      append(hio_leaf, gid);
-      is_vio = false;
-    } else if (is_vio_pad(dev_pad)) {
-      m_gid_to_dqs_vio_map[gid] = dqs_vio_count++;
-      append(vio_leaf, gid);
-      is_vio = true;
-    } else {
-      FABGEN3_REPORT("bad DQS found");
-    }
-    const auto leveling_iter = bank_row_table.find(bank);
-    if (leveling_iter == bank_row_table.end())
-      bank_row_table.emplace(bank, is_vio);
-    else
-      FABGEN3_CHECK(leveling_iter->second == is_vio, "leveling_iter->second == is_vio");
-  }
-  FABGEN3_CHECK((dqs_hio_count + dqs_vio_count) == dqs_count, "(dqs_hio_count + dqs_vio_count) == dqs_count");
 
   // Extra DQS logic blocks of the vertical rows, numbered after the DQS pads.
   m_num_extra_dqs_logic_blocks = 0;

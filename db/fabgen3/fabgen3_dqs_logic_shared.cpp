@@ -78,6 +78,65 @@ bool heterogeneous_stages(ASMDB_ARCH_GROUP_STD* group, unsigned instance, ASMDB_
 
 }  // namespace
 
+// ================================================================ DQS pads
+
+FABGEN3_DQS_PAD_NUMBERING fabgen3_number_dqs_pads(
+    const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt, FABGEN3_DQS_PADNAME_GID_MAP& padname_gid_map,
+    FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_map, FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_hio_map,
+    FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_vio_map,
+    const std::function<void(const DEV_PAD*, FABGEN3_DQS_PAD_SIDE)>& on_pad, const char* path) {
+  const unsigned num_pads = pad_info != nullptr ? pad_info->get_number_of_pads() : 0;
+
+  // The three gid lists are in the tree before the walk fills them.
+  ASMDB_DIRT_INTEGER* leaves[3] = {nullptr, nullptr, nullptr};
+  if (FABGEN3_CHECK_AT(path, dirt != nullptr, "this->m_dirt != NULL")) {
+    ASMDB_DIRT* temp_dirt = dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(23));
+    ASMDB_DIRT_INNER* node = temp_dirt != nullptr ? temp_dirt->get_inner() : nullptr;
+    if (FABGEN3_CHECK_AT(path, node != nullptr, "temp_dirt != NULL")) {
+      for (int i = 0; i < 3; ++i) {
+        leaves[i] = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(51 + i));
+        node->add_child(leaves[i]);
+      }
+    }
+  }
+  const auto append = [](ASMDB_DIRT_INTEGER* leaf, uint32_t value) {
+    if (leaf != nullptr) leaf->add_value(value);
+  };
+
+  uint32_t dqs_count = 0, dqs_hio_count = 0, dqs_vio_count = 0;
+  for (unsigned i = 0; i < num_pads; ++i) {
+    const DEV_PAD* dev_pad = pad_info->get_pad(i);
+    if (!FABGEN3_CHECK_AT(path, dev_pad != nullptr, "dev_pad != NULL")) continue;
+    if (!fabgen3_dqs_pad_bool(dev_pad, 24)) continue;
+    const uint32_t gid = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_GID));
+    FABGEN3_CHECK_AT(path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    padname_gid_map[dev_pad->get_string_data(static_cast<DEV_PAD_STRING_DATA_ENUM>(5))] = gid;
+    append(leaves[0], gid);
+    gid_to_dqs_map[gid] = dqs_count++;
+    // Horizontal first: a pad flagged on both kinds of side is a horizontal-row pad.
+    FABGEN3_DQS_PAD_SIDE side = FABGEN3_DQS_SIDE_NONE;
+    if (fabgen3_dqs_pad_bool(dev_pad, 3) || fabgen3_dqs_pad_bool(dev_pad, 4)) {
+      gid_to_dqs_hio_map[gid] = dqs_hio_count++;
+      append(leaves[1], gid);
+      side = FABGEN3_DQS_SIDE_HIO;
+    } else if (fabgen3_dqs_pad_bool(dev_pad, 1) || fabgen3_dqs_pad_bool(dev_pad, 2)) {
+      gid_to_dqs_vio_map[gid] = dqs_vio_count++;
+      append(leaves[2], gid);
+      side = FABGEN3_DQS_SIDE_VIO;
+    } else {
+      FABGEN3_REPORT_AT(path, "bad DQS found");
+    }
+    if (on_pad) on_pad(dev_pad, side);
+  }
+  FABGEN3_CHECK_AT(path, (dqs_hio_count + dqs_vio_count) == dqs_count, "(dqs_hio_count + dqs_vio_count) == dqs_count");
+  return {leaves[0], dqs_count};
+}
+
+bool fabgen3_dqs_pad_bool(const DEV_PAD* pad, int item) {
+  const auto e = static_cast<DEV_PAD_BOOL_DATA_ENUM>(item);
+  return pad->is_valid_bool_enum(e) && pad->get_bool_data(e);
+}
+
 // ================================================================ configuration groups
 
 void fabgen3_add_dqs_plain_rows(ASMDB_DIE* die, const FABGEN3_DQS_PLAIN_ROW* rows, std::size_t num_rows, unsigned count,

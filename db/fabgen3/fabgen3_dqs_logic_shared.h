@@ -8,9 +8,38 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "fabgen_unified_base_export.h"
+
+// ---------------------------------------------------------------- DQS pads
+
+using FABGEN3_DQS_PADNAME_GID_MAP = MEM_UNORDERED_MAP<std::string, uint32_t>;
+using FABGEN3_DQS_GID_INDEX_MAP = MEM_MAP<uint32_t, uint32_t>;
+
+enum FABGEN3_DQS_PAD_SIDE { FABGEN3_DQS_SIDE_NONE, FABGEN3_DQS_SIDE_HIO, FABGEN3_DQS_SIDE_VIO };
+
+// What the DQS pad walk leaves for further blocks: the list of block type 51 (null without
+// node 23) and the next DQS index.
+struct FABGEN3_DQS_PAD_NUMBERING {
+  ASMDB_DIRT_INTEGER* dqs_leaf;
+  uint32_t dqs_count;
+};
+
+// Numbers the DQS pads (boolean 24) in pad-list order: name to gid, gid to DQS index, and
+// the gid of a pad on the left or right side (else top or bottom; else "bad DQS found") to
+// its index on that kind of side. The gid lists 51, 52 and 53 go under node 23 of `dirt`
+// before the walk fills them; without the node they are left out. `on_pad` sees every DQS
+// pad with its side.
+FABGEN3_DQS_PAD_NUMBERING fabgen3_number_dqs_pads(
+    const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt, FABGEN3_DQS_PADNAME_GID_MAP& padname_gid_map,
+    FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_map, FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_hio_map,
+    FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_vio_map,
+    const std::function<void(const DEV_PAD*, FABGEN3_DQS_PAD_SIDE)>& on_pad, const char* path);
+
+// A pad boolean that is valid and true.
+bool fabgen3_dqs_pad_bool(const DEV_PAD* pad, int item);
 
 // ---------------------------------------------------------------- configuration groups
 
@@ -79,9 +108,6 @@ struct FABGEN3_DQS_CFF_TABLE {
   const char* pad_infix;
   const char* unknown_text;
 };
-
-using FABGEN3_DQS_PADNAME_GID_MAP = MEM_UNORDERED_MAP<std::string, uint32_t>;
-using FABGEN3_DQS_GID_INDEX_MAP = MEM_MAP<uint32_t, uint32_t>;
 
 // The run of "IRH_DCD_DQS"/"IRV_DCD_DQS" lines from the held line on (chain protocol): each
 // line's pad (token 4, or token 5 and token 3 for "VSS") gives the DQS index, its bit number

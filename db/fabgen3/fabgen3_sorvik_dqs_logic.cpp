@@ -12,7 +12,6 @@ namespace {
 
 ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
-DEV_PAD_BOOL_DATA_ENUM PAD_BOOL(int n) { return static_cast<DEV_PAD_BOOL_DATA_ENUM>(n); }
 
 // Block types.
 constexpr int DQS_LOGIC_BLOCK = 51;
@@ -20,26 +19,12 @@ constexpr int DQS_LOGIC_IF_HIO = 52;
 constexpr int DQS_LOGIC_IF_VIO = 53;
 int interface_block(bool is_vio) { return is_vio ? DQS_LOGIC_IF_VIO : DQS_LOGIC_IF_HIO; }
 
-// Node of the information tree that holds integer lists by block type.
-constexpr ASMDB_DIRT_TYPE GID_LIST_NODE = static_cast<ASMDB_DIRT_TYPE>(23);
-
-// Pad data.
-constexpr int PAD_BOOL_DQS = 24;
-constexpr int PAD_BOOL_TOP = 1;
-constexpr int PAD_BOOL_BOTTOM = 2;
-constexpr int PAD_BOOL_LEFT = 3;
-constexpr int PAD_BOOL_RIGHT = 4;
-constexpr DEV_PAD_STRING_DATA_ENUM PAD_STRING_NAME = static_cast<DEV_PAD_STRING_DATA_ENUM>(5);
-
 // Elements at a DQS IO's place: the IO (Z 1) and its pad (Z 31).
 constexpr DEV_ELEMENT_ENUM IO_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(163);
 constexpr DEV_ELEMENT_ENUM IO_PAD_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
 constexpr int IO_PAD_Z = 31;
 constexpr int IO_Z = 1;
 
-bool pad_bool(const DEV_PAD* pad, int item) {
-  return pad->is_valid_bool_enum(PAD_BOOL(item)) && pad->get_bool_data(PAD_BOOL(item));
-}
 bool contains(const std::string& name, const char* text) { return std::strstr(name.c_str(), text) != nullptr; }
 
 constexpr unsigned NO_LINE = 0xFFFFFFFFu;
@@ -175,51 +160,8 @@ FABGEN3_SORVIK_DQS_LOGIC_BUILDER::FABGEN3_SORVIK_DQS_LOGIC_BUILDER(const DEV_BAS
   FABGEN3_CHECK(this->m_gid_to_dqs_hio_map.size() == 0, "this->m_gid_to_dqs_hio_map.size() == 0");
   FABGEN3_CHECK(this->m_gid_to_dqs_vio_map.size() == 0, "this->m_gid_to_dqs_vio_map.size() == 0");
 
-  const unsigned num_pads = m_pad_info != nullptr ? m_pad_info->get_number_of_pads() : 0;
-
-  // The three gid lists are in the tree before the pad walk fills them; without node 23
-  // they have no place.
-  ASMDB_DIRT_INTEGER* dqs_leaf = nullptr;
-  ASMDB_DIRT_INTEGER* hio_leaf = nullptr;
-  ASMDB_DIRT_INTEGER* vio_leaf = nullptr;
-  if (FABGEN3_CHECK(this->m_dirt != nullptr, "this->m_dirt != NULL")) {
-    ASMDB_DIRT* temp_dirt = m_dirt->get_child(GID_LIST_NODE);
-    ASMDB_DIRT_INNER* node = temp_dirt != nullptr ? temp_dirt->get_inner() : nullptr;
-    if (FABGEN3_CHECK(node != nullptr, "temp_dirt != NULL")) {
-      dqs_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_BLOCK));
-      node->add_child(dqs_leaf);
-      hio_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_IF_HIO));
-      node->add_child(hio_leaf);
-      vio_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_IF_VIO));
-      node->add_child(vio_leaf);
-    }
-  }
-  const auto append = [](ASMDB_DIRT_INTEGER* leaf, uint32_t value) {
-    if (leaf != nullptr) leaf->add_value(value);
-  };
-
-  uint32_t dqs_count = 0, dqs_hio_count = 0, dqs_vio_count = 0;
-  for (unsigned i = 0; i < num_pads; ++i) {
-    const DEV_PAD* dev_pad = m_pad_info->get_pad(i);
-    if (!FABGEN3_CHECK(dev_pad != nullptr, "dev_pad != NULL")) continue;
-    if (!pad_bool(dev_pad, PAD_BOOL_DQS)) continue;
-    const uint32_t gid = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_GID));
-    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    m_dqs_padname_gid_map[dev_pad->get_string_data(PAD_STRING_NAME)] = gid;
-    append(dqs_leaf, gid);
-    m_gid_to_dqs_map[gid] = dqs_count++;
-    // Horizontal first: a pad flagged on both kinds of side is an HIO pad.
-    if (pad_bool(dev_pad, PAD_BOOL_LEFT) || pad_bool(dev_pad, PAD_BOOL_RIGHT)) {
-      m_gid_to_dqs_hio_map[gid] = dqs_hio_count++;
-      append(hio_leaf, gid);
-    } else if (pad_bool(dev_pad, PAD_BOOL_TOP) || pad_bool(dev_pad, PAD_BOOL_BOTTOM)) {
-      m_gid_to_dqs_vio_map[gid] = dqs_vio_count++;
-      append(vio_leaf, gid);
-    } else {
-      FABGEN3_REPORT("bad DQS found");
-    }
-  }
-  FABGEN3_CHECK((dqs_hio_count + dqs_vio_count) == dqs_count, "(dqs_hio_count + dqs_vio_count) == dqs_count");
+  fabgen3_number_dqs_pads(m_pad_info, m_dirt, m_dqs_padname_gid_map, m_gid_to_dqs_map, m_gid_to_dqs_hio_map,
+                          m_gid_to_dqs_vio_map, nullptr, FABGEN3_THIS_FILE);
 
   const DEV_LOCATION_DESC* loc_desc = m_basic_info->get_location_by_enum(DEV_LOCATION_X);
   if (FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL"))
@@ -450,8 +392,15 @@ void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::handle_dqs_logic_post_amble_clk_invert(
   arch_group->set_bit_value(rba_line_parser->get_bit_address(), io_index);
 }
 
-ASMDB_ARCH_GROUP_STD* FABGEN3_SORVIK_DQS_LOGIC_BUILDER::input_group(ASMDB_DIE* die, const std::string& func_name,
-                                                                    bool is_vio, unsigned* slot) const {
+ASMDB_ARCH_GROUP_STD* FABGEN3_SORVIK_DQS_LOGIC_BUILDER::input_group(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
+                                                                    ASMDB_DIE* die, const std::string& func_name,
+                                                                    bool is_vio, unsigned* instance,
+                                                                    unsigned* slot) const {
+  const unsigned INDEX = get_dqs_logic_interface_index(rba_line_parser, func_name, is_vio);
+  if (!FABGEN3_CHECK(INDEX < side_size(is_vio),
+                     "INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size())"))
+    return nullptr;
+  *instance = INDEX;
   int type = 0, index = -1;
   if (contains(func_name, "NPOSTAMBLE")) {
     type = 319;
@@ -481,12 +430,8 @@ void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::handle_dqs_logic_input_leim_1(FABGEN_JEV_
                                                                      INDEX_CACHES& dqs_logic_index_cache,
                                                                      unsigned labline_limit, bool is_vio) {
   (void)labline_limit;
-  const unsigned INDEX = get_dqs_logic_interface_index(rba_line_parser, func_name, is_vio);
-  if (!FABGEN3_CHECK(INDEX < side_size(is_vio),
-                     "INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size())"))
-    return;
-  unsigned slot = 0;
-  ASMDB_ARCH_GROUP_STD* arch_group = input_group(die, func_name, is_vio, &slot);
+  unsigned INDEX = 0, slot = 0;
+  ASMDB_ARCH_GROUP_STD* arch_group = input_group(rba_line_parser, die, func_name, is_vio, &INDEX, &slot);
   if (arch_group == nullptr) return;
   // HIO interfaces first; 64-bit so that no count wraps into a valid entry.
   const uint64_t interface = (is_vio ? m_gid_to_dqs_hio_map.size() : 0) + uint64_t{INDEX};
@@ -501,12 +446,8 @@ void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::handle_dqs_logic_input_leim_1(FABGEN_JEV_
 void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::handle_dqs_logic_input_leim_2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,
                                                                      ASMDB_DIE* die, const std::string& func_name,
                                                                      unsigned stage2_setting, bool is_vio) {
-  const unsigned INDEX = get_dqs_logic_interface_index(rba_line_parser, func_name, is_vio);
-  if (!FABGEN3_CHECK(INDEX < side_size(is_vio),
-                     "INDEX < (is_vio ? this->m_gid_to_dqs_vio_map.size() : this->m_gid_to_dqs_hio_map.size())"))
-    return;
-  unsigned slot = 0;
-  ASMDB_ARCH_GROUP_STD* arch_group = input_group(die, func_name, is_vio, &slot);
+  unsigned INDEX = 0, slot = 0;
+  ASMDB_ARCH_GROUP_STD* arch_group = input_group(rba_line_parser, die, func_name, is_vio, &INDEX, &slot);
   if (arch_group == nullptr) return;
   fabgen3_write_leim_2(arch_group, INDEX, rba_line_parser->get_bit_address(), stage2_setting, FABGEN3_THIS_FILE);
 }

@@ -126,8 +126,11 @@ class FABGEN3_SORVIK_DQS_LOGIC_BUILDER {
  private:
   const GID_INDEX_MAP& side_map(bool is_vio) const { return is_vio ? m_gid_to_dqs_vio_map : m_gid_to_dqs_hio_map; }
   unsigned side_size(bool is_vio) const { return static_cast<unsigned>(side_map(is_vio).size()); }
-  // The input group a destination name selects and its cache slot; null after the reports.
-  ASMDB_ARCH_GROUP_STD* input_group(ASMDB_DIE* die, const std::string& func_name, bool is_vio, unsigned* slot) const;
+  // The interface a destination name names, the input group it selects and the input's
+  // cache slot; null after the reports of what failed.
+  ASMDB_ARCH_GROUP_STD* input_group(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, ASMDB_DIE* die,
+                                    const std::string& func_name, bool is_vio, unsigned* instance,
+                                    unsigned* slot) const;
   // The common start of the post-amble handlers: the interface index of the line's IO, or
   // false when the line sets nothing.
   bool post_amble_instance(unsigned gid, bool is_vio, unsigned* io_index) const;
