@@ -550,7 +550,7 @@ TEST_F(BromixIoGroupsTest, TheExampleBuildsAndReadsWithoutAReport) {
     int index;
     int block_type;
     unsigned instances;
-  } groups[] = {{248, 0, 4, 3}, {248, 0, 5, 2}, {254, -1, 59, 1}, {502, -1, 60, 1}, {259, -1, 5, 2}};
+  } groups[] = {{248, 0, 4, 3}, {248, 0, 5, 3}, {254, -1, 59, 1}, {502, -1, 60, 1}, {259, -1, 5, 3}};
   for (const auto& g : groups) {
     auto* group = fabgen_find_arch_group_std(die.get(), type(g.type), g.index, block(g.block_type));
     ASSERT_NE(group, nullptr) << g.type;

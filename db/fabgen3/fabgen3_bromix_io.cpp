@@ -12,7 +12,6 @@
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_bromix_dqs_logic.h"
-#include "fabgen3_veska.h"
 
 namespace {
 
@@ -403,14 +402,6 @@ void build_dqs_logic_interface_groups(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logi
   (void)num_second_stage;
   (void)vertical;
 }
-
-// ---------------------------------------------------------------- readers: the runs they take
-
-const FABGEN3_PREFIX_RUN kCramRuns[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH_LEIM_1", 1},
-                                        {"IV_LEIM_1", 1}, {"IH_LEIM_2", 2}, {"IV_LEIM_2", 2}};
-const FABGEN3_PREFIX_RUN kCffRuns[] = {{"IRH_DCD_CFG", 0}, {"IRV_DCD_CFG", 0}, {"IRH_DCD_DQS", 1}, {"IRV_DCD_DQS", 1},
-                                       {"IOH_CFFCFG", 2},  {"IOV_CFFCFG", 2},  {"IOH_CFFLVD", 3},  {"IOV_CFFLVD", 3},
-                                       {"DDR_CFF_DLL", 4}, {"DDR_CFF_LEV", 5}};
 
 }  // namespace
 
@@ -1110,20 +1101,4 @@ void FABGEN3_BROMIX_IO_BUILDER::mark_buffer_group(unsigned pass, ASMDB_ARCH_GROU
         break;
     }
   }
-}
-
-// ================================================================ readers
-
-bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, kCramRuns,
-                                  sizeof kCramRuns / sizeof kCramRuns[0]);
-}
-
-bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kCffRuns,
-                                  sizeof kCffRuns / sizeof kCffRuns[0]);
 }
