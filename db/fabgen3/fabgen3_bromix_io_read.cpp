@@ -214,6 +214,48 @@ IO_OWNER find_owner(FABGEN_UNIFIED_BUILDER* owner) {
   return o;
 }
 
+// Index caches that one reader call owns: made on demand, deleted with the holder (also
+// when the set-up does not get to its end).
+class CACHE_HOLDER {
+ public:
+  CACHE_HOLDER() = default;
+  ~CACHE_HOLDER() {
+    for (CACHE*& cache : m_list) {
+      FABGEN3_DELETE(cache);
+      cache = nullptr;
+    }
+  }
+  CACHE_HOLDER(const CACHE_HOLDER&) = delete;
+  CACHE_HOLDER& operator=(const CACHE_HOLDER&) = delete;
+  // `count` new caches for triples.
+  void make(unsigned count) {
+    m_list.reserve(count);
+    for (unsigned i = 0; i < count; ++i) m_list.push_back(FABGEN3_NEW(CACHE, 3u));
+  }
+  CACHE_LIST& list() { return m_list; }
+  CACHE* const* data() const { return m_list.data(); }
+
+ private:
+  CACHE_LIST m_list;
+};
+// The caches by destination name that the handlers create on first use.
+class CACHE_MAP_HOLDER {
+ public:
+  CACHE_MAP_HOLDER() = default;
+  ~CACHE_MAP_HOLDER() {
+    for (auto& entry : m_map) {
+      if (entry.second != nullptr) FABGEN3_DELETE(entry.second);
+      entry.second = nullptr;
+    }
+  }
+  CACHE_MAP_HOLDER(const CACHE_MAP_HOLDER&) = delete;
+  CACHE_MAP_HOLDER& operator=(const CACHE_MAP_HOLDER&) = delete;
+  FABGEN3_IO_INDEX_CACHE_MAP* get() { return &m_map; }
+
+ private:
+  FABGEN3_IO_INDEX_CACHE_MAP m_map;
+};
+
 template <class... ARGS>
 void unused(const ARGS&...) {}
 
@@ -512,17 +554,17 @@ class FABGEN3_BROMIX_IO_BUILDER::CRAM_READER {
   unsigned m_num_leveling_blocks = 0;
 
   // Index caches of the sibling builders' LEIM lines, and the caches by destination name.
-  CACHE_LIST m_gclk_corein_caches, m_qclk_corein_caches, m_gclk_enout_caches, m_qclk_enout_caches;
-  CACHE_LIST m_gclk_switch_0_caches, m_gclk_switch_1_caches;
+  CACHE_HOLDER m_gclk_corein_caches, m_qclk_corein_caches, m_gclk_enout_caches, m_qclk_enout_caches;
+  CACHE_HOLDER m_gclk_switch_0_caches, m_gclk_switch_1_caches;
   CACHE m_oct_caches[3] = {CACHE(3), CACHE(3), CACHE(3)};
-  CACHE_LIST m_oct_enserusr_caches, m_oct_regscan_caches, m_oct_ser_data_caches;
-  CACHE_LIST m_oct_logic_caches;
+  CACHE_HOLDER m_oct_enserusr_caches, m_oct_regscan_caches, m_oct_ser_data_caches;
+  CACHE_HOLDER m_oct_logic_caches;
   CACHE m_tsd_caches[5] = {CACHE(3), CACHE(3), CACHE(3), CACHE(3), CACHE(3)};
-  CACHE_LIST m_tsd_offsetusr_caches;
-  CACHE_LIST m_dll_caches;
-  CACHE_LIST m_dqs_logic_caches;
-  CACHE_LIST m_leveling_caches;
-  FABGEN3_IO_INDEX_CACHE_MAP m_io_map, m_pll_map, m_cb_map, m_serdes_dpa_map, m_hssi_map;
+  CACHE_HOLDER m_tsd_offsetusr_caches;
+  CACHE_HOLDER m_dll_caches;
+  CACHE_HOLDER m_dqs_logic_caches;
+  CACHE_HOLDER m_leveling_caches;
+  CACHE_MAP_HOLDER m_io_map, m_pll_map, m_cb_map, m_serdes_dpa_map, m_hssi_map;
 
   // The line being read; the strings keep their storage from line to line.
   bool m_is_vio = false;
@@ -550,23 +592,6 @@ class FABGEN3_BROMIX_IO_BUILDER::CRAM_READER {
 };
 
 namespace {
-
-void new_caches(CACHE_LIST& list, unsigned count) {
-  list.assign(count, nullptr);
-  for (CACHE*& cache : list) cache = FABGEN3_NEW(CACHE, 3u);
-}
-void delete_caches(CACHE_LIST& list) {
-  for (CACHE*& cache : list) {
-    FABGEN3_DELETE(cache);
-    cache = nullptr;
-  }
-}
-void delete_caches(FABGEN3_IO_INDEX_CACHE_MAP& map) {
-  for (auto& entry : map) {
-    if (entry.second != nullptr) FABGEN3_DELETE(entry.second);
-    entry.second = nullptr;
-  }
-}
 
 // The IO base name and pad letter of an IO register name: after the kind prefix of
 // `prefix_length` characters, the base name runs up to the `suffix_length` characters that
@@ -606,42 +631,35 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
   // The clock builder may index its caches up to its own buffer counts.
   const unsigned num_gclk_caches = std::max(NUM_GCLK_CACHES, placeholder_num_gclks(m_owner.clocks));
   const unsigned num_qclk_caches = std::max(NUM_QCLK_CACHES, placeholder_num_qclks(m_owner.clocks));
-  new_caches(m_gclk_corein_caches, num_gclk_caches);
-  new_caches(m_gclk_enout_caches, num_gclk_caches);
-  new_caches(m_gclk_switch_0_caches, num_gclk_caches);
-  new_caches(m_gclk_switch_1_caches, num_gclk_caches);
-  new_caches(m_qclk_corein_caches, num_qclk_caches);
-  new_caches(m_qclk_enout_caches, num_qclk_caches);
+  m_gclk_corein_caches.make(num_gclk_caches);
+  m_gclk_enout_caches.make(num_gclk_caches);
+  m_gclk_switch_0_caches.make(num_gclk_caches);
+  m_gclk_switch_1_caches.make(num_gclk_caches);
+  m_qclk_corein_caches.make(num_qclk_caches);
+  m_qclk_enout_caches.make(num_qclk_caches);
   // One cache per OCT block, at least ten.
   const unsigned num_oct_caches = std::max(NUM_OCT_CACHES, io.m_num_octs);
-  new_caches(m_oct_enserusr_caches, num_oct_caches);
-  new_caches(m_oct_regscan_caches, num_oct_caches);
-  new_caches(m_oct_ser_data_caches, num_oct_caches);
-  new_caches(m_oct_logic_caches, io.m_num_oct_logic_blocks);
-  new_caches(m_tsd_offsetusr_caches, NUM_TSD_CACHES);
-  new_caches(m_dll_caches, NUM_DLL_CACHES);
+  m_oct_enserusr_caches.make(num_oct_caches);
+  m_oct_regscan_caches.make(num_oct_caches);
+  m_oct_ser_data_caches.make(num_oct_caches);
+  m_oct_logic_caches.make(io.m_num_oct_logic_blocks);
+  m_tsd_offsetusr_caches.make(NUM_TSD_CACHES);
+  m_dll_caches.make(NUM_DLL_CACHES);
 
   if (m_owner.found())
     m_num_dqs_logic_blocks = placeholder_get_num_dqs_logic_blocks(m_owner.dqs_logic);
   else
     FABGEN3_REPORT("Unified Builder Missing");
-  new_caches(m_dqs_logic_caches, NUM_DQS_LOGIC_CACHES * m_num_dqs_logic_blocks);
+  m_dqs_logic_caches.make(NUM_DQS_LOGIC_CACHES * m_num_dqs_logic_blocks);
   if (m_owner.found())
     m_num_leveling_blocks = placeholder_get_num_leveling_blocks(m_owner.dqs_logic);
   else
     FABGEN3_REPORT("Unified Builder Missing");
-  new_caches(m_leveling_caches, NUM_LEVELING_CACHES * m_num_leveling_blocks);
+  m_leveling_caches.make(NUM_LEVELING_CACHES * m_num_leveling_blocks);
 }
 
-FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {
-  for (CACHE_LIST* list : {&m_gclk_corein_caches, &m_gclk_enout_caches, &m_gclk_switch_0_caches,
-                           &m_gclk_switch_1_caches, &m_qclk_corein_caches, &m_qclk_enout_caches, &m_oct_enserusr_caches,
-                           &m_oct_regscan_caches, &m_oct_ser_data_caches, &m_tsd_offsetusr_caches, &m_oct_logic_caches,
-                           &m_dll_caches, &m_dqs_logic_caches, &m_leveling_caches})
-    delete_caches(*list);
-  for (FABGEN3_IO_INDEX_CACHE_MAP* map : {&m_io_map, &m_pll_map, &m_cb_map, &m_serdes_dpa_map, &m_hssi_map})
-    delete_caches(*map);
-}
+// Every cache goes with its holder.
+FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {}
 
 bool FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read() {
   CERR << "IH_CLKMUX and IV_CLKMUX\n";
@@ -859,7 +877,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
     if (m_owner.dll == nullptr) return;
     if (m_first_stage)
       placeholder_handle_dll_input_leim_1(m_owner.dll, m_parser, m_die, destination, m_lab_line_names, m_node_names,
-                                          m_line_index, m_dll_caches, m_num_vio_lablines);
+                                          m_line_index, m_dll_caches.list(), m_num_vio_lablines);
     else
       placeholder_handle_dll_input_leim_2(m_owner.dll, m_parser, m_die, destination, m_node_name);
   } else if (starts_with(destination, "HCLKNETWK") || starts_with(destination, "VCLKNETWK") ||
@@ -881,7 +899,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
     if (m_owner.dqs_logic == nullptr) return;
     if (m_first_stage)
       placeholder_handle_dqs_logic_input_leim_1(m_owner.dqs_logic, m_parser, m_die, destination, m_line_index,
-                                                m_dqs_logic_caches, m_labline_limit, m_is_vio);
+                                                m_dqs_logic_caches.list(), m_labline_limit, m_is_vio);
     else
       placeholder_handle_dqs_logic_input_leim_2(m_owner.dqs_logic, m_parser, m_die, destination, m_setting, m_is_vio);
   } else if (starts_with(destination, "OCT")) {
@@ -896,7 +914,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
                                           &m_tsd_caches[3], &m_tsd_caches[4], m_tsd_offsetusr_caches.data());
   } else if (starts_with(destination, "CTRLBLK") || starts_with(destination, "VOLTREG") ||
              starts_with(destination, "BGEN_CTRL")) {
-    placeholder_handle_cb_interface_leim(&m_io, m_parser, m_die, NO_INDEX, destination, &m_cb_map, stage_lines(),
+    placeholder_handle_cb_interface_leim(&m_io, m_parser, m_die, NO_INDEX, destination, m_cb_map.get(), stage_lines(),
                                          stage_setting());
   } else if (starts_with(destination, "IOS2PLOAD")) {
     placeholder_handle_oct_s2pload_interface_leim(&m_io, m_parser, m_die, destination, m_leim_number, stage_lines(),
@@ -923,20 +941,20 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_port(const std::string& port)
     if (m_owner.dqs_logic == nullptr) return;
     if (m_first_stage)
       placeholder_handle_leveling_input_leim_1(m_owner.dqs_logic, m_parser, m_die, port, m_line_index,
-                                               m_leveling_caches, m_labline_limit, m_is_vio);
+                                               m_leveling_caches.list(), m_labline_limit, m_is_vio);
     else
       placeholder_handle_leveling_input_leim_2(m_owner.dqs_logic, m_parser, m_die, port, m_setting, m_is_vio);
   } else if (contains(port, "DQS")) {
     if (m_owner.dqs_logic == nullptr) return;
     if (m_first_stage)
       placeholder_handle_dqs_logic_input_leim_1(m_owner.dqs_logic, m_parser, m_die, port, m_line_index,
-                                                m_dqs_logic_caches, m_labline_limit, m_is_vio);
+                                                m_dqs_logic_caches.list(), m_labline_limit, m_is_vio);
     else
       placeholder_handle_dqs_logic_input_leim_2(m_owner.dqs_logic, m_parser, m_die, port, m_setting, m_is_vio);
   } else if (contains(port, "DPA")) {
     dpa_destination(port);
   } else if (starts_with(port, "CTRLBLK")) {
-    placeholder_handle_cb_interface_leim(&m_io, m_parser, m_die, NO_INDEX, port, &m_cb_map, stage_lines(),
+    placeholder_handle_cb_interface_leim(&m_io, m_parser, m_die, NO_INDEX, port, m_cb_map.get(), stage_lines(),
                                          stage_setting());
   } else if (starts_with(port, "OCT")) {
     placeholder_handle_oct_interface_leim(
@@ -955,7 +973,8 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::transceiver_leim(const std::string&
   // Without transceivers there is no group for the line.
   FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers();
   if (hssi == nullptr) return;
-  hssi->handle_hssi_interface_leim(m_parser, m_die, name, m_leim_number, &m_hssi_map, stage_lines(), stage_setting());
+  hssi->handle_hssi_interface_leim(m_parser, m_die, name, m_leim_number, m_hssi_map.get(), stage_lines(),
+                                   stage_setting());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::io_cell_destination(const std::string& destination) {
@@ -983,7 +1002,8 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::io_cell_destination(const std::stri
   else
     FABGEN3_REPORT("iter != m_padname_gid_map.end()");
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, destination, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, &m_io_map, destination, stage_faulty());
+                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), destination,
+                          stage_faulty());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& dpa_name) {
@@ -1003,7 +1023,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
   BLOCK_TYPE block_type = NO_BLOCK;
   const int32_t io_index = m_io.calculate_io_type_and_index(gid, block_type);
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, &m_io_map, dpa_name, stage_faulty());
+                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), dpa_name, stage_faulty());
 
   uint32_t first = 0;
   uint32_t second = 0;
@@ -1013,7 +1033,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
   }
   // The receiver (element 66) first, the transmitter (67) second.
   placeholder_handle_serdes_dpa_interface_leim(&m_io, m_parser, m_die, second, first, SERDES_DPA_BLOCK, dpa_name,
-                                               &m_serdes_dpa_map, stage_lines(), stage_setting(), stage_faulty());
+                                               m_serdes_dpa_map.get(), stage_lines(), stage_setting(), stage_faulty());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::io_register_port(const std::string& port) {
@@ -1036,7 +1056,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::io_register_port(const std::string&
   const int32_t io_index = m_io.calculate_io_gid_and_index(block_type, gid, port_code, m_io_base, m_pad_letter);
   if (gid == DEV_ILLEGAL_GLOBAL_ID) return;
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, port, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, &m_io_map, port, stage_faulty());
+                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), port, stage_faulty());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::pll_destination(const std::string& destination, BLOCK_TYPE block_type) {
@@ -1044,8 +1064,8 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::pll_destination(const std::string& 
       m_io.m_rba_coord_map != nullptr ? m_io.m_rba_coord_map->calculate_leim_pll_index(destination) : -1;
   // No PLL: no instance to write.
   if (!FABGEN3_CHECK(pll_index != -1, "pll_index != -1") || pll_index < 0) return;
-  m_io.handle_pll_interface_leim(m_parser, m_die, static_cast<unsigned>(pll_index), block_type, destination, &m_pll_map,
-                                 stage_lines(), stage_setting(), stage_faulty());
+  m_io.handle_pll_interface_leim(m_parser, m_die, static_cast<unsigned>(pll_index), block_type, destination,
+                                 m_pll_map.get(), stage_lines(), stage_setting(), stage_faulty());
 }
 
 // ---------------------------------------------------------------- fill-in phase
@@ -1100,15 +1120,15 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::fill_in_phase() {
     m_io.fill_in_half_populated_leim_heterogeneous_archgroup(m_die, type, row.index, NEG_CLK_BLOCK, num_neg_clk,
                                                              m_hior_lablines_less_36, 0);
   }
-  m_io.fill_in_half_populated_pll_leim_archgroups(m_die, &m_pll_map);
-  placeholder_fill_in_half_populated_serdes_dpa_leim_archgroups(&m_io, m_die, &m_serdes_dpa_map);
-  placeholder_fill_in_half_populated_cb_leim_archgroups(&m_io, m_die, &m_cb_map);
+  m_io.fill_in_half_populated_pll_leim_archgroups(m_die, m_pll_map.get());
+  placeholder_fill_in_half_populated_serdes_dpa_leim_archgroups(&m_io, m_die, m_serdes_dpa_map.get());
+  placeholder_fill_in_half_populated_cb_leim_archgroups(&m_io, m_die, m_cb_map.get());
   placeholder_fill_in_half_populated_clkbuf_leim_archgroups(&m_io, m_die);
   placeholder_fill_in_half_populated_oct_leim_archgroups(&m_io, m_die);
   placeholder_fill_in_half_populated_tsd_leim_archgroups(&m_io, m_die);
   if (FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers()) {
-    hssi->fill_in_half_populated_hssi_interface_leim_archgroups(m_die, &m_hssi_map);
-    placeholder_fill_in_hssi_interface_cmutestin_clkmux_archgroups(hssi, m_die, &m_hssi_map);
+    hssi->fill_in_half_populated_hssi_interface_leim_archgroups(m_die, m_hssi_map.get());
+    placeholder_fill_in_hssi_interface_cmutestin_clkmux_archgroups(hssi, m_die, m_hssi_map.get());
   }
   if (m_owner.dll != nullptr)
     placeholder_dll_fill_in_half_populated_leim_archgroup(m_owner.dll, m_die, m_half_vio_lablines + 6);
