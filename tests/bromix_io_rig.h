@@ -195,6 +195,33 @@ struct READ_RIG {
   }
 };
 
+// Every place of the die that holds `value`: "STD type index block instance slot position"
+// or "DUMB type index block instance", in the order of the groups.
+inline std::vector<std::string> places_of(const ASMDB_DIE& die, int value) {
+  std::vector<std::string> out;
+  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    const std::string key = std::to_string(group->get_type()) + " " + std::to_string(group->get_index()) + " " +
+                            std::to_string(group->get_block_type());
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == value) out.push_back("DUMB " + key + " " + std::to_string(i));
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+    if (std_group == nullptr) continue;
+    for (unsigned i = 0; i < std_group->get_num_instances(); ++i) {
+      for (unsigned s = 0; s < std_group->get_num_mux_slots(); ++s) {
+        const ASMDB_MUX* mux = std_group->get_mux(i, s);
+        for (unsigned b = 0; mux != nullptr && b < mux->get_size(); ++b)
+          if (mux->get_bit_value(b) == value)
+            out.push_back("STD " + key + " " + std::to_string(i) + " " + std::to_string(s) + " " + std::to_string(b));
+      }
+    }
+  }
+  return out;
+}
+
 // The die's groups and default settings, one line each, in the order they were added:
 // kind, type, index, block type, instances, then for STD groups each slot's mux of
 // instance 0 (kind and size, lines of a heterogeneous mux) and the sizes of the aux and
