@@ -728,6 +728,36 @@ TEST_F(BromixIoCramTest, TheTransceiverFillInRunsOnlyWithTransceivers) {
   EXPECT_EQ(count_reports_of("Unified Builder Missing"), 0);
 }
 
+TEST_F(BromixIoCramTest, ALogicBlockOnlyMoltaDieHasNoIoGroupsToFillOrWrite) {
+  // The MOLTA family builder makes no IO group (nor PLL group) when the device asks for the
+  // logic-array block alone; the reader runs all the same.
+  FABGEN_DEVICE device;
+  std::string text = read_file(READ_DEVICE_FILE);
+  text.replace(text.find("\"family\": 48"), 12, "\"family\": 7");
+  text.replace(text.find("\"58\": false"), 11, "\"58\": true");
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_text(text, "device.json", device, error)) << error;
+  FABGEN3_BROMIX_RBA_COORD_MAP coord_map(&device.basic_info, &device.die_info, device.dirt);
+  FABGEN3_MOLTA_UNIFIED_BUILDER owner(&device.basic_info, &device.die_info, &device.pad_info, device.dirt);
+  FABGEN3_BROMIX_IO_BUILDER io(&device.basic_info, &device.die_info, &device.pad_info, device.dirt, &coord_map, nullptr,
+                               &owner);
+  DIE_PTR die(MEM_NEW("TEST", "tests/bromix_io_cram_test", ASMDB_DIE, 8u, false, 1u, 0u, 1u));
+  auto file =
+      rba_text("$CRAM\n" + rba_line("IH_CLKMUX", 0, 0, 0, 0, 1, "RHIOREGIO1LCLKIN0 RCLK1") +
+               leim_1("IH_LEIM_1", PAIRS, "RHIOREGIO1LNOE00", 2) + leim_1("IH_LEIM_1", PAIRS, "LRPLLR6C1PFDEN", 3));
+  auto parser = parser_at_first_line(*file, &device.basic_info, &device.die_info);
+  io.read_rba_cram_io(*file, parser.get(), die.get());
+  // Only what the Parts report: the PLL line's group, the PLL inputs without caches (the PLLs
+  // were never paired, so the line found no PLL).
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"gid != DEV_ILLEGAL_GLOBAL_ID", "pll_index != -1",
+                                                      "index_cache_map->size() == "
+                                                      "(m_rba_coord_map->get_num_lvds_plls()*"
+                                                      "NUM_BROMIX_LVDS_PLL_LEIM_SIGNALS + "
+                                                      "NUM_BROMIX_GENERAL_PLL_LEIM_SIGNALS*m_rba_coord_map->get_num_"
+                                                      "general_plls())"}));
+  EXPECT_EQ(die->get_num_arch_groups(), 0u);
+}
+
 TEST_F(BromixIoCramTest, WithoutAFamilyBuilderTheSiblingsGetNothing) {
   BARE bare;
   bare.pad({5000, "IO1A0L", {8, 3}, {}, {{7, "A0"}}});

@@ -96,6 +96,15 @@ unsigned lines_less(unsigned lines, unsigned less, const char* path, const char*
   return lines - less;
 }
 
+// Whether the device asks for the logic-array block alone: then no IO group was made.
+bool no_io_groups(const DEV_BASIC_INFO* basic_info) {
+  return basic_info != nullptr && fabgen3_logic_block_only(basic_info);
+}
+// Whether a group that the build phase makes is there. A missing one is reported, but not on a
+// device whose IO groups were never made, whose lines write nothing and say nothing more.
+#define FABGEN3_FOUND_GROUP(GROUP, BASIC_INFO) \
+  ((GROUP) != nullptr ? true : (no_io_groups(BASIC_INFO) ? false : (FABGEN3_REPORT("arch_group != NULL"), false)))
+
 // Checked writes for positions that come from the file: outside the group's instances or
 // the mux's bits they would land on another instance's or setting's bit, so they are
 // reported (under `path`) and not written.
@@ -768,7 +777,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::pll_feedback_fast_mux(const std::st
   // No PLL: no mux to write.
   if (pll_index < 0) return;
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(m_die, group_type(2315), -1, block_type);
-  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+  if (!FABGEN3_FOUND_GROUP(group, m_io.m_basic_info)) return;
   // The setting is the source's number itself.
   set_std_bit(FABGEN3_THIS_FILE, group, m_parser->get_cram_bit_address(), trailing_number(source),
               static_cast<unsigned>(pll_index), 0);
@@ -1181,7 +1190,7 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_clk_mux_for_strict_io_locations(FABGEN_JE
   // Without a setting the bit has no place in the mux.
   if (!setting_known) return;
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(type), index, block_type);
-  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+  if (!FABGEN3_FOUND_GROUP(group, m_basic_info)) return;
   set_std_bit(FABGEN3_THIS_FILE, group, parser->get_cram_bit_address(), setting, io_index, 0);
 }
 
@@ -1250,7 +1259,7 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
     if (target.type == 0) break;
     ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(target.type), target.index, block_type);
     // A pad of a block type without IO groups (JTAG, dedicated programming).
-    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
+    if (!FABGEN3_FOUND_GROUP(group, m_basic_info)) continue;
     if (line_index == nullptr) {
       set_std_bit(FABGEN3_THIS_FILE, group, address, setting, io_index, 1);
       continue;
@@ -1307,10 +1316,10 @@ void mark_missing(ASMDB_ARCH_GROUP_STD* group, unsigned count, unsigned expected
 }
 
 // The group to complete, with `count` cut to its instances; null after a report.
-ASMDB_ARCH_GROUP_STD* find_fill_in_group(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, BLOCK_TYPE block_type,
-                                         unsigned& count) {
+ASMDB_ARCH_GROUP_STD* find_fill_in_group(const DEV_BASIC_INFO* basic_info, ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
+                                         int index, BLOCK_TYPE block_type, unsigned& count) {
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, type, index, block_type);
-  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return nullptr;
+  if (!FABGEN3_FOUND_GROUP(group, basic_info)) return nullptr;
   if (!FABGEN3_CHECK(count <= group->get_num_instances(), "count <= arch_group->get_num_instances()"))
     count = group->get_num_instances();
   return group;
@@ -1323,7 +1332,7 @@ void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_leim_archgroup(ASMDB_DIE*
                                                                       unsigned count,
                                                                       unsigned expected_number_of_aux_mux_holes,
                                                                       unsigned expected_number_of_level0_mux_holes) {
-  ASMDB_ARCH_GROUP_STD* group = find_fill_in_group(die, type, index, block_type, count);
+  ASMDB_ARCH_GROUP_STD* group = find_fill_in_group(m_basic_info, die, type, index, block_type, count);
   if (group == nullptr) return;
   ASMDB_MUX* aux = group->get_aux_mux(0);
   ASMDB_MUX* selection = group->get_selection_mux(0);
@@ -1338,7 +1347,7 @@ void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_leim_archgroup(ASMDB_DIE*
 void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
     ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned count,
     unsigned expected_number_of_aux_mux_holes, unsigned expected_number_of_level0_mux_holes) {
-  ASMDB_ARCH_GROUP_STD* group = find_fill_in_group(die, type, index, block_type, count);
+  ASMDB_ARCH_GROUP_STD* group = find_fill_in_group(m_basic_info, die, type, index, block_type, count);
   if (group == nullptr) return;
   // The holes of every instance first, then the missing settings.
   for (unsigned i = 0; i < count; ++i) {
@@ -1481,17 +1490,18 @@ bool split_io_name(const std::string& io_name, std::string& io_base, std::string
 
 // Writes of one IO bit into the group of a pad's block type. Block type 0 is no pad (its
 // lookup reported it): nothing. A block type without the group is reported.
-void write_io_dumb(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type, int32_t io_index, int address) {
+void write_io_dumb(const DEV_BASIC_INFO* basic_info, ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type,
+                   int32_t io_index, int address) {
   if (block_type == NO_BLOCK || io_index < 0) return;
   ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(type), index, block_type);
-  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+  if (!FABGEN3_FOUND_GROUP(group, basic_info)) return;
   set_dumb_bit(FABGEN3_THIS_FILE, group, address, static_cast<unsigned>(io_index));
 }
-void write_io_std(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type, int32_t io_index, unsigned bit,
-                  int address) {
+void write_io_std(const DEV_BASIC_INFO* basic_info, ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type,
+                  int32_t io_index, unsigned bit, int address) {
   if (block_type == NO_BLOCK || io_index < 0) return;
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(type), index, block_type);
-  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+  if (!FABGEN3_FOUND_GROUP(group, basic_info)) return;
   set_std_bit(FABGEN3_THIS_FILE, group, address, bit, static_cast<unsigned>(io_index), 0);
 }
 
@@ -1715,14 +1725,14 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_dcdcfg_for_io(bool is_vertical, FABGEN_JE
     case DCD_NOTHING:
       break;
     case DCD_DUMB:
-      write_io_dumb(die, row.type, row.index, block_type, io_index, address);
+      write_io_dumb(m_basic_info, die, row.type, row.index, block_type, io_index, address);
       break;
     case DCD_TWO_DUMB:
-      write_io_dumb(die, row.type, row.index, block_type, io_index, address);
-      write_io_dumb(die, row.second_type, row.index, block_type, io_index, address);
+      write_io_dumb(m_basic_info, die, row.type, row.index, block_type, io_index, address);
+      write_io_dumb(m_basic_info, die, row.second_type, row.index, block_type, io_index, address);
       break;
     case DCD_STD:
-      write_io_std(die, row.type, row.index, block_type, io_index, row.bit, address);
+      write_io_std(m_basic_info, die, row.type, row.index, block_type, io_index, row.bit, address);
       break;
     case DCD_DEFAULT_BIT:
       die->add_default_bit(address);
@@ -1796,14 +1806,14 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cffcfg_for_io(bool is_vertical, FABGEN_JE
     const int address = parser->get_bit_address();
     switch (row.action) {
       case CFFCFG_DUMB:
-        write_io_dumb(die, row.type, -1, block_type, io_index, address);
+        write_io_dumb(m_basic_info, die, row.type, -1, block_type, io_index, address);
         break;
       case CFFCFG_STD:
-        write_io_std(die, row.type, -1, block_type, io_index,
+        write_io_std(m_basic_info, die, row.type, -1, block_type, io_index,
                      static_cast<unsigned>(fabgen_get_index_from_string(bit_name)) + row.bit, address);
         break;
       case CFFCFG_STD_FIXED:
-        write_io_std(die, row.type, -1, block_type, io_index, row.bit, address);
+        write_io_std(m_basic_info, die, row.type, -1, block_type, io_index, row.bit, address);
         break;
       case CFFCFG_IGNORED:
         break;
@@ -1863,7 +1873,7 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JE
   const auto write_both_dumb = [&](int type, int index, int value) {
     if (pad.block_type == NO_BLOCK || pad.io_index < 0) return;
     ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(type), index, pad.block_type);
-    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+    if (!FABGEN3_FOUND_GROUP(group, m_basic_info)) return;
     set_dumb_bit(FABGEN3_THIS_FILE, group, value, static_cast<unsigned>(pad.io_index));
     if (pad.partner_index >= 0 && pad.partner_block_type == pad.block_type)
       set_dumb_bit(FABGEN3_THIS_FILE, group, value, static_cast<unsigned>(pad.partner_index));
@@ -1877,7 +1887,7 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JE
   const auto find_std = [&](int type, BLOCK_TYPE block_type) -> ASMDB_ARCH_GROUP_STD* {
     if (block_type == NO_BLOCK) return nullptr;
     ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(type), -1, block_type);
-    FABGEN3_CHECK(group != nullptr, "arch_group != NULL");
+    FABGEN3_FOUND_GROUP(group, m_basic_info);
     return group;
   };
   // Bit 3 of the IO standard selection at the pad and, in its own block type's group, at the
@@ -1900,7 +1910,7 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JE
   take_pad(port_code);
   if (contains(bit_name, "RPLLDAT")) {
     take_pad(trailing);
-    if (is_pll_clkout_pad(pad.pad)) write_io_dumb(die, 150, -1, pad.block_type, pad.io_index, address);
+    if (is_pll_clkout_pad(pad.pad)) write_io_dumb(m_basic_info, die, 150, -1, pad.block_type, pad.io_index, address);
   } else if (contains(bit_name, "EXTRA")) {
   } else if (contains(bit_name, "RKICK")) {
     if (ASMDB_ARCH_GROUP_STD* group = find_std(231, pad.block_type))
@@ -1925,7 +1935,7 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JE
     const int tx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_TX_ELEMENT, SERDES_TX_Z);
     if (tx < 0) return;
     ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(2011), -1, SERDES_DPA_BLOCK);
-    if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL"))
+    if (FABGEN3_FOUND_GROUP(group, m_basic_info))
       set_dumb_bit(FABGEN3_THIS_FILE, group, address, static_cast<unsigned>(tx));
   } else if (contains(bit_name, "RVOD")) {
     if (ASMDB_ARCH_GROUP_STD* group = find_std(230, pad.block_type))
@@ -1955,12 +1965,12 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JE
     if (trailing < OCT_LOGIC_TEST_MODE_BIT_INDEX) {
       die->add_default_bit(address);
       ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(1063), -1, OCT_LOGIC_BLOCK);
-      if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL"))
+      if (FABGEN3_FOUND_GROUP(group, m_basic_info))
         set_std_bit(FABGEN3_THIS_FILE, group, address, trailing, static_cast<unsigned>(oct_logic), 0);
     } else {
       FABGEN3_CHECK(trailing == OCT_LOGIC_TEST_MODE_BIT_INDEX, "func_index == OCT_LOGIC_TEST_MODE_BIT_INDEX");
       ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(1065), -1, OCT_LOGIC_BLOCK);
-      if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL"))
+      if (FABGEN3_FOUND_GROUP(group, m_basic_info))
         set_dumb_bit(FABGEN3_THIS_FILE, group, address, static_cast<unsigned>(oct_logic));
     }
   } else if (contains(bit_name, "RLDINOPT")) {
@@ -1969,13 +1979,13 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JE
     if (pad.block_type == HIO_BLOCK || pad.block_type == VIO_BLOCK) {
       for (unsigned p = 0; p < 4; ++p) {
         take_pad(p);
-        write_io_dumb(die, 147, -1, pad.block_type, pad.io_index, address);
+        write_io_dumb(m_basic_info, die, 147, -1, pad.block_type, pad.io_index, address);
       }
     }
     if (pad.block_type == CLK_BLOCK) {
       for (unsigned p = 0; p < 2; ++p) {
         take_pad(p);
-        write_io_dumb(die, 147, -1, pad.block_type, pad.io_index, address);
+        write_io_dumb(m_basic_info, die, 147, -1, pad.block_type, pad.io_index, address);
       }
     }
   } else {
