@@ -10,8 +10,8 @@
 // programming (3) pads; transceiver pads are only counted. Every pad is also found by name.
 // The construction ends by writing the pad table "d:\tmp\io.dmp" into the working directory.
 //
-// The on-chip termination operations live in fabgen3_bromix_oct.cpp, the configuration-block
-// and bandgap groups in fabgen3_bromix_cb.cpp.
+// The RBA readers live in fabgen3_bromix_io_read.cpp, the on-chip termination operations in
+// fabgen3_bromix_oct.cpp, the configuration-block and bandgap groups in fabgen3_bromix_cb.cpp.
 #ifndef FABGEN3_BROMIX_IO_H
 #define FABGEN3_BROMIX_IO_H
 

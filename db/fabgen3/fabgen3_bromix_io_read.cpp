@@ -638,8 +638,10 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
 
   m_owner = find_owner(io.m_unified_builder);
   // The clock builder may index its caches up to its own buffer counts.
-  const unsigned num_gclk_caches = std::max(NUM_GCLK_CACHES, placeholder_num_gclks(m_owner.clocks));
-  const unsigned num_qclk_caches = std::max(NUM_QCLK_CACHES, placeholder_num_qclks(m_owner.clocks));
+  const unsigned num_gclk_caches =
+      std::max(NUM_GCLK_CACHES, m_owner.clocks != nullptr ? placeholder_num_gclks(m_owner.clocks) : 0u);
+  const unsigned num_qclk_caches =
+      std::max(NUM_QCLK_CACHES, m_owner.clocks != nullptr ? placeholder_num_qclks(m_owner.clocks) : 0u);
   m_gclk_corein_caches.make(num_gclk_caches);
   m_gclk_enout_caches.make(num_gclk_caches);
   m_gclk_switch_0_caches.make(num_gclk_caches);
@@ -656,12 +658,12 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
   m_dll_caches.make(NUM_DLL_CACHES);
 
   if (m_owner.found())
-    m_num_dqs_logic_blocks = placeholder_get_num_dqs_logic_blocks(m_owner.dqs_logic);
+    m_num_dqs_logic_blocks = m_owner.dqs_logic != nullptr ? placeholder_get_num_dqs_logic_blocks(m_owner.dqs_logic) : 0;
   else
     FABGEN3_REPORT("Unified Builder Missing");
   m_dqs_logic_caches.make(NUM_DQS_LOGIC_CACHES * m_num_dqs_logic_blocks);
   if (m_owner.found())
-    m_num_leveling_blocks = placeholder_get_num_leveling_blocks(m_owner.dqs_logic);
+    m_num_leveling_blocks = m_owner.dqs_logic != nullptr ? placeholder_get_num_leveling_blocks(m_owner.dqs_logic) : 0;
   else
     FABGEN3_REPORT("Unified Builder Missing");
   m_leveling_caches.make(NUM_LEVELING_CACHES * m_num_leveling_blocks);
