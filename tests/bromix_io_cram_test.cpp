@@ -234,6 +234,7 @@ TEST_F(BromixIoCramTest, ClockMuxLinesGoByTheirDestination) {
       {"IH_CLKMUX", "IOREG_DPA2", "RCLK2", {}, {}, ""},
       {"IH_CLKMUX", "IOREG_DPA3", "RCLK2", {}, {NO_GROUP}, ""},
       {"IH_CLKMUX", "IOREG_DPA5", "RCLK2", {}, {"loc[DEV_LOCATION_Z] < 4"}, ""},
+      {"IH_CLKMUX", "IOREG_DPA99999999999", "RCLK2", {}, {"loc[DEV_LOCATION_Z] < 4", "Bad Index"}, ""},
       // Handed to sibling builders, which report their own faults.
       {"IH_CLKMUX", "X_RWLVLR_DQS", "RCLK1", {}, {}, ""},
       {"IV_CLKMUX", "DQS_X", "RCLK1", {}, {}, ""},

@@ -49,7 +49,7 @@ const int SERDES_RX_Z = 125;
 const int SERDES_TX_Z = 126;
 const int OCT_LOGIC_Z = 124;
 // Pad sites of one DPA channel's IO cells lie 31 apart in Z.
-const int DPA_IO_Z_STEP = 31;
+const unsigned DPA_IO_Z_STEP = 31;
 
 // Reports of the PLL input lines are filed under the PLL builder's source.
 const char* const PLL_SOURCE = "db/fabgen3/fabgen3_bromix_pll";
@@ -633,8 +633,7 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
   m_num_hior_lablines = fabgen_get_num_associated_lablines("HIOR");
   m_num_vio_lablines = fabgen_get_num_associated_lablines("VIO");
   m_half_vio_lablines = m_num_vio_lablines / 2;
-  m_hior_lablines_less_36 =
-      lines_less(m_num_hior_lablines, 36, FABGEN3_THIS_FILE, "num_hior_lablines >= NUM_HIOR_LEVEL0_LINES");
+  m_hior_lablines_less_36 = lines_less(m_num_hior_lablines, 36, FABGEN3_THIS_FILE, "num_hior_lablines >= 36");
 
   m_owner = find_owner(io.m_unified_builder);
   // The clock builder may index its caches up to its own buffer counts.
@@ -793,7 +792,8 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_fast_mux(const std::string& des
   FABGEN3_CHECK(z < 4, "loc[DEV_LOCATION_Z] < 4");
   m_schematic.clear();
   m_io.convert_schematic_interface(z, false, m_schematic);
-  loc[DEV_LOCATION_Z] = static_cast<int>(z) * DPA_IO_Z_STEP;
+  // A number far beyond 3 finds no site (the product wraps, it does not overflow).
+  loc[DEV_LOCATION_Z] = static_cast<int>(z * DPA_IO_Z_STEP);
   const DEV_ELEMENT_DESC* elem = m_io.m_basic_info->get_element_by_enum(PAD_SITE_ELEMENT);
   // Without the pad sites there is no IO to find; the transmitter step needs none.
   if (FABGEN3_CHECK(elem != nullptr, "elem != NULL")) {
@@ -1026,7 +1026,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
   m_io.convert_schematic_interface(z, false, m_schematic);
   const unsigned func_index = trailing_number(m_schematic);
   FABGEN3_CHECK(func_index < 4, "func_index < 4");
-  loc[DEV_LOCATION_Z] = static_cast<int>(func_index) * DPA_IO_Z_STEP;
+  loc[DEV_LOCATION_Z] = static_cast<int>(func_index * DPA_IO_Z_STEP);
   const DEV_ELEMENT_DESC* elem = m_io.m_basic_info->get_element_by_enum(PAD_SITE_ELEMENT);
   // Without the pad sites no IO is found (the IO-cell handler writes nothing for block type 0).
   const unsigned gid = FABGEN3_CHECK(elem != nullptr, "elem != NULL") ? m_io.m_die_info->get_gid_at_location(loc, elem)
