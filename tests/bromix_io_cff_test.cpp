@@ -53,10 +53,8 @@ struct MOLTA_CFF_RIG {
   std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
 
   MOLTA_CFF_RIG() {
-    std::string text = read_file(READ_DEVICE_FILE);
-    text.replace(text.find("\"family\": 48"), 12, "\"family\": 7");
     std::string error;
-    EXPECT_TRUE(fabgen_load_device_text(text, "device.json", device, error)) << error;
+    EXPECT_TRUE(fabgen_load_device_text(read_device_text(7), "device.json", device, error)) << error;
     coord_map = std::make_unique<FABGEN3_BROMIX_RBA_COORD_MAP>(&device.basic_info, &device.die_info, device.dirt);
     addr_map = std::make_unique<FABGEN3_BROMIX_ADDRESS_MAP>(&device.basic_info, &device.die_info, device.dirt);
     owner = std::make_unique<FABGEN3_MOLTA_UNIFIED_BUILDER>(&device.basic_info, &device.die_info, &device.pad_info,

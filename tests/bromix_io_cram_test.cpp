@@ -733,11 +733,8 @@ TEST_F(BromixIoCramTest, ALogicBlockOnlyMoltaDieHasNoIoGroupsToFillOrWrite) {
   // The MOLTA family builder makes no IO group (nor PLL group) when the device asks for the
   // logic-array block alone; the reader runs all the same.
   FABGEN_DEVICE device;
-  std::string text = read_file(READ_DEVICE_FILE);
-  text.replace(text.find("\"family\": 48"), 12, "\"family\": 7");
-  text.replace(text.find("\"58\": false"), 11, "\"58\": true");
   std::string error;
-  ASSERT_TRUE(fabgen_load_device_text(text, "device.json", device, error)) << error;
+  ASSERT_TRUE(fabgen_load_device_text(read_device_text(7, true), "device.json", device, error)) << error;
   FABGEN3_BROMIX_RBA_COORD_MAP coord_map(&device.basic_info, &device.die_info, device.dirt);
   FABGEN3_MOLTA_UNIFIED_BUILDER owner(&device.basic_info, &device.die_info, &device.pad_info, device.dirt);
   FABGEN3_BROMIX_IO_BUILDER io(&device.basic_info, &device.die_info, &device.pad_info, device.dirt, &coord_map, nullptr,

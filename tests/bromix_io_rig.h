@@ -111,6 +111,15 @@ struct FAMILY {
 
 const std::string READ_DEVICE_FILE = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_io/read_device.json";
 
+// The read device's description as a device of another family number, and asking for the
+// logic-array block alone when `logic_block_only`.
+inline std::string read_device_text(int family, bool logic_block_only = false) {
+  std::string text = read_file(READ_DEVICE_FILE);
+  text.replace(text.find("\"family\": 48"), 12, "\"family\": " + std::to_string(family));
+  if (logic_block_only) text.replace(text.find("\"58\": false"), 11, "\"58\": true");
+  return text;
+}
+
 // One RBA line: prefix, RBA X and Y, software X and Y, Z 0, bit address, then the reader's
 // tokens.
 inline std::string rba_line(const std::string& prefix, int rba_x, int rba_y, int x, int y, int address,
