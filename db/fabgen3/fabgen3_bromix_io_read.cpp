@@ -12,8 +12,12 @@
 #include <string>
 
 #include "fabgen3_bromix.h"
+#include "fabgen3_bromix_clocks.h"
+#include "fabgen3_bromix_dll.h"
+#include "fabgen3_bromix_dqs_logic.h"
 #include "fabgen3_bromix_io.h"
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_bromix_tsd.h"
 #include "fabgen3_hssi.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
@@ -60,11 +64,7 @@ constexpr unsigned NO_INDEX = 0xFFFFFFFFu;
 constexpr unsigned NUM_LEIM_INTERNAL_NODES = 3;
 // A level-0 setting k is coded 1 << k in the map muxes.
 constexpr unsigned MAX_LEVEL0_SETTINGS = 32;
-constexpr int UNSET = -1;
 constexpr int HOLE = -2;
-constexpr int MISSING = -3;
-// Expected missing settings of "as many as are set".
-constexpr unsigned AS_MANY_AS_SET = 0xFFFFFFFFu;
 
 // Sizes of the reader's cache arrays, and the least of each (the sibling builders may index
 // up to their own counts).
@@ -242,7 +242,7 @@ class CACHE_HOLDER {
     for (unsigned i = 0; i < count; ++i) m_list.push_back(FABGEN3_NEW(CACHE, 3u));
   }
   CACHE_LIST& list() { return m_list; }
-  CACHE* const* data() const { return m_list.data(); }
+  CACHE** data() { return m_list.data(); }
 
  private:
   CACHE_LIST m_list;
@@ -264,241 +264,6 @@ class CACHE_MAP_HOLDER {
  private:
   FABGEN3_IO_INDEX_CACHE_MAP m_map;
 };
-
-template <class... ARGS>
-void unused(const ARGS&...) {}
-
-// ================================================================ placeholders
-// Handlers of sibling builders that are not part of the library yet: one function each,
-// taking exactly what the IO readers hand the handler. Until its builder lands each does
-// nothing: a count is 0, a "$CFF" reader takes its own run of lines and drops it. When the
-// builder lands, the body becomes the call named above it.
-
-// placeholder until the clocks builder lands: clocks->handle_clkbuf_interface_leim(...)
-void placeholder_handle_clkbuf_interface_leim(FABGEN3_BROMIX_CLOCKS_BUILDER* clocks, PARSER* parser, ASMDB_DIE* die,
-                                              const std::string& name, unsigned leim_number,
-                                              const unsigned* line_indices, unsigned setting,
-                                              CACHE* const* gclk_corein_caches, CACHE* const* qclk_corein_caches,
-                                              CACHE* const* gclk_enout_caches, CACHE* const* qclk_enout_caches,
-                                              CACHE* const* gclk_switch_0_caches, CACHE* const* gclk_switch_1_caches,
-                                              unsigned& first_stage_setting, unsigned faulty_entries) {
-  unused(clocks, parser, die, name, leim_number, line_indices, setting, gclk_corein_caches, qclk_corein_caches,
-         gclk_enout_caches, qclk_enout_caches, gclk_switch_0_caches, gclk_switch_1_caches, first_stage_setting,
-         faulty_entries);
-}
-// placeholder until the clocks builder lands: clocks->m_num_gclks, clocks->m_num_qclks
-unsigned placeholder_num_gclks(const FABGEN3_BROMIX_CLOCKS_BUILDER* clocks) {
-  unused(clocks);
-  return 0;
-}
-unsigned placeholder_num_qclks(const FABGEN3_BROMIX_CLOCKS_BUILDER* clocks) {
-  unused(clocks);
-  return 0;
-}
-// placeholder until the clocks builder lands: io->fill_in_half_populated_clkbuf_leim_archgroups(die)
-void placeholder_fill_in_half_populated_clkbuf_leim_archgroups(FABGEN3_BROMIX_IO_BUILDER* io, ASMDB_DIE* die) {
-  unused(io, die);
-}
-
-// placeholder until the SERDES/DPA handlers land: io->handle_serdes_dpa_interface_leim(...)
-void placeholder_handle_serdes_dpa_interface_leim(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                                  unsigned rx_index, unsigned tx_index, BLOCK_TYPE block_type,
-                                                  const std::string& name, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
-                                                  const unsigned* line_indices, unsigned setting,
-                                                  unsigned faulty_entries) {
-  unused(io, parser, die, rx_index, tx_index, block_type, name, index_cache_map, line_indices, setting, faulty_entries);
-}
-// placeholder until the SERDES/DPA handlers land: io->handle_tx_clkmux(parser, die, name, rx_index)
-void placeholder_handle_tx_clkmux(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                  const std::string& name, unsigned rx_index) {
-  unused(io, parser, die, name, rx_index);
-}
-// placeholder until the SERDES/DPA handlers land:
-// io->fill_in_half_populated_serdes_dpa_leim_archgroups(die, index_cache_map)
-void placeholder_fill_in_half_populated_serdes_dpa_leim_archgroups(FABGEN3_BROMIX_IO_BUILDER* io, ASMDB_DIE* die,
-                                                                   FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map) {
-  unused(io, die, index_cache_map);
-}
-// placeholder until the SERDES/DPA handlers land:
-// io->handle_dcd_cfg_rio_for_rx_locations(parser, die, dcd_bit, rx_instance, port_code)
-void placeholder_handle_dcd_cfg_rio_for_rx_locations(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                                     unsigned dcd_bit, unsigned rx_instance, unsigned port_code) {
-  unused(io, parser, die, dcd_bit, rx_instance, port_code);
-}
-// placeholder until the SERDES/DPA handlers land:
-// io->handle_dcd_cfg_rio_for_rx_outputs(parser, die, dcd_bit, rx_instance, port_code)
-void placeholder_handle_dcd_cfg_rio_for_rx_outputs(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                                   unsigned dcd_bit, unsigned rx_instance, unsigned port_code) {
-  unused(io, parser, die, dcd_bit, rx_instance, port_code);
-}
-// placeholder until the SERDES/DPA handlers land:
-// io->handle_dcd_cfg_rio_for_tx_locations(parser, die, dcd_bit, tx_instance, port_code)
-void placeholder_handle_dcd_cfg_rio_for_tx_locations(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                                     unsigned dcd_bit, unsigned tx_instance, unsigned port_code) {
-  unused(io, parser, die, dcd_bit, tx_instance, port_code);
-}
-
-// placeholder until the configuration-block handlers land: io->handle_cb_clkmux(parser, die, destination, source)
-void placeholder_handle_cb_clkmux(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                  const std::string& destination, const std::string& source) {
-  unused(io, parser, die, destination, source);
-}
-// placeholder until the configuration-block handlers land:
-// io->handle_cb_interface_leim(parser, die, unused_index, name, index_cache_map, line_indices, setting)
-void placeholder_handle_cb_interface_leim(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                          unsigned unused_index, const std::string& name,
-                                          FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, const unsigned* line_indices,
-                                          unsigned setting) {
-  unused(io, parser, die, unused_index, name, index_cache_map, line_indices, setting);
-}
-// placeholder until the configuration-block handlers land:
-// io->fill_in_half_populated_cb_leim_archgroups(die, index_cache_map)
-void placeholder_fill_in_half_populated_cb_leim_archgroups(FABGEN3_BROMIX_IO_BUILDER* io, ASMDB_DIE* die,
-                                                           FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map) {
-  unused(io, die, index_cache_map);
-}
-
-// placeholder until the OCT handlers land: io->handle_oct_fast_mux(parser, die, source)
-void placeholder_handle_oct_fast_mux(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                     const std::string& source) {
-  unused(io, parser, die, source);
-}
-// placeholder until the OCT handlers land: io->handle_oct_interface_leim(...)
-void placeholder_handle_oct_interface_leim(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                           const std::string& name, unsigned leim_number, const unsigned* line_indices,
-                                           unsigned setting, CACHE* clkusr_cache, CACHE* nclrusr_cache,
-                                           CACHE* clkenusr_cache, CACHE* const* enserusr_caches,
-                                           CACHE* const* regscan_caches, CACHE* const* ser_data_caches) {
-  unused(io, parser, die, name, leim_number, line_indices, setting, clkusr_cache, nclrusr_cache, clkenusr_cache,
-         enserusr_caches, regscan_caches, ser_data_caches);
-}
-// placeholder until the OCT handlers land: io->handle_oct_s2pload_interface_leim(...)
-void placeholder_handle_oct_s2pload_interface_leim(FABGEN3_BROMIX_IO_BUILDER* io, PARSER* parser, ASMDB_DIE* die,
-                                                   const std::string& name, unsigned leim_number,
-                                                   const unsigned* line_indices, unsigned setting,
-                                                   CACHE* const* oct_logic_caches) {
-  unused(io, parser, die, name, leim_number, line_indices, setting, oct_logic_caches);
-}
-// placeholder until the OCT handlers land: io->fill_in_half_populated_oct_leim_archgroups(die)
-void placeholder_fill_in_half_populated_oct_leim_archgroups(FABGEN3_BROMIX_IO_BUILDER* io, ASMDB_DIE* die) {
-  unused(io, die);
-}
-
-// placeholder until the TSD builder lands: tsd->handle_tsd_interface_leim(...)
-void placeholder_handle_tsd_interface_leim(FABGEN3_BROMIX_TSD_BUILDER* tsd, PARSER* parser, ASMDB_DIE* die,
-                                           const std::string& name, unsigned leim_number, const unsigned* line_indices,
-                                           unsigned setting, CACHE* clkusr_cache, CACHE* clkenusr_cache,
-                                           CACHE* nclrusr_cache, CACHE* compout_test_cache, CACHE* fdbk_ctrl_cache,
-                                           CACHE* const* offsetusr_caches) {
-  unused(tsd, parser, die, name, leim_number, line_indices, setting, clkusr_cache, clkenusr_cache, nclrusr_cache,
-         compout_test_cache, fdbk_ctrl_cache, offsetusr_caches);
-}
-// placeholder until the TSD handlers land: io->fill_in_half_populated_tsd_leim_archgroups(die)
-void placeholder_fill_in_half_populated_tsd_leim_archgroups(FABGEN3_BROMIX_IO_BUILDER* io, ASMDB_DIE* die) {
-  unused(io, die);
-}
-
-// placeholder until the DLL builder lands: dll->handle_dll_input_leim_1(parser, die, name,
-// lab_line_names, node_names, line_index, caches, num_vio_lablines)
-void placeholder_handle_dll_input_leim_1(FABGEN3_BROMIX_DLL_BUILDER* dll, PARSER* parser, ASMDB_DIE* die,
-                                         const std::string& name, const std::string* lab_line_names,
-                                         const std::string* node_names, const unsigned* line_index, CACHE_LIST& caches,
-                                         unsigned num_vio_lablines) {
-  unused(dll, parser, die, name, lab_line_names, node_names, line_index, caches, num_vio_lablines);
-}
-// placeholder until the DLL builder lands: dll->handle_dll_input_leim_2(parser, die, name, node_name)
-void placeholder_handle_dll_input_leim_2(FABGEN3_BROMIX_DLL_BUILDER* dll, PARSER* parser, ASMDB_DIE* die,
-                                         const std::string& name, const std::string& node_name) {
-  unused(dll, parser, die, name, node_name);
-}
-// placeholder until the DLL builder lands: dll->fill_in_half_populated_leim_archgroup(die, expected_holes)
-void placeholder_dll_fill_in_half_populated_leim_archgroup(FABGEN3_BROMIX_DLL_BUILDER* dll, ASMDB_DIE* die,
-                                                           unsigned expected_holes) {
-  unused(dll, die, expected_holes);
-}
-// placeholder until the DLL builder lands: dll->read_rba_cff_dll(file, parser, die)
-bool placeholder_read_rba_cff_dll(FABGEN3_BROMIX_DLL_BUILDER* dll, FABGEN_RBA_FILE& file, PARSER* parser,
-                                  ASMDB_DIE* die) {
-  unused(dll, die);
-  static const FABGEN3_PREFIX_RUN runs[] = {{"DDR_CFF_DLL", 0}};
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, runs, 1);
-}
-
-// placeholder until the DQS-logic builder lands: dqs_logic->get_num_dqs_logic_blocks()
-unsigned placeholder_get_num_dqs_logic_blocks(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic) {
-  unused(dqs_logic);
-  return 0;
-}
-// placeholder until the DQS-logic builder lands: dqs_logic->get_num_leveling_blocks()
-unsigned placeholder_get_num_leveling_blocks(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic) {
-  unused(dqs_logic);
-  return 0;
-}
-// placeholder until the DQS-logic builder lands:
-// dqs_logic->handle_dqs_logic_clkmux(parser, die, destination, source, is_vio)
-void placeholder_handle_dqs_logic_clkmux(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic, PARSER* parser, ASMDB_DIE* die,
-                                         const std::string& destination, const std::string& source, bool is_vio) {
-  unused(dqs_logic, parser, die, destination, source, is_vio);
-}
-// placeholder until the DQS-logic builder lands:
-// dqs_logic->handle_leveling_clkmux(parser, die, destination, source, is_vio)
-void placeholder_handle_leveling_clkmux(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic, PARSER* parser, ASMDB_DIE* die,
-                                        const std::string& destination, const std::string& source, bool is_vio) {
-  unused(dqs_logic, parser, die, destination, source, is_vio);
-}
-// placeholder until the DQS-logic builder lands: dqs_logic->handle_dqs_logic_input_leim_1(parser,
-// die, name, line_index, caches, labline_limit, is_vio)
-void placeholder_handle_dqs_logic_input_leim_1(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic, PARSER* parser,
-                                               ASMDB_DIE* die, const std::string& name, const unsigned* line_index,
-                                               CACHE_LIST& caches, unsigned labline_limit, bool is_vio) {
-  unused(dqs_logic, parser, die, name, line_index, caches, labline_limit, is_vio);
-}
-// placeholder until the DQS-logic builder lands:
-// dqs_logic->handle_dqs_logic_input_leim_2(parser, die, name, setting, is_vio)
-void placeholder_handle_dqs_logic_input_leim_2(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic, PARSER* parser,
-                                               ASMDB_DIE* die, const std::string& name, unsigned setting, bool is_vio) {
-  unused(dqs_logic, parser, die, name, setting, is_vio);
-}
-// placeholder until the DQS-logic builder lands: dqs_logic->handle_leveling_input_leim_1(parser,
-// die, name, line_index, caches, labline_limit, is_vio)
-void placeholder_handle_leveling_input_leim_1(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic, PARSER* parser,
-                                              ASMDB_DIE* die, const std::string& name, const unsigned* line_index,
-                                              CACHE_LIST& caches, unsigned labline_limit, bool is_vio) {
-  unused(dqs_logic, parser, die, name, line_index, caches, labline_limit, is_vio);
-}
-// placeholder until the DQS-logic builder lands:
-// dqs_logic->handle_leveling_input_leim_2(parser, die, name, setting, is_vio)
-void placeholder_handle_leveling_input_leim_2(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic, PARSER* parser,
-                                              ASMDB_DIE* die, const std::string& name, unsigned setting, bool is_vio) {
-  unused(dqs_logic, parser, die, name, setting, is_vio);
-}
-// placeholder until the DQS-logic builder lands:
-// dqs_logic->fill_in_half_populated_leim_archgroup(die, expected_holes, is_vio)
-void placeholder_dqs_logic_fill_in_half_populated_leim_archgroup(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic,
-                                                                 ASMDB_DIE* die, unsigned expected_holes, bool is_vio) {
-  unused(dqs_logic, die, expected_holes, is_vio);
-}
-// placeholder until the DQS-logic builder lands: dqs_logic->read_rba_cff_dqs_logic(file, parser, die)
-bool placeholder_read_rba_cff_dqs_logic(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic, FABGEN_RBA_FILE& file,
-                                        PARSER* parser, ASMDB_DIE* die) {
-  unused(dqs_logic, die);
-  static const FABGEN3_PREFIX_RUN runs[] = {{"IRH_DCD_DQS", 0}, {"IRV_DCD_DQS", 0}};
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, runs, 2);
-}
-// placeholder until the DQS-logic builder lands: dqs_logic->read_rba_cff_leveling(file, parser, die)
-bool placeholder_read_rba_cff_leveling(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic, FABGEN_RBA_FILE& file,
-                                       PARSER* parser, ASMDB_DIE* die) {
-  unused(dqs_logic, die);
-  static const FABGEN3_PREFIX_RUN runs[] = {{"DDR_CFF_LEV", 0}};
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, runs, 1);
-}
-
-// placeholder until the MOLTA transceiver builder lands:
-// hssi->fill_in_hssi_interface_cmutestin_clkmux_archgroups(die, index_cache_map)
-void placeholder_fill_in_hssi_interface_cmutestin_clkmux_archgroups(FABGEN3_MOLTA_HSSI_BUILDER* hssi, ASMDB_DIE* die,
-                                                                    FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map) {
-  unused(hssi, die, index_cache_map);
-}
 
 }  // namespace
 
@@ -540,7 +305,7 @@ class FABGEN3_BROMIX_IO_BUILDER::CRAM_READER {
     return m_owner.molta != nullptr && m_owner.has_hssi && name == "NA" && !m_is_vio && m_leim_number > 63;
   }
   // The stage arguments of the line being routed: (line_index, 0) or (null, setting).
-  const unsigned* stage_lines() const { return m_first_stage ? m_line_index : nullptr; }
+  unsigned* stage_lines() { return m_first_stage ? m_line_index : nullptr; }
   unsigned stage_setting() const { return m_first_stage ? 0 : m_setting; }
   unsigned stage_faulty() const { return m_first_stage ? m_faulty_entries : 0; }
 
@@ -638,9 +403,9 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
   m_owner = find_owner(io.m_unified_builder);
   // The clock builder may index its caches up to its own buffer counts.
   const unsigned num_gclk_caches =
-      std::max(NUM_GCLK_CACHES, m_owner.clocks != nullptr ? placeholder_num_gclks(m_owner.clocks) : 0u);
+      std::max(NUM_GCLK_CACHES, m_owner.clocks != nullptr ? m_owner.clocks->m_num_gclks : 0u);
   const unsigned num_qclk_caches =
-      std::max(NUM_QCLK_CACHES, m_owner.clocks != nullptr ? placeholder_num_qclks(m_owner.clocks) : 0u);
+      std::max(NUM_QCLK_CACHES, m_owner.clocks != nullptr ? m_owner.clocks->m_num_qclks : 0u);
   m_gclk_corein_caches.make(num_gclk_caches);
   m_gclk_enout_caches.make(num_gclk_caches);
   m_gclk_switch_0_caches.make(num_gclk_caches);
@@ -657,12 +422,12 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
   m_dll_caches.make(NUM_DLL_CACHES);
 
   if (m_owner.found())
-    m_num_dqs_logic_blocks = m_owner.dqs_logic != nullptr ? placeholder_get_num_dqs_logic_blocks(m_owner.dqs_logic) : 0;
+    m_num_dqs_logic_blocks = m_owner.dqs_logic != nullptr ? m_owner.dqs_logic->get_num_dqs_logic_blocks() : 0;
   else
     FABGEN3_REPORT("Unified Builder Missing");
   m_dqs_logic_caches.make(NUM_DQS_LOGIC_CACHES * m_num_dqs_logic_blocks);
   if (m_owner.found())
-    m_num_leveling_blocks = m_owner.dqs_logic != nullptr ? placeholder_get_num_leveling_blocks(m_owner.dqs_logic) : 0;
+    m_num_leveling_blocks = m_owner.dqs_logic != nullptr ? m_owner.dqs_logic->get_num_leveling_blocks() : 0;
   else
     FABGEN3_REPORT("Unified Builder Missing");
   m_leveling_caches.make(NUM_LEVELING_CACHES * m_num_leveling_blocks);
@@ -717,16 +482,16 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_clkmux_line() {
     pll_feedback_fast_mux(destination, source, GENERAL_PLL_BLOCK, "VIOCLK", "VCLK");
   } else if (contains(destination, "RWLVLR")) {
     if (m_owner.dqs_logic != nullptr)
-      placeholder_handle_leveling_clkmux(m_owner.dqs_logic, m_parser, m_die, destination, source, m_is_vio);
+      m_owner.dqs_logic->handle_leveling_clkmux(m_parser, m_die, destination, source, m_is_vio);
   } else if (contains(destination, "DQS")) {
     if (m_owner.dqs_logic != nullptr)
-      placeholder_handle_dqs_logic_clkmux(m_owner.dqs_logic, m_parser, m_die, destination, source, m_is_vio);
+      m_owner.dqs_logic->handle_dqs_logic_clkmux(m_parser, m_die, destination, source, m_is_vio);
   } else if (contains(destination, "DPA")) {
     dpa_fast_mux(destination, source);
   } else if (starts_with(destination, "CTRLBLK")) {
-    placeholder_handle_cb_clkmux(&m_io, m_parser, m_die, destination, source);
+    m_io.handle_cb_clkmux(m_parser, m_die, destination, source);
   } else if (starts_with(destination, "OCT")) {
-    placeholder_handle_oct_fast_mux(&m_io, m_parser, m_die, source);
+    m_io.handle_oct_fast_mux(m_parser, m_die, source);
   } else if (starts_with(destination, "HSS")) {
     FABGEN3_CHECK(!m_is_vio, "!is_vio");
     if (FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers())
@@ -811,7 +576,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_fast_mux(const std::string& des
     FABGEN3_REPORT("Unified Builder Missing");
     return;
   }
-  if (second != NO_INDEX) placeholder_handle_tx_clkmux(&m_io, m_parser, m_die, destination, second);
+  if (second != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, second);
 }
 
 // ---------------------------------------------------------------- LEIM lines
@@ -887,18 +652,17 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
     FABGEN3_CHECK(m_is_vio, "is_vio");
     if (m_owner.dll == nullptr) return;
     if (m_first_stage)
-      placeholder_handle_dll_input_leim_1(m_owner.dll, m_parser, m_die, destination, m_lab_line_names, m_node_names,
-                                          m_line_index, m_dll_caches.list(), m_num_vio_lablines);
+      m_owner.dll->handle_dll_input_leim_1(m_parser, m_die, destination, m_lab_line_names, m_node_names, m_line_index,
+                                           m_dll_caches.list(), m_num_vio_lablines);
     else
-      placeholder_handle_dll_input_leim_2(m_owner.dll, m_parser, m_die, destination, m_node_name);
+      m_owner.dll->handle_dll_input_leim_2(m_parser, m_die, destination, m_node_name);
   } else if (starts_with(destination, "HCLKNETWK") || starts_with(destination, "VCLKNETWK") ||
              starts_with(destination, "CCLKNETWK")) {
     if (m_owner.clocks == nullptr) return;
-    placeholder_handle_clkbuf_interface_leim(m_owner.clocks, m_parser, m_die, destination, m_leim_number, stage_lines(),
-                                             stage_setting(), m_gclk_corein_caches.data(), m_qclk_corein_caches.data(),
-                                             m_gclk_enout_caches.data(), m_qclk_enout_caches.data(),
-                                             m_gclk_switch_0_caches.data(), m_gclk_switch_1_caches.data(),
-                                             m_clkbuf_scratch, stage_faulty());
+    m_owner.clocks->handle_clkbuf_interface_leim(
+        m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(), m_gclk_corein_caches.data(),
+        m_qclk_corein_caches.data(), m_gclk_enout_caches.data(), m_qclk_enout_caches.data(),
+        m_gclk_switch_0_caches.data(), m_gclk_switch_1_caches.data(), m_clkbuf_scratch, stage_faulty());
   } else if (starts_with(destination, "HCLKMX") || starts_with(destination, "VCLKMX")) {
     // The ports the clock-mux lines named with this node at this place, each handled alone.
     for (int port_index = 0; port_index < 2; ++port_index) {
@@ -909,27 +673,26 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
   } else if (starts_with(destination, "DQS")) {
     if (m_owner.dqs_logic == nullptr) return;
     if (m_first_stage)
-      placeholder_handle_dqs_logic_input_leim_1(m_owner.dqs_logic, m_parser, m_die, destination, m_line_index,
-                                                m_dqs_logic_caches.list(), m_labline_limit, m_is_vio);
+      m_owner.dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, destination, m_line_index,
+                                                       m_dqs_logic_caches.list(), m_labline_limit, m_is_vio);
     else
-      placeholder_handle_dqs_logic_input_leim_2(m_owner.dqs_logic, m_parser, m_die, destination, m_setting, m_is_vio);
+      m_owner.dqs_logic->handle_dqs_logic_input_leim_2(m_parser, m_die, destination, m_setting, m_is_vio);
   } else if (starts_with(destination, "OCT")) {
-    placeholder_handle_oct_interface_leim(&m_io, m_parser, m_die, destination, m_leim_number, stage_lines(),
-                                          stage_setting(), &m_oct_caches[0], &m_oct_caches[1], &m_oct_caches[2],
-                                          m_oct_enserusr_caches.data(), m_oct_regscan_caches.data(),
-                                          m_oct_ser_data_caches.data());
+    m_io.handle_oct_interface_leim(m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(),
+                                   &m_oct_caches[0], &m_oct_caches[1], &m_oct_caches[2], m_oct_regscan_caches.data(),
+                                   m_oct_enserusr_caches.data(), m_oct_ser_data_caches.data());
   } else if (starts_with(destination, "TSD")) {
     if (m_owner.tsd == nullptr) return;
-    placeholder_handle_tsd_interface_leim(m_owner.tsd, m_parser, m_die, destination, m_leim_number, stage_lines(),
-                                          stage_setting(), &m_tsd_caches[0], &m_tsd_caches[1], &m_tsd_caches[2],
-                                          &m_tsd_caches[3], &m_tsd_caches[4], m_tsd_offsetusr_caches.data());
+    m_owner.tsd->handle_tsd_interface_leim(m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(),
+                                           m_tsd_caches[0], m_tsd_caches[1], m_tsd_caches[2], m_tsd_caches[3],
+                                           m_tsd_caches[4], m_tsd_offsetusr_caches.data());
   } else if (starts_with(destination, "CTRLBLK") || starts_with(destination, "VOLTREG") ||
              starts_with(destination, "BGEN_CTRL")) {
-    placeholder_handle_cb_interface_leim(&m_io, m_parser, m_die, NO_INDEX, destination, m_cb_map.get(), stage_lines(),
-                                         stage_setting());
+    m_io.handle_cb_interface_leim(m_parser, m_die, NO_INDEX, destination, m_cb_map.get(), stage_lines(),
+                                  stage_setting());
   } else if (starts_with(destination, "IOS2PLOAD")) {
-    placeholder_handle_oct_s2pload_interface_leim(&m_io, m_parser, m_die, destination, m_leim_number, stage_lines(),
-                                                  stage_setting(), m_oct_logic_caches.data());
+    m_io.handle_oct_s2pload_interface_leim(m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(),
+                                           m_oct_logic_caches.data());
   } else if (starts_with(destination, "HSS")) {
     FABGEN3_CHECK(!m_is_vio, "!is_vio");
     transceiver_leim(destination);
@@ -951,26 +714,25 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_port(const std::string& port)
   } else if (contains(port, "RWLVLR")) {
     if (m_owner.dqs_logic == nullptr) return;
     if (m_first_stage)
-      placeholder_handle_leveling_input_leim_1(m_owner.dqs_logic, m_parser, m_die, port, m_line_index,
-                                               m_leveling_caches.list(), m_labline_limit, m_is_vio);
+      m_owner.dqs_logic->handle_leveling_input_leim_1(m_parser, m_die, port, m_line_index, m_leveling_caches.list(),
+                                                      m_labline_limit, m_is_vio);
     else
-      placeholder_handle_leveling_input_leim_2(m_owner.dqs_logic, m_parser, m_die, port, m_setting, m_is_vio);
+      m_owner.dqs_logic->handle_leveling_input_leim_2(m_parser, m_die, port, m_setting, m_is_vio);
   } else if (contains(port, "DQS")) {
     if (m_owner.dqs_logic == nullptr) return;
     if (m_first_stage)
-      placeholder_handle_dqs_logic_input_leim_1(m_owner.dqs_logic, m_parser, m_die, port, m_line_index,
-                                                m_dqs_logic_caches.list(), m_labline_limit, m_is_vio);
+      m_owner.dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, port, m_line_index, m_dqs_logic_caches.list(),
+                                                       m_labline_limit, m_is_vio);
     else
-      placeholder_handle_dqs_logic_input_leim_2(m_owner.dqs_logic, m_parser, m_die, port, m_setting, m_is_vio);
+      m_owner.dqs_logic->handle_dqs_logic_input_leim_2(m_parser, m_die, port, m_setting, m_is_vio);
   } else if (contains(port, "DPA")) {
     dpa_destination(port);
   } else if (starts_with(port, "CTRLBLK")) {
-    placeholder_handle_cb_interface_leim(&m_io, m_parser, m_die, NO_INDEX, port, m_cb_map.get(), stage_lines(),
-                                         stage_setting());
+    m_io.handle_cb_interface_leim(m_parser, m_die, NO_INDEX, port, m_cb_map.get(), stage_lines(), stage_setting());
   } else if (starts_with(port, "OCT")) {
-    placeholder_handle_oct_interface_leim(
-        &m_io, m_parser, m_die, port, m_leim_number, stage_lines(), stage_setting(), &m_oct_caches[0], &m_oct_caches[1],
-        &m_oct_caches[2], m_oct_enserusr_caches.data(), m_oct_regscan_caches.data(), m_oct_ser_data_caches.data());
+    m_io.handle_oct_interface_leim(m_parser, m_die, port, m_leim_number, stage_lines(), stage_setting(),
+                                   &m_oct_caches[0], &m_oct_caches[1], &m_oct_caches[2], m_oct_regscan_caches.data(),
+                                   m_oct_enserusr_caches.data(), m_oct_ser_data_caches.data());
   } else if (starts_with(port, "HSS")) {
     FABGEN3_CHECK(!m_is_vio, "!is_vio");
     transceiver_leim(port);
@@ -1043,8 +805,8 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
     return;
   }
   // The receiver (element 66) first, the transmitter (67) second.
-  placeholder_handle_serdes_dpa_interface_leim(&m_io, m_parser, m_die, second, first, SERDES_DPA_BLOCK, dpa_name,
-                                               m_serdes_dpa_map.get(), stage_lines(), stage_setting(), stage_faulty());
+  m_io.handle_serdes_dpa_interface_leim(m_parser, m_die, second, first, SERDES_DPA_BLOCK, dpa_name,
+                                        m_serdes_dpa_map.get(), stage_lines(), stage_setting(), stage_faulty());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::io_register_port(const std::string& port) {
@@ -1116,6 +878,12 @@ const IO_FILL_ROW IO_FILL_ROWS[] = {
 }  // namespace
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::fill_in_phase() {
+  // A device that asks for the logic-array block alone has no interface group to complete;
+  // the PLL fill-in still checks its lines.
+  if (no_io_groups(m_io.m_basic_info)) {
+    m_io.fill_in_half_populated_pll_leim_archgroups(m_die, m_pll_map.get());
+    return;
+  }
   const unsigned num_hio = static_cast<unsigned>(m_io.m_gid_to_hio_index_map.size());
   const unsigned num_vio = static_cast<unsigned>(m_io.m_gid_to_vio_index_map.size());
   const unsigned num_clk = static_cast<unsigned>(m_io.m_gid_to_clk_index_map.size());
@@ -1132,22 +900,19 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::fill_in_phase() {
                                                              m_hior_lablines_less_36, 0);
   }
   m_io.fill_in_half_populated_pll_leim_archgroups(m_die, m_pll_map.get());
-  placeholder_fill_in_half_populated_serdes_dpa_leim_archgroups(&m_io, m_die, m_serdes_dpa_map.get());
-  placeholder_fill_in_half_populated_cb_leim_archgroups(&m_io, m_die, m_cb_map.get());
-  placeholder_fill_in_half_populated_clkbuf_leim_archgroups(&m_io, m_die);
-  placeholder_fill_in_half_populated_oct_leim_archgroups(&m_io, m_die);
-  placeholder_fill_in_half_populated_tsd_leim_archgroups(&m_io, m_die);
+  m_io.fill_in_half_populated_serdes_dpa_leim_archgroups(m_die, m_serdes_dpa_map.get());
+  m_io.fill_in_half_populated_cb_leim_archgroups(m_die, m_cb_map.get());
+  m_io.fill_in_half_populated_clkbuf_leim_archgroups(m_die);
+  m_io.fill_in_half_populated_oct_leim_archgroups(m_die);
+  m_io.fill_in_half_populated_tsd_leim_archgroups(m_die);
   if (FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers()) {
     hssi->fill_in_half_populated_hssi_interface_leim_archgroups(m_die, m_hssi_map.get());
-    placeholder_fill_in_hssi_interface_cmutestin_clkmux_archgroups(hssi, m_die, m_hssi_map.get());
+    hssi->fill_in_hssi_interface_cmutestin_clkmux_archgroups(m_die, m_hssi_map.get());
   }
-  if (m_owner.dll != nullptr)
-    placeholder_dll_fill_in_half_populated_leim_archgroup(m_owner.dll, m_die, m_half_vio_lablines + 6);
+  if (m_owner.dll != nullptr) m_owner.dll->fill_in_half_populated_leim_archgroup(m_die, m_half_vio_lablines + 6);
   if (m_owner.dqs_logic != nullptr) {
-    placeholder_dqs_logic_fill_in_half_populated_leim_archgroup(m_owner.dqs_logic, m_die, m_half_vio_lablines + 6,
-                                                                true);
-    placeholder_dqs_logic_fill_in_half_populated_leim_archgroup(m_owner.dqs_logic, m_die, m_hior_lablines_less_36,
-                                                                false);
+    m_owner.dqs_logic->fill_in_half_populated_leim_archgroup(m_die, m_half_vio_lablines + 6, true);
+    m_owner.dqs_logic->fill_in_half_populated_leim_archgroup(m_die, m_hior_lablines_less_36, false);
   }
 }
 
@@ -1273,98 +1038,6 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
   }
 }
 
-// ---------------------------------------------------------------- partly populated LEIM groups
-
-namespace {
-
-// Marks the entries unset in `first` as holes in both muxes of a line-describing pair and
-// answers their number. An entry unset in one of the two only is reported; a pair of unequal
-// sizes is compared over the entries both have.
-unsigned mark_holes(ASMDB_MUX* first, ASMDB_MUX* second, const char* hole_text) {
-  const unsigned common = std::min(first->get_size(), second->get_size());
-  unsigned holes = 0;
-  for (unsigned e = 0; e < first->get_size(); ++e) {
-    const bool unset_in_first = first->get_bit_value(e) == UNSET;
-    if (e < common) FABGEN3_CHECK(unset_in_first == (second->get_bit_value(e) == UNSET), hole_text);
-    if (!unset_in_first) continue;
-    ++holes;
-    first->set_bit_value(e, HOLE);
-    if (e < common) second->set_bit_value(e, HOLE);
-  }
-  return holes;
-}
-
-// Marks the unset level-0 settings of instances 0 to count - 1 as missing and checks their
-// number per instance.
-void mark_missing(ASMDB_ARCH_GROUP_STD* group, unsigned count, unsigned expected_missing) {
-  for (unsigned i = 0; i < count; ++i) {
-    ASMDB_MUX* level0 = group->get_mux(i, 0);
-    if (!FABGEN3_CHECK(level0 != nullptr, "mux != NULL")) continue;
-    unsigned missing = 0;
-    unsigned filled = 0;
-    for (unsigned s = 0; s < level0->get_size(); ++s) {
-      if (level0->get_bit_value(s) == UNSET) {
-        level0->set_bit_value(s, MISSING);
-        ++missing;
-      } else {
-        ++filled;
-      }
-    }
-    if (expected_missing == AS_MANY_AS_SET)
-      FABGEN3_CHECK(missing == filled, "missing_count == filled_count");
-    else
-      FABGEN3_CHECK(missing == expected_missing, "missing_count == expected_number_of_level0_mux_holes");
-  }
-}
-
-// The group to complete, with `count` cut to its instances; null after a report.
-ASMDB_ARCH_GROUP_STD* find_fill_in_group(const DEV_BASIC_INFO* basic_info, ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
-                                         int index, BLOCK_TYPE block_type, unsigned& count) {
-  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, type, index, block_type);
-  if (!FABGEN3_FOUND_GROUP(group, basic_info)) return nullptr;
-  if (!FABGEN3_CHECK(count <= group->get_num_instances(), "count <= arch_group->get_num_instances()"))
-    count = group->get_num_instances();
-  return group;
-}
-
-}  // namespace
-
-void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_leim_archgroup(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
-                                                                      int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
-                                                                      unsigned count,
-                                                                      unsigned expected_number_of_aux_mux_holes,
-                                                                      unsigned expected_number_of_level0_mux_holes) {
-  ASMDB_ARCH_GROUP_STD* group = find_fill_in_group(m_basic_info, die, type, index, block_type, count);
-  if (group == nullptr) return;
-  ASMDB_MUX* aux = group->get_aux_mux(0);
-  ASMDB_MUX* selection = group->get_selection_mux(0);
-  if (FABGEN3_CHECK(aux != nullptr && selection != nullptr, "aux_mux != NULL && selection_mux != NULL")) {
-    FABGEN3_CHECK(aux->get_size() == selection->get_size(), "aux_mux_size == selection_mux_size");
-    const unsigned holes = mark_holes(aux, selection, "hole_in_aux_mux == hole_in_selection_mux");
-    FABGEN3_CHECK(holes == expected_number_of_aux_mux_holes, "aux_hole_count == expected_number_of_aux_mux_holes");
-  }
-  mark_missing(group, count, expected_number_of_level0_mux_holes);
-}
-
-void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
-    ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned count,
-    unsigned expected_number_of_aux_mux_holes, unsigned expected_number_of_level0_mux_holes) {
-  ASMDB_ARCH_GROUP_STD* group = find_fill_in_group(m_basic_info, die, type, index, block_type, count);
-  if (group == nullptr) return;
-  // The holes of every instance first, then the missing settings.
-  for (unsigned i = 0; i < count; ++i) {
-    auto* stage_0 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 0));
-    auto* stage_1 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 1));
-    if (!FABGEN3_CHECK(stage_0 != nullptr && stage_1 != nullptr, "heterogeneous_mux != NULL")) continue;
-    ASMDB_SIMPLE_MUX* map_0 = stage_0->get_mapping_mux();
-    ASMDB_SIMPLE_MUX* map_1 = stage_1->get_mapping_mux();
-    FABGEN3_CHECK(map_0->get_size() == map_1->get_size(), "map_mux0_size == map_mux1_size");
-    const unsigned holes = mark_holes(map_0, map_1, "hole_in_map_mux0 == hole_in_map_mux1");
-    FABGEN3_CHECK(holes == expected_number_of_aux_mux_holes, "aux_hole_count == expected_number_of_aux_mux_holes");
-  }
-  mark_missing(group, count, expected_number_of_level0_mux_holes);
-}
-
 // ---------------------------------------------------------------- PLL input lines
 
 FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_pll_index_cache(const std::string& name,
@@ -1419,6 +1092,8 @@ void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_pll_leim_archgroups(
                    "index_cache_map->size() == "
                    "(m_rba_coord_map->get_num_lvds_plls()*NUM_BROMIX_LVDS_PLL_LEIM_SIGNALS + "
                    "NUM_BROMIX_GENERAL_PLL_LEIM_SIGNALS*m_rba_coord_map->get_num_general_plls())");
+  // A device that asks for the logic-array block alone has no PLL group to complete.
+  if (no_io_groups(m_basic_info)) return;
   // Twelve level-0 settings of three lines over the LVDS PLLs' lines, eight over the
   // general PLLs'.
   const unsigned lvds_holes = lines_less(hior_lines, 36, PLL_SOURCE, "num_hior_lablines >= 36");
@@ -1471,11 +1146,11 @@ bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
     }
   };
   read_run("IRH_DCD_CFG", "IRV_DCD_CFG", false, &FABGEN3_BROMIX_IO_BUILDER::handle_dcdcfg_for_io);
-  if (more && owner.dqs_logic != nullptr) more = placeholder_read_rba_cff_dqs_logic(owner.dqs_logic, file, parser, die);
+  if (more && owner.dqs_logic != nullptr) more = owner.dqs_logic->read_rba_cff_dqs_logic(file, parser, die);
   read_run("IOH_CFFCFG", "IOV_CFFCFG", false, &FABGEN3_BROMIX_IO_BUILDER::handle_cffcfg_for_io);
   read_run("IOH_CFFLVD", "IOV_CFFLVD", true, &FABGEN3_BROMIX_IO_BUILDER::handle_cfflvd_for_io);
-  if (more && owner.dll != nullptr) more = placeholder_read_rba_cff_dll(owner.dll, file, parser, die);
-  if (more && owner.dqs_logic != nullptr) more = placeholder_read_rba_cff_leveling(owner.dqs_logic, file, parser, die);
+  if (more && owner.dll != nullptr) more = owner.dll->read_rba_cff_dll(file, parser, die);
+  if (more && owner.dqs_logic != nullptr) more = owner.dqs_logic->read_rba_cff_leveling(file, parser, die);
   return more;
 }
 
@@ -1707,12 +1382,11 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_dcdcfg_for_io(bool is_vertical, FABGEN_JE
   if (!is_vertical) {
     const int rx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_RX_ELEMENT, SERDES_RX_Z);
     if (rx >= 0) {
-      placeholder_handle_dcd_cfg_rio_for_rx_locations(this, parser, die, dcd_bit, static_cast<unsigned>(rx), port_code);
-      placeholder_handle_dcd_cfg_rio_for_rx_outputs(this, parser, die, dcd_bit, static_cast<unsigned>(rx), port_code);
+      handle_dcd_cfg_rio_for_rx_locations(parser, die, dcd_bit, static_cast<unsigned>(rx), port_code);
+      handle_dcd_cfg_rio_for_rx_outputs(parser, die, static_cast<int>(dcd_bit), rx, static_cast<int>(port_code));
     }
     const int tx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_TX_ELEMENT, SERDES_TX_Z);
-    if (tx >= 0)
-      placeholder_handle_dcd_cfg_rio_for_tx_locations(this, parser, die, dcd_bit, static_cast<unsigned>(tx), port_code);
+    if (tx >= 0) handle_dcd_cfg_rio_for_tx_locations(parser, die, dcd_bit, static_cast<unsigned>(tx), port_code);
   }
 
   if (gid == DEV_ILLEGAL_GLOBAL_ID) return;

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the IO lines of examples/bromix_small.rba: in "$CRAM" one block (clock-mux lines,
-first-stage and second-stage LEIM lines) before the first memory line, in "$CFF" one block
-(DCD configuration, CFFCFG and CFFLVD lines) after the PLL lines. Run it again after a
-change: it replaces its own blocks (the lines between its comment line and the next line of
-another reader) and leaves the rest of the file as it is.
+"""Writes the IO lines of examples/bromix_small.rba: in "$CRAM" three blocks, each after the
+file's other lines of its kind (clock-mux lines, first-stage and second-stage LEIM lines; the
+IO reader takes every line of one kind before the next kind), before the first memory line;
+in "$CFF" one block (DCD configuration, CFFCFG and CFFLVD lines) after the PLL lines. Each
+block starts with a comment line. Run it again after a change: it replaces its own lines (its
+comment lines, and the lines of its kinds whose address is in its own range) and leaves the
+rest of the file as it is.
 
 The first stages meet every expected count of the IO reader's fill-in, with the example's 36
 "HIOR" and 40 "VIO" LAB lines:
@@ -18,6 +20,7 @@ The register clocks are reached through clock-mux nodes: a clock-mux line names 
 ("HCLKMX<k>", "VCLKMX<k>") together with the cell's clock port at the line's RBA place, and
 the LEIM lines of the node at that place reach the port.
 """
+import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -26,7 +29,23 @@ EXAMPLE = os.path.join(HERE, "..", "..", "..", "examples", "bromix_small.rba")
 HIOR_LINES = 36
 VIO_LINES = 40
 CRAM_MARK = "# IO lines (tests/data/bromix_io/example_lines.py):"
+LEIM_1_MARK = "# IO first-stage lines (tests/data/bromix_io/example_lines.py)"
+LEIM_2_MARK = "# IO second-stage lines (tests/data/bromix_io/example_lines.py)"
 CFF_MARK = "# IO CFF lines (tests/data/bromix_io/example_lines.py):"
+# The addresses of this script's lines: "$CRAM" from 60001, "$CFF" from 70001; those of the
+# clock-buffer and SERDES/DPA interface lines from 90000.
+OWN_ADDRESSES = (range(60000, 80000), range(90000, 200000))
+ADDR_MAP_MARK = "# clock-buffer and SERDES/DPA blocks (tests/data/bromix_io/example_lines.py)"
+
+
+def clock_interface_lines():
+    """The address-map rows and "$CRAM" lines that complete the clock-buffer and SERDES/DPA
+    interface groups, from tests/data/bromix_clocks/make_fixture.py."""
+    path = os.path.join(HERE, "..", "bromix_clocks", "make_fixture.py")
+    spec = importlib.util.spec_from_file_location("make_fixture", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.interface_lines()
 CRAM_PREFIXES = ("IH_CLKMUX", "IV_CLKMUX", "IH_LEIM_1", "IV_LEIM_1", "IH_LEIM_2", "IV_LEIM_2")
 CFF_PREFIXES = ("IRH_DCD_CFG", "IRV_DCD_CFG", "IOH_CFFCFG", "IOV_CFFCFG", "IOH_CFFLVD", "IOV_CFFLVD")
 
@@ -131,7 +150,9 @@ def cram_block():
            "# in the fast mux is the node's number + 1); first-stage lines: LEIM number, three (LAB",
            "# line, node) pairs, destination, number; second-stage lines: LEIM number, node,",
            "# destination, number"]
-    return out + lines.clkmux + lines.leim_1 + lines.leim_2
+    _, clock_clkmux, clock_leim_1, clock_leim_2 = clock_interface_lines()
+    return (out + lines.clkmux + clock_clkmux, [LEIM_1_MARK] + lines.leim_1 + clock_leim_1,
+            [LEIM_2_MARK] + lines.leim_2 + clock_leim_2)
 
 
 def cff_block():
@@ -166,22 +187,33 @@ def first_token(text):
     return text.split()[0] if text.split() else ""
 
 
-def replace_block(lines, mark, prefixes, insert_at):
-    """Drops the old block (its comment lines and its lines) and inserts `block` where
-    `insert_at` (a function of the remaining lines) says."""
+def is_own_line(text, prefixes):
+    tokens = text.split()
+    return len(tokens) > 6 and tokens[0] in prefixes and tokens[6].isdigit() and \
+        any(int(tokens[6]) in own for own in OWN_ADDRESSES)
+
+
+def drop_own(lines, marks, prefixes):
+    """The file without this script's comment lines and lines."""
     kept = []
     in_comment = False
     for text in lines:
-        if text == mark:
+        if text in marks:
             in_comment = True
             continue
         if in_comment and text.startswith("#"):
             continue
         in_comment = False
-        if first_token(text) in prefixes:
+        if is_own_line(text, prefixes):
             continue
         kept.append(text)
-    return kept, insert_at(kept)
+    return kept
+
+
+def after_last(lines, prefixes, fallback):
+    """The place after the last line of the given kinds; `fallback` without one."""
+    places = [i for i, t in enumerate(lines) if first_token(t) in prefixes]
+    return places[-1] + 1 if places else fallback
 
 
 def main():
@@ -189,11 +221,27 @@ def main():
         lines = f.read().split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    lines, at = replace_block(lines, CRAM_MARK, CRAM_PREFIXES,
-                              lambda kept: next(i for i, t in enumerate(kept) if first_token(t) == "SW_M_LEIM_1"))
-    lines[at:at] = cram_block()
-    lines, at = replace_block(lines, CFF_MARK, CFF_PREFIXES,
-                              lambda kept: max(i for i, t in enumerate(kept) if first_token(t) == "SW_P_CFF_TB") + 1)
+    lines = drop_own(lines, (CRAM_MARK, LEIM_1_MARK, LEIM_2_MARK), CRAM_PREFIXES)
+    # The address-map rows of the clock-buffer and SERDES/DPA blocks end "$TABLES".
+    lines = [t for t in lines if t != ADDR_MAP_MARK and not (t.startswith("ADDR_MAP_L ") and " BLK_X" in t)]
+    cram = lines.index("$CRAM")
+    while cram > 0 and lines[cram - 1].strip() == "":
+        cram -= 1
+    addr_rows = clock_interface_lines()[0]
+    lines[cram:cram] = [ADDR_MAP_MARK] + addr_rows
+    memory = next(i for i, t in enumerate(lines) if first_token(t) == "SW_M_LEIM_1")
+    clkmux, leim_1, leim_2 = cram_block()
+    # Kind by kind, each block after the lines of its kind (else after the previous block).
+    at = after_last(lines[:memory], CRAM_PREFIXES[:2], memory)
+    lines[at:at] = clkmux
+    memory += len(clkmux)
+    at = after_last(lines[:memory], CRAM_PREFIXES[2:4], at + len(clkmux))
+    lines[at:at] = leim_1
+    memory += len(leim_1)
+    at = after_last(lines[:memory], CRAM_PREFIXES[4:], at + len(leim_1))
+    lines[at:at] = leim_2
+    lines = drop_own(lines, (CFF_MARK,), CFF_PREFIXES)
+    at = max(i for i, t in enumerate(lines) if first_token(t) == "SW_P_CFF_TB") + 1
     lines[at:at] = cff_block()
     with open(EXAMPLE, "w") as f:
         f.write("\n".join(lines) + "\n")
