@@ -105,7 +105,10 @@ TEST_F(BromixIoCffTest, TheLineKindsAreReadOnceEachInTheirOrder) {
     if (c.result) {
       EXPECT_EQ(rig.parser->get_cff_name(), c.next_prefix);
     }
-    EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+    // The DQS-logic, DLL and leveling readers take their lines (these are too short for
+    // them and get their reports); the IO lines are read without one.
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      EXPECT_NE(r.path, "db/fabgen3/fabgen3_bromix_io") << r.text;
     for (int address = 1; address <= 8; ++address) {
       const bool written = std::find(c.read.begin(), c.read.end(), address) != c.read.end();
       EXPECT_EQ(places_of(*rig.die, address).empty(), !written) << address;

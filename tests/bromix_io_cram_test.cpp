@@ -103,13 +103,27 @@ std::vector<int> marked_but(unsigned size, const std::vector<std::pair<unsigned,
 
 // ================================================================ frame
 
-// Reports of the fill-in phase that every read of the read device without IO lines gives.
+// Reports of the fill-in phase that every read of the read device without IO lines gives:
+// those of the IO and PLL input groups, and every report of the sibling builders' fill-ins
+// (their groups get no line here).
 std::vector<std::string> reports_but_fill_in() {
-  return report_texts_except({"aux_hole_count == expected_number_of_aux_mux_holes",
-                              "missing_count == expected_number_of_level0_mux_holes",
-                              "index_cache_map->size() == "
-                              "(m_rba_coord_map->get_num_lvds_plls()*NUM_BROMIX_LVDS_PLL_LEIM_SIGNALS + "
-                              "NUM_BROMIX_GENERAL_PLL_LEIM_SIGNALS*m_rba_coord_map->get_num_general_plls())"});
+  static const char* const fill_in_texts[] = {
+      "aux_hole_count == expected_number_of_aux_mux_holes", "missing_count == expected_number_of_level0_mux_holes",
+      "index_cache_map->size() == "
+      "(m_rba_coord_map->get_num_lvds_plls()*NUM_BROMIX_LVDS_PLL_LEIM_SIGNALS + "
+      "NUM_BROMIX_GENERAL_PLL_LEIM_SIGNALS*m_rba_coord_map->get_num_general_plls())"};
+  static const char* const sibling_paths[] = {
+      "db/fabgen3/fabgen3_bromix_io_fill_in", "db/fabgen3/fabgen3_bromix_cb",         "db/fabgen3/fabgen3_bromix_dll",
+      "db/fabgen3/fabgen3_bromix_dqs_logic",  "db/fabgen3/fabgen3_bromix_oct",        "db/fabgen3/fabgen3_bromix_tsd",
+      "db/fabgen3/fabgen3_bromix_clocks",     "db/fabgen3/fabgen3_bromix_serdes_dpa", "db/fabgen3/fabgen3_molta_hssi"};
+  std::vector<std::string> out;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) {
+    bool keep = true;
+    for (const char* t : fill_in_texts) keep = keep && r.text != t;
+    for (const char* p : sibling_paths) keep = keep && r.path != p;
+    if (keep) out.push_back(r.text);
+  }
+  return out;
 }
 
 TEST_F(BromixIoCramTest, TheThreeGroupsRunInOrderAndLeaveTheFirstLineNotTheirs) {
@@ -176,7 +190,10 @@ TEST_F(BromixIoCramTest, TheFillInPhaseReportsEveryGroupInItsOrderOnADieWithoutI
     expected.push_back("aux_hole_count == expected_number_of_aux_mux_holes");
     expected.push_back("missing_count == expected_number_of_level0_mux_holes");
   }
-  EXPECT_EQ(report_texts(), expected);
+  // The IO rows come first; the sibling builders' interface groups, empty as well, follow.
+  const std::vector<std::string> reports = report_texts();
+  ASSERT_GE(reports.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(reports.begin(), reports.begin() + expected.size()), expected);
   // The markers: every line of the HIO cell's data group is a hole, every setting missing.
   EXPECT_EQ(rig.map_values(248, 0, HIO, 0, 0), std::vector<int>(36, -2));
   EXPECT_EQ(rig.map_values(248, 0, HIO, 0, 1), std::vector<int>(36, -2));
