@@ -786,13 +786,20 @@ TEST_F(BromixIoCramTest, WithoutAFamilyBuilderTheSiblingsGetNothing) {
     auto parser = parser_at_first_line(*file, &bare.basic, &bare.die_info);
     io->read_rba_cram_io(*file, parser.get(), die.get());
   };
+  // The IO reader's own reports (the clock builder's fill-in asks for the owner as well).
+  const auto io_missing_owner = [] {
+    int n = 0;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      n += r.text == "Unified Builder Missing" && r.path == "db/fabgen3/fabgen3_bromix_io";
+    return n;
+  };
   read(rba_line("SW_M_LEIM_1", 0, 0, 0, 0, 1, "0"));
-  EXPECT_EQ(count_reports_of("Unified Builder Missing"), 2) << "the set-up asks twice";
+  EXPECT_EQ(io_missing_owner(), 2) << "the set-up asks twice";
   // A DPA line still writes its IO cell; its SERDES/DPA part has no owner to ask.
   MSG_INTERNAL_ERROR::clear_reports();
   read(rba_line("IH_CLKMUX", 0, 0, 2, 3, 11, "IOREG_DPA1 HCLKMXIN0") +
        leim_1("IH_LEIM_1", PAIRS, "DPA_IOREG0", 9, 0, 0, 0, 2, 3) + leim_1("IV_LEIM_1", PAIRS, "DLL_NDLLRST", 10));
-  EXPECT_EQ(count_reports_of("Unified Builder Missing"), 2 + 2);
+  EXPECT_EQ(io_missing_owner(), 2 + 2);
   const ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die.get(), type(258), 0, block(HIO));
   EXPECT_EQ(group->get_mux(0, 0)->get_bit_value(0), 9);
 }

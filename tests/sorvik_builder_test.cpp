@@ -1208,7 +1208,8 @@ TEST_F(SorvikBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(pairs(*die, 228, 3), (P{{11, 0}}));
   EXPECT_EQ(pairs(*die, 228, 8), (P{{3, 0}}));
   FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik = builder->cast_to_sorvik_unified_builder();
-  EXPECT_EQ(sorvik->m_addr_map->size(), 4u);
+  // The BROMIX example's four edge rows and the nine blocks of its clock buffers and LVDS channel.
+  EXPECT_EQ(sorvik->m_addr_map->size(), 13u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_quad_dprio_translation_map.size(), 2u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_rpi_table.count("RPI_RX_INV_0"), 1u);
 }

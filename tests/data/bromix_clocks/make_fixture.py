@@ -34,6 +34,8 @@ OUT = os.path.join(HERE, 'bromix_clocks.rba')
 MAX_X, MAX_Y = 19, 11
 HIOR, VIO = 36, 40
 SERDES_AT = (0, 3)
+# A pad of the bundled example for each port code (A0, B0, B1, A1): IO base name and letter.
+RIO_IO_NAMES = ['IO2L', 'IO2L', 'IO2R', 'IO4T']
 
 # GCLK buffers: (x, y, z) -> network index (the edge offset + z: left, bottom, right, top).
 GCLKS = {}
@@ -179,7 +181,9 @@ def main():
     cff.out = []
     # RIO bits (n, k): the port code is n, the bit name ends in k.
     for n, k in ((0, 36), (3, 15), (1, 36), (2, 1), (0, 105), (3, 104), (0, 104), (0, 33)):
-        cff.add('IRH_DCD_CFG', *SERDES_AT, f"RIO_BIT{k} IOREG_X0Y3 {n}")
+        # The IO name is a pad of the example that has port code n (the IO reader looks it
+        # up); the RIO bit goes by the line's block.
+        cff.add('IRH_DCD_CFG', *SERDES_AT, f"RIO_BIT{k} {RIO_IO_NAMES[n]} {n}")
     cff_dcd = list(cff.out)
     cff.out = []
     for (x, y, z), net in sorted(GCLKS.items()):
