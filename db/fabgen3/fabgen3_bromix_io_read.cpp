@@ -300,6 +300,10 @@ class FABGEN3_BROMIX_IO_BUILDER::CRAM_READER {
   void io_register_port(const std::string& port);
   void pll_destination(const std::string& destination, BLOCK_TYPE block_type);
   void transceiver_leim(const std::string& name);
+  // The sibling handlers that a destination and a clock-mux node's port share.
+  void dqs_logic_leim(const std::string& name);
+  void oct_leim(const std::string& name);
+  void cb_leim(const std::string& name);
   // Rule 1 of both routings: an unnamed horizontal LEIM above 63 belongs to the transceivers.
   bool unnamed_transceiver_leim(const std::string& name) const {
     return m_owner.molta != nullptr && m_owner.has_hssi && name == "NA" && !m_is_vio && m_leim_number > 63;
@@ -671,16 +675,9 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
       route_port(m_port);
     }
   } else if (starts_with(destination, "DQS")) {
-    if (m_owner.dqs_logic == nullptr) return;
-    if (m_first_stage)
-      m_owner.dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, destination, m_line_index,
-                                                       m_dqs_logic_caches.list(), m_labline_limit, m_is_vio);
-    else
-      m_owner.dqs_logic->handle_dqs_logic_input_leim_2(m_parser, m_die, destination, m_setting, m_is_vio);
+    dqs_logic_leim(destination);
   } else if (starts_with(destination, "OCT")) {
-    m_io.handle_oct_interface_leim(m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(),
-                                   &m_oct_caches[0], &m_oct_caches[1], &m_oct_caches[2], m_oct_regscan_caches.data(),
-                                   m_oct_enserusr_caches.data(), m_oct_ser_data_caches.data());
+    oct_leim(destination);
   } else if (starts_with(destination, "TSD")) {
     if (m_owner.tsd == nullptr) return;
     m_owner.tsd->handle_tsd_interface_leim(m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(),
@@ -688,8 +685,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
                                            m_tsd_caches[4], m_tsd_offsetusr_caches.data());
   } else if (starts_with(destination, "CTRLBLK") || starts_with(destination, "VOLTREG") ||
              starts_with(destination, "BGEN_CTRL")) {
-    m_io.handle_cb_interface_leim(m_parser, m_die, NO_INDEX, destination, m_cb_map.get(), stage_lines(),
-                                  stage_setting());
+    cb_leim(destination);
   } else if (starts_with(destination, "IOS2PLOAD")) {
     m_io.handle_oct_s2pload_interface_leim(m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(),
                                            m_oct_logic_caches.data());
@@ -719,20 +715,13 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_port(const std::string& port)
     else
       m_owner.dqs_logic->handle_leveling_input_leim_2(m_parser, m_die, port, m_setting, m_is_vio);
   } else if (contains(port, "DQS")) {
-    if (m_owner.dqs_logic == nullptr) return;
-    if (m_first_stage)
-      m_owner.dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, port, m_line_index, m_dqs_logic_caches.list(),
-                                                       m_labline_limit, m_is_vio);
-    else
-      m_owner.dqs_logic->handle_dqs_logic_input_leim_2(m_parser, m_die, port, m_setting, m_is_vio);
+    dqs_logic_leim(port);
   } else if (contains(port, "DPA")) {
     dpa_destination(port);
   } else if (starts_with(port, "CTRLBLK")) {
-    m_io.handle_cb_interface_leim(m_parser, m_die, NO_INDEX, port, m_cb_map.get(), stage_lines(), stage_setting());
+    cb_leim(port);
   } else if (starts_with(port, "OCT")) {
-    m_io.handle_oct_interface_leim(m_parser, m_die, port, m_leim_number, stage_lines(), stage_setting(),
-                                   &m_oct_caches[0], &m_oct_caches[1], &m_oct_caches[2], m_oct_regscan_caches.data(),
-                                   m_oct_enserusr_caches.data(), m_oct_ser_data_caches.data());
+    oct_leim(port);
   } else if (starts_with(port, "HSS")) {
     FABGEN3_CHECK(!m_is_vio, "!is_vio");
     transceiver_leim(port);
@@ -748,6 +737,25 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::transceiver_leim(const std::string&
   if (hssi == nullptr) return;
   hssi->handle_hssi_interface_leim(m_parser, m_die, name, m_leim_number, m_hssi_map.get(), stage_lines(),
                                    stage_setting());
+}
+
+void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dqs_logic_leim(const std::string& name) {
+  if (m_owner.dqs_logic == nullptr) return;
+  if (m_first_stage)
+    m_owner.dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, name, m_line_index, m_dqs_logic_caches.list(),
+                                                     m_labline_limit, m_is_vio);
+  else
+    m_owner.dqs_logic->handle_dqs_logic_input_leim_2(m_parser, m_die, name, m_setting, m_is_vio);
+}
+
+void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::oct_leim(const std::string& name) {
+  m_io.handle_oct_interface_leim(m_parser, m_die, name, m_leim_number, stage_lines(), stage_setting(), &m_oct_caches[0],
+                                 &m_oct_caches[1], &m_oct_caches[2], m_oct_regscan_caches.data(),
+                                 m_oct_enserusr_caches.data(), m_oct_ser_data_caches.data());
+}
+
+void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::cb_leim(const std::string& name) {
+  m_io.handle_cb_interface_leim(m_parser, m_die, NO_INDEX, name, m_cb_map.get(), stage_lines(), stage_setting());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::io_cell_destination(const std::string& destination) {
