@@ -256,6 +256,11 @@ FABGEN3_BROMIX_RBA_COORD_MAP::~FABGEN3_BROMIX_RBA_COORD_MAP() {
   }
 }
 
+void FABGEN3_BROMIX_RBA_COORD_MAP::clear_rba_entries() {
+  for (FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* entry : m_rba_entry_vector) FABGEN3_DELETE(entry);
+  m_rba_entry_vector.clear();
+}
+
 void FABGEN3_BROMIX_RBA_COORD_MAP::add_pll_rba_block_info(FABGEN_JEV_RBA_LINE_PARSER* parser,
                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   m_rba_entry_vector.push_back(FABGEN3_NEW(FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY, m_basic_info, parser->get_rba_x(),
@@ -748,6 +753,7 @@ ASMDB_DIE* FABGEN3_BROMIX_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
+  m_rba_coord_map->clear_rba_entries();
   rba_line_parser.read_section_name(file);
   read_rba_version_section(file, &rba_line_parser, die);
   // Each section is read whether or not the parser stands on its name.
