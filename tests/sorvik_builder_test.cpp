@@ -1208,7 +1208,9 @@ TEST_F(SorvikBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(pairs(*die, 228, 3), (P{{11, 0}}));
   EXPECT_EQ(pairs(*die, 228, 8), (P{{3, 0}}));
   FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik = builder->cast_to_sorvik_unified_builder();
-  EXPECT_EQ(sorvik->m_addr_map->size(), 6u);
+  // The BROMIX example's four edge rows, the nine blocks of its clock buffers and LVDS channel,
+  // and the top DQS pad's place (the left one's, (0, 3), is a clock-buffer block's too).
+  EXPECT_EQ(sorvik->m_addr_map->size(), 14u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_quad_dprio_translation_map.size(), 2u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_rpi_table.count("RPI_RX_INV_0"), 1u);
 }

@@ -2,8 +2,9 @@
 // shared with BROMIX reach through cast_to_molta_unified_builder: the coordinate and address
 // maps with their coordinate services, and the clocks, SERDES/DPA and IO builders (the IO
 // builder with this family builder as its owner). Its build phase makes the SERDES/DPA and
-// clock groups; it reads no RBA file yet. The entry does not build it: the family builder
-// itself completes it.
+// clock groups; it reads no RBA file yet. The DLL, DQS-logic, TSD and transceiver builders
+// and the transceiver flag stay null and false until the family builder creates them; the
+// entry does not build it: the family builder itself completes it.
 #ifndef FABGEN3_MOLTA_H
 #define FABGEN3_MOLTA_H
 
@@ -14,9 +15,13 @@
 
 class FABGEN3_BROMIX_ADDRESS_MAP;
 class FABGEN3_BROMIX_CLOCKS_BUILDER;
+class FABGEN3_BROMIX_DLL_BUILDER;
+class FABGEN3_BROMIX_DQS_LOGIC_BUILDER;
 class FABGEN3_BROMIX_IO_BUILDER;
 class FABGEN3_BROMIX_RBA_COORD_MAP;
 class FABGEN3_BROMIX_SERDES_DPA_BUILDER;
+class FABGEN3_BROMIX_TSD_BUILDER;
+class FABGEN3_MOLTA_HSSI_BUILDER;
 
 class FABGEN3_MOLTA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
  public:
@@ -42,6 +47,12 @@ class FABGEN3_MOLTA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   FABGEN3_BROMIX_SERDES_DPA_BUILDER* m_serdes_dpa_builder = nullptr;
   FABGEN3_BROMIX_RBA_COORD_MAP* m_rba_coord_map = nullptr;
   FABGEN3_BROMIX_ADDRESS_MAP* m_addr_map = nullptr;
+  FABGEN3_BROMIX_DLL_BUILDER* m_dll_builder = nullptr;
+  FABGEN3_BROMIX_DQS_LOGIC_BUILDER* m_dqs_logic_builder = nullptr;
+  FABGEN3_BROMIX_TSD_BUILDER* m_tsd_builder = nullptr;
+  // Whether the die has transceiver elements (691); the transceiver builder exists only then.
+  bool m_has_hssi = false;
+  FABGEN3_MOLTA_HSSI_BUILDER* m_hssi_builder = nullptr;
 };
 
 #endif  // FABGEN3_MOLTA_H

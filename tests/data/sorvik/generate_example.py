@@ -61,7 +61,7 @@ for pad in device["pads"]:
 device["pads"] += [
     {"gid": 5003, "bool": {"8": True, "4": True, "62": True, "114": False, "115": True},
      "string": {"1": "K4", "5": "IO_R3A0", "7": "A0"}},
-    {"gid": 5012, "bool": {"8": True, "1": True, "62": True, "14": True, "10": True, "114": True},
+    {"gid": 5013, "bool": {"8": True, "1": True, "62": True, "14": True, "10": True, "114": True},
      "string": {"1": "A5", "5": "IO_T5A0", "7": "A0"}},
     {"gid": 5060, "bool": {"65": True}, "string": {"1": "R1", "5": "HSSI_RX0"}},
     {"gid": 5061, "bool": {"66": True}, "string": {"1": "R2", "5": "HSSI_TX0"}},
