@@ -62,6 +62,8 @@ class HssiGroupsTestOf : public QUIET_HOST_TEST {
   void SetUp() override {
     QUIET_HOST_TEST::SetUp();
     m_builder = std::make_unique<FAMILY>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    // A SORVIK builder reports the transceiver elements this bare device lacks.
+    MSG_INTERNAL_ERROR::clear_reports();
     m_die.reset(new_die());
   }
   ASMDB_ARCH_GROUP_STD* std_group(int type, int index, int block) {

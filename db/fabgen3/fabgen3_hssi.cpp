@@ -313,7 +313,7 @@ int FABGEN3_HSSI_BUILDER::get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE 
 }
 
 void FABGEN3_HSSI_BUILDER::get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
-                                                       std::vector<const ASMDB_DIRT*>& children) {
+                                                       std::vector<const ASMDB_DIRT*>& children) const {
   if (!FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL")) return;
   const ASMDB_DIRT* coord_map_node = m_dirt->get_child(kDirtCoordMap);
   if (!FABGEN3_CHECK(coord_map_node != nullptr, "coord_map_node != NULL")) return;

@@ -120,7 +120,8 @@ class FABGEN3_HSSI_BUILDER {
   int get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& index_text,
                                 bool* recognized = nullptr);
   // Appends the coordinate-map elements of that block kind, in tree order.
-  void get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::vector<const ASMDB_DIRT*>& children);
+  void get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                   std::vector<const ASMDB_DIRT*>& children) const;
 
   // ---------------------------------------------------------------- RPI table
 

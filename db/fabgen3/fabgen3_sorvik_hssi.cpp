@@ -4,18 +4,407 @@
 #include "fabgen3_sorvik_hssi.h"
 // clang-format on
 
+#include <algorithm>
+#include <vector>
+
+#include "fabgen3.h"
+
+namespace {
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+constexpr DEV_PHYS_IMPL_ENUM P(int p) { return static_cast<DEV_PHYS_IMPL_ENUM>(p); }
+constexpr DEV_ELEMENT_ENUM E(int e) { return static_cast<DEV_ELEMENT_ENUM>(e); }
+constexpr ASMDB_DIRT_TYPE DIRT(int t) { return static_cast<ASMDB_DIRT_TYPE>(t); }
+
+constexpr ASMDB_DIRT_TYPE kDirtGidLists = DIRT(23);
+constexpr ASMDB_DIRT_TYPE kDirtIcdIndex = DIRT(48);
+constexpr ASMDB_DIRT_TYPE kDirtX = DIRT(41);
+constexpr ASMDB_DIRT_TYPE kDirtY = DIRT(42);
+constexpr ASMDB_DIRT_TYPE kDirtZ = DIRT(43);
+constexpr int kNoIndex = static_cast<int>(FABGEN3_HSSI_BUILDER::NO_INDEX);
+
+// The hard-IP row takes another physical implementation on this device.
+constexpr int kDeviceWithOwnHipImpl = 286;
+constexpr int kHipImplOfThatDevice = 548;
+
+// How a block type of the index scheme reads the channel.
+enum CHANNEL_RULE {
+  CHANNEL_NOT_READ,  // one block per quad
+  CHANNEL_OFFSET,    // the channel picks the y offset
+  CHANNEL_MUST_BE_0,
+  CHANNEL_MUST_BE_1,
+  CHANNEL_OWN_PLACE,  // AUX block, hard IP: its own coordinate-map entry, channel -1
+};
+
+struct INDEX_ROW {
+  int block_type;
+  int coord_map_block_type;
+  int z;            // unused for CHANNEL_OWN_PLACE
+  int num_offsets;  // offsets the channel may pick (CHANNEL_OFFSET), else 1
+  int y_offsets[4];
+  CHANNEL_RULE rule;
+  int element;
+};
+
+// Where each block of a quad lies relative to the quad's coordinate-map place.
+const INDEX_ROW kIndexRows[] = {
+    {65, 65, 135, 1, {0}, CHANNEL_NOT_READ, 397},           {68, 65, 139, 1, {6}, CHANNEL_NOT_READ, 587},
+    {217, 65, 139, 4, {0, 3, 12, 15}, CHANNEL_OFFSET, 691}, {218, 65, 140, 4, {0, 3, 12, 15}, CHANNEL_OFFSET, 693},
+    {219, 65, 137, 4, {0, 3, 12, 15}, CHANNEL_OFFSET, 692}, {220, 65, 138, 4, {0, 3, 12, 15}, CHANNEL_OFFSET, 694},
+    {229, 65, 135, 4, {0, 3, 12, 15}, CHANNEL_OFFSET, 194}, {238, 65, 136, 4, {0, 3, 12, 15}, CHANNEL_OFFSET, 696},
+    {233, 65, 135, 2, {6, 9}, CHANNEL_OFFSET, 194},         {72, 65, 149, 2, {6, 9}, CHANNEL_OFFSET, 1319},
+    {239, 65, 136, 1, {6}, CHANNEL_MUST_BE_0, 696},         {240, 65, 136, 1, {9}, CHANNEL_MUST_BE_1, 696},
+    {227, 227, 0, 1, {0}, CHANNEL_OWN_PLACE, 695},          {71, 71, 0, 1, {0}, CHANNEL_OWN_PLACE, 589},
+};
+
+const INDEX_ROW* index_row_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  for (const INDEX_ROW& row : kIndexRows)
+    if (row.block_type == static_cast<int>(block_type)) return &row;
+  return nullptr;
+}
+
+// LEIM line index of each "HCLKMXIN" clock input.
+const int kHclkmxinLeimIndex[] = {26, 62, 27, 63, 28, 31, 29, 30, 101, 102, 103};
+
+// The core-in clock buffers' names by base device: the y that carries the name on base
+// devices 286, 288, 292 and 296 (-1: the device has no such buffer).
+struct PCLK_NAME_ROW {
+  const char* name;
+  int y[4];
+};
+constexpr int kPclkDevices[] = {286, 288, 292, 296};
+// clang-format off
+const PCLK_NAME_ROW kPclkNames[] = {
+    {"HSSI_QUADL0_PCS0_RX_COREIN", {13, 6, 3, 3}},
+    {"HSSI_QUADL0_PCS0_TX_COREIN", {14, 7, 4, 4}},
+    {"HSSI_QUADL0_PCS1_RX_COREIN", {15, 11, 8, 8}},
+    {"HSSI_QUADL0_PCS1_TX_COREIN", {16, 12, 9, 9}},
+    {"HSSI_QUADL0_CMU0_RX_COREIN", {17, 16, 13, 13}},
+    {"HSSI_QUADL0_PCS2_RX_COREIN", {19, 19, 16, 16}},
+    {"HSSI_QUADL0_PCS2_TX_COREIN", {20, 20, 17, 17}},
+    {"HSSI_QUADL0_PCS3_RX_COREIN", {21, 23, 20, 20}},
+    {"HSSI_QUADL0_PCS3_TX_COREIN", {22, 24, 21, 21}},
+    {"HSSI_QUADL1_PCS0_RX_COREIN", {-1, 28, 27, 26}},
+    {"HSSI_QUADL1_PCS0_TX_COREIN", {-1, 29, 28, 27}},
+    {"HSSI_QUADL1_PCS1_RX_COREIN", {-1, 34, 32, 31}},
+    {"HSSI_QUADL1_PCS1_TX_COREIN", {-1, 35, 33, 32}},
+    {"HSSI_QUADL1_CMU0_RX_COREIN", {-1, 39, 36, 36}},
+    {"HSSI_QUADL1_PCS2_RX_COREIN", {-1, 42, 38, 39}},
+    {"HSSI_QUADL1_PCS2_TX_COREIN", {-1, 43, 39, 40}},
+    {"HSSI_QUADL1_PCS3_RX_COREIN", {-1, 45, 42, 43}},
+    {"HSSI_QUADL1_PCS3_TX_COREIN", {-1, 46, 43, 44}},
+    {"HSSI_QUADL2_PCS0_RX_COREIN", {-1, -1, 50, 48}},
+    {"HSSI_QUADL2_PCS0_TX_COREIN", {-1, -1, 51, 49}},
+    {"HSSI_QUADL2_PCS1_RX_COREIN", {-1, -1, 54, 53}},
+    {"HSSI_QUADL2_PCS1_TX_COREIN", {-1, -1, 55, 54}},
+    {"HSSI_QUADL2_CMU0_RX_COREIN", {-1, -1, 60, 59}},
+    {"HSSI_QUADL2_PCS2_RX_COREIN", {-1, -1, 62, 61}},
+    {"HSSI_QUADL2_PCS2_TX_COREIN", {-1, -1, 63, 62}},
+    {"HSSI_QUADL2_PCS3_RX_COREIN", {-1, -1, 66, 65}},
+    {"HSSI_QUADL2_PCS3_TX_COREIN", {-1, -1, 67, 66}},
+    {"HSSI_QUADL3_PCS0_RX_COREIN", {-1, -1, -1, 72}},
+    {"HSSI_QUADL3_PCS0_TX_COREIN", {-1, -1, -1, 73}},
+    {"HSSI_QUADL3_PCS1_RX_COREIN", {-1, -1, -1, 77}},
+    {"HSSI_QUADL3_PCS1_TX_COREIN", {-1, -1, -1, 78}},
+    {"HSSI_QUADL3_CMU0_RX_COREIN", {-1, -1, -1, 82}},
+    {"HSSI_QUADL3_PCS2_RX_COREIN", {-1, -1, -1, 84}},
+    {"HSSI_QUADL3_PCS2_TX_COREIN", {-1, -1, -1, 85}},
+    {"HSSI_QUADL3_PCS3_RX_COREIN", {-1, -1, -1, 88}},
+    {"HSSI_QUADL3_PCS3_TX_COREIN", {-1, -1, -1, 89}},
+};
+// clang-format on
+
+// The column of a base device in kPclkNames; -1 for none. The devices are compared in
+// the order 292, 288, 286, 296; each appears once, so the order does not show.
+int pclk_column_of(int base_device) {
+  for (int column = 0; column < 4; ++column)
+    if (kPclkDevices[column] == base_device) return column;
+  return -1;
+}
+
+// The first integer of the entry's child of that type; reported with `text` when missing.
+bool read_child_int(const ASMDB_DIRT* entry, ASMDB_DIRT_TYPE type, const char* text, int& value) {
+  const ASMDB_DIRT* child = entry->get_child(type);
+  if (!FABGEN3_CHECK(child != nullptr, text)) return false;
+  value = static_cast<int>(child->get_int_data(0));
+  return true;
+}
+
+}  // namespace
+
 FABGEN3_SORVIK_HSSI_BUILDER::FABGEN3_SORVIK_HSSI_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                          ASMDB_DIRT_INNER* dirt)
-    : FABGEN3_HSSI_BUILDER(basic_info, die_info, dirt) {}
+    : FABGEN3_HSSI_BUILDER(basic_info, die_info, dirt) {
+  build_hssi_gid_maps();
+  build_hssi_hip_maps();
+}
 
 FABGEN3_SORVIK_HSSI_BUILDER::~FABGEN3_SORVIK_HSSI_BUILDER() {}
 
-int FABGEN3_SORVIK_HSSI_BUILDER::get_sorvik_hssi_pclk_index(const std::string& name) const {
-  const auto gid_iter = m_hssi_pclk_map.find(name);
-  if (!FABGEN3_CHECK(gid_iter != m_hssi_pclk_map.end(), "gid_iter != m_hssi_pclk_map.end()")) return -1;
-  const uint32_t gid = gid_iter->second;
-  if (!FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID")) return -1;
-  const auto iter = m_gid_to_pclk.find(gid);
-  if (!FABGEN3_CHECK(iter != m_gid_to_pclk.end(), "iter != m_gid_to_pclk.end()")) return -1;
+// ================================================================ gid maps
+
+void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_gid_maps() {
+  const bool own_hip_impl =
+      m_basic_info != nullptr && static_cast<int>(m_basic_info->get_device_enum()) == kDeviceWithOwnHipImpl;
+  struct ROW {
+    GID_MAP* gid_map;
+    int block_type;
+    int phys_impl;
+    int element;
+  };
+  const ROW rows[] = {
+      {&m_gid_to_quad_map, 65, 1, 397},
+      {&m_gid_to_cmu_pcs, 68, 459, 587},
+      {&m_gid_to_tx_pcs, 218, 1, 693},
+      {&m_gid_to_rx_pcs, 217, 1, 691},
+      {&m_gid_to_tx_pma, 220, 458, 694},
+      {&m_gid_to_rx_pma, 219, 458, 692},
+      {&m_gid_to_pcie_hip, 227, own_hip_impl ? kHipImplOfThatDevice : 1, 695},
+      {&m_gid_to_cdr_pll, 229, 469, 194},
+      {&m_gid_to_cmu_pll, 233, 470, 194},
+      {&m_gid_to_channel_clkdiv, 238, 464, 696},
+      {&m_gid_to_cmu0_clkdiv, 239, 465, 696},
+      {&m_gid_to_cmu1_clkdiv, 240, 466, 696},
+      {&m_gid_to_refclk_divider, 72, 1, 1319},
+      {&m_gid_to_aux, 71, 1, 589},
+  };
+  for (const ROW& row : rows) build_gid_map(*row.gid_map, B(row.block_type), P(row.phys_impl), E(row.element));
+  build_hssi_pclk_gid_map(m_gid_to_pclk, B(78), P(49), E(511));
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_hip_maps() {
+  std::vector<FABGEN3_Y_LOC_STRUCT> hips;
+  for (const auto& entry : m_gid_to_pcie_hip) {
+    const uint32_t gid = entry.first;
+    DEV_LOCATION location;
+    if (m_die_info != nullptr) m_die_info->get_location_of_gid(gid, location);
+    hips.push_back({gid, location[DEV_LOCATION_Y]});
+    FABGEN3_CHECK(is_left_gid(gid), "is_left_gid(gid)");
+  }
+  // Equal y keeps ascending gid order.
+  std::stable_sort(hips.begin(), hips.end(), fabgen3_compare_y_loc_struct);
+  for (std::size_t i = 0; i < hips.size(); ++i) m_left_gid_to_pcie_hip[static_cast<uint32_t>(i)] = hips[i].gid;
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_pclk_gid_map(GID_MAP& gid_map, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                          DEV_PHYS_IMPL_ENUM phys_impl_enum,
+                                                          DEV_ELEMENT_ENUM dev_element) {
+  FABGEN3_CHECK(gid_map.size() == 0, "gid_map.size() == 0");
+  const DEV_ELEMENT_DESC* elem_desc =
+      m_basic_info != nullptr ? m_basic_info->get_element_by_enum(dev_element) : nullptr;
+  // Without the element there are no buffers to walk, without the tree node nowhere to
+  // record them.
+  if (!FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") || m_die_info == nullptr) return;
+  const unsigned num_instances = m_die_info->get_num_instances(elem_desc);
+  if (!FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL")) return;
+
+  ASMDB_DIRT* child = m_dirt->get_child(kDirtGidLists);
+  ASMDB_DIRT_INNER* gid_lists = nullptr;
+  if (child == nullptr) {
+    gid_lists = FABGEN3_NEW(ASMDB_DIRT_INNER, kDirtGidLists);
+    m_dirt->add_child(gid_lists);
+  } else {
+    gid_lists = child->get_inner();
+  }
+  ASMDB_DIRT_INTEGER* gid_list = nullptr;
+  if (FABGEN3_CHECK(gid_lists != nullptr, "dirt_23 != NULL")) {
+    gid_list = FABGEN3_NEW(ASMDB_DIRT_INTEGER, DIRT(static_cast<int>(block_type)));
+    gid_lists->add_child(gid_list);
+  }
+
+  // The base device is the same for every buffer.
+  const int base_device = static_cast<int>(fabgen3_get_base_device(m_basic_info->get_device_enum()));
+  const int column = pclk_column_of(base_device);
+  uint32_t running_index = 0;
+  DEV_LOCATION location;
+  for (unsigned i = 0; i < num_instances; ++i) {
+    const unsigned gid = m_die_info->get_gid_of_instance(elem_desc, i);
+    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    const int phys_impl = m_die_info->get_kind_of_gid(gid, 0);
+    m_die_info->get_location_of_gid(gid, location);
+    if (phys_impl != static_cast<int>(phys_impl_enum) || location[DEV_LOCATION_X] != 0) continue;
+    const int y = location[DEV_LOCATION_Y];
+    FABGEN3_CHECK(location[DEV_LOCATION_Z] == 127 || location[DEV_LOCATION_Z] == 20,
+                  "location[DEV_LOCATION_Z] == 127 || location[DEV_LOCATION_Z] == 20");
+    if (column < 0) {
+      FABGEN3_REPORT("Invalid SORVIK device.");
+    } else {
+      const PCLK_NAME_ROW* named = nullptr;
+      for (const PCLK_NAME_ROW& row : kPclkNames) {
+        if (row.y[column] == y) {
+          named = &row;
+          break;
+        }
+      }
+      if (named != nullptr)
+        m_hssi_pclk_map[named->name] = gid;
+      else
+        FABGEN3_REPORT("Don't know how to processs this hssi clock buf.");
+    }
+    gid_map[gid] = running_index++;
+    if (gid_list != nullptr) gid_list->add_value(gid);
+  }
+  if (gid_map.empty()) {
+    std::string text;
+    stl_sprintf(text, "gid_map = 0: block_type=%d, phys_impl_enum=%d, dev_element=%d", static_cast<int>(block_type),
+                static_cast<int>(phys_impl_enum), static_cast<int>(dev_element));
+    FABGEN3_REPORT(text);
+  }
+}
+
+// ================================================================ index scheme
+
+const FABGEN3_HSSI_BUILDER::GID_MAP* FABGEN3_SORVIK_HSSI_BUILDER::gid_map_of(
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
+  switch (static_cast<int>(block_type)) {
+    case 65:
+      return &m_gid_to_quad_map;
+    case 68:
+      return &m_gid_to_cmu_pcs;
+    case 217:
+      return &m_gid_to_rx_pcs;
+    case 218:
+      return &m_gid_to_tx_pcs;
+    case 219:
+      return &m_gid_to_rx_pma;
+    case 220:
+      return &m_gid_to_tx_pma;
+    case 229:
+      return &m_gid_to_cdr_pll;
+    case 238:
+      return &m_gid_to_channel_clkdiv;
+    case 233:
+      return &m_gid_to_cmu_pll;
+    case 72:
+      return &m_gid_to_refclk_divider;
+    case 239:
+      return &m_gid_to_cmu0_clkdiv;
+    case 240:
+      return &m_gid_to_cmu1_clkdiv;
+    case 227:
+      return &m_gid_to_pcie_hip;
+    case 71:
+      return &m_gid_to_aux;
+    default:
+      return nullptr;
+  }
+}
+
+int FABGEN3_SORVIK_HSSI_BUILDER::get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                int channel) const {
+  const INDEX_ROW* row = index_row_of(block_type);
+  if (row == nullptr) {
+    FABGEN3_REPORT("Unexpected ASMDB_ARCH_GROUP_BLOCK_TYPE");
+    return kNoIndex;
+  }
+  // The channel first: a channel that is none of the block's names another channel's
+  // block, so nothing is looked up for it.
+  int y_offset = row->y_offsets[0];
+  switch (row->rule) {
+    case CHANNEL_NOT_READ:
+      break;
+    case CHANNEL_OFFSET:
+      if (channel < 0 || channel >= row->num_offsets) {
+        FABGEN3_REPORT("Unexpected channel index");
+        return kNoIndex;
+      }
+      y_offset = row->y_offsets[channel];
+      break;
+    // The fixed offsets hold whatever the channel; the report is a warning.
+    case CHANNEL_MUST_BE_0:
+      FABGEN3_CHECK(channel == 0, "channel_index == 0");
+      break;
+    case CHANNEL_MUST_BE_1:
+      FABGEN3_CHECK(channel == 1, "channel_index == 1");
+      break;
+    case CHANNEL_OWN_PLACE:
+      FABGEN3_CHECK(channel == -1, "channel_index == -1");
+      break;
+  }
+
+  std::vector<const ASMDB_DIRT*> children;
+  get_dirt_coord_map_children(B(row->coord_map_block_type), children);
+  const ASMDB_DIRT* place = nullptr;
+  for (const ASMDB_DIRT* child : children) {
+    int child_icd_index = 0;
+    if (!read_child_int(child, kDirtIcdIndex, "icd_index != NULL", child_icd_index)) continue;
+    if (static_cast<uint32_t>(child_icd_index) == icd_index) {
+      place = child;
+      break;
+    }
+  }
+  if (!FABGEN3_CHECK(place != nullptr, "found")) return kNoIndex;
+  int x = 0;
+  int y = 0;
+  int z = 0;
+  const bool has_x = read_child_int(place, kDirtX, "sw_loc_x != NULL", x);
+  const bool has_y = read_child_int(place, kDirtY, "sw_loc_y != NULL", y);
+  const bool has_z = read_child_int(place, kDirtZ, "sw_loc_z != NULL", z);
+  if (!has_x || !has_y || !has_z) return kNoIndex;
+
+  DEV_LOCATION location;
+  location[DEV_LOCATION_X] = x;
+  if (row->rule == CHANNEL_OWN_PLACE) {
+    location[DEV_LOCATION_Y] = y;
+    location[DEV_LOCATION_Z] = z;
+  } else {
+    location[DEV_LOCATION_Y] = y + y_offset;
+    location[DEV_LOCATION_Z] = row->z;
+  }
+  const DEV_ELEMENT_DESC* elem_desc =
+      m_basic_info != nullptr ? m_basic_info->get_element_by_enum(E(row->element)) : nullptr;
+  if (!FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") || m_die_info == nullptr) return kNoIndex;
+  const unsigned gid = m_die_info->get_gid_at_location(location, elem_desc);
+  if (!FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID")) return kNoIndex;
+  const GID_MAP* gid_map = gid_map_of(block_type);
+  const auto iter = gid_map->find(gid);
+  if (!FABGEN3_CHECK(iter != gid_map->end(), "iter != gid_map->end()")) return kNoIndex;
   return static_cast<int>(iter->second);
+}
+
+int FABGEN3_SORVIK_HSSI_BUILDER::convert_quad2hip_index(uint32_t quad_icd_index) const {
+  const int quad_index = get_hssi_index(quad_icd_index, B(65), -1);
+  if (quad_index == kNoIndex) return kNoIndex;
+  uint32_t quad_gid = DEV_ILLEGAL_GLOBAL_ID;
+  for (const auto& entry : m_gid_to_quad_map) {
+    if (entry.second == static_cast<uint32_t>(quad_index)) {
+      quad_gid = entry.first;
+      break;
+    }
+  }
+  if (!FABGEN3_CHECK(quad_gid != DEV_ILLEGAL_GLOBAL_ID, "found")) return kNoIndex;
+  int hip_number = 0;
+  const bool has_hip =
+      m_die_info != nullptr && m_die_info->get_int_data(quad_gid, static_cast<DEV_DIE_INFO_INT_ENUM>(19), &hip_number);
+  if (!FABGEN3_CHECK(has_hip, "The quad that was specified is not associated with a HIP!")) return kNoIndex;
+  // Hard IPs are numbered for the left half only.
+  if (!FABGEN3_CHECK(is_left_gid(quad_gid), "is_left_gid(quad_gid)")) return kNoIndex;
+  const auto index_iter = m_left_gid_to_pcie_hip.find(static_cast<uint32_t>(hip_number));
+  if (!FABGEN3_CHECK(index_iter != m_left_gid_to_pcie_hip.end(), "index_iter != m_left_gid_to_pcie_hip.end()"))
+    return kNoIndex;
+  const uint32_t hip_gid = index_iter->second;
+  if (!FABGEN3_CHECK(hip_gid != DEV_ILLEGAL_GLOBAL_ID, "hip_gid != DEV_ILLEGAL_GLOBAL_ID")) return kNoIndex;
+  const auto find_iter = m_gid_to_pcie_hip.find(hip_gid);
+  if (!FABGEN3_CHECK(find_iter != m_gid_to_pcie_hip.end(), "find_iter != m_gid_to_pcie_hip.end()")) return kNoIndex;
+  return static_cast<int>(find_iter->second);
+}
+
+int FABGEN3_SORVIK_HSSI_BUILDER::get_corresponding_leim_index(uint32_t hclkmxin_number) const {
+  constexpr uint32_t kCount = sizeof(kHclkmxinLeimIndex) / sizeof(kHclkmxinLeimIndex[0]);
+  if (!FABGEN3_CHECK(hclkmxin_number < kCount, "hclkmxin_number <= 10")) return -1;
+  return kHclkmxinLeimIndex[hclkmxin_number];
+}
+
+// ================================================================ core-in clocks
+
+int FABGEN3_SORVIK_HSSI_BUILDER::get_sorvik_hssi_pclk_index(const std::string& name) const {
+  uint32_t gid = DEV_ILLEGAL_GLOBAL_ID;
+  int result = kNoPclkIndex;
+  const auto gid_iter = m_hssi_pclk_map.find(name);
+  if (FABGEN3_CHECK(gid_iter != m_hssi_pclk_map.end(), "gid_iter != m_hssi_pclk_map.end()")) gid = gid_iter->second;
+  FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+  const auto iter = m_gid_to_pclk.find(gid);
+  if (FABGEN3_CHECK(iter != m_gid_to_pclk.end(), "iter != m_gid_to_pclk.end()"))
+    result = static_cast<int>(iter->second);
+  return result;
 }

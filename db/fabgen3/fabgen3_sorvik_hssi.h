@@ -1,6 +1,7 @@
-// SORVIK transceiver (HSSI) builder. So far it holds what the shared interface records need
-// of it: its family cast and the core-in clock lookup; its gid, hard-IP and clock maps,
-// tables, readers and groups come with the SORVIK family builder.
+// SORVIK transceiver (HSSI) builder: the gid maps of the transceiver block types (quads,
+// their channels' PCS and PMA blocks, PLLs, clock dividers, the AUX block, the PCIe hard IPs
+// and the core-in clock buffers), the hard-IP numbering, the index scheme from icd indices
+// to arch-group instances and the core-in clock names.
 #ifndef FABGEN3_SORVIK_HSSI_H
 #define FABGEN3_SORVIK_HSSI_H
 
@@ -16,13 +17,60 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
 
   FABGEN3_SORVIK_HSSI_BUILDER* cast_to_sorvik_hssi_builder() override { return this; }
 
+  // ---------------------------------------------------------------- gid maps
+
+  // The fourteen gid maps of the transceiver block types, then the core-in clock map.
+  void build_hssi_gid_maps();
+  // Numbers the hard IPs by ascending y (equal y: ascending gid) into m_left_gid_to_pcie_hip.
+  void build_hssi_hip_maps();
+  // The core-in clock buffers (on the left edge, of that physical implementation): their
+  // running index into gid_map, their gids under node 23, and their names, chosen from
+  // their y by the base device's table, into m_hssi_pclk_map.
+  void build_hssi_pclk_gid_map(GID_MAP& gid_map, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                               DEV_PHYS_IMPL_ENUM phys_impl_enum, DEV_ELEMENT_ENUM dev_element);
+
+  // ---------------------------------------------------------------- index scheme
+
+  // The instance index, in its block type's gid map, of the block of that type at the
+  // quad (AUX block, hard IP) with this icd index and the channel. NO_INDEX (as int: -1),
+  // reported, when the block cannot be placed or the channel is none of the block's.
+  int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
+  // The instance index of the hard IP serving the quad with this icd index; NO_INDEX
+  // (as int: -1), reported, when there is none.
+  int convert_quad2hip_index(uint32_t quad_icd_index) const;
+  // The LEIM line index of clock input "HCLKMXIN<n>"; -1, reported, for n above 10.
+  int get_corresponding_leim_index(uint32_t hclkmxin_number) const;
+
   // The running index of the core-in clock an interface-bit name (such as
   // "HSSI_QUADL0_PCS0_RX_COREIN") designates: the name's gid, then that gid's index among
-  // the core-in clocks. -1, reported, when either map lacks it.
+  // the core-in clocks. When either map lacks it, reported, kNoPclkIndex, which no core-in
+  // group has: callers treat an index not below m_gid_to_pclk's size as none.
   int get_sorvik_hssi_pclk_index(const std::string& name) const;
+  static constexpr int kNoPclkIndex = 666;
 
+  GID_MAP m_gid_to_quad_map;                                 // 65
+  GID_MAP m_gid_to_cmu_pcs;                                  // 68
+  GID_MAP m_gid_to_tx_pcs;                                   // 218
+  GID_MAP m_gid_to_rx_pcs;                                   // 217
+  GID_MAP m_gid_to_tx_pma;                                   // 220
+  GID_MAP m_gid_to_rx_pma;                                   // 219
+  GID_MAP m_gid_to_pcie_hip;                                 // 227
+  GID_MAP m_left_gid_to_pcie_hip;                            // hard-IP number -> hard-IP gid
+  GID_MAP m_gid_to_cdr_pll;                                  // 229
+  GID_MAP m_gid_to_cmu_pll;                                  // 233
+  GID_MAP m_gid_to_channel_clkdiv;                           // 238
+  GID_MAP m_gid_to_cmu0_clkdiv;                              // 239
+  GID_MAP m_gid_to_cmu1_clkdiv;                              // 240
+  GID_MAP m_gid_to_refclk_divider;                           // 72
+  GID_MAP m_gid_to_aux;                                      // 71
+  GID_MAP m_gid_to_pclk;                                     // 78: gid map of the core-in clocks
   MEM_UNORDERED_MAP<std::string, uint32_t> m_hssi_pclk_map;  // core-in signal name -> gid
-  GID_MAP m_gid_to_pclk;                                     // gid map of the core-in clocks (block type 78)
+  // First name of a "HSSI_DPRIO_RBA_MAP" row -> its second name.
+  MEM_UNORDERED_MAP<std::string, std::string> m_quad_dprio_translation_map;
+
+ private:
+  // The gid map of a block type of the index scheme; null for any other block type.
+  const GID_MAP* gid_map_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
 };
 
 #endif  // FABGEN3_SORVIK_HSSI_H

@@ -1,0 +1,395 @@
+// The SORVIK transceiver builder on a small hand-built die: its gid maps and their lists in
+// the information tree, the index scheme from icd index, block type and channel to
+// instances, the hard-IP numbering, the clock-input table and the core-in clock names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fabgen3_sorvik_hssi.h"
+#include "fabgen_device.h"
+#include "hssi_test_family.h"
+#include "test_support.h"
+
+namespace {
+
+using GID_MAP = FABGEN3_HSSI_BUILDER::GID_MAP;
+const char* const PATH = "db/fabgen3/fabgen3_sorvik_hssi";
+constexpr int NO = -1;  // the index of a block the scheme cannot place
+
+// A coordinate-map place: icd index and x, y, z (a negative value leaves the entry out).
+struct PLACE {
+  int icd_index, x, y, z;
+};
+
+void add_place_map(ASMDB_DIRT_INNER* root, const std::vector<std::pair<const char*, std::vector<PLACE>>>& blocks) {
+  const char* const path = "tests/sorvik_hssi_test";
+  ASMDB_DIRT_INNER* map = MEM_NEW("TEST", path, ASMDB_DIRT_INNER, DT(40));
+  for (const auto& block : blocks) {
+    ASMDB_DIRT_INNER* node = MEM_NEW("TEST", path, ASMDB_DIRT_INNER, DT(1));
+    node->add_child(MEM_NEW("TEST", path, ASMDB_DIRT_STRING, DT(32), block.first));
+    ASMDB_DIRT_INNER* data = MEM_NEW("TEST", path, ASMDB_DIRT_INNER, DT(40));
+    for (const PLACE& place : block.second) {
+      ASMDB_DIRT_INNER* e = MEM_NEW("TEST", path, ASMDB_DIRT_INNER, DT(2));
+      const std::pair<int, int> items[] = {{48, place.icd_index}, {41, place.x}, {42, place.y}, {43, place.z}};
+      for (const auto& item : items) {
+        if (item.second < 0) continue;
+        ASMDB_DIRT_INTEGER* leaf = MEM_NEW("TEST", path, ASMDB_DIRT_INTEGER, DT(item.first));
+        leaf->add_value(static_cast<unsigned>(item.second));
+        e->add_child(leaf);
+      }
+      data->add_child(e);
+    }
+    node->add_child(data);
+    map->add_child(node);
+  }
+  root->add_child(map);
+}
+
+// The die: x extent 40, so x below 20 is the left half. Quad icd 3 at (2, 10), quad icd 4
+// at (2, 40); the blocks of each quad lie at the quad's y plus their offset. Hard IPs
+// icd 5 and 6; the AUX block icd 0.
+class SorvikHssiTest : public QUIET_HOST_TEST {
+ protected:
+  void SetUp() override {
+    QUIET_HOST_TEST::SetUp();
+    m_device.basic_info.set_location_extent(DEV_LOCATION_X, 40);
+    m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(292));
+  }
+  void TearDown() override {
+    DEV_PART_MANAGER::clear_base_devices();
+    QUIET_HOST_TEST::TearDown();
+  }
+  void add(int element, unsigned gid, int x, int y, int z, int phys_impl, std::map<int, int> more = {}) {
+    m_device.basic_info.add_element(static_cast<DEV_ELEMENT_ENUM>(element));
+    more[0] = phys_impl;
+    ASSERT_TRUE(m_device.die_info.add_instance(static_cast<DEV_ELEMENT_ENUM>(element),
+                                               DEV_STANDIN_DIE_INFO::INSTANCE{gid, x, y, z, more, {}}));
+  }
+  // Every block of a quad at (x, y), with gids from `gid` up; hard IP `hip` serves it.
+  void add_quad(unsigned gid, int x, int y, int hip) {
+    std::map<int, int> items;
+    if (hip >= 0) items[19] = hip;
+    add(397, gid, x, y, 135, 1, items);
+    add(587, gid + 1, x, y + 6, 139, 459);
+    const int offsets[] = {0, 3, 12, 15};
+    for (int c = 0; c < 4; ++c) {
+      const unsigned g = gid + 10 + 10 * static_cast<unsigned>(c);
+      add(691, g, x, y + offsets[c], 139, 1);
+      add(693, g + 1, x, y + offsets[c], 140, 1);
+      add(692, g + 2, x, y + offsets[c], 137, 458);
+      add(694, g + 3, x, y + offsets[c], 138, 458);
+      add(194, g + 4, x, y + offsets[c], 135, 469);
+      add(696, g + 5, x, y + offsets[c], 136, 464);
+    }
+    for (int c = 0; c < 2; ++c) {
+      const unsigned g = gid + 60 + 10 * static_cast<unsigned>(c);
+      add(194, g, x, y + 6 + 3 * c, 135, 470);
+      add(1319, g + 1, x, y + 6 + 3 * c, 149, 1);
+      add(696, g + 2, x, y + 6 + 3 * c, 136, c == 0 ? 465 : 466);
+    }
+  }
+  void add_standard_die(const std::vector<PLACE>& more_quads = {}) {
+    add_quad(1000, 2, 10, 1);
+    add_quad(2000, 2, 40, 0);
+    add(695, 500, 3, 60, 7, 1);  // hard IP 1 by y
+    add(695, 400, 3, 20, 7, 1);  // hard IP 0 by y
+    add(589, 600, 1, 5, 9, 1);
+    std::vector<PLACE> quads = {{3, 2, 10, 135}, {4, 2, 40, 135}};
+    quads.insert(quads.end(), more_quads.begin(), more_quads.end());
+    add_place_map(m_device.dirt,
+                  {{"QUAD", quads}, {"PCIE_HIP", {{5, 3, 60, 7}, {6, 3, 20, 7}}}, {"AUX", {{0, 1, 5, 9}}}});
+  }
+  FABGEN3_SORVIK_HSSI_BUILDER& build() {
+    m_builder = std::make_unique<FABGEN3_SORVIK_HSSI_BUILDER>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    return *m_builder;
+  }
+  // The gid lists under node 23: (node type, gids) in tree order.
+  std::vector<std::pair<int, std::vector<unsigned>>> gid_lists() const {
+    std::vector<std::pair<int, std::vector<unsigned>>> out;
+    const ASMDB_DIRT* node = m_device.dirt->get_child(DT(23));
+    if (node == nullptr) return out;
+    std::vector<const ASMDB_DIRT*> children;
+    node->get_children(children);
+    for (const ASMDB_DIRT* child : children) out.emplace_back(child->get_type(), child->get_integer()->get_values());
+    return out;
+  }
+
+  FABGEN_DEVICE m_device;
+  std::unique_ptr<FABGEN3_SORVIK_HSSI_BUILDER> m_builder;
+};
+
+// ---------------------------------------------------------------- gid maps
+
+TEST_F(SorvikHssiTest, GidMapsSplitSharedElementsByImplementationAndListThemInTableOrder) {
+  add_standard_die();
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  // Only the core-in clocks are missing on this die.
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"elem_desc != NULL"}));
+  EXPECT_EQ(b.cast_to_sorvik_hssi_builder(), &b);
+
+  EXPECT_EQ(b.m_gid_to_quad_map, (GID_MAP{{1000, 0}, {2000, 1}}));
+  // Element 194 enumerates channel and CMU PLLs in turn; each map counts its own.
+  EXPECT_EQ(b.m_gid_to_cdr_pll,
+            (GID_MAP{{1014, 0}, {1024, 1}, {1034, 2}, {1044, 3}, {2014, 4}, {2024, 5}, {2034, 6}, {2044, 7}}));
+  EXPECT_EQ(b.m_gid_to_cmu_pll, (GID_MAP{{1060, 0}, {1070, 1}, {2060, 2}, {2070, 3}}));
+  EXPECT_EQ(b.m_gid_to_cmu0_clkdiv, (GID_MAP{{1062, 0}, {2062, 1}}));
+  EXPECT_EQ(b.m_gid_to_cmu1_clkdiv, (GID_MAP{{1072, 0}, {2072, 1}}));
+  EXPECT_EQ(b.m_gid_to_channel_clkdiv.size(), 8u);
+  // Instance order, not gid order: the larger gid was added first.
+  EXPECT_EQ(b.m_gid_to_pcie_hip, (GID_MAP{{400, 1}, {500, 0}}));
+  EXPECT_EQ(b.m_gid_to_aux, (GID_MAP{{600, 0}}));
+
+  const auto lists = gid_lists();
+  std::vector<int> types;
+  for (const auto& list : lists) types.push_back(list.first);
+  EXPECT_EQ(types, (std::vector<int>{65, 68, 218, 217, 220, 219, 227, 229, 233, 238, 239, 240, 72, 71}));
+  EXPECT_EQ(lists[6].second, (std::vector<unsigned>{500, 400}));
+  EXPECT_EQ(lists[8].second, (std::vector<unsigned>{1060, 1070, 2060, 2070}));
+}
+
+TEST_F(SorvikHssiTest, HardIpsOfDevice286AreThoseOfTheirOwnImplementation) {
+  add(695, 500, 3, 60, 7, 1);
+  m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(286));
+  // No hard IP of the row's implementation: the map stays empty, reported.
+  EXPECT_TRUE(build().m_gid_to_pcie_hip.empty());
+  const auto reports = report_texts();
+  EXPECT_NE(
+      std::find(reports.begin(), reports.end(), "gid_map = 0: block_type=227, phys_impl_enum=548, dev_element=695"),
+      reports.end());
+  add(695, 510, 3, 20, 7, 548);
+  struct CASE {
+    int device;
+    GID_MAP hips;
+  };
+  for (const CASE& c : std::vector<CASE>{{286, {{510, 0}}}, {292, {{500, 0}}}}) {
+    m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(c.device));
+    EXPECT_EQ(build().m_gid_to_pcie_hip, c.hips) << c.device;
+  }
+}
+
+// ---------------------------------------------------------------- index scheme
+
+TEST_F(SorvikHssiTest, IndexSchemePlacesEveryBlockTypeAtItsOffsetAndZ) {
+  add_standard_die();
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct CASE {
+    unsigned icd;
+    int block_type;
+    int channel;
+    int index;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {3, 65, -1, 0, {}},
+      {4, 65, 3, 1, {}},  // the channel is not read
+      {4, 68, 2, 1, {}},
+      {3, 217, 0, 0, {}},
+      {3, 217, 3, 3, {}},
+      {4, 218, 1, 5, {}},
+      {3, 219, 2, 2, {}},  // y + 12, z 137
+      {4, 220, 3, 7, {}},
+      {3, 229, 1, 1, {}},  // y + 3, z 135: the channel PLL, not the CMU PLL
+      {4, 238, 2, 6, {}},
+      {3, 233, 1, 1, {}},  // y + 9, z 135
+      {4, 233, 0, 2, {}},
+      {4, 72, 1, 3, {}},
+      {4, 239, 0, 1, {}},
+      {3, 240, 1, 0, {}},
+      {5, 227, -1, 0, {}},
+      {6, 227, -1, 1, {}},
+      {0, 71, -1, 0, {}},
+      // Fixed blocks keep their place whatever the channel; the report is a warning.
+      {3, 239, 1, 0, {"channel_index == 0"}},
+      {4, 240, -1, 1, {"channel_index == 1"}},
+      {6, 227, 0, 1, {"channel_index == -1"}},
+      {0, 71, 2, 0, {"channel_index == -1"}},
+      // A channel that is none of the block's names no block.
+      {3, 219, -1, NO, {"Unexpected channel index"}},
+      {3, 217, 4, NO, {"Unexpected channel index"}},
+      {3, 233, 2, NO, {"Unexpected channel index"}},
+      {3, 72, -1, NO, {"Unexpected channel index"}},
+      {9, 65, -1, NO, {"found"}},
+      {3, 66, -1, NO, {"Unexpected ASMDB_ARCH_GROUP_BLOCK_TYPE"}},
+  };
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(b.get_hssi_index(c.icd, BT(c.block_type), c.channel), c.index)
+        << c.icd << " " << c.block_type << " " << c.channel;
+    EXPECT_EQ(report_texts(), c.reports) << c.icd << " " << c.block_type << " " << c.channel;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(r.path, PATH);
+  }
+}
+
+TEST_F(SorvikHssiTest, IndexSchemeReportsFaultyPlacesAndBlocksItCannotFind) {
+  // Quad 1 has no block at its place; quad 2 lacks its y; quad 3 appears twice (the first
+  // counts); one entry lacks its icd index; a block at its place is not of the map's
+  // implementation.
+  add(397, 10, 2, 10, 135, 1);
+  add(397, 11, 2, 70, 135, 1);
+  add(587, 12, 2, 16, 139, 1);  // not 459: not in the CMU PCS map
+  add_place_map(m_device.dirt,
+                {{"QUAD", {{-1, 2, 5, 135}, {1, 2, 90, 135}, {2, 2, -1, 135}, {3, 2, 10, 135}, {3, 2, 70, 135}}}});
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct CASE {
+    unsigned icd;
+    int block_type;
+    int index;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {3, 65, 0, {"icd_index != NULL"}},
+      {1, 65, NO, {"icd_index != NULL", "gid != DEV_ILLEGAL_GLOBAL_ID"}},
+      {2, 65, NO, {"icd_index != NULL", "sw_loc_y != NULL"}},
+      {3, 68, NO, {"icd_index != NULL", "iter != gid_map->end()"}},
+  };
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(b.get_hssi_index(c.icd, BT(c.block_type), -1), c.index) << c.icd;
+    EXPECT_EQ(report_texts(), c.reports) << c.icd;
+  }
+}
+
+// ---------------------------------------------------------------- hard IPs
+
+TEST_F(SorvikHssiTest, HardIpsAreNumberedByYAndEqualYKeepsGidOrder) {
+  add_standard_die();
+  add(695, 450, 30, 20, 7, 1);  // same y as gid 400, on the right half
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  // The right-half hard IP is reported and numbered all the same.
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"elem_desc != NULL", "is_left_gid(gid)"}));
+  EXPECT_EQ(b.m_left_gid_to_pcie_hip, (GID_MAP{{0, 400}, {1, 450}, {2, 500}}));
+  EXPECT_EQ(b.m_gid_to_pcie_hip, (GID_MAP{{400, 1}, {450, 2}, {500, 0}}));
+}
+
+TEST_F(SorvikHssiTest, WithoutHardIpsNoQuadHasOne) {
+  add(397, 10, 2, 10, 135, 1, {{19, 0}});
+  add_place_map(m_device.dirt, {{"QUAD", {{3, 2, 10, 135}}}});
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  EXPECT_TRUE(b.m_left_gid_to_pcie_hip.empty());
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_EQ(b.convert_quad2hip_index(3), NO);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"index_iter != m_left_gid_to_pcie_hip.end()"});
+}
+
+TEST_F(SorvikHssiTest, QuadToHardIpGivesTheServingHardIpOrNone) {
+  add_standard_die({{7, 30, 80, 135}, {8, 2, 100, 135}, {9, 2, 120, 135}});
+  add(397, 3000, 30, 80, 135, 1, {{19, 1}});  // right half
+  add(397, 3100, 2, 100, 135, 1, {{19, 7}});  // a number no hard IP has
+  add(397, 3200, 2, 120, 135, 1);             // no hard IP
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct CASE {
+    unsigned icd;
+    int index;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {3, 0, {}},  // hard IP number 1: gid 500, index 0
+      {4, 1, {}},  // number 0: gid 400, index 1
+      {7, NO, {"is_left_gid(quad_gid)"}},
+      {8, NO, {"index_iter != m_left_gid_to_pcie_hip.end()"}},
+      {9, NO, {"The quad that was specified is not associated with a HIP!"}},
+      {11, NO, {"found"}},
+  };
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(b.convert_quad2hip_index(c.icd), c.index) << c.icd;
+    EXPECT_EQ(report_texts(), c.reports) << c.icd;
+  }
+}
+
+TEST_F(SorvikHssiTest, ClockInputsMapToTheirLeimLines) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  const int expected[] = {26, 62, 27, 63, 28, 31, 29, 30, 101, 102, 103};
+  MSG_INTERNAL_ERROR::clear_reports();
+  for (unsigned n = 0; n < 11; ++n) EXPECT_EQ(b.get_corresponding_leim_index(n), expected[n]) << n;
+  EXPECT_TRUE(report_texts().empty());
+  for (unsigned n : {11u, 0xFFFFFFFFu}) EXPECT_EQ(b.get_corresponding_leim_index(n), -1) << n;
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"hclkmxin_number <= 10", "hclkmxin_number <= 10"}));
+}
+
+// ---------------------------------------------------------------- core-in clocks
+
+TEST_F(SorvikHssiTest, CoreInClocksAreIndexedInInstanceOrderAndNamedByTheBaseDevicesTable) {
+  m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(900));
+  DEV_PART_MANAGER::set_base_device(static_cast<DEV_DEVICE_ENUM>(900), static_cast<DEV_DEVICE_ENUM>(288));
+  add(511, 70, 0, 7, 127, 49);   // "HSSI_QUADL0_PCS0_TX_COREIN" on 288
+  add(511, 71, 0, 6, 20, 49);    // "HSSI_QUADL0_PCS0_RX_COREIN"
+  add(511, 72, 1, 11, 127, 49);  // not on the left edge
+  add(511, 73, 0, 11, 127, 48);  // another implementation
+  add(511, 74, 0, 18, 127, 49);  // no name at y 18 on 288
+  add(511, 75, 0, 46, 5, 49);    // "HSSI_QUADL1_PCS3_TX_COREIN", wrong z
+  add(511, 76, 0, 6, 127, 49);   // the same y again: the name goes to the later one
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  const auto reports = report_texts_except({"gid_map = 0: block_type=65, phys_impl_enum=1, dev_element=397"});
+  std::vector<std::string> pclk_reports;
+  for (const std::string& r : reports)
+    if (r.find("elem_desc") == std::string::npos) pclk_reports.push_back(r);
+  EXPECT_EQ(pclk_reports,
+            (std::vector<std::string>{"Don't know how to processs this hssi clock buf.",
+                                      "location[DEV_LOCATION_Z] == 127 || location[DEV_LOCATION_Z] == 20"}));
+  EXPECT_EQ(b.m_gid_to_pclk, (GID_MAP{{70, 0}, {71, 1}, {74, 2}, {75, 3}, {76, 4}}));
+  EXPECT_EQ(b.m_hssi_pclk_map.size(), 3u);
+  EXPECT_EQ(gid_lists().back(), (std::pair<int, std::vector<unsigned>>{78, {70, 71, 74, 75, 76}}));
+
+  struct CASE {
+    const char* name;
+    int index;
+    size_t reports;
+  };
+  for (const CASE& c : std::vector<CASE>{{"HSSI_QUADL0_PCS0_TX_COREIN", 0, 0},
+                                         {"HSSI_QUADL0_PCS0_RX_COREIN", 4, 0},
+                                         {"HSSI_QUADL1_PCS3_TX_COREIN", 3, 0},
+                                         {"HSSI_QUADL2_PCS0_RX_COREIN", 666, 3}}) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(b.get_sorvik_hssi_pclk_index(c.name), c.index) << c.name;
+    EXPECT_EQ(report_texts().size(), c.reports) << c.name;
+  }
+}
+
+TEST_F(SorvikHssiTest, CoreInClocksOfAnUnknownDeviceAreIndexedButNotNamed) {
+  struct CASE {
+    int device;
+    size_t names;
+    std::vector<std::string> reports;
+  };
+  const std::string UNKNOWN_Y = "Don't know how to processs this hssi clock buf.";
+  const std::string INVALID = "Invalid SORVIK device.";
+  const std::vector<CASE> cases = {
+      {296, 3, {}},
+      {286, 1, {UNKNOWN_Y, UNKNOWN_Y}},  // 286 names y 13 alone
+      {77, 0, {INVALID, INVALID, INVALID}},
+  };
+  add(511, 70, 0, 3, 127, 49);   // 296: "HSSI_QUADL0_PCS0_RX_COREIN"
+  add(511, 71, 0, 89, 127, 49);  // 296: "HSSI_QUADL3_PCS3_TX_COREIN"
+  add(511, 72, 0, 13, 127, 49);  // 296: "HSSI_QUADL0_CMU0_RX_COREIN"; 286: "HSSI_QUADL0_PCS0_RX_COREIN"
+  for (const CASE& c : cases) {
+    m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(c.device));
+    MSG_INTERNAL_ERROR::clear_reports();
+    FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+    std::vector<std::string> pclk_reports;
+    for (const std::string& r : report_texts())
+      if (r.find("elem_desc") == std::string::npos && r.find("gid_map = 0") == std::string::npos)
+        pclk_reports.push_back(r);
+    EXPECT_EQ(b.m_gid_to_pclk, (GID_MAP{{70, 0}, {71, 1}, {72, 2}})) << c.device;
+    EXPECT_EQ(b.m_hssi_pclk_map.size(), c.names) << c.device;
+    EXPECT_EQ(pclk_reports, c.reports) << c.device;
+  }
+  EXPECT_EQ(build().get_sorvik_hssi_pclk_index("HSSI_QUADL0_PCS0_RX_COREIN"), 666);
+  m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(286));
+  EXPECT_EQ(build().get_sorvik_hssi_pclk_index("HSSI_QUADL0_PCS0_RX_COREIN"), 2);
+}
+
+TEST_F(SorvikHssiTest, NoCoreInClockStillAddsItsEmptyList) {
+  m_device.basic_info.add_element(static_cast<DEV_ELEMENT_ENUM>(511));
+  build();
+  const auto reports = report_texts();
+  EXPECT_EQ(reports.back(), "gid_map = 0: block_type=78, phys_impl_enum=49, dev_element=511");
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().back().path, PATH);
+  EXPECT_EQ(gid_lists().back(), (std::pair<int, std::vector<unsigned>>{78, {}}));
+}
+
+}  // namespace
