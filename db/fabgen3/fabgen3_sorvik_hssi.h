@@ -5,8 +5,12 @@
 #ifndef FABGEN3_SORVIK_HSSI_H
 #define FABGEN3_SORVIK_HSSI_H
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "fabgen3_hssi.h"
 
@@ -48,6 +52,40 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   int get_sorvik_hssi_pclk_index(const std::string& name) const;
   static constexpr int kNoPclkIndex = 666;
 
+  // ---------------------------------------------------------------- arch pairs
+  // A setting's global group on the die and, for a local count above 0, its twin with the
+  // same identity in the die's list of local groups. Both get their own muxes and codes.
+
+  using SETTING_CODES = std::map<unsigned, int>;  // setting -> code; -2: the setting has none
+
+  void build_arch_pair_dumb(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count, unsigned local_count,
+                            bool flag, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // No global group at all when the global count is 0.
+  void build_arch_pair_typical_encoded_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,
+                                           unsigned local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                           unsigned width);
+  // Every code goes into the aux mux, -2 included.
+  void build_arch_pair_typical_mapped(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,
+                                      unsigned local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                      unsigned settings, unsigned width, const SETTING_CODES& codes);
+  // A setting coded -2 gets no entry in the index map.
+  void build_arch_pair_typical_stlmapped(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,
+                                         unsigned local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                         unsigned width, const SETTING_CODES& codes);
+  // The default setting of both members; a member not found gets none (reported).
+  void set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned default_setting);
+  // The first group with that identity in the die's global (local false) or local list;
+  // null, written to the error stream and reported, when there is none.
+  ASMDB_ARCH_GROUP_BASE* find_arch_group_base_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_STD* find_arch_group_std_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_DUMB* find_arch_group_dumb_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_STLMAP* find_arch_group_stlmap_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+
   GID_MAP m_gid_to_quad_map;                                 // 65
   GID_MAP m_gid_to_cmu_pcs;                                  // 68
   GID_MAP m_gid_to_tx_pcs;                                   // 218
@@ -69,6 +107,28 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   MEM_UNORDERED_MAP<std::string, std::string> m_quad_dprio_translation_map;
 
  private:
+  // The die's local groups by identity, first of each, indexed up to `indexed`: the
+  // readers look groups up once per bit, so the list is not walked per lookup.
+  struct GROUP_IDENTITY {
+    int type, index, block_type;
+    bool operator==(const GROUP_IDENTITY& o) const {
+      return type == o.type && index == o.index && block_type == o.block_type;
+    }
+  };
+  struct GROUP_IDENTITY_HASH {
+    std::size_t operator()(const GROUP_IDENTITY& k) const {
+      return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(k.type)) << 32) ^
+                                   (static_cast<uint64_t>(static_cast<uint32_t>(k.block_type)) << 12) ^
+                                   static_cast<uint32_t>(k.index));
+    }
+  };
+  struct LOCAL_GROUP_INDEX {
+    const ASMDB_DIE* die = nullptr;
+    unsigned indexed = 0;
+    std::unordered_map<GROUP_IDENTITY, ASMDB_ARCH_GROUP_BASE*, GROUP_IDENTITY_HASH> groups;
+  };
+  mutable LOCAL_GROUP_INDEX m_local_groups;
+
   // The gid map of a block type of the index scheme; null for any other block type.
   const GID_MAP* gid_map_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
 };
