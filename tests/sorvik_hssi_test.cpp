@@ -23,6 +23,7 @@ constexpr int NO = -1;  // the index of a block the scheme cannot place
 // A coordinate-map place: icd index and x, y, z (a negative value leaves the entry out).
 struct PLACE {
   int icd_index, x, y, z;
+  const char* text = nullptr;  // the icd index string
 };
 
 void add_place_map(ASMDB_DIRT_INNER* root, const std::vector<std::pair<const char*, std::vector<PLACE>>>& blocks) {
@@ -41,6 +42,7 @@ void add_place_map(ASMDB_DIRT_INNER* root, const std::vector<std::pair<const cha
         leaf->add_value(static_cast<unsigned>(item.second));
         e->add_child(leaf);
       }
+      if (place.text != nullptr) e->add_child(MEM_NEW("TEST", path, ASMDB_DIRT_STRING, DT(49), place.text));
       data->add_child(e);
     }
     node->add_child(data);
@@ -390,6 +392,216 @@ TEST_F(SorvikHssiTest, NoCoreInClockStillAddsItsEmptyList) {
   EXPECT_EQ(reports.back(), "gid_map = 0: block_type=78, phys_impl_enum=49, dev_element=511");
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().back().path, PATH);
   EXPECT_EQ(gid_lists().back(), (std::pair<int, std::vector<unsigned>>{78, {}}));
+}
+
+// ---------------------------------------------------------------- interface bits
+
+TEST_F(SorvikHssiTest, InterfaceBitsOfNoTransceiverOrOfTheListedKindsAreIgnored) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct CASE {
+    const char* name;
+    bool ignored;
+  };
+  for (const CASE& c : std::vector<CASE>{{"", true},
+                                         {"HSSI_QUADL0_EXTRA_RPI", true},
+                                         {"CORE_RPI", true},
+                                         {"HSSI_QUADL0_RTESTBUS_SEL", true},
+                                         {"HSSI_AUX_MRAM_RED_SCSEL", true},
+                                         {"HSSI_AUX_MRAM_RED_SCLK", true},
+                                         {"HSSI_QUADL0_RPMADIRECT3", true},
+                                         {"HSSI_QUADL0_PCS0_RX_COREIN", false},
+                                         {"hssi_quad", true}})
+    EXPECT_EQ(b.ignore_hssi_interface_bit(c.name), c.ignored) << c.name;
+}
+
+// ---------------------------------------------------------------- AUX block
+
+std::vector<int> bits_of(const ASMDB_ARCH_GROUP_DUMB* group) {
+  std::vector<int> out;
+  for (unsigned i = 0; i < group->get_count(); ++i) out.push_back(group->get_bit_value(i));
+  return out;
+}
+
+// The builder with an empty invert table, so that RPI bits find no record.
+class AUX_BUILDER : public FABGEN3_SORVIK_HSSI_BUILDER {
+ public:
+  using FABGEN3_SORVIK_HSSI_BUILDER::FABGEN3_SORVIK_HSSI_BUILDER;
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override { (void)table; }
+};
+
+class SorvikHssiAuxTest : public SorvikHssiTest {
+ protected:
+  void SetUp() override {
+    SorvikHssiTest::SetUp();
+    // AUX blocks "L" (icd 0) and "R" (icd 1), instances 1 and 0.
+    add(589, 601, 30, 5, 9, 1);
+    add(589, 600, 1, 5, 9, 1);
+    add_place_map(m_device.dirt, {{"AUX", {{0, 1, 5, 9, "L"}, {1, 30, 5, 9, "R"}}}});
+    m_aux = std::make_unique<AUX_BUILDER>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    fresh_die();
+  }
+  // An empty die but for group 1855 as the interface groups make it.
+  void fresh_die() {
+    m_die.reset(new_die());
+    ASMDB_ARCH_GROUP_STD* g =
+        MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_STD, GT(1855), 2u, 1u, -1, BT(71));
+    ASMDB_SIMPLE_MUX* aux = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_SIMPLE_MUX, 3u);
+    ASMDB_MAPPED_ENCODED_MUX* mux = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_MAPPED_ENCODED_MUX, 2u, aux);
+    g->add_mux(mux, 0);
+    g->add_aux_mux(aux, 0);
+    mem_delete_object(mux);
+    m_die->add_arch_group(g);
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+  }
+  std::vector<int> dumb(int type) const {
+    return bits_of(fabgen_find_arch_group_dumb(m_die.get(), GT(type), -1, BT(71)));
+  }
+  std::vector<int> std_bits(int type, unsigned instance) const {
+    return mux_values(fabgen_find_arch_group_std(m_die.get(), GT(type), -1, BT(71))->get_mux(instance, 0));
+  }
+  // Reads the text's "$CFF" lines from the first; the result of the reader.
+  bool read(const std::string& lines, std::string* next = nullptr) {
+    auto file = rba_text("$CFF\n" + lines);
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info, true);
+    const bool more = m_aux->read_rba_cff_aux(*file, parser.get(), m_die.get());
+    if (next != nullptr) *next = parser->get_cff_name();
+    return more;
+  }
+  static std::string aux(int address, const std::string& bit, const char* index = "L") {
+    return cram("H_CFF_PMA_AUX", address, bit + " " + index);
+  }
+
+  std::unique_ptr<AUX_BUILDER> m_aux;
+  std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> m_die{nullptr, [](ASMDB_DIE* d) { mem_delete_object(d); }};
+};
+
+TEST_F(SorvikHssiAuxTest, NineGroupsAreLoggedAndBuiltOnePerAuxBlock) {
+  m_aux->build_hssi_aux_groups(m_die.get());
+  EXPECT_EQ(CERR.get_captured_text(),
+            "VH_AUX_ENABLE_BANDGAP\nVH_AUX_BYPASS_BANDGAP_VOLTAGE\nVH_AUX_USE_CONTINUOUS_CALIBRATION_MODE\n"
+            "VH_AUX_ENABLE_RX_CALIBRATION_TEST_WRITE\nVH_AUX_ENABLE_TX_CALIBRATION_TEST_WRITE\n"
+            "VH_AUX_SEND_RX_CALIBRATION_STATUS\nVH_AUX_RX_CALIBRATION_WRITE_TEST_VALUE\n"
+            "VH_AUX_TX_CALIBRATION_WRITE_TEST_VALUE\nVH_AUX_ENABLE_RTEST\n");
+  ASSERT_EQ(m_die->get_num_arch_groups(), 10u);
+  const int types[] = {1268, 2472, 1262, 1263, 1264, 1265, 1266, 1267, 1269};
+  for (unsigned i = 0; i < 9; ++i) {
+    ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i + 1);
+    EXPECT_EQ(g->get_type(), GT(types[i]));
+    EXPECT_EQ(g->get_index(), -1);
+    EXPECT_EQ(g->get_block_type(), BT(71));
+    if (types[i] == 1266 || types[i] == 1267) {
+      ASSERT_NE(g->cast_to_std(), nullptr);
+      EXPECT_EQ(g->cast_to_std()->get_num_instances(), 2u);
+      EXPECT_EQ(g->cast_to_std()->get_mux(1, 0)->get_size(), 5u);
+    } else {
+      ASSERT_NE(g->cast_to_dumb(), nullptr);
+      EXPECT_EQ(g->cast_to_dumb()->get_count(), 2u);
+      EXPECT_EQ(g->cast_to_dumb()->get_flag(), types[i] != 1262) << types[i];
+    }
+  }
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(m_die->get_num_local_arch_groups(), 0u);
+}
+
+TEST_F(SorvikHssiAuxTest, WithoutTheAuxElementTheGroupsHaveNoInstance) {
+  FABGEN_DEVICE bare;
+  AUX_BUILDER b(&bare.basic_info, &bare.die_info, bare.dirt);
+  MSG_INTERNAL_ERROR::clear_reports();
+  b.build_hssi_aux_groups(m_die.get());
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"aux_desc != NULL"});
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].path, "db/fabgen3/fabgen3_sorvik_hssi_aux");
+  EXPECT_EQ(fabgen_find_arch_group_dumb(m_die.get(), GT(1268), -1, BT(71))->get_count(), 0u);
+}
+
+TEST_F(SorvikHssiAuxTest, EachKeySetsItsTargetForTheLinesAuxBlock) {
+  m_aux->build_hssi_aux_groups(m_die.get());
+  struct CASE {
+    const char* bit;
+    const char* index;
+    std::vector<int> defaults;
+    std::vector<std::string> reports;
+  };
+  // Address 50; the AUX block "L" is instance 1, "R" instance 0.
+  const std::vector<CASE> cases = {
+      {"HSSI_AUX_BG_PDB", "L", {}, {}},
+      {"HSSI_AUX_RBG_LST0", "L", {50}, {}},
+      {"HSSI_AUX_RBG_LST3", "L", {}, {}},
+      {"HSSI_AUX_RBG_LST4", "L", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"HSSI_AUX_RBG_BYPASS", "R", {50}, {}},
+      {"HSSI_AUX_RZTXWR", "L", {}, {}},
+      {"HSSI_AUX_RZRXWR", "R", {}, {}},
+      {"HSSI_AUX_RZCAL", "L", {}, {}},
+      {"HSSI_AUX_RZ50_SELECT", "L", {}, {}},
+      {"HSSI_AUX_R_TX_IMPCTRL0", "L", {50}, {}},
+      {"HSSI_AUX_R_RX_IMPCTRL1", "L", {}, {}},
+      {"HSSI_AUX_R_RX_IMPCTRL2", "L", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"HSSI_AUX_R_BIT_TX3", "L", {}, {}},
+      {"HSSI_AUX_R_BIT_RX0", "R", {}, {}},
+      {"HSSI_AUX_R_BIT_RX5", "R", {}, {"(cff_index >= 0) && (cff_index < 5)"}},
+      {"HSSI_AUX_RTEST", "L", {}, {}},
+      {"HSSI_AUX_RATB_EN", "L", {}, {}},
+      {"HSSI_AUX_NU7", "L", {}, {}},
+      {"HSSI_AUX_WRPBCKSELIN", "L", {}, {}},
+      {"HSSI_AUX_PMASELIN", "R", {}, {}},
+      {"HSSI_AUX_BOGUS", "L", {}, {"Found unknown H_CFF_AUX bit in CFF section: HSSI_AUX_BOGUS"}},
+      {"HSSI_AUX_BG_PDB", "Q", {}, {"Unrecognized index found in the RBA: Q"}},
+      {"HSSI_AUX_RBG_LST0", "Q", {}, {"Unrecognized index found in the RBA: Q"}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    m_aux->build_hssi_aux_groups(m_die.get());
+    EXPECT_FALSE(read(aux(50, c.bit, c.index))) << c.bit;
+    EXPECT_EQ(m_die->get_default_bits(), c.defaults) << c.bit;
+    EXPECT_EQ(report_texts(), c.reports) << c.bit;
+    // Every bit set on the die, as "type:instance:bit".
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+      const std::string type = std::to_string(group->get_type());
+      if (group->cast_to_dumb() != nullptr) {
+        const std::vector<int> bits = bits_of(group->cast_to_dumb());
+        for (unsigned i = 0; i < bits.size(); ++i)
+          if (bits[i] != -1) set.push_back(type + ":" + std::to_string(i) + ":" + std::to_string(bits[i]));
+      } else {
+        for (unsigned i = 0; i < 2; ++i) {
+          const std::vector<int> bits = mux_values(group->cast_to_std()->get_mux(i, 0));
+          for (unsigned k = 0; k < bits.size(); ++k)
+            if (bits[k] != -1) set.push_back(type + ":" + std::to_string(i) + ":b" + std::to_string(k));
+        }
+      }
+    }
+    static const std::map<std::string, std::vector<std::string>> expected = {
+        {"HSSI_AUX_BG_PDBL", {"1268:1:50"}},    {"HSSI_AUX_RBG_BYPASSR", {"2472:0:50"}},
+        {"HSSI_AUX_RZTXWRL", {"1264:1:50"}},    {"HSSI_AUX_RZRXWRR", {"1263:0:50"}},
+        {"HSSI_AUX_RZCALL", {"1262:1:50"}},     {"HSSI_AUX_RZ50_SELECTL", {"1265:1:50"}},
+        {"HSSI_AUX_R_BIT_TX3L", {"1267:1:b3"}}, {"HSSI_AUX_R_BIT_RX0R", {"1266:0:b0"}},
+        {"HSSI_AUX_RTESTL", {"1269:1:50"}},     {"HSSI_AUX_WRPBCKSELINL", {"1855:1:b0"}},
+        {"HSSI_AUX_PMASELINR", {"1855:0:b1"}},
+    };
+    const auto it = expected.find(std::string(c.bit) + c.index);
+    EXPECT_EQ(set, it != expected.end() ? it->second : std::vector<std::string>{}) << c.bit << " " << c.index;
+  }
+}
+
+TEST_F(SorvikHssiAuxTest, ReaderTakesItsRunAndStopsAtAnotherName) {
+  m_aux->build_hssi_aux_groups(m_die.get());
+  std::string next;
+  // Another name at hand: nothing read.
+  EXPECT_TRUE(read(cram("H_CFF_HIP", 7, "X L") + aux(50, "HSSI_AUX_BG_PDB"), &next));
+  EXPECT_EQ(next, "H_CFF_HIP");
+  EXPECT_EQ(dumb(1268), (std::vector<int>{-1, -1}));
+  EXPECT_TRUE(read(aux(50, "HSSI_AUX_BG_PDB") + aux(51, "HSSI_AUX_BG_PDB", "R") + cram("H_CFF_HIP", 7, "X L"), &next));
+  EXPECT_EQ(next, "H_CFF_HIP");
+  EXPECT_EQ(dumb(1268), (std::vector<int>{51, 50}));
+}
+
+TEST_F(SorvikHssiAuxTest, RpiBitsAreLookedUpUnderTheirAuxKey) {
+  m_aux->m_rpi_table["AUX_HSSI_AUX_RPI_EXTRA3_1"] = "HSSI_AUX_EXTRA";
+  EXPECT_FALSE(read(aux(50, "HSSI_AUX_RPI_EXTRA3", "R") + aux(51, "HSSI_AUX_RPI_EXTRA4", "R")));
+  // The first key is in the table; the second is logged.
+  EXPECT_EQ(CERR.get_captured_text(), " not found:AUX_HSSI_AUX_RPI_EXTRA4_1\n");
+  EXPECT_TRUE(report_texts().empty());
 }
 
 }  // namespace

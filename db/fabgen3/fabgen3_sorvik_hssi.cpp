@@ -396,6 +396,13 @@ int FABGEN3_SORVIK_HSSI_BUILDER::get_corresponding_leim_index(uint32_t hclkmxin_
   return kHclkmxinLeimIndex[hclkmxin_number];
 }
 
+bool FABGEN3_SORVIK_HSSI_BUILDER::ignore_hssi_interface_bit(const std::string& name) const {
+  if (name.find("EXTRA") != std::string::npos || name.find("HSSI") == std::string::npos) return true;
+  for (const char* word : {"RTESTBUS_SEL", "MRAM_RED_SCSEL", "MRAM_RED_SCLK", "RPMADIRECT"})
+    if (name.find(word) != std::string::npos) return true;
+  return false;
+}
+
 // ================================================================ core-in clocks
 
 int FABGEN3_SORVIK_HSSI_BUILDER::get_sorvik_hssi_pclk_index(const std::string& name) const {

@@ -86,6 +86,17 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   ASMDB_ARCH_GROUP_STLMAP* find_arch_group_stlmap_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
                                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
 
+  // Interface bits passed over silently: "EXTRA" bits, names of no transceiver, and the
+  // test-bus, memory-redundancy and direct-PMA bits.
+  bool ignore_hssi_interface_bit(const std::string& name) const override;
+
+  // ---------------------------------------------------------------- AUX block
+
+  // The nine AUX groups (block type 71), one instance per AUX block.
+  void build_hssi_aux_groups(ASMDB_DIE* die);
+  // Reads the run of "H_CFF_PMA_AUX" lines at hand; false when the section ended.
+  bool read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+
   GID_MAP m_gid_to_quad_map;                                 // 65
   GID_MAP m_gid_to_cmu_pcs;                                  // 68
   GID_MAP m_gid_to_tx_pcs;                                   // 218
