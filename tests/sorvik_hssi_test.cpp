@@ -100,7 +100,7 @@ class SorvikHssiTest : public QUIET_HOST_TEST {
     add(695, 500, 3, 60, 7, 1);  // hard IP 1 by y
     add(695, 400, 3, 20, 7, 1);  // hard IP 0 by y
     add(589, 600, 1, 5, 9, 1);
-    std::vector<PLACE> quads = {{3, 2, 10, 135}, {4, 2, 40, 135}};
+    std::vector<PLACE> quads = {{3, 2, 10, 135, "L0"}, {4, 2, 40, 135, "L1"}};
     quads.insert(quads.end(), more_quads.begin(), more_quads.end());
     add_place_map(m_device.dirt,
                   {{"QUAD", quads}, {"PCIE_HIP", {{5, 3, 60, 7}, {6, 3, 20, 7}}}, {"AUX", {{0, 1, 5, 9}}}});
@@ -602,6 +602,100 @@ TEST_F(SorvikHssiAuxTest, RpiBitsAreLookedUpUnderTheirAuxKey) {
   // The first key is in the table; the second is logged.
   EXPECT_EQ(CERR.get_captured_text(), " not found:AUX_HSSI_AUX_RPI_EXTRA4_1\n");
   EXPECT_TRUE(report_texts().empty());
+}
+
+// ---------------------------------------------------------------- clock-mux select bits
+
+TEST_F(SorvikHssiTest, ClockMuxSelectBitsGoWhereTheirNumberSays) {
+  add_standard_die();
+  // Core-in clocks of quad L0 on base device 292: PCS2 TX at y 17, CMU0 RX at y 13.
+  add(511, 80, 0, 17, 127, 49);
+  add(511, 81, 0, 13, 127, 49);
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct GROUP {
+    int type, sub, block;
+    unsigned instances;
+    bool dumb;
+  };
+  const std::vector<GROUP> groups = {{1343, -1, 78, 2, false}, {1902, -1, 218, 8, true}, {1900, -1, 217, 8, true},
+                                     {1904, -1, 239, 2, true}, {1173, 0, 229, 8, false}, {1173, 1, 229, 8, false},
+                                     {1173, 0, 233, 4, false}, {1173, 1, 233, 4, false}, {1172, 0, 65, 2, false},
+                                     {1172, 1, 65, 2, false},  {1172, 2, 65, 2, false}};
+  struct CASE {
+    const char* bit;
+    const char* quad;
+    std::vector<std::string> set;  // "type/sub/block:instance:bit=value"
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {"CH2_CLKMUXSEL1", "L0", {"1343/-1/78:0:1=70"}, {}},
+      {"CH2_CLKMUXSEL3",
+       "L0",
+       {},
+       {"gid_iter != m_hssi_pclk_map.end()", "gid != DEV_ILLEGAL_GLOBAL_ID",
+        "iter != m_gid_to_pclk.end()"}},  // no PCS2 RX clock here
+      {"CH1_CLKMUXSEL4", "L1", {"1902/-1/218:5=70"}, {}},
+      {"CH3_CLKMUXSEL5", "L0", {"1900/-1/217:3=70"}, {}},
+      {"CH2_CLKMUXSEL8", "L1", {"1173/0/229:6:2=70"}, {}},
+      {"CH0_CLKMUXSEL13", "L0", {"1173/1/229:0:3=70"}, {}},
+      {"CH0_CLKMUXSEL18", "L0", {"1172/0/65:0:4=70"}, {}},
+      {"CH2_CLKMUXSEL18", "L0", {"1172/0/65:0:16=70"}, {}},
+      {"CH2_CLKMUXSEL15", "L1", {"1172/1/65:1:1=70"}, {}},
+      {"CH2_CLKMUXSEL17", "L1", {"1172/2/65:1:1=70"}, {}},
+      {"CH1_CLKMUXSEL20", "L0", {}, {}},
+      {"CH3_CLKMUXSEL31", "L0", {}, {}},
+      {"CH3_CLKMUXSEL32", "L0", {}, {"Found unknown H_CFF_PMA_6G bit in CFF section: CH3_CLKMUXSEL32"}},
+      {"CH4_CLKMUXSEL6", "L0", {}, {"Unexpected channel index"}},
+      {"CHX_CLKMUXSEL4", "L0", {}, {"Unable to extract channel index"}},
+      {"CMU_CLKMUXSEL9", "L0", {"1343/-1/78:1:1=70"}, {}},
+      {"CMU_CLKMUXSEL11", "L1", {"1904/-1/239:1=70"}, {}},
+      {"CMU_CLKMUXSEL13", "L0", {"1173/0/233:1:1=-3"}, {}},
+      {"CMU_CLKMUXSEL18", "L1", {"1173/1/233:3:2=-3"}, {}},
+      {"CMU_CLKMUXSEL21", "L1", {"1173/0/233:2:1=70"}, {}},
+      {"CMU_CLKMUXSEL27", "L0", {"1173/1/233:0:3=70"}, {}},
+      {"CMU_CLKMUXSEL7", "L0", {}, {}},
+      {"CMU_CLKMUXSEL10", "L0", {}, {}},
+      {"CMU_CLKMUXSEL30", "L0", {}, {}},
+      {"CMU_CLKMUXSEL40", "L0", {}, {"Found unknown H_CFF_PMA_6G bit in CFF section: CMU_CLKMUXSEL40"}},
+      {"XYZ_CLKMUXSEL4", "L0", {}, {}},
+      {"CH1_CLKMUXSEL4", "Q9", {}, {"Unrecognized index found in the RBA: Q9"}},
+  };
+  for (const CASE& c : cases) {
+    std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> die(new_die(), [](ASMDB_DIE* d) { mem_delete_object(d); });
+    for (const GROUP& g : groups) {
+      if (g.dumb) {
+        die->add_arch_group(MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_DUMB, GT(g.type), g.instances,
+                                    true, g.sub, BT(g.block)));
+      } else {
+        ASMDB_ARCH_GROUP_STD* std_group = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_STD, GT(g.type),
+                                                  g.instances, 1u, g.sub, BT(g.block));
+        ASMDB_ENCODED_MUX* mux = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ENCODED_MUX, 28u);
+        std_group->add_mux(mux, 0);
+        mem_delete_object(mux);
+        die->add_arch_group(std_group);
+      }
+    }
+    MSG_INTERNAL_ERROR::clear_reports();
+    b.handle_ch_or_cmu_clkmuxsel(die.get(), c.bit, 70, c.quad);
+    std::vector<std::string> set;
+    for (const GROUP& g : groups) {
+      const std::string id = std::to_string(g.type) + "/" + std::to_string(g.sub) + "/" + std::to_string(g.block) + ":";
+      ASMDB_ARCH_GROUP_BASE* group = die->find_any_arch_group(GT(g.type), g.sub, BT(g.block));
+      for (unsigned i = 0; i < g.instances; ++i) {
+        if (g.dumb) {
+          const int v = group->cast_to_dumb()->get_bit_value(i);
+          if (v != -1) set.push_back(id + std::to_string(i) + "=" + std::to_string(v));
+          continue;
+        }
+        const std::vector<int> bits = mux_values(group->cast_to_std()->get_mux(i, 0));
+        for (unsigned k = 0; k < bits.size(); ++k)
+          if (bits[k] != -1)
+            set.push_back(id + std::to_string(i) + ":" + std::to_string(k) + "=" + std::to_string(bits[k]));
+      }
+    }
+    EXPECT_EQ(set, c.set) << c.bit << " " << c.quad;
+    EXPECT_EQ(report_texts(), c.reports) << c.bit << " " << c.quad;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 constexpr DEV_PHYS_IMPL_ENUM P(int p) { return static_cast<DEV_PHYS_IMPL_ENUM>(p); }
+constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 constexpr DEV_ELEMENT_ENUM E(int e) { return static_cast<DEV_ELEMENT_ENUM>(e); }
 constexpr ASMDB_DIRT_TYPE DIRT(int t) { return static_cast<ASMDB_DIRT_TYPE>(t); }
 
@@ -567,4 +568,120 @@ ASMDB_ARCH_GROUP_STLMAP* FABGEN3_SORVIK_HSSI_BUILDER::find_arch_group_stlmap_hss
     ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const {
   ASMDB_ARCH_GROUP_BASE* group = find_arch_group_base_hssi(die, type, index, block_type, local);
   return group != nullptr ? group->cast_to_stlmap() : nullptr;
+}
+
+// ================================================================ clock-mux select bits
+
+namespace {
+
+constexpr int kMissingBit = -3;
+
+struct CLKMUX_TARGET {
+  int type = 0;  // 0: none
+  bool dumb = false;
+  int sub_index = -1;
+  int block_type = 0;
+  unsigned bit = 0;
+  int channel = 0;
+  bool missing = false;               // writes the missing-bit marker instead of the address
+  const char* pclk_suffix = nullptr;  // block type 78: the core-in name's ending
+};
+
+}  // namespace
+
+void FABGEN3_SORVIK_HSSI_BUILDER::handle_ch_or_cmu_clkmuxsel(ASMDB_DIE* die, const std::string& bit_name,
+                                                             int bit_address, std::string quad_index_text) {
+  const unsigned k = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
+  bool recognized = false;
+  const int icd_index = get_index_from_rba_string(B(65), quad_index_text, &recognized);
+  std::string pclk_name = "HSSI_QUAD" + quad_index_text;
+  int channel = 0;
+  bool channel_ok = true;
+  const std::size_t ch = bit_name.find("CH");
+  if (ch != std::string::npos) {
+    const std::size_t end = bit_name.find('_', ch + 1);
+    const std::string channel_text =
+        bit_name.substr(ch + 2, end == std::string::npos ? std::string::npos : (end > ch + 2 ? end - ch - 2 : 0));
+    for (char c : channel_text) {
+      if (c < '0' || c > '9') {
+        FABGEN3_REPORT("Unable to extract channel index");
+        channel_ok = false;
+        break;
+      }
+    }
+    pclk_name += "_PCS";
+    pclk_name += channel_text;
+    channel = gen_atoi(channel_text.c_str());
+  } else {
+    pclk_name += "_CMU0_RX_COREIN";
+  }
+
+  CLKMUX_TARGET t;
+  if (ch != std::string::npos) {
+    if (k <= 1) {
+      t = {1343, false, -1, 78, k, channel, false, "_TX_COREIN"};
+    } else if (k <= 3) {
+      t = {1343, false, -1, 78, k - 2, channel, false, "_RX_COREIN"};
+    } else if (k == 4) {
+      t = {1902, true, -1, 218, 0, channel, false, nullptr};
+    } else if (k == 5) {
+      t = {1900, true, -1, 217, 0, channel, false, nullptr};
+    } else if (k <= 9) {
+      t = {1173, false, 0, 229, k - 6, channel, false, nullptr};
+    } else if (k <= 13) {
+      t = {1173, false, 1, 229, k - 10, channel, false, nullptr};
+    } else if (k <= 29) {
+      if (bit_name.find("CH0") != std::string::npos || bit_name.find("CH2") != std::string::npos) {
+        if (channel != 0 && (k == 14 || k == 15))
+          t = {1172, false, 1, 65, k - 14, channel, false, nullptr};
+        else if (channel != 0 && (k == 16 || k == 17))
+          t = {1172, false, 2, 65, k - 16, channel, false, nullptr};
+        else
+          t = {1172, false, 0, 65, channel == 0 ? k - 14 : k - 2, channel, false, nullptr};
+      }
+    } else if (k >= 32) {
+      FABGEN3_REPORT("Found unknown H_CFF_PMA_6G bit in CFF section: " + bit_name);
+    }
+  } else if (bit_name.find("CMU") != std::string::npos) {
+    if (k == 8 || k == 9) {
+      t = {1343, false, -1, 78, k - 8, 0, false, ""};
+    } else if (k == 11) {
+      t = {1904, true, -1, 239, 0, 0, false, nullptr};
+    } else if (k >= 12 && k <= 15) {
+      t = {1173, false, 0, 233, k - 12, 1, true, nullptr};
+    } else if (k >= 16 && k <= 19) {
+      t = {1173, false, 1, 233, k - 16, 1, true, nullptr};
+    } else if (k >= 20 && k <= 23) {
+      t = {1173, false, 0, 233, k - 20, 0, false, nullptr};
+    } else if (k >= 24 && k <= 27) {
+      t = {1173, false, 1, 233, k - 24, 0, false, nullptr};
+    } else if (k >= 32) {
+      FABGEN3_REPORT("Found unknown H_CFF_PMA_6G bit in CFF section: " + bit_name);
+    }
+  }
+  // An unknown quad or channel names no block: nothing is written.
+  if (t.type == 0 || !recognized || !channel_ok) return;
+
+  const int value = t.missing ? kMissingBit : bit_address;
+  if (t.dumb) {
+    ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, T(t.type), t.sub_index, B(t.block_type));
+    if (group == nullptr) return;
+    const int instance = get_hssi_index(static_cast<uint32_t>(icd_index), B(t.block_type), t.channel);
+    if (instance >= 0 && static_cast<unsigned>(instance) < group->get_count())
+      group->set_bit_value(value, static_cast<unsigned>(instance));
+    return;
+  }
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(t.type), t.sub_index, B(t.block_type));
+  if (group == nullptr) return;
+  int instance = -1;
+  if (t.block_type == 78) {
+    pclk_name += t.pclk_suffix;
+    instance = get_sorvik_hssi_pclk_index(pclk_name);
+    // The lookup's answer for a name it cannot place is no core-in clock's index.
+    if (static_cast<std::size_t>(instance) >= m_gid_to_pclk.size()) instance = -1;
+  } else {
+    instance = get_hssi_index(static_cast<uint32_t>(icd_index), B(t.block_type), t.channel);
+  }
+  if (instance >= 0 && static_cast<unsigned>(instance) < group->get_num_instances())
+    group->set_mux_bit_value(value, t.bit, static_cast<unsigned>(instance), 0);
 }

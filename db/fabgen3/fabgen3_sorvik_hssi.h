@@ -90,6 +90,14 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // test-bus, memory-redundancy and direct-PMA bits.
   bool ignore_hssi_interface_bit(const std::string& name) const override;
 
+  // ---------------------------------------------------------------- clock-mux select bits
+
+  // One "CHn_CLKMUXSEL<k>" or "CMU_CLKMUXSEL<k>" bit of an "H_CFF_PMA_6G" line: by k, a
+  // bit of a core-in clock mux, a PCS clock-buffer enable, an IQ clock select or an
+  // inter-quad clock buffer of the quad the index text names.
+  void handle_ch_or_cmu_clkmuxsel(ASMDB_DIE* die, const std::string& bit_name, int bit_address,
+                                  std::string quad_index_text);
+
   // ---------------------------------------------------------------- AUX block
 
   // The nine AUX groups (block type 71), one instance per AUX block.
