@@ -57,9 +57,10 @@ ASMDB_BLOCK_INFO_DATA_TYPE data_type(int t) { return static_cast<ASMDB_BLOCK_INF
 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
 
 // Extent of a location coordinate; 0 after a report when the device does not describe it.
-int32_t location_extent(const DEV_BASIC_INFO* basic_info, DEV_LOCATION_ENUM coordinate) {
+int32_t location_extent(const DEV_BASIC_INFO* basic_info, DEV_LOCATION_ENUM coordinate,
+                        const char* report_path = FABGEN3_THIS_FILE) {
   const DEV_LOCATION_DESC* loc_desc = basic_info != nullptr ? basic_info->get_location_by_enum(coordinate) : nullptr;
-  if (!FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL")) return 0;
+  if (!FABGEN3_CHECK_AT(report_path, loc_desc != nullptr, "loc_desc != NULL")) return 0;
   return loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
 }
 
@@ -74,24 +75,27 @@ int32_t section_id(const DEV_BASIC_INFO* basic_info, int32_t x, int32_t parts) {
 
 // Data written from a file must stay inside its data type: an index outside it is
 // reported and nothing is written.
-bool fits_data_type(const ASMDB_BLOCK_INFO* info, int type, unsigned index) {
-  return FABGEN3_CHECK(index < info->get_size(data_type(type)), "index < block_info->get_size(data_type)");
+bool fits_data_type(const ASMDB_BLOCK_INFO* info, int type, unsigned index,
+                    const char* report_path = FABGEN3_THIS_FILE) {
+  return FABGEN3_CHECK_AT(report_path, index < info->get_size(data_type(type)),
+                          "index < block_info->get_size(data_type)");
 }
 
 // One number of a function name, read from the character after `letter_pos` (from the
 // name's start when the letter was not found): the digits counted from 1, answered
 // counted from 0 (-1 when there are none). Accumulates in unsigned 32-bit arithmetic.
-int32_t scan_number_after(const std::string& func_name, std::string::size_type letter_pos, const char* not_digit) {
+int32_t scan_number_after(const std::string& func_name, std::string::size_type letter_pos, const char* not_digit,
+                          const char* report_path) {
   std::string::size_type pos = letter_pos == std::string::npos ? 0 : letter_pos + 1;
   const auto is_digit = [&func_name](std::string::size_type p) {
     return p < func_name.size() && std::isdigit(static_cast<unsigned char>(func_name[p])) != 0;
   };
-  if (!is_digit(pos)) FABGEN3_REPORT(not_digit);
+  if (!is_digit(pos)) FABGEN3_REPORT_AT(report_path, not_digit);
   uint32_t value = 0;
   unsigned count = 0;
   for (; is_digit(pos); ++pos, ++count) {
     // More than three digits: a warning, the digit still counts.
-    FABGEN3_CHECK(count < 3, "count < 4");
+    FABGEN3_CHECK_AT(report_path, count < 3, "count < 4");
     value = value * 10u + static_cast<uint32_t>(func_name[pos] - '0');
   }
   return static_cast<int32_t>(value - 1u);
@@ -146,15 +150,19 @@ bool fabgen3_compare_rba_coord_map_entry_by_sec_y_x(const FABGEN3_BROMIX_RBA_COO
 }
 
 void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col) {
+  fabgen3_scan_rba_func_name(func_name, row, col, FABGEN3_THIS_FILE);
+}
+
+void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col, const char* report_path) {
   const std::string::size_type temp = func_name.find('P');
   // Both letters are looked for from the 'P' on, so an 'R' before it is never taken.
   const std::string::size_type row_start = temp == std::string::npos ? std::string::npos : func_name.find('R', temp);
   const std::string::size_type col_start = temp == std::string::npos ? std::string::npos : func_name.find('C', temp);
-  FABGEN3_CHECK(temp != std::string::npos, "temp != STL_STRING::npos");
-  FABGEN3_CHECK(row_start != std::string::npos, "row_start != STL_STRING::npos");
-  FABGEN3_CHECK(col_start != std::string::npos, "col_start != STL_STRING::npos");
-  *row = scan_number_after(func_name, row_start, "isdigit(func_name[row_start])");
-  *col = scan_number_after(func_name, col_start, "isdigit(func_name[col_start])");
+  FABGEN3_CHECK_AT(report_path, temp != std::string::npos, "temp != STL_STRING::npos");
+  FABGEN3_CHECK_AT(report_path, row_start != std::string::npos, "row_start != STL_STRING::npos");
+  FABGEN3_CHECK_AT(report_path, col_start != std::string::npos, "col_start != STL_STRING::npos");
+  *row = scan_number_after(func_name, row_start, "isdigit(func_name[row_start])", report_path);
+  *col = scan_number_after(func_name, col_start, "isdigit(func_name[col_start])", report_path);
 }
 
 ASMDB_DIRT_INNER* FABGEN3_BROMIX_RBA_COORD_MAP::get_pll_dirt_node() {
@@ -391,6 +399,103 @@ bool FABGEN3_BROMIX_ADDRESS_MAP::get(uint32_t sw_block_col, uint32_t sw_block_ro
   return true;
 }
 
+// ================================================================ coordinate services
+
+void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                     const std::string& func_name, uint32_t* out_x, uint32_t* out_y,
+                                     const char* report_path) {
+  int32_t row = -1, col = -1;
+  fabgen3_scan_rba_func_name(func_name, &row, &col, report_path);
+  const uint32_t x_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_X, report_path));
+  const uint32_t y_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_Y, report_path));
+  // The name counts rows and columns from 1 in the table's frame; the map is keyed turned
+  // over against the largest index (extent - 1).
+  const uint32_t sw_block_row = y_extent - static_cast<uint32_t>(row) - 2u;
+  const uint32_t sw_block_col = x_extent - static_cast<uint32_t>(col) - 2u;
+  std::string tag;
+  FABGEN3_CHECK_AT(report_path, addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
+                   "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
+}
+
+void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
+                                          const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const std::string& func_name,
+                                          uint32_t* first, uint32_t* second, const char* report_path) {
+  // A block missing from the address map leaves the place at (0, 0).
+  uint32_t x = 0, y = 0;
+  fabgen3_calculate_dpa_sw_coords(basic_info, addr_map, func_name, &x, &y, report_path);
+  DEV_LOCATION loc;
+  loc[DEV_LOCATION_X] = static_cast<int>(x);
+  loc[DEV_LOCATION_Y] = static_cast<int>(y);
+  const DEV_ELEMENT_DESC* const desc_67 = basic_info->get_element_by_enum(kElementSerdes67);
+  const DEV_ELEMENT_DESC* const desc_66 = basic_info->get_element_by_enum(kElementSerdes66);
+  // Without the element description there is no instance to name: that output stays.
+  loc[DEV_LOCATION_Z] = kZSerdes66;
+  if (FABGEN3_CHECK_AT(report_path, desc_66 != nullptr, "elem_desc != NULL")) {
+    const uint32_t gid = die_info->get_gid_at_location(loc, desc_66);
+    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    *second = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
+  }
+  loc[DEV_LOCATION_Z] = kZSerdes67;
+  if (FABGEN3_CHECK_AT(report_path, desc_67 != nullptr, "elem_desc != NULL")) {
+    const uint32_t gid = die_info->get_gid_at_location(loc, desc_67);
+    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    *first = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
+  }
+}
+
+void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                          const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
+                                          uint32_t* out_y, const char* report_path) {
+  FABGEN3_CHECK_AT(report_path, addr_map->get(rba_line_parser, nullptr, out_x, out_y),
+                   "this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)");
+}
+
+// ================================================================ "$BLOCKS" rows
+
+bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                             const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
+                             FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path) {
+  for (unsigned k = 0; k < num_runs; ++k) {
+    const FABGEN3_BLOCK_RUN& run = runs[k];
+    // Looked up whether or not the run has rows; null in logic-block-only mode.
+    ASMDB_BLOCK_INFO* const info = run.use == FABGEN3_BLOCK_ROW_RECORDED || run.use == FABGEN3_BLOCK_ROW_CFF_DATA
+                                       ? die->get_block_info(block_type(run.block_type))
+                                       : nullptr;
+    bool first = true;  // data type 2 still to come from this run
+    while (more && parser->get_block_name() == run.prefix) {
+      switch (run.use) {
+        case FABGEN3_BLOCK_ROW_RECORDED: {
+          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
+          const int index = parser->calculate_block_index(static_cast<DEV_ELEMENT_ENUM>(run.element));
+          // A row without a block names no entry: -1 is no index.
+          if (info == nullptr || index == -1 || !fits_data_type(info, 1, static_cast<unsigned>(index), report_path))
+            break;
+          info->add_block_data(data_type(1), parser->get_block_value(1), parser->get_block_value(2),
+                               static_cast<unsigned>(index));
+          if (first) {
+            info->add_block_data(data_type(2), parser->get_block_value(3), parser->get_block_value(4), 0u);
+            first = false;
+          }
+          break;
+        }
+        case FABGEN3_BLOCK_ROW_PLL:
+          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
+          rba_coord_map->add_pll_rba_block_info(parser, block_type(run.block_type));
+          break;
+        case FABGEN3_BLOCK_ROW_CFF_DATA:
+          if (info == nullptr) break;
+          info->add_block_data(data_type(3), parser->get_block_value(5), 0u);
+          info->add_block_data(data_type(8), parser->get_block_value(6), 0u);
+          break;
+        case FABGEN3_BLOCK_ROW_DROPPED:
+          break;
+      }
+      more = parser->read_rba_blocks_prefix(file);
+    }
+  }
+  return more;
+}
+
 // ================================================================ "$TABLES" rows
 
 const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS] = {
@@ -419,9 +524,9 @@ const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS] = {
 
 bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, const FABGEN3_TABLE_RUN* runs,
                              unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
-                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map) {
+                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN3_NAME_PAIR_HANDLER& on_name_pair) {
   // Kept across rows so that a row reads its tokens without allocating.
-  std::string token, input_name, driver_name, tag;
+  std::string token, input_name, driver_name, tag, name_1, name_2;
   bool more = parser->read_rba_table_prefix(file);
   for (unsigned k = 0; k < num_runs; ++k) {
     const FABGEN3_TABLE_RUN& run = runs[k];
@@ -436,9 +541,17 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
         case FABGEN3_TABLE_ROW_CLOCK_DRIVER: {
           uint32_t rba_row = 0, rba_col = 0, unused = 0;
           file >> rba_row >> rba_col >> token >> unused >> token >> input_name;
-          for (unsigned t = 7; t <= run.tokens; ++t) file >> (t == run.driver_token ? driver_name : token);
-          if (std::strstr(driver_name.c_str(), run.driver_marker) != nullptr)
-            on_corein(max_x - rba_col, max_y - rba_row, input_name, block_type(run.block_type), driver_name);
+          for (unsigned t = 7; t <= run.tokens; ++t) {
+            const bool marked_place = t == run.driver_token || (run.driver_step != 0 && t > run.driver_token &&
+                                                                (t - run.driver_token) % run.driver_step == 0);
+            if (!marked_place) {
+              file >> token;
+              continue;
+            }
+            file >> driver_name;
+            if (std::strstr(driver_name.c_str(), run.driver_marker) != nullptr)
+              on_corein(max_x - rba_col, max_y - rba_row, input_name, block_type(run.block_type), driver_name);
+          }
           break;
         }
         case FABGEN3_TABLE_ROW_ADDR_MAP_TB:
@@ -451,6 +564,11 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
             addr_map->store(col, row, tag, col, first);
           break;
         }
+        case FABGEN3_TABLE_ROW_NAME_PAIR:
+          file >> name_1 >> name_2;
+          // A handler that refuses the row stops the section there.
+          if (on_name_pair && !on_name_pair(run, name_1, name_2)) return false;
+          break;
       }
       more = parser->read_rba_table_prefix(file);
     }
@@ -659,75 +777,33 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& fi
   parser->read_rba_blocks_prefix(file);
   bool more = m_lab_builder->read_rba_blocks_lab(file, parser, die);
 
-  // Groups of rows in the order they must come: what each does with its rows.
-  enum ROW_ACTION { kDrop, kMeab, kMac, kMram, kPllLr, kPllTb };
-  struct BLOCK_RUN {
-    const char* prefix;
-    ROW_ACTION action;
+  // Kinds of rows in the order they must come.
+  static const FABGEN3_BLOCK_RUN kBeforePlls[] = {
+      {"M", FABGEN3_BLOCK_ROW_RECORDED, kBlockMeab, kElementMeab, 1, 1},
+      {"D", FABGEN3_BLOCK_ROW_RECORDED, kBlockMac, kElementMac, 4, 1},
+      {"MR", FABGEN3_BLOCK_ROW_RECORDED, kBlockMram, kElementMram, 8, 1},
+      {"IH", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"LABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"MLABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"MEABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"DSPVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"IRHCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"IRVCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"IOHCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"IOVCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"PLL_LRCFF", FABGEN3_BLOCK_ROW_PLL, kBlockLvdsPll, 0, 1, 1},
+      {"PLL_TBCFF", FABGEN3_BLOCK_ROW_PLL, kBlockGeneralPll, 0, 1, 2},
   };
-  static const BLOCK_RUN kBeforePlls[] = {
-      {"M", kMeab},       {"D", kMac},        {"MR", kMram},         {"IH", kDrop},         {"LABVIO", kDrop},
-      {"MLABVIO", kDrop}, {"MEABVIO", kDrop}, {"DSPVIO", kDrop},     {"IRHCFF", kDrop},     {"IRVCFF", kDrop},
-      {"IOHCFF", kDrop},  {"IOVCFF", kDrop},  {"PLL_LRCFF", kPllLr}, {"PLL_TBCFF", kPllTb},
+  static const FABGEN3_BLOCK_RUN kAfterPlls[] = {
+      {"C", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},      {"CCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"DDRCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0}, {"OCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"E", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},      {"TCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
   };
-  static const BLOCK_RUN kAfterPlls[] = {
-      {"C", kDrop}, {"CCFF", kDrop}, {"DDRCFF", kDrop}, {"OCFF", kDrop}, {"E", kDrop}, {"TCFF", kDrop},
-  };
-  // A memory or DSP row: software coordinates at the kind's scale, the block index there,
-  // data type 1 at that index; the first row that adds data also gives data type 2, whose
-  // one entry is at 0. A row without a block adds nothing.
-  struct RECORDED_KIND {
-    int block_type;
-    int element;
-    unsigned x_scale;
-    ASMDB_BLOCK_INFO* info;
-    bool first;
-  };
-  RECORDED_KIND kinds[3] = {{kBlockMeab, kElementMeab, 1, nullptr, true},
-                            {kBlockMac, kElementMac, 4, nullptr, true},
-                            {kBlockMram, kElementMram, 8, nullptr, true}};
-  for (RECORDED_KIND& kind : kinds) kind.info = die->get_block_info(block_type(kind.block_type));
-  const auto record = [parser](RECORDED_KIND& kind) {
-    parser->calculate_sw_block_coordinates(kind.x_scale, 1);
-    const int index = parser->calculate_block_index(static_cast<DEV_ELEMENT_ENUM>(kind.element));
-    if (kind.info == nullptr || index == -1 || !fits_data_type(kind.info, 1, static_cast<unsigned>(index))) return;
-    kind.info->add_block_data(data_type(1), parser->get_block_value(1), parser->get_block_value(2),
-                              static_cast<unsigned>(index));
-    if (!kind.first) return;
-    kind.info->add_block_data(data_type(2), parser->get_block_value(3), parser->get_block_value(4), 0u);
-    kind.first = false;
-  };
-  const auto take_runs = [&](const BLOCK_RUN* runs, std::size_t num_runs) {
-    for (std::size_t k = 0; k < num_runs; ++k) {
-      while (more && parser->get_block_name() == runs[k].prefix) {
-        switch (runs[k].action) {
-          case kMeab:
-            record(kinds[0]);
-            break;
-          case kMac:
-            record(kinds[1]);
-            break;
-          case kMram:
-            record(kinds[2]);
-            break;
-          case kPllLr:
-            parser->calculate_sw_block_coordinates(1, 1);
-            m_rba_coord_map->add_pll_rba_block_info(parser, block_type(kBlockLvdsPll));
-            break;
-          case kPllTb:
-            parser->calculate_sw_block_coordinates(1, 2);
-            m_rba_coord_map->add_pll_rba_block_info(parser, block_type(kBlockGeneralPll));
-            break;
-          case kDrop:
-            break;
-        }
-        more = parser->read_rba_blocks_prefix(file);
-      }
-    }
-  };
-  take_runs(kBeforePlls, sizeof kBeforePlls / sizeof kBeforePlls[0]);
+  more = fabgen3_read_block_runs(file, parser, die, kBeforePlls, sizeof kBeforePlls / sizeof kBeforePlls[0], more,
+                                 m_rba_coord_map, FABGEN3_THIS_FILE);
   m_rba_coord_map->process_pll_blocks(die, true);
-  take_runs(kAfterPlls, sizeof kAfterPlls / sizeof kAfterPlls[0]);
+  fabgen3_read_block_runs(file, parser, die, kAfterPlls, sizeof kAfterPlls / sizeof kAfterPlls[0], more,
+                          m_rba_coord_map, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
@@ -798,46 +874,16 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_dpa_sw_coords(const std::string& func_name, uint32_t* out_x,
                                                              uint32_t* out_y) {
-  int32_t row = -1, col = -1;
-  fabgen3_scan_rba_func_name(func_name, &row, &col);
-  const uint32_t x_extent = static_cast<uint32_t>(location_extent(m_basic_info, DEV_LOCATION_X));
-  const uint32_t y_extent = static_cast<uint32_t>(location_extent(m_basic_info, DEV_LOCATION_Y));
-  // The name counts rows and columns from 1 in the table's frame; the map is keyed turned
-  // over against the largest index (extent - 1).
-  const uint32_t sw_block_row = y_extent - static_cast<uint32_t>(row) - 2u;
-  const uint32_t sw_block_col = x_extent - static_cast<uint32_t>(col) - 2u;
-  std::string tag;
-  FABGEN3_CHECK(m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
-                "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
+  fabgen3_calculate_dpa_sw_coords(m_basic_info, m_addr_map, func_name, out_x, out_y, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_serdes_dpa_indexes(const std::string& func_name, uint32_t* first,
                                                                   uint32_t* second) {
-  // A block missing from the address map leaves the place at (0, 0).
-  uint32_t x = 0, y = 0;
-  calculate_dpa_sw_coords(func_name, &x, &y);
-  DEV_LOCATION loc;
-  loc[DEV_LOCATION_X] = static_cast<int>(x);
-  loc[DEV_LOCATION_Y] = static_cast<int>(y);
-  const DEV_ELEMENT_DESC* const desc_67 = m_basic_info->get_element_by_enum(kElementSerdes67);
-  const DEV_ELEMENT_DESC* const desc_66 = m_basic_info->get_element_by_enum(kElementSerdes66);
-  // Without the element description there is no instance to name: that output stays.
-  loc[DEV_LOCATION_Z] = kZSerdes66;
-  if (FABGEN3_CHECK(desc_66 != nullptr, "elem_desc != NULL")) {
-    const uint32_t gid = m_die_info->get_gid_at_location(loc, desc_66);
-    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    *second = static_cast<uint32_t>(m_die_info->get_instance_index_of_gid(gid));
-  }
-  loc[DEV_LOCATION_Z] = kZSerdes67;
-  if (FABGEN3_CHECK(desc_67 != nullptr, "elem_desc != NULL")) {
-    const uint32_t gid = m_die_info->get_gid_at_location(loc, desc_67);
-    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    *first = static_cast<uint32_t>(m_die_info->get_instance_index_of_gid(gid));
-  }
+  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, func_name, first, second,
+                                       FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_address_map_coordinates(
     const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x, uint32_t* out_y) {
-  FABGEN3_CHECK(m_addr_map->get(rba_line_parser, nullptr, out_x, out_y),
-                "this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)");
+  fabgen3_read_address_map_coordinates(m_addr_map, rba_line_parser, out_x, out_y, FABGEN3_THIS_FILE);
 }

@@ -1,7 +1,8 @@
 // SORVIK transceiver (HSSI) builder: the gid maps of the transceiver block types (quads,
 // their channels' PCS and PMA blocks, PLLs, clock dividers, the AUX block, the PCIe hard IPs
 // and the core-in clock buffers), the hard-IP numbering, the index scheme from icd indices
-// to arch-group instances and the core-in clock names.
+// to arch-group instances and the core-in clock names; the transceiver group builders and
+// the readers of the "$TABLES", "$CFF" and "$DPRIO" transceiver lines.
 #ifndef FABGEN3_SORVIK_HSSI_H
 #define FABGEN3_SORVIK_HSSI_H
 
@@ -86,6 +87,24 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   ASMDB_ARCH_GROUP_STLMAP* find_arch_group_stlmap_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
                                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
 
+  // ---------------------------------------------------------------- build phase
+
+  // The PMA, PCS and hard-IP groups.
+  void build_hssi_pma_groups(ASMDB_DIE* die);
+  void build_hssi_pcs_groups(ASMDB_DIE* die);
+  void build_hssi_hip_groups(ASMDB_DIE* die);
+
+  // ---------------------------------------------------------------- readers
+
+  // One "HSSI_DPRIO_RBA_MAP" row of "$TABLES": `name` translates to `translated_name`; a
+  // name given again is reported and the later translation kept. Always true.
+  bool process_hssi_quad_dprio_translation_tables(std::string& name, std::string& translated_name);
+  // "$CFF" reader (chain protocol): the 6G PCS, 6G PMA, AUX, hard-IP and hard-IP LC runs,
+  // then the "C_CFF_IQ_CLKMUX" lines, which it drops.
+  bool read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "$DPRIO" reader: the "QUAD" lines, from the current line on.
+  bool read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+
   // Interface bits passed over silently: "EXTRA" bits, names of no transceiver, and the
   // test-bus, memory-redundancy and direct-PMA bits.
   bool ignore_hssi_interface_bit(const std::string& name) const override;
@@ -123,7 +142,7 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   GID_MAP m_gid_to_pclk;                                     // 78: gid map of the core-in clocks
   MEM_UNORDERED_MAP<std::string, uint32_t> m_hssi_pclk_map;  // core-in signal name -> gid
   // First name of a "HSSI_DPRIO_RBA_MAP" row -> its second name.
-  MEM_UNORDERED_MAP<std::string, std::string> m_quad_dprio_translation_map;
+  MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;
 
  private:
   // The die's local groups by identity, first of each, indexed up to `indexed`: the
