@@ -137,7 +137,7 @@ bool read_child_int(const ASMDB_DIRT* entry, ASMDB_DIRT_TYPE type, const char* t
 
 FABGEN3_SORVIK_HSSI_BUILDER::FABGEN3_SORVIK_HSSI_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                          ASMDB_DIRT_INNER* dirt)
-    : FABGEN3_HSSI_BUILDER(basic_info, die_info, dirt) {
+    : FABGEN3_HSSI_BUILDER(basic_info, die_info, dirt), m_pairs(FABGEN3_THIS_FILE, false) {
   build_hssi_gid_maps();
   build_hssi_hip_maps();
 }
@@ -421,72 +421,17 @@ int FABGEN3_SORVIK_HSSI_BUILDER::get_sorvik_hssi_pclk_index(const std::string& n
 
 // ================================================================ arch pairs
 
-namespace {
-
-constexpr int kNoCode = -2;
-
-ASMDB_ARCH_GROUP_BASE* new_encoded_group(ASMDB_ARCH_GROUP_TYPE type, unsigned count, int index,
-                                         ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned width) {
-  ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, count, 1u, index, block_type);
-  ASMDB_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_ENCODED_MUX, width);
-  group->add_mux(mux, 0);
-  FABGEN3_DELETE(mux);
-  return group;
-}
-
-ASMDB_ARCH_GROUP_BASE* new_mapped_group(ASMDB_ARCH_GROUP_TYPE type, unsigned count, int index,
-                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned settings, unsigned width,
-                                        const FABGEN3_SORVIK_HSSI_BUILDER::SETTING_CODES& codes) {
-  ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, count, 1u, index, block_type);
-  ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, settings);
-  ASMDB_MAPPED_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_MAPPED_ENCODED_MUX, width, aux);
-  group->add_mux(mux, 0);
-  group->add_aux_mux(aux, 0);
-  FABGEN3_DELETE(mux);
-  for (const auto& code : codes) group->set_aux_mux_bit_value(code.second, code.first, 0);
-  return group;
-}
-
-ASMDB_ARCH_GROUP_BASE* new_stlmapped_group(ASMDB_ARCH_GROUP_TYPE type, unsigned count, int index,
-                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned width,
-                                           const FABGEN3_SORVIK_HSSI_BUILDER::SETTING_CODES& codes) {
-  ASMDB_ARCH_GROUP_STLMAP* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STLMAP, type, count, 1u, index, block_type);
-  // The group owns the wrapper and the wrapper its map.
-  ASMDB_INDEX_MAP_WRAPPER::MAP* index_map = FABGEN3_NEW(ASMDB_INDEX_MAP_WRAPPER::MAP);
-  ASMDB_INDEX_MAP_WRAPPER* wrapper = FABGEN3_NEW(ASMDB_INDEX_MAP_WRAPPER, index_map);
-  ASMDB_STL_MAPPED_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_STL_MAPPED_ENCODED_MUX, width, wrapper);
-  group->add_mux(mux, 0);
-  group->add_aux_map(wrapper, 0);
-  FABGEN3_DELETE(mux);
-  for (const auto& code : codes)
-    if (code.second != kNoCode) group->set_aux_mux_bit_value(code.second, code.first, 0);
-  return group;
-}
-
-// The global group and, for a local count above 0, the local twin, each made by `make`.
-template <class MAKE>
-void build_pair(ASMDB_DIE* die, unsigned global_count, unsigned local_count, bool global_when_empty, MAKE make) {
-  if (die == nullptr) return;
-  if (global_count != 0 || global_when_empty) die->add_arch_group(make(global_count));
-  if (local_count != 0) die->add_local_arch_group(make(local_count));
-}
-
-}  // namespace
-
 void FABGEN3_SORVIK_HSSI_BUILDER::build_arch_pair_dumb(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
                                                        unsigned global_count, unsigned local_count, bool flag,
                                                        int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  build_pair(die, global_count, local_count, true, [&](unsigned count) -> ASMDB_ARCH_GROUP_BASE* {
-    return FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, type, count, flag, index, block_type);
-  });
+  if (die != nullptr) m_pairs.build_dumb(die, type, global_count, local_count, flag, index, block_type);
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::build_arch_pair_typical_encoded_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
                                                                       unsigned global_count, unsigned local_count,
                                                                       int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                                       unsigned width) {
-  build_pair(die, global_count, local_count, false,
-             [&](unsigned count) { return new_encoded_group(type, count, index, block_type, width); });
+  if (die != nullptr) m_pairs.build_typical_encoded_mux(die, type, global_count, local_count, index, block_type, width);
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::build_arch_pair_typical_mapped(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
@@ -494,59 +439,29 @@ void FABGEN3_SORVIK_HSSI_BUILDER::build_arch_pair_typical_mapped(ASMDB_DIE* die,
                                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                                  unsigned settings, unsigned width,
                                                                  const SETTING_CODES& codes) {
-  build_pair(die, global_count, local_count, true,
-             [&](unsigned count) { return new_mapped_group(type, count, index, block_type, settings, width, codes); });
+  if (die != nullptr)
+    m_pairs.build_typical_mapped(die, type, global_count, local_count, index, block_type, settings, width, codes);
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::build_arch_pair_typical_stlmapped(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
                                                                     unsigned global_count, unsigned local_count,
                                                                     int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                                     unsigned width, const SETTING_CODES& codes) {
-  build_pair(die, global_count, local_count, true,
-             [&](unsigned count) { return new_stlmapped_group(type, count, index, block_type, width, codes); });
+  if (die != nullptr)
+    m_pairs.build_typical_stlmapped(die, type, global_count, local_count, index, block_type, width, codes);
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
                                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                        unsigned default_setting) {
-  if (die == nullptr) return;
-  const int setting = static_cast<int>(default_setting);
-  if (ASMDB_ARCH_GROUP_BASE* group = find_arch_group_base_hssi(die, type, index, block_type, false))
-    die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, setting));
-  if (ASMDB_ARCH_GROUP_BASE* twin = find_arch_group_base_hssi(die, type, index, block_type, true))
-    die->add_local_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, twin, setting));
+  if (die != nullptr) m_pairs.set_default_for_pair(die, type, index, block_type, default_setting);
 }
 
 ASMDB_ARCH_GROUP_BASE* FABGEN3_SORVIK_HSSI_BUILDER::find_arch_group_base_hssi(ASMDB_DIE* die,
                                                                               ASMDB_ARCH_GROUP_TYPE type, int index,
                                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                                               bool local) const {
-  ASMDB_ARCH_GROUP_BASE* group = nullptr;
-  if (die != nullptr && !local) {
-    group = die->find_any_arch_group(type, index, block_type);
-  } else if (die != nullptr) {
-    // Index the local groups added since the last lookup; the first of an identity stays.
-    if (m_local_groups.die != die || m_local_groups.indexed > die->get_num_local_arch_groups()) {
-      m_local_groups.die = die;
-      m_local_groups.indexed = 0;
-      m_local_groups.groups.clear();
-    }
-    for (const unsigned n = die->get_num_local_arch_groups(); m_local_groups.indexed < n; ++m_local_groups.indexed) {
-      ASMDB_ARCH_GROUP_BASE* g = die->get_local_arch_group(m_local_groups.indexed);
-      if (g != nullptr)
-        m_local_groups.groups.emplace(
-            GROUP_IDENTITY{static_cast<int>(g->get_type()), g->get_index(), static_cast<int>(g->get_block_type())}, g);
-    }
-    const auto it =
-        m_local_groups.groups.find(GROUP_IDENTITY{static_cast<int>(type), index, static_cast<int>(block_type)});
-    if (it != m_local_groups.groups.end()) group = it->second;
-  }
-  if (group == nullptr) {
-    std::cerr << "Missing Arch Group.  Arch Group Type : " << asmdb_get_user_string(type)
-              << " Block Type : " << asmdb_get_user_string(block_type) << "\n";
-    FABGEN3_REPORT("found");
-  }
-  return group;
+  return m_pairs.find(die, type, index, block_type, local);
 }
 
 ASMDB_ARCH_GROUP_STD* FABGEN3_SORVIK_HSSI_BUILDER::find_arch_group_std_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,

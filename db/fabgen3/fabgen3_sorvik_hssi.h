@@ -6,14 +6,12 @@
 #ifndef FABGEN3_SORVIK_HSSI_H
 #define FABGEN3_SORVIK_HSSI_H
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
 
 #include "fabgen3_hssi.h"
+#include "fabgen3_hssi_pairs.h"
 
 class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
  public:
@@ -57,7 +55,7 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // A setting's global group on the die and, for a local count above 0, its twin with the
   // same identity in the die's list of local groups. Both get their own muxes and codes.
 
-  using SETTING_CODES = std::map<unsigned, int>;  // setting -> code; -2: the setting has none
+  using SETTING_CODES = FABGEN3_HSSI_PAIRS::CODE_MAP;  // setting -> code; -2: the setting has none
 
   void build_arch_pair_dumb(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count, unsigned local_count,
                             bool flag, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
@@ -145,27 +143,7 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;
 
  private:
-  // The die's local groups by identity, first of each, indexed up to `indexed`: the
-  // readers look groups up once per bit, so the list is not walked per lookup.
-  struct GROUP_IDENTITY {
-    int type, index, block_type;
-    bool operator==(const GROUP_IDENTITY& o) const {
-      return type == o.type && index == o.index && block_type == o.block_type;
-    }
-  };
-  struct GROUP_IDENTITY_HASH {
-    std::size_t operator()(const GROUP_IDENTITY& k) const {
-      return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(k.type)) << 32) ^
-                                   (static_cast<uint64_t>(static_cast<uint32_t>(k.block_type)) << 12) ^
-                                   static_cast<uint32_t>(k.index));
-    }
-  };
-  struct LOCAL_GROUP_INDEX {
-    const ASMDB_DIE* die = nullptr;
-    unsigned indexed = 0;
-    std::unordered_map<GROUP_IDENTITY, ASMDB_ARCH_GROUP_BASE*, GROUP_IDENTITY_HASH> groups;
-  };
-  mutable LOCAL_GROUP_INDEX m_local_groups;
+  FABGEN3_HSSI_PAIRS m_pairs;
 
   // The gid map of a block type of the index scheme; null for any other block type.
   const GID_MAP* gid_map_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
