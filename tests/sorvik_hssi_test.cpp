@@ -103,7 +103,7 @@ class SorvikHssiTest : public QUIET_HOST_TEST {
     std::vector<PLACE> quads = {{3, 2, 10, 135, "L0"}, {4, 2, 40, 135, "L1"}};
     quads.insert(quads.end(), more_quads.begin(), more_quads.end());
     add_place_map(m_device.dirt,
-                  {{"QUAD", quads}, {"PCIE_HIP", {{5, 3, 60, 7}, {6, 3, 20, 7}}}, {"AUX", {{0, 1, 5, 9}}}});
+                  {{"QUAD", quads}, {"PCIE_HIP", {{5, 3, 60, 7}, {6, 3, 20, 7}}}, {"AUX", {{0, 1, 5, 9, "A"}}}});
   }
   FABGEN3_SORVIK_HSSI_BUILDER& build() {
     m_builder = std::make_unique<FABGEN3_SORVIK_HSSI_BUILDER>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
@@ -699,3 +699,290 @@ TEST_F(SorvikHssiTest, ClockMuxSelectBitsGoWhereTheirNumberSays) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- transceiver readers
+
+namespace {
+
+// The standard die with the groups the 6G PCS reader places bits in itself (two quads each),
+// and a builder whose invert table is empty, so that RPI bits find no record.
+class SorvikHssiReaderTest : public SorvikHssiTest {
+ protected:
+  void SetUp() override {
+    SorvikHssiTest::SetUp();
+    add_standard_die();
+    m_reader = std::make_unique<AUX_BUILDER>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    fresh_die();
+  }
+  void fresh_die() {
+    m_die.reset(new_die());
+    for (int type : {1088, 1089}) {
+      ASMDB_ARCH_GROUP_STD* g =
+          MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_STD, GT(type), 2u, 1u, -1, BT(68));
+      ASMDB_ENCODED_MUX* mux = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ENCODED_MUX, 5u);
+      g->add_mux(mux, 0);
+      mem_delete_object(mux);
+      m_die->add_arch_group(g);
+    }
+    for (int type : {1856, 1371, 1372})
+      m_die->add_arch_group(
+          MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_DUMB, GT(type), 2u, true, -1, BT(65)));
+    MSG_INTERNAL_ERROR::clear_reports();
+  }
+  void translate(std::string csr, std::string standard) {
+    m_reader->process_hssi_quad_dprio_translation_tables(csr, standard);
+  }
+  // Reads the "$CFF" (or "$DPRIO") text from its first line with `reader`; the result, and
+  // the name of the line the reader stopped at.
+  template <class READER>
+  bool read(const std::string& section, const std::string& lines, READER reader, std::string* next = nullptr) {
+    auto file = rba_text(section + "\n" + lines);
+    auto parser =
+        std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
+    EXPECT_TRUE(parser->read_section_name(*file));
+    if (section == "$CFF")
+      parser->read_rba_cff_prefix(*file);
+    else
+      parser->read_rba_dprio_prefix(*file);
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+    const bool more = (m_reader.get()->*reader)(*file, parser.get(), m_die.get());
+    if (next != nullptr) *next = section == "$CFF" ? parser->get_cff_name() : parser->get_block_name();
+    return more;
+  }
+  static std::string cff(const char* kind, int address, const std::string& rest) { return cram(kind, address, rest); }
+  static std::string dprio(int address, int channel, const std::string& name) {
+    return "QUAD " + std::to_string(address) + " " + std::to_string(channel) + " " + name + "\n";
+  }
+  // Every bit set on the die, as "type:instance=value" (DUMB) or "type:instance:bit=value".
+  std::vector<std::string> set_bits() const {
+    std::vector<std::string> out;
+    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+      const std::string id = std::to_string(static_cast<int>(group->get_type())) + ":";
+      if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+        for (unsigned i = 0; i < dumb->get_count(); ++i)
+          if (dumb->get_bit_value(i) != -1)
+            out.push_back(id + std::to_string(i) + "=" + std::to_string(dumb->get_bit_value(i)));
+        continue;
+      }
+      ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+      if (std_group == nullptr) continue;
+      for (unsigned i = 0; i < std_group->get_num_instances(); ++i) {
+        const std::vector<int> bits = mux_values(std_group->get_mux(i, 0));
+        for (unsigned k = 0; k < bits.size(); ++k)
+          if (bits[k] != -1)
+            out.push_back(id + std::to_string(i) + ":" + std::to_string(k) + "=" + std::to_string(bits[k]));
+      }
+    }
+    return out;
+  }
+
+  std::unique_ptr<AUX_BUILDER> m_reader;
+  std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> m_die{nullptr, [](ASMDB_DIE* d) { mem_delete_object(d); }};
+};
+
+using READER = bool (FABGEN3_SORVIK_HSSI_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*, ASMDB_DIE*);
+const READER kCffHssi = &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hssi;
+const READER kPcs6g = &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pcs;
+const READER kHipLc = &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip_lc;
+const READER kDprioQuad = &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_dprio_quad;
+
+}  // namespace
+
+TEST_F(SorvikHssiReaderTest, DispatcherHandsTheStretchToTheReadersInOrderAndDropsTheClockMuxLines) {
+  m_reader->build_hssi_aux_groups(m_die.get());
+  std::string next;
+  // One line of each kind, three inter-quad clock-mux lines of one token, then another kind.
+  const std::string stretch = cff("H_CFF_PCS_6G", 10, "PCS_PWRDWN_N L1") + cff("H_CFF_PMA_6G", 11, "CH9_FOO L0") +
+                              cff("H_CFF_PMA_AUX", 12, "HSSI_AUX_BG_PDB A") + cff("H_CFF_HIP", 13, "HIP_FOO L0") +
+                              cff("H_CFF_HIP_LC", 14, "CMU_FOO L0") + cff("C_CFF_IQ_CLKMUX", 15, "T0") +
+                              cff("C_CFF_IQ_CLKMUX", 16, "T1") + cff("C_CFF_IQ_CLKMUX", 17, "T2") +
+                              cff("BG_TRIM", 18, "T3");
+  EXPECT_TRUE(read("$CFF", stretch, kCffHssi, &next));
+  EXPECT_EQ(next, "BG_TRIM");
+  EXPECT_EQ(set_bits(), (std::vector<std::string>{"1856:1=10", "1268:0=12"}));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"Found unknown H_CFF_HIP_LC bit in CFF section: CMU_FOO"});
+
+  struct CASE {
+    const char* name;
+    std::string lines;
+    bool more;
+    const char* next;
+  };
+  const std::vector<CASE> cases = {
+      {"not a transceiver line: nothing is read", cff("BG_TRIM", 1, "T0") + cff("C_CFF_IQ_CLKMUX", 2, "T1"), true,
+       "BG_TRIM"},
+      {"the section ends in the 6G PCS run", cff("H_CFF_PCS_6G", 1, "PCS_NOTHING L0") + "$DPRIO\n", false, ""},
+      {"a kind after a later kind is left", cff("H_CFF_HIP_LC", 1, "LC_NU L0") + cff("H_CFF_PCS_6G", 2, "X L0"), true,
+       "H_CFF_PCS_6G"},
+      {"the section ends in the clock-mux lines", cff("C_CFF_IQ_CLKMUX", 1, "T0") + "$DPRIO\n", false, ""},
+  };
+  for (const CASE& c : cases) {
+    next.clear();
+    EXPECT_EQ(read("$CFF", c.lines, kCffHssi, &next), c.more) << c.name;
+    if (c.more) {
+      EXPECT_EQ(next, c.next) << c.name;
+    }
+    EXPECT_TRUE(report_texts().empty()) << c.name;
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, PcsLinesGoByCsrTranslationOrByTheirOwnKind) {
+  translate("CSR_CHNL_IN_CH0_5", "RVOD_SELB3");
+  translate("CSR_CHNL_IN_CH2_6", "RFOO_SEL1");
+  translate("CSR_CHNL_IN_CH0_7", "RPMA_RESERVED5");
+  translate("CSR_CHNL_IN_CH0_8", "RPMA_RESERVED16");
+  translate("CSR_CENTRL_IN_9", "RCMUN_RESERVED17");
+  translate("CSR_CENTRL_IN_10", "RROC_IP1");
+  translate("CSR_CHNL_IN_CH3_11", "RROC_IP2");
+  translate("CSR_CHNL_IN_CH7_12", "RVOD_SELA1");
+  MSG_INTERNAL_ERROR::clear_reports();
+  struct CASE {
+    std::string line;
+    std::vector<std::string> set;
+    std::vector<std::string> reports;
+  };
+  const std::string unknown = "Found unknown CFF bit in HSSI H_CFF_PCS_6G section: ";
+  const std::string bad_channel = "(channel_index >= 0) && (channel_index < 4)";
+  const std::vector<CASE> cases = {
+      // CSR route: translated names go to the handlers; none takes these.
+      {"CSR_CHNL_IN_CH0_5 L0", {}, {}},     // ignore list
+      {"DQ_CSR_CHNL_IN_CH0_5 L0", {}, {}},  // the same name once "DQ_" is cut
+      {"UQ_CSR_CHNL_IN_CH2_6 L0", {}, {unknown + "RFOO_SEL1"}},
+      {"CSR_CHNL_IN_CH1_99 L0", {}, {}},                            // not in the table
+      {"CSR_CHNL_IN_CH0_7 L0", {}, {}},                             // reserved: passed over
+      {"CSR_CHNL_IN_CH0_8 L0", {}, {unknown + "RPMA_RESERVED16"}},  // a reserved name the handlers know
+      {"CSR_CENTRL_IN_9 L0", {}, {}},                               // not among them in "$CFF"
+      {"CSR_CENTRL_IN_10 L0", {}, {}},                              // "ROC_IP" of a central CSR name
+      {"CSR_CHNL_IN_CH3_11 L0", {}, {unknown + "RROC_IP2"}},
+      {"CSR_CHNL_IN_CH7_12 L0", {}, {bad_channel}},
+      {"CSR_CHNL_IN_CH L0", {}, {bad_channel}},  // too short for its digit
+      // Direct route.
+      {"PCS_PWRDWN_N L1", {"1856:1=40"}, {}},
+      {"PMA_WRPBCK0 L0", {"1371:0=40"}, {}},
+      {"PCS_WRPBCK L1", {"1372:1=40"}, {}},
+      {"PMA_WRPBCK_NU L0", {}, {}},
+      {"HSSI_DEV_ADDR3 L1", {"1088:1:3=40"}, {}},
+      {"HSSI_PORT_ADDR0 L0", {"1089:0:0=40"}, {}},
+      {"HSSI_DEV_ADDR5 L0", {}, {"setting < mux->get_size()"}},  // past the five-bit address
+      {"PCS_RESERVED_PWRDWN_N L0", {}, {}},                      // a reserved name sets nothing
+      {"PCS_SOMETHING L0", {}, {}},
+      {"PCS_PWRDWN_N Q9", {}, {"Unrecognized index found in the RBA: Q9"}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    std::string next;
+    EXPECT_TRUE(read("$CFF", cff("H_CFF_PCS_6G", 40, c.line) + cff("BG_TRIM", 1, "T"), kPcs6g, &next)) << c.line;
+    EXPECT_EQ(next, "BG_TRIM") << c.line;
+    EXPECT_EQ(set_bits(), c.set) << c.line;
+    EXPECT_EQ(report_texts(), c.reports) << c.line;
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, IgnoreListHoldsItsWordsAnywhereInTheName) {
+  struct CASE {
+    const char* name;
+    bool ignored;
+  };
+  const std::vector<CASE> cases = {{"RCMUN_CMU_MODE", true}, {"XRADCE_Y", true},    {"RVOD_SELD0", true},
+                                   {"RSIG_INV_PTAP2", true}, {"REQV_SET1_3", true}, {"RRX_TEST", true},
+                                   {"RVOD_SEL", false},      {"REQA_SET3", false},  {"", false},
+                                   {"rcmun_x", false},       {"RDYNAMIC_SW", true}, {"RLOCK_LF_OVD", true}};
+  for (const CASE& c : cases) EXPECT_EQ(m_reader->ignore_rba_cff_6g_pcs_bit(c.name), c.ignored) << c.name;
+}
+
+TEST_F(SorvikHssiReaderTest, HardIpRpiBitsAreKeyedByTheQuadsHardIp) {
+  // Quad L0 (icd 3) is served by hard IP number 1, which is instance 1; L1 by instance 0.
+  m_reader->m_rpi_table["HIP_RPI_INV_0"] = "HIP_SIGNAL";
+  EXPECT_TRUE(read("$CFF",
+                   cff("H_CFF_PCS_6G", 40, "HIP_RPI_INV L1") + cff("H_CFF_PCS_6G", 41, "HIP_RPI_INV L0") +
+                       cff("H_CFF_PCS_6G", 42, "HIP_RPI_INV L0") + cff("BG_TRIM", 1, "T"),
+                   kPcs6g));
+  // The absent key is logged once and entered empty.
+  EXPECT_EQ(CERR.get_captured_text(), "*****not found:HIP_RPI_INV_1\n");
+  EXPECT_EQ(m_reader->m_rpi_table.at("HIP_RPI_INV_1"), "");
+  EXPECT_TRUE(report_texts().empty());
+
+  // A quad without a hard IP: reported, and no key is made.
+  const std::size_t keys = m_reader->m_rpi_table.size();
+  add(397, 3000, 2, 70, 135, 1);
+  add_place_map(m_device.dirt, {});
+  MSG_INTERNAL_ERROR::clear_reports();
+  CERR.clear_captured();
+  EXPECT_TRUE(m_reader->handle_hip_rpi_bit(m_die.get(), "HIP_RPI_INV", 9, 0, 43));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"found"});
+  EXPECT_EQ(m_reader->m_rpi_table.size(), keys);
+  EXPECT_EQ(CERR.get_captured_text(), "");
+
+  // Channel RPI bits go to the base under the quad's icd index.
+  EXPECT_TRUE(read("$CFF", cff("H_CFF_PCS_6G", 44, "PCS_RPI_INV L0") + cff("BG_TRIM", 1, "T"), kPcs6g));
+  EXPECT_EQ(CERR.get_captured_text(), " not found:PCS_RPI_INV_3\n");
+}
+
+TEST_F(SorvikHssiReaderTest, HipLcLinesOfTheClockMuxKindsReachTheHandlerAndOthersAreReported) {
+  struct CASE {
+    std::string lines;
+    bool more;
+    std::vector<std::string> reports;
+  };
+  const std::string other = cff("BG_TRIM", 1, "T");
+  const std::vector<CASE> cases = {
+      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_PDB L0") + cff("H_CFF_HIP_LC", 6, "CMU_RCLKMUX_SEL1 L1") +
+           cff("H_CFF_HIP_LC", 7, "CMU_RRESERVED9 L0") + cff("H_CFF_HIP_LC", 8, "CMU_RPCIE_SW_EN L0") +
+           cff("H_CFF_HIP_LC", 9, "XLC_NUY L0") + other,
+       true,
+       {}},
+      {cff("H_CFF_HIP_LC", 5, "CMU_RRESERVED_LC_NU L0") + other, true, {}},
+      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_FOO L0") + cff("H_CFF_HIP_LC", 6, "LC_N L0") + other,
+       true,
+       {"Found unknown H_CFF_HIP_LC bit in CFF section: CMU_RCLKMUX_FOO",
+        "Found unknown H_CFF_HIP_LC bit in CFF section: LC_N"}},
+      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_SEL0 Q9") + other, true, {"Unrecognized index found in the RBA: Q9"}},
+      {cff("H_CFF_HIP_LC", 5, "LC_NU L0") + "$DPRIO\n", false, {}},
+      // The index text second: "L0" as a bit name is unknown.
+      {cff("H_CFF_HIP_LC", 5, "L0 CMU_RCLKMUX_PDB") + other,
+       true,
+       {"Unrecognized index found in the RBA: CMU_RCLKMUX_PDB", "Found unknown H_CFF_HIP_LC bit in CFF section: L0"}},
+      {other, true, {}},
+  };
+  for (const CASE& c : cases) {
+    std::string next;
+    EXPECT_EQ(read("$CFF", c.lines, kHipLc, &next), c.more) << c.lines;
+    if (c.more) {
+      EXPECT_EQ(next, "BG_TRIM") << c.lines;
+    }
+    EXPECT_EQ(report_texts(), c.reports) << c.lines;
+    EXPECT_TRUE(set_bits().empty());
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReportUnknownOnes) {
+  struct CASE {
+    std::string lines;
+    bool more;
+    std::vector<std::string> reports;
+  };
+  const std::string unknown = "Found unknown CFF/DPRIO bit in HSSI QUAD section: ";
+  const std::string hip = "HIP 8192 0 H0 H1\n";
+  const std::vector<CASE> cases = {
+      {dprio(4096, 0, "RPMA_RESERVED5") + dprio(4097, 1, "RCMUN_RESERVED7") + hip, true, {}},
+      {dprio(4096, 0, "RPMA_RESERVED17") + dprio(4097, 3, "RFOO") + hip,
+       true,
+       {unknown + "RPMA_RESERVED17", unknown + "RFOO"}},
+      {dprio(4096, 2, "RVOD_SELA0") + dprio(4097, 0, "RADCE_X") + hip, true, {}},
+      // Register 15 (address 240 to 255) reaches the handlers, 16 does not.
+      {dprio(255, 0, "RROC_IP1") + dprio(256, 0, "RROC_IP2") + hip, true, {unknown + "RROC_IP1"}},
+      {dprio(4096, 0, "RFOO") + "", false, {unknown + "RFOO"}},
+      {hip, true, {}},
+  };
+  for (const CASE& c : cases) {
+    std::string next;
+    EXPECT_EQ(read("$DPRIO", c.lines, kDprioQuad, &next), c.more) << c.lines;
+    if (c.more) {
+      EXPECT_EQ(next, "HIP") << c.lines;
+    }
+    EXPECT_EQ(report_texts(), c.reports) << c.lines;
+    EXPECT_TRUE(set_bits().empty());
+  }
+}

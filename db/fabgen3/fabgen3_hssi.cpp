@@ -368,14 +368,19 @@ bool FABGEN3_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE* die, const std::string& rpi
   (void)rpi_index;
   std::string key;
   stl_sprintf(key, "%s_%d", rpi_name.c_str(), static_cast<int>(icd_index));
+  handle_rpi_key(die, key, bit_address, " not found:");
+  return true;
+}
+
+void FABGEN3_HSSI_BUILDER::handle_rpi_key(ASMDB_DIE* die, const std::string& key, int bit_address,
+                                          const char* not_found) {
   auto it = m_rpi_table.find(key);
   if (it == m_rpi_table.end()) {
     // Logged once per key: the empty entry answers the key's later bits.
-    CERR << " not found:" << key << std::endl;
+    CERR << not_found << key << std::endl;
     it = m_rpi_table.emplace(key, std::string()).first;
   }
   handle_hssi_interface_rpi(die, it->second, bit_address);
-  return true;
 }
 
 // ================================================================ interface-bit handlers

@@ -129,6 +129,9 @@ class FABGEN3_HSSI_BUILDER {
   // holds for it (empty, logged once, when it holds none). Always true.
   bool handle_rpi_bit(ASMDB_DIE* die, const std::string& rpi_name, uint32_t icd_index, uint32_t rpi_index,
                       int bit_address);
+  // The same for a made key ("RPI name_block number"): a key the table lacks is logged after
+  // `not_found` and entered with an empty RBA name, so that its later bits log nothing.
+  void handle_rpi_key(ASMDB_DIE* die, const std::string& key, int bit_address, const char* not_found);
 
   // ---------------------------------------------------------------- interface-bit handlers
 

@@ -5,11 +5,12 @@
 // clang-format on
 
 #include <algorithm>
+#include <climits>
 #include <iostream>
 #include <vector>
 
 #include "fabgen3.h"
-#include "fabgen3_veska.h"
+#include "fabgen3_hssi_quad_bits.h"
 
 namespace {
 
@@ -602,21 +603,152 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_ch_or_cmu_clkmuxsel(ASMDB_DIE* die, con
     group->set_mux_bit_value(value, t.bit, static_cast<unsigned>(instance), 0);
 }
 
-// ================================================================ placeholders
+// ================================================================ build phase
 
-namespace {
-
-const FABGEN3_PREFIX_RUN kCffRuns[] = {{"H_CFF_PCS_6G", 0}, {"H_CFF_PMA_6G", 1}, {"H_CFF_PMA_AUX", 2},
-                                       {"H_CFF_HIP", 3},    {"H_CFF_HIP_LC", 4}, {"C_CFF_IQ_CLKMUX", 5}};
-const FABGEN3_PREFIX_RUN kDprioRuns[] = {{"QUAD", 0}};
-
-}  // namespace
-
+// The PCS, PMA and hard-IP groups come with their own blocks.
 void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
+
+// ================================================================ quad standard-bit handlers
+
+// Until the PCS and PMA groups exist, no handler takes a bit.
+bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_tx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
+                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
+                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
+                                                                  uint32_t&) {
+  return false;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_rx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
+                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
+                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
+                                                                  uint32_t&) {
+  return false;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_cmu_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
+                                                                   const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
+                                                                   ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
+                                                                   uint32_t&) {
+  return false;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
+                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
+                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
+                                                                  uint32_t&, bool&, uint32_t) {
+  return false;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
+                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
+                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
+                                                                  uint32_t&, bool&, uint32_t) {
+  return false;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_clkdiv_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
+                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
+                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
+                                                                  uint32_t&, bool&, uint32_t) {
+  return false;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_pll_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
+                                                               const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
+                                                               ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
+                                                               uint32_t&, bool&, uint32_t) {
+  return false;
+}
+
+FABGEN3_SORVIK_HSSI_BUILDER::TAKER FABGEN3_SORVIK_HSSI_BUILDER::offer_to_handlers(
+    bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name, int bit_address,
+    FABGEN3_HSSI_QUAD_BIT& bit, bool& repeat, uint32_t& take_count) {
+  ASMDB_ARCH_GROUP_STLMAP*& s = bit.stlmap;
+  ASMDB_ARCH_GROUP_STD*& t = bit.std_group;
+  ASMDB_ARCH_GROUP_DUMB*& d = bit.dumb;
+  uint32_t& v = bit.setting;
+  const uint32_t q = quad_icd_index;
+  if (handle_quad_tx_pcs_standard_bit(local, die, 0, 0, q, channel, name, bit_address, s, t, d, v)) return TOOK_PCS;
+  if (handle_quad_rx_pcs_standard_bit(local, die, 0, 0, q, channel, name, bit_address, s, t, d, v)) return TOOK_PCS;
+  if (handle_quad_cmu_pcs_standard_bit(local, die, 0, 0, q, channel, name, bit_address, s, t, d, v)) return TOOK_PCS;
+  // Each take of the PMA side counts: the handler of a bit's second take asks for count 1.
+  const uint32_t count = take_count;
+  TAKER taker = TOOK_NONE;
+  if (handle_quad_tx_pma_standard_bit(local, die, 0, 0, q, channel, name, bit_address, s, t, d, v, repeat, count))
+    taker = TOOK_PMA;
+  else if (handle_quad_rx_pma_standard_bit(local, die, 0, 0, q, channel, name, bit_address, s, t, d, v, repeat, count))
+    taker = TOOK_PMA;
+  else if (!local &&
+           handle_quad_clkdiv_standard_bit(local, die, 0, 0, q, channel, name, bit_address, s, t, d, v, repeat, count))
+    taker = TOOK_CLKDIV;
+  else if (handle_quad_pll_standard_bit(local, die, 0, 0, q, channel, name, bit_address, s, t, d, v, repeat, count))
+    taker = TOOK_PMA;
+  // "$DPRIO" asks the PLL handler before the clock divider.
+  else if (local &&
+           handle_quad_clkdiv_standard_bit(local, die, 0, 0, q, channel, name, bit_address, s, t, d, v, repeat, count))
+    taker = TOOK_CLKDIV;
+  if (taker != TOOK_NONE) ++take_count;
+  return taker;
+}
+
+// ================================================================ "$CFF" readers
+
+namespace {
+
+bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
+
+// Reserved standard names the PMA-side handlers know; every other name holding "RESERVED"
+// is passed over. "$DPRIO" also knows "RCMUN_RESERVED17".
+const char* const kHandledReservedNames[] = {
+    "RCMUN_RESERVED18", "RCMUN_RESERVED19", "RCMUN_RESERVED3", "RCMUN_RESERVED2", "RCMUN_RESERVED16",
+    "RPMA_RESERVED3",   "RPMA_RESERVED2",   "RPMA_RESERVED16", "RPMA_RESERVED17",
+};
+
+bool is_passed_over_reserved(const std::string& name, bool dprio) {
+  for (const char* handled : kHandledReservedNames)
+    if (name == handled) return false;
+  if (dprio && name == "RCMUN_RESERVED17") return false;
+  return has(name, "RESERVED");
+}
+
+// Standard names no handler takes that stay unplaced without a report.
+const char* const kIgnoredStandardWords[] = {
+    "RCMUN_",      "RADCE_",    "RCLKDIV",   "REQA_SET2", "REQB_SET2",  "REQC_SET2",  "REQD_SET2",   "REQV_SET2",
+    "REQA_SET1",   "REQB_SET1", "REQC_SET1", "REQD_SET1", "REQV_SET1",  "RF_HPF",     "RF_LPF",      "RHF_OS",
+    "RHYST_HF",    "RHYST_LF",  "RLF_OS",    "RRGEN_BW",  "RRGEN_SET",  "RRGEN_VOD",  "RSEQ_SEL",    "RLOCK_LF_OVD",
+    "RRX_TEST",    "RDC_FREQ",  "RD2A_RES",  "RRECT_ADJ", "RPRE_EM_2T", "RPRE_EM_PT", "RSIG_INV_2T", "RSIG_INV_PTAP",
+    "RDYNAMIC_SW", "RVOD_SELA", "RVOD_SELB", "RVOD_SELC", "RVOD_SELD",
+};
+
+// How a directly placed "H_CFF_PCS_6G" bit is set; the first word the name holds decides.
+enum DIRECT_ACTION { DIRECT_DEV_ADDR, DIRECT_PORT_ADDR, DIRECT_RPI, DIRECT_HIP_RPI, DIRECT_DUMB, DIRECT_NOTHING };
+struct DIRECT_ROW {
+  const char* word;
+  DIRECT_ACTION action;
+  int type;  // the group of DIRECT_DUMB
+};
+const DIRECT_ROW kDirectRows[] = {
+    {"DEV_ADDR", DIRECT_DEV_ADDR, 1088},
+    {"PORT_ADDR", DIRECT_PORT_ADDR, 1089},
+    {"PCS_RPI", DIRECT_RPI, 0},
+    {"PMA_RPI", DIRECT_RPI, 0},
+    {"HIP_RPI", DIRECT_HIP_RPI, 0},
+    {"PCS_PWRDWN_N", DIRECT_DUMB, 1856},
+    // A write-back bit whose name holds "NU" sets nothing.
+    {"NU", DIRECT_NOTHING, 0},
+    {"PMA_WRPBCK", DIRECT_DUMB, 1371},
+    {"PCS_WRPBCK", DIRECT_DUMB, 1372},
+};
+
+// The "H_CFF_HIP_LC" kinds: handed to the LC clock-mux handler, or passed over.
+const char* const kLcClkmuxWords[] = {"CMU_RCLKMUX_PDB", "CMU_RCLKMUX_SEL", "CMU_RRESERVED"};
+const char* const kLcPassedOverWords[] = {"CMU_RPCIE_SW_EN", "LC_NU"};
+
+}  // namespace
 
 bool FABGEN3_SORVIK_HSSI_BUILDER::process_hssi_quad_dprio_translation_tables(std::string& name,
                                                                              std::string& translated_name) {
@@ -628,14 +760,233 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::process_hssi_quad_dprio_translation_tables(std
 
 bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                     ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kCffRuns,
-                                  sizeof kCffRuns / sizeof kCffRuns[0]);
+  bool more = read_rba_cff_6g_pcs(file, parser, die);
+  if (more) more = read_rba_cff_6g_pma(file, parser, die);
+  if (more) more = read_rba_cff_aux(file, parser, die);
+  if (more) more = read_rba_cff_hip(file, parser, die);
+  if (more) more = read_rba_cff_hip_lc(file, parser, die);
+  // The inter-quad clock-mux lines set nothing: one token each.
+  std::string token;
+  while (more && gen_strcmp(parser->get_cff_name().c_str(), "C_CFF_IQ_CLKMUX") == 0) {
+    file >> token;
+    more = parser->read_rba_cff_prefix(file);
+  }
+  return more;
 }
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::take_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                               const char* kind) {
+  bool more = true;
+  std::string name, index_text;
+  while (more && gen_strcmp(parser->get_cff_name().c_str(), kind) == 0) {
+    file >> name >> index_text;
+    more = parser->read_rba_cff_prefix(file);
+  }
+  return more;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                      ASMDB_DIE* die) {
+  bool more = true;
+  std::string name, index_text;
+  while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_PMA_6G") == 0) {
+    file >> name >> index_text;
+    // The clock-mux select bits; the other kinds come with the PMA groups.
+    if (has(name, "CMU_CLKMUXSEL") || has(name, "CH0_CLKMUXSEL") || has(name, "CH1_CLKMUXSEL") ||
+        has(name, "CH2_CLKMUXSEL") || has(name, "CH3_CLKMUXSEL"))
+      handle_ch_or_cmu_clkmuxsel(die, name, parser->get_bit_address(), index_text);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  return more;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                   ASMDB_DIE* die) {
+  (void)die;
+  return take_cff_run(file, parser, "H_CFF_HIP");
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                      ASMDB_DIE* die) {
+  bool more = true;
+  // A CSR name's channel holds for the lines after it until the next CSR name.
+  int channel = 0;
+  // Kept across lines so that their storage is reused.
+  std::string name, index_text, standard_name;
+  while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_PCS_6G") == 0) {
+    file >> name >> index_text;
+    bool recognized = false;
+    const int quad = get_index_from_rba_string(B(65), index_text, &recognized);
+    const int bit_address = parser->get_bit_address();
+    const bool reserved =
+        has(name, "RESERVED") && !has(name, "CSR_CHNL_IN_RESERVED") && !has(name, "CSR_CENTRL_IN_RESERVED");
+    // An unknown index text names no quad: quad 0 would be another quad's.
+    if (recognized && !reserved) {
+      if (has(name, "CSR_CHNL_IN") || has(name, "CSR_CENTRL_IN"))
+        read_pcs_6g_csr_line(die, static_cast<uint32_t>(quad), name, bit_address, channel, standard_name);
+      else
+        read_pcs_6g_direct_line(die, static_cast<uint32_t>(quad), name, bit_address, channel);
+    }
+    more = parser->read_rba_cff_prefix(file);
+  }
+  return more;
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, std::string& name,
+                                                       int bit_address, int& channel, std::string& standard_name) {
+  // A channel out of range is reported; the index scheme places no block at it.
+  fabgen3_hssi_csr_channel(name, channel);
+  const auto iter = m_quad_dprio_translation_map.find(name);
+  // A CSR name the table lacks is no bit of this device.
+  if (iter == m_quad_dprio_translation_map.end()) return;
+  standard_name = iter->second;
+  if (is_passed_over_reserved(standard_name, false)) return;
+  if (has(standard_name, "ROC_IP") && has(name, "CSR_CENTRL_IN")) return;
+
+  bool repeat = false;
+  uint32_t take_count = 0;
+  const int line_channel = channel;
+  fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, standard_name, [&]() {
+    FABGEN3_HSSI_QUAD_BIT bit;
+    if (offer_to_handlers(false, die, quad_icd_index, line_channel, standard_name, bit_address, bit, repeat,
+                          take_count) == TOOK_NONE) {
+      if (!ignore_rba_cff_6g_pcs_bit(standard_name))
+        FABGEN3_REPORT("Found unknown CFF bit in HSSI H_CFF_PCS_6G section: " + standard_name);
+      return;
+    }
+    fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+      return get_hssi_index(quad_icd_index, block_type, line_channel);
+    });
+  });
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::read_pcs_6g_direct_line(ASMDB_DIE* die, uint32_t quad_icd_index,
+                                                          const std::string& name, int bit_address, int channel) {
+  const DIRECT_ROW* row = nullptr;
+  for (const DIRECT_ROW& candidate : kDirectRows) {
+    if (has(name, candidate.word)) {
+      row = &candidate;
+      break;
+    }
+  }
+  if (row == nullptr) return;  // no bit of the reader's kinds
+  const uint32_t k = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+  switch (row->action) {
+    case DIRECT_DEV_ADDR:
+    case DIRECT_PORT_ADDR: {
+      ASMDB_ARCH_GROUP_STD* group = find_arch_group_std_hssi(die, T(row->type), -1, B(68), false);
+      // A bit past the five-bit address belongs to no bit of the mux: reported, not written.
+      if (group != nullptr)
+        fabgen3_hssi_set_quad_mux_bit(group, bit_address, k, get_hssi_index(quad_icd_index, B(68), 1));
+      break;
+    }
+    case DIRECT_RPI:
+      handle_rpi_bit(die, name, quad_icd_index, k, bit_address);
+      break;
+    case DIRECT_HIP_RPI:
+      handle_hip_rpi_bit(die, name, quad_icd_index, k, bit_address);
+      break;
+    case DIRECT_DUMB: {
+      // A group the build phase did not make has nothing to set.
+      ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, T(row->type), -1, B(65));
+      if (group != nullptr)
+        fabgen3_hssi_set_quad_dumb_bit(group, bit_address, get_hssi_index(quad_icd_index, B(65), channel));
+      break;
+    }
+    case DIRECT_NOTHING:
+      break;
+  }
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::ignore_rba_cff_6g_pcs_bit(const std::string& name) const {
+  for (const char* word : kIgnoredStandardWords)
+    if (has(name, word)) return true;
+  return false;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::handle_hip_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t quad_icd_index,
+                                                     uint32_t index, int bit_address) {
+  (void)index;
+  const int hip = convert_quad2hip_index(quad_icd_index);
+  // Without the hard IP (reported) the key would name another hard IP's bit.
+  if (hip < 0) return true;
+  std::string key;
+  stl_sprintf(key, "%s_%d", name.c_str(), hip);
+  handle_rpi_key(die, key, bit_address, "*****not found:");
+  return true;
+}
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip_lc(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                      ASMDB_DIE* die) {
+  bool more = true;
+  std::string name, index_text;
+  while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_HIP_LC") == 0) {
+    file >> name >> index_text;
+    bool recognized = false;
+    const int quad = get_index_from_rba_string(B(65), index_text, &recognized);
+    const int bit_address = parser->get_bit_address();
+    bool clkmux = false;
+    for (const char* word : kLcClkmuxWords) clkmux = clkmux || has(name, word);
+    bool passed_over = false;
+    for (const char* word : kLcPassedOverWords) passed_over = passed_over || has(name, word);
+    if (clkmux) {
+      // An unknown index text names no quad: quad 0 would be another quad's.
+      if (recognized) handle_lc_clkmux_bit(die, static_cast<uint32_t>(quad), name, bit_address);
+    } else if (!passed_over) {
+      FABGEN3_REPORT("Found unknown H_CFF_HIP_LC bit in CFF section: " + name);
+    }
+    more = parser->read_rba_cff_prefix(file);
+  }
+  return more;
+}
+
+// The LC clock-mux groups come with the PMA groups.
+void FABGEN3_SORVIK_HSSI_BUILDER::handle_lc_clkmux_bit(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name,
+                                                       int bit_address) {
+  (void)die;
+  (void)quad_icd_index;
+  (void)name;
+  (void)bit_address;
+}
+
+// ================================================================ "$DPRIO"
 
 bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                       ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_dprio_prefix, kDprioRuns,
-                                  sizeof kDprioRuns / sizeof kDprioRuns[0]);
+  bool more = true;
+  std::string name;
+  while (more && gen_strcmp(parser->get_block_name().c_str(), "QUAD") == 0) {
+    int channel = 0;
+    file >> channel >> name;
+    const int bit_address = parser->get_bit_address();
+    const bool passed_over = is_passed_over_reserved(name, true) ||
+                             (has(name, "ROC_IP") && parser->calculate_dprio_base_register(bit_address) > 15);
+    if (!passed_over) {
+      bool repeat = false;
+      uint32_t take_count = 0;
+      fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, name, [&]() {
+        FABGEN3_HSSI_QUAD_BIT bit;
+        const TAKER taker = offer_to_handlers(true, die, 0, channel, name, bit_address, bit, repeat, take_count);
+        if (taker == TOOK_NONE) {
+          if (!ignore_rba_cff_6g_pcs_bit(name))
+            FABGEN3_REPORT("Found unknown CFF/DPRIO bit in HSSI QUAD section: " + name);
+          return;
+        }
+        // The CMU clock dividers' twins have one instance, which CMU channels 0 and 1 share;
+        // a bit of another channel is reported and not written.
+        if (taker == TOOK_CLKDIV && has(name, "RCMUN_") && !has(name, "RCMUN_TERM") && !has(name, "RCMUN_CLK_DIV2") &&
+            !has(name, "RCMUN_CLK_PDB")) {
+          const bool cmu_channel =
+              FABGEN3_CHECK((channel == 0) || (channel == 1), "(channel_index == 0) || (channel_index == 1)");
+          channel = 0;
+          if (!cmu_channel) return;
+        }
+        // A channel outside the twin is reported and not written; a negative one as well.
+        const int instance = channel < 0 ? INT_MAX : channel;
+        fabgen3_hssi_place_quad_bit(bit, bit_address, [instance](ASMDB_ARCH_GROUP_BLOCK_TYPE) { return instance; });
+      });
+    }
+    more = parser->read_rba_dprio_prefix(file);
+  }
+  return more;
 }

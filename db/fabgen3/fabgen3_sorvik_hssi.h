@@ -13,6 +13,8 @@
 #include "fabgen3_hssi.h"
 #include "fabgen3_hssi_pairs.h"
 
+struct FABGEN3_HSSI_QUAD_BIT;
+
 class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
  public:
   FABGEN3_SORVIK_HSSI_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT_INNER* dirt);
@@ -93,15 +95,76 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void build_hssi_hip_groups(ASMDB_DIE* die);
 
   // ---------------------------------------------------------------- readers
+  // Each reader takes the run of lines of its own kind at the current line and answers
+  // whether lines of the section remain (true, without reading, when the line is not its).
 
   // One "HSSI_DPRIO_RBA_MAP" row of "$TABLES": `name` translates to `translated_name`; a
   // name given again is reported and the later translation kept. Always true.
   bool process_hssi_quad_dprio_translation_tables(std::string& name, std::string& translated_name);
-  // "$CFF" reader (chain protocol): the 6G PCS, 6G PMA, AUX, hard-IP and hard-IP LC runs,
-  // then the "C_CFF_IQ_CLKMUX" lines, which it drops.
+  // The transceiver stretch of "$CFF": the 6G PCS, 6G PMA, AUX, hard-IP and hard-IP LC runs,
+  // in this order while lines remain, then the "C_CFF_IQ_CLKMUX" lines, which it drops.
   bool read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // "$DPRIO" reader: the "QUAD" lines, from the current line on.
+  // "H_CFF_PCS_6G": CSR names, translated, go to the handler chain (global groups); the
+  // other names place their bits themselves.
+  bool read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "H_CFF_PMA_6G" and "H_CFF_HIP": their lines are taken; their bits come with the PMA and
+  // hard-IP groups.
+  bool read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "H_CFF_HIP_LC": the LC clock-mux bits of each quad.
+  bool read_rba_cff_hip_lc(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "$DPRIO" "QUAD" lines: bit names and channels of one quad, for the handler chain in
+  // local mode (the quad-local twins, at the line's channel).
   bool read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // Standard bit names no handler takes that stay unplaced without a report.
+  bool ignore_rba_cff_6g_pcs_bit(const std::string& name) const;
+  // A programmable-invert bit of the hard IP serving the quad: the RPI table's RBA name for
+  // the bit name and the hard IP, handed to the interface invert groups. Always true.
+  bool handle_hip_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t quad_icd_index, uint32_t index,
+                          int bit_address);
+  // One "H_CFF_HIP_LC" clock-mux bit of the quad; its groups come with the PMA groups.
+  void handle_lc_clkmux_bit(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address);
+
+  // ---------------------------------------------------------------- quad standard-bit handlers
+  // Each answers whether the standard bit name is one of its own, and then names the groups
+  // (global ones, local: the quad-local twins) and the bit. The PMA-side handlers route a
+  // bit that feeds two groups by the take count and the repeat flag. They take no bit until
+  // the PCS and PMA groups exist.
+
+  bool handle_quad_tx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_rx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_cmu_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                        int channel, const std::string& name, int bit_address,
+                                        ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                        ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_tx_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat,
+                                       uint32_t take_count);
+  bool handle_quad_rx_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat,
+                                       uint32_t take_count);
+  bool handle_quad_clkdiv_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat,
+                                       uint32_t take_count);
+  bool handle_quad_pll_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                    int channel, const std::string& name, int bit_address,
+                                    ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                    ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat, uint32_t take_count);
+
+  // Every bit the handlers route twice is taken twice: a line gets at most two passes.
+  static constexpr uint32_t MAX_PASSES = 2;
 
   // Interface bits passed over silently: "EXTRA" bits, names of no transceiver, and the
   // test-bus, memory-redundancy and direct-PMA bits.
@@ -143,6 +206,20 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;
 
  private:
+  // The handler that took a bit.
+  enum TAKER { TOOK_NONE, TOOK_PCS, TOOK_PMA, TOOK_CLKDIV };
+  // Offers a standard bit name to the seven handlers, in the "$CFF" order or, for "$DPRIO",
+  // with the PLL handler before the clock divider. A PMA-side take raises the take count.
+  TAKER offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name,
+                          int bit_address, FABGEN3_HSSI_QUAD_BIT& bit, bool& repeat, uint32_t& take_count);
+  // The "H_CFF_PCS_6G" lines of a CSR name and of a name placed directly.
+  void read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, std::string& name, int bit_address, int& channel,
+                            std::string& standard_name);
+  void read_pcs_6g_direct_line(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address,
+                               int channel);
+  // Takes the run of lines of a kind (two tokens each) whose bits come later.
+  bool take_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* kind);
+
   FABGEN3_HSSI_PAIRS m_pairs;
 
   // The gid map of a block type of the index scheme; null for any other block type.

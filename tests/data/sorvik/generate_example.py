@@ -207,9 +207,12 @@ w([
 w(rows(section("$TABLES"), "ADDR_MAP_T", "ADDR_MAP_B"))
 w(rows(section("$TABLES"), "ADDR_MAP_R", "ADDR_MAP_L"))
 w([
-    "# transceiver rows: DPRIO name translations, a dropped test row, an RPI row (RBA name, RPI name)",
+    "# transceiver rows: DPRIO name translations (CSR name, standard name), a dropped test row,",
+    "# an RPI row (RBA name, RPI name)",
     "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_7 RPMA_RESERVED5",
     "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_12 RCMUN_RESERVED7",
+    "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH1_30 RVOD_SELB2",
+    "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_330 RADCE_LEVEL1",
     "WDL_HSSI_DFT t0 t1",
     "WDL_HSSI_RPI HSSI_QUADL0_PCS0_RX_INV RPI_RX_INV",
     "",
@@ -232,6 +235,29 @@ w([
 ])
 w(rows(cff, "SW_P_CFF_LR"))
 w([
+    "# the transceiver stretch (bit name, quad or AUX block): CSR names translated to names",
+    "# that stay unplaced (reserved, ignored) or not in the table, and reserved direct names",
+    "H_CFF_PCS_6G 19 6 19 6 0 9000 CSR_CHNL_IN_CH0_7 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9001 DQ_CSR_CHNL_IN_CH1_30 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9002 CSR_CENTRL_IN_330 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9003 UQ_CSR_CENTRL_IN_12 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9004 CSR_CHNL_IN_CH2_99 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9005 PCS_RESERVED3 L0",
+    "# the AUX block: the bandgap, calibration and test bits, and its impedance-control default",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9010 HSSI_AUX_BG_PDB A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9011 HSSI_AUX_RBG_LST0 A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9012 HSSI_AUX_RZCAL A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9013 HSSI_AUX_R_BIT_TX2 A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9014 HSSI_AUX_R_TX_IMPCTRL0 A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9015 HSSI_AUX_RTEST A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9016 HSSI_AUX_NU3 A0",
+    "# the LC clock mux of the quad, and two kinds that set nothing",
+    "H_CFF_HIP_LC 19 6 19 6 0 9020 CMU_RCLKMUX_PDB L0",
+    "H_CFF_HIP_LC 19 6 19 6 0 9021 CMU_RPCIE_SW_EN L0",
+    "H_CFF_HIP_LC 19 6 19 6 0 9022 LC_NU2 L0",
+    "# inter-quad clock-mux lines: one token each, nothing to set",
+    "C_CFF_IQ_CLKMUX 19 6 19 6 0 9030 T0",
+    "C_CFF_IQ_CLKMUX 19 6 19 6 0 9031 T1",
     "# DPA clock-mux lines (a bit the DPA reader sets nothing for)",
     "C_DPALVDS_MUX 5 0 5 0 0 9100 CR_DPASPARE",
     "C_DPALVDS_MUX 5 11 5 11 0 9101 CR_DPASPARE",
@@ -240,9 +266,13 @@ w([
     "BG_TRIM 10 0 10 0 0 9201 T1",
     "",
     "$DPRIO",
-    "# name ADDRESS ...: quad lines (channel, bit; reserved bits set nothing), hard-IP lines (three tokens)",
+    "# name ADDRESS ...: quad lines (channel, bit; reserved and ignored bits, and \"ROC_IP\" bits",
+    "# above register 15, set nothing), hard-IP lines (three tokens)",
     "QUAD 4096 0 RPMA_RESERVED5",
     "QUAD 4097 1 RCMUN_RESERVED7",
+    "QUAD 4098 2 RVOD_SELA1",
+    "QUAD 4099 3 RRGEN_BW0",
+    "QUAD 4100 0 RROC_IP2",
     "HIP 8192 0 H0 H1",
 ])
 with open(os.path.join(EXAMPLES, "sorvik_small.rba"), "w") as f:
