@@ -986,3 +986,76 @@ TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReport
     EXPECT_TRUE(set_bits().empty());
   }
 }
+
+// ---------------------------------------------------------------- interface groups
+
+namespace {
+
+// The builder with empty interface tables: only the groups no table record describes.
+class NO_TABLES_BUILDER : public FABGEN3_SORVIK_HSSI_BUILDER {
+ public:
+  using FABGEN3_SORVIK_HSSI_BUILDER::FABGEN3_SORVIK_HSSI_BUILDER;
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+};
+
+}  // namespace
+
+TEST_F(SorvikHssiTest, InterfaceSelectsAndQuadPowerDownBitsFollowTheTableGroups) {
+  add_standard_die();
+  // Core-in clocks of quad L0 on base device 292.
+  add(511, 80, 0, 17, 127, 49);
+  add(511, 81, 0, 13, 127, 49);
+  add(511, 82, 0, 3, 127, 49);
+  NO_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  MSG_INTERNAL_ERROR::clear_reports();
+  CERR.clear_captured();
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+  EXPECT_EQ(b.m_num_interface_lines, 16u);
+
+  struct GROUP {
+    int type, block_type;
+    unsigned instances;
+    std::vector<int> codes;  // the aux entries; empty: a DUMB group
+    int default_setting;
+  };
+  const std::vector<GROUP> expected = {
+      {1343, 78, 3, {0, 1, 2}, 2},
+      {1854, 68, 2, {4, 2, 1}, 0},
+      {1855, 71, 1, {0, 1, 2}, 0},
+      {1856, 65, 2, {}, -1},
+  };
+  ASSERT_EQ(die->get_num_arch_groups(), expected.size());
+  std::vector<std::pair<const ASMDB_ARCH_GROUP_BASE*, int>> defaults;
+  for (const ASMDB_DEFAULT_GROUP* d : die->get_default_groups()) {
+    const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d);
+    ASSERT_NE(setting, nullptr);
+    defaults.emplace_back(setting->get_group(), setting->get_setting());
+  }
+  std::vector<std::pair<const ASMDB_ARCH_GROUP_BASE*, int>> expected_defaults;
+  for (unsigned i = 0; i < expected.size(); ++i) {
+    const GROUP& e = expected[i];
+    ASMDB_ARCH_GROUP_BASE* g = die->get_arch_group(i);
+    EXPECT_EQ(g->get_type(), GT(e.type));
+    EXPECT_EQ(g->get_index(), -1);
+    EXPECT_EQ(g->get_block_type(), BT(e.block_type));
+    if (e.codes.empty()) {
+      ASSERT_NE(g->cast_to_dumb(), nullptr);
+      EXPECT_EQ(g->cast_to_dumb()->get_count(), e.instances);
+      EXPECT_TRUE(g->cast_to_dumb()->get_flag());
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* s = g->cast_to_std();
+    ASSERT_NE(s, nullptr) << e.type;
+    EXPECT_EQ(s->get_num_instances(), e.instances) << e.type;
+    EXPECT_EQ(mux_values(s->get_aux_mux(0)), e.codes) << e.type;
+    expected_defaults.emplace_back(g, e.default_setting);
+  }
+  EXPECT_EQ(defaults, expected_defaults);
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(CERR.get_captured_text(), "");
+}

@@ -406,6 +406,49 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::ignore_hssi_interface_bit(const std::string& n
   return false;
 }
 
+// ================================================================ interface groups
+
+namespace {
+
+// The interface selects no table record describes: three settings each, coded on `bits`.
+struct INTERFACE_SELECT_ROW {
+  int type;
+  FABGEN3_HSSI_BUILDER::GID_MAP FABGEN3_SORVIK_HSSI_BUILDER::*instances;
+  int block_type;
+  unsigned bits;
+  int codes[3];
+  int default_setting;
+};
+// clang-format off
+const INTERFACE_SELECT_ROW kInterfaceSelects[] = {
+    {1343, &FABGEN3_SORVIK_HSSI_BUILDER::m_gid_to_pclk,   78, 2, {0, 1, 2}, 2},  // core-in clock mux select
+    {1854, &FABGEN3_SORVIK_HSSI_BUILDER::m_gid_to_cmu_pcs, 68, 3, {4, 2, 1}, 0},  // PMA/PCS: one bit per setting
+    {1855, &FABGEN3_SORVIK_HSSI_BUILDER::m_gid_to_aux,    71, 2, {0, 1, 2}, 0},  // AUX
+};
+// clang-format on
+
+}  // namespace
+
+void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
+                                                                  uint32_t num_interface_lines,
+                                                                  uint32_t num_leim_inputs) {
+  FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(die, num_lab_lines, num_interface_lines, num_leim_inputs);
+  for (const INTERFACE_SELECT_ROW& row : kInterfaceSelects) {
+    const unsigned count = static_cast<unsigned>((this->*row.instances).size());
+    ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(row.type), count, 1u, -1, B(row.block_type));
+    ASMDB_SIMPLE_MUX* codes = FABGEN3_NEW(ASMDB_SIMPLE_MUX, 3u);
+    ASMDB_MAPPED_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_MAPPED_ENCODED_MUX, row.bits, codes);
+    group->add_mux(mux, 0);        // the group keeps a copy
+    group->add_aux_mux(codes, 0);  // and takes the code map
+    FABGEN3_DELETE(mux);
+    for (unsigned setting = 0; setting < 3; ++setting) group->set_aux_mux_bit_value(row.codes[setting], setting, 0);
+    die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+    die->add_arch_group(group);
+  }
+  die->add_arch_group(
+      FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, T(1856), static_cast<unsigned>(m_gid_to_quad_map.size()), true, -1, B(65)));
+}
+
 // ================================================================ core-in clocks
 
 int FABGEN3_SORVIK_HSSI_BUILDER::get_sorvik_hssi_pclk_index(const std::string& name) const {

@@ -166,6 +166,14 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // Every bit the handlers route twice is taken twice: a line gets at most two passes.
   static constexpr uint32_t MAX_PASSES = 2;
 
+  // ---------------------------------------------------------------- interface groups
+
+  // The base's interface groups from the five tables, with the counts as given, then the
+  // core-in clock, CMU and AUX interface selects (mapped, with their defaults) and the quad
+  // power-down bits.
+  void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
+                                       uint32_t num_leim_inputs);
+
   // Interface bits passed over silently: "EXTRA" bits, names of no transceiver, and the
   // test-bus, memory-redundancy and direct-PMA bits.
   bool ignore_hssi_interface_bit(const std::string& name) const override;
