@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -1058,4 +1060,130 @@ TEST_F(SorvikHssiTest, InterfaceSelectsAndQuadPowerDownBitsFollowTheTableGroups)
   EXPECT_EQ(defaults, expected_defaults);
   EXPECT_TRUE(report_texts().empty());
   EXPECT_EQ(CERR.get_captured_text(), "");
+}
+
+namespace {
+
+// The builder with empty LEIM and invert tables: the clock-mux, wrap-back and PMA-direct
+// tables are its own.
+class SMALL_TABLES_BUILDER : public FABGEN3_SORVIK_HSSI_BUILDER {
+ public:
+  using FABGEN3_SORVIK_HSSI_BUILDER::FABGEN3_SORVIK_HSSI_BUILDER;
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+};
+
+// (type, index, block type, instances, kind) of a die's groups, kind "S" STD or "D" DUMB.
+std::vector<std::string> group_census(const ASMDB_DIE& die, unsigned first, unsigned last) {
+  std::vector<std::string> out;
+  for (unsigned g = first; g < last; ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    const ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb();
+    const unsigned instances = dumb != nullptr ? dumb->get_count() : group->cast_to_std()->get_num_instances();
+    out.push_back(std::to_string(static_cast<int>(group->get_type())) + "/" + std::to_string(group->get_index()) + "/" +
+                  std::to_string(static_cast<int>(group->get_block_type())) + "/" + std::to_string(instances) +
+                  (dumb != nullptr ? "D" : "S"));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(SorvikHssiTest, ClockMuxWrapBackAndPmaDirectTablesMakeTheirGroups) {
+  add_standard_die();
+  add(511, 80, 0, 17, 127, 49);
+  struct CASE {
+    int y_extent;  // 0: no location 14
+    unsigned testin_groups;
+    std::vector<std::string> reports;
+  };
+  for (const CASE& c : std::vector<CASE>{{0, 0, {"loc_desc != NULL"}}, {3, 104, {}}, {2, 0, {}}, {5, 312, {}}}) {
+    FABGEN_DEVICE& d = m_device;
+    if (c.y_extent != 0) d.basic_info.set_location_extent(DEV_LOCATION_Y, c.y_extent);
+    SMALL_TABLES_BUILDER b(&d.basic_info, &d.die_info, d.dirt);
+    MSG_INTERNAL_ERROR::clear_reports();
+    DIE_PTR die(new_die());
+    b.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+    EXPECT_EQ(report_texts(), c.reports) << c.y_extent;
+    // Eleven single clock-mux groups, four "RX_DET_CLK" groups, the test-in groups, three
+    // wrap-back groups, eight PMA-direct bus groups and four single ones, then the selects.
+    const unsigned table_groups = 11 + 4 + c.testin_groups + 3 + 8 + 4;
+    ASSERT_EQ(die->get_num_arch_groups(), table_groups + 4) << c.y_extent;
+    const std::vector<std::string> clkmux = {"1277/-1/78/1S",  "1276/-1/217/8S", "1275/-1/218/8S", "1273/0/68/2S",
+                                             "1273/1/68/2S",   "1273/2/68/2S",   "1273/3/68/2S",   "1272/-1/68/2S",
+                                             "1271/-1/229/8S", "1271/-1/233/4S", "1068/-1/239/2S", "1280/-1/227/2S",
+                                             "1278/-1/227/2S", "1279/-1/227/2S", "1281/-1/71/1S"};
+    EXPECT_EQ(group_census(*die, 0, 15), clkmux) << c.y_extent;
+    if (c.testin_groups != 0) {
+      EXPECT_EQ(group_census(*die, 15, 16), std::vector<std::string>{"1361/0/228/1S"});
+      EXPECT_EQ(group_census(*die, 14 + c.testin_groups, 15 + c.testin_groups),
+                std::vector<std::string>{"1361/" + std::to_string(c.testin_groups - 1) + "/228/1S"});
+      EXPECT_EQ(die->get_arch_group(15)->cast_to_std()->get_mux(0, 0)->get_size(), 7u);
+    }
+    const unsigned rest = 15 + c.testin_groups;
+    std::vector<std::string> others = {"1371/-1/65/2D", "1372/-1/65/2D", "1373/-1/227/2D"};
+    for (int i = 0; i < 8; ++i) others.push_back("1850/" + std::to_string(i) + "/219/8D");
+    for (const char* g : {"1847/-1/229/8D", "1847/-1/233/4D", "1852/-1/239/2D", "1851/-1/219/8D"}) others.push_back(g);
+    EXPECT_EQ(group_census(*die, rest, rest + 15), others) << c.y_extent;
+    EXPECT_TRUE(die->get_arch_group(rest)->cast_to_dumb()->get_flag());
+    EXPECT_FALSE(die->get_arch_group(rest + 3)->cast_to_dumb()->get_flag());
+    EXPECT_EQ(die->get_default_groups().size(), 3u) << "the selects' defaults only";
+  }
+
+  // A table already holding records keeps them; the clock-mux records follow.
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 3);
+  SMALL_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  FABGEN3_HSSI_INTERFACE_TABLE table;
+  b.populate_hssi_interface_wrpbck_arch_group(table);
+  b.populate_hssi_interface_clkmux_arch_group(table);
+  ASSERT_EQ(table.size(), 16u);
+  EXPECT_EQ(table[0].m_arch_group_type, GT(1371));
+  EXPECT_EQ(table[3].m_arch_group_type, GT(1277));
+  EXPECT_EQ(table[15].m_index_size, 104);
+  EXPECT_EQ(table[15].m_num_instances, 1u);
+}
+
+TEST_F(SorvikHssiTest, PmaDirectBitsLandInTheRecordTheirNameMatches) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 2);
+  SMALL_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+  std::remove("hssi_interface.txt");
+  struct CASE {
+    const char* name;
+    std::vector<std::string> set;  // "type/index/block:instance"
+  };
+  // Quad L0 (icd 3) is instance 0: its channels are instances 0 to 3, its CMU blocks 0.
+  const std::vector<CASE> cases = {
+      {"CH0_RPMADIRECT27", {"1850/0/219:0"}},
+      {"CH3_RPMADIRECT34", {"1850/7/219:3"}},
+      {"CH1_RPMADIRECT35", {"1851/-1/219:1"}},
+      {"CH2_RPMADIRECT5", {"1847/-1/229:2"}},
+      {"CMU0_RPMADIRECT2", {"1852/-1/239:0"}},
+      {"CMU1_RPMADIRECT0", {"1847/-1/233:1"}},
+      {"CMU0_RPMADIRECT3", {"1847/-1/233:0"}},
+      {"CMU1_RPMADIRECT3", {}},
+      {"CH0_RPMADIRECT26", {}},
+      {"CH0_RPMADIRECT6", {}},
+  };
+  for (const CASE& c : cases) {
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g)
+      if (ASMDB_ARCH_GROUP_DUMB* dumb = die->get_arch_group(g)->cast_to_dumb())
+        for (unsigned i = 0; i < dumb->get_count(); ++i) dumb->set_bit_value(-1, i);
+    MSG_INTERNAL_ERROR::clear_reports();
+    b.handle_hssi_interface_rpmadirect(die.get(), c.name, 77, 3);
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_DUMB* dumb = die->get_arch_group(g)->cast_to_dumb();
+      if (dumb == nullptr) continue;
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == 77)
+          set.push_back(std::to_string(static_cast<int>(dumb->get_type())) + "/" + std::to_string(dumb->get_index()) +
+                        "/" + std::to_string(static_cast<int>(dumb->get_block_type())) + ":" + std::to_string(i));
+    }
+    EXPECT_EQ(set, c.set) << c.name;
+    EXPECT_TRUE(report_texts().empty()) << c.name;
+  }
+  EXPECT_FALSE(std::ifstream("hssi_interface.txt").good());
 }

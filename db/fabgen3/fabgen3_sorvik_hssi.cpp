@@ -449,6 +449,111 @@ void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die
       FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, T(1856), static_cast<unsigned>(m_gid_to_quad_map.size()), true, -1, B(65)));
 }
 
+// ================================================================ interface tables
+
+// One record of an interface table as a row: the pattern, the block type, the block type
+// whose gid map gives the instance count (0: one instance), the index size (-1: one group;
+// kTestinWidth: the die's CMU test-in indices), the arch-group type, the flags and the
+// matcher and arch implementation (null matcher: the record matches no name).
+struct FABGEN3_SORVIK_HSSI_BUILDER::INTERFACE_ROW {
+  const char* pattern;
+  int block_type;
+  int count_block_type;
+  int index_size;
+  int type;
+  bool dumb_default;
+  bool dumb;
+  bool subgroup;
+  FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::STR_MATCH match;
+  FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::ARCH_IMPLEMENTATION arch;
+};
+
+namespace {
+
+using IH = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+using ROW = FABGEN3_SORVIK_HSSI_BUILDER::INTERFACE_ROW;
+constexpr int kTestinWidth = -2;
+constexpr bool STD = false;
+constexpr bool DUMB = true;
+
+// clang-format off
+const ROW kClkmuxRows[] = {
+    {"COREIN",           78,  78,  -1,           1277, true, STD, false, &IH::generic_str_match, &IH::get_sorvik_pclk_arch_group},
+    {"PLD_RX_CLK",       217, 217, -1,           1276, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLD_TX_CLK",       218, 217, -1,           1275, true, STD, false, &IH::generic_str_match, nullptr},
+    {"RX_DET_CLK",       68,  68,  4,            1273, true, STD, false, &IH::generic_str_match, &IH::get_cmu_rx_det_clk_arch_group},
+    {"PCSCU_MDC",        68,  68,  -1,           1272, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK",           229, 229, -1,           1271, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK",           233, 233, -1,           1271, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PCSCU_REFCLK_DIG", 239, 240, -1,           1068, true, STD, false, &IH::generic_str_match, nullptr},
+    {"CORE_CLK_IN",      227, 227, -1,           1280, true, STD, false, &IH::generic_str_match, nullptr},
+    {"HIP_MDC",          227, 227, -1,           1278, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLD_CLK",          227, 227, -1,           1279, true, STD, false, &IH::generic_str_match, nullptr},
+    {"CAL_CLK",          71,  71,  -1,           1281, true, STD, false, &IH::generic_str_match, nullptr},
+    {"",                 228, 0,   kTestinWidth, 1361, true, STD, true,  &IH::cmu_testin_match,  &IH::get_sorvik_cmu_testin_arch_group},
+};
+const ROW kWrpbckRows[] = {
+    {"", 65,  65,  -1, 1371, true, DUMB, false, nullptr, nullptr},  // PMA wrap-back
+    {"", 65,  65,  -1, 1372, true, DUMB, false, nullptr, nullptr},  // PCS wrap-back
+    {"", 227, 227, -1, 1373, true, DUMB, false, nullptr, nullptr},  // hard-IP wrap-back
+};
+const ROW kRpmadirectRows[] = {
+    {"RPMADIRECT",   219, 217, 8,  1850, false, DUMB, false, &IH::rpmadirect_bus_str_match, &IH::get_rpmadirect_bus_arch_group},
+    {"RPMADIRECT5",  229, 229, -1, 1847, false, DUMB, false, &IH::rpcsbypss_str_match,      nullptr},
+    {"RPMADIRECT",   233, 233, -1, 1847, false, DUMB, false, &IH::rpmadirect_pll_str_match, nullptr},
+    {"RPMADIRECT2",  239, 240, -1, 1852, false, DUMB, false, &IH::rpcsbypss_str_match,      nullptr},
+    {"RPMADIRECT35", 219, 217, -1, 1851, false, DUMB, false, &IH::rpcsbypss_str_match,      nullptr},
+};
+// clang-format on
+
+}  // namespace
+
+void FABGEN3_SORVIK_HSSI_BUILDER::append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const INTERFACE_ROW* rows,
+                                                        std::size_t num_rows, int testin_width) const {
+  // The counts are read once, before the first record.
+  std::map<int, uint32_t> counts;
+  for (std::size_t i = 0; i < num_rows; ++i) {
+    const int block_type = rows[i].count_block_type;
+    if (block_type == 0 || counts.count(block_type) != 0) continue;
+    const GID_MAP* gid_map = gid_map_of(B(block_type));
+    counts[block_type] = block_type == 78 ? static_cast<uint32_t>(m_gid_to_pclk.size())
+                                          : (gid_map != nullptr ? static_cast<uint32_t>(gid_map->size()) : 0u);
+  }
+  for (std::size_t i = 0; i < num_rows; ++i) {
+    const INTERFACE_ROW& row = rows[i];
+    const uint32_t count = row.count_block_type == 0 ? 1u : counts[row.count_block_type];
+    const int index_size = row.index_size == kTestinWidth ? testin_width : row.index_size;
+    table.push_back(FABGEN3_MOLTA_HSSI_INTERFACE_HELPER(T(row.type), index_size, B(row.block_type), count,
+                                                        row.dumb_default, row.dumb, row.pattern, row.subgroup,
+                                                        row.match, row.arch, false, 0));
+  }
+}
+
+int FABGEN3_SORVIK_HSSI_BUILDER::cmu_testin_width() const {
+  const DEV_LOCATION_DESC* loc_desc =
+      m_basic_info != nullptr ? m_basic_info->get_location_by_enum(DEV_LOCATION_Y) : nullptr;
+  // Without the Y extent there are no test-in indices: the record makes no group.
+  if (!FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL")) return 0;
+  const int extent = loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
+  // The two edge rows hold no test-in row; a smaller extent would give a negative count.
+  if (!FABGEN3_CHECK(extent >= 2, "extent >= 2")) return 0;
+  return 104 * extent - 208;
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  const std::size_t named = sizeof kClkmuxRows / sizeof kClkmuxRows[0] - 1;
+  append_interface_rows(table, kClkmuxRows, named, 0);
+  append_interface_rows(table, kClkmuxRows + named, 1, cmu_testin_width());
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  append_interface_rows(table, kWrpbckRows, sizeof kWrpbckRows / sizeof kWrpbckRows[0], 0);
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  append_interface_rows(table, kRpmadirectRows, sizeof kRpmadirectRows / sizeof kRpmadirectRows[0], 0);
+}
+
 // ================================================================ core-in clocks
 
 int FABGEN3_SORVIK_HSSI_BUILDER::get_sorvik_hssi_pclk_index(const std::string& name) const {

@@ -6,6 +6,7 @@
 #ifndef FABGEN3_SORVIK_HSSI_H
 #define FABGEN3_SORVIK_HSSI_H
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -168,6 +169,13 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
 
   // ---------------------------------------------------------------- interface groups
 
+  // The interface clock-mux, wrap-back and PMA-direct tables, appended to the vector as it
+  // stands; the counts are the gid-map sizes at the call.
+  struct INTERFACE_ROW;  // one record of a table, as a constant row
+  void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
+  void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
+  void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
+
   // The base's interface groups from the five tables, with the counts as given, then the
   // core-in clock, CMU and AUX interface selects (mapped, with their defaults) and the quad
   // power-down bits.
@@ -214,6 +222,12 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;
 
  private:
+  // Appends the rows as records; `testin_width` is the index size of a CMU test-in row.
+  void append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const INTERFACE_ROW* rows, std::size_t num_rows,
+                             int testin_width) const;
+  // 104 x (Y extent - 2): the CMU test-in indices of the die; 0, reported, without a Y extent.
+  int cmu_testin_width() const;
+
   // The handler that took a bit.
   enum TAKER { TOOK_NONE, TOOK_PCS, TOOK_PMA, TOOK_CLKDIV };
   // Offers a standard bit name to the seven handlers, in the "$CFF" order or, for "$DPRIO",
