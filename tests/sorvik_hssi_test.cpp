@@ -1187,3 +1187,88 @@ TEST_F(SorvikHssiTest, PmaDirectBitsLandInTheRecordTheirNameMatches) {
   }
   EXPECT_FALSE(std::ifstream("hssi_interface.txt").good());
 }
+
+TEST_F(SorvikHssiTest, ClockMuxLinesSetTheirSettingAndTieTheTestInLeim) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 5);  // test-in indices 0 to 311
+  SMALL_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+  // The test-in LEIM group the LEIM table would make at index 266 (row 2, slot 58).
+  ASMDB_ARCH_GROUP_STD* leim =
+      MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_STD, GT(1360), 1u, 3u, 266, BT(228));
+  ASMDB_ENCODED_MUX* one_bit = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ENCODED_MUX, 1u);
+  leim->add_mux(one_bit, 2);
+  mem_delete_object(one_bit);
+  die->add_arch_group(leim);
+  std::remove("hssi_interface.txt");
+
+  struct CASE {
+    const char* target;
+    const char* source;
+    int rba_y, x, address;
+    std::vector<std::string> set;  // "type/index:instance:setting"
+    std::vector<std::string> reports;
+  };
+  const std::string pld_rx = "HSSI_QUADL0_PCS1_PLD_RX_CLK";
+  const std::vector<CASE> cases = {
+      // The test-in record takes every destination: setting 0 of the 1361 group at row 2,
+      // slot 58, and bit 0 of the test-in LEIM's third mux.
+      {"HSSI_CMU_TESTIN_A", "HCLKMXIN4", 2, 0, 500, {"1361/266:0:0=500", "1360/266:0:2/0=500"}, {}},
+      // A later "RCLK" line of the destination finds the recorded row, whatever its own.
+      {"HSSI_CMU_TESTIN_A", "RCLK3", 4, 0, 501, {"1361/266:0:4=501"}, {}},
+      {"HSSI_CMU_TESTIN_B", "RCLK3", 2, 0, 502, {}, {}},
+      // Block column 1: recorded, no test-in bit.
+      {"HSSI_CMU_TESTIN_C", "HCLKMXIN4", 2, 1, 503, {}, {}},
+      {"HSSI_CMU_TESTIN_C", "RCLK0", 2, 0, 504, {}, {}},
+      // A named record: its own group at the name's instance (channel 1 of quad L0).
+      {pld_rx.c_str(), "HCLKMXIN1", 3, 1, 505, {"1276/-1:1:0=505"}, {}},
+      {pld_rx.c_str(), "RCLK5", 3, 1, 506, {"1276/-1:1:6=506"}, {}},
+      {pld_rx.c_str(), "RCLK6", 3, 1, 507, {}, {"bit_index < 7"}},
+      {"HSSI_QUADL0_PCS2_PLD_RX_CLK", "XCLK", 3, 1, 508, {}, {"Invalid HSSI INTERFACE fast mux input signal."}},
+      // An input number past the table: no record of it, no test-in bit; setting 0 stays.
+      {"HSSI_QUADL0_PCS3_PLD_RX_CLK", "HCLKMXIN11", 3, 0, 509, {"1276/-1:3:0=509"}, {"hclkmxin_number <= 10"}},
+  };
+  for (const CASE& c : cases) {
+    // Every group's bits unset.
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+      if (s == nullptr) continue;
+      for (unsigned i = 0; i < s->get_num_instances(); ++i)
+        for (unsigned slot = 0; slot < s->get_num_mux_slots(); ++slot)
+          if (ASMDB_MUX* mux = s->get_mux(i, slot))
+            for (unsigned k = 0; k < mux->get_size(); ++k) s->set_mux_bit_value(-1, k, i, slot);
+    }
+    auto file = rba_text("$CRAM\nIH_CLKMUX 0 " + std::to_string(c.rba_y) + " " + std::to_string(c.x) + " " +
+                         std::to_string(c.rba_y) + " 0 " + std::to_string(c.address) + " D S\n");
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+    b.handle_hssi_interface_clkmux(parser.get(), die.get(), c.target, c.source);
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+      if (s == nullptr) continue;
+      const std::string id = std::to_string(static_cast<int>(s->get_type())) + "/" + std::to_string(s->get_index());
+      for (unsigned i = 0; i < s->get_num_instances(); ++i)
+        for (unsigned slot = 0; slot < s->get_num_mux_slots(); ++slot) {
+          const std::vector<int> bits = mux_values(s->get_mux(i, slot));
+          for (unsigned k = 0; k < bits.size(); ++k) {
+            if (bits[k] == -1) continue;
+            const std::string where = slot == 0 ? std::to_string(k) : std::to_string(slot) + "/" + std::to_string(k);
+            set.push_back(id + ":" + std::to_string(i) + ":" + where + "=" + std::to_string(bits[k]));
+          }
+        }
+    }
+    EXPECT_EQ(set, c.set) << c.target << " " << c.source;
+    EXPECT_EQ(report_texts(), c.reports) << c.target << " " << c.source;
+  }
+  // The recorded test-in LEIMs: row, block column and LEIM number of the "HCLKMXIN" line.
+  const auto& map = b.m_primary_arch_info_map;
+  ASSERT_EQ(map.size(), 3u);
+  const FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO& a = map.at("HSSI_CMU_TESTIN_A");
+  EXPECT_EQ(std::vector<int>({a.m_group_type, a.m_bus_index, a.m_group_block_type, a.m_instance_index, a.m_rba_y,
+                              a.m_sw_x, a.m_leim_index}),
+            std::vector<int>({4459, -1, 483, 0, 2, 0, 28}));
+  EXPECT_EQ(map.at("HSSI_CMU_TESTIN_C").m_sw_x, 1);
+  EXPECT_EQ(map.at(pld_rx).m_leim_index, 62);
+  EXPECT_FALSE(std::ifstream("hssi_interface.txt").good()) << "the test-in record takes every destination";
+}

@@ -404,11 +404,11 @@ FABGEN3_HSSI_INTERFACE_TABLE& FABGEN3_HSSI_BUILDER::fetch_table(TABLE_KIND kind)
   return table;
 }
 
-void FABGEN3_HSSI_BUILDER::report_unmatched_bit(const char* file_prefix, const char* progress_text,
+void FABGEN3_HSSI_BUILDER::report_unmatched_bit(const char* path, const char* file_prefix, const char* progress_text,
                                                 const std::string& name) {
   append_to_interface_file(file_prefix, name);
   CERR << progress_text << name << std::endl;
-  FABGEN3_REPORT(kUnknownInterfaceBit);
+  FABGEN3_REPORT_AT(path, kUnknownInterfaceBit);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address) {
@@ -439,7 +439,8 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::
     if (!FABGEN3_CHECK(arch_group_dumb != nullptr, "arch_group_dumb != NULL")) continue;
     set_dumb_bit(arch_group_dumb, bit_address, index);
   }
-  if (!handled && !ignore_hssi_interface_bit(name)) report_unmatched_bit("RPI: ", "**** Unable to handle rpi: ", name);
+  if (!handled && !ignore_hssi_interface_bit(name))
+    report_unmatched_bit(FABGEN3_THIS_FILE, "RPI: ", "**** Unable to handle rpi: ", name);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, int bit_address,
@@ -471,7 +472,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, cons
     set_dumb_bit(arch_group_dumb, bit_address, index);
   }
   if (!handled && !ignore_hssi_interface_bit(name))
-    report_unmatched_bit("RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
+    report_unmatched_bit(FABGEN3_THIS_FILE, "RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
@@ -526,7 +527,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     set_first_stage(arch_group_std, bit_address, cache->get_mux_index(line_indices), index, line_indices);
   }
   if (!handled && !ignore_hssi_interface_bit(name))
-    report_unmatched_bit("LEIM: ", "**** Unable to handle leim: ", name);
+    report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", name);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, int bit_address,

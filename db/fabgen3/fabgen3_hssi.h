@@ -174,6 +174,11 @@ class FABGEN3_HSSI_BUILDER {
   MEM_UNORDERED_MAP<std::string, FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO> m_primary_arch_info_map;
   uint32_t m_num_interface_lines;
 
+  // The unmatched-bit record: a line in "hssi_interface.txt", the progress text and a report
+  // under the handler's source path.
+  static void report_unmatched_bit(const char* path, const char* file_prefix, const char* progress_text,
+                                   const std::string& name);
+
  private:
   enum TABLE_KIND { TABLE_LEIM, TABLE_INVERT, TABLE_RPMADIRECT, NUM_HANDLER_TABLES };
 
@@ -183,8 +188,6 @@ class FABGEN3_HSSI_BUILDER {
   // The family's table of that kind, fetched into its cleared scratch vector: the handlers
   // run once per interface bit and keep the vector's storage from bit to bit.
   FABGEN3_HSSI_INTERFACE_TABLE& fetch_table(TABLE_KIND kind);
-  // The unmatched-bit record: a line in "hssi_interface.txt", the progress text and a report.
-  static void report_unmatched_bit(const char* file_prefix, const char* progress_text, const std::string& name);
 
   FABGEN3_HSSI_INTERFACE_TABLE m_handler_tables[NUM_HANDLER_TABLES];
 };

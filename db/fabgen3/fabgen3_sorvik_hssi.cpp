@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "fabgen3.h"
+#include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi_quad_bits.h"
 
 namespace {
+
+// Whether the name holds the word anywhere.
+bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
 
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 constexpr DEV_PHYS_IMPL_ENUM P(int p) { return static_cast<DEV_PHYS_IMPL_ENUM>(p); }
@@ -554,6 +558,92 @@ void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(
   append_interface_rows(table, kRpmadirectRows, sizeof kRpmadirectRows / sizeof kRpmadirectRows[0], 0);
 }
 
+void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                               ASMDB_DIE* die, const std::string& target_name,
+                                                               const std::string& source_name) {
+  FABGEN3_HSSI_INTERFACE_TABLE table;
+  populate_hssi_interface_clkmux_arch_group(table);
+  FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO info;
+  info.m_rba_y = parser->get_rba_y();
+  info.m_sw_x = parser->get_x();
+  info.m_leim_index = -1;
+  const int bit_address = parser->get_bit_address();
+  const bool hclkmxin = has(source_name, "HCLKMXIN");
+  const bool rclk = has(source_name, "RCLK");
+  // The CMU test-in LEIM driving an "HCLKMXIN" input; an input number past the table
+  // (reported) names none, so nothing records or ties it.
+  int leim = -1;
+  if (hclkmxin)
+    leim = get_corresponding_leim_index(static_cast<uint32_t>(fabgen_get_index_from_string_at_end(source_name)));
+  bool handled = false;
+  for (FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record : table) {
+    if (!record.ismatch(target_name)) continue;
+    handled = true;
+    record.m_hssi_builder = this;
+    ASMDB_ARCH_GROUP_STD* group = nullptr;
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+    unsigned instance = 0;
+    bool applies = false;
+    const bool testin = record.m_arch_group_type == T(1361);
+    if (record.m_is_subarchgroup) {
+      if (hclkmxin) {
+        if (leim >= 0) {
+          info.m_leim_index = leim;
+          m_primary_arch_info_map[target_name] = info;
+          applies = testin && record.get_subarchgroup_info(die, target_name, info, group, dumb, instance);
+        }
+      } else {
+        const auto stored = m_primary_arch_info_map.find(target_name);
+        if (stored != m_primary_arch_info_map.end() && testin) {
+          info = stored->second;
+          applies = record.get_subarchgroup_info(die, target_name, info, group, dumb, instance);
+        }
+      }
+    } else if (record.has_specific_arch_implementation()) {
+      applies = record.get_specific_arch_implementation(die, target_name, group, dumb, instance);
+    } else {
+      group = record.get_arch_group_std(die, target_name);
+      const int index = get_group_index(target_name, record.m_block_type);
+      // A block the name scheme could not place (reported) has no instance to set.
+      applies = index >= 0;
+      instance = static_cast<unsigned>(index);
+    }
+    if (!applies) continue;
+    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
+    unsigned setting = 0;
+    if (hclkmxin) {
+      if (!record.m_is_subarchgroup && leim >= 0) {
+        info.m_leim_index = leim;
+        m_primary_arch_info_map[target_name] = info;
+      }
+    } else if (rclk) {
+      setting = static_cast<unsigned>(fabgen_get_index_from_string_at_end(source_name)) + 1;
+      // The mux has seven settings: another would be no source's.
+      if (!FABGEN3_CHECK(setting < 7, "bit_index < 7")) continue;
+    } else {
+      // Setting 0 is the "HCLKMXIN" source's: the bit is not written there.
+      FABGEN3_REPORT("Invalid HSSI INTERFACE fast mux input signal.");
+      continue;
+    }
+    fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, static_cast<int>(instance));
+  }
+  if (hclkmxin) {
+    handled = true;
+    // The test-in LEIM of a block-0 line feeds the input: bit 0 of its third mux.
+    if (leim >= 0 && info.m_sw_x == 0) {
+      ASMDB_ARCH_GROUP_STD* leim_group = fabgen_find_arch_group_std(
+          die, T(1360), FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(parser->get_rba_y(), leim),
+          B(228));
+      if (FABGEN3_CHECK(leim_group != nullptr, "arch_group != NULL")) {
+        if (FABGEN3_CHECK(leim_group->get_num_mux_slots() > 2, "mux != NULL"))
+          fabgen3_set_std_bit(leim_group, bit_address, 0, 0, 2);
+      }
+    }
+  }
+  if (!handled && !ignore_hssi_interface_bit(target_name))
+    report_unmatched_bit(FABGEN3_THIS_FILE, "CLKMUX: ", "**** Unable to handle clkmux: ", target_name);
+}
+
 // ================================================================ core-in clocks
 
 int FABGEN3_SORVIK_HSSI_BUILDER::get_sorvik_hssi_pclk_index(const std::string& name) const {
@@ -846,8 +936,6 @@ FABGEN3_SORVIK_HSSI_BUILDER::TAKER FABGEN3_SORVIK_HSSI_BUILDER::offer_to_handler
 // ================================================================ "$CFF" readers
 
 namespace {
-
-bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
 
 // Reserved standard names the PMA-side handlers know; every other name holding "RESERVED"
 // is passed over. "$DPRIO" also knows "RCMUN_RESERVED17".

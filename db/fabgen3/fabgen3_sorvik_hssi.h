@@ -182,6 +182,13 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
                                        uint32_t num_leim_inputs);
 
+  // One interface clock-mux line of "$CRAM" (destination, source): its bit in every
+  // clock-mux group whose record matches the destination, at setting 0 for an "HCLKMXIN"
+  // source and k + 1 for "RCLK<k>"; an "HCLKMXIN" source also records the CMU test-in LEIM
+  // that drives the destination and, in block column 0, ties that LEIM's group to it.
+  void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                    const std::string& target_name, const std::string& source_name) override;
+
   // Interface bits passed over silently: "EXTRA" bits, names of no transceiver, and the
   // test-bus, memory-redundancy and direct-PMA bits.
   bool ignore_hssi_interface_bit(const std::string& name) const override;
