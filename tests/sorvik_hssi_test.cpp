@@ -1272,3 +1272,163 @@ TEST_F(SorvikHssiTest, ClockMuxLinesSetTheirSettingAndTieTheTestInLeim) {
   EXPECT_EQ(map.at(pld_rx).m_leim_index, 62);
   EXPECT_FALSE(std::ifstream("hssi_interface.txt").good()) << "the test-in record takes every destination";
 }
+
+namespace {
+
+// The builder whose LEIM table holds the CMU test-in record alone.
+class TESTIN_BUILDER : public SMALL_TABLES_BUILDER {
+ public:
+  using SMALL_TABLES_BUILDER::SMALL_TABLES_BUILDER;
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override {
+    using IH = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+    table.push_back(IH(GT(1360), 104 * 10 - 208, BT(228), 1, true, false, "", true, &IH::cmu_testin_match,
+                       &IH::get_sorvik_cmu_testin_arch_group, false, 0));
+  }
+};
+
+// A "$CRAM" line of RBA row `rba_y` and block column `x` with the address, and a parser on it.
+std::unique_ptr<FABGEN_RBA_FILE> line_at(int rba_y, int x, int address) {
+  return rba_text("$CRAM\nIH_LEIM_1 0 " + std::to_string(rba_y) + " " + std::to_string(x) + " " +
+                  std::to_string(rba_y) + " 0 " + std::to_string(address) + " D S\n");
+}
+
+}  // namespace
+
+TEST_F(SorvikHssiTest, TestInLeimLinesSetTheirRowsLeimGroup) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 10);  // 832 test-in indices
+  TESTIN_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+  MSG_INTERNAL_ERROR::clear_reports();
+  auto group_at = [&](int index) { return fabgen_find_arch_group_std(die.get(), GT(1360), index, BT(228)); };
+  auto stage = [&](int index, unsigned slot) {
+    return dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group_at(index)->get_mux(0, slot));
+  };
+  const unsigned NO = 0xFFFFFFFFu;
+  struct CASE {
+    const char* name;
+    int rba_y, x;
+    unsigned leim, first_bit;
+    std::vector<unsigned> values;  // empty: a second-stage line
+    unsigned second_bit;
+    int index;  // the group written (-1: none)
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {"first stage, row 3, LEIM 28", 3, 0, 28, 5, {12, NO, 40}, 0, 370, {}},
+      {"second stage, LEIM 40", 3, 0, 40, 2, {}, 2, 346, {}},
+      {"LEIM 70 keeps its number", 3, 0, 70, 1, {}, 1, 382, {}},
+      {"block column 1", 3, 1, 28, 5, {12, NO, 40}, 0, -1, {}},
+      {"a slot of the next row", 3, 0, 110, 0, {}, 0, -1, {"cmu_testin_slot < 104"}},
+      {"a bit past the first stage",
+       3,
+       0,
+       28,
+       16,
+       {1, NO, NO},
+       0,
+       -1,
+       {"mux_index < mux->get_size() && mux_index < 32"}},
+      {"a line past the map", 3, 0, 29, 0, {48, NO, NO}, 0, 369, {"line_indicies[i] < map->get_size()"}},
+  };
+  for (const CASE& c : cases) {
+    DIE_PTR fresh(new_die());
+    die.swap(fresh);
+    b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+    MSG_INTERNAL_ERROR::clear_reports();
+    auto file = line_at(c.rba_y, c.x, 600);
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+    std::vector<unsigned> values = c.values;
+    b.handle_hssi_interface_cmu_testin_clk_leim(parser.get(), die.get(), "HCLKNETWK_X", c.leim, c.first_bit,
+                                                values.empty() ? nullptr : values.data(), c.second_bit);
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+    // Every written bit of every test-in LEIM group, as "index:slot:bit=value".
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+      if (s == nullptr || s->get_type() != GT(1360)) continue;
+      for (unsigned slot = 0; slot < 2; ++slot) {
+        const std::vector<int> bits = mux_values(s->get_mux(0, slot));
+        for (unsigned k = 0; k < bits.size(); ++k)
+          if (bits[k] != -1)
+            set.push_back(std::to_string(s->get_index()) + ":" + std::to_string(slot) + ":" + std::to_string(k) + "=" +
+                          std::to_string(bits[k]));
+      }
+    }
+    std::vector<std::string> expected;
+    if (c.index >= 0 && c.reports.empty())
+      expected.push_back(std::to_string(c.index) + ":" +
+                         (c.values.empty() ? "1:" + std::to_string(c.second_bit) : "0:" + std::to_string(c.first_bit)) +
+                         "=600");
+    if (c.index >= 0 && !c.reports.empty()) expected.push_back(std::to_string(c.index) + ":0:0=600");
+    EXPECT_EQ(set, expected) << c.name;
+  }
+  // The first case's codes: each named routing line gets the bit's code in the first stage
+  // and its node's in the second.
+  DIE_PTR fresh(new_die());
+  die.swap(fresh);
+  b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+  auto file = line_at(3, 0, 600);
+  auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+  unsigned values[] = {12, NO, 40};
+  b.handle_hssi_interface_cmu_testin_clk_leim(parser.get(), die.get(), "HCLKNETWK_X", 28, 5, values, 0);
+  EXPECT_EQ(stage(370, 0)->get_mapping_mux()->get_bit_value(12), 32);
+  EXPECT_EQ(stage(370, 0)->get_mapping_mux()->get_bit_value(40), 32);
+  EXPECT_EQ(stage(370, 1)->get_mapping_mux()->get_bit_value(12), 1);
+  EXPECT_EQ(stage(370, 1)->get_mapping_mux()->get_bit_value(40), 4);
+  EXPECT_EQ(stage(370, 1)->get_mapping_mux()->get_bit_value(0), -1);
+}
+
+TEST_F(SorvikHssiTest, TestInFillInMarksWhatNoLineSetAndChecksTheCount) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 10);
+  struct CASE {
+    const char* name;
+    std::vector<std::string> sources;  // clock-mux lines of one destination at row 2, column 0
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {"no clock-mux line", {}, {}},
+      {"all seven settings of index 266", {"HCLKMXIN4", "RCLK0", "RCLK1", "RCLK2", "RCLK3", "RCLK4", "RCLK5"}, {}},
+      {"setting 0 alone", {"HCLKMXIN4"}, {"num_indexes == (int)(num_not_set + m_hssi_clk2leim_map.size() )"}},
+  };
+  for (const CASE& c : cases) {
+    TESTIN_BUILDER builder(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    DIE_PTR die(new_die());
+    builder.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+    int address = 700;
+    for (const std::string& source : c.sources) {
+      auto file = line_at(2, 0, address++);
+      auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+      builder.handle_hssi_interface_clkmux(parser.get(), die.get(), "HSSI_CMU_TESTIN_A", source);
+    }
+    MSG_INTERNAL_ERROR::clear_reports();
+    builder.fill_in_hssi_interface_cmutestin_clkmux_archgroups(die.get(), nullptr);
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+    auto clkmux = [&](int index) {
+      return mux_values(fabgen_find_arch_group_std(die.get(), GT(1361), index, BT(228))->get_mux(0, 0));
+    };
+    auto tie = [&](int index) {
+      return mux_values(fabgen_find_arch_group_std(die.get(), GT(1360), index, BT(228))->get_mux(0, 2));
+    };
+    const std::vector<int> unset = {-5, -3, -3, -3, -3, -3, -3};
+    EXPECT_EQ(clkmux(0), unset) << c.name;
+    EXPECT_EQ(clkmux(831), unset) << c.name;
+    EXPECT_EQ(tie(56), std::vector<int>{-5}) << c.name;
+    EXPECT_EQ(tie(831), std::vector<int>{-5}) << c.name;  // slot 103 of row 7
+    EXPECT_EQ(fabgen_find_arch_group_std(die.get(), GT(1360), 55, BT(228))->get_num_mux_slots(), 2u);
+    std::vector<int> at_266 = unset;
+    for (std::size_t k = 0; k < c.sources.size(); ++k) at_266[k] = 700 + static_cast<int>(k);
+    EXPECT_EQ(clkmux(266), at_266) << c.name;
+    EXPECT_EQ(tie(266), std::vector<int>{c.sources.empty() ? -5 : 700}) << c.name;
+  }
+
+  // Without a Y extent there is nothing to walk.
+  FABGEN_DEVICE bare;
+  TESTIN_BUILDER none(&bare.basic_info, &bare.die_info, bare.dirt);
+  MSG_INTERNAL_ERROR::clear_reports();
+  DIE_PTR die(new_die());
+  none.fill_in_hssi_interface_cmutestin_clkmux_archgroups(die.get(), nullptr);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"loc_desc != NULL"});
+}

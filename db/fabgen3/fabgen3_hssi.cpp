@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fabgen3_hssi_leim_bits.h"
 #include "fabgen3_molta_hssi_interface.h"
 
 namespace {
@@ -35,8 +36,6 @@ constexpr ASMDB_ARCH_GROUP_TYPE kGroupCmuTestinLeim = T(1360);
 
 const char* const kUnknownInterfaceBit = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
 const char* const kInterfaceFile = "hssi_interface.txt";
-// A line index of a first-stage line for a LEIM node that the line does not use.
-constexpr uint32_t kNoLine = 0xFFFFFFFFu;
 
 // ---------------------------------------------------------------- name scheme
 
@@ -102,9 +101,6 @@ void append_to_interface_file(const char* prefix, const std::string& name) {
 
 // ---------------------------------------------------------------- writes
 
-// The code of a LAB line in an input map: one bit set.
-int code_of(uint32_t bit) { return static_cast<int>(1u << bit); }
-
 // Sets one instance's bit of a DUMB group. NO_INDEX was reported where it arose.
 void set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int bit_address, uint32_t instance) {
   if (instance == NO_INDEX) return;
@@ -124,32 +120,7 @@ void set_std_mux_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t bit,
 }
 
 ASMDB_HETEROGENEOUS_ENCODED_MUX* heterogeneous_mux(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t slot) {
-  return dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, slot));
-}
-
-// A first-stage interface LEIM line on one instance: the line's bit is bit `mux_index` of
-// mux 0; each LAB line it names gets, in the input map of mux 0, the code of that bit and,
-// in the input map of mux 1, the code of its LEIM node.
-void set_first_stage(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t mux_index, uint32_t instance,
-                     const uint32_t* line_indices) {
-  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "index < arch_group->get_num_instances()")) return;
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = heterogeneous_mux(group, instance, 0);
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = heterogeneous_mux(group, instance, 1);
-  if (!FABGEN3_CHECK(mux0 != nullptr && mux1 != nullptr, "mux != NULL")) return;
-  // The code of the bit is a 32-bit word: a LEIM with more settings than mux 0 has bits
-  // (or than a code can hold) gets none of them.
-  if (!FABGEN3_CHECK(mux_index < mux0->get_size() && mux_index < 32, "mux_index < mux->get_size() && mux_index < 32"))
-    return;
-  group->set_mux_bit_value(bit_address, mux_index, instance, 0);
-  for (uint32_t node = 0; node < 3; ++node) {
-    const uint32_t line = line_indices[node];
-    if (line == kNoLine) continue;
-    if (!FABGEN3_CHECK(line < mux0->get_num_lines() && line < mux1->get_num_lines(),
-                       "line_indicies[i] < map->get_size()"))
-      continue;
-    mux0->get_mapping_mux()->set_bit_value(line, code_of(mux_index));
-    mux1->get_mapping_mux()->set_bit_value(line, code_of(node));
-  }
+  return fabgen3_hssi_leim_mux(group, instance, slot);
 }
 
 // What a primary record that took the name leaves for the sub-group records after it.
@@ -524,7 +495,8 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL"))
       cache = record.fabgen3_lookup_hssi_interface_index_cache(name, cache_map);
     if (cache == nullptr) continue;
-    set_first_stage(arch_group_std, bit_address, cache->get_mux_index(line_indices), index, line_indices);
+    fabgen3_hssi_set_leim_first_stage(arch_group_std, bit_address, cache->get_mux_index(line_indices), index,
+                                      line_indices);
   }
   if (!handled && !ignore_hssi_interface_bit(name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", name);

@@ -11,6 +11,7 @@
 
 #include "fabgen3.h"
 #include "fabgen3_bit_writes.h"
+#include "fabgen3_hssi_leim_bits.h"
 #include "fabgen3_hssi_quad_bits.h"
 
 namespace {
@@ -642,6 +643,64 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
   }
   if (!handled && !ignore_hssi_interface_bit(target_name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "CLKMUX: ", "**** Unable to handle clkmux: ", target_name);
+}
+
+// ================================================================ CMU test-in groups
+
+void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_cmu_testin_clk_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                                            ASMDB_DIE* die, std::string name,
+                                                                            const unsigned& leim_number,
+                                                                            unsigned first_stage_bit, unsigned* values,
+                                                                            unsigned second_stage_bit) {
+  (void)name;
+  if (parser->get_x() != 0) return;
+  const int leim = static_cast<int>(leim_number);
+  // A LEIM number past the row's 104 slots would name a slot of the next row.
+  const int slot = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(0, leim);
+  if (!FABGEN3_CHECK(slot >= 0 && slot < 104, "cmu_testin_slot < 104")) return;
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(
+      die, T(1360), FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(parser->get_rba_y(), leim),
+      B(228));
+  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+  const int bit_address = parser->get_bit_address();
+  if (values != nullptr)
+    fabgen3_hssi_set_leim_first_stage(group, bit_address, first_stage_bit, 0, values);
+  else
+    fabgen3_set_std_bit(group, bit_address, second_stage_bit, 0, 1);
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgroups(
+    ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) {
+  (void)cache_map;
+  constexpr int kUnsetInterfaceBit = -5;
+  constexpr int kMissing = -3;
+  const int num_indexes = cmu_testin_width();
+  int num_not_set = 0;
+  for (int i = 0; i < num_indexes; ++i) {
+    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(1361), i, B(228));
+    // The interface-group step makes every index's group; one it did not make is skipped.
+    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
+    const ASMDB_MUX* mux = group->get_num_instances() != 0 ? group->get_mux(0, 0) : nullptr;
+    if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) continue;
+    bool not_set = false;
+    for (unsigned k = 0; k < 7 && k < mux->get_size(); ++k) {
+      if (mux->get_bit_value(k) != -1) continue;
+      group->set_mux_bit_value(k == 0 ? kUnsetInterfaceBit : kMissing, k, 0, 0);
+      not_set = true;
+    }
+    if (not_set) ++num_not_set;
+  }
+  FABGEN3_CHECK(num_indexes == static_cast<int>(num_not_set + m_primary_arch_info_map.size()),
+                "num_indexes == (int)(num_not_set + m_hssi_clk2leim_map.size() )");
+  for (int i = 0; i < num_indexes; ++i) {
+    if (!FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::is_sorvik_cmu_testin_clkmux(i)) continue;
+    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(1360), i, B(228));
+    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
+    const ASMDB_MUX* mux =
+        group->get_num_instances() != 0 && group->get_num_mux_slots() > 2 ? group->get_mux(0, 2) : nullptr;
+    if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) continue;
+    if (mux->get_size() != 0 && mux->get_bit_value(0) == -1) group->set_mux_bit_value(kUnsetInterfaceBit, 0, 0, 2);
+  }
 }
 
 // ================================================================ core-in clocks

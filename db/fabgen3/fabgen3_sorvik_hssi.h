@@ -189,6 +189,17 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                     const std::string& target_name, const std::string& source_name) override;
 
+  // An interface LEIM line of "$CRAM" that drives a CMU test-in clock ("HCLKNETWK"): in
+  // block column 0, its bits in the test-in LEIM group of the line's row and LEIM number; a
+  // first-stage line with its three routing lines (values), a second-stage one without.
+  void handle_hssi_interface_cmu_testin_clk_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                 std::string name, const unsigned& leim_number,
+                                                 unsigned first_stage_bit, unsigned* values, unsigned second_stage_bit);
+  // After the first-stage LEIM lines: the settings of the test-in clock muxes that no line
+  // set get their markers (-5 the "HCLKMXIN" one, -3 the others), and so do the test-in
+  // LEIMs' tie bits; the count of incomplete muxes is checked against the recorded inputs.
+  void fill_in_hssi_interface_cmutestin_clkmux_archgroups(ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map);
+
   // Interface bits passed over silently: "EXTRA" bits, names of no transceiver, and the
   // test-bus, memory-redundancy and direct-PMA bits.
   bool ignore_hssi_interface_bit(const std::string& name) const override;
