@@ -62,6 +62,8 @@ class HssiGroupsTestOf : public QUIET_HOST_TEST {
   void SetUp() override {
     QUIET_HOST_TEST::SetUp();
     m_builder = std::make_unique<FAMILY>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    // A SORVIK builder reports the transceiver elements this bare device lacks.
+    MSG_INTERNAL_ERROR::clear_reports();
     m_die.reset(new_die());
   }
   ASMDB_ARCH_GROUP_STD* std_group(int type, int index, int block) {
@@ -179,7 +181,8 @@ std::vector<int> testin_indices(const char* what, unsigned reports_expected) {
                   RECORD{1360, -1, 228, 2, "", &HELPER::cmu_testin_match}};
   DIE_PTR die(new_die());
   MSG_INTERNAL_ERROR::clear_reports();
-  builder.build_hssi_interface_archgroups(die.get(), 5, 16, 3);
+  // The base's table groups alone (the SORVIK builder adds its own selects after them).
+  builder.FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(die.get(), 5, 16, 3);
   EXPECT_EQ(count_reports_of("Family not supported."), static_cast<int>(reports_expected)) << what;
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), reports_expected) << what;
   std::vector<int> out;

@@ -28,6 +28,8 @@ class HssiInterfaceHelperTest : public QUIET_HOST_TEST {
     QUIET_HOST_TEST::SetUp();
     add_standard_coord_map(m_device.dirt);
     m_builder = std::make_unique<SORVIK_FAMILY>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    // The builder reports the transceiver elements this bare device lacks.
+    MSG_INTERNAL_ERROR::clear_reports();
     for (int block : {223, 224, 234, 237}) m_builder->instance_of[{0, block}] = 4;
   }
 
@@ -992,7 +994,7 @@ TEST_F(HssiInterfaceHelperTest, ImplementationsWithoutTheirOwnerReportAndGiveNot
 TEST_F(HssiInterfaceHelperTest, CoreInClockIndexComesFromBothSorvikMaps) {
   m_builder->m_hssi_pclk_map = {
       {"HSSI_QUADL0_PCS0_RX_COREIN", 300}, {"HSSI_QUADL0_PCS1_RX_COREIN", 0xFFFFFFFFu}, {"NO_CLOCK", 301}};
-  m_builder->m_gid_to_pclk = {{300, 4}};
+  m_builder->m_gid_to_pclk = {{10, 0}, {11, 1}, {12, 2}, {13, 3}, {300, 4}};
   struct CASE {
     const char* name;
     int index;
@@ -1000,9 +1002,11 @@ TEST_F(HssiInterfaceHelperTest, CoreInClockIndexComesFromBothSorvikMaps) {
   };
   const std::vector<CASE> cases = {
       {"HSSI_QUADL0_PCS0_RX_COREIN", 4, {}},
-      {"HSSI_QUADL0_PCS2_RX_COREIN", -1, {"gid_iter != m_hssi_pclk_map.end()"}},
-      {"HSSI_QUADL0_PCS1_RX_COREIN", -1, {"gid != DEV_ILLEGAL_GLOBAL_ID"}},
-      {"NO_CLOCK", -1, {"iter != m_gid_to_pclk.end()"}},
+      {"HSSI_QUADL0_PCS2_RX_COREIN",
+       666,
+       {"gid_iter != m_hssi_pclk_map.end()", "gid != DEV_ILLEGAL_GLOBAL_ID", "iter != m_gid_to_pclk.end()"}},
+      {"HSSI_QUADL0_PCS1_RX_COREIN", 666, {"gid != DEV_ILLEGAL_GLOBAL_ID", "iter != m_gid_to_pclk.end()"}},
+      {"NO_CLOCK", 666, {"iter != m_gid_to_pclk.end()"}},
   };
   for (const CASE& c : cases) {
     MSG_INTERNAL_ERROR::clear_reports();
@@ -1018,22 +1022,23 @@ TEST_F(HssiInterfaceHelperTest, CoreInClockIndexComesFromBothSorvikMaps) {
   FABGEN3_MOLTA_HSSI_BUILDER molta(nullptr, nullptr, nullptr);
   const PRIMARY_INFO unset;
   const auto pclk = &HELPER::get_sorvik_pclk_arch_group;
-  check_implementations(m_builder.get(),
-                        {
-                            {"found", pclk, 1400, 78, false, unset, "HSSI_QUADL0_PCS0_RX_COREIN", true, -1, 0, 4, {}},
-                            {"not found",
-                             pclk,
-                             1400,
-                             78,
-                             true,
-                             unset,
-                             "HSSI_QUADL0_PCS2_RX_COREIN",
-                             false,
-                             -1,
-                             0,
-                             UNTOUCHED,
-                             {"gid_iter != m_hssi_pclk_map.end()"}},
-                        });
+  check_implementations(
+      m_builder.get(),
+      {
+          {"found", pclk, 1400, 78, false, unset, "HSSI_QUADL0_PCS0_RX_COREIN", true, -1, 0, 4, {}},
+          {"not found",
+           pclk,
+           1400,
+           78,
+           true,
+           unset,
+           "HSSI_QUADL0_PCS2_RX_COREIN",
+           false,
+           -1,
+           0,
+           UNTOUCHED,
+           {"gid_iter != m_hssi_pclk_map.end()", "gid != DEV_ILLEGAL_GLOBAL_ID", "iter != m_gid_to_pclk.end()"}},
+      });
   check_implementations(&molta, {{"owner not SORVIK",
                                   pclk,
                                   1400,

@@ -644,11 +644,12 @@ TEST_F(SorvikBuilderTest, DprioQuadAndHipLines) {
   const CASE cases[] = {
       {"no lines", "", false},
       {"quad lines then hard-IP lines",
-       "QUAD 4096 0 RPMA_RESERVED5\nQUAD 4097 1 B\nHIP 8192 0 H0 H1\nHIP 8193 1 H2 H3\n", false},
+       "QUAD 4096 0 RPMA_RESERVED5\nQUAD 4097 1 RVOD_SELA0\nHIP 8192 0 H0 H1\nHIP 8193 1 H2 H3\n", false},
       {"hard-IP lines alone, three tokens each", "HIP 8192 0 H0 H1\n", false},
-      {"a quad line after the hard-IP lines", "HIP 8192 0 H0 H1\nQUAD 4096 0 B\n", true},
-      {"a line nothing takes", "QUAD 4096 0 B\nLC 1 2 3\n", true},
+      {"a quad line after the hard-IP lines", "HIP 8192 0 H0 H1\nQUAD 4096 0 RVOD_SELA0\n", true},
+      {"a line nothing takes", "QUAD 4096 0 RVOD_SELA0\nLC 1 2 3\n", true},
   };
+  // The quad bits are reserved or ignored names: the quad reader places and reports nothing.
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     auto builder = make_builder();
@@ -1211,8 +1212,16 @@ TEST_F(SorvikBuilderTest, TheExampleReadsWithoutAReport) {
   // The BROMIX example's four edge rows, the nine blocks of its clock buffers and LVDS channel,
   // and the top DQS pad's place (the left one's, (0, 3), is a clock-buffer block's too).
   EXPECT_EQ(sorvik->m_addr_map->size(), 14u);
-  EXPECT_EQ(sorvik->m_hssi_builder->m_quad_dprio_translation_map.size(), 2u);
+  EXPECT_EQ(sorvik->m_hssi_builder->m_quad_dprio_translation_map.size(), 4u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_rpi_table.count("RPI_RX_INV_0"), 1u);
+  // The transceiver stretch of "$CFF" reaches the AUX block: its bandgap bit and its
+  // impedance-control default.
+  ASMDB_ARCH_GROUP_DUMB* bandgap = fabgen_find_arch_group_dumb(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(1268), -1,
+                                                               static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(71));
+  ASSERT_NE(bandgap, nullptr);
+  EXPECT_EQ(bandgap->get_bit_value(0), 9010);
+  const std::vector<int> defaults = die->get_default_bits();
+  EXPECT_NE(std::find(defaults.begin(), defaults.end(), 9014), defaults.end());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fabgen3_hssi_leim_bits.h"
 #include "fabgen3_molta_hssi_interface.h"
 
 namespace {
@@ -35,8 +36,6 @@ constexpr ASMDB_ARCH_GROUP_TYPE kGroupCmuTestinLeim = T(1360);
 
 const char* const kUnknownInterfaceBit = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
 const char* const kInterfaceFile = "hssi_interface.txt";
-// A line index of a first-stage line for a LEIM node that the line does not use.
-constexpr uint32_t kNoLine = 0xFFFFFFFFu;
 
 // ---------------------------------------------------------------- name scheme
 
@@ -102,9 +101,6 @@ void append_to_interface_file(const char* prefix, const std::string& name) {
 
 // ---------------------------------------------------------------- writes
 
-// The code of a LAB line in an input map: one bit set.
-int code_of(uint32_t bit) { return static_cast<int>(1u << bit); }
-
 // Sets one instance's bit of a DUMB group. NO_INDEX was reported where it arose.
 void set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int bit_address, uint32_t instance) {
   if (instance == NO_INDEX) return;
@@ -124,32 +120,7 @@ void set_std_mux_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t bit,
 }
 
 ASMDB_HETEROGENEOUS_ENCODED_MUX* heterogeneous_mux(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t slot) {
-  return dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, slot));
-}
-
-// A first-stage interface LEIM line on one instance: the line's bit is bit `mux_index` of
-// mux 0; each LAB line it names gets, in the input map of mux 0, the code of that bit and,
-// in the input map of mux 1, the code of its LEIM node.
-void set_first_stage(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t mux_index, uint32_t instance,
-                     const uint32_t* line_indices) {
-  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "index < arch_group->get_num_instances()")) return;
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = heterogeneous_mux(group, instance, 0);
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = heterogeneous_mux(group, instance, 1);
-  if (!FABGEN3_CHECK(mux0 != nullptr && mux1 != nullptr, "mux != NULL")) return;
-  // The code of the bit is a 32-bit word: a LEIM with more settings than mux 0 has bits
-  // (or than a code can hold) gets none of them.
-  if (!FABGEN3_CHECK(mux_index < mux0->get_size() && mux_index < 32, "mux_index < mux->get_size() && mux_index < 32"))
-    return;
-  group->set_mux_bit_value(bit_address, mux_index, instance, 0);
-  for (uint32_t node = 0; node < 3; ++node) {
-    const uint32_t line = line_indices[node];
-    if (line == kNoLine) continue;
-    if (!FABGEN3_CHECK(line < mux0->get_num_lines() && line < mux1->get_num_lines(),
-                       "line_indicies[i] < map->get_size()"))
-      continue;
-    mux0->get_mapping_mux()->set_bit_value(line, code_of(mux_index));
-    mux1->get_mapping_mux()->set_bit_value(line, code_of(node));
-  }
+  return fabgen3_hssi_leim_mux(group, instance, slot);
 }
 
 // What a primary record that took the name leaves for the sub-group records after it.
@@ -313,7 +284,7 @@ int FABGEN3_HSSI_BUILDER::get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE 
 }
 
 void FABGEN3_HSSI_BUILDER::get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
-                                                       std::vector<const ASMDB_DIRT*>& children) {
+                                                       std::vector<const ASMDB_DIRT*>& children) const {
   if (!FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL")) return;
   const ASMDB_DIRT* coord_map_node = m_dirt->get_child(kDirtCoordMap);
   if (!FABGEN3_CHECK(coord_map_node != nullptr, "coord_map_node != NULL")) return;
@@ -368,14 +339,19 @@ bool FABGEN3_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE* die, const std::string& rpi
   (void)rpi_index;
   std::string key;
   stl_sprintf(key, "%s_%d", rpi_name.c_str(), static_cast<int>(icd_index));
+  handle_rpi_key(die, key, bit_address, " not found:");
+  return true;
+}
+
+void FABGEN3_HSSI_BUILDER::handle_rpi_key(ASMDB_DIE* die, const std::string& key, int bit_address,
+                                          const char* not_found) {
   auto it = m_rpi_table.find(key);
   if (it == m_rpi_table.end()) {
     // Logged once per key: the empty entry answers the key's later bits.
-    CERR << " not found:" << key << std::endl;
+    CERR << not_found << key << std::endl;
     it = m_rpi_table.emplace(key, std::string()).first;
   }
   handle_hssi_interface_rpi(die, it->second, bit_address);
-  return true;
 }
 
 // ================================================================ interface-bit handlers
@@ -399,11 +375,11 @@ FABGEN3_HSSI_INTERFACE_TABLE& FABGEN3_HSSI_BUILDER::fetch_table(TABLE_KIND kind)
   return table;
 }
 
-void FABGEN3_HSSI_BUILDER::report_unmatched_bit(const char* file_prefix, const char* progress_text,
+void FABGEN3_HSSI_BUILDER::report_unmatched_bit(const char* path, const char* file_prefix, const char* progress_text,
                                                 const std::string& name) {
   append_to_interface_file(file_prefix, name);
   CERR << progress_text << name << std::endl;
-  FABGEN3_REPORT(kUnknownInterfaceBit);
+  FABGEN3_REPORT_AT(path, kUnknownInterfaceBit);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address) {
@@ -434,7 +410,8 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::
     if (!FABGEN3_CHECK(arch_group_dumb != nullptr, "arch_group_dumb != NULL")) continue;
     set_dumb_bit(arch_group_dumb, bit_address, index);
   }
-  if (!handled && !ignore_hssi_interface_bit(name)) report_unmatched_bit("RPI: ", "**** Unable to handle rpi: ", name);
+  if (!handled && !ignore_hssi_interface_bit(name))
+    report_unmatched_bit(FABGEN3_THIS_FILE, "RPI: ", "**** Unable to handle rpi: ", name);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, int bit_address,
@@ -466,7 +443,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, cons
     set_dumb_bit(arch_group_dumb, bit_address, index);
   }
   if (!handled && !ignore_hssi_interface_bit(name))
-    report_unmatched_bit("RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
+    report_unmatched_bit(FABGEN3_THIS_FILE, "RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
@@ -518,10 +495,11 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL"))
       cache = record.fabgen3_lookup_hssi_interface_index_cache(name, cache_map);
     if (cache == nullptr) continue;
-    set_first_stage(arch_group_std, bit_address, cache->get_mux_index(line_indices), index, line_indices);
+    fabgen3_hssi_set_leim_first_stage(arch_group_std, bit_address, cache->get_mux_index(line_indices), index,
+                                      line_indices);
   }
   if (!handled && !ignore_hssi_interface_bit(name))
-    report_unmatched_bit("LEIM: ", "**** Unable to handle leim: ", name);
+    report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", name);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, int bit_address,

@@ -120,7 +120,8 @@ class FABGEN3_HSSI_BUILDER {
   int get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& index_text,
                                 bool* recognized = nullptr);
   // Appends the coordinate-map elements of that block kind, in tree order.
-  void get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::vector<const ASMDB_DIRT*>& children);
+  void get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                   std::vector<const ASMDB_DIRT*>& children) const;
 
   // ---------------------------------------------------------------- RPI table
 
@@ -128,6 +129,9 @@ class FABGEN3_HSSI_BUILDER {
   // holds for it (empty, logged once, when it holds none). Always true.
   bool handle_rpi_bit(ASMDB_DIE* die, const std::string& rpi_name, uint32_t icd_index, uint32_t rpi_index,
                       int bit_address);
+  // The same for a made key ("RPI name_block number"): a key the table lacks is logged after
+  // `not_found` and entered with an empty RBA name, so that its later bits log nothing.
+  void handle_rpi_key(ASMDB_DIE* die, const std::string& key, int bit_address, const char* not_found);
 
   // ---------------------------------------------------------------- interface-bit handlers
 
@@ -170,6 +174,11 @@ class FABGEN3_HSSI_BUILDER {
   MEM_UNORDERED_MAP<std::string, FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO> m_primary_arch_info_map;
   uint32_t m_num_interface_lines;
 
+  // The unmatched-bit record: a line in "hssi_interface.txt", the progress text and a report
+  // under the handler's source path.
+  static void report_unmatched_bit(const char* path, const char* file_prefix, const char* progress_text,
+                                   const std::string& name);
+
  private:
   enum TABLE_KIND { TABLE_LEIM, TABLE_INVERT, TABLE_RPMADIRECT, NUM_HANDLER_TABLES };
 
@@ -179,8 +188,6 @@ class FABGEN3_HSSI_BUILDER {
   // The family's table of that kind, fetched into its cleared scratch vector: the handlers
   // run once per interface bit and keep the vector's storage from bit to bit.
   FABGEN3_HSSI_INTERFACE_TABLE& fetch_table(TABLE_KIND kind);
-  // The unmatched-bit record: a line in "hssi_interface.txt", the progress text and a report.
-  static void report_unmatched_bit(const char* file_prefix, const char* progress_text, const std::string& name);
 
   FABGEN3_HSSI_INTERFACE_TABLE m_handler_tables[NUM_HANDLER_TABLES];
 };

@@ -8,8 +8,8 @@ namespace {
 
 // Builds one member with the count and hands it to the die's global or local list.
 template <class MAKE>
-void build_pair(ASMDB_DIE* die, unsigned global_count, unsigned local_count, MAKE make) {
-  die->add_arch_group(make(global_count));
+void build_pair(ASMDB_DIE* die, unsigned global_count, unsigned local_count, MAKE make, bool empty_global = true) {
+  if (global_count != 0 || empty_global) die->add_arch_group(make(global_count));
   // A block kind a quad holds none of has no twin.
   if (local_count != 0) die->add_local_arch_group(make(local_count));
 }
@@ -19,13 +19,16 @@ void build_pair(ASMDB_DIE* die, unsigned global_count, unsigned local_count, MAK
 void FABGEN3_HSSI_PAIRS::build_typical_encoded_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,
                                                    unsigned local_count, int index,
                                                    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned width) const {
-  build_pair(die, global_count, local_count, [&](unsigned count) -> ASMDB_ARCH_GROUP_BASE* {
-    ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, count, 1, index, block_type);
-    ASMDB_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_ENCODED_MUX, width);
-    group->add_mux(mux, 0);  // the group keeps a copy
-    FABGEN3_DELETE(mux);
-    return group;
-  });
+  build_pair(
+      die, global_count, local_count,
+      [&](unsigned count) -> ASMDB_ARCH_GROUP_BASE* {
+        ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, count, 1, index, block_type);
+        ASMDB_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_ENCODED_MUX, width);
+        group->add_mux(mux, 0);  // the group keeps a copy
+        FABGEN3_DELETE(mux);
+        return group;
+      },
+      m_empty_encoded_global);
 }
 
 void FABGEN3_HSSI_PAIRS::build_dumb(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,

@@ -16,8 +16,10 @@ class FABGEN3_HSSI_PAIRS {
   using CODE_MAP = std::map<unsigned, int>;  // setting -> code; -2: the setting has no code
   static constexpr int NO_CODE = -2;
 
-  // `path` is the source path the reports of the owning family carry.
-  explicit FABGEN3_HSSI_PAIRS(const char* path) : m_path(path) {}
+  // `path` is the source path the reports of the owning family carry. Without
+  // `empty_encoded_global` a typical encoded pair of global count 0 has its twin only.
+  explicit FABGEN3_HSSI_PAIRS(const char* path, bool empty_encoded_global = true)
+      : m_path(path), m_empty_encoded_global(empty_encoded_global) {}
 
   void build_typical_encoded_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,
                                  unsigned local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
@@ -67,6 +69,7 @@ class FABGEN3_HSSI_PAIRS {
   void catch_up(const ASMDB_DIE* die, bool local) const;
 
   const char* m_path;
+  bool m_empty_encoded_global;
   mutable LIST_INDEX m_lists[2];  // global, local
 };
 

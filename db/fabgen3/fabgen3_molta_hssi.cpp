@@ -4,6 +4,8 @@
 #include "fabgen3_molta_hssi.h"
 // clang-format on
 
+#include "fabgen3_hssi_quad_bits.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -146,12 +148,6 @@ bool is_dropped_reserved(const std::string& name) {
   for (const char* handled : kHandledReservedNames)
     if (name == handled) return false;
   return true;
-}
-
-// The quad's channel digit at a position of a CSR name; -1 when there is none there.
-int channel_digit_at(const std::string& name, std::size_t position) {
-  if (position >= name.size() || name[position] < '0' || name[position] > '9') return -1;
-  return name[position] - '0';
 }
 
 enum FIXED_ACTION {
@@ -545,8 +541,8 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_bias_ct(ASMDB_DIE*, const
                                                                ASMDB_ARCH_GROUP_TYPE, ASMDB_ARCH_GROUP_BLOCK_TYPE) {}
 
 int FABGEN3_MOLTA_HSSI_BUILDER::offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
-                                                  const std::string& name, int bit_address, QUAD_BIT& bit, bool& repeat,
-                                                  uint32_t& pass_count) {
+                                                  const std::string& name, int bit_address, FABGEN3_HSSI_QUAD_BIT& bit,
+                                                  bool& repeat, uint32_t& pass_count) {
   ASMDB_ARCH_GROUP_STLMAP*& s = bit.stlmap;
   ASMDB_ARCH_GROUP_STD*& t = bit.std_group;
   ASMDB_ARCH_GROUP_DUMB*& d = bit.dumb;
@@ -654,22 +650,7 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABG
 
 void FABGEN3_MOLTA_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, std::string& name,
                                                       int bit_address, int& channel, std::string& translated) {
-  if (has(name, "DQ_CSR_CHNL_IN") || has(name, "UQ_CSR_CHNL_IN") || has(name, "DQ_CSR_CENTRL_IN") ||
-      has(name, "UQ_CSR_CENTRL_IN"))
-    name.erase(0, 3);
-  bool channel_ok = true;
-  if (has(name, "CSR_CHNL_IN_CH") || has(name, "CSR_CHNL_IN_RESERVED")) {
-    // The digit after "CSR_CHNL_IN_CH" or "CSR_CHNL_IN_RESERVED_CH"; a name too short or
-    // without a digit there names no channel.
-    channel = channel_digit_at(name, has(name, "CSR_CHNL_IN_CH") ? 14 : 23);
-    channel_ok = FABGEN3_CHECK((channel >= 0) && (channel < 4), "(channel_index >= 0) && (channel_index < 4)");
-  } else {
-    const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
-    if (has(name, "CSR_CENTRL_IN_RESERVED"))
-      channel = (n >= 16 && n <= 23) ? 1 : 0;
-    else
-      channel = (n >= 320 && n <= 639) ? 1 : 0;
-  }
+  const bool channel_ok = fabgen3_hssi_csr_channel(name, channel);
   const auto iter = m_quad_dprio_translation_map.find(name);
   // A name the table lacks is no bit of this device.
   if (iter == m_quad_dprio_translation_map.end()) return;
@@ -680,28 +661,18 @@ void FABGEN3_MOLTA_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t q
 
   bool repeat = false;
   uint32_t pass_count = 0;
-  for (uint32_t pass = 0;; ++pass) {
-    QUAD_BIT bit;
+  fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, translated, [&]() {
+    FABGEN3_HSSI_QUAD_BIT bit;
     if (offer_to_handlers(false, die, quad_icd_index, channel, translated, bit_address, bit, repeat, pass_count) ==
         TOOK_NONE) {
       FABGEN3_REPORT("Found unknown CFF bit in HSSI H_CFF_PCS_6G section: " + translated);
-      break;
+      repeat = false;
+      return;
     }
-    if (bit.stlmap != nullptr)
-      set_std_bit(bit.stlmap, bit_address, bit.setting,
-                  as_index(get_hssi_index(quad_icd_index, bit.stlmap->get_block_type(), channel)));
-    if (bit.std_group != nullptr)
-      set_std_bit(bit.std_group, bit_address, bit.setting,
-                  as_index(get_hssi_index(quad_icd_index, bit.std_group->get_block_type(), channel)));
-    if (bit.dumb != nullptr)
-      set_dumb_bit(bit.dumb, bit_address,
-                   as_index(get_hssi_index(quad_icd_index, bit.dumb->get_block_type(), channel)));
-    if (!repeat) break;
-    if (pass + 1 >= MAX_PASSES) {
-      FABGEN3_REPORT("Too many passes over one HSSI bit: " + translated);
-      break;
-    }
-  }
+    fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+      return get_hssi_index(quad_icd_index, block_type, channel);
+    });
+  });
 }
 
 void FABGEN3_MOLTA_HSSI_BUILDER::read_pcs_6g_fixed_line(ASMDB_DIE* die, uint32_t quad_icd_index,
@@ -790,13 +761,7 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::handle_hip_rpi_bit(ASMDB_DIE* die, const std::s
   if (hip == NO_INDEX) return true;
   std::string key;
   stl_sprintf(key, "%s_%d", name.c_str(), static_cast<int>(hip));
-  auto it = m_rpi_table.find(key);
-  if (it == m_rpi_table.end()) {
-    // Logged once per key: the empty entry answers the key's later bits.
-    CERR << "*****not found:" << key << std::endl;
-    it = m_rpi_table.emplace(key, std::string()).first;
-  }
-  handle_hssi_interface_rpi(die, it->second, bit_address);
+  handle_rpi_key(die, key, bit_address, "*****not found:");
   return true;
 }
 
@@ -852,7 +817,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_interquad_clock_buffer(ASMDB_DIE* die, uint
   ASMDB_ARCH_GROUP_STD* group = find_arch_group_std_hssi(die, T(1171), -1, B(65), false);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_std != NULL")) return;
   const int setting = fabgen_get_index_from_string_at_end(name);
-  const int channel = channel_digit_at(name, 2);
+  const int channel = fabgen3_hssi_digit_at(name, 2);
   // Channels 0 and 2 own the two halves of twelve settings; anything else would land on
   // the other half or past the mux.
   if (!FABGEN3_CHECK((channel == 0) || (channel == 2), "(channel_index == 0) || (channel_index == 2)")) return;
@@ -874,31 +839,23 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABG
     bool repeat = false;
     uint32_t pass_count = 0;
     if (!is_dropped_reserved(name)) {
-      for (uint32_t pass = 0;; ++pass) {
-        QUAD_BIT bit;
+      fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, name, [&]() {
+        FABGEN3_HSSI_QUAD_BIT bit;
         const int taker = offer_to_handlers(true, die, 0, channel, name, bit_address, bit, repeat, pass_count);
         if (taker == TOOK_NONE) {
           FABGEN3_REPORT("Found unknown CFF/DPRIO bit in HSSI QUAD section: " + name);
-          break;
+          repeat = false;
+          return;
         }
-        bool write = true;
         // The CMU clock dividers are twins of one instance each, picked by channel 0 or 1.
         if (taker == TOOK_CLKDIV && has(name, "RCMUN_")) {
-          write = FABGEN3_CHECK((channel == 0) || (channel == 1), "(channel_index == 0) || (channel_index == 1)");
+          const bool write =
+              FABGEN3_CHECK((channel == 0) || (channel == 1), "(channel_index == 0) || (channel_index == 1)");
           channel = 0;
+          if (!write) return;
         }
-        if (write) {
-          const uint32_t instance = as_index(channel);
-          if (bit.stlmap != nullptr) set_std_bit(bit.stlmap, bit_address, bit.setting, instance);
-          if (bit.std_group != nullptr) set_std_bit(bit.std_group, bit_address, bit.setting, instance);
-          if (bit.dumb != nullptr) set_dumb_bit(bit.dumb, bit_address, instance);
-        }
-        if (!repeat) break;
-        if (pass + 1 >= MAX_PASSES) {
-          FABGEN3_REPORT("Too many passes over one HSSI bit: " + name);
-          break;
-        }
-      }
+        fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE) { return channel; });
+      });
     }
     result = parser->read_rba_dprio_prefix(file);
   }

@@ -14,6 +14,8 @@
 #include "fabgen3_hssi.h"
 #include "fabgen3_hssi_pairs.h"
 
+struct FABGEN3_HSSI_QUAD_BIT;
+
 class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
  public:
   using CODE_MAP = FABGEN3_HSSI_PAIRS::CODE_MAP;  // setting -> code (-2: none)
@@ -248,14 +250,6 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   static constexpr uint32_t MAX_PASSES = 4;
 
  private:
-  // The bit the handler chain named, written into the groups it named: at `instance` for
-  // a global group (NO_INDEX: nowhere), at the channel for a twin.
-  struct QUAD_BIT {
-    ASMDB_ARCH_GROUP_STLMAP* stlmap = nullptr;
-    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
-    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
-    uint32_t setting = 0;
-  };
   // The handler that took a bit, in chain order.
   enum TAKER {
     TOOK_NONE,
@@ -270,7 +264,7 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   };
   // Offers the bit to the eight handlers in order; the one that took it.
   int offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name,
-                        int bit_address, QUAD_BIT& bit, bool& repeat, uint32_t& pass_count);
+                        int bit_address, FABGEN3_HSSI_QUAD_BIT& bit, bool& repeat, uint32_t& pass_count);
   void read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, std::string& name, int bit_address, int& channel,
                             std::string& translated);
   void read_pcs_6g_fixed_line(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address,

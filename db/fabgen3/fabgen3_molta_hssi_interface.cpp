@@ -424,8 +424,9 @@ bool HELPER::get_sorvik_pclk_arch_group(ASMDB_DIE* die, const std::string& name,
   FABGEN3_SORVIK_HSSI_BUILDER* sorvik_builder = builder->cast_to_sorvik_hssi_builder();
   if (!FABGEN3_CHECK(sorvik_builder != nullptr, "sorvik_hssi_builder != NULL")) return false;
   const int pclk_index = sorvik_builder->get_sorvik_hssi_pclk_index(name);
-  // The lookup has reported a name it cannot place: the bit has no core-in clock.
-  if (pclk_index < 0) return false;
+  // The lookup has reported a name it cannot place (its answer is no core-in clock's
+  // index): the bit has no core-in clock.
+  if (pclk_index < 0 || static_cast<std::size_t>(pclk_index) >= sorvik_builder->m_gid_to_pclk.size()) return false;
   index = static_cast<unsigned>(pclk_index);
   return true;
 }

@@ -22,7 +22,8 @@ with open(os.path.join(EXAMPLES, "bromix_small.json")) as f:
 device["comment"] = (
     "A tiny SORVIK die: the BROMIX example's two LABs, two MLABs, memory, two DSP blocks, IO pads (clock pads on "
     "the right side, more capability mixes, a transceiver input and output pad), sites and OCT blocks, one LVDS "
-    "PLL, one PCLK, two DQS pads and a transceiver quad in the information tree. Written by "
+    "PLL, one PCLK, two DQS pads, a transceiver quad with its channels, PLLs and clock dividers, a PCIe hard IP "
+    "and an AUX block. Written by "
     "tests/data/sorvik/generate_example.py; see README.md."
 )
 device["family"] = 40
@@ -66,16 +67,64 @@ device["pads"] += [
     {"gid": 5060, "bool": {"65": True}, "string": {"1": "R1", "5": "HSSI_RX0"}},
     {"gid": 5061, "bool": {"66": True}, "string": {"1": "R2", "5": "HSSI_TX0"}},
 ]
-# The transceiver coordinate map: one quad, "L0", icd index 0. RPI rows name it.
-device["dirt"]["children"].append({
-    "type": 40,
-    "children": [{
+
+# ---------------------------------------------------------------- transceiver
+# One quad "L0" at (1, 0) on the left half, served by hard IP 0 at (1, 1); one AUX block "A0"
+# at (1, 2). The core-in clock buffer the BROMIX example has at (0, 3) is the quad's
+# "HSSI_QUADL0_PCS0_RX_COREIN" on base device 292.
+device["base_devices"] = {"400": 292}
+QUAD_X, QUAD_Y = 1, 0
+gid = [8000]
+
+
+def add_instance(element, x, y, z, phys_impl, more=None):
+    items = {"0": phys_impl}
+    items.update(more or {})
+    elements.setdefault(str(element), {"instances": []})["instances"].append(
+        {"gid": gid[0], "x": x, "y": y, "z": z, "int": items})
+    gid[0] += 1
+
+
+add_instance(397, QUAD_X, QUAD_Y, 135, 1, {"19": 0})  # the quad; item 19: its hard IP's number
+add_instance(587, QUAD_X, QUAD_Y + 6, 139, 459)  # central PCS
+for offset in (0, 3, 12, 15):  # the four channels
+    y = QUAD_Y + offset
+    add_instance(691, QUAD_X, y, 139, 1)  # receive PCS
+    add_instance(693, QUAD_X, y, 140, 1)  # transmit PCS
+    add_instance(692, QUAD_X, y, 137, 458)  # receive PMA
+    add_instance(694, QUAD_X, y, 138, 458)  # transmit PMA
+    add_instance(194, QUAD_X, y, 135, 469)  # CDR PLL
+    add_instance(696, QUAD_X, y, 136, 464)  # channel clock divider
+for cmu, offset in enumerate((6, 9)):  # the two CMU channels
+    y = QUAD_Y + offset
+    add_instance(194, QUAD_X, y, 135, 470)  # CMU PLL
+    add_instance(1319, QUAD_X, y, 149, 1)  # reference-clock divider
+    add_instance(696, QUAD_X, y, 136, 465 + cmu)  # CMU0 / CMU1 clock divider
+add_instance(695, QUAD_X, QUAD_Y + 1, 7, 1)  # the PCIe hard IP
+add_instance(589, QUAD_X, QUAD_Y + 2, 9, 1)  # the AUX block
+
+
+def place(block, icd_index, text, x, y, z):
+    """A coordinate-map entry: the block type's name and one place of it."""
+    return {
         "type": 1,
         "children": [
-            {"type": 32, "string": "QUAD"},
-            {"type": 40, "children": [{"type": 2, "children": [{"type": 48, "ints": [0]}, {"type": 49, "string": "L0"}]}]},
+            {"type": 32, "string": block},
+            {"type": 40, "children": [{"type": 2, "children": [
+                {"type": 48, "ints": [icd_index]}, {"type": 49, "string": text},
+                {"type": 41, "ints": [x]}, {"type": 42, "ints": [y]}, {"type": 43, "ints": [z]}]}]},
         ],
-    }],
+    }
+
+
+# The transceiver coordinate map. RPI rows and transceiver lines name the blocks by text.
+device["dirt"]["children"].append({
+    "type": 40,
+    "children": [
+        place("QUAD", 0, "L0", QUAD_X, QUAD_Y, 135),
+        place("PCIE_HIP", 0, "H0", QUAD_X, QUAD_Y + 1, 7),
+        place("AUX", 0, "A0", QUAD_X, QUAD_Y + 2, 9),
+    ],
 })
 
 # DQS logic: a DQS pad on the left side and one on the top side, each with its IO pad element
@@ -84,10 +133,10 @@ DQS_PADS = [
     (5050, "DQS_LB03", "3", 0, 3),
     (5051, "DQS_TB04", "1", 6, 11),
 ]
-for gid, name, side, x, y in DQS_PADS:
-    device["pads"].append({"gid": gid, "bool": {"8": True, side: True, "24": True}, "string": {"5": name}})
-    elements["602"]["instances"].append({"gid": gid, "x": x, "y": y, "z": 31})
-    elements["163"]["instances"].append({"gid": gid + 100, "x": x, "y": y, "z": 1, "int": {"0": 432}})
+for pad_gid, name, side, x, y in DQS_PADS:
+    device["pads"].append({"gid": pad_gid, "bool": {"8": True, side: True, "24": True}, "string": {"5": name}})
+    elements["602"]["instances"].append({"gid": pad_gid, "x": x, "y": y, "z": 31})
+    elements["163"]["instances"].append({"gid": pad_gid + 100, "x": x, "y": y, "z": 1, "int": {"0": 432}})
 
 with open(os.path.join(EXAMPLES, "sorvik_small.json"), "w") as f:
     json.dump(device, f, indent=2)
@@ -191,9 +240,12 @@ w(rows(section("$TABLES"), "ADDR_MAP_R", "ADDR_MAP_L"))
 w(["# the DQS pad on the left side, (0, 3)"])
 w(["ADDR_MAP_L 8 DQSL 8 19"])
 w([
-    "# transceiver rows: DPRIO name translations, a dropped test row, an RPI row (RBA name, RPI name)",
+    "# transceiver rows: DPRIO name translations (CSR name, standard name), a dropped test row,",
+    "# an RPI row (RBA name, RPI name)",
     "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_7 RPMA_RESERVED5",
     "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_12 RCMUN_RESERVED7",
+    "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH1_30 RVOD_SELB2",
+    "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_330 RADCE_LEVEL1",
     "WDL_HSSI_DFT t0 t1",
     "WDL_HSSI_RPI HSSI_QUADL0_PCS0_RX_INV RPI_RX_INV",
     "",
@@ -237,6 +289,29 @@ w([
 ])
 w(rows(cff, "SW_P_CFF_LR"))
 w([
+    "# the transceiver stretch (bit name, quad or AUX block): CSR names translated to names",
+    "# that stay unplaced (reserved, ignored) or not in the table, and reserved direct names",
+    "H_CFF_PCS_6G 19 6 19 6 0 9000 CSR_CHNL_IN_CH0_7 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9001 DQ_CSR_CHNL_IN_CH1_30 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9002 CSR_CENTRL_IN_330 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9003 UQ_CSR_CENTRL_IN_12 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9004 CSR_CHNL_IN_CH2_99 L0",
+    "H_CFF_PCS_6G 19 6 19 6 0 9005 PCS_RESERVED3 L0",
+    "# the AUX block: the bandgap, calibration and test bits, and its impedance-control default",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9010 HSSI_AUX_BG_PDB A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9011 HSSI_AUX_RBG_LST0 A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9012 HSSI_AUX_RZCAL A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9013 HSSI_AUX_R_BIT_TX2 A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9014 HSSI_AUX_R_TX_IMPCTRL0 A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9015 HSSI_AUX_RTEST A0",
+    "H_CFF_PMA_AUX 19 6 19 6 0 9016 HSSI_AUX_NU3 A0",
+    "# the LC clock mux of the quad, and two kinds that set nothing",
+    "H_CFF_HIP_LC 19 6 19 6 0 9020 CMU_RCLKMUX_PDB L0",
+    "H_CFF_HIP_LC 19 6 19 6 0 9021 CMU_RPCIE_SW_EN L0",
+    "H_CFF_HIP_LC 19 6 19 6 0 9022 LC_NU2 L0",
+    "# inter-quad clock-mux lines: one token each, nothing to set",
+    "C_CFF_IQ_CLKMUX 19 6 19 6 0 9030 T0",
+    "C_CFF_IQ_CLKMUX 19 6 19 6 0 9031 T1",
     "# DPA clock-mux lines (a bit the DPA reader sets nothing for)",
     "C_DPALVDS_MUX 5 0 5 0 0 9100 CR_DPASPARE",
     "C_DPALVDS_MUX 5 11 5 11 0 9101 CR_DPASPARE",
@@ -251,9 +326,13 @@ w([
     "BG_TRIM 10 0 10 0 0 9201 T1",
     "",
     "$DPRIO",
-    "# name ADDRESS ...: quad lines (channel, bit; reserved bits set nothing), hard-IP lines (three tokens)",
+    "# name ADDRESS ...: quad lines (channel, bit; reserved and ignored bits, and \"ROC_IP\" bits",
+    "# above register 15, set nothing), hard-IP lines (three tokens)",
     "QUAD 4096 0 RPMA_RESERVED5",
     "QUAD 4097 1 RCMUN_RESERVED7",
+    "QUAD 4098 2 RVOD_SELA1",
+    "QUAD 4099 3 RRGEN_BW0",
+    "QUAD 4100 0 RROC_IP2",
     "HIP 8192 0 H0 H1",
 ])
 with open(os.path.join(EXAMPLES, "sorvik_small.rba"), "w") as f:

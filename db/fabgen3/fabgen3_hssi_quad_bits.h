@@ -1,0 +1,101 @@
+// Quad standard bits of the transceiver readers that hand a bit to a chain of handlers (the
+// 6G PCS "$CFF" lines and the "$DPRIO" quad lines): the groups a handler names for a bit, the
+// channel a CSR name gives, the checked placement of the named groups and the bounded passes
+// over one line. Shared by the transceiver families with such chains. Included after
+// fabgen3_common.h: reports carry the includer's path, so each source file has its own copy
+// (internal linkage).
+#ifndef FABGEN3_HSSI_QUAD_BITS_H
+#define FABGEN3_HSSI_QUAD_BITS_H
+
+#include <cstdint>
+#include <string>
+
+#include "asmdb_export.h"
+
+// What the handler that took a bit names: the groups to set (each may be null) and the bit.
+struct FABGEN3_HSSI_QUAD_BIT {
+  ASMDB_ARCH_GROUP_STLMAP* stlmap = nullptr;
+  ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+  ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+  uint32_t setting = 0;
+};
+
+// The digit at a position of a name; -1 when the name has none there.
+static inline int fabgen3_hssi_digit_at(const std::string& name, std::size_t position) {
+  if (position >= name.size() || name[position] < '0' || name[position] > '9') return -1;
+  return name[position] - '0';
+}
+
+// A CSR name of a quad's DPRIO registers: drops the "DQ_" or "UQ_" in front of the register
+// word and gives the channel the name belongs to. A "CSR_CHNL_IN_CH" or "CSR_CHNL_IN_RESERVED"
+// name carries the channel digit (at 14 or 23); without a digit 0 to 3 there (too short, no
+// digit, a higher one) the channel is out of range: reported, and the answer is false. Other
+// names give the channel by their trailing number.
+static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel) {
+  auto has = [&name](const char* word) { return name.find(word) != std::string::npos; };
+  if (has("DQ_CSR_CHNL_IN") || has("UQ_CSR_CHNL_IN") || has("DQ_CSR_CENTRL_IN") || has("UQ_CSR_CENTRL_IN"))
+    name.erase(0, 3);
+  if (has("CSR_CHNL_IN_CH") || has("CSR_CHNL_IN_RESERVED")) {
+    channel = fabgen3_hssi_digit_at(name, has("CSR_CHNL_IN_CH") ? 14 : 23);
+    return FABGEN3_CHECK((channel >= 0) && (channel < 4), "(channel_index >= 0) && (channel_index < 4)");
+  }
+  const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+  if (has("CSR_CENTRL_IN_RESERVED"))
+    channel = (n >= 16 && n <= 23) ? 1 : 0;
+  else
+    channel = (n >= 320 && n <= 639) ? 1 : 0;
+  return true;
+}
+
+// Bit `setting` of mux 0 of `instance` (negative: none, nothing written); a position past
+// the group or its mux is reported and not written.
+template <class GROUP>
+static inline void fabgen3_hssi_set_quad_mux_bit(GROUP* group, int bit_address, uint32_t setting, int instance) {
+  if (instance < 0) return;
+  const unsigned at = static_cast<unsigned>(instance);
+  if (!FABGEN3_CHECK(at < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return;
+  const ASMDB_MUX* mux = group->get_mux(at, 0);
+  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
+  if (!FABGEN3_CHECK(setting < mux->get_size(), "setting < mux->get_size()")) return;
+  group->set_mux_bit_value(bit_address, setting, at, 0);
+}
+
+static inline void fabgen3_hssi_set_quad_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int bit_address, int instance) {
+  if (instance < 0) return;
+  const unsigned at = static_cast<unsigned>(instance);
+  if (!FABGEN3_CHECK(at < group->get_count(), "instance < arch_group_dumb->get_count()")) return;
+  group->set_bit_value(bit_address, at);
+}
+
+// Writes the bit into every group the handler named, in the order STLMAP, STD, DUMB, each at
+// the instance `instance_of(group block type)` gives (negative: none).
+template <class INSTANCE_OF>
+static inline void fabgen3_hssi_place_quad_bit(const FABGEN3_HSSI_QUAD_BIT& bit, int bit_address,
+                                               INSTANCE_OF instance_of) {
+  if (bit.stlmap != nullptr)
+    fabgen3_hssi_set_quad_mux_bit(bit.stlmap, bit_address, bit.setting, instance_of(bit.stlmap->get_block_type()));
+  if (bit.std_group != nullptr)
+    fabgen3_hssi_set_quad_mux_bit(bit.std_group, bit_address, bit.setting,
+                                  instance_of(bit.std_group->get_block_type()));
+  if (bit.dumb != nullptr)
+    fabgen3_hssi_set_quad_dumb_bit(bit.dumb, bit_address, instance_of(bit.dumb->get_block_type()));
+}
+
+// The passes over one line: `pass()` runs the line once through the handler chain, whose
+// handlers set `repeat` when a bit feeds a second group and clear it on the second take. The
+// passes end when a pass leaves the flag clear; a flag still set after `max_passes` passes
+// (a handler pairing that never clears it) is cleared and reported.
+template <class PASS>
+static inline void fabgen3_hssi_quad_bit_passes(bool& repeat, uint32_t max_passes, const std::string& name, PASS pass) {
+  for (uint32_t done = 1;; ++done) {
+    pass();
+    if (!repeat) return;
+    if (done >= max_passes) {
+      FABGEN3_REPORT("Too many passes over one HSSI bit: " + name);
+      repeat = false;
+      return;
+    }
+  }
+}
+
+#endif  // FABGEN3_HSSI_QUAD_BITS_H

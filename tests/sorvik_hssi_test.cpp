@@ -1,0 +1,1434 @@
+// The SORVIK transceiver builder on a small hand-built die: its gid maps and their lists in
+// the information tree, the index scheme from icd index, block type and channel to
+// instances, the hard-IP numbering, the clock-input table and the core-in clock names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fabgen3_sorvik_hssi.h"
+#include "fabgen_device.h"
+#include "hssi_test_family.h"
+#include "test_support.h"
+
+namespace {
+
+using GID_MAP = FABGEN3_HSSI_BUILDER::GID_MAP;
+const char* const PATH = "db/fabgen3/fabgen3_sorvik_hssi";
+constexpr int NO = -1;  // the index of a block the scheme cannot place
+
+// A coordinate-map place: icd index and x, y, z (a negative value leaves the entry out).
+struct PLACE {
+  int icd_index, x, y, z;
+  const char* text = nullptr;  // the icd index string
+};
+
+void add_place_map(ASMDB_DIRT_INNER* root, const std::vector<std::pair<const char*, std::vector<PLACE>>>& blocks) {
+  const char* const path = "tests/sorvik_hssi_test";
+  ASMDB_DIRT_INNER* map = MEM_NEW("TEST", path, ASMDB_DIRT_INNER, DT(40));
+  for (const auto& block : blocks) {
+    ASMDB_DIRT_INNER* node = MEM_NEW("TEST", path, ASMDB_DIRT_INNER, DT(1));
+    node->add_child(MEM_NEW("TEST", path, ASMDB_DIRT_STRING, DT(32), block.first));
+    ASMDB_DIRT_INNER* data = MEM_NEW("TEST", path, ASMDB_DIRT_INNER, DT(40));
+    for (const PLACE& place : block.second) {
+      ASMDB_DIRT_INNER* e = MEM_NEW("TEST", path, ASMDB_DIRT_INNER, DT(2));
+      const std::pair<int, int> items[] = {{48, place.icd_index}, {41, place.x}, {42, place.y}, {43, place.z}};
+      for (const auto& item : items) {
+        if (item.second < 0) continue;
+        ASMDB_DIRT_INTEGER* leaf = MEM_NEW("TEST", path, ASMDB_DIRT_INTEGER, DT(item.first));
+        leaf->add_value(static_cast<unsigned>(item.second));
+        e->add_child(leaf);
+      }
+      if (place.text != nullptr) e->add_child(MEM_NEW("TEST", path, ASMDB_DIRT_STRING, DT(49), place.text));
+      data->add_child(e);
+    }
+    node->add_child(data);
+    map->add_child(node);
+  }
+  root->add_child(map);
+}
+
+// The die: x extent 40, so x below 20 is the left half. Quad icd 3 at (2, 10), quad icd 4
+// at (2, 40); the blocks of each quad lie at the quad's y plus their offset. Hard IPs
+// icd 5 and 6; the AUX block icd 0.
+class SorvikHssiTest : public QUIET_HOST_TEST {
+ protected:
+  void SetUp() override {
+    QUIET_HOST_TEST::SetUp();
+    m_device.basic_info.set_location_extent(DEV_LOCATION_X, 40);
+    m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(292));
+  }
+  void TearDown() override {
+    DEV_PART_MANAGER::clear_base_devices();
+    QUIET_HOST_TEST::TearDown();
+  }
+  void add(int element, unsigned gid, int x, int y, int z, int phys_impl, std::map<int, int> more = {}) {
+    m_device.basic_info.add_element(static_cast<DEV_ELEMENT_ENUM>(element));
+    more[0] = phys_impl;
+    ASSERT_TRUE(m_device.die_info.add_instance(static_cast<DEV_ELEMENT_ENUM>(element),
+                                               DEV_STANDIN_DIE_INFO::INSTANCE{gid, x, y, z, more, {}}));
+  }
+  // Every block of a quad at (x, y), with gids from `gid` up; hard IP `hip` serves it.
+  void add_quad(unsigned gid, int x, int y, int hip) {
+    std::map<int, int> items;
+    if (hip >= 0) items[19] = hip;
+    add(397, gid, x, y, 135, 1, items);
+    add(587, gid + 1, x, y + 6, 139, 459);
+    const int offsets[] = {0, 3, 12, 15};
+    for (int c = 0; c < 4; ++c) {
+      const unsigned g = gid + 10 + 10 * static_cast<unsigned>(c);
+      add(691, g, x, y + offsets[c], 139, 1);
+      add(693, g + 1, x, y + offsets[c], 140, 1);
+      add(692, g + 2, x, y + offsets[c], 137, 458);
+      add(694, g + 3, x, y + offsets[c], 138, 458);
+      add(194, g + 4, x, y + offsets[c], 135, 469);
+      add(696, g + 5, x, y + offsets[c], 136, 464);
+    }
+    for (int c = 0; c < 2; ++c) {
+      const unsigned g = gid + 60 + 10 * static_cast<unsigned>(c);
+      add(194, g, x, y + 6 + 3 * c, 135, 470);
+      add(1319, g + 1, x, y + 6 + 3 * c, 149, 1);
+      add(696, g + 2, x, y + 6 + 3 * c, 136, c == 0 ? 465 : 466);
+    }
+  }
+  void add_standard_die(const std::vector<PLACE>& more_quads = {}) {
+    add_quad(1000, 2, 10, 1);
+    add_quad(2000, 2, 40, 0);
+    add(695, 500, 3, 60, 7, 1);  // hard IP 1 by y
+    add(695, 400, 3, 20, 7, 1);  // hard IP 0 by y
+    add(589, 600, 1, 5, 9, 1);
+    std::vector<PLACE> quads = {{3, 2, 10, 135, "L0"}, {4, 2, 40, 135, "L1"}};
+    quads.insert(quads.end(), more_quads.begin(), more_quads.end());
+    add_place_map(m_device.dirt,
+                  {{"QUAD", quads}, {"PCIE_HIP", {{5, 3, 60, 7}, {6, 3, 20, 7}}}, {"AUX", {{0, 1, 5, 9, "A"}}}});
+  }
+  FABGEN3_SORVIK_HSSI_BUILDER& build() {
+    m_builder = std::make_unique<FABGEN3_SORVIK_HSSI_BUILDER>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    return *m_builder;
+  }
+  // The gid lists under node 23: (node type, gids) in tree order.
+  std::vector<std::pair<int, std::vector<unsigned>>> gid_lists() const {
+    std::vector<std::pair<int, std::vector<unsigned>>> out;
+    const ASMDB_DIRT* node = m_device.dirt->get_child(DT(23));
+    if (node == nullptr) return out;
+    std::vector<const ASMDB_DIRT*> children;
+    node->get_children(children);
+    for (const ASMDB_DIRT* child : children) out.emplace_back(child->get_type(), child->get_integer()->get_values());
+    return out;
+  }
+
+  FABGEN_DEVICE m_device;
+  std::unique_ptr<FABGEN3_SORVIK_HSSI_BUILDER> m_builder;
+};
+
+// ---------------------------------------------------------------- gid maps
+
+TEST_F(SorvikHssiTest, GidMapsSplitSharedElementsByImplementationAndListThemInTableOrder) {
+  add_standard_die();
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  // Only the core-in clocks are missing on this die.
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"elem_desc != NULL"}));
+  EXPECT_EQ(b.cast_to_sorvik_hssi_builder(), &b);
+
+  EXPECT_EQ(b.m_gid_to_quad_map, (GID_MAP{{1000, 0}, {2000, 1}}));
+  // Element 194 enumerates channel and CMU PLLs in turn; each map counts its own.
+  EXPECT_EQ(b.m_gid_to_cdr_pll,
+            (GID_MAP{{1014, 0}, {1024, 1}, {1034, 2}, {1044, 3}, {2014, 4}, {2024, 5}, {2034, 6}, {2044, 7}}));
+  EXPECT_EQ(b.m_gid_to_cmu_pll, (GID_MAP{{1060, 0}, {1070, 1}, {2060, 2}, {2070, 3}}));
+  EXPECT_EQ(b.m_gid_to_cmu0_clkdiv, (GID_MAP{{1062, 0}, {2062, 1}}));
+  EXPECT_EQ(b.m_gid_to_cmu1_clkdiv, (GID_MAP{{1072, 0}, {2072, 1}}));
+  EXPECT_EQ(b.m_gid_to_channel_clkdiv.size(), 8u);
+  // Instance order, not gid order: the larger gid was added first.
+  EXPECT_EQ(b.m_gid_to_pcie_hip, (GID_MAP{{400, 1}, {500, 0}}));
+  EXPECT_EQ(b.m_gid_to_aux, (GID_MAP{{600, 0}}));
+
+  const auto lists = gid_lists();
+  std::vector<int> types;
+  for (const auto& list : lists) types.push_back(list.first);
+  EXPECT_EQ(types, (std::vector<int>{65, 68, 218, 217, 220, 219, 227, 229, 233, 238, 239, 240, 72, 71}));
+  EXPECT_EQ(lists[6].second, (std::vector<unsigned>{500, 400}));
+  EXPECT_EQ(lists[8].second, (std::vector<unsigned>{1060, 1070, 2060, 2070}));
+}
+
+TEST_F(SorvikHssiTest, HardIpsOfDevice286AreThoseOfTheirOwnImplementation) {
+  add(695, 500, 3, 60, 7, 1);
+  m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(286));
+  // No hard IP of the row's implementation: the map stays empty, reported.
+  EXPECT_TRUE(build().m_gid_to_pcie_hip.empty());
+  const auto reports = report_texts();
+  EXPECT_NE(
+      std::find(reports.begin(), reports.end(), "gid_map = 0: block_type=227, phys_impl_enum=548, dev_element=695"),
+      reports.end());
+  add(695, 510, 3, 20, 7, 548);
+  struct CASE {
+    int device;
+    GID_MAP hips;
+  };
+  for (const CASE& c : std::vector<CASE>{{286, {{510, 0}}}, {292, {{500, 0}}}}) {
+    m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(c.device));
+    EXPECT_EQ(build().m_gid_to_pcie_hip, c.hips) << c.device;
+  }
+}
+
+// ---------------------------------------------------------------- index scheme
+
+TEST_F(SorvikHssiTest, IndexSchemePlacesEveryBlockTypeAtItsOffsetAndZ) {
+  add_standard_die();
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct CASE {
+    unsigned icd;
+    int block_type;
+    int channel;
+    int index;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {3, 65, -1, 0, {}},
+      {4, 65, 3, 1, {}},  // the channel is not read
+      {4, 68, 2, 1, {}},
+      {3, 217, 0, 0, {}},
+      {3, 217, 3, 3, {}},
+      {4, 218, 1, 5, {}},
+      {3, 219, 2, 2, {}},  // y + 12, z 137
+      {4, 220, 3, 7, {}},
+      {3, 229, 1, 1, {}},  // y + 3, z 135: the channel PLL, not the CMU PLL
+      {4, 238, 2, 6, {}},
+      {3, 233, 1, 1, {}},  // y + 9, z 135
+      {4, 233, 0, 2, {}},
+      {4, 72, 1, 3, {}},
+      {4, 239, 0, 1, {}},
+      {3, 240, 1, 0, {}},
+      {5, 227, -1, 0, {}},
+      {6, 227, -1, 1, {}},
+      {0, 71, -1, 0, {}},
+      // Fixed blocks keep their place whatever the channel; the report is a warning.
+      {3, 239, 1, 0, {"channel_index == 0"}},
+      {4, 240, -1, 1, {"channel_index == 1"}},
+      {6, 227, 0, 1, {"channel_index == -1"}},
+      {0, 71, 2, 0, {"channel_index == -1"}},
+      // A channel that is none of the block's names no block.
+      {3, 219, -1, NO, {"Unexpected channel index"}},
+      {3, 217, 4, NO, {"Unexpected channel index"}},
+      {3, 233, 2, NO, {"Unexpected channel index"}},
+      {3, 72, -1, NO, {"Unexpected channel index"}},
+      {9, 65, -1, NO, {"found"}},
+      {3, 66, -1, NO, {"Unexpected ASMDB_ARCH_GROUP_BLOCK_TYPE"}},
+  };
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(b.get_hssi_index(c.icd, BT(c.block_type), c.channel), c.index)
+        << c.icd << " " << c.block_type << " " << c.channel;
+    EXPECT_EQ(report_texts(), c.reports) << c.icd << " " << c.block_type << " " << c.channel;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(r.path, PATH);
+  }
+}
+
+TEST_F(SorvikHssiTest, IndexSchemeReportsFaultyPlacesAndBlocksItCannotFind) {
+  // Quad 1 has no block at its place; quad 2 lacks its y; quad 3 appears twice (the first
+  // counts); one entry lacks its icd index; a block at its place is not of the map's
+  // implementation.
+  add(397, 10, 2, 10, 135, 1);
+  add(397, 11, 2, 70, 135, 1);
+  add(587, 12, 2, 16, 139, 1);  // not 459: not in the CMU PCS map
+  add_place_map(m_device.dirt,
+                {{"QUAD", {{-1, 2, 5, 135}, {1, 2, 90, 135}, {2, 2, -1, 135}, {3, 2, 10, 135}, {3, 2, 70, 135}}}});
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct CASE {
+    unsigned icd;
+    int block_type;
+    int index;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {3, 65, 0, {"icd_index != NULL"}},
+      {1, 65, NO, {"icd_index != NULL", "gid != DEV_ILLEGAL_GLOBAL_ID"}},
+      {2, 65, NO, {"icd_index != NULL", "sw_loc_y != NULL"}},
+      {3, 68, NO, {"icd_index != NULL", "iter != gid_map->end()"}},
+  };
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(b.get_hssi_index(c.icd, BT(c.block_type), -1), c.index) << c.icd;
+    EXPECT_EQ(report_texts(), c.reports) << c.icd;
+  }
+}
+
+// ---------------------------------------------------------------- hard IPs
+
+TEST_F(SorvikHssiTest, HardIpsAreNumberedByYAndEqualYKeepsGidOrder) {
+  add_standard_die();
+  add(695, 450, 30, 20, 7, 1);  // same y as gid 400, on the right half
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  // The right-half hard IP is reported and numbered all the same.
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"elem_desc != NULL", "is_left_gid(gid)"}));
+  EXPECT_EQ(b.m_left_gid_to_pcie_hip, (GID_MAP{{0, 400}, {1, 450}, {2, 500}}));
+  EXPECT_EQ(b.m_gid_to_pcie_hip, (GID_MAP{{400, 1}, {450, 2}, {500, 0}}));
+}
+
+TEST_F(SorvikHssiTest, WithoutHardIpsNoQuadHasOne) {
+  add(397, 10, 2, 10, 135, 1, {{19, 0}});
+  add_place_map(m_device.dirt, {{"QUAD", {{3, 2, 10, 135}}}});
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  EXPECT_TRUE(b.m_left_gid_to_pcie_hip.empty());
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_EQ(b.convert_quad2hip_index(3), NO);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"index_iter != m_left_gid_to_pcie_hip.end()"});
+}
+
+TEST_F(SorvikHssiTest, QuadToHardIpGivesTheServingHardIpOrNone) {
+  add_standard_die({{7, 30, 80, 135}, {8, 2, 100, 135}, {9, 2, 120, 135}});
+  add(397, 3000, 30, 80, 135, 1, {{19, 1}});  // right half
+  add(397, 3100, 2, 100, 135, 1, {{19, 7}});  // a number no hard IP has
+  add(397, 3200, 2, 120, 135, 1);             // no hard IP
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct CASE {
+    unsigned icd;
+    int index;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {3, 0, {}},  // hard IP number 1: gid 500, index 0
+      {4, 1, {}},  // number 0: gid 400, index 1
+      {7, NO, {"is_left_gid(quad_gid)"}},
+      {8, NO, {"index_iter != m_left_gid_to_pcie_hip.end()"}},
+      {9, NO, {"The quad that was specified is not associated with a HIP!"}},
+      {11, NO, {"found"}},
+  };
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(b.convert_quad2hip_index(c.icd), c.index) << c.icd;
+    EXPECT_EQ(report_texts(), c.reports) << c.icd;
+  }
+}
+
+TEST_F(SorvikHssiTest, ClockInputsMapToTheirLeimLines) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  const int expected[] = {26, 62, 27, 63, 28, 31, 29, 30, 101, 102, 103};
+  MSG_INTERNAL_ERROR::clear_reports();
+  for (unsigned n = 0; n < 11; ++n) EXPECT_EQ(b.get_corresponding_leim_index(n), expected[n]) << n;
+  EXPECT_TRUE(report_texts().empty());
+  for (unsigned n : {11u, 0xFFFFFFFFu}) EXPECT_EQ(b.get_corresponding_leim_index(n), -1) << n;
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"hclkmxin_number <= 10", "hclkmxin_number <= 10"}));
+}
+
+// ---------------------------------------------------------------- core-in clocks
+
+TEST_F(SorvikHssiTest, CoreInClocksAreIndexedInInstanceOrderAndNamedByTheBaseDevicesTable) {
+  m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(900));
+  DEV_PART_MANAGER::set_base_device(static_cast<DEV_DEVICE_ENUM>(900), static_cast<DEV_DEVICE_ENUM>(288));
+  add(511, 70, 0, 7, 127, 49);   // "HSSI_QUADL0_PCS0_TX_COREIN" on 288
+  add(511, 71, 0, 6, 20, 49);    // "HSSI_QUADL0_PCS0_RX_COREIN"
+  add(511, 72, 1, 11, 127, 49);  // not on the left edge
+  add(511, 73, 0, 11, 127, 48);  // another implementation
+  add(511, 74, 0, 18, 127, 49);  // no name at y 18 on 288
+  add(511, 75, 0, 46, 5, 49);    // "HSSI_QUADL1_PCS3_TX_COREIN", wrong z
+  add(511, 76, 0, 6, 127, 49);   // the same y again: the name goes to the later one
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  const auto reports = report_texts_except({"gid_map = 0: block_type=65, phys_impl_enum=1, dev_element=397"});
+  std::vector<std::string> pclk_reports;
+  for (const std::string& r : reports)
+    if (r.find("elem_desc") == std::string::npos) pclk_reports.push_back(r);
+  EXPECT_EQ(pclk_reports,
+            (std::vector<std::string>{"Don't know how to processs this hssi clock buf.",
+                                      "location[DEV_LOCATION_Z] == 127 || location[DEV_LOCATION_Z] == 20"}));
+  EXPECT_EQ(b.m_gid_to_pclk, (GID_MAP{{70, 0}, {71, 1}, {74, 2}, {75, 3}, {76, 4}}));
+  EXPECT_EQ(b.m_hssi_pclk_map.size(), 3u);
+  EXPECT_EQ(gid_lists().back(), (std::pair<int, std::vector<unsigned>>{78, {70, 71, 74, 75, 76}}));
+
+  struct CASE {
+    const char* name;
+    int index;
+    size_t reports;
+  };
+  for (const CASE& c : std::vector<CASE>{{"HSSI_QUADL0_PCS0_TX_COREIN", 0, 0},
+                                         {"HSSI_QUADL0_PCS0_RX_COREIN", 4, 0},
+                                         {"HSSI_QUADL1_PCS3_TX_COREIN", 3, 0},
+                                         {"HSSI_QUADL2_PCS0_RX_COREIN", 666, 3}}) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(b.get_sorvik_hssi_pclk_index(c.name), c.index) << c.name;
+    EXPECT_EQ(report_texts().size(), c.reports) << c.name;
+  }
+}
+
+TEST_F(SorvikHssiTest, CoreInClocksOfAnUnknownDeviceAreIndexedButNotNamed) {
+  struct CASE {
+    int device;
+    size_t names;
+    std::vector<std::string> reports;
+  };
+  const std::string UNKNOWN_Y = "Don't know how to processs this hssi clock buf.";
+  const std::string INVALID = "Invalid SORVIK device.";
+  const std::vector<CASE> cases = {
+      {296, 3, {}},
+      {286, 1, {UNKNOWN_Y, UNKNOWN_Y}},  // 286 names y 13 alone
+      {77, 0, {INVALID, INVALID, INVALID}},
+  };
+  add(511, 70, 0, 3, 127, 49);   // 296: "HSSI_QUADL0_PCS0_RX_COREIN"
+  add(511, 71, 0, 89, 127, 49);  // 296: "HSSI_QUADL3_PCS3_TX_COREIN"
+  add(511, 72, 0, 13, 127, 49);  // 296: "HSSI_QUADL0_CMU0_RX_COREIN"; 286: "HSSI_QUADL0_PCS0_RX_COREIN"
+  for (const CASE& c : cases) {
+    m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(c.device));
+    MSG_INTERNAL_ERROR::clear_reports();
+    FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+    std::vector<std::string> pclk_reports;
+    for (const std::string& r : report_texts())
+      if (r.find("elem_desc") == std::string::npos && r.find("gid_map = 0") == std::string::npos)
+        pclk_reports.push_back(r);
+    EXPECT_EQ(b.m_gid_to_pclk, (GID_MAP{{70, 0}, {71, 1}, {72, 2}})) << c.device;
+    EXPECT_EQ(b.m_hssi_pclk_map.size(), c.names) << c.device;
+    EXPECT_EQ(pclk_reports, c.reports) << c.device;
+  }
+  EXPECT_EQ(build().get_sorvik_hssi_pclk_index("HSSI_QUADL0_PCS0_RX_COREIN"), 666);
+  m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(286));
+  EXPECT_EQ(build().get_sorvik_hssi_pclk_index("HSSI_QUADL0_PCS0_RX_COREIN"), 2);
+}
+
+TEST_F(SorvikHssiTest, NoCoreInClockStillAddsItsEmptyList) {
+  m_device.basic_info.add_element(static_cast<DEV_ELEMENT_ENUM>(511));
+  build();
+  const auto reports = report_texts();
+  EXPECT_EQ(reports.back(), "gid_map = 0: block_type=78, phys_impl_enum=49, dev_element=511");
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().back().path, PATH);
+  EXPECT_EQ(gid_lists().back(), (std::pair<int, std::vector<unsigned>>{78, {}}));
+}
+
+// ---------------------------------------------------------------- interface bits
+
+TEST_F(SorvikHssiTest, InterfaceBitsOfNoTransceiverOrOfTheListedKindsAreIgnored) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct CASE {
+    const char* name;
+    bool ignored;
+  };
+  for (const CASE& c : std::vector<CASE>{{"", true},
+                                         {"HSSI_QUADL0_EXTRA_RPI", true},
+                                         {"CORE_RPI", true},
+                                         {"HSSI_QUADL0_RTESTBUS_SEL", true},
+                                         {"HSSI_AUX_MRAM_RED_SCSEL", true},
+                                         {"HSSI_AUX_MRAM_RED_SCLK", true},
+                                         {"HSSI_QUADL0_RPMADIRECT3", true},
+                                         {"HSSI_QUADL0_PCS0_RX_COREIN", false},
+                                         {"hssi_quad", true}})
+    EXPECT_EQ(b.ignore_hssi_interface_bit(c.name), c.ignored) << c.name;
+}
+
+// ---------------------------------------------------------------- AUX block
+
+std::vector<int> bits_of(const ASMDB_ARCH_GROUP_DUMB* group) {
+  std::vector<int> out;
+  for (unsigned i = 0; i < group->get_count(); ++i) out.push_back(group->get_bit_value(i));
+  return out;
+}
+
+// The builder with an empty invert table, so that RPI bits find no record.
+class AUX_BUILDER : public FABGEN3_SORVIK_HSSI_BUILDER {
+ public:
+  using FABGEN3_SORVIK_HSSI_BUILDER::FABGEN3_SORVIK_HSSI_BUILDER;
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override { (void)table; }
+};
+
+class SorvikHssiAuxTest : public SorvikHssiTest {
+ protected:
+  void SetUp() override {
+    SorvikHssiTest::SetUp();
+    // AUX blocks "L" (icd 0) and "R" (icd 1), instances 1 and 0.
+    add(589, 601, 30, 5, 9, 1);
+    add(589, 600, 1, 5, 9, 1);
+    add_place_map(m_device.dirt, {{"AUX", {{0, 1, 5, 9, "L"}, {1, 30, 5, 9, "R"}}}});
+    m_aux = std::make_unique<AUX_BUILDER>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    fresh_die();
+  }
+  // An empty die but for group 1855 as the interface groups make it.
+  void fresh_die() {
+    m_die.reset(new_die());
+    ASMDB_ARCH_GROUP_STD* g =
+        MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_STD, GT(1855), 2u, 1u, -1, BT(71));
+    ASMDB_SIMPLE_MUX* aux = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_SIMPLE_MUX, 3u);
+    ASMDB_MAPPED_ENCODED_MUX* mux = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_MAPPED_ENCODED_MUX, 2u, aux);
+    g->add_mux(mux, 0);
+    g->add_aux_mux(aux, 0);
+    mem_delete_object(mux);
+    m_die->add_arch_group(g);
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+  }
+  std::vector<int> dumb(int type) const {
+    return bits_of(fabgen_find_arch_group_dumb(m_die.get(), GT(type), -1, BT(71)));
+  }
+  std::vector<int> std_bits(int type, unsigned instance) const {
+    return mux_values(fabgen_find_arch_group_std(m_die.get(), GT(type), -1, BT(71))->get_mux(instance, 0));
+  }
+  // Reads the text's "$CFF" lines from the first; the result of the reader.
+  bool read(const std::string& lines, std::string* next = nullptr) {
+    auto file = rba_text("$CFF\n" + lines);
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info, true);
+    const bool more = m_aux->read_rba_cff_aux(*file, parser.get(), m_die.get());
+    if (next != nullptr) *next = parser->get_cff_name();
+    return more;
+  }
+  static std::string aux(int address, const std::string& bit, const char* index = "L") {
+    return cram("H_CFF_PMA_AUX", address, bit + " " + index);
+  }
+
+  std::unique_ptr<AUX_BUILDER> m_aux;
+  std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> m_die{nullptr, [](ASMDB_DIE* d) { mem_delete_object(d); }};
+};
+
+TEST_F(SorvikHssiAuxTest, NineGroupsAreLoggedAndBuiltOnePerAuxBlock) {
+  m_aux->build_hssi_aux_groups(m_die.get());
+  EXPECT_EQ(CERR.get_captured_text(),
+            "VH_AUX_ENABLE_BANDGAP\nVH_AUX_BYPASS_BANDGAP_VOLTAGE\nVH_AUX_USE_CONTINUOUS_CALIBRATION_MODE\n"
+            "VH_AUX_ENABLE_RX_CALIBRATION_TEST_WRITE\nVH_AUX_ENABLE_TX_CALIBRATION_TEST_WRITE\n"
+            "VH_AUX_SEND_RX_CALIBRATION_STATUS\nVH_AUX_RX_CALIBRATION_WRITE_TEST_VALUE\n"
+            "VH_AUX_TX_CALIBRATION_WRITE_TEST_VALUE\nVH_AUX_ENABLE_RTEST\n");
+  ASSERT_EQ(m_die->get_num_arch_groups(), 10u);
+  const int types[] = {1268, 2472, 1262, 1263, 1264, 1265, 1266, 1267, 1269};
+  for (unsigned i = 0; i < 9; ++i) {
+    ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i + 1);
+    EXPECT_EQ(g->get_type(), GT(types[i]));
+    EXPECT_EQ(g->get_index(), -1);
+    EXPECT_EQ(g->get_block_type(), BT(71));
+    if (types[i] == 1266 || types[i] == 1267) {
+      ASSERT_NE(g->cast_to_std(), nullptr);
+      EXPECT_EQ(g->cast_to_std()->get_num_instances(), 2u);
+      EXPECT_EQ(g->cast_to_std()->get_mux(1, 0)->get_size(), 5u);
+    } else {
+      ASSERT_NE(g->cast_to_dumb(), nullptr);
+      EXPECT_EQ(g->cast_to_dumb()->get_count(), 2u);
+      EXPECT_EQ(g->cast_to_dumb()->get_flag(), types[i] != 1262) << types[i];
+    }
+  }
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(m_die->get_num_local_arch_groups(), 0u);
+}
+
+TEST_F(SorvikHssiAuxTest, WithoutTheAuxElementTheGroupsHaveNoInstance) {
+  FABGEN_DEVICE bare;
+  AUX_BUILDER b(&bare.basic_info, &bare.die_info, bare.dirt);
+  MSG_INTERNAL_ERROR::clear_reports();
+  b.build_hssi_aux_groups(m_die.get());
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"aux_desc != NULL"});
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].path, "db/fabgen3/fabgen3_sorvik_hssi_aux");
+  EXPECT_EQ(fabgen_find_arch_group_dumb(m_die.get(), GT(1268), -1, BT(71))->get_count(), 0u);
+}
+
+TEST_F(SorvikHssiAuxTest, EachKeySetsItsTargetForTheLinesAuxBlock) {
+  m_aux->build_hssi_aux_groups(m_die.get());
+  struct CASE {
+    const char* bit;
+    const char* index;
+    std::vector<int> defaults;
+    std::vector<std::string> reports;
+  };
+  // Address 50; the AUX block "L" is instance 1, "R" instance 0.
+  const std::vector<CASE> cases = {
+      {"HSSI_AUX_BG_PDB", "L", {}, {}},
+      {"HSSI_AUX_RBG_LST0", "L", {50}, {}},
+      {"HSSI_AUX_RBG_LST3", "L", {}, {}},
+      {"HSSI_AUX_RBG_LST4", "L", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"HSSI_AUX_RBG_BYPASS", "R", {50}, {}},
+      {"HSSI_AUX_RZTXWR", "L", {}, {}},
+      {"HSSI_AUX_RZRXWR", "R", {}, {}},
+      {"HSSI_AUX_RZCAL", "L", {}, {}},
+      {"HSSI_AUX_RZ50_SELECT", "L", {}, {}},
+      {"HSSI_AUX_R_TX_IMPCTRL0", "L", {50}, {}},
+      {"HSSI_AUX_R_RX_IMPCTRL1", "L", {}, {}},
+      {"HSSI_AUX_R_RX_IMPCTRL2", "L", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"HSSI_AUX_R_BIT_TX3", "L", {}, {}},
+      {"HSSI_AUX_R_BIT_RX0", "R", {}, {}},
+      {"HSSI_AUX_R_BIT_RX5", "R", {}, {"(cff_index >= 0) && (cff_index < 5)"}},
+      {"HSSI_AUX_RTEST", "L", {}, {}},
+      {"HSSI_AUX_RATB_EN", "L", {}, {}},
+      {"HSSI_AUX_NU7", "L", {}, {}},
+      {"HSSI_AUX_WRPBCKSELIN", "L", {}, {}},
+      {"HSSI_AUX_PMASELIN", "R", {}, {}},
+      {"HSSI_AUX_BOGUS", "L", {}, {"Found unknown H_CFF_AUX bit in CFF section: HSSI_AUX_BOGUS"}},
+      {"HSSI_AUX_BG_PDB", "Q", {}, {"Unrecognized index found in the RBA: Q"}},
+      {"HSSI_AUX_RBG_LST0", "Q", {}, {"Unrecognized index found in the RBA: Q"}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    m_aux->build_hssi_aux_groups(m_die.get());
+    EXPECT_FALSE(read(aux(50, c.bit, c.index))) << c.bit;
+    EXPECT_EQ(m_die->get_default_bits(), c.defaults) << c.bit;
+    EXPECT_EQ(report_texts(), c.reports) << c.bit;
+    // Every bit set on the die, as "type:instance:bit".
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+      const std::string type = std::to_string(group->get_type());
+      if (group->cast_to_dumb() != nullptr) {
+        const std::vector<int> bits = bits_of(group->cast_to_dumb());
+        for (unsigned i = 0; i < bits.size(); ++i)
+          if (bits[i] != -1) set.push_back(type + ":" + std::to_string(i) + ":" + std::to_string(bits[i]));
+      } else {
+        for (unsigned i = 0; i < 2; ++i) {
+          const std::vector<int> bits = mux_values(group->cast_to_std()->get_mux(i, 0));
+          for (unsigned k = 0; k < bits.size(); ++k)
+            if (bits[k] != -1) set.push_back(type + ":" + std::to_string(i) + ":b" + std::to_string(k));
+        }
+      }
+    }
+    static const std::map<std::string, std::vector<std::string>> expected = {
+        {"HSSI_AUX_BG_PDBL", {"1268:1:50"}},    {"HSSI_AUX_RBG_BYPASSR", {"2472:0:50"}},
+        {"HSSI_AUX_RZTXWRL", {"1264:1:50"}},    {"HSSI_AUX_RZRXWRR", {"1263:0:50"}},
+        {"HSSI_AUX_RZCALL", {"1262:1:50"}},     {"HSSI_AUX_RZ50_SELECTL", {"1265:1:50"}},
+        {"HSSI_AUX_R_BIT_TX3L", {"1267:1:b3"}}, {"HSSI_AUX_R_BIT_RX0R", {"1266:0:b0"}},
+        {"HSSI_AUX_RTESTL", {"1269:1:50"}},     {"HSSI_AUX_WRPBCKSELINL", {"1855:1:b0"}},
+        {"HSSI_AUX_PMASELINR", {"1855:0:b1"}},
+    };
+    const auto it = expected.find(std::string(c.bit) + c.index);
+    EXPECT_EQ(set, it != expected.end() ? it->second : std::vector<std::string>{}) << c.bit << " " << c.index;
+  }
+}
+
+TEST_F(SorvikHssiAuxTest, ReaderTakesItsRunAndStopsAtAnotherName) {
+  m_aux->build_hssi_aux_groups(m_die.get());
+  std::string next;
+  // Another name at hand: nothing read.
+  EXPECT_TRUE(read(cram("H_CFF_HIP", 7, "X L") + aux(50, "HSSI_AUX_BG_PDB"), &next));
+  EXPECT_EQ(next, "H_CFF_HIP");
+  EXPECT_EQ(dumb(1268), (std::vector<int>{-1, -1}));
+  EXPECT_TRUE(read(aux(50, "HSSI_AUX_BG_PDB") + aux(51, "HSSI_AUX_BG_PDB", "R") + cram("H_CFF_HIP", 7, "X L"), &next));
+  EXPECT_EQ(next, "H_CFF_HIP");
+  EXPECT_EQ(dumb(1268), (std::vector<int>{51, 50}));
+}
+
+TEST_F(SorvikHssiAuxTest, RpiBitsAreLookedUpUnderTheirAuxKey) {
+  m_aux->m_rpi_table["AUX_HSSI_AUX_RPI_EXTRA3_1"] = "HSSI_AUX_EXTRA";
+  EXPECT_FALSE(read(aux(50, "HSSI_AUX_RPI_EXTRA3", "R") + aux(51, "HSSI_AUX_RPI_EXTRA4", "R")));
+  // The first key is in the table; the second is logged.
+  EXPECT_EQ(CERR.get_captured_text(), " not found:AUX_HSSI_AUX_RPI_EXTRA4_1\n");
+  EXPECT_TRUE(report_texts().empty());
+}
+
+// ---------------------------------------------------------------- clock-mux select bits
+
+TEST_F(SorvikHssiTest, ClockMuxSelectBitsGoWhereTheirNumberSays) {
+  add_standard_die();
+  // Core-in clocks of quad L0 on base device 292: PCS2 TX at y 17, CMU0 RX at y 13.
+  add(511, 80, 0, 17, 127, 49);
+  add(511, 81, 0, 13, 127, 49);
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  struct GROUP {
+    int type, sub, block;
+    unsigned instances;
+    bool dumb;
+  };
+  const std::vector<GROUP> groups = {{1343, -1, 78, 2, false}, {1902, -1, 218, 8, true}, {1900, -1, 217, 8, true},
+                                     {1904, -1, 239, 2, true}, {1173, 0, 229, 8, false}, {1173, 1, 229, 8, false},
+                                     {1173, 0, 233, 4, false}, {1173, 1, 233, 4, false}, {1172, 0, 65, 2, false},
+                                     {1172, 1, 65, 2, false},  {1172, 2, 65, 2, false}};
+  struct CASE {
+    const char* bit;
+    const char* quad;
+    std::vector<std::string> set;  // "type/sub/block:instance:bit=value"
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {"CH2_CLKMUXSEL1", "L0", {"1343/-1/78:0:1=70"}, {}},
+      {"CH2_CLKMUXSEL3",
+       "L0",
+       {},
+       {"gid_iter != m_hssi_pclk_map.end()", "gid != DEV_ILLEGAL_GLOBAL_ID",
+        "iter != m_gid_to_pclk.end()"}},  // no PCS2 RX clock here
+      {"CH1_CLKMUXSEL4", "L1", {"1902/-1/218:5=70"}, {}},
+      {"CH3_CLKMUXSEL5", "L0", {"1900/-1/217:3=70"}, {}},
+      {"CH2_CLKMUXSEL8", "L1", {"1173/0/229:6:2=70"}, {}},
+      {"CH0_CLKMUXSEL13", "L0", {"1173/1/229:0:3=70"}, {}},
+      {"CH0_CLKMUXSEL18", "L0", {"1172/0/65:0:4=70"}, {}},
+      {"CH2_CLKMUXSEL18", "L0", {"1172/0/65:0:16=70"}, {}},
+      {"CH2_CLKMUXSEL15", "L1", {"1172/1/65:1:1=70"}, {}},
+      {"CH2_CLKMUXSEL17", "L1", {"1172/2/65:1:1=70"}, {}},
+      {"CH1_CLKMUXSEL20", "L0", {}, {}},
+      {"CH3_CLKMUXSEL31", "L0", {}, {}},
+      {"CH3_CLKMUXSEL32", "L0", {}, {"Found unknown H_CFF_PMA_6G bit in CFF section: CH3_CLKMUXSEL32"}},
+      {"CH4_CLKMUXSEL6", "L0", {}, {"Unexpected channel index"}},
+      {"CHX_CLKMUXSEL4", "L0", {}, {"Unable to extract channel index"}},
+      {"CMU_CLKMUXSEL9", "L0", {"1343/-1/78:1:1=70"}, {}},
+      {"CMU_CLKMUXSEL11", "L1", {"1904/-1/239:1=70"}, {}},
+      {"CMU_CLKMUXSEL13", "L0", {"1173/0/233:1:1=-3"}, {}},
+      {"CMU_CLKMUXSEL18", "L1", {"1173/1/233:3:2=-3"}, {}},
+      {"CMU_CLKMUXSEL21", "L1", {"1173/0/233:2:1=70"}, {}},
+      {"CMU_CLKMUXSEL27", "L0", {"1173/1/233:0:3=70"}, {}},
+      {"CMU_CLKMUXSEL7", "L0", {}, {}},
+      {"CMU_CLKMUXSEL10", "L0", {}, {}},
+      {"CMU_CLKMUXSEL30", "L0", {}, {}},
+      {"CMU_CLKMUXSEL40", "L0", {}, {"Found unknown H_CFF_PMA_6G bit in CFF section: CMU_CLKMUXSEL40"}},
+      {"XYZ_CLKMUXSEL4", "L0", {}, {}},
+      {"CH1_CLKMUXSEL4", "Q9", {}, {"Unrecognized index found in the RBA: Q9"}},
+  };
+  for (const CASE& c : cases) {
+    std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> die(new_die(), [](ASMDB_DIE* d) { mem_delete_object(d); });
+    for (const GROUP& g : groups) {
+      if (g.dumb) {
+        die->add_arch_group(MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_DUMB, GT(g.type), g.instances,
+                                    true, g.sub, BT(g.block)));
+      } else {
+        ASMDB_ARCH_GROUP_STD* std_group = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_STD, GT(g.type),
+                                                  g.instances, 1u, g.sub, BT(g.block));
+        ASMDB_ENCODED_MUX* mux = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ENCODED_MUX, 28u);
+        std_group->add_mux(mux, 0);
+        mem_delete_object(mux);
+        die->add_arch_group(std_group);
+      }
+    }
+    MSG_INTERNAL_ERROR::clear_reports();
+    b.handle_ch_or_cmu_clkmuxsel(die.get(), c.bit, 70, c.quad);
+    std::vector<std::string> set;
+    for (const GROUP& g : groups) {
+      const std::string id = std::to_string(g.type) + "/" + std::to_string(g.sub) + "/" + std::to_string(g.block) + ":";
+      ASMDB_ARCH_GROUP_BASE* group = die->find_any_arch_group(GT(g.type), g.sub, BT(g.block));
+      for (unsigned i = 0; i < g.instances; ++i) {
+        if (g.dumb) {
+          const int v = group->cast_to_dumb()->get_bit_value(i);
+          if (v != -1) set.push_back(id + std::to_string(i) + "=" + std::to_string(v));
+          continue;
+        }
+        const std::vector<int> bits = mux_values(group->cast_to_std()->get_mux(i, 0));
+        for (unsigned k = 0; k < bits.size(); ++k)
+          if (bits[k] != -1)
+            set.push_back(id + std::to_string(i) + ":" + std::to_string(k) + "=" + std::to_string(bits[k]));
+      }
+    }
+    EXPECT_EQ(set, c.set) << c.bit << " " << c.quad;
+    EXPECT_EQ(report_texts(), c.reports) << c.bit << " " << c.quad;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- transceiver readers
+
+namespace {
+
+// The standard die with the groups the 6G PCS reader places bits in itself (two quads each),
+// and a builder whose invert table is empty, so that RPI bits find no record.
+class SorvikHssiReaderTest : public SorvikHssiTest {
+ protected:
+  void SetUp() override {
+    SorvikHssiTest::SetUp();
+    add_standard_die();
+    m_reader = std::make_unique<AUX_BUILDER>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    fresh_die();
+  }
+  void fresh_die() {
+    m_die.reset(new_die());
+    for (int type : {1088, 1089}) {
+      ASMDB_ARCH_GROUP_STD* g =
+          MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_STD, GT(type), 2u, 1u, -1, BT(68));
+      ASMDB_ENCODED_MUX* mux = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ENCODED_MUX, 5u);
+      g->add_mux(mux, 0);
+      mem_delete_object(mux);
+      m_die->add_arch_group(g);
+    }
+    for (int type : {1856, 1371, 1372})
+      m_die->add_arch_group(
+          MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_DUMB, GT(type), 2u, true, -1, BT(65)));
+    MSG_INTERNAL_ERROR::clear_reports();
+  }
+  void translate(std::string csr, std::string standard) {
+    m_reader->process_hssi_quad_dprio_translation_tables(csr, standard);
+  }
+  // Reads the "$CFF" (or "$DPRIO") text from its first line with `reader`; the result, and
+  // the name of the line the reader stopped at.
+  template <class READER>
+  bool read(const std::string& section, const std::string& lines, READER reader, std::string* next = nullptr) {
+    auto file = rba_text(section + "\n" + lines);
+    auto parser =
+        std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
+    EXPECT_TRUE(parser->read_section_name(*file));
+    if (section == "$CFF")
+      parser->read_rba_cff_prefix(*file);
+    else
+      parser->read_rba_dprio_prefix(*file);
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+    const bool more = (m_reader.get()->*reader)(*file, parser.get(), m_die.get());
+    if (next != nullptr) *next = section == "$CFF" ? parser->get_cff_name() : parser->get_block_name();
+    return more;
+  }
+  static std::string cff(const char* kind, int address, const std::string& rest) { return cram(kind, address, rest); }
+  static std::string dprio(int address, int channel, const std::string& name) {
+    return "QUAD " + std::to_string(address) + " " + std::to_string(channel) + " " + name + "\n";
+  }
+  // Every bit set on the die, as "type:instance=value" (DUMB) or "type:instance:bit=value".
+  std::vector<std::string> set_bits() const {
+    std::vector<std::string> out;
+    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+      const std::string id = std::to_string(static_cast<int>(group->get_type())) + ":";
+      if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+        for (unsigned i = 0; i < dumb->get_count(); ++i)
+          if (dumb->get_bit_value(i) != -1)
+            out.push_back(id + std::to_string(i) + "=" + std::to_string(dumb->get_bit_value(i)));
+        continue;
+      }
+      ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+      if (std_group == nullptr) continue;
+      for (unsigned i = 0; i < std_group->get_num_instances(); ++i) {
+        const std::vector<int> bits = mux_values(std_group->get_mux(i, 0));
+        for (unsigned k = 0; k < bits.size(); ++k)
+          if (bits[k] != -1)
+            out.push_back(id + std::to_string(i) + ":" + std::to_string(k) + "=" + std::to_string(bits[k]));
+      }
+    }
+    return out;
+  }
+
+  std::unique_ptr<AUX_BUILDER> m_reader;
+  std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> m_die{nullptr, [](ASMDB_DIE* d) { mem_delete_object(d); }};
+};
+
+using READER = bool (FABGEN3_SORVIK_HSSI_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*, ASMDB_DIE*);
+const READER kCffHssi = &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hssi;
+const READER kPcs6g = &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pcs;
+const READER kHipLc = &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip_lc;
+const READER kDprioQuad = &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_dprio_quad;
+
+}  // namespace
+
+TEST_F(SorvikHssiReaderTest, DispatcherHandsTheStretchToTheReadersInOrderAndDropsTheClockMuxLines) {
+  m_reader->build_hssi_aux_groups(m_die.get());
+  std::string next;
+  // One line of each kind, three inter-quad clock-mux lines of one token, then another kind.
+  const std::string stretch = cff("H_CFF_PCS_6G", 10, "PCS_PWRDWN_N L1") + cff("H_CFF_PMA_6G", 11, "CH9_FOO L0") +
+                              cff("H_CFF_PMA_AUX", 12, "HSSI_AUX_BG_PDB A") + cff("H_CFF_HIP", 13, "HIP_FOO L0") +
+                              cff("H_CFF_HIP_LC", 14, "CMU_FOO L0") + cff("C_CFF_IQ_CLKMUX", 15, "T0") +
+                              cff("C_CFF_IQ_CLKMUX", 16, "T1") + cff("C_CFF_IQ_CLKMUX", 17, "T2") +
+                              cff("BG_TRIM", 18, "T3");
+  EXPECT_TRUE(read("$CFF", stretch, kCffHssi, &next));
+  EXPECT_EQ(next, "BG_TRIM");
+  EXPECT_EQ(set_bits(), (std::vector<std::string>{"1856:1=10", "1268:0=12"}));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"Found unknown H_CFF_HIP_LC bit in CFF section: CMU_FOO"});
+
+  struct CASE {
+    const char* name;
+    std::string lines;
+    bool more;
+    const char* next;
+  };
+  const std::vector<CASE> cases = {
+      {"not a transceiver line: nothing is read", cff("BG_TRIM", 1, "T0") + cff("C_CFF_IQ_CLKMUX", 2, "T1"), true,
+       "BG_TRIM"},
+      {"the section ends in the 6G PCS run", cff("H_CFF_PCS_6G", 1, "PCS_NOTHING L0") + "$DPRIO\n", false, ""},
+      {"a kind after a later kind is left", cff("H_CFF_HIP_LC", 1, "LC_NU L0") + cff("H_CFF_PCS_6G", 2, "X L0"), true,
+       "H_CFF_PCS_6G"},
+      {"the section ends in the clock-mux lines", cff("C_CFF_IQ_CLKMUX", 1, "T0") + "$DPRIO\n", false, ""},
+  };
+  for (const CASE& c : cases) {
+    next.clear();
+    EXPECT_EQ(read("$CFF", c.lines, kCffHssi, &next), c.more) << c.name;
+    if (c.more) {
+      EXPECT_EQ(next, c.next) << c.name;
+    }
+    EXPECT_TRUE(report_texts().empty()) << c.name;
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, PcsLinesGoByCsrTranslationOrByTheirOwnKind) {
+  translate("CSR_CHNL_IN_CH0_5", "RVOD_SELB3");
+  translate("CSR_CHNL_IN_CH2_6", "RFOO_SEL1");
+  translate("CSR_CHNL_IN_CH0_7", "RPMA_RESERVED5");
+  translate("CSR_CHNL_IN_CH0_8", "RPMA_RESERVED16");
+  translate("CSR_CENTRL_IN_9", "RCMUN_RESERVED17");
+  translate("CSR_CENTRL_IN_10", "RROC_IP1");
+  translate("CSR_CHNL_IN_CH3_11", "RROC_IP2");
+  translate("CSR_CHNL_IN_CH7_12", "RVOD_SELA1");
+  MSG_INTERNAL_ERROR::clear_reports();
+  struct CASE {
+    std::string line;
+    std::vector<std::string> set;
+    std::vector<std::string> reports;
+  };
+  const std::string unknown = "Found unknown CFF bit in HSSI H_CFF_PCS_6G section: ";
+  const std::string bad_channel = "(channel_index >= 0) && (channel_index < 4)";
+  const std::vector<CASE> cases = {
+      // CSR route: translated names go to the handlers; none takes these.
+      {"CSR_CHNL_IN_CH0_5 L0", {}, {}},     // ignore list
+      {"DQ_CSR_CHNL_IN_CH0_5 L0", {}, {}},  // the same name once "DQ_" is cut
+      {"UQ_CSR_CHNL_IN_CH2_6 L0", {}, {unknown + "RFOO_SEL1"}},
+      {"CSR_CHNL_IN_CH1_99 L0", {}, {}},                            // not in the table
+      {"CSR_CHNL_IN_CH0_7 L0", {}, {}},                             // reserved: passed over
+      {"CSR_CHNL_IN_CH0_8 L0", {}, {unknown + "RPMA_RESERVED16"}},  // a reserved name the handlers know
+      {"CSR_CENTRL_IN_9 L0", {}, {}},                               // not among them in "$CFF"
+      {"CSR_CENTRL_IN_10 L0", {}, {}},                              // "ROC_IP" of a central CSR name
+      {"CSR_CHNL_IN_CH3_11 L0", {}, {unknown + "RROC_IP2"}},
+      {"CSR_CHNL_IN_CH7_12 L0", {}, {bad_channel}},
+      {"CSR_CHNL_IN_CH L0", {}, {bad_channel}},  // too short for its digit
+      // Direct route.
+      {"PCS_PWRDWN_N L1", {"1856:1=40"}, {}},
+      {"PMA_WRPBCK0 L0", {"1371:0=40"}, {}},
+      {"PCS_WRPBCK L1", {"1372:1=40"}, {}},
+      {"PMA_WRPBCK_NU L0", {}, {}},
+      {"HSSI_DEV_ADDR3 L1", {"1088:1:3=40"}, {}},
+      {"HSSI_PORT_ADDR0 L0", {"1089:0:0=40"}, {}},
+      {"HSSI_DEV_ADDR5 L0", {}, {"setting < mux->get_size()"}},  // past the five-bit address
+      {"PCS_RESERVED_PWRDWN_N L0", {}, {}},                      // a reserved name sets nothing
+      {"PCS_SOMETHING L0", {}, {}},
+      {"PCS_PWRDWN_N Q9", {}, {"Unrecognized index found in the RBA: Q9"}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    std::string next;
+    EXPECT_TRUE(read("$CFF", cff("H_CFF_PCS_6G", 40, c.line) + cff("BG_TRIM", 1, "T"), kPcs6g, &next)) << c.line;
+    EXPECT_EQ(next, "BG_TRIM") << c.line;
+    EXPECT_EQ(set_bits(), c.set) << c.line;
+    EXPECT_EQ(report_texts(), c.reports) << c.line;
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, IgnoreListHoldsItsWordsAnywhereInTheName) {
+  struct CASE {
+    const char* name;
+    bool ignored;
+  };
+  const std::vector<CASE> cases = {{"RCMUN_CMU_MODE", true}, {"XRADCE_Y", true},    {"RVOD_SELD0", true},
+                                   {"RSIG_INV_PTAP2", true}, {"REQV_SET1_3", true}, {"RRX_TEST", true},
+                                   {"RVOD_SEL", false},      {"REQA_SET3", false},  {"", false},
+                                   {"rcmun_x", false},       {"RDYNAMIC_SW", true}, {"RLOCK_LF_OVD", true}};
+  for (const CASE& c : cases) EXPECT_EQ(m_reader->ignore_rba_cff_6g_pcs_bit(c.name), c.ignored) << c.name;
+}
+
+TEST_F(SorvikHssiReaderTest, HardIpRpiBitsAreKeyedByTheQuadsHardIp) {
+  // Quad L0 (icd 3) is served by hard IP number 1, which is instance 1; L1 by instance 0.
+  m_reader->m_rpi_table["HIP_RPI_INV_0"] = "HIP_SIGNAL";
+  EXPECT_TRUE(read("$CFF",
+                   cff("H_CFF_PCS_6G", 40, "HIP_RPI_INV L1") + cff("H_CFF_PCS_6G", 41, "HIP_RPI_INV L0") +
+                       cff("H_CFF_PCS_6G", 42, "HIP_RPI_INV L0") + cff("BG_TRIM", 1, "T"),
+                   kPcs6g));
+  // The absent key is logged once and entered empty.
+  EXPECT_EQ(CERR.get_captured_text(), "*****not found:HIP_RPI_INV_1\n");
+  EXPECT_EQ(m_reader->m_rpi_table.at("HIP_RPI_INV_1"), "");
+  EXPECT_TRUE(report_texts().empty());
+
+  // A quad without a hard IP: reported, and no key is made.
+  const std::size_t keys = m_reader->m_rpi_table.size();
+  add(397, 3000, 2, 70, 135, 1);
+  add_place_map(m_device.dirt, {});
+  MSG_INTERNAL_ERROR::clear_reports();
+  CERR.clear_captured();
+  EXPECT_TRUE(m_reader->handle_hip_rpi_bit(m_die.get(), "HIP_RPI_INV", 9, 0, 43));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"found"});
+  EXPECT_EQ(m_reader->m_rpi_table.size(), keys);
+  EXPECT_EQ(CERR.get_captured_text(), "");
+
+  // Channel RPI bits go to the base under the quad's icd index.
+  EXPECT_TRUE(read("$CFF", cff("H_CFF_PCS_6G", 44, "PCS_RPI_INV L0") + cff("BG_TRIM", 1, "T"), kPcs6g));
+  EXPECT_EQ(CERR.get_captured_text(), " not found:PCS_RPI_INV_3\n");
+}
+
+TEST_F(SorvikHssiReaderTest, HipLcLinesOfTheClockMuxKindsReachTheHandlerAndOthersAreReported) {
+  struct CASE {
+    std::string lines;
+    bool more;
+    std::vector<std::string> reports;
+  };
+  const std::string other = cff("BG_TRIM", 1, "T");
+  const std::vector<CASE> cases = {
+      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_PDB L0") + cff("H_CFF_HIP_LC", 6, "CMU_RCLKMUX_SEL1 L1") +
+           cff("H_CFF_HIP_LC", 7, "CMU_RRESERVED9 L0") + cff("H_CFF_HIP_LC", 8, "CMU_RPCIE_SW_EN L0") +
+           cff("H_CFF_HIP_LC", 9, "XLC_NUY L0") + other,
+       true,
+       {}},
+      {cff("H_CFF_HIP_LC", 5, "CMU_RRESERVED_LC_NU L0") + other, true, {}},
+      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_FOO L0") + cff("H_CFF_HIP_LC", 6, "LC_N L0") + other,
+       true,
+       {"Found unknown H_CFF_HIP_LC bit in CFF section: CMU_RCLKMUX_FOO",
+        "Found unknown H_CFF_HIP_LC bit in CFF section: LC_N"}},
+      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_SEL0 Q9") + other, true, {"Unrecognized index found in the RBA: Q9"}},
+      {cff("H_CFF_HIP_LC", 5, "LC_NU L0") + "$DPRIO\n", false, {}},
+      // The index text second: "L0" as a bit name is unknown.
+      {cff("H_CFF_HIP_LC", 5, "L0 CMU_RCLKMUX_PDB") + other,
+       true,
+       {"Unrecognized index found in the RBA: CMU_RCLKMUX_PDB", "Found unknown H_CFF_HIP_LC bit in CFF section: L0"}},
+      {other, true, {}},
+  };
+  for (const CASE& c : cases) {
+    std::string next;
+    EXPECT_EQ(read("$CFF", c.lines, kHipLc, &next), c.more) << c.lines;
+    if (c.more) {
+      EXPECT_EQ(next, "BG_TRIM") << c.lines;
+    }
+    EXPECT_EQ(report_texts(), c.reports) << c.lines;
+    EXPECT_TRUE(set_bits().empty());
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReportUnknownOnes) {
+  struct CASE {
+    std::string lines;
+    bool more;
+    std::vector<std::string> reports;
+  };
+  const std::string unknown = "Found unknown CFF/DPRIO bit in HSSI QUAD section: ";
+  const std::string hip = "HIP 8192 0 H0 H1\n";
+  const std::vector<CASE> cases = {
+      {dprio(4096, 0, "RPMA_RESERVED5") + dprio(4097, 1, "RCMUN_RESERVED7") + hip, true, {}},
+      {dprio(4096, 0, "RPMA_RESERVED17") + dprio(4097, 3, "RFOO") + hip,
+       true,
+       {unknown + "RPMA_RESERVED17", unknown + "RFOO"}},
+      {dprio(4096, 2, "RVOD_SELA0") + dprio(4097, 0, "RADCE_X") + hip, true, {}},
+      // Register 15 (address 240 to 255) reaches the handlers, 16 does not.
+      {dprio(255, 0, "RROC_IP1") + dprio(256, 0, "RROC_IP2") + hip, true, {unknown + "RROC_IP1"}},
+      {dprio(4096, 0, "RFOO") + "", false, {unknown + "RFOO"}},
+      {hip, true, {}},
+  };
+  for (const CASE& c : cases) {
+    std::string next;
+    EXPECT_EQ(read("$DPRIO", c.lines, kDprioQuad, &next), c.more) << c.lines;
+    if (c.more) {
+      EXPECT_EQ(next, "HIP") << c.lines;
+    }
+    EXPECT_EQ(report_texts(), c.reports) << c.lines;
+    EXPECT_TRUE(set_bits().empty());
+  }
+}
+
+// ---------------------------------------------------------------- interface groups
+
+namespace {
+
+// The builder with empty interface tables: only the groups no table record describes.
+class NO_TABLES_BUILDER : public FABGEN3_SORVIK_HSSI_BUILDER {
+ public:
+  using FABGEN3_SORVIK_HSSI_BUILDER::FABGEN3_SORVIK_HSSI_BUILDER;
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+};
+
+}  // namespace
+
+TEST_F(SorvikHssiTest, InterfaceSelectsAndQuadPowerDownBitsFollowTheTableGroups) {
+  add_standard_die();
+  // Core-in clocks of quad L0 on base device 292.
+  add(511, 80, 0, 17, 127, 49);
+  add(511, 81, 0, 13, 127, 49);
+  add(511, 82, 0, 3, 127, 49);
+  NO_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  MSG_INTERNAL_ERROR::clear_reports();
+  CERR.clear_captured();
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+  EXPECT_EQ(b.m_num_interface_lines, 16u);
+
+  struct GROUP {
+    int type, block_type;
+    unsigned instances;
+    std::vector<int> codes;  // the aux entries; empty: a DUMB group
+    int default_setting;
+  };
+  const std::vector<GROUP> expected = {
+      {1343, 78, 3, {0, 1, 2}, 2},
+      {1854, 68, 2, {4, 2, 1}, 0},
+      {1855, 71, 1, {0, 1, 2}, 0},
+      {1856, 65, 2, {}, -1},
+  };
+  ASSERT_EQ(die->get_num_arch_groups(), expected.size());
+  std::vector<std::pair<const ASMDB_ARCH_GROUP_BASE*, int>> defaults;
+  for (const ASMDB_DEFAULT_GROUP* d : die->get_default_groups()) {
+    const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d);
+    ASSERT_NE(setting, nullptr);
+    defaults.emplace_back(setting->get_group(), setting->get_setting());
+  }
+  std::vector<std::pair<const ASMDB_ARCH_GROUP_BASE*, int>> expected_defaults;
+  for (unsigned i = 0; i < expected.size(); ++i) {
+    const GROUP& e = expected[i];
+    ASMDB_ARCH_GROUP_BASE* g = die->get_arch_group(i);
+    EXPECT_EQ(g->get_type(), GT(e.type));
+    EXPECT_EQ(g->get_index(), -1);
+    EXPECT_EQ(g->get_block_type(), BT(e.block_type));
+    if (e.codes.empty()) {
+      ASSERT_NE(g->cast_to_dumb(), nullptr);
+      EXPECT_EQ(g->cast_to_dumb()->get_count(), e.instances);
+      EXPECT_TRUE(g->cast_to_dumb()->get_flag());
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* s = g->cast_to_std();
+    ASSERT_NE(s, nullptr) << e.type;
+    EXPECT_EQ(s->get_num_instances(), e.instances) << e.type;
+    EXPECT_EQ(mux_values(s->get_aux_mux(0)), e.codes) << e.type;
+    expected_defaults.emplace_back(g, e.default_setting);
+  }
+  EXPECT_EQ(defaults, expected_defaults);
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(CERR.get_captured_text(), "");
+}
+
+namespace {
+
+// The builder with empty LEIM and invert tables: the clock-mux, wrap-back and PMA-direct
+// tables are its own.
+class SMALL_TABLES_BUILDER : public FABGEN3_SORVIK_HSSI_BUILDER {
+ public:
+  using FABGEN3_SORVIK_HSSI_BUILDER::FABGEN3_SORVIK_HSSI_BUILDER;
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+};
+
+// (type, index, block type, instances, kind) of a die's groups, kind "S" STD or "D" DUMB.
+std::vector<std::string> group_census(const ASMDB_DIE& die, unsigned first, unsigned last) {
+  std::vector<std::string> out;
+  for (unsigned g = first; g < last; ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    const ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb();
+    const unsigned instances = dumb != nullptr ? dumb->get_count() : group->cast_to_std()->get_num_instances();
+    out.push_back(std::to_string(static_cast<int>(group->get_type())) + "/" + std::to_string(group->get_index()) + "/" +
+                  std::to_string(static_cast<int>(group->get_block_type())) + "/" + std::to_string(instances) +
+                  (dumb != nullptr ? "D" : "S"));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(SorvikHssiTest, ClockMuxWrapBackAndPmaDirectTablesMakeTheirGroups) {
+  add_standard_die();
+  add(511, 80, 0, 17, 127, 49);
+  struct CASE {
+    int y_extent;  // 0: no location 14
+    unsigned testin_groups;
+    std::vector<std::string> reports;
+  };
+  for (const CASE& c : std::vector<CASE>{{0, 0, {"loc_desc != NULL"}}, {3, 104, {}}, {2, 0, {}}, {5, 312, {}}}) {
+    FABGEN_DEVICE& d = m_device;
+    if (c.y_extent != 0) d.basic_info.set_location_extent(DEV_LOCATION_Y, c.y_extent);
+    SMALL_TABLES_BUILDER b(&d.basic_info, &d.die_info, d.dirt);
+    MSG_INTERNAL_ERROR::clear_reports();
+    DIE_PTR die(new_die());
+    b.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+    EXPECT_EQ(report_texts(), c.reports) << c.y_extent;
+    // Eleven single clock-mux groups, four "RX_DET_CLK" groups, the test-in groups, three
+    // wrap-back groups, eight PMA-direct bus groups and four single ones, then the selects.
+    const unsigned table_groups = 11 + 4 + c.testin_groups + 3 + 8 + 4;
+    ASSERT_EQ(die->get_num_arch_groups(), table_groups + 4) << c.y_extent;
+    const std::vector<std::string> clkmux = {"1277/-1/78/1S",  "1276/-1/217/8S", "1275/-1/218/8S", "1273/0/68/2S",
+                                             "1273/1/68/2S",   "1273/2/68/2S",   "1273/3/68/2S",   "1272/-1/68/2S",
+                                             "1271/-1/229/8S", "1271/-1/233/4S", "1068/-1/239/2S", "1280/-1/227/2S",
+                                             "1278/-1/227/2S", "1279/-1/227/2S", "1281/-1/71/1S"};
+    EXPECT_EQ(group_census(*die, 0, 15), clkmux) << c.y_extent;
+    if (c.testin_groups != 0) {
+      EXPECT_EQ(group_census(*die, 15, 16), std::vector<std::string>{"1361/0/228/1S"});
+      EXPECT_EQ(group_census(*die, 14 + c.testin_groups, 15 + c.testin_groups),
+                std::vector<std::string>{"1361/" + std::to_string(c.testin_groups - 1) + "/228/1S"});
+      EXPECT_EQ(die->get_arch_group(15)->cast_to_std()->get_mux(0, 0)->get_size(), 7u);
+    }
+    const unsigned rest = 15 + c.testin_groups;
+    std::vector<std::string> others = {"1371/-1/65/2D", "1372/-1/65/2D", "1373/-1/227/2D"};
+    for (int i = 0; i < 8; ++i) others.push_back("1850/" + std::to_string(i) + "/219/8D");
+    for (const char* g : {"1847/-1/229/8D", "1847/-1/233/4D", "1852/-1/239/2D", "1851/-1/219/8D"}) others.push_back(g);
+    EXPECT_EQ(group_census(*die, rest, rest + 15), others) << c.y_extent;
+    EXPECT_TRUE(die->get_arch_group(rest)->cast_to_dumb()->get_flag());
+    EXPECT_FALSE(die->get_arch_group(rest + 3)->cast_to_dumb()->get_flag());
+    EXPECT_EQ(die->get_default_groups().size(), 3u) << "the selects' defaults only";
+  }
+
+  // A table already holding records keeps them; the clock-mux records follow.
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 3);
+  SMALL_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  FABGEN3_HSSI_INTERFACE_TABLE table;
+  b.populate_hssi_interface_wrpbck_arch_group(table);
+  b.populate_hssi_interface_clkmux_arch_group(table);
+  ASSERT_EQ(table.size(), 16u);
+  EXPECT_EQ(table[0].m_arch_group_type, GT(1371));
+  EXPECT_EQ(table[3].m_arch_group_type, GT(1277));
+  EXPECT_EQ(table[15].m_index_size, 104);
+  EXPECT_EQ(table[15].m_num_instances, 1u);
+}
+
+TEST_F(SorvikHssiTest, PmaDirectBitsLandInTheRecordTheirNameMatches) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 2);
+  SMALL_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+  std::remove("hssi_interface.txt");
+  struct CASE {
+    const char* name;
+    std::vector<std::string> set;  // "type/index/block:instance"
+  };
+  // Quad L0 (icd 3) is instance 0: its channels are instances 0 to 3, its CMU blocks 0.
+  const std::vector<CASE> cases = {
+      {"CH0_RPMADIRECT27", {"1850/0/219:0"}},
+      {"CH3_RPMADIRECT34", {"1850/7/219:3"}},
+      {"CH1_RPMADIRECT35", {"1851/-1/219:1"}},
+      {"CH2_RPMADIRECT5", {"1847/-1/229:2"}},
+      {"CMU0_RPMADIRECT2", {"1852/-1/239:0"}},
+      {"CMU1_RPMADIRECT0", {"1847/-1/233:1"}},
+      {"CMU0_RPMADIRECT3", {"1847/-1/233:0"}},
+      {"CMU1_RPMADIRECT3", {}},
+      {"CH0_RPMADIRECT26", {}},
+      {"CH0_RPMADIRECT6", {}},
+  };
+  for (const CASE& c : cases) {
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g)
+      if (ASMDB_ARCH_GROUP_DUMB* dumb = die->get_arch_group(g)->cast_to_dumb())
+        for (unsigned i = 0; i < dumb->get_count(); ++i) dumb->set_bit_value(-1, i);
+    MSG_INTERNAL_ERROR::clear_reports();
+    b.handle_hssi_interface_rpmadirect(die.get(), c.name, 77, 3);
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_DUMB* dumb = die->get_arch_group(g)->cast_to_dumb();
+      if (dumb == nullptr) continue;
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == 77)
+          set.push_back(std::to_string(static_cast<int>(dumb->get_type())) + "/" + std::to_string(dumb->get_index()) +
+                        "/" + std::to_string(static_cast<int>(dumb->get_block_type())) + ":" + std::to_string(i));
+    }
+    EXPECT_EQ(set, c.set) << c.name;
+    EXPECT_TRUE(report_texts().empty()) << c.name;
+  }
+  EXPECT_FALSE(std::ifstream("hssi_interface.txt").good());
+}
+
+TEST_F(SorvikHssiTest, ClockMuxLinesSetTheirSettingAndTieTheTestInLeim) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 5);  // test-in indices 0 to 311
+  SMALL_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+  // The test-in LEIM group the LEIM table would make at index 266 (row 2, slot 58).
+  ASMDB_ARCH_GROUP_STD* leim =
+      MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_STD, GT(1360), 1u, 3u, 266, BT(228));
+  ASMDB_ENCODED_MUX* one_bit = MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ENCODED_MUX, 1u);
+  leim->add_mux(one_bit, 2);
+  mem_delete_object(one_bit);
+  die->add_arch_group(leim);
+  std::remove("hssi_interface.txt");
+
+  struct CASE {
+    const char* target;
+    const char* source;
+    int rba_y, x, address;
+    std::vector<std::string> set;  // "type/index:instance:setting"
+    std::vector<std::string> reports;
+  };
+  const std::string pld_rx = "HSSI_QUADL0_PCS1_PLD_RX_CLK";
+  const std::vector<CASE> cases = {
+      // The test-in record takes every destination: setting 0 of the 1361 group at row 2,
+      // slot 58, and bit 0 of the test-in LEIM's third mux.
+      {"HSSI_CMU_TESTIN_A", "HCLKMXIN4", 2, 0, 500, {"1361/266:0:0=500", "1360/266:0:2/0=500"}, {}},
+      // A later "RCLK" line of the destination finds the recorded row, whatever its own.
+      {"HSSI_CMU_TESTIN_A", "RCLK3", 4, 0, 501, {"1361/266:0:4=501"}, {}},
+      {"HSSI_CMU_TESTIN_B", "RCLK3", 2, 0, 502, {}, {}},
+      // Block column 1: recorded, no test-in bit.
+      {"HSSI_CMU_TESTIN_C", "HCLKMXIN4", 2, 1, 503, {}, {}},
+      {"HSSI_CMU_TESTIN_C", "RCLK0", 2, 0, 504, {}, {}},
+      // A named record: its own group at the name's instance (channel 1 of quad L0).
+      {pld_rx.c_str(), "HCLKMXIN1", 3, 1, 505, {"1276/-1:1:0=505"}, {}},
+      {pld_rx.c_str(), "RCLK5", 3, 1, 506, {"1276/-1:1:6=506"}, {}},
+      {pld_rx.c_str(), "RCLK6", 3, 1, 507, {}, {"bit_index < 7"}},
+      {"HSSI_QUADL0_PCS2_PLD_RX_CLK", "XCLK", 3, 1, 508, {}, {"Invalid HSSI INTERFACE fast mux input signal."}},
+      // An input number past the table: no record of it, no test-in bit; setting 0 stays.
+      {"HSSI_QUADL0_PCS3_PLD_RX_CLK", "HCLKMXIN11", 3, 0, 509, {"1276/-1:3:0=509"}, {"hclkmxin_number <= 10"}},
+  };
+  for (const CASE& c : cases) {
+    // Every group's bits unset.
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+      if (s == nullptr) continue;
+      for (unsigned i = 0; i < s->get_num_instances(); ++i)
+        for (unsigned slot = 0; slot < s->get_num_mux_slots(); ++slot)
+          if (ASMDB_MUX* mux = s->get_mux(i, slot))
+            for (unsigned k = 0; k < mux->get_size(); ++k) s->set_mux_bit_value(-1, k, i, slot);
+    }
+    auto file = rba_text("$CRAM\nIH_CLKMUX 0 " + std::to_string(c.rba_y) + " " + std::to_string(c.x) + " " +
+                         std::to_string(c.rba_y) + " 0 " + std::to_string(c.address) + " D S\n");
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+    b.handle_hssi_interface_clkmux(parser.get(), die.get(), c.target, c.source);
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+      if (s == nullptr) continue;
+      const std::string id = std::to_string(static_cast<int>(s->get_type())) + "/" + std::to_string(s->get_index());
+      for (unsigned i = 0; i < s->get_num_instances(); ++i)
+        for (unsigned slot = 0; slot < s->get_num_mux_slots(); ++slot) {
+          const std::vector<int> bits = mux_values(s->get_mux(i, slot));
+          for (unsigned k = 0; k < bits.size(); ++k) {
+            if (bits[k] == -1) continue;
+            const std::string where = slot == 0 ? std::to_string(k) : std::to_string(slot) + "/" + std::to_string(k);
+            set.push_back(id + ":" + std::to_string(i) + ":" + where + "=" + std::to_string(bits[k]));
+          }
+        }
+    }
+    EXPECT_EQ(set, c.set) << c.target << " " << c.source;
+    EXPECT_EQ(report_texts(), c.reports) << c.target << " " << c.source;
+  }
+  // The recorded test-in LEIMs: row, block column and LEIM number of the "HCLKMXIN" line.
+  const auto& map = b.m_primary_arch_info_map;
+  ASSERT_EQ(map.size(), 3u);
+  const FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO& a = map.at("HSSI_CMU_TESTIN_A");
+  EXPECT_EQ(std::vector<int>({a.m_group_type, a.m_bus_index, a.m_group_block_type, a.m_instance_index, a.m_rba_y,
+                              a.m_sw_x, a.m_leim_index}),
+            std::vector<int>({4459, -1, 483, 0, 2, 0, 28}));
+  EXPECT_EQ(map.at("HSSI_CMU_TESTIN_C").m_sw_x, 1);
+  EXPECT_EQ(map.at(pld_rx).m_leim_index, 62);
+  EXPECT_FALSE(std::ifstream("hssi_interface.txt").good()) << "the test-in record takes every destination";
+}
+
+namespace {
+
+// The builder whose LEIM table holds the CMU test-in record alone.
+class TESTIN_BUILDER : public SMALL_TABLES_BUILDER {
+ public:
+  using SMALL_TABLES_BUILDER::SMALL_TABLES_BUILDER;
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override {
+    using IH = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+    table.push_back(IH(GT(1360), 104 * 10 - 208, BT(228), 1, true, false, "", true, &IH::cmu_testin_match,
+                       &IH::get_sorvik_cmu_testin_arch_group, false, 0));
+  }
+};
+
+// A "$CRAM" line of RBA row `rba_y` and block column `x` with the address, and a parser on it.
+std::unique_ptr<FABGEN_RBA_FILE> line_at(int rba_y, int x, int address) {
+  return rba_text("$CRAM\nIH_LEIM_1 0 " + std::to_string(rba_y) + " " + std::to_string(x) + " " +
+                  std::to_string(rba_y) + " 0 " + std::to_string(address) + " D S\n");
+}
+
+}  // namespace
+
+TEST_F(SorvikHssiTest, TestInLeimLinesSetTheirRowsLeimGroup) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 10);  // 832 test-in indices
+  TESTIN_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+  MSG_INTERNAL_ERROR::clear_reports();
+  auto group_at = [&](int index) { return fabgen_find_arch_group_std(die.get(), GT(1360), index, BT(228)); };
+  auto stage = [&](int index, unsigned slot) {
+    return dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group_at(index)->get_mux(0, slot));
+  };
+  const unsigned NO = 0xFFFFFFFFu;
+  struct CASE {
+    const char* name;
+    int rba_y, x;
+    unsigned leim, first_bit;
+    std::vector<unsigned> values;  // empty: a second-stage line
+    unsigned second_bit;
+    int index;  // the group written (-1: none)
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {"first stage, row 3, LEIM 28", 3, 0, 28, 5, {12, NO, 40}, 0, 370, {}},
+      {"second stage, LEIM 40", 3, 0, 40, 2, {}, 2, 346, {}},
+      {"LEIM 70 keeps its number", 3, 0, 70, 1, {}, 1, 382, {}},
+      {"block column 1", 3, 1, 28, 5, {12, NO, 40}, 0, -1, {}},
+      {"a slot of the next row", 3, 0, 110, 0, {}, 0, -1, {"cmu_testin_slot < 104"}},
+      {"a bit past the first stage",
+       3,
+       0,
+       28,
+       16,
+       {1, NO, NO},
+       0,
+       -1,
+       {"mux_index < mux->get_size() && mux_index < 32"}},
+      {"a line past the map", 3, 0, 29, 0, {48, NO, NO}, 0, 369, {"line_indicies[i] < map->get_size()"}},
+  };
+  for (const CASE& c : cases) {
+    DIE_PTR fresh(new_die());
+    die.swap(fresh);
+    b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+    MSG_INTERNAL_ERROR::clear_reports();
+    auto file = line_at(c.rba_y, c.x, 600);
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+    std::vector<unsigned> values = c.values;
+    b.handle_hssi_interface_cmu_testin_clk_leim(parser.get(), die.get(), "HCLKNETWK_X", c.leim, c.first_bit,
+                                                values.empty() ? nullptr : values.data(), c.second_bit);
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+    // Every written bit of every test-in LEIM group, as "index:slot:bit=value".
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+      if (s == nullptr || s->get_type() != GT(1360)) continue;
+      for (unsigned slot = 0; slot < 2; ++slot) {
+        const std::vector<int> bits = mux_values(s->get_mux(0, slot));
+        for (unsigned k = 0; k < bits.size(); ++k)
+          if (bits[k] != -1)
+            set.push_back(std::to_string(s->get_index()) + ":" + std::to_string(slot) + ":" + std::to_string(k) + "=" +
+                          std::to_string(bits[k]));
+      }
+    }
+    std::vector<std::string> expected;
+    if (c.index >= 0 && c.reports.empty())
+      expected.push_back(std::to_string(c.index) + ":" +
+                         (c.values.empty() ? "1:" + std::to_string(c.second_bit) : "0:" + std::to_string(c.first_bit)) +
+                         "=600");
+    if (c.index >= 0 && !c.reports.empty()) expected.push_back(std::to_string(c.index) + ":0:0=600");
+    EXPECT_EQ(set, expected) << c.name;
+  }
+  // The first case's codes: each named routing line gets the bit's code in the first stage
+  // and its node's in the second.
+  DIE_PTR fresh(new_die());
+  die.swap(fresh);
+  b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+  auto file = line_at(3, 0, 600);
+  auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+  unsigned values[] = {12, NO, 40};
+  b.handle_hssi_interface_cmu_testin_clk_leim(parser.get(), die.get(), "HCLKNETWK_X", 28, 5, values, 0);
+  EXPECT_EQ(stage(370, 0)->get_mapping_mux()->get_bit_value(12), 32);
+  EXPECT_EQ(stage(370, 0)->get_mapping_mux()->get_bit_value(40), 32);
+  EXPECT_EQ(stage(370, 1)->get_mapping_mux()->get_bit_value(12), 1);
+  EXPECT_EQ(stage(370, 1)->get_mapping_mux()->get_bit_value(40), 4);
+  EXPECT_EQ(stage(370, 1)->get_mapping_mux()->get_bit_value(0), -1);
+}
+
+TEST_F(SorvikHssiTest, TestInFillInMarksWhatNoLineSetAndChecksTheCount) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 10);
+  struct CASE {
+    const char* name;
+    std::vector<std::string> sources;  // clock-mux lines of one destination at row 2, column 0
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {"no clock-mux line", {}, {}},
+      {"all seven settings of index 266", {"HCLKMXIN4", "RCLK0", "RCLK1", "RCLK2", "RCLK3", "RCLK4", "RCLK5"}, {}},
+      {"setting 0 alone", {"HCLKMXIN4"}, {"num_indexes == (int)(num_not_set + m_hssi_clk2leim_map.size() )"}},
+  };
+  for (const CASE& c : cases) {
+    TESTIN_BUILDER builder(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    DIE_PTR die(new_die());
+    builder.build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+    int address = 700;
+    for (const std::string& source : c.sources) {
+      auto file = line_at(2, 0, address++);
+      auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+      builder.handle_hssi_interface_clkmux(parser.get(), die.get(), "HSSI_CMU_TESTIN_A", source);
+    }
+    MSG_INTERNAL_ERROR::clear_reports();
+    builder.fill_in_hssi_interface_cmutestin_clkmux_archgroups(die.get(), nullptr);
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+    auto clkmux = [&](int index) {
+      return mux_values(fabgen_find_arch_group_std(die.get(), GT(1361), index, BT(228))->get_mux(0, 0));
+    };
+    auto tie = [&](int index) {
+      return mux_values(fabgen_find_arch_group_std(die.get(), GT(1360), index, BT(228))->get_mux(0, 2));
+    };
+    const std::vector<int> unset = {-5, -3, -3, -3, -3, -3, -3};
+    EXPECT_EQ(clkmux(0), unset) << c.name;
+    EXPECT_EQ(clkmux(831), unset) << c.name;
+    EXPECT_EQ(tie(56), std::vector<int>{-5}) << c.name;
+    EXPECT_EQ(tie(831), std::vector<int>{-5}) << c.name;  // slot 103 of row 7
+    EXPECT_EQ(fabgen_find_arch_group_std(die.get(), GT(1360), 55, BT(228))->get_num_mux_slots(), 2u);
+    std::vector<int> at_266 = unset;
+    for (std::size_t k = 0; k < c.sources.size(); ++k) at_266[k] = 700 + static_cast<int>(k);
+    EXPECT_EQ(clkmux(266), at_266) << c.name;
+    EXPECT_EQ(tie(266), std::vector<int>{c.sources.empty() ? -5 : 700}) << c.name;
+  }
+
+  // Without a Y extent there is nothing to walk.
+  FABGEN_DEVICE bare;
+  TESTIN_BUILDER none(&bare.basic_info, &bare.die_info, bare.dirt);
+  MSG_INTERNAL_ERROR::clear_reports();
+  DIE_PTR die(new_die());
+  none.fill_in_hssi_interface_cmutestin_clkmux_archgroups(die.get(), nullptr);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"loc_desc != NULL"});
+}
