@@ -12,6 +12,7 @@
 #include "fabgen3_bromix_clocks.h"
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_bromix_dqs_logic.h"
+#include "fabgen3_bromix_family.h"
 #include "fabgen3_bromix_io.h"
 #include "fabgen3_bromix_lab.h"
 #include "fabgen3_bromix_mac.h"
@@ -57,9 +58,10 @@ ASMDB_BLOCK_INFO_DATA_TYPE data_type(int t) { return static_cast<ASMDB_BLOCK_INF
 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
 
 // Extent of a location coordinate; 0 after a report when the device does not describe it.
-int32_t location_extent(const DEV_BASIC_INFO* basic_info, DEV_LOCATION_ENUM coordinate) {
+int32_t location_extent(const DEV_BASIC_INFO* basic_info, DEV_LOCATION_ENUM coordinate,
+                        const char* report_path = FABGEN3_THIS_FILE) {
   const DEV_LOCATION_DESC* loc_desc = basic_info != nullptr ? basic_info->get_location_by_enum(coordinate) : nullptr;
-  if (!FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL")) return 0;
+  if (!FABGEN3_CHECK_AT(report_path, loc_desc != nullptr, "loc_desc != NULL")) return 0;
   return loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
 }
 
@@ -74,24 +76,27 @@ int32_t section_id(const DEV_BASIC_INFO* basic_info, int32_t x, int32_t parts) {
 
 // Data written from a file must stay inside its data type: an index outside it is
 // reported and nothing is written.
-bool fits_data_type(const ASMDB_BLOCK_INFO* info, int type, unsigned index) {
-  return FABGEN3_CHECK(index < info->get_size(data_type(type)), "index < block_info->get_size(data_type)");
+bool fits_data_type(const ASMDB_BLOCK_INFO* info, int type, unsigned index,
+                    const char* report_path = FABGEN3_THIS_FILE) {
+  return FABGEN3_CHECK_AT(report_path, index < info->get_size(data_type(type)),
+                          "index < block_info->get_size(data_type)");
 }
 
 // One number of a function name, read from the character after `letter_pos` (from the
 // name's start when the letter was not found): the digits counted from 1, answered
 // counted from 0 (-1 when there are none). Accumulates in unsigned 32-bit arithmetic.
-int32_t scan_number_after(const std::string& func_name, std::string::size_type letter_pos, const char* not_digit) {
+int32_t scan_number_after(const std::string& func_name, std::string::size_type letter_pos, const char* not_digit,
+                          const char* report_path) {
   std::string::size_type pos = letter_pos == std::string::npos ? 0 : letter_pos + 1;
   const auto is_digit = [&func_name](std::string::size_type p) {
     return p < func_name.size() && std::isdigit(static_cast<unsigned char>(func_name[p])) != 0;
   };
-  if (!is_digit(pos)) FABGEN3_REPORT(not_digit);
+  if (!is_digit(pos)) FABGEN3_REPORT_AT(report_path, not_digit);
   uint32_t value = 0;
   unsigned count = 0;
   for (; is_digit(pos); ++pos, ++count) {
     // More than three digits: a warning, the digit still counts.
-    FABGEN3_CHECK(count < 3, "count < 4");
+    FABGEN3_CHECK_AT(report_path, count < 3, "count < 4");
     value = value * 10u + static_cast<uint32_t>(func_name[pos] - '0');
   }
   return static_cast<int32_t>(value - 1u);
@@ -145,16 +150,16 @@ bool fabgen3_compare_rba_coord_map_entry_by_sec_y_x(const FABGEN3_BROMIX_RBA_COO
   return a->get_x() > b->get_x();
 }
 
-void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col) {
+void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col, const char* report_path) {
   const std::string::size_type temp = func_name.find('P');
   // Both letters are looked for from the 'P' on, so an 'R' before it is never taken.
   const std::string::size_type row_start = temp == std::string::npos ? std::string::npos : func_name.find('R', temp);
   const std::string::size_type col_start = temp == std::string::npos ? std::string::npos : func_name.find('C', temp);
-  FABGEN3_CHECK(temp != std::string::npos, "temp != STL_STRING::npos");
-  FABGEN3_CHECK(row_start != std::string::npos, "row_start != STL_STRING::npos");
-  FABGEN3_CHECK(col_start != std::string::npos, "col_start != STL_STRING::npos");
-  *row = scan_number_after(func_name, row_start, "isdigit(func_name[row_start])");
-  *col = scan_number_after(func_name, col_start, "isdigit(func_name[col_start])");
+  FABGEN3_CHECK_AT(report_path, temp != std::string::npos, "temp != STL_STRING::npos");
+  FABGEN3_CHECK_AT(report_path, row_start != std::string::npos, "row_start != STL_STRING::npos");
+  FABGEN3_CHECK_AT(report_path, col_start != std::string::npos, "col_start != STL_STRING::npos");
+  *row = scan_number_after(func_name, row_start, "isdigit(func_name[row_start])", report_path);
+  *col = scan_number_after(func_name, col_start, "isdigit(func_name[col_start])", report_path);
 }
 
 ASMDB_DIRT_INNER* FABGEN3_BROMIX_RBA_COORD_MAP::get_pll_dirt_node() {
@@ -419,9 +424,11 @@ const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS] = {
 
 bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, const FABGEN3_TABLE_RUN* runs,
                              unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
-                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map) {
+                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN3_TABLE_EXTRAS* extras) {
+  static const FABGEN3_TABLE_EXTRAS kNoExtras;
+  if (extras == nullptr) extras = &kNoExtras;
   // Kept across rows so that a row reads its tokens without allocating.
-  std::string token, input_name, driver_name, tag;
+  std::string token, input_name, driver_name, tag, probe, name, other_name;
   bool more = parser->read_rba_table_prefix(file);
   for (unsigned k = 0; k < num_runs; ++k) {
     const FABGEN3_TABLE_RUN& run = runs[k];
@@ -436,7 +443,11 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
         case FABGEN3_TABLE_ROW_CLOCK_DRIVER: {
           uint32_t rba_row = 0, rba_col = 0, unused = 0;
           file >> rba_row >> rba_col >> token >> unused >> token >> input_name;
-          for (unsigned t = 7; t <= run.tokens; ++t) file >> (t == run.driver_token ? driver_name : token);
+          for (unsigned t = 7; t <= run.tokens; ++t)
+            file >> (t == run.driver_token ? driver_name : t == run.probe_token ? probe : token);
+          // Asked afresh for every row, once its tabled tokens are read.
+          if (run.extra_tokens > 0 && extras->has_extra_tokens && extras->has_extra_tokens(rba_row, rba_col, probe))
+            for (unsigned t = 0; t < run.extra_tokens; ++t) file >> token;
           if (std::strstr(driver_name.c_str(), run.driver_marker) != nullptr)
             on_corein(max_x - rba_col, max_y - rba_row, input_name, block_type(run.block_type), driver_name);
           break;
@@ -451,6 +462,16 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
             addr_map->store(col, row, tag, col, first);
           break;
         }
+        case FABGEN3_TABLE_ROW_DPRIO_MAP:
+          file >> name >> other_name;
+          // A row the store refuses ends the section there, unread further.
+          if (extras->on_dprio_map && !extras->on_dprio_map(name, other_name)) return false;
+          break;
+        case FABGEN3_TABLE_ROW_RPI:
+          file >> name >> other_name;
+          // Filed under the second token.
+          if (extras->on_rpi) extras->on_rpi(other_name, name);
+          break;
       }
       more = parser->read_rba_table_prefix(file);
     }
@@ -458,22 +479,177 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
   return more;
 }
 
-// ================================================================ family builder
+// ================================================================ "$BLOCKS" rows
+
+const FABGEN3_BLOCK_DATA_KIND FABGEN3_MEAB_BLOCK_ROWS = {kBlockMeab, kElementMeab, -1, 1, 1, 1, 1, 2, 2};
+const FABGEN3_BLOCK_DATA_KIND FABGEN3_MAC_BLOCK_ROWS = {kBlockMac, kElementMac, -1, 4, 1, 1, 1, 2, 2};
+const FABGEN3_BLOCK_DATA_KIND FABGEN3_MRAM_BLOCK_ROWS = {kBlockMram, kElementMram, -1, 8, 1, 1, 1, 2, 2};
 
 namespace {
 
-// A block builder without a constructor of its own: created, then its first three fields
-// filled in.
-template <class RECORD>
-RECORD* new_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
-  RECORD* record = FABGEN3_NEW(RECORD);
-  record->m_basic_info = basic_info;
-  record->m_die_info = die_info;
-  record->m_dirt = dirt;
-  return record;
+// One row's block data: `kind.num_values` values from `first` on into data type `type` at
+// `index`.
+void add_block_values(ASMDB_BLOCK_INFO* info, const FABGEN3_BLOCK_DATA_KIND& kind,
+                      const FABGEN_JEV_RBA_LINE_PARSER* parser, int type, unsigned first, unsigned index) {
+  if (kind.num_values == 1)
+    info->add_block_data(data_type(type), parser->get_block_value(first), index);
+  else
+    info->add_block_data(data_type(type), parser->get_block_value(first), parser->get_block_value(first + 1), index);
 }
 
 }  // namespace
+
+bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                             const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
+                             FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path) {
+  for (unsigned k = 0; k < num_runs; ++k) {
+    const FABGEN3_BLOCK_RUN& run = runs[k];
+    // Absent in logic-block-only mode, and for blocks the die does not have.
+    ASMDB_BLOCK_INFO* const info =
+        run.use == FABGEN3_BLOCK_ROW_DATA ? die->get_block_info(block_type(run.kind->block_type)) : nullptr;
+    bool first = true;  // no row of the kind has given data yet
+    while (more && parser->get_block_name() == run.prefix) {
+      switch (run.use) {
+        case FABGEN3_BLOCK_ROW_DATA: {
+          const FABGEN3_BLOCK_DATA_KIND& kind = *run.kind;
+          parser->calculate_sw_block_coordinates(kind.x_scale, kind.y_scale);
+          const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(kind.element);
+          const int index =
+              kind.z < 0 ? parser->calculate_block_index(element) : parser->calculate_block_index(element, kind.z);
+          if (info == nullptr || index == -1 ||
+              !fits_data_type(info, kind.data_type, static_cast<unsigned>(index), report_path))
+            break;
+          add_block_values(info, kind, parser, kind.data_type, kind.first_value, static_cast<unsigned>(index));
+          if (first && fits_data_type(info, kind.first_row_data_type, 0, report_path))
+            add_block_values(info, kind, parser, kind.first_row_data_type, kind.first_value + kind.num_values, 0);
+          first = false;
+          break;
+        }
+        case FABGEN3_BLOCK_ROW_PLL_LR:
+          parser->calculate_sw_block_coordinates(1, 1);
+          rba_coord_map->add_pll_rba_block_info(parser, block_type(kBlockLvdsPll));
+          break;
+        case FABGEN3_BLOCK_ROW_PLL_TB:
+          parser->calculate_sw_block_coordinates(1, 2);
+          rba_coord_map->add_pll_rba_block_info(parser, block_type(kBlockGeneralPll));
+          break;
+        case FABGEN3_BLOCK_ROW_DROPPED:
+          break;
+      }
+      more = parser->read_rba_blocks_prefix(file);
+    }
+  }
+  return more;
+}
+
+bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
+                                 const char* section, const char* label, const char* report_path) {
+  if (parser.get_section_name() != section || file.get_end_flag()) return false;
+  CERR << label << parser.get_prefix() << std::endl;
+  CERR << "RBA line: " << parser.get_line_number() << std::endl;
+  FABGEN3_REPORT_AT(report_path, "the RBA file has not been completely processed");
+  return true;
+}
+
+// ================================================================ coordinate services
+
+void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                     const std::string& func_name, uint32_t* out_x, uint32_t* out_y,
+                                     const char* report_path) {
+  int32_t row = -1, col = -1;
+  fabgen3_scan_rba_func_name(func_name, &row, &col, report_path);
+  const uint32_t x_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_X, report_path));
+  const uint32_t y_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_Y, report_path));
+  // The name counts rows and columns from 1 in the table's frame; the map is keyed turned
+  // over against the largest index (extent - 1).
+  const uint32_t sw_block_row = y_extent - static_cast<uint32_t>(row) - 2u;
+  const uint32_t sw_block_col = x_extent - static_cast<uint32_t>(col) - 2u;
+  std::string tag;
+  FABGEN3_CHECK_AT(report_path, addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
+                   "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
+}
+
+void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                          const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, DEV_LOCATION& loc,
+                                          const std::string& func_name, uint32_t* first, uint32_t* second,
+                                          const char* report_path) {
+  // A block missing from the address map leaves the place at (0, 0).
+  uint32_t x = 0, y = 0;
+  fabgen3_calculate_dpa_sw_coords(basic_info, addr_map, func_name, &x, &y, report_path);
+  loc[DEV_LOCATION_X] = static_cast<int>(x);
+  loc[DEV_LOCATION_Y] = static_cast<int>(y);
+  const DEV_ELEMENT_DESC* const desc_67 = basic_info->get_element_by_enum(kElementSerdes67);
+  const DEV_ELEMENT_DESC* const desc_66 = basic_info->get_element_by_enum(kElementSerdes66);
+  // Without the element description there is no instance to name: that output stays.
+  loc[DEV_LOCATION_Z] = kZSerdes66;
+  if (FABGEN3_CHECK_AT(report_path, desc_66 != nullptr, "elem_desc != NULL")) {
+    const uint32_t gid = die_info->get_gid_at_location(loc, desc_66);
+    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    *second = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
+  }
+  loc[DEV_LOCATION_Z] = kZSerdes67;
+  if (FABGEN3_CHECK_AT(report_path, desc_67 != nullptr, "elem_desc != NULL")) {
+    const uint32_t gid = die_info->get_gid_at_location(loc, desc_67);
+    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    *first = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
+  }
+}
+
+void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                          const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
+                                          uint32_t* out_y, const char* report_path) {
+  FABGEN3_CHECK_AT(report_path, addr_map->get(rba_line_parser, nullptr, out_x, out_y),
+                   "this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)");
+}
+
+// ================================================================ shared build steps
+
+ASMDB_BLOCK_INFO* fabgen3_add_bromix_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
+                                                       DEV_DIE_INFO* die_info, uint32_t count, int type, int element,
+                                                       const char* report_path) {
+  const DEV_ELEMENT_DESC* elem_desc = basic_info->get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(element));
+  // Without the element the block has no instances.
+  const unsigned num_instances = FABGEN3_CHECK_AT(report_path, elem_desc != nullptr, "elem_desc != NULL")
+                                     ? die_info->get_num_instances(elem_desc)
+                                     : 0;
+  ASMDB_BLOCK_INFO* info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(type), count);
+  info->initialize_data_type(data_type(1), num_instances);
+  info->initialize_data_type(data_type(2), 1);
+  die->add_block_info(info);
+  return info;
+}
+
+void fabgen3_add_bromix_pll_block_descriptions(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                               ASMDB_BLOCK_INFO** general_info, ASMDB_BLOCK_INFO** lvds_info,
+                                               const char* report_path) {
+  // The PLL census: general PLLs are kind 27, LVDS PLLs kind 31.
+  const DEV_ELEMENT_DESC* elem_desc = basic_info->get_element_by_enum(kElementPll);
+  const unsigned num_plls = FABGEN3_CHECK_AT(report_path, elem_desc != nullptr, "elem_desc != NULL")
+                                ? die_info->get_num_instances(elem_desc)
+                                : 0;
+  unsigned num_general = 0, num_lvds = 0;
+  for (unsigned i = 0; i < num_plls; ++i) {
+    const uint32_t gid = die_info->get_gid_of_instance(elem_desc, i);
+    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    const int kind = die_info->get_kind_of_gid(gid, 0);
+    if (kind == kKindGeneralPll)
+      ++num_general;
+    else if (kind == kKindLvdsPll)
+      ++num_lvds;
+    else
+      FABGEN3_REPORT_AT(report_path, "Unknow PLL type");
+  }
+  *general_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockGeneralPll), 0u);
+  (*general_info)->initialize_data_type(data_type(3), num_general);
+  (*general_info)->initialize_data_type(data_type(8), 1);
+  die->add_block_info(*general_info);
+  *lvds_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockLvdsPll), 0u);
+  (*lvds_info)->initialize_data_type(data_type(3), num_lvds);
+  (*lvds_info)->initialize_data_type(data_type(8), 1);
+  die->add_block_info(*lvds_info);
+}
+
+// ================================================================ family builder
 
 FABGEN3_BROMIX_UNIFIED_BUILDER::FABGEN3_BROMIX_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                                const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
@@ -491,34 +667,10 @@ FABGEN3_BROMIX_UNIFIED_BUILDER::FABGEN3_BROMIX_UNIFIED_BUILDER(const DEV_BASIC_I
   FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
                 "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
 
-  ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
   // A constructor that throws leaves no destructor to run: give back what was created and
   // loaded so far before the exception goes on.
   try {
-    m_rba_coord_map = FABGEN3_NEW(FABGEN3_BROMIX_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
-    m_addr_map = FABGEN3_NEW(FABGEN3_BROMIX_ADDRESS_MAP, m_basic_info, m_die_info, m_dirt);
-    m_lab_builder = FABGEN3_NEW(FABGEN3_BROMIX_LAB_BUILDER, m_basic_info, m_die_info, dirt_inner);
-
-    m_meab_builder = new_record<FABGEN3_BROMIX_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mram_builder = new_record<FABGEN3_BROMIX_MRAM_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mac_builder = new_record<FABGEN3_BROMIX_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_option_reg_builder = new_record<FABGEN3_BROMIX_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    // The BROMIX PLL operations never ask for their owner.
-    m_pll_builder = new_record<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_pll_builder->m_unified_builder = nullptr;
-    m_dll_builder = new_record<FABGEN3_BROMIX_DLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_dll_builder->m_addr_map = m_addr_map;
-    m_dqs_logic_builder =
-        FABGEN3_NEW(FABGEN3_BROMIX_DQS_LOGIC_BUILDER, m_basic_info, m_die_info, pad_info, m_dirt, m_addr_map);
-
-    m_tsd_builder = new_record<FABGEN3_BROMIX_TSD_BUILDER>(m_basic_info, m_die_info, m_dirt);
-
-    m_clocks_builder = FABGEN3_NEW(FABGEN3_BROMIX_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this);
-    m_serdes_dpa_builder =
-        FABGEN3_NEW(FABGEN3_BROMIX_SERDES_DPA_BUILDER, m_basic_info, m_die_info, m_dirt, m_addr_map, m_rba_coord_map);
-    // Last: every member it may look at is set by now.
-    m_io_builder = FABGEN3_NEW(FABGEN3_BROMIX_IO_BUILDER, m_basic_info, m_die_info, pad_info, dirt_inner,
-                               m_rba_coord_map, m_addr_map, this);
+    fabgen3_create_bromix_members(*this, pad_info, m_dirt);
   } catch (...) {
     release_die_data();
     delete_owned_objects();
@@ -563,18 +715,6 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::delete_owned_objects() {
   release(m_addr_map);
 }
 
-ASMDB_BLOCK_INFO* FABGEN3_BROMIX_UNIFIED_BUILDER::add_block_description(ASMDB_DIE* die, int type, int element) {
-  const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(element));
-  // Without the element the block has no instances.
-  const unsigned num_instances =
-      FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
-  ASMDB_BLOCK_INFO* info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(type), m_int_data_8);
-  info->initialize_data_type(data_type(1), num_instances);
-  info->initialize_data_type(data_type(2), 1);
-  die->add_block_info(info);
-  return info;
-}
-
 ASMDB_DIE* FABGEN3_BROMIX_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
   (void)basic_info;  // the die follows the information given at construction
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7_times_8, false, m_int_data_9, 0u, m_int_data_11);
@@ -582,43 +722,7 @@ ASMDB_DIE* FABGEN3_BROMIX_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
   // with everything already added to it.
   try {
     m_lab_builder->build_asmdb_for_lab_and_mlab(die, m_int_data_8);
-    m_io_builder->build_io_groups(die);
-    m_meab_builder->build_meab_groups(die, add_block_description(die, kBlockMeab, kElementMeab));
-    m_mram_builder->build_mram_groups(die, add_block_description(die, kBlockMram, kElementMram));
-    m_mac_builder->build_mac_groups(die, add_block_description(die, kBlockMac, kElementMac));
-
-    // The PLL census: general PLLs are kind 27, LVDS PLLs kind 31.
-    const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(kElementPll);
-    const unsigned num_plls =
-        FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
-    unsigned num_general = 0, num_lvds = 0;
-    for (unsigned i = 0; i < num_plls; ++i) {
-      const uint32_t gid = m_die_info->get_gid_of_instance(elem_desc, i);
-      FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-      const int kind = m_die_info->get_kind_of_gid(gid, 0);
-      if (kind == kKindGeneralPll)
-        ++num_general;
-      else if (kind == kKindLvdsPll)
-        ++num_lvds;
-      else
-        FABGEN3_REPORT("Unknow PLL type");
-    }
-    ASMDB_BLOCK_INFO* const general_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockGeneralPll), 0u);
-    general_info->initialize_data_type(data_type(3), num_general);
-    general_info->initialize_data_type(data_type(8), 1);
-    die->add_block_info(general_info);
-    ASMDB_BLOCK_INFO* const lvds_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockLvdsPll), 0u);
-    lvds_info->initialize_data_type(data_type(3), num_lvds);
-    lvds_info->initialize_data_type(data_type(8), 1);
-    die->add_block_info(lvds_info);
-    m_pll_builder->build_bromix_pll_groups(die, lvds_info, general_info, m_rba_coord_map);
-
-    m_serdes_dpa_builder->build_serdes_dpa_groups(die);
-    m_dll_builder->build_dll_groups(die);
-    m_dqs_logic_builder->build_dqs_logic_groups(die);
-    m_clocks_builder->build_clocks_groups(die);
-    m_option_reg_builder->build_option_reg_groups(die);
-    m_tsd_builder->build_tsd_groups(die);
+    fabgen3_build_bromix_block_groups(*this, die, FABGEN3_THIS_FILE);
   } catch (...) {
     FABGEN3_DELETE(die);
     throw;
@@ -659,75 +763,26 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& fi
   parser->read_rba_blocks_prefix(file);
   bool more = m_lab_builder->read_rba_blocks_lab(file, parser, die);
 
-  // Groups of rows in the order they must come: what each does with its rows.
-  enum ROW_ACTION { kDrop, kMeab, kMac, kMram, kPllLr, kPllTb };
-  struct BLOCK_RUN {
-    const char* prefix;
-    ROW_ACTION action;
+  // Kinds of rows in the order they must come.
+  static const FABGEN3_BLOCK_RUN kBeforePlls[] = {
+      {"M", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MEAB_BLOCK_ROWS},  {"D", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MAC_BLOCK_ROWS},
+      {"MR", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MRAM_BLOCK_ROWS}, {"IH", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
+      {"LABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"MLABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
+      {"MEABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},          {"DSPVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
+      {"IRHCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"IRVCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
+      {"IOHCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"IOVCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
+      {"PLL_LRCFF", FABGEN3_BLOCK_ROW_PLL_LR, nullptr},         {"PLL_TBCFF", FABGEN3_BLOCK_ROW_PLL_TB, nullptr},
   };
-  static const BLOCK_RUN kBeforePlls[] = {
-      {"M", kMeab},       {"D", kMac},        {"MR", kMram},         {"IH", kDrop},         {"LABVIO", kDrop},
-      {"MLABVIO", kDrop}, {"MEABVIO", kDrop}, {"DSPVIO", kDrop},     {"IRHCFF", kDrop},     {"IRVCFF", kDrop},
-      {"IOHCFF", kDrop},  {"IOVCFF", kDrop},  {"PLL_LRCFF", kPllLr}, {"PLL_TBCFF", kPllTb},
+  static const FABGEN3_BLOCK_RUN kAfterPlls[] = {
+      {"C", FABGEN3_BLOCK_ROW_DROPPED, nullptr},      {"CCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
+      {"DDRCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr}, {"OCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
+      {"E", FABGEN3_BLOCK_ROW_DROPPED, nullptr},      {"TCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
   };
-  static const BLOCK_RUN kAfterPlls[] = {
-      {"C", kDrop}, {"CCFF", kDrop}, {"DDRCFF", kDrop}, {"OCFF", kDrop}, {"E", kDrop}, {"TCFF", kDrop},
-  };
-  // A memory or DSP row: software coordinates at the kind's scale, the block index there,
-  // data type 1 at that index; the first row that adds data also gives data type 2, whose
-  // one entry is at 0. A row without a block adds nothing.
-  struct RECORDED_KIND {
-    int block_type;
-    int element;
-    unsigned x_scale;
-    ASMDB_BLOCK_INFO* info;
-    bool first;
-  };
-  RECORDED_KIND kinds[3] = {{kBlockMeab, kElementMeab, 1, nullptr, true},
-                            {kBlockMac, kElementMac, 4, nullptr, true},
-                            {kBlockMram, kElementMram, 8, nullptr, true}};
-  for (RECORDED_KIND& kind : kinds) kind.info = die->get_block_info(block_type(kind.block_type));
-  const auto record = [parser](RECORDED_KIND& kind) {
-    parser->calculate_sw_block_coordinates(kind.x_scale, 1);
-    const int index = parser->calculate_block_index(static_cast<DEV_ELEMENT_ENUM>(kind.element));
-    if (kind.info == nullptr || index == -1 || !fits_data_type(kind.info, 1, static_cast<unsigned>(index))) return;
-    kind.info->add_block_data(data_type(1), parser->get_block_value(1), parser->get_block_value(2),
-                              static_cast<unsigned>(index));
-    if (!kind.first) return;
-    kind.info->add_block_data(data_type(2), parser->get_block_value(3), parser->get_block_value(4), 0u);
-    kind.first = false;
-  };
-  const auto take_runs = [&](const BLOCK_RUN* runs, std::size_t num_runs) {
-    for (std::size_t k = 0; k < num_runs; ++k) {
-      while (more && parser->get_block_name() == runs[k].prefix) {
-        switch (runs[k].action) {
-          case kMeab:
-            record(kinds[0]);
-            break;
-          case kMac:
-            record(kinds[1]);
-            break;
-          case kMram:
-            record(kinds[2]);
-            break;
-          case kPllLr:
-            parser->calculate_sw_block_coordinates(1, 1);
-            m_rba_coord_map->add_pll_rba_block_info(parser, block_type(kBlockLvdsPll));
-            break;
-          case kPllTb:
-            parser->calculate_sw_block_coordinates(1, 2);
-            m_rba_coord_map->add_pll_rba_block_info(parser, block_type(kBlockGeneralPll));
-            break;
-          case kDrop:
-            break;
-        }
-        more = parser->read_rba_blocks_prefix(file);
-      }
-    }
-  };
-  take_runs(kBeforePlls, sizeof kBeforePlls / sizeof kBeforePlls[0]);
+  more = fabgen3_read_block_runs(file, parser, die, kBeforePlls, sizeof kBeforePlls / sizeof kBeforePlls[0], more,
+                                 m_rba_coord_map, FABGEN3_THIS_FILE);
   m_rba_coord_map->process_pll_blocks(die, true);
-  take_runs(kAfterPlls, sizeof kAfterPlls / sizeof kAfterPlls[0]);
+  fabgen3_read_block_runs(file, parser, die, kAfterPlls, sizeof kAfterPlls / sizeof kAfterPlls[0], more,
+                          m_rba_coord_map, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
@@ -752,45 +807,22 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file
                                                            FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading CRAM"
        << "\n";
-  bool more = parser->read_rba_cram_prefix(file);
-  if (more) more = m_lab_builder->read_rba_cram_lab(file, parser, die);
-  if (more) more = m_lab_builder->read_rba_cram_mlab(file, parser, die);
-  if (more) more = m_io_builder->read_rba_cram_io(file, parser, die);
-  if (more) more = m_meab_builder->read_rba_cram_meab(file, parser, die);
-  if (more) more = m_mram_builder->read_rba_cram_mram(file, parser, die);
-  if (more) more = m_mac_builder->read_rba_cram_mac(file, parser, die);
-  if (more) more = m_clocks_builder->read_rba_cram_clockspine(file, parser, die);
+  bool more = fabgen3_read_bromix_cram_chain(*this, file, parser, die);
   // Check lines of the configuration memory: nothing to set.
-  while (more && parser->get_prefix() == "E_CRAMEDCRC") more = parser->read_rba_cram_prefix(file);
-  while (more && parser->get_prefix() == "E_CRAMEDCRC_MLAB_CNT") more = parser->read_rba_cram_prefix(file);
-
-  // A file that ends inside "$CRAM" keeps the section name but leaves no line waiting;
-  // the end check of read_rba reports that case.
-  if (parser->get_section_name() == "$CRAM" && !file.get_end_flag()) {
-    CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
-    CERR << "RBA line: " << parser->get_line_number() << std::endl;
-    FABGEN3_REPORT("the RBA file has not been completely processed");
-  }
+  static const FABGEN3_PREFIX_RUN kCheckRuns[] = {{"E_CRAMEDCRC", 0}, {"E_CRAMEDCRC_MLAB_CNT", 1}};
+  if (more)
+    fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, kCheckRuns,
+                             sizeof kCheckRuns / sizeof kCheckRuns[0]);
+  // The end check of read_rba reports a file that ends inside "$CRAM".
+  fabgen3_report_rba_leftover(file, *parser, "$CRAM", "RBA bit type: ", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading CFF"
        << "\n";
-  bool more = parser->read_rba_cff_prefix(file);
-  if (more) more = m_serdes_dpa_builder->read_rba_cff_serdes_dpa(file, parser, die);
-  if (more) more = m_pll_builder->read_bromix_rba_cff_pll_h(file, parser, die);
-  if (more) more = m_pll_builder->read_bromix_rba_cff_pll_v(file, parser, die);
-  if (more) more = m_io_builder->read_rba_cff_io(file, parser, die);
-  if (more) more = m_clocks_builder->read_rba_cff_clockspine(file, parser, die);
-  if (more) more = m_io_builder->read_rba_cff_oct(file, parser, die);
-  // The TSD reader takes every line whose name contains "T_CFFADCTSD", but only a run that
-  // starts with the exact name is handed to it. A reader that takes nothing ends the loop.
-  while (more && parser->get_cff_name() == "T_CFFADCTSD") {
-    const unsigned line = parser->get_line_number();
-    more = m_tsd_builder->read_rba_cff_tsd(file, parser, die);
-    if (more && parser->get_line_number() == line) break;
-  }
+  const bool more = fabgen3_read_bromix_cff_head(*this, file, parser, die);
+  fabgen3_read_bromix_cff_tail(*this, file, parser, die, more);
   // A line no reader took is caught by the end check of read_rba.
 }
 
@@ -798,46 +830,17 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_dpa_sw_coords(const std::string& func_name, uint32_t* out_x,
                                                              uint32_t* out_y) {
-  int32_t row = -1, col = -1;
-  fabgen3_scan_rba_func_name(func_name, &row, &col);
-  const uint32_t x_extent = static_cast<uint32_t>(location_extent(m_basic_info, DEV_LOCATION_X));
-  const uint32_t y_extent = static_cast<uint32_t>(location_extent(m_basic_info, DEV_LOCATION_Y));
-  // The name counts rows and columns from 1 in the table's frame; the map is keyed turned
-  // over against the largest index (extent - 1).
-  const uint32_t sw_block_row = y_extent - static_cast<uint32_t>(row) - 2u;
-  const uint32_t sw_block_col = x_extent - static_cast<uint32_t>(col) - 2u;
-  std::string tag;
-  FABGEN3_CHECK(m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
-                "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
+  fabgen3_calculate_dpa_sw_coords(m_basic_info, m_addr_map, func_name, out_x, out_y, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_serdes_dpa_indexes(const std::string& func_name, uint32_t* first,
                                                                   uint32_t* second) {
-  // A block missing from the address map leaves the place at (0, 0).
-  uint32_t x = 0, y = 0;
-  calculate_dpa_sw_coords(func_name, &x, &y);
   DEV_LOCATION loc;
-  loc[DEV_LOCATION_X] = static_cast<int>(x);
-  loc[DEV_LOCATION_Y] = static_cast<int>(y);
-  const DEV_ELEMENT_DESC* const desc_67 = m_basic_info->get_element_by_enum(kElementSerdes67);
-  const DEV_ELEMENT_DESC* const desc_66 = m_basic_info->get_element_by_enum(kElementSerdes66);
-  // Without the element description there is no instance to name: that output stays.
-  loc[DEV_LOCATION_Z] = kZSerdes66;
-  if (FABGEN3_CHECK(desc_66 != nullptr, "elem_desc != NULL")) {
-    const uint32_t gid = m_die_info->get_gid_at_location(loc, desc_66);
-    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    *second = static_cast<uint32_t>(m_die_info->get_instance_index_of_gid(gid));
-  }
-  loc[DEV_LOCATION_Z] = kZSerdes67;
-  if (FABGEN3_CHECK(desc_67 != nullptr, "elem_desc != NULL")) {
-    const uint32_t gid = m_die_info->get_gid_at_location(loc, desc_67);
-    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    *first = static_cast<uint32_t>(m_die_info->get_instance_index_of_gid(gid));
-  }
+  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, loc, func_name, first, second,
+                                       FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_address_map_coordinates(
     const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x, uint32_t* out_y) {
-  FABGEN3_CHECK(m_addr_map->get(rba_line_parser, nullptr, out_x, out_y),
-                "this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)");
+  fabgen3_read_address_map_coordinates(m_addr_map, rba_line_parser, out_x, out_y, FABGEN3_THIS_FILE);
 }
