@@ -260,6 +260,23 @@ TEST_F(FabgenHostToolTest, BromixExampleRunsClean) {
   EXPECT_NE(std::find(types.begin(), types.end(), 44), types.end());
 }
 
+// The MOLTA example: a die with transceivers read to the end ("$DPRIO" included) without a
+// report, with the transceiver CFF block description beside the BROMIX ones.
+TEST_F(FabgenHostToolTest, MoltaExampleRunsClean) {
+  const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.json";
+  const std::string rba = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.rba";
+  const RUN run = run_tool({"--device", device, "--rba", rba, "--out", m_out, "--quiet"});
+  ASSERT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << describe(run);
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  EXPECT_TRUE(die.at("reports").empty());
+  std::vector<int> types;
+  for (const nlohmann::json& b : die.at("blocks")) types.push_back(b.at("type").get<int>());
+  EXPECT_EQ(types, (std::vector<int>{17, 19, 38, 39, 40, 44, 42, 228}));
+  const nlohmann::json& log = die.at("log");
+  EXPECT_NE(std::find(log.begin(), log.end(), "Reading DPRIO"), log.end());
+}
+
 // In a sanitizer build the tool runs under LeakSanitizer: anything the host or the plug-in
 // leaks over the example is reported when the tool exits, and its exit status then fails.
 TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {
