@@ -19,6 +19,7 @@
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_tsd.h"
+#include "fabgen3_veska.h"
 #include "fabgen_unified_base_export.h"
 
 // A block builder without a constructor of its own: created, then its first three fields
@@ -97,6 +98,26 @@ void fabgen3_build_bromix_block_groups(FAMILY_BUILDER& b, ASMDB_DIE* die, const 
   b.m_clocks_builder->build_clocks_groups(die);
   b.m_option_reg_builder->build_option_reg_groups(die);
   b.m_tsd_builder->build_tsd_groups(die);
+}
+
+// From the first section's name through "$CFF": the version section (its name is not
+// compared), then "$BLOCKS", "$TABLES", "$CRAM" and "$CFF", each section's reader called
+// whether or not the parser stands on its name; a different name is reported under
+// `report_path`.
+template <class FAMILY_BUILDER>
+void fabgen3_read_bromix_rba_sections(FAMILY_BUILDER& b, FABGEN_RBA_FILE& file,
+                                      FABGEN_JEV_RBA_LINE_PARSER_WITH_Z& rba_line_parser, ASMDB_DIE* die,
+                                      const char* report_path) {
+  rba_line_parser.read_section_name(file);
+  b.read_rba_version_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$BLOCKS", report_path, __LINE__);
+  b.read_rba_blocks_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$TABLES", report_path, __LINE__);
+  b.read_rba_tables_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$CRAM", report_path, __LINE__);
+  b.read_rba_cram_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$CFF", report_path, __LINE__);
+  b.read_rba_cff_section(file, &rba_line_parser, die);
 }
 
 // "$CRAM" from its first line through the clock spine: the LAB, MLAB, IO, MEAB, MRAM, MAC

@@ -196,17 +196,8 @@ ASMDB_DIE* FABGEN3_MOLTA_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basi
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
-  rba_line_parser.read_section_name(file);
-  read_rba_version_section(file, &rba_line_parser, die);
-  // Each section is read whether or not the parser stands on its name.
-  fabgen3_check_rba_section_name(rba_line_parser, "$BLOCKS", FABGEN3_THIS_FILE, __LINE__);
-  read_rba_blocks_section(file, &rba_line_parser, die);
-  fabgen3_check_rba_section_name(rba_line_parser, "$TABLES", FABGEN3_THIS_FILE, __LINE__);
-  read_rba_tables_section(file, &rba_line_parser, die);
-  fabgen3_check_rba_section_name(rba_line_parser, "$CRAM", FABGEN3_THIS_FILE, __LINE__);
-  read_rba_cram_section(file, &rba_line_parser, die);
-  fabgen3_check_rba_section_name(rba_line_parser, "$CFF", FABGEN3_THIS_FILE, __LINE__);
-  read_rba_cff_section(file, &rba_line_parser, die);
+  fabgen3_read_bromix_rba_sections(*this, file, rba_line_parser, die, FABGEN3_THIS_FILE);
+  // "$DPRIO" follows only on a die with transceivers.
   if (m_has_hssi) {
     fabgen3_check_rba_section_name(rba_line_parser, "$DPRIO", FABGEN3_THIS_FILE, __LINE__);
     read_rba_dprio_section(file, &rba_line_parser, die);
