@@ -990,16 +990,15 @@ TEST_F(MoltaBuilderTest, ClockDriverRowsReachTheClocksBuilder) {
     FABGEN_JEV_RBA_LINE_PARSER parser(&basic, &die_info);
     parser.read_section_name(file);
     std::vector<COREIN> calls;
-    FABGEN3_TABLE_EXTRAS extras;
-    extras.has_extra_tokens = [](uint32_t r, uint32_t col, const std::string& probe) {
-      return fabgen3_molta_qclk_row_has_extra_tokens(410, r, col, probe);
-    };
     const bool more = fabgen3_read_table_runs(
         file, &parser, FABGEN3_MOLTA_TABLE_RUNS, NUM_MOLTA_TABLE_RUNS, 19, 11,
         [&calls](uint32_t col, uint32_t r, std::string& input, ASMDB_ARCH_GROUP_BLOCK_TYPE type, std::string& driver) {
           calls.emplace_back(col, r, input, static_cast<int>(type), driver);
         },
-        nullptr, &extras);
+        nullptr, nullptr,
+        [](uint32_t r, uint32_t col, const std::string& probe) {
+          return fabgen3_molta_qclk_row_has_extra_tokens(410, r, col, probe);
+        });
     EXPECT_FALSE(more);
     EXPECT_EQ(calls, c.calls);
     EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());

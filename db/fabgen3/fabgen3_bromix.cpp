@@ -12,7 +12,6 @@
 #include "fabgen3_bromix_clocks.h"
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_bromix_dqs_logic.h"
-#include "fabgen3_bromix_family.h"
 #include "fabgen3_bromix_io.h"
 #include "fabgen3_bromix_lab.h"
 #include "fabgen3_bromix_mac.h"
@@ -21,6 +20,7 @@
 #include "fabgen3_bromix_option_reg.h"
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_serdes_dpa.h"
+#include "fabgen3_bromix_steps.h"
 #include "fabgen3_bromix_tsd.h"
 #include "fabgen3_veska.h"
 
@@ -148,6 +148,10 @@ bool fabgen3_compare_rba_coord_map_entry_by_sec_y_x(const FABGEN3_BROMIX_RBA_COO
   if (a->get_section_id() != b->get_section_id()) return a->get_section_id() > b->get_section_id();
   if (a->get_y() != b->get_y()) return a->get_y() > b->get_y();
   return a->get_x() > b->get_x();
+}
+
+void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col) {
+  fabgen3_scan_rba_func_name(func_name, row, col, FABGEN3_THIS_FILE);
 }
 
 void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col, const char* report_path) {
@@ -396,6 +400,126 @@ bool FABGEN3_BROMIX_ADDRESS_MAP::get(uint32_t sw_block_col, uint32_t sw_block_ro
   return true;
 }
 
+// ================================================================ coordinate services
+
+void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                     const std::string& func_name, uint32_t* out_x, uint32_t* out_y,
+                                     const char* report_path) {
+  int32_t row = -1, col = -1;
+  fabgen3_scan_rba_func_name(func_name, &row, &col, report_path);
+  const uint32_t x_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_X, report_path));
+  const uint32_t y_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_Y, report_path));
+  // The name counts rows and columns from 1 in the table's frame; the map is keyed turned
+  // over against the largest index (extent - 1).
+  const uint32_t sw_block_row = y_extent - static_cast<uint32_t>(row) - 2u;
+  const uint32_t sw_block_col = x_extent - static_cast<uint32_t>(col) - 2u;
+  std::string tag;
+  FABGEN3_CHECK_AT(report_path, addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
+                   "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
+}
+
+void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
+                                          const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const std::string& func_name,
+                                          uint32_t* first, uint32_t* second, const char* report_path) {
+  // A block missing from the address map leaves the place at (0, 0).
+  uint32_t x = 0, y = 0;
+  fabgen3_calculate_dpa_sw_coords(basic_info, addr_map, func_name, &x, &y, report_path);
+  DEV_LOCATION loc;
+  loc[DEV_LOCATION_X] = static_cast<int>(x);
+  loc[DEV_LOCATION_Y] = static_cast<int>(y);
+  const DEV_ELEMENT_DESC* const desc_67 = basic_info->get_element_by_enum(kElementSerdes67);
+  const DEV_ELEMENT_DESC* const desc_66 = basic_info->get_element_by_enum(kElementSerdes66);
+  // Without the element description there is no instance to name: that output stays.
+  loc[DEV_LOCATION_Z] = kZSerdes66;
+  if (FABGEN3_CHECK_AT(report_path, desc_66 != nullptr, "elem_desc != NULL")) {
+    const uint32_t gid = die_info->get_gid_at_location(loc, desc_66);
+    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    *second = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
+  }
+  loc[DEV_LOCATION_Z] = kZSerdes67;
+  if (FABGEN3_CHECK_AT(report_path, desc_67 != nullptr, "elem_desc != NULL")) {
+    const uint32_t gid = die_info->get_gid_at_location(loc, desc_67);
+    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    *first = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
+  }
+}
+
+void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                          const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
+                                          uint32_t* out_y, const char* report_path) {
+  FABGEN3_CHECK_AT(report_path, addr_map->get(rba_line_parser, nullptr, out_x, out_y),
+                   "this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)");
+}
+
+// ================================================================ "$BLOCKS" rows
+
+bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                             const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
+                             FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path) {
+  for (unsigned k = 0; k < num_runs; ++k) {
+    const FABGEN3_BLOCK_RUN& run = runs[k];
+    // Looked up whether or not the run has rows; null in logic-block-only mode.
+    ASMDB_BLOCK_INFO* const info = run.use == FABGEN3_BLOCK_ROW_RECORDED || run.use == FABGEN3_BLOCK_ROW_CFF_DATA ||
+                                           run.use == FABGEN3_BLOCK_ROW_CFF_BLOCK
+                                       ? die->get_block_info(block_type(run.block_type))
+                                       : nullptr;
+    bool first = true;  // data type 2 still to come from this run
+    while (more && parser->get_block_name() == run.prefix) {
+      switch (run.use) {
+        case FABGEN3_BLOCK_ROW_RECORDED: {
+          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
+          const int index = parser->calculate_block_index(static_cast<DEV_ELEMENT_ENUM>(run.element));
+          // A row without a block names no entry: -1 is no index.
+          if (info == nullptr || index == -1 || !fits_data_type(info, 1, static_cast<unsigned>(index), report_path))
+            break;
+          info->add_block_data(data_type(1), parser->get_block_value(1), parser->get_block_value(2),
+                               static_cast<unsigned>(index));
+          if (first) {
+            info->add_block_data(data_type(2), parser->get_block_value(3), parser->get_block_value(4), 0u);
+            first = false;
+          }
+          break;
+        }
+        case FABGEN3_BLOCK_ROW_PLL:
+          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
+          rba_coord_map->add_pll_rba_block_info(parser, block_type(run.block_type));
+          break;
+        case FABGEN3_BLOCK_ROW_CFF_DATA:
+          if (info == nullptr) break;
+          info->add_block_data(data_type(3), parser->get_block_value(5), 0u);
+          info->add_block_data(data_type(8), parser->get_block_value(6), 0u);
+          break;
+        case FABGEN3_BLOCK_ROW_CFF_BLOCK: {
+          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
+          const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(run.element);
+          const int index =
+              run.z < 0 ? parser->calculate_block_index(element) : parser->calculate_block_index(element, run.z);
+          if (info == nullptr || index == -1 || !fits_data_type(info, 3, static_cast<unsigned>(index), report_path))
+            break;
+          info->add_block_data(data_type(3), parser->get_block_value(5), static_cast<unsigned>(index));
+          if (first && fits_data_type(info, 8, 0, report_path))
+            info->add_block_data(data_type(8), parser->get_block_value(6), 0u);
+          first = false;
+          break;
+        }
+        case FABGEN3_BLOCK_ROW_DROPPED:
+          break;
+      }
+      more = parser->read_rba_blocks_prefix(file);
+    }
+  }
+  return more;
+}
+
+bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
+                                 const char* section, const char* label, const char* report_path) {
+  if (parser.get_section_name() != section || file.get_end_flag()) return false;
+  CERR << label << parser.get_prefix() << std::endl;
+  CERR << "RBA line: " << parser.get_line_number() << std::endl;
+  FABGEN3_REPORT_AT(report_path, "the RBA file has not been completely processed");
+  return true;
+}
+
 // ================================================================ "$TABLES" rows
 
 const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS] = {
@@ -424,11 +548,10 @@ const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS] = {
 
 bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, const FABGEN3_TABLE_RUN* runs,
                              unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
-                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN3_TABLE_EXTRAS* extras) {
-  static const FABGEN3_TABLE_EXTRAS kNoExtras;
-  if (extras == nullptr) extras = &kNoExtras;
+                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN3_NAME_PAIR_HANDLER& on_name_pair,
+                             const FABGEN3_EXTRA_TOKENS_RULE& has_extra_tokens) {
   // Kept across rows so that a row reads its tokens without allocating.
-  std::string token, input_name, driver_name, tag, probe, name, other_name;
+  std::string token, input_name, driver_name, tag, name_1, name_2, probe;
   bool more = parser->read_rba_table_prefix(file);
   for (unsigned k = 0; k < num_runs; ++k) {
     const FABGEN3_TABLE_RUN& run = runs[k];
@@ -443,13 +566,20 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
         case FABGEN3_TABLE_ROW_CLOCK_DRIVER: {
           uint32_t rba_row = 0, rba_col = 0, unused = 0;
           file >> rba_row >> rba_col >> token >> unused >> token >> input_name;
-          for (unsigned t = 7; t <= run.tokens; ++t)
-            file >> (t == run.driver_token ? driver_name : t == run.probe_token ? probe : token);
+          for (unsigned t = 7; t <= run.tokens; ++t) {
+            const bool marked_place = t == run.driver_token || (run.driver_step != 0 && t > run.driver_token &&
+                                                                (t - run.driver_token) % run.driver_step == 0);
+            if (!marked_place) {
+              file >> (t == run.probe_token ? probe : token);
+              continue;
+            }
+            file >> driver_name;
+            if (std::strstr(driver_name.c_str(), run.driver_marker) != nullptr)
+              on_corein(max_x - rba_col, max_y - rba_row, input_name, block_type(run.block_type), driver_name);
+          }
           // Asked afresh for every row, once its tabled tokens are read.
-          if (run.extra_tokens > 0 && extras->has_extra_tokens && extras->has_extra_tokens(rba_row, rba_col, probe))
+          if (run.extra_tokens > 0 && has_extra_tokens && has_extra_tokens(rba_row, rba_col, probe))
             for (unsigned t = 0; t < run.extra_tokens; ++t) file >> token;
-          if (std::strstr(driver_name.c_str(), run.driver_marker) != nullptr)
-            on_corein(max_x - rba_col, max_y - rba_row, input_name, block_type(run.block_type), driver_name);
           break;
         }
         case FABGEN3_TABLE_ROW_ADDR_MAP_TB:
@@ -462,144 +592,16 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
             addr_map->store(col, row, tag, col, first);
           break;
         }
-        case FABGEN3_TABLE_ROW_DPRIO_MAP:
-          file >> name >> other_name;
-          // A row the store refuses ends the section there, unread further.
-          if (extras->on_dprio_map && !extras->on_dprio_map(name, other_name)) return false;
-          break;
-        case FABGEN3_TABLE_ROW_RPI:
-          file >> name >> other_name;
-          // Filed under the second token.
-          if (extras->on_rpi) extras->on_rpi(other_name, name);
+        case FABGEN3_TABLE_ROW_NAME_PAIR:
+          file >> name_1 >> name_2;
+          // A handler that refuses the row stops the section there.
+          if (on_name_pair && !on_name_pair(run, name_1, name_2)) return false;
           break;
       }
       more = parser->read_rba_table_prefix(file);
     }
   }
   return more;
-}
-
-// ================================================================ "$BLOCKS" rows
-
-const FABGEN3_BLOCK_DATA_KIND FABGEN3_MEAB_BLOCK_ROWS = {kBlockMeab, kElementMeab, -1, 1, 1, 1, 1, 2, 2};
-const FABGEN3_BLOCK_DATA_KIND FABGEN3_MAC_BLOCK_ROWS = {kBlockMac, kElementMac, -1, 4, 1, 1, 1, 2, 2};
-const FABGEN3_BLOCK_DATA_KIND FABGEN3_MRAM_BLOCK_ROWS = {kBlockMram, kElementMram, -1, 8, 1, 1, 1, 2, 2};
-
-namespace {
-
-// One row's block data: `kind.num_values` values from `first` on into data type `type` at
-// `index`.
-void add_block_values(ASMDB_BLOCK_INFO* info, const FABGEN3_BLOCK_DATA_KIND& kind,
-                      const FABGEN_JEV_RBA_LINE_PARSER* parser, int type, unsigned first, unsigned index) {
-  if (kind.num_values == 1)
-    info->add_block_data(data_type(type), parser->get_block_value(first), index);
-  else
-    info->add_block_data(data_type(type), parser->get_block_value(first), parser->get_block_value(first + 1), index);
-}
-
-}  // namespace
-
-bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                             const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
-                             FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path) {
-  for (unsigned k = 0; k < num_runs; ++k) {
-    const FABGEN3_BLOCK_RUN& run = runs[k];
-    // Absent in logic-block-only mode, and for blocks the die does not have.
-    ASMDB_BLOCK_INFO* const info =
-        run.use == FABGEN3_BLOCK_ROW_DATA ? die->get_block_info(block_type(run.kind->block_type)) : nullptr;
-    bool first = true;  // no row of the kind has given data yet
-    while (more && parser->get_block_name() == run.prefix) {
-      switch (run.use) {
-        case FABGEN3_BLOCK_ROW_DATA: {
-          const FABGEN3_BLOCK_DATA_KIND& kind = *run.kind;
-          parser->calculate_sw_block_coordinates(kind.x_scale, kind.y_scale);
-          const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(kind.element);
-          const int index =
-              kind.z < 0 ? parser->calculate_block_index(element) : parser->calculate_block_index(element, kind.z);
-          if (info == nullptr || index == -1 ||
-              !fits_data_type(info, kind.data_type, static_cast<unsigned>(index), report_path))
-            break;
-          add_block_values(info, kind, parser, kind.data_type, kind.first_value, static_cast<unsigned>(index));
-          if (first && fits_data_type(info, kind.first_row_data_type, 0, report_path))
-            add_block_values(info, kind, parser, kind.first_row_data_type, kind.first_value + kind.num_values, 0);
-          first = false;
-          break;
-        }
-        case FABGEN3_BLOCK_ROW_PLL_LR:
-          parser->calculate_sw_block_coordinates(1, 1);
-          rba_coord_map->add_pll_rba_block_info(parser, block_type(kBlockLvdsPll));
-          break;
-        case FABGEN3_BLOCK_ROW_PLL_TB:
-          parser->calculate_sw_block_coordinates(1, 2);
-          rba_coord_map->add_pll_rba_block_info(parser, block_type(kBlockGeneralPll));
-          break;
-        case FABGEN3_BLOCK_ROW_DROPPED:
-          break;
-      }
-      more = parser->read_rba_blocks_prefix(file);
-    }
-  }
-  return more;
-}
-
-bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
-                                 const char* section, const char* label, const char* report_path) {
-  if (parser.get_section_name() != section || file.get_end_flag()) return false;
-  CERR << label << parser.get_prefix() << std::endl;
-  CERR << "RBA line: " << parser.get_line_number() << std::endl;
-  FABGEN3_REPORT_AT(report_path, "the RBA file has not been completely processed");
-  return true;
-}
-
-// ================================================================ coordinate services
-
-void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
-                                     const std::string& func_name, uint32_t* out_x, uint32_t* out_y,
-                                     const char* report_path) {
-  int32_t row = -1, col = -1;
-  fabgen3_scan_rba_func_name(func_name, &row, &col, report_path);
-  const uint32_t x_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_X, report_path));
-  const uint32_t y_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_Y, report_path));
-  // The name counts rows and columns from 1 in the table's frame; the map is keyed turned
-  // over against the largest index (extent - 1).
-  const uint32_t sw_block_row = y_extent - static_cast<uint32_t>(row) - 2u;
-  const uint32_t sw_block_col = x_extent - static_cast<uint32_t>(col) - 2u;
-  std::string tag;
-  FABGEN3_CHECK_AT(report_path, addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
-                   "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
-}
-
-void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
-                                          const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, DEV_LOCATION& loc,
-                                          const std::string& func_name, uint32_t* first, uint32_t* second,
-                                          const char* report_path) {
-  // A block missing from the address map leaves the place at (0, 0).
-  uint32_t x = 0, y = 0;
-  fabgen3_calculate_dpa_sw_coords(basic_info, addr_map, func_name, &x, &y, report_path);
-  loc[DEV_LOCATION_X] = static_cast<int>(x);
-  loc[DEV_LOCATION_Y] = static_cast<int>(y);
-  const DEV_ELEMENT_DESC* const desc_67 = basic_info->get_element_by_enum(kElementSerdes67);
-  const DEV_ELEMENT_DESC* const desc_66 = basic_info->get_element_by_enum(kElementSerdes66);
-  // Without the element description there is no instance to name: that output stays.
-  loc[DEV_LOCATION_Z] = kZSerdes66;
-  if (FABGEN3_CHECK_AT(report_path, desc_66 != nullptr, "elem_desc != NULL")) {
-    const uint32_t gid = die_info->get_gid_at_location(loc, desc_66);
-    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    *second = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
-  }
-  loc[DEV_LOCATION_Z] = kZSerdes67;
-  if (FABGEN3_CHECK_AT(report_path, desc_67 != nullptr, "elem_desc != NULL")) {
-    const uint32_t gid = die_info->get_gid_at_location(loc, desc_67);
-    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    *first = static_cast<uint32_t>(die_info->get_instance_index_of_gid(gid));
-  }
-}
-
-void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
-                                          const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
-                                          uint32_t* out_y, const char* report_path) {
-  FABGEN3_CHECK_AT(report_path, addr_map->get(rba_line_parser, nullptr, out_x, out_y),
-                   "this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)");
 }
 
 // ================================================================ shared build steps
@@ -755,18 +757,25 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& fi
 
   // Kinds of rows in the order they must come.
   static const FABGEN3_BLOCK_RUN kBeforePlls[] = {
-      {"M", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MEAB_BLOCK_ROWS},  {"D", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MAC_BLOCK_ROWS},
-      {"MR", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MRAM_BLOCK_ROWS}, {"IH", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-      {"LABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"MLABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-      {"MEABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},          {"DSPVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-      {"IRHCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"IRVCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-      {"IOHCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"IOVCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-      {"PLL_LRCFF", FABGEN3_BLOCK_ROW_PLL_LR, nullptr},         {"PLL_TBCFF", FABGEN3_BLOCK_ROW_PLL_TB, nullptr},
+      {"M", FABGEN3_BLOCK_ROW_RECORDED, kBlockMeab, kElementMeab, 1, 1},
+      {"D", FABGEN3_BLOCK_ROW_RECORDED, kBlockMac, kElementMac, 4, 1},
+      {"MR", FABGEN3_BLOCK_ROW_RECORDED, kBlockMram, kElementMram, 8, 1},
+      {"IH", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"LABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"MLABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"MEABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"DSPVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"IRHCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"IRVCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"IOHCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"IOVCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"PLL_LRCFF", FABGEN3_BLOCK_ROW_PLL, kBlockLvdsPll, 0, 1, 1},
+      {"PLL_TBCFF", FABGEN3_BLOCK_ROW_PLL, kBlockGeneralPll, 0, 1, 2},
   };
   static const FABGEN3_BLOCK_RUN kAfterPlls[] = {
-      {"C", FABGEN3_BLOCK_ROW_DROPPED, nullptr},      {"CCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-      {"DDRCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr}, {"OCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-      {"E", FABGEN3_BLOCK_ROW_DROPPED, nullptr},      {"TCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
+      {"C", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},      {"CCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"DDRCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0}, {"OCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+      {"E", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},      {"TCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
   };
   more = fabgen3_read_block_runs(file, parser, die, kBeforePlls, sizeof kBeforePlls / sizeof kBeforePlls[0], more,
                                  m_rba_coord_map, FABGEN3_THIS_FILE);
@@ -825,8 +834,7 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_dpa_sw_coords(const std::string& 
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::calculate_serdes_dpa_indexes(const std::string& func_name, uint32_t* first,
                                                                   uint32_t* second) {
-  DEV_LOCATION loc;
-  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, loc, func_name, first, second,
+  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, func_name, first, second,
                                        FABGEN3_THIS_FILE);
 }
 

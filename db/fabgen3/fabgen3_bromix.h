@@ -79,10 +79,10 @@ bool fabgen3_compare_rba_coord_map_entry_by_sec_y_x(const FABGEN3_BROMIX_RBA_COO
 // The row and column that an RBA function name carries after its first 'P': the digits after
 // the first 'R' and the first 'C' at or after that 'P', each counted from 1 in the name and
 // answered counted from 0 (a missing number gives -1). Every irregularity is reported with
-// the failed condition (under `report_path`) and the scan goes on; it never reads past the
-// name.
-void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col,
-                                const char* report_path = "db/fabgen3/fabgen3_bromix");
+// the failed condition and the scan goes on; it never reads past the name.
+void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col);
+// The same for a family builder that shares the scan: its reports carry `report_path`.
+void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col, const char* report_path);
 
 class FABGEN3_BROMIX_RBA_COORD_MAP {
  public:
@@ -185,105 +185,59 @@ class FABGEN3_BROMIX_ADDRESS_MAP {
   int32_t m_max_x;
 };
 
-// ---------------------------------------------------------------- "$TABLES" rows
+// ---------------------------------------------------------------- coordinate services
 
-// What a "$TABLES" reader does with the rows of one table.
-enum FABGEN3_TABLE_ROW_USE {
-  FABGEN3_TABLE_ROW_DROPPED,       // tokens read as text and dropped
-  FABGEN3_TABLE_ROW_CLOCK_DRIVER,  // a clock buffer's core input and its driver
-  FABGEN3_TABLE_ROW_ADDR_MAP_TB,   // address map, top/bottom form: x, tag, row (also y), column
-  FABGEN3_TABLE_ROW_ADDR_MAP_LR,   // address map, left/right form: y, tag, row, column (also x)
-  FABGEN3_TABLE_ROW_DPRIO_MAP,     // transceiver: a CSR bit name and its DPRIO bit name
-  FABGEN3_TABLE_ROW_RPI            // transceiver: an RBA bit name and the RPI name it is filed under
-};
+// The DPA and address-map services of the family builders that keep a BROMIX address map
+// (BROMIX, SORVIK, MOLTA). Each family builder offers them under the same names over its own
+// maps; their reports carry `report_path`, the family builder's source path. Each answers
+// through its outputs and leaves them alone when the address map lacks the block.
 
-// One table of a "$TABLES" section: its rows carry `prefix` (or `other_prefix`, mixed in one
-// run) and `tokens` tokens after it. A clock-driver row holds the buffer's RBA row and column
-// in tokens 1 and 2 (token 4 a number too), the input name in token 6 and the driver name in
-// token `driver_token`; it names a core input when the driver name contains `driver_marker`.
-// Some clock-driver rows carry `extra_tokens` more tokens, when the family's rule says so
-// for the row's place and its token `probe_token`.
-struct FABGEN3_TABLE_RUN {
-  const char* prefix;
-  const char* other_prefix;  // null: none
-  unsigned tokens;
-  FABGEN3_TABLE_ROW_USE use;
-  int block_type;             // clock-driver rows
-  unsigned driver_token;      // clock-driver rows
-  const char* driver_marker;  // clock-driver rows
-  unsigned extra_tokens = 0;  // clock-driver rows
-  unsigned probe_token = 0;   // clock-driver rows with extra tokens
-};
-
-// Receives a clock-driver row that names a core input: the buffer's software column and row
-// (the RBA column and row turned over against the die's largest x and y), the input name,
-// the block type and the driver name.
-using FABGEN3_COREIN_HANDLER = std::function<void(uint32_t sw_col, uint32_t sw_row, std::string& input_name,
-                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::string& driver_name)>;
-
-// What a family with transceivers does with the transceiver rows, and its rule for clock-
-// driver rows with extra tokens. A handler left empty drops its rows' tokens (a die without
-// transceivers).
-struct FABGEN3_TABLE_EXTRAS {
-  // Files a name and its translated name; false stops the section at that row.
-  std::function<bool(std::string& name, std::string& translated_name)> on_dprio_map;
-  std::function<void(const std::string& rpi_name, const std::string& rba_name)> on_rpi;
-  // Whether the clock-driver row at the RBA row and column carries its extra tokens.
-  std::function<bool(uint32_t rba_row, uint32_t rba_col, const std::string& probe)> has_extra_tokens;
-};
-
-// Takes the rows of each table in order, each table's rows as one run, from the waiting row
-// on (a table passed already takes nothing more); address-map rows go to `addr_map`, clock
-// drivers that name a core input to `on_corein`, transceiver rows to `extras`. Leaves the
-// parser on the first row it did not take; true when that row belongs to the section.
-bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, const FABGEN3_TABLE_RUN* runs,
-                             unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
-                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN3_TABLE_EXTRAS* extras = nullptr);
-
-// The tables of a BROMIX "$TABLES" section, in the order they must come.
-constexpr unsigned NUM_BROMIX_TABLE_RUNS = 21;
-extern const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS];
+// Device x and y of the block whose row and column a DPA function name carries.
+void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                     const std::string& func_name, uint32_t* out_x, uint32_t* out_y,
+                                     const char* report_path);
+// Instance numbers of the element-67 block (first, Z 126) and the element-66 block (second,
+// Z 125) at that block's place; the second is written first.
+void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
+                                          const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const std::string& func_name,
+                                          uint32_t* first, uint32_t* second, const char* report_path);
+// Device x and y of the block at the line's software position.
+void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                          const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
+                                          uint32_t* out_y, const char* report_path);
 
 // ---------------------------------------------------------------- "$BLOCKS" rows
 
-// A block kind whose "$BLOCKS" rows give block data. A row is placed at software coordinates
-// of the kind's scale; its block is the instance of `element` there (at Z `z`, or at any Z
-// for -1). It gives `num_values` block values from value `first_value` on to data type
-// `data_type` at the block's index; the first row that gives them also gives the next
-// `num_values` values to `first_row_data_type`, whose one entry is at 0.
-struct FABGEN3_BLOCK_DATA_KIND {
-  int block_type;
-  int element;
-  int z;
-  unsigned x_scale;
-  unsigned y_scale;
-  int data_type;
-  unsigned first_value;
-  int first_row_data_type;
-  unsigned num_values;
-};
-// The memory, DSP and large-RAM rows ("M", "D", "MR") that the BROMIX-like families share.
-extern const FABGEN3_BLOCK_DATA_KIND FABGEN3_MEAB_BLOCK_ROWS;
-extern const FABGEN3_BLOCK_DATA_KIND FABGEN3_MAC_BLOCK_ROWS;
-extern const FABGEN3_BLOCK_DATA_KIND FABGEN3_MRAM_BLOCK_ROWS;
-
 // What a "$BLOCKS" reader does with the rows of one kind.
 enum FABGEN3_BLOCK_ROW_USE {
-  FABGEN3_BLOCK_ROW_DROPPED,  // read and dropped
-  FABGEN3_BLOCK_ROW_DATA,     // block data of `kind`
-  FABGEN3_BLOCK_ROW_PLL_LR,   // a left/right PLL for the coordinate map (scale 1, 1)
-  FABGEN3_BLOCK_ROW_PLL_TB    // a top/bottom PLL for the coordinate map (scale 1, 2)
+  FABGEN3_BLOCK_ROW_DROPPED,   // taken whole by the parser, nothing done
+  FABGEN3_BLOCK_ROW_RECORDED,  // a memory or DSP block: block values 1-4 into block data 1 and 2
+  FABGEN3_BLOCK_ROW_PLL,       // a PLL: an RBA entry of the coordinate map
+  FABGEN3_BLOCK_ROW_CFF_DATA,  // block values 5 and 6 into block data 3 and 8, entry 0
+  FABGEN3_BLOCK_ROW_CFF_BLOCK  // block value 5 into block data 3 at the block's index, value 6 into 8
 };
+
+// One kind of "$BLOCKS" row. A recorded row's software position is its RBA position divided
+// by the scales; data type 1 gets (value 1, value 2) at the block index of `element` there,
+// and the first row of the run that adds data also gives data type 2 (value 3, value 4) at
+// entry 0; a row without a block adds nothing. A PLL row becomes an RBA entry of
+// `block_type` at its scaled position. A CFF-block row's block is the instance of `element`
+// at its scaled position and Z `z`; the first row of the run that adds data also gives data
+// type 8 at entry 0.
 struct FABGEN3_BLOCK_RUN {
   const char* prefix;
   FABGEN3_BLOCK_ROW_USE use;
-  const FABGEN3_BLOCK_DATA_KIND* kind;  // data rows
+  int block_type;    // recorded, PLL and CFF rows: the block description or entry type
+  int element;       // recorded and CFF-block rows
+  unsigned x_scale;  // recorded, PLL and CFF-block rows
+  unsigned y_scale;  // recorded, PLL and CFF-block rows
+  int z = -1;        // CFF-block rows: the block's Z (-1: any)
 };
 
-// From the waiting row on (while `more`), takes the rows of each kind in order, each kind's
-// rows as one run. A data row whose block description is missing, or that has no block,
-// adds nothing; an index outside a data type is reported under `report_path` and nothing is
-// written for it. Answers whether a row of the section is waiting.
+// Takes the rows of each kind in order, each kind's rows as one run, from the waiting row on
+// while `more` holds (a kind passed already takes nothing more). A block description the die
+// lacks (logic-block-only mode) takes its rows and gets nothing; an index beyond its data
+// type is reported (with `report_path`) and not written. Answers the more-lines flag.
 bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                              const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
                              FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path);
@@ -295,25 +249,66 @@ bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_W
 bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
                                  const char* section, const char* label, const char* report_path);
 
-// ---------------------------------------------------------------- coordinate services
+// ---------------------------------------------------------------- "$TABLES" rows
 
-// What the shared IO, clock and SERDES/DPA readers ask of their family builder, over that
-// family's address map; reports carry the family's source path.
-// Device x and y of the block whose row and column a DPA function name carries; the outputs
-// stay as they were when the address map lacks the block.
-void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
-                                     const std::string& func_name, uint32_t* out_x, uint32_t* out_y,
-                                     const char* report_path);
-// Instance numbers of the element-67 block (first, Z 126) and the element-66 block (second,
-// Z 125) at that block's place; the second is written first. `loc` is refilled at each call.
-void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
-                                          const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, DEV_LOCATION& loc,
-                                          const std::string& func_name, uint32_t* first, uint32_t* second,
-                                          const char* report_path);
-// Device x and y of the block at the line's software position.
-void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
-                                          const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
-                                          uint32_t* out_y, const char* report_path);
+// What a "$TABLES" reader does with the rows of one table.
+enum FABGEN3_TABLE_ROW_USE {
+  FABGEN3_TABLE_ROW_DROPPED,       // tokens read as text and dropped
+  FABGEN3_TABLE_ROW_CLOCK_DRIVER,  // a clock buffer's core input and its driver
+  FABGEN3_TABLE_ROW_ADDR_MAP_TB,   // address map, top/bottom form: x, tag, row (also y), column
+  FABGEN3_TABLE_ROW_ADDR_MAP_LR,   // address map, left/right form: y, tag, row, column (also x)
+  FABGEN3_TABLE_ROW_NAME_PAIR      // two names for the family's transceiver builder
+};
+
+// One table of a "$TABLES" section: its rows carry `prefix` (or `other_prefix`, mixed in one
+// run) and `tokens` tokens after it. A clock-driver row holds the buffer's RBA row and column
+// in tokens 1 and 2 (token 4 a number too) and a name in token 6; token `driver_token` (and,
+// with a `driver_step`, every `driver_step`-th token after it) names a core input of the
+// buffer when it contains `driver_marker`. Each such token is handed on with the token-6
+// name, which the handler may change for the row's later tokens. Some clock-driver rows
+// carry `extra_tokens` more tokens, when the family's rule says so for the row's place and
+// its token `probe_token`.
+struct FABGEN3_TABLE_RUN {
+  const char* prefix;
+  const char* other_prefix;  // null: none
+  unsigned tokens;
+  FABGEN3_TABLE_ROW_USE use;
+  int block_type;             // clock-driver rows
+  unsigned driver_token;      // clock-driver rows
+  const char* driver_marker;  // clock-driver rows
+  unsigned driver_step = 0;   // clock-driver rows: 0, the one token only
+  unsigned extra_tokens = 0;  // clock-driver rows
+  unsigned probe_token = 0;   // clock-driver rows with extra tokens
+};
+
+// Receives a clock-driver row that names a core input: the buffer's software column and row
+// (the RBA column and row turned over against the die's largest x and y), the token-6 name,
+// the block type and the marked token.
+using FABGEN3_COREIN_HANDLER = std::function<void(uint32_t sw_col, uint32_t sw_row, std::string& input_name,
+                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::string& driver_name)>;
+// Receives a name-pair row (its table, its first and second token); false stops the section
+// at that row, which then stays waiting.
+using FABGEN3_NAME_PAIR_HANDLER =
+    std::function<bool(const FABGEN3_TABLE_RUN& run, std::string& first, std::string& second)>;
+// Whether the clock-driver row at the RBA row and column, whose probe token is given,
+// carries its table's extra tokens.
+using FABGEN3_EXTRA_TOKENS_RULE =
+    std::function<bool(uint32_t rba_row, uint32_t rba_col, const std::string& probe_token)>;
+
+// Takes the rows of each table in order, each table's rows as one run, from the waiting row
+// on (a table passed already takes nothing more); address-map rows go to `addr_map`, clock
+// drivers that name a core input to `on_corein`, name pairs to `on_name_pair` (none: read and
+// dropped). Leaves the parser on the first row it did not take; true when that row belongs
+// to the section.
+bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, const FABGEN3_TABLE_RUN* runs,
+                             unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
+                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                             const FABGEN3_NAME_PAIR_HANDLER& on_name_pair = nullptr,
+                             const FABGEN3_EXTRA_TOKENS_RULE& has_extra_tokens = nullptr);
+
+// The tables of a BROMIX "$TABLES" section, in the order they must come.
+constexpr unsigned NUM_BROMIX_TABLE_RUNS = 21;
+extern const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS];
 
 // ---------------------------------------------------------------- family builder
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fabgen3_bromix.h"
-#include "fabgen3_bromix_family.h"
+#include "fabgen3_bromix_steps.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_veska.h"
 
@@ -18,7 +18,15 @@ namespace {
 constexpr DEV_ELEMENT_ENUM kElementHssi = static_cast<DEV_ELEMENT_ENUM>(691);  // RX PCS
 constexpr int kElementHssiCff = 699;
 constexpr int kZHssiCff = 135;
+constexpr int kBlockMeab = 38;
+constexpr int kBlockMram = 39;
+constexpr int kBlockMac = 40;
+constexpr int kBlockLvdsPll = 42;
+constexpr int kBlockGeneralPll = 44;
 constexpr int kBlockHssiCff = 228;
+constexpr int kElementMeab = 260;
+constexpr int kElementMram = 261;
+constexpr int kElementMac = 262;
 constexpr int kBlockClkbufGclk = 74;
 constexpr int kBlockClkbufQclk = 76;
 constexpr int kDeviceQclk398 = 398;
@@ -27,29 +35,34 @@ constexpr int kDeviceQclk424 = 424;
 ASMDB_BLOCK_INFO_DATA_TYPE data_type(int t) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(t); }
 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
 
-// "HSSICFF" rows: the transceiver CFF block (element 699 at Z 135), value 5 into data type 3
-// at its index, value 6 of the first row into data type 8.
-const FABGEN3_BLOCK_DATA_KIND kHssiCffBlockRows = {kBlockHssiCff, kElementHssiCff, kZHssiCff, 0, 1, 3, 5, 8, 1};
-
 // "$BLOCKS" row kinds in the order they must come: before the PLLs are paired, and after.
+// "HSSICFF" rows: the transceiver CFF block (element 699 at Z 135 of its scaled place),
+// value 5 into data type 3 at its index, value 6 of the first row into data type 8.
 const FABGEN3_BLOCK_RUN kBlockRunsBeforePlls[] = {
-    {"M", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MEAB_BLOCK_ROWS},  {"D", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MAC_BLOCK_ROWS},
-    {"MR", FABGEN3_BLOCK_ROW_DATA, &FABGEN3_MRAM_BLOCK_ROWS}, {"IH", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"LABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"MLABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"MEABVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},          {"DSPVIO", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"IRHCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"IRVCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"IOHCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},           {"IOVCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"HSSI_PCIE_HIP", FABGEN3_BLOCK_ROW_DROPPED, nullptr},    {"PLL_LRCFF", FABGEN3_BLOCK_ROW_PLL_LR, nullptr},
-    {"PLL_TBCFF", FABGEN3_BLOCK_ROW_PLL_TB, nullptr},
+    {"M", FABGEN3_BLOCK_ROW_RECORDED, kBlockMeab, kElementMeab, 1, 1},
+    {"D", FABGEN3_BLOCK_ROW_RECORDED, kBlockMac, kElementMac, 4, 1},
+    {"MR", FABGEN3_BLOCK_ROW_RECORDED, kBlockMram, kElementMram, 8, 1},
+    {"IH", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"LABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"MLABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"MEABVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"DSPVIO", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"IRHCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"IRVCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"IOHCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"IOVCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"HSSI_PCIE_HIP", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"PLL_LRCFF", FABGEN3_BLOCK_ROW_PLL, kBlockLvdsPll, 0, 1, 1},
+    {"PLL_TBCFF", FABGEN3_BLOCK_ROW_PLL, kBlockGeneralPll, 0, 1, 2},
 };
 const FABGEN3_BLOCK_RUN kBlockRunsAfterPlls[] = {
-    {"C", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"CCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"DDRCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"OCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"E", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"TCFF", FABGEN3_BLOCK_ROW_DROPPED, nullptr},
-    {"HSSICFF", FABGEN3_BLOCK_ROW_DATA, &kHssiCffBlockRows},
+    {"C", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"CCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"DDRCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"OCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"E", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"TCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"HSSICFF", FABGEN3_BLOCK_ROW_CFF_BLOCK, kBlockHssiCff, kElementHssiCff, 0, 1, kZHssiCff},
 };
 
 template <class T>
@@ -74,7 +87,7 @@ const FABGEN3_TABLE_RUN FABGEN3_MOLTA_TABLE_RUNS[NUM_MOLTA_TABLE_RUNS] = {
     {"C_GCLK_TB2", nullptr, 7, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
     {"C_QCLK_CORNER1", nullptr, 12, FABGEN3_TABLE_ROW_CLOCK_DRIVER, kBlockClkbufQclk, 11, "QCKDRV"},
     {"C_QCLK_CORNER2", nullptr, 7, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
-    {"C_QCLK1", nullptr, 12, FABGEN3_TABLE_ROW_CLOCK_DRIVER, kBlockClkbufQclk, 9, "QCKDRV", 2, 11},
+    {"C_QCLK1", nullptr, 12, FABGEN3_TABLE_ROW_CLOCK_DRIVER, kBlockClkbufQclk, 9, "QCKDRV", 0, 2, 11},
     {"C_QCLK2", nullptr, 7, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
     {"C_SWITCHCLK1", nullptr, 8, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
     {"C_SWITCHCLK2", nullptr, 7, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
@@ -83,9 +96,9 @@ const FABGEN3_TABLE_RUN FABGEN3_MOLTA_TABLE_RUNS[NUM_MOLTA_TABLE_RUNS] = {
     {"C_REFCLK", nullptr, 7, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
     {"ADDR_MAP_T", "ADDR_MAP_B", 4, FABGEN3_TABLE_ROW_ADDR_MAP_TB, 0, 0, nullptr},
     {"ADDR_MAP_L", "ADDR_MAP_R", 4, FABGEN3_TABLE_ROW_ADDR_MAP_LR, 0, 0, nullptr},
-    {"HSSI_DPRIO_RBA_MAP", nullptr, 2, FABGEN3_TABLE_ROW_DPRIO_MAP, 0, 0, nullptr},
+    {"HSSI_DPRIO_RBA_MAP", nullptr, 2, FABGEN3_TABLE_ROW_NAME_PAIR, 0, 0, nullptr},
     {"WDL_HSSI_DFT", nullptr, 2, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
-    {"WDL_HSSI_RPI", nullptr, 2, FABGEN3_TABLE_ROW_RPI, 0, 0, nullptr},
+    {"WDL_HSSI_RPI", nullptr, 2, FABGEN3_TABLE_ROW_NAME_PAIR, 0, 0, nullptr},
 };
 
 bool fabgen3_molta_qclk_row_has_extra_tokens(int device, uint32_t rba_row, uint32_t rba_col,
@@ -237,17 +250,15 @@ void FABGEN3_MOLTA_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& fil
   FABGEN3_BROMIX_CLOCKS_BUILDER* const clocks = m_clocks_builder;
   FABGEN3_MOLTA_HSSI_BUILDER* const hssi = m_hssi_builder;
   const int device = static_cast<int>(m_basic_info->get_device_enum());
-  FABGEN3_TABLE_EXTRAS extras;
-  extras.has_extra_tokens = [device](uint32_t rba_row, uint32_t rba_col, const std::string& token_11) {
-    return fabgen3_molta_qclk_row_has_extra_tokens(device, rba_row, rba_col, token_11);
-  };
   // Without transceivers the transceiver rows are read and dropped.
+  FABGEN3_NAME_PAIR_HANDLER on_name_pair;
   if (hssi != nullptr) {
-    extras.on_dprio_map = [hssi](std::string& name, std::string& translated_name) {
-      return hssi->process_hssi_quad_dprio_translation_tables(name, translated_name);
-    };
-    extras.on_rpi = [hssi](const std::string& rpi_name, const std::string& rba_name) {
-      hssi->insert_hssi_rpi_table(rpi_name, rba_name);
+    on_name_pair = [hssi](const FABGEN3_TABLE_RUN& run, std::string& first, std::string& second) {
+      if (std::strcmp(run.prefix, "HSSI_DPRIO_RBA_MAP") == 0)
+        return hssi->process_hssi_quad_dprio_translation_tables(first, second);
+      // "WDL_HSSI_RPI": the RBA bit name is filed under the second token.
+      hssi->insert_hssi_rpi_table(second, first);
+      return true;
     };
   }
   fabgen3_read_table_runs(
@@ -256,7 +267,10 @@ void FABGEN3_MOLTA_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& fil
                std::string& driver_name) {
         clocks->handle_clkbuf_corein_input(sw_col, sw_row, input_name, type, driver_name);
       },
-      m_addr_map, &extras);
+      m_addr_map, on_name_pair,
+      [device](uint32_t rba_row, uint32_t rba_col, const std::string& token_11) {
+        return fabgen3_molta_qclk_row_has_extra_tokens(device, rba_row, rba_col, token_11);
+      });
   // A file that ends inside "$TABLES" keeps the section name but leaves no row waiting; the
   // "$CRAM" check reports that case.
   if (parser->get_section_name() == "$TABLES" && !file.get_end_flag())
@@ -330,6 +344,6 @@ void FABGEN3_MOLTA_UNIFIED_BUILDER::calculate_dpa_sw_coords(const std::string& f
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::calculate_serdes_dpa_indexes(const std::string& func_name, uint32_t* out_first,
                                                                  uint32_t* out_second) {
-  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, m_serdes_dpa_loc, func_name, out_first,
-                                       out_second, FABGEN3_THIS_FILE);
+  fabgen3_calculate_serdes_dpa_indexes(m_basic_info, m_die_info, m_addr_map, func_name, out_first, out_second,
+                                       FABGEN3_THIS_FILE);
 }

@@ -106,10 +106,6 @@ class FABGEN3_MOLTA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   void delete_owned_objects();
   // Gives back the die data loaded at construction.
   void release_die_data();
-
-  // The place that calculate_serdes_dpa_indexes asks the die information about, refilled at
-  // each call.
-  DEV_LOCATION m_serdes_dpa_loc;
 };
 
 #endif  // FABGEN3_MOLTA_H

@@ -1,8 +1,8 @@
 // The steps that the BROMIX and MOLTA family builders take alike: creating the BROMIX block
 // builders and maps, building their groups, and the "$CRAM" and "$CFF" reader chains. Each
 // works on a family builder that holds the BROMIX members under their BROMIX names.
-#ifndef FABGEN3_BROMIX_FAMILY_H
-#define FABGEN3_BROMIX_FAMILY_H
+#ifndef FABGEN3_BROMIX_STEPS_H
+#define FABGEN3_BROMIX_STEPS_H
 
 #include <cstdint>
 
@@ -164,4 +164,4 @@ bool fabgen3_read_bromix_cff_tail(FAMILY_BUILDER& b, FABGEN_RBA_FILE& file, FABG
   return more;
 }
 
-#endif  // FABGEN3_BROMIX_FAMILY_H
+#endif  // FABGEN3_BROMIX_STEPS_H
