@@ -606,6 +606,21 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
 
 // ================================================================ shared build steps
 
+void fabgen3_load_bromix_die_data(DEV_DIE_INFO* die_info, const char* report_path) {
+  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_PLACE),
+                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
+  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE),
+                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
+  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
+                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
+}
+
+void fabgen3_release_bromix_die_data(DEV_DIE_INFO* die_info) {
+  die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
+  die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
+  die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
+}
+
 ASMDB_BLOCK_INFO* fabgen3_add_bromix_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
                                                        DEV_DIE_INFO* die_info, uint32_t count, int type, int element,
                                                        const char* report_path) {
@@ -656,23 +671,12 @@ void fabgen3_add_bromix_pll_block_descriptions(ASMDB_DIE* die, const DEV_BASIC_I
 FABGEN3_BROMIX_UNIFIED_BUILDER::FABGEN3_BROMIX_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                                const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
     : FABGEN_UNIFIED_BUILDER(dirt) {
-  m_int_data_7 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7)));
-  m_int_data_8 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(8)));
-  m_int_data_7_times_8 = m_int_data_7 * m_int_data_8;
-  m_int_data_9 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(9)));
-  m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
-  m_basic_info = basic_info;
-  m_die_info = die_info;
-
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
-                "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
+  fabgen3_begin_bromix_family_builder(*this, basic_info, die_info, FABGEN3_THIS_FILE);
 
   // A constructor that throws leaves no destructor to run: give back what was created and
   // loaded so far before the exception goes on.
   try {
-    fabgen3_create_bromix_members(*this, pad_info, m_dirt);
+    fabgen3_create_bromix_members(*this, pad_info, m_dirt, FABGEN3_THIS_FILE);
   } catch (...) {
     release_die_data();
     delete_owned_objects();
@@ -685,11 +689,7 @@ FABGEN3_BROMIX_UNIFIED_BUILDER::~FABGEN3_BROMIX_UNIFIED_BUILDER() {
   delete_owned_objects();
 }
 
-void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() {
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
-}
+void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() { fabgen3_release_bromix_die_data(m_die_info); }
 
 namespace {
 template <class T>

@@ -22,11 +22,33 @@
 #include "fabgen3_veska.h"
 #include "fabgen_unified_base_export.h"
 
-// A block builder without a constructor of its own: created, then its first three fields
-// filled in.
+// Loads the die data a family builder needs, reporting a failed load under `report_path`,
+// and gives it back.
+void fabgen3_load_bromix_die_data(DEV_DIE_INFO* die_info, const char* report_path);
+void fabgen3_release_bromix_die_data(DEV_DIE_INFO* die_info);
+
+// What a family builder's constructor does first: integer items 7, 8, 9 and 11 of the basic
+// information (and 7 times 8), the basic and die information, and the die data it loads
+// (place, route, gid database; a failed load is reported under `report_path`).
+template <class FAMILY_BUILDER>
+void fabgen3_begin_bromix_family_builder(FAMILY_BUILDER& b, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                         const char* report_path) {
+  b.m_int_data_7 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7)));
+  b.m_int_data_8 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(8)));
+  b.m_int_data_7_times_8 = b.m_int_data_7 * b.m_int_data_8;
+  b.m_int_data_9 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(9)));
+  b.m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
+  b.m_basic_info = basic_info;
+  b.m_die_info = die_info;
+  fabgen3_load_bromix_die_data(die_info, report_path);
+}
+
+// A block builder without a constructor of its own: created (tracked under the caller's
+// source path `site`), then its first three fields filled in.
 template <class RECORD>
-RECORD* fabgen3_new_block_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
-  RECORD* record = FABGEN3_NEW(RECORD);
+RECORD* fabgen3_new_block_record(const char* site, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                 ASMDB_DIRT* dirt) {
+  RECORD* record = MEM_NEW("FABGEN3", site, RECORD);
   record->m_basic_info = basic_info;
   record->m_die_info = die_info;
   record->m_dirt = dirt;
@@ -34,35 +56,38 @@ RECORD* fabgen3_new_block_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO*
 }
 
 // Creates the maps and the block builders in their fixed order, each pointed at the device,
-// the tree (`dirt`), the maps and, where it asks for one, the family builder as its owner.
-// The IO builder comes last: every member it may look at is set by then. An exception leaves
-// what was created in place for the caller to release.
+// the tree (`dirt`), the maps and, where it asks for one, the family builder as its owner;
+// they are tracked under the caller's source path `site`. The IO builder comes last: every
+// member it may look at is set by then. An exception leaves what was created in place for
+// the caller to release.
 template <class FAMILY_BUILDER>
-void fabgen3_create_bromix_members(FAMILY_BUILDER& b, const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt) {
+void fabgen3_create_bromix_members(FAMILY_BUILDER& b, const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt,
+                                   const char* site) {
   ASMDB_DIRT_INNER* const dirt_inner = dirt != nullptr ? dirt->get_inner() : nullptr;
-  b.m_rba_coord_map = FABGEN3_NEW(FABGEN3_BROMIX_RBA_COORD_MAP, b.m_basic_info, b.m_die_info, dirt);
-  b.m_addr_map = FABGEN3_NEW(FABGEN3_BROMIX_ADDRESS_MAP, b.m_basic_info, b.m_die_info, dirt);
-  b.m_lab_builder = FABGEN3_NEW(FABGEN3_BROMIX_LAB_BUILDER, b.m_basic_info, b.m_die_info, dirt_inner);
+  b.m_rba_coord_map = MEM_NEW("FABGEN3", site, FABGEN3_BROMIX_RBA_COORD_MAP, b.m_basic_info, b.m_die_info, dirt);
+  b.m_addr_map = MEM_NEW("FABGEN3", site, FABGEN3_BROMIX_ADDRESS_MAP, b.m_basic_info, b.m_die_info, dirt);
+  b.m_lab_builder = MEM_NEW("FABGEN3", site, FABGEN3_BROMIX_LAB_BUILDER, b.m_basic_info, b.m_die_info, dirt_inner);
 
-  b.m_meab_builder = fabgen3_new_block_record<FABGEN3_BROMIX_MEAB_BUILDER>(b.m_basic_info, b.m_die_info, dirt);
-  b.m_mram_builder = fabgen3_new_block_record<FABGEN3_BROMIX_MRAM_BUILDER>(b.m_basic_info, b.m_die_info, dirt);
-  b.m_mac_builder = fabgen3_new_block_record<FABGEN3_BROMIX_MAC_BUILDER>(b.m_basic_info, b.m_die_info, dirt);
+  b.m_meab_builder = fabgen3_new_block_record<FABGEN3_BROMIX_MEAB_BUILDER>(site, b.m_basic_info, b.m_die_info, dirt);
+  b.m_mram_builder = fabgen3_new_block_record<FABGEN3_BROMIX_MRAM_BUILDER>(site, b.m_basic_info, b.m_die_info, dirt);
+  b.m_mac_builder = fabgen3_new_block_record<FABGEN3_BROMIX_MAC_BUILDER>(site, b.m_basic_info, b.m_die_info, dirt);
   b.m_option_reg_builder =
-      fabgen3_new_block_record<FABGEN3_BROMIX_OPTION_REG_BUILDER>(b.m_basic_info, b.m_die_info, dirt);
+      fabgen3_new_block_record<FABGEN3_BROMIX_OPTION_REG_BUILDER>(site, b.m_basic_info, b.m_die_info, dirt);
   // The PLL operations of these families never ask for their owner.
-  b.m_pll_builder = fabgen3_new_block_record<FABGEN3_BROMIX_PLL_BUILDER>(b.m_basic_info, b.m_die_info, dirt);
+  b.m_pll_builder = fabgen3_new_block_record<FABGEN3_BROMIX_PLL_BUILDER>(site, b.m_basic_info, b.m_die_info, dirt);
   b.m_pll_builder->m_unified_builder = nullptr;
-  b.m_dll_builder = fabgen3_new_block_record<FABGEN3_BROMIX_DLL_BUILDER>(b.m_basic_info, b.m_die_info, dirt);
+  b.m_dll_builder = fabgen3_new_block_record<FABGEN3_BROMIX_DLL_BUILDER>(site, b.m_basic_info, b.m_die_info, dirt);
   b.m_dll_builder->m_addr_map = b.m_addr_map;
-  b.m_dqs_logic_builder =
-      FABGEN3_NEW(FABGEN3_BROMIX_DQS_LOGIC_BUILDER, b.m_basic_info, b.m_die_info, pad_info, dirt, b.m_addr_map);
-  b.m_tsd_builder = fabgen3_new_block_record<FABGEN3_BROMIX_TSD_BUILDER>(b.m_basic_info, b.m_die_info, dirt);
+  b.m_dqs_logic_builder = MEM_NEW("FABGEN3", site, FABGEN3_BROMIX_DQS_LOGIC_BUILDER, b.m_basic_info, b.m_die_info,
+                                  pad_info, dirt, b.m_addr_map);
+  b.m_tsd_builder = fabgen3_new_block_record<FABGEN3_BROMIX_TSD_BUILDER>(site, b.m_basic_info, b.m_die_info, dirt);
 
-  b.m_clocks_builder = FABGEN3_NEW(FABGEN3_BROMIX_CLOCKS_BUILDER, b.m_basic_info, b.m_die_info, dirt_inner, &b);
-  b.m_serdes_dpa_builder = FABGEN3_NEW(FABGEN3_BROMIX_SERDES_DPA_BUILDER, b.m_basic_info, b.m_die_info, dirt,
-                                       b.m_addr_map, b.m_rba_coord_map);
-  b.m_io_builder = FABGEN3_NEW(FABGEN3_BROMIX_IO_BUILDER, b.m_basic_info, b.m_die_info, pad_info, dirt_inner,
-                               b.m_rba_coord_map, b.m_addr_map, &b);
+  b.m_clocks_builder =
+      MEM_NEW("FABGEN3", site, FABGEN3_BROMIX_CLOCKS_BUILDER, b.m_basic_info, b.m_die_info, dirt_inner, &b);
+  b.m_serdes_dpa_builder = MEM_NEW("FABGEN3", site, FABGEN3_BROMIX_SERDES_DPA_BUILDER, b.m_basic_info, b.m_die_info,
+                                   dirt, b.m_addr_map, b.m_rba_coord_map);
+  b.m_io_builder = MEM_NEW("FABGEN3", site, FABGEN3_BROMIX_IO_BUILDER, b.m_basic_info, b.m_die_info, pad_info,
+                           dirt_inner, b.m_rba_coord_map, b.m_addr_map, &b);
 }
 
 // Creates block description 38, 39 or 40, sized by its element's instance count (0, reported

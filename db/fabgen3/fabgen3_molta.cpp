@@ -113,23 +113,12 @@ bool fabgen3_molta_qclk_row_has_extra_tokens(int device, uint32_t rba_row, uint3
 FABGEN3_MOLTA_UNIFIED_BUILDER::FABGEN3_MOLTA_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                              const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
     : FABGEN_UNIFIED_BUILDER(dirt) {
-  m_int_data_7 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7)));
-  m_int_data_8 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(8)));
-  m_int_data_7_times_8 = m_int_data_7 * m_int_data_8;
-  m_int_data_9 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(9)));
-  m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
-  m_basic_info = basic_info;
-  m_die_info = die_info;
-
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
-                "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
+  fabgen3_begin_bromix_family_builder(*this, basic_info, die_info, FABGEN3_THIS_FILE);
 
   // A constructor that throws leaves no destructor to run: give back what was created and
   // loaded so far before the exception goes on.
   try {
-    fabgen3_create_bromix_members(*this, pad_info, m_dirt);
+    fabgen3_create_bromix_members(*this, pad_info, m_dirt, FABGEN3_THIS_FILE);
     // A die whose description lacks the element has no transceivers.
     const DEV_ELEMENT_DESC* const hssi_desc = m_basic_info->get_element_by_enum(kElementHssi);
     m_has_hssi = hssi_desc != nullptr && m_die_info->get_num_instances(hssi_desc) > 0;
@@ -149,11 +138,7 @@ FABGEN3_MOLTA_UNIFIED_BUILDER::~FABGEN3_MOLTA_UNIFIED_BUILDER() {
   delete_owned_objects();
 }
 
-void FABGEN3_MOLTA_UNIFIED_BUILDER::release_die_data() {
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
-}
+void FABGEN3_MOLTA_UNIFIED_BUILDER::release_die_data() { fabgen3_release_bromix_die_data(m_die_info); }
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::delete_owned_objects() {
   release(m_lab_builder);
