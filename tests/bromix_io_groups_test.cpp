@@ -77,9 +77,11 @@ TEST_F(BromixIoGroupsTest, BuildCreatesTheGroupsDefaultsAndLogLinesInOrder) {
   BUILT built(family.io());
   EXPECT_EQ(CERR.get_captured_text(), read_file(DATA + "build_log.txt"));
   EXPECT_EQ(describe_groups(*built.die), read_file(DATA + "build_groups.txt"));
-  EXPECT_EQ(built.die->get_num_arch_groups(), 402u);
-  EXPECT_EQ(built.die->get_default_groups().size(), 56u);
-  EXPECT_EQ(log_lines(), 402u) << "one progress line per group";
+  EXPECT_EQ(built.die->get_num_arch_groups(), 488u);
+  EXPECT_EQ(built.die->get_default_groups().size(), 57u);
+  // The 39 on-chip termination groups (27 of two OCT blocks, 10 of the IO cells, 2 of no
+  // OCT logic block) are built without one.
+  EXPECT_EQ(log_lines(), 488u - 39u) << "one progress line per group";
   EXPECT_TRUE(report_texts().empty());
 }
 
@@ -89,8 +91,8 @@ TEST_F(BromixIoGroupsTest, AnIoBlockTypeWithoutPadsStillGetsEveryGroup) {
   bare.pad({10, "H0", {8, 3}, {}, {{7, "A0"}}});
   auto io = bare.make();
   BUILT built(*io);
-  EXPECT_EQ(built.die->get_num_arch_groups(), 402u);
-  EXPECT_EQ(built.die->get_default_groups().size(), 56u);
+  EXPECT_EQ(built.die->get_num_arch_groups(), 465u);
+  EXPECT_EQ(built.die->get_default_groups().size(), 57u);
   for (const int b : {5, 59, 60}) {
     for (unsigned g = 0; g < built.die->get_num_arch_groups(); ++g) {
       ASMDB_ARCH_GROUP_BASE* group = built.die->get_arch_group(g);
@@ -168,8 +170,11 @@ TEST_F(BromixIoGroupsTest, InterconnectShapesAndSizesFromTheLabLineCounts) {
         EXPECT_EQ(mux_values(group->get_selection_mux(0)), identity);
         EXPECT_EQ(group->get_aux_mux(0), nullptr);
       }
-    // Only V = 4 leaves no first-stage setting for the DLL and DQS-logic interface groups.
-    EXPECT_EQ(report_texts(), c.vio == 4 ? std::vector<std::string>{FEW_LINES} : std::vector<std::string>{});
+    // Only V = 4 leaves no first-stage setting for the DLL and DQS-logic interface groups:
+    // the 17 DLL groups get first stages of size 0, which the host reports.
+    std::vector<std::string> few_lines_reports{FEW_LINES};
+    few_lines_reports.insert(few_lines_reports.end(), 17, "size > 0");
+    EXPECT_EQ(report_texts(), c.vio == 4 ? few_lines_reports : std::vector<std::string>{});
   }
 }
 
@@ -403,10 +408,10 @@ TEST_F(BromixIoGroupsTest, MoltaDevicesGetTheirOwnGroupsInPlace) {
   std::string bromix_text, molta_text;
   const auto bromix = build(48, bromix_text);
   const auto molta = build(47, molta_text);
-  EXPECT_EQ(bromix.first, std::make_pair(402u, 56u));
+  EXPECT_EQ(bromix.first, std::make_pair(465u, 57u));
   // Thirteen cell configuration groups (five with a default) and one buffer group more per
   // block type.
-  EXPECT_EQ(molta.first, std::make_pair(458u, 76u));
+  EXPECT_EQ(molta.first, std::make_pair(521u, 77u));
   std::set<std::pair<int, int>> extra;
   for (const auto& key : molta.second)
     if (bromix.second.count(key) == 0) extra.insert(key);
@@ -502,7 +507,7 @@ TEST_F(BromixIoGroupsTest, InformationTreeNodesAreLookedUpDownToTheFirstMissingO
     FAMILY family(text.substr(0, dirt) + "\"dirt\": " + c.dirt + "\n}\n");
     BUILT built(family.io());
     EXPECT_EQ(report_texts(), c.reports);
-    EXPECT_EQ(built.die->get_num_arch_groups(), 402u);
+    EXPECT_EQ(built.die->get_num_arch_groups(), 488u);
   }
 }
 
@@ -519,7 +524,7 @@ TEST_F(BromixIoGroupsTest, WithoutAFamilyBuilderTheSiblingStepsAreSkipped) {
     auto io = bare.make(&bare.root, owner);
     BUILT built(*io);
     EXPECT_EQ(report_texts(), (std::vector<std::string>{"constant_dirt != NULL", "Unified Builder Missing"}));
-    EXPECT_EQ(built.die->get_num_arch_groups(), 402u);
+    EXPECT_EQ(built.die->get_num_arch_groups(), 465u);
   }
   // No tree at all: the first lookup fails and nothing below it is sought.
   auto io = bare.make(nullptr, &stub);

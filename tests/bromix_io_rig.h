@@ -65,12 +65,14 @@ struct BARE {
   ASMDB_DIRT_INNER root{static_cast<ASMDB_DIRT_TYPE>(0)};
   STUB_OWNER owner;
 
-  // The OCT element is described (without instances) unless `oct_element` is false.
+  // The OCT element is described (without instances) unless `oct_element` is false; the IO
+  // bank name list is there, empty.
   explicit BARE(int family = 48, int device = 500, bool oct_element = true) {
     basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(family));
     basic.set_device_enum(static_cast<DEV_DEVICE_ENUM>(device));
     basic.set_location_extent(DEV_LOCATION_X, 10);
     if (oct_element) basic.add_element(element(548));
+    pads.set_vec_string_data(DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES, {});
   }
   void pad(const PAD_SPEC& spec) { add_pad(pads, spec); }
   // An instance of `e` at (x, y, z), with location coordinate 17 when it is not 0.

@@ -277,6 +277,31 @@ TEST_F(FabgenHostToolTest, MoltaExampleRunsClean) {
   EXPECT_NE(std::find(log.begin(), log.end(), "Reading DPRIO"), log.end());
 }
 
+// The example device with the RBA file that adds its clock network and LVDS channel.
+TEST_F(FabgenHostToolTest, BromixClockNetworkRunsClean) {
+  const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.json";
+  const std::string rba = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_clocks/bromix_clocks.rba";
+  const RUN run = run_tool({"--device", device, "--rba", rba, "--out", m_out, "--quiet"});
+  ASSERT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << describe(run);
+  EXPECT_TRUE(nlohmann::json::parse(read_file(m_out)).at("reports").empty());
+}
+
+// The SORVIK example: the tool reads it to the end without a report and writes the die with
+// the block descriptions of a SORVIK die, the transceiver's among them.
+TEST_F(FabgenHostToolTest, SorvikExampleRunsClean) {
+  const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.json";
+  const std::string rba = std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba";
+  const RUN run = run_tool({"--device", device, "--rba", rba, "--out", m_out, "--quiet"});
+  ASSERT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << describe(run);
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  EXPECT_TRUE(die.at("reports").empty());
+  std::vector<int> types;
+  for (const nlohmann::json& b : die.at("blocks")) types.push_back(b.at("type").get<int>());
+  EXPECT_EQ(types, (std::vector<int>{17, 19, 38, 40, 42, 228}));
+}
+
 // In a sanitizer build the tool runs under LeakSanitizer: anything the host or the plug-in
 // leaks over the example is reported when the tool exits, and its exit status then fails.
 TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {

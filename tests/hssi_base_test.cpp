@@ -104,6 +104,8 @@ TEST_F(HssiBaseTest, EachFamilyBuilderAnswersOnlyItsOwnCast) {
   FABGEN3_SORVIK_HSSI_BUILDER sorvik(nullptr, nullptr, nullptr);
   FABGEN3_MOLTA_HSSI_BUILDER molta(nullptr, nullptr, nullptr);
   FABGEN3_GLEVOR_HSSI_BUILDER glevor(nullptr, nullptr, nullptr);
+  // The MOLTA builder reports the gid maps it cannot build without a device.
+  MSG_INTERNAL_ERROR::clear_reports();
   struct CASE {
     FABGEN3_HSSI_BUILDER* builder;
     const void* sorvik;

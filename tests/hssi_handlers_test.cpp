@@ -36,6 +36,8 @@ class HssiHandlersTest : public QUIET_HOST_TEST {
     std::remove(INTERFACE_FILE);
     add_standard_coord_map(m_device.dirt);
     m_builder = std::make_unique<FAMILY>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    // The MOLTA builder reports the gid maps this bare device leaves empty.
+    MSG_INTERNAL_ERROR::clear_reports();
   }
   void TearDown() override {
     clear_caches();

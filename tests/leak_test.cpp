@@ -175,6 +175,9 @@ const CASE kCases[] = {
     {"nixor_example", "nixor_small", false, -1},
     {"nixor_logic_block_only", "nixor_small", true, -1},
     {"nixor_ends_inside_cram", "nixor_small", false, 40},
+    {"sorvik_example", "sorvik_small", false, -1},
+    {"sorvik_logic_block_only", "sorvik_small", true, -1},
+    {"sorvik_ends_inside_cram", "sorvik_small", false, 100},
 };
 
 INSTANTIATE_TEST_SUITE_P(Example, LeakTest, ::testing::ValuesIn(kCases),

@@ -370,7 +370,7 @@ TEST_F(MoltaBuilderTest, OwnedObjectsAreWiredToTheDeviceTheMapsAndTheBuilder) {
   EXPECT_EQ(self->m_io_builder->m_rba_coord_map, self->m_rba_coord_map);
   EXPECT_EQ(self->m_io_builder->m_addr_map, self->m_addr_map);
   EXPECT_TRUE(self->m_io_builder->m_is_molta);
-  EXPECT_EQ(self->m_serdes_dpa_builder->m_addr_map, self->m_addr_map);
+  EXPECT_EQ(self->m_serdes_dpa_builder->m_address_map, self->m_addr_map);
   EXPECT_EQ(self->m_serdes_dpa_builder->m_rba_coord_map, self->m_rba_coord_map);
   EXPECT_EQ(self->m_dqs_logic_builder->m_pad_info, &m_pads);
   EXPECT_EQ(self->m_dqs_logic_builder->m_addr_map, self->m_addr_map);

@@ -48,7 +48,8 @@ fabgen_apt_install() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# fabgen_build BUILD_DIR [CMAKE_ARGS...] [-- TARGETS...]: configure and build in parallel.
+# fabgen_build BUILD_DIR [CMAKE_ARGS...] [-- TARGETS...]: configure and build in parallel
+# (FABGEN_JOBS jobs, all cores by default).
 fabgen_build() {
   local dir=$1
   shift
@@ -65,5 +66,5 @@ fabgen_build() {
   cmake -S "$FABGEN_ROOT" -B "$dir" "${cmake_args[@]}"
   local target_args=()
   for t in "${targets[@]}"; do target_args+=(--target "$t"); done
-  cmake --build "$dir" -j"$(nproc)" "${target_args[@]}"
+  cmake --build "$dir" -j"${FABGEN_JOBS:-$(nproc)}" "${target_args[@]}"
 }

@@ -8,6 +8,7 @@
 #include "fabgen3_bromix.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_nixor.h"
+#include "fabgen3_sorvik.h"
 #include "fabgen3_veska.h"
 
 namespace {
@@ -43,7 +44,7 @@ extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_B
     case 30:
       return fabgen3_family_not_built("PELTRA");
     case 40:
-      return fabgen3_family_not_built("SORVIK");
+      return FABGEN3_NEW(FABGEN3_SORVIK_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 41:
       return fabgen3_family_not_built("GLEVOR");
     case 46:

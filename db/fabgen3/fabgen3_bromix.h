@@ -310,6 +310,13 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
 constexpr unsigned NUM_BROMIX_TABLE_RUNS = 21;
 extern const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS];
 
+void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
+                                          const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const std::string& func_name,
+                                          uint32_t* first, uint32_t* second);
+void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+                                          const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
+                                          uint32_t* out_y);
+
 // ---------------------------------------------------------------- family builder
 
 class FABGEN3_BROMIX_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {

@@ -382,17 +382,8 @@ const unsigned FAST_MUX_SETTINGS = 7;
 // ---------------------------------------------------------------- sibling interface groups
 
 // The interface interconnect groups that the IO rows also carry but sibling builders own.
-// The DLL builder's build_dll_interface_archgroups and the DQS-logic builder's
-// build_dqs_logic_interface_archgroups (lines, first-stage size, second-stage size[,
-// vertical]) are called from here once those builders create them.
-void build_dll_interface_groups(FABGEN3_BROMIX_DLL_BUILDER* dll_builder, ASMDB_DIE* die, unsigned num_lab_lines,
-                                unsigned num_first_stage, unsigned num_second_stage) {
-  (void)dll_builder;
-  (void)die;
-  (void)num_lab_lines;
-  (void)num_first_stage;
-  (void)num_second_stage;
-}
+// The DQS-logic builder's build_dqs_logic_interface_archgroups (lines, first-stage size,
+// second-stage size, vertical) is called from here once that builder creates them.
 void build_dqs_logic_interface_groups(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic_builder, ASMDB_DIE* die,
                                       unsigned num_lab_lines, unsigned num_first_stage, unsigned num_second_stage,
                                       bool vertical) {
@@ -885,7 +876,7 @@ void FABGEN3_BROMIX_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
     unsigned vio_interface_first_stage = 0;
     if (FABGEN3_CHECK(n >= 2, "Too few VIO LAB lines for the DLL and DQS logic interface groups"))
       vio_interface_first_stage = n - 2;
-    build_dll_interface_groups(dll_builder, die, vio_lines, vio_interface_first_stage, second_stage);
+    dll_builder->build_dll_interface_archgroups(die, vio_lines, vio_interface_first_stage, second_stage);
     build_dqs_logic_interface_groups(dqs_logic_builder, die, vio_lines, vio_interface_first_stage, second_stage, true);
     build_dqs_logic_interface_groups(dqs_logic_builder, die, hior_lines, row_first_stage, second_stage, false);
   }

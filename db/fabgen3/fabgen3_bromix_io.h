@@ -144,6 +144,98 @@ class FABGEN3_BROMIX_IO_BUILDER {
   // "$CFF" reader (chain protocol): the on-chip termination lines ("O_CFFOCT").
   bool read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
 
+  // Interface LEIM fill-ins (fabgen3_bromix_io_fill_in.cpp, _clocks.cpp) and SERDES/DPA lines (_serdes_dpa.cpp).
+  // Destination node name -> the index cache of its first-stage triples; the reader owns the map and its caches.
+  using INDEX_CACHE_MAP = MEM_UNORDERED_MAP<std::string, FABGEN_MUX_INDEX_CACHE*>;
+  // ---- small blocks (fabgen3_bromix_oct.cpp, _cb.cpp, _tsd.cpp) and interface LEIM fill-ins (_io_fill_in.cpp)
+  // Index caches per OCT block that the IO "$CRAM" reader keeps for each indexed OCT signal
+  // ("REGSCAN", "ENSERUSR", "SER_DATA_FROM_CORE"); lines of higher OCT indexes are refused.
+  static constexpr unsigned NUM_OCT_INDEX_CACHES = 10;
+  // OCT index of the block that the line's X and Y name: die coordinates, or with
+  // `use_address_map` an address-map position that the owning family builder converts. The
+  // lower index wins; 0 (reported "found") when no OCT block stands there.
+  unsigned calculate_oct_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, bool use_address_map) const;
+  // Whether the OCT block at die (x, y) serves a vertical IO row (top or bottom edge); false
+  // for a horizontal row (left or right edge, corners included). The die is not read.
+  bool is_vio_oct(ASMDB_DIE* die, unsigned x, unsigned y) const;
+  // An interface LEIM group of the OCT calibration blocks (block type 99).
+  void build_oct_interface_leim_archgroup(ASMDB_DIE* die, int index, ASMDB_ARCH_GROUP_TYPE type, unsigned num_lab_lines,
+                                          unsigned num_first_stage, unsigned num_second_stage);
+  // A clock-mux line into the OCT CLKUSR fast mux, by its source node.
+  void handle_oct_fast_mux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& source_name);
+  // An interconnect line of an OCT calibration block: a first-stage line gives its three LAB
+  // lines (-1 where a position is empty) and setting 0, a second-stage line null and its
+  // setting. The caches number the first-stage triples of each signal (the indexed ones per
+  // OCT index, NUM_OCT_INDEX_CACHES each). The unnamed number is not read.
+  void handle_oct_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                 const std::string& func_name, unsigned, unsigned* line_indices, unsigned setting,
+                                 FABGEN_MUX_INDEX_CACHE* clkusr_cache, FABGEN_MUX_INDEX_CACHE* nclrusr_cache,
+                                 FABGEN_MUX_INDEX_CACHE* clkenusr_cache, FABGEN_MUX_INDEX_CACHE** regscan_caches,
+                                 FABGEN_MUX_INDEX_CACHE** enserusr_caches,
+                                 FABGEN_MUX_INDEX_CACHE** ser_data_from_core_caches);
+  // An "IOS2PLOAD" interconnect line: it reaches every OCT logic block whose IO bank name the
+  // node name contains; one cache per OCT logic block.
+  void handle_oct_s2pload_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                         const std::string& func_name, unsigned, unsigned* line_indices,
+                                         unsigned setting, FABGEN_MUX_INDEX_CACHE** s2pload_caches);
+  // After the reader's passes: every OCT interface LEIM group.
+  void fill_in_half_populated_oct_leim_archgroups(ASMDB_DIE* die);
+  // One invert group (one bit, marked missing) or one interface LEIM group of the
+  // configuration block or bandgap; the last argument is not read.
+  void build_cb_inverter_archgroup(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_TYPE type,
+                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int);
+  void build_cb_leim(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                     int);
+  // A clock-mux line into a configuration-block clock: a default bit or nothing.
+  void handle_cb_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& func_name,
+                        const std::string& source_name);
+  // An interconnect line of the configuration block or bandgap (first-stage: three LAB
+  // lines and setting 0; second-stage: null and its setting). The map, which the IO "$CRAM"
+  // reader owns, keeps one cache per node name. The unnamed number is not read.
+  void handle_cb_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned,
+                                const std::string& func_name, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
+                                unsigned* line_indices, unsigned setting);
+  // After the reader's passes: the 17 interface LEIM groups of the configuration block and
+  // bandgap.
+  void fill_in_half_populated_cb_leim_archgroups(ASMDB_DIE* die, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map);
+  // After the reader's passes: the TSD's interface LEIM groups.
+  void fill_in_half_populated_tsd_leim_archgroups(ASMDB_DIE* die);
+  // Complete an interface LEIM group of the mapped (aux and selection muxes) or heterogeneous
+  // shape after its first-stage lines: untouched line entries become holes (-2), untouched
+  // first-stage settings of `count` instances missing (-3); counts other than the expected
+  // ones (missing 0xFFFFFFFF: as many as are set) are reported.
+  void fill_in_half_populated_leim_archgroup(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned count,
+                                             unsigned expected_number_of_aux_mux_holes,
+                                             unsigned expected_number_of_level0_mux_holes);
+  void fill_in_half_populated_leim_heterogeneous_archgroup(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned count,
+                                                           unsigned expected_number_of_aux_mux_holes,
+                                                           unsigned expected_number_of_level0_mux_holes);
+  // After the reader's passes: every clock-buffer interface group of the owner's clocks builder.
+  void fill_in_half_populated_clkbuf_leim_archgroups(ASMDB_DIE* die);
+  // An "IOREG_DPA" interconnect line: `rx_index` and `tx_index` are the receiver (element 66)
+  // and transmitter (element 67) channels of the destination (-1: none); a first-stage line
+  // gives its three routing lines (-1: none), a second-stage line null and its setting. Bit n
+  // of `faulty_entries` marks routing line n as reported by the reader: it keys the cache only.
+  void handle_serdes_dpa_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned rx_index,
+                                        unsigned tx_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                        const std::string& name, INDEX_CACHE_MAP* index_cache_map,
+                                        const unsigned* line_indices, unsigned setting, unsigned faulty_entries = 0);
+  // An "IOREG_DPA" clock-mux line: the clock select of TX data group 4 ("IOREG_DPA2") or 9
+  // ("IOREG_DPA1") of `channel`.
+  void handle_tx_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
+                        unsigned channel);
+  // After the reader's passes: every SERDES/DPA interface group (the map is not read).
+  void fill_in_half_populated_serdes_dpa_leim_archgroups(ASMDB_DIE* die, INDEX_CACHE_MAP* index_cache_map);
+  // An "IRH_DCD_CFG" RIO bit (n, k) of the receiver or transmitter channel at the line's block.
+  void handle_dcd_cfg_rio_for_rx_outputs(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, int k, int rx,
+                                         int n);
+  void handle_dcd_cfg_rio_for_rx_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned k,
+                                           unsigned rx, unsigned n);
+  void handle_dcd_cfg_rio_for_tx_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned k,
+                                           unsigned tx, unsigned n);
+
   // Members, in this order.
   const DEV_BASIC_INFO* m_basic_info;
   DEV_DIE_INFO* m_die_info;

@@ -1,21 +1,28 @@
-// MOLTA transceiver (HSSI) builder. So far it holds what the MOLTA family builder calls: its
-// construction, the six group builders (which build no groups yet), the "$CFF" transceiver
-// reader and the "$DPRIO" QUAD reader (which pass their lines), the quad DPRIO translation
-// map filled from "$TABLES", and the family's answers to the base's questions (no interface
-// records, no block instances yet). Its gid maps, groups and bit handlers come later.
+// MOLTA transceiver (HSSI) builder: numbers the transceiver block instances through gid
+// maps, creates the transceiver arch groups as pairs of a global group and a quad-local
+// twin, and reads the transceiver lines of "$CFF" and "$DPRIO" through a fixed chain of
+// quad bit handlers. The group builders, the bit handlers and the readers of the 10G, AUX
+// and hard-IP lines are filled in block by block; until then the builders make nothing,
+// the handlers take no bit and those readers pass over their own lines.
 #ifndef FABGEN3_MOLTA_HSSI_H
 #define FABGEN3_MOLTA_HSSI_H
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "fabgen3_hssi.h"
+#include "fabgen3_hssi_pairs.h"
 
 class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
  public:
+  using CODE_MAP = FABGEN3_HSSI_PAIRS::CODE_MAP;  // setting -> code (-2: none)
+
   FABGEN3_MOLTA_HSSI_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT_INNER* dirt);
   ~FABGEN3_MOLTA_HSSI_BUILDER() override;
 
-  // ---------------------------------------------------------------- the base's questions
+  // ---------------------------------------------------------------- family overrides
+
   void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                     const std::string& target_name, const std::string& source_name) override;
   FABGEN3_MOLTA_HSSI_BUILDER* cast_to_molta_hssi_builder() override { return this; }
@@ -24,12 +31,55 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
   void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
   void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
-  // No block has an instance yet: -1, and nothing is written with it.
+  // The instance index, in the block type's gid map, of the block of that type (and, for
+  // channel blocks, of that channel) of the container with this icd index; -1 (NO_INDEX)
+  // when any step of the lookup failed (each failure is reported).
   int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
-  // Interface bits passed over silently: names with "EXTRA", and names without "HSSI".
   bool ignore_hssi_interface_bit(const std::string& name) const override;
 
-  // ---------------------------------------------------------------- build phase
+  // ---------------------------------------------------------------- maps
+
+  void build_hssi_gid_maps();
+  void build_hssi_hip_maps();
+  // The hard-IP instance (block type 227) of the PCIe hard IP serving the quad; NO_INDEX
+  // after any reported failure.
+  uint32_t convert_quad2hip_index(uint32_t quad_icd_index) const;
+  // The channel (0 to 3) of a "PMA_SIDE_CLKMUXSEL" bit from its trailing number.
+  int get_associated_channel_index(const std::string& name, uint32_t cff_index) const;
+  // Diagnostic: the locations of the map's gids on the standard error stream.
+  void debug_dump_gid_map(const GID_MAP* gid_map) const;
+  bool process_hssi_interface_tables(std::string& a, std::string& b, std::string& c, std::string& d);
+
+  // ---------------------------------------------------------------- arch pairs
+
+  void build_arch_pair_typical_encoded_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, uint32_t global_count,
+                                           uint32_t local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                           uint32_t width);
+  void build_arch_pair_dumb(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, uint32_t global_count, uint32_t local_count,
+                            bool flag, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  void build_arch_pair_typical_stlmapped(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, uint32_t global_count,
+                                         uint32_t local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                         uint32_t bits, CODE_MAP& codes);
+  void build_arch_pair_typical_mapped(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, uint32_t global_count,
+                                      uint32_t local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                      uint32_t settings, uint32_t bits, CODE_MAP& codes);
+  // The first group of that key in the die's local (true) or global list; null, with the
+  // "Missing Arch Group" line and a report, when there is none (or it is of another kind).
+  ASMDB_ARCH_GROUP_BASE* find_arch_group_base_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_STD* find_arch_group_std_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_DUMB* find_arch_group_dumb_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_STLMAP* find_arch_group_stlmap_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  void set_default_for_cff(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, uint32_t value);
+  void set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, uint32_t value);
+
+  // ---------------------------------------------------------------- group builders
+
   void build_hssi_pcs_groups(ASMDB_DIE* die);
   void build_hssi_pma_groups(ASMDB_DIE* die);
   void build_hssi_hip_groups(ASMDB_DIE* die);
@@ -37,22 +87,154 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void build_hssi_lc_groups(ASMDB_DIE* die);
   void build_hssi_10g_corner_groups(ASMDB_DIE* die);
 
-  // ---------------------------------------------------------------- reading phase
-  // "$TABLES" "HSSI_DPRIO_RBA_MAP" row: files the CSR bit name's DPRIO bit name; a name filed
-  // before is reported and takes the later one. Always true.
-  bool process_hssi_quad_dprio_translation_tables(std::string& name, std::string& translated_name);
-  // "$CFF" transceiver lines (chain protocol): the runs of "H_CFF_PCS_6G", "H_CFF_PMA_10G",
-  // "H_CFF_PMA_6G", "H_CFF_PMA_AUX", "H_CFF_PMA_CLKMUX" and "H_CFF_HIP_LC" lines, in this
-  // order, each line's bit name and index text read and passed.
-  bool read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // "$DPRIO" (chain protocol): the run of "QUAD" lines, each line's channel and bit name
-  // read and passed.
-  bool read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // End of the "$CRAM" IO passes: completes the CMU test-in clock-mux groups (none yet).
-  void fill_in_hssi_interface_cmutestin_clkmux_archgroups(ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map);
+  // ---------------------------------------------------------------- readers
 
-  // CSR bit name -> quad DPRIO bit name.
-  MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;
+  // The transceiver lines of "$CFF", kind by kind in a fixed order; each reader takes the
+  // run of its own kind at the current line and answers whether lines remain.
+  bool read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cff_10g(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // The run of "QUAD" lines of "$DPRIO", written into the quad-local twins.
+  bool read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // One "HSSI_DPRIO_RBA_MAP" row: CSR bit name -> quad DPRIO bit name. Always true.
+  bool process_hssi_quad_dprio_translation_tables(std::string& key, std::string& value);
+
+  // "HIP_RPI" bit: the RPI table's RBA name for the bit name and the quad's hard IP.
+  bool handle_hip_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t quad_icd_index, uint32_t index,
+                          int bit_address);
+
+  // ---------------------------------------------------------------- quad bit handlers
+  // Each answers whether the bit name is one of its own, and then names the group (in the
+  // output of its kind) and the setting; local: among the quad-local twins. The counting
+  // handlers route a bit that several blocks hold by the pass count and the repeat flag.
+
+  bool handle_quad_tx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_rx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_cmu_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                        int channel, const std::string& name, int bit_address,
+                                        ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                        ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_tx_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t c, int channel,
+                                       const std::string& name, int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap,
+                                       ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb,
+                                       uint32_t& setting, bool& repeat, uint32_t pass_count);
+  bool handle_quad_clkdiv_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t c, int channel,
+                                       const std::string& name, int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap,
+                                       ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb,
+                                       uint32_t& setting, bool& repeat, uint32_t pass_count);
+  bool handle_quad_rx_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t c, int channel,
+                                       const std::string& name, int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap,
+                                       ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb,
+                                       uint32_t& setting, bool& repeat, uint32_t pass_count);
+  bool handle_quad_cmu_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t c, int channel,
+                                        const std::string& name, int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap,
+                                        ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb,
+                                        uint32_t& setting);
+  bool handle_quad_pll_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t c, int channel,
+                                    const std::string& name, int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap,
+                                    ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting,
+                                    bool& repeat, uint32_t pass_count);
+
+  // ---------------------------------------------------------------- PMA-side and interface handlers
+
+  void handle_hssi_pma_side_clkmuxsel(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name,
+                                      int bit_address);
+  void handle_gpllclk_buffers(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address);
+  void handle_hssi_interface_rpcsbypss(ASMDB_DIE* die, const std::string& name, int bit_address,
+                                       uint32_t quad_icd_index);
+  void handle_hssi_interface_bias_ct(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t instance,
+                                     ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
+  // ---------------------------------------------------------------- fill-ins
+
+  // After "$CRAM": every unset setting of the CMU test-in clock muxes gets its marker, and
+  // the count of incomplete muxes is checked against the recorded clock-mux lines.
+  void fill_in_hssi_interface_cmutestin_clkmux_archgroups(ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map);
+  // Writes a bit of a block-240 pair on the CMU1 dividers only.
+  void filter_out_cmu1_divider_from_cmu_pcs_group(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, bool is_std,
+                                                  uint32_t setting, int bit_address);
+
+  // ---------------------------------------------------------------- members
+
+  GID_MAP m_gid_to_quad_map;
+  GID_MAP m_gid_to_quad_central;
+  GID_MAP m_gid_to_tx_pcs;
+  GID_MAP m_gid_to_rx_pcs;
+  GID_MAP m_gid_to_tx_pma;
+  GID_MAP m_gid_to_rx_pma;
+  GID_MAP m_gid_to_cmu_tx_pma;
+  GID_MAP m_gid_to_cmu_rx_pma;
+  GID_MAP m_gid_to_pcie_hip;
+  GID_MAP m_left_gid_to_pcie_hip;   // position among the left-half hard IPs by y -> gid
+  GID_MAP m_right_gid_to_pcie_hip;  // the same on the right half
+  GID_MAP m_gid_to_channel_pll;
+  GID_MAP m_gid_to_cmu_pll;
+  GID_MAP m_gid_to_clkdiv_channel;
+  GID_MAP m_gid_to_clkdiv_central_cmu0;
+  GID_MAP m_gid_to_clkdiv_central_regular;
+  GID_MAP m_gid_to_refclk_divider;
+  GID_MAP m_gid_to_aux;
+  MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;  // CSR bit name -> DPRIO bit name
+  GID_MAP m_gid_to_lc;
+  GID_MAP m_gid_to_lc_clkdiv;
+  GID_MAP m_gid_to_lc_pll;
+  GID_MAP m_gid_to_lc_cmu;
+  GID_MAP m_gid_to_10g_corner;
+  GID_MAP m_gid_to_10g_rx_cdr_pll;
+  GID_MAP m_gid_to_10g_lc_tank_pll;
+  GID_MAP m_gid_to_10g_ring_vco_pll;
+  GID_MAP m_gid_to_10g_clkdiv;
+  GID_MAP m_gid_to_10g_tx_pma;
+  GID_MAP m_gid_to_10g_rx_pma;
+  GID_MAP m_gid_to_10g_central;
+  GID_MAP m_gid_to_10g_refclk_divider;
+
+  // Longest run of passes one line gets from the handler chain.
+  static constexpr uint32_t MAX_PASSES = 4;
+
+ private:
+  // The bit the handler chain named, written into the groups it named: at `instance` for
+  // a global group (NO_INDEX: nowhere), at the channel for a twin.
+  struct QUAD_BIT {
+    ASMDB_ARCH_GROUP_STLMAP* stlmap = nullptr;
+    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+    uint32_t setting = 0;
+  };
+  // The handler that took a bit, in chain order.
+  enum TAKER {
+    TOOK_NONE,
+    TOOK_TX_PCS,
+    TOOK_RX_PCS,
+    TOOK_CMU_PCS,
+    TOOK_TX_PMA,
+    TOOK_CLKDIV,
+    TOOK_RX_PMA,
+    TOOK_CMU_PMA,
+    TOOK_PLL,
+  };
+  // Offers the bit to the eight handlers in order; the one that took it.
+  int offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name,
+                        int bit_address, QUAD_BIT& bit, bool& repeat, uint32_t& pass_count);
+  void read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, std::string& name, int bit_address, int& channel,
+                            std::string& translated);
+  void read_pcs_6g_fixed_line(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address,
+                              int channel);
+  void handle_hip_power_down(ASMDB_DIE* die, uint32_t quad_icd_index, int bit_address);
+  void set_interquad_clock_buffer(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address);
+  // Passes over the run of lines of a kind whose reader comes later.
+  bool skip_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* kind);
+
+  FABGEN3_HSSI_PAIRS m_pairs;
 };
 
 #endif  // FABGEN3_MOLTA_HSSI_H

@@ -1,27 +1,19 @@
 #define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_veska_option_reg"
 #include "fabgen3_common.h"
 
+#include "fabgen3_option_reg_bits.h"
 #include "fabgen3_veska_option_reg.h"
 
 namespace {
 
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockOptionReg = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(73);
-constexpr unsigned kOptionRegBase = 0x88000000u;
-
-int option_bit_address(unsigned bit) { return static_cast<int>(kOptionRegBase | bit); }
+using DIE_BITS = FABGEN3_OPTION_DIE_BITS;
 
 enum OPTION_GROUP_KIND {
   kDumb,           // one plain bit
   kDumbFlag,       // one plain bit, group flag set
   kStdEncoded,     // an encoded mux of as many bits as listed
   kStdMappedCode,  // a 2-bit encoded mux mapped through an aux mux of 3 settings
-};
-
-// A run of option bits that become die bits after a group.
-struct DIE_BITS {
-  bool forced;  // else default
-  unsigned first;
-  unsigned last;
 };
 
 struct OPTION_GROUP {
@@ -67,15 +59,6 @@ const DIE_BITS kNixorDieBits[] = {
     {true, 225, 239},
 };
 
-void add_die_bits(ASMDB_DIE* die, const DIE_BITS& bits) {
-  for (unsigned bit = bits.first; bit <= bits.last; ++bit) {
-    if (bits.forced)
-      die->add_forced_bit(option_bit_address(bit));
-    else
-      die->add_default_bit(option_bit_address(bit));
-  }
-}
-
 void build_group(ASMDB_DIE* die, const OPTION_GROUP& row) {
   CERR << row.progress_name << std::endl;
   const ASMDB_ARCH_GROUP_TYPE type = static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type);
@@ -83,7 +66,7 @@ void build_group(ASMDB_DIE* die, const OPTION_GROUP& row) {
     ASMDB_ARCH_GROUP_DUMB* group =
         FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, type, 1u, row.kind == kDumbFlag, -1, kBlockOptionReg);
     die->add_arch_group(group);
-    group->set_bit_value(option_bit_address(row.bits[0]), 0);
+    group->set_bit_value(fabgen3_option_bit_address(row.bits[0]), 0);
   } else {
     ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, 1u, 1u, -1, kBlockOptionReg);
     if (row.kind == kStdMappedCode) {
@@ -103,9 +86,10 @@ void build_group(ASMDB_DIE* die, const OPTION_GROUP& row) {
       FABGEN3_DELETE(mux);
       die->add_arch_group(group);
     }
-    for (unsigned i = 0; i < row.num_bits; ++i) group->set_mux_bit_value(option_bit_address(row.bits[i]), i, 0, 0);
+    for (unsigned i = 0; i < row.num_bits; ++i)
+      group->set_mux_bit_value(fabgen3_option_bit_address(row.bits[i]), i, 0, 0);
   }
-  for (unsigned k = 0; k < row.num_die_bits; ++k) add_die_bits(die, row.die_bits[k]);
+  for (unsigned k = 0; k < row.num_die_bits; ++k) fabgen3_add_option_die_bits(die, row.die_bits[k]);
 }
 
 }  // namespace
@@ -120,7 +104,7 @@ void FABGEN3_VESKA_OPTION_REG_BUILDER::build_option_reg_groups(ASMDB_DIE* die) {
     case 14:
       break;
     case 46:
-      for (const DIE_BITS& bits : kNixorDieBits) add_die_bits(die, bits);
+      for (const DIE_BITS& bits : kNixorDieBits) fabgen3_add_option_die_bits(die, bits);
       break;
     default:
       FABGEN3_REPORT("Unsupported family");

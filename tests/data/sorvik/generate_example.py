@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Writes examples/sorvik_small.json and examples/sorvik_small.rba from the bundled BROMIX
+example, whose LAB, MLAB, memory and DSP blocks a SORVIK die shares: the same device with
+family 40, no large RAM and no general PLL, the routing-line counts of the SORVIK IO rows and
+a transceiver quad in the information tree; and an RBA file in the SORVIK section layout
+(no version section, "$DPRIO" last) that holds the BROMIX example's LAB, MLAB, memory and DSP
+lines and a row or line of every kind the SORVIK family builder reads or drops itself.
+
+Run it from anywhere after the BROMIX example changed: python3 generate_example.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+EXAMPLES = os.path.join(ROOT, "examples")
+
+# ---------------------------------------------------------------- device
+
+with open(os.path.join(EXAMPLES, "bromix_small.json")) as f:
+    device = json.load(f)
+
+device["comment"] = (
+    "A tiny SORVIK die: the BROMIX example's two LABs, two MLABs, memory, two DSP blocks, IO pads, sites and OCT "
+    "blocks, one LVDS PLL, one PCLK, and a transceiver quad in the information tree. Written by "
+    "tests/data/sorvik/generate_example.py; see README.md."
+)
+device["family"] = 40
+device["device"] = 400
+lablines = device["lablines"]
+lablines.pop("MRAM", None)
+lablines["HIOL"] = 48
+lablines["HIOR"] = 48
+lablines["VIO"] = 60
+elements = device["elements"]
+elements.pop("261", None)  # no large RAM
+# LVDS PLLs (kind 31) only.
+elements["50"]["instances"] = [i for i in elements["50"]["instances"] if i.get("int", {}).get("0") == 31]
+
+
+def drop_dirt(node, parent_type, child_type):
+    """Removes the children of type child_type from every node of type parent_type."""
+    if "children" not in node:
+        return
+    if node["type"] == parent_type:
+        node["children"] = [c for c in node["children"] if c["type"] != child_type]
+    for child in node["children"]:
+        drop_dirt(child, parent_type, child_type)
+
+
+drop_dirt(device["dirt"], 58, 60)  # the large RAM's content size
+# The transceiver coordinate map: one quad, "L0", icd index 0. RPI rows name it.
+device["dirt"]["children"].append({
+    "type": 40,
+    "children": [{
+        "type": 1,
+        "children": [
+            {"type": 32, "string": "QUAD"},
+            {"type": 40, "children": [{"type": 2, "children": [{"type": 48, "ints": [0]}, {"type": 49, "string": "L0"}]}]},
+        ],
+    }],
+})
+
+with open(os.path.join(EXAMPLES, "sorvik_small.json"), "w") as f:
+    json.dump(device, f, indent=2)
+    f.write("\n")
+
+# ---------------------------------------------------------------- RBA file
+
+with open(os.path.join(EXAMPLES, "bromix_small.rba")) as f:
+    bromix = [line.rstrip("\n") for line in f]
+
+
+def section(name):
+    """The lines of one section of the BROMIX example, without its name line."""
+    start = bromix.index(name) + 1
+    end = start
+    while end < len(bromix) and not bromix[end].startswith("$"):
+        end += 1
+    return bromix[start:end]
+
+
+def rows(lines, *prefixes):
+    """The record lines whose first token is one of the prefixes, in file order."""
+    return [l for l in lines if l and not l.startswith("#") and l.split()[0] in prefixes]
+
+
+def lines_starting(lines, prefix):
+    return [l for l in lines if l.startswith(prefix)]
+
+
+blocks = section("$BLOCKS")
+cram = section("$CRAM")
+cff = section("$CFF")
+
+out = []
+w = out.extend
+w([
+    "# The RBA file of sorvik_small.json, written by tests/data/sorvik/generate_example.py: do not",
+    "# edit by hand. A SORVIK file has no version section; its sections come in this order.",
+    "$BLOCKS",
+    "# LABs and MLABs first: the LAB reader takes its \"L\" and \"ML\" rows before the others",
+])
+w(rows(blocks, "L", "ML"))
+w([
+    "# name RBA_X RBA_Y V1 V2 V3 V4 V5 V6",
+    "# memory at (3, 2): X = RBA_X / 1; the DSP blocks at (2, 8) and (2, 4): X = RBA_X / 4",
+])
+w(rows(blocks, "M", "D"))
+w([
+    "# a DSP row at a place without a DSP block adds nothing",
+    "D 40 9 900 0 24 40 0 0",
+    "# kinds that are read and dropped, in their order",
+    "IH 0 3 0 0 0 0 0 0",
+    "LABVIO 1 1 0 0 0 0 0 0",
+    "MLABVIO 2 1 0 0 0 0 0 0",
+    "MEABVIO 3 1 0 0 0 0 0 0",
+    "DSPVIO 2 4 0 0 0 0 0 0",
+    "IRHCFF 0 2 0 0 0 0 0 0",
+    "IRVCFF 4 0 0 0 0 0 0 0",
+    "IOHCFF 0 3 0 0 0 0 0 0",
+    "# the LVDS PLL at (0, 5): V5 becomes PLL data type 3, V6 data type 8",
+])
+w(rows(blocks, "PLL_LRCFF"))
+w([
+    "C 5 5 0 0 0 0 0 0",
+    "CCFF 5 5 0 0 0 0 0 0",
+    "DDRCFF 0 2 0 0 0 0 0 0",
+    "OCFF 0 3 0 0 0 0 0 0",
+    "E 5 0 0 0 0 0 0 0",
+    "# the transceiver: V5 becomes data type 3, V6 data type 8 of block description 228",
+    "HSSICFF 19 6 0 0 0 0 11 3",
+    "BGCFF 10 0 0 0 0 0 0 0",
+    "",
+    "$TABLES",
+    "# decoder and enable tables: read and dropped",
+    "C_CLKENB_DEC e0 e1 e2 e3 e4 e5",
+    "C_QCLKLR_GCLKTB_DEC " + " ".join("d%d" % k for k in range(12)),
+    "C_QCLK_DEC " + " ".join("d%d" % k for k in range(10)),
+    "C_SWITCHCLK_DEC " + " ".join("d%d" % k for k in range(24)),
+    "C_GCLK_RL_DEC " + " ".join("d%d" % k for k in range(14)),
+    "C_REFCLK_DEC r0 r1 r2 r3 r4 r5",
+    "C_CLKENB c0 c1 c2 c3 c4 c5 c6",
+    "# clock drivers: y, x, three tokens, the driver, then (signal, token) pairs; a signal",
+    "# holding G_CORE_SIGNAL (Q_CORE_SIGNAL) would be a core input of the driver's clock buffer",
+    "C_GCLKTB_1 11 4 t 0 t GCLK_DRV0 " + " ".join("S%d x" % k for k in range(6)),
+    "C_GCLKTB_2 t0 t1 t2 t3 t4 t5 t6",
+    "C_QCLK1 11 6 t 0 t QCLK_DRV0 " + " ".join("S%d x" % k for k in range(3)),
+    "C_QCLK2 t0 t1 t2 t3 t4 t5 t6",
+    "C_SWITCHCLK1 t0 t1 t2 t3 t4 t5 t6 t7",
+    "C_SWITCHCLK2 t0 t1 t2 t3 t4 t5 t6",
+    "C_QCLKLR_1 6 0 t 0 t QCLK_DRV1 " + " ".join("S%d x" % k for k in range(5)),
+    "C_QCLKLR_2 t0 t1 t2 t3 t4 t5 t6",
+    "C_GCLK_RL1 6 19 t 0 t GCLK_DRV1 " + " ".join("S%d x" % k for k in range(9)),
+    "C_GCLK_RL2 t0 t1 t2 t3 t4 t5 t6",
+    "C_REFCLK t0 t1 t2 t3 t4 t5 t6",
+    "# address map: first number, tag, row, column (top/bottom rows, then left/right rows)",
+])
+w(rows(section("$TABLES"), "ADDR_MAP_T", "ADDR_MAP_B"))
+w(rows(section("$TABLES"), "ADDR_MAP_R", "ADDR_MAP_L"))
+w([
+    "# transceiver rows: DPRIO name translations, a dropped test row, an RPI row (RBA name, RPI name)",
+    "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_7 RPMA_RESERVED5",
+    "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_12 RCMUN_RESERVED7",
+    "WDL_HSSI_DFT t0 t1",
+    "WDL_HSSI_RPI HSSI_QUADL0_PCS0_RX_INV RPI_RX_INV",
+    "",
+    "$CRAM",
+    "# name RBA_X RBA_Y X Y Z ADDRESS ...: the LAB, MLAB, memory and DSP lines of the BROMIX example",
+])
+w(lines_starting(cram, "SW_L_"))
+w(lines_starting(cram, "SW_ML_"))
+w(lines_starting(cram, "SW_M_"))
+w(lines_starting(cram, "SW_D_"))
+w([
+    "# check and row-clock lines after the chain: nothing to set",
+    "E_CRAMEDCRC 0 0 0 0 0 5000",
+    "E_CRAMEDCRC_MLAB_CNT 0 0 0 0 0 5100",
+    "C_SP_ROWCLK_1 0 0 0 0 0 5200",
+    "C_SP_ROWCLK_2 0 0 0 0 0 5300",
+    "",
+    "$CFF",
+    "# name RBA_X RBA_Y X Y Z ADDRESS ...",
+])
+w(rows(cff, "SW_P_CFF_LR"))
+w([
+    "# DPA clock-mux lines (a bit the DPA reader sets nothing for)",
+    "C_DPALVDS_MUX 5 0 5 0 0 9100 CR_DPASPARE",
+    "C_DPALVDS_MUX 5 11 5 11 0 9101 CR_DPASPARE",
+    "# bandgap trim lines: one token each, nothing to set",
+    "BG_TRIM 10 0 10 0 0 9200 T0",
+    "BG_TRIM 10 0 10 0 0 9201 T1",
+    "",
+    "$DPRIO",
+    "# name ADDRESS ...: quad lines (channel, bit; reserved bits set nothing), hard-IP lines (three tokens)",
+    "QUAD 4096 0 RPMA_RESERVED5",
+    "QUAD 4097 1 RCMUN_RESERVED7",
+    "HIP 8192 0 H0 H1",
+])
+with open(os.path.join(EXAMPLES, "sorvik_small.rba"), "w") as f:
+    f.write("\n".join(out) + "\n")
