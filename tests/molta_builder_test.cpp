@@ -52,6 +52,9 @@ constexpr DEV_ELEMENT_ENUM RX_PCS = static_cast<DEV_ELEMENT_ENUM>(691);
 constexpr DEV_ELEMENT_ENUM HSSI_CFF = static_cast<DEV_ELEMENT_ENUM>(699);
 const std::string NOT_PROCESSED = "the RBA file has not been completely processed";
 const std::string PROCESSING_ERROR = "RBA processing error";
+// The OCT reader asks this family builder where an OCT line's block stands; the chain
+// tests' lines stand where the address map holds no block.
+const std::string OCT_PLACE_MISSING = "this->m_addr_map->get(rba_line_parser, NULL, out_x, out_y)";
 const std::string TABLES_LEFT = "the $TABLES section not been completely processed.  Stopped at:";
 
 ASMDB_ARCH_GROUP_BLOCK_TYPE block(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
@@ -759,7 +762,7 @@ TEST_F(MoltaBuilderTest, CffChainWithoutTransceiversSkipsOnlyTheClockMuxLines) {
   const CASE cases[] = {
       {"clock-mux lines between the PLL and the IO lines",
        {"SW_P_CFF_TB", "H_CFF_PMA_CLKMUX", "H_CFF_PMA_CLKMUX", "IOH_CFFCFG", "C_GCLK_SEL", "O_CFFOCT", "T_CFFADCTSD"},
-       {}},
+       {OCT_PLACE_MISSING}},
       {"clock-mux lines before the PLL lines", {"H_CFF_PMA_CLKMUX", "SW_P_CFF_TB"}, {PROCESSING_ERROR}},
       {"another transceiver kind stops the chain, with no leftover report",
        {"SW_P_CFF_TB", "H_CFF_PCS_6G", "IOH_CFFCFG", "T_CFFADCTSD"},
@@ -809,7 +812,8 @@ TEST_F(MoltaBuilderTest, CffChainWithTransceiversAndItsLeftoverReport) {
     for (const char* prefix : c.lines) cff += line(prefix, address++, "PMA_SIDE_CLKMUXSEL0 L0");
     DIE_PTR die = read(*builder, rba_with_dprio("", "", "", cff, ""));
     if (c.left == nullptr) {
-      EXPECT_TRUE(molta_reports().empty()) << ::testing::PrintToString(molta_reports());
+      // The OCT line was read by the OCT reader, the one report it gives here.
+      EXPECT_EQ(molta_reports(), std::vector<std::string>{OCT_PLACE_MISSING});
       continue;
     }
     EXPECT_EQ(molta_reports(), (std::vector<std::string>{NOT_PROCESSED, section_check("$DPRIO"), PROCESSING_ERROR}));
@@ -1261,6 +1265,26 @@ TEST_F(MoltaBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(molta->m_hssi_builder->m_quad_dprio_translation_map.size(), 2u);
   EXPECT_EQ(molta->m_hssi_builder->m_rpi_table.count("RPI_RX_INV0_0"), 1u);
   EXPECT_TRUE(logged("Reading DPRIO"));
+
+  // Every transceiver block kind the builder numbers has its instances: four per channel
+  // block, two per CMU block, one of each other; the hard IP stands on the left half.
+  const FABGEN3_MOLTA_HSSI_BUILDER* hssi = molta->m_hssi_builder;
+  const std::pair<const FABGEN3_HSSI_BUILDER::GID_MAP*, size_t> maps[] = {
+      {&hssi->m_gid_to_quad_map, 1u},
+      {&hssi->m_gid_to_rx_pcs, 4u},
+      {&hssi->m_gid_to_cmu_tx_pma, 2u},
+      {&hssi->m_gid_to_clkdiv_central_regular, 1u},
+      {&hssi->m_gid_to_10g_refclk_divider, 1u},
+      {&hssi->m_gid_to_lc_cmu, 1u},
+      {&hssi->m_gid_to_aux, 1u},
+      {&hssi->m_left_gid_to_pcie_hip, 1u},
+      {&hssi->m_right_gid_to_pcie_hip, 0u},
+  };
+  for (const auto& m : maps) EXPECT_EQ(m.first->size(), m.second);
+  // The quad's channel blocks are found from its coordinate-map record.
+  for (int channel = 0; channel < 4; ++channel) EXPECT_EQ(hssi->get_hssi_index(0, block(217), channel), channel);
+  EXPECT_EQ(hssi->get_hssi_index(0, block(240), 1), 0);
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
 }  // namespace
