@@ -467,6 +467,41 @@ TEST_F(MoltaBuilderTest, BuildAsmdbAddsTheBlockDescriptionsInOrder) {
   }
 }
 
+// The IO builder reaches the MOLTA family builder as its owner: the DLL interface groups
+// come from the owner's DLL builder, and the transceiver interface groups from its
+// transceiver builder, on a die with transceivers other than device 424.
+TEST_F(MoltaBuilderTest, TheIoBuilderBuildsTheOwnersInterfaceGroups) {
+  struct CASE {
+    const char* name;
+    HSSI hssi;
+    int device;
+    bool interface_groups;
+  };
+  const CASE cases[] = {
+      {"transceivers", ONE_QUAD, 410, true},
+      {"device 424", ONE_QUAD, 424, false},
+      {"no transceivers", NO_INSTANCES, 410, false},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    DEVICE_SPEC spec;
+    spec.hssi = c.hssi;
+    spec.device = c.device;
+    auto builder = make_builder(spec);
+    MSG_INTERNAL_ERROR::clear_reports();
+    DIE_PTR die(builder->build_asmdb(&m_dev->basic));
+    const std::vector<std::string> io_reports = reports_of("db/fabgen3/fabgen3_bromix_io");
+    EXPECT_EQ(std::count(io_reports.begin(), io_reports.end(), "Unified Builder Missing"), 0);
+    // The DLL reset input, one group whatever the DLL count.
+    EXPECT_NE(fabgen_find_arch_group_std(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(872), -1, block(47)), nullptr);
+    // The interface tables set the line count when the groups are built.
+    if (builder->m_hssi_builder != nullptr)
+      EXPECT_EQ(builder->m_hssi_builder->m_num_interface_lines, c.interface_groups ? 16u : 0u);
+    else
+      EXPECT_FALSE(c.interface_groups);
+  }
+}
+
 TEST_F(MoltaBuilderTest, MissingElementIsReportedAndItsBlockHasNoInstances) {
   for (DEV_ELEMENT_ENUM missing : {MEAB, MRAM, MAC, PLL}) {
     SCOPED_TRACE(static_cast<int>(missing));
