@@ -35,6 +35,8 @@ const std::string EXAMPLE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/veska_sm
 const std::string EXAMPLE_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.rba";
 const std::string NIXOR_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/nixor_small.json";
 const std::string NIXOR_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/nixor_small.rba";
+const std::string MOLTA_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.json";
+const std::string MOLTA_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.rba";
 
 struct RUN {
   int status = -1;  // exit status; -1 when the tool did not exit normally
@@ -263,9 +265,7 @@ TEST_F(FabgenHostToolTest, BromixExampleRunsClean) {
 // The MOLTA example: a die with transceivers read to the end ("$DPRIO" included) without a
 // report, with the transceiver CFF block description beside the BROMIX ones.
 TEST_F(FabgenHostToolTest, MoltaExampleRunsClean) {
-  const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.json";
-  const std::string rba = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.rba";
-  const RUN run = run_tool({"--device", device, "--rba", rba, "--out", m_out, "--quiet"});
+  const RUN run = run_tool({"--device", MOLTA_DEVICE, "--rba", MOLTA_RBA, "--out", m_out, "--quiet"});
   ASSERT_EQ(run.status, 0) << describe(run);
   EXPECT_EQ(run.err.find("internal error:"), std::string::npos) << describe(run);
   const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
@@ -313,7 +313,8 @@ TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {
   const std::string saved = had_options ? given : "";
   // The last setting wins: the leak checker is on whatever the caller gave.
   setenv("ASAN_OPTIONS", ((saved.empty() ? "" : saved + ":") + "detect_leaks=1").c_str(), 1);
-  const std::pair<std::string, std::string> examples[] = {{EXAMPLE_DEVICE, EXAMPLE_RBA}, {NIXOR_DEVICE, NIXOR_RBA}};
+  const std::pair<std::string, std::string> examples[] = {
+      {EXAMPLE_DEVICE, EXAMPLE_RBA}, {NIXOR_DEVICE, NIXOR_RBA}, {MOLTA_DEVICE, MOLTA_RBA}};
   for (const auto& example : examples) {
     SCOPED_TRACE(example.first);
     const RUN run = run_tool({"--device", example.first, "--rba", example.second, "--out", m_out, "--quiet"});
