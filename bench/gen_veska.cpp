@@ -32,9 +32,11 @@
 #include <string>
 #include <vector>
 
-#include "text_writer.h"
+#include "gen_common.h"
 
 namespace {
+
+const char* const kTool = "fabgen_bench_gen_veska";
 
 // ---------------------------------------------------------------- device layout
 
@@ -897,27 +899,6 @@ long long write_rba(TEXT_WRITER& w, const LAYOUT& d) {
   return o.records();
 }
 
-bool write_file(const std::string& path, const LAYOUT& d, bool rba, long long* records) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) {
-    std::fprintf(stderr, "fabgen_bench_gen_veska: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-    return false;
-  }
-  bool ok;
-  {
-    std::unique_ptr<TEXT_WRITER> w(new TEXT_WRITER(f));
-    if (rba)
-      *records = write_rba(*w, d);
-    else
-      write_device(*w, d);
-    w->flush();
-    ok = w->ok();
-  }
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) std::fprintf(stderr, "fabgen_bench_gen_veska: writing %s failed\n", path.c_str());
-  return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -925,18 +906,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: fabgen_bench_gen_veska PREFIX N   (writes PREFIX.json and PREFIX.rba; N >= 10)\n");
     return 2;
   }
-  char* end = nullptr;
-  errno = 0;
-  const long n = std::strtol(argv[2], &end, 10);
-  if (errno != 0 || end == argv[2] || *end != '\0' || n < 10 || n > 2000) {
-    std::fprintf(stderr, "fabgen_bench_gen_veska: '%s' is not a die size (10 <= N <= 2000)\n", argv[2]);
-    return 2;
-  }
+  long n = 0;
+  if (!gen_parse_size(kTool, argv[2], 10, 2000, n)) return 2;
   const LAYOUT layout = make_layout(static_cast<int>(n));
   const std::string prefix = argv[1];
   long long records = 0;
-  if (!write_file(prefix + ".json", layout, false, nullptr)) return 2;
-  if (!write_file(prefix + ".rba", layout, true, &records)) return 2;
+  if (!gen_write_file(kTool, prefix + ".json", [&](TEXT_WRITER& w) { write_device(w, layout); })) return 2;
+  if (!gen_write_file(kTool, prefix + ".rba", [&](TEXT_WRITER& w) { records = write_rba(w, layout); })) return 2;
   std::fprintf(stderr,
                "fabgen_bench_gen_veska: %s.json, %s.rba: %ld x %ld cells, %zu LABs, %zu MEABs, %zu MACs, "
                "%zu clock buffers, 4 PLLs; %lld $CRAM/$CFF lines\n",

@@ -8,9 +8,8 @@ set -euo pipefail
 source "$(dirname "$0")/../tools/common.sh"
 
 millions=${1:-5}
-build_dir="$FABGEN_ROOT/build-bench"
 fabgen_install_dependencies
-fabgen_build "$build_dir" -DCMAKE_BUILD_TYPE=Release -- fabgen_bench_gen_rba fabgen_bench_rba
+fabgen_bench_build -- fabgen_bench_gen_rba fabgen_bench_rba
 
 file="$build_dir/bench/synthetic_${millions}M.rba"
 trap 'rm -f "$file"' EXIT

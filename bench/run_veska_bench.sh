@@ -24,9 +24,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-build_dir="$FABGEN_ROOT/build-bench"
 fabgen_install_dependencies
-fabgen_build "$build_dir" -DCMAKE_BUILD_TYPE=Release -- fabgen_bench_gen_veska fabgen_bench_veska fabgen_host_tool fabgen3
+fabgen_bench_build -- fabgen_bench_gen_veska fabgen_bench_veska fabgen_host_tool fabgen3
 
 prefix="$build_dir/bench/veska_$size"
 trap 'rm -f "$prefix.json" "$prefix.rba" "$prefix.rba.log"' EXIT

@@ -644,6 +644,19 @@ TEST_F(BromixBuilderTest, PllRowsArePairedWithTheDevicePllsAtTheEndOfTheirGroup)
   EXPECT_EQ(entries[0]->get_block_type(), 44);
 }
 
+TEST_F(BromixBuilderTest, ASecondFileOnTheSameBuilderPairsOnlyItsOwnPllRows) {
+  auto builder = make_builder({31, 27});
+  DIE_PTR die = read(*builder, rba("PLL_LRCFF 0 5 0 0 0 0 7 1\nPLL_TBCFF 10 10 0 0 0 0 9 2\n", "", "", ""));
+  FABGEN_RBA_FILE second;
+  second.open_text(rba("PLL_LRCFF 0 5 0 0 0 0 5 3\nPLL_TBCFF 10 10 0 0 0 0 6 4\n", "", "", ""), "second.rba");
+  builder->read_rba(second, die.get());
+  EXPECT_TRUE(bromix_reports().empty()) << ::testing::PrintToString(bromix_reports());
+  EXPECT_EQ(builder->m_rba_coord_map->get_rba_entry_vector().size(), 2u);
+  using P = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(pairs(*die, 42, 3), (P{{5, 0}}));
+  EXPECT_EQ(pairs(*die, 44, 3), (P{{6, 0}}));
+}
+
 // ================================================================ "$TABLES"
 
 // A recording of the clock-driver rows handed on.

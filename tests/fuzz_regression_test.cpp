@@ -1,12 +1,14 @@
-// Inputs the fuzz target once failed on (tests/data/fuzz_regressions/), replayed through the
-// same path: a fresh die of the bundled example device reads each one as an RBA file. Each
-// must complete (reports are allowed) and leave no tracked object behind; the sanitizer build
-// also checks the memory accesses on the way.
-#include <dirent.h>
+// The fuzz targets' path, replayed. For every family of tests/fuzz/families.txt: the inputs a
+// target once failed on (tests/data/fuzz_regressions/<family>/) each read through a fresh die
+// of the family's fuzz device must complete (reports are allowed) and leave no tracked
+// object behind; the sanitizer build also checks the memory accesses on the way. And the
+// die the targets keep from input to input must read every input exactly as a fresh die
+// does, or a finding of the fuzzer would not replay.
+#include <glob.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,43 +17,126 @@
 
 namespace {
 
-const std::string REGRESSION_DIR = std::string(FABGEN_TEST_DATA_DIR) + "/fuzz_regressions";
-const std::string EXAMPLE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.json";
+const std::string ROOT = std::string(FABGEN_TEST_DATA_DIR) + "/../..";
 
-// The regular files of the directory, sorted; a README describes the directory.
-std::vector<std::string> regression_inputs() {
-  std::vector<std::string> names;
-  DIR* dir = opendir(REGRESSION_DIR.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    struct stat st;
-    if (name.rfind("README", 0) == 0 || stat((REGRESSION_DIR + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-      continue;
-    names.push_back(name);
+// One row of tests/fuzz/families.txt.
+struct FUZZ_FAMILY {
+  std::string name;
+  std::string device;   // path
+  std::string example;  // path
+  std::vector<std::string> seed_patterns;
+};
+
+std::vector<FUZZ_FAMILY> fuzz_families() {
+  std::string table;
+  EXPECT_TRUE(fabgen_fuzz_read_file(ROOT + "/tests/fuzz/families.txt", table));
+  std::vector<FUZZ_FAMILY> families;
+  std::istringstream lines(table);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    FUZZ_FAMILY f;
+    if (!(fields >> f.name) || f.name[0] == '#') continue;
+    fields >> f.device >> f.example;
+    f.device = ROOT + "/" + f.device;
+    f.example = ROOT + "/" + f.example;
+    for (std::string p; fields >> p;) f.seed_patterns.push_back(ROOT + "/" + p);
+    families.push_back(f);
   }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
+  return families;
+}
+
+// The regular files matching a shell pattern, sorted; a README describes a directory.
+std::vector<std::string> files_matching(const std::string& pattern) {
+  std::vector<std::string> paths;
+  glob_t g;
+  if (glob(pattern.c_str(), 0, nullptr, &g) == 0) {
+    for (std::size_t i = 0; i < g.gl_pathc; ++i) {
+      const std::string path = g.gl_pathv[i];
+      if (path.find("/README") == std::string::npos) paths.push_back(path);
+    }
+  }
+  globfree(&g);
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+std::string text_of(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(fabgen_fuzz_read_file(path, text)) << path;
+  return text;
 }
 
 using FuzzRegressionTest = QUIET_HOST_TEST;
 
-TEST_F(FuzzRegressionTest, EveryKeptInputReadsToTheEnd) {
-  const std::vector<std::string> names = regression_inputs();
-  if (names.empty()) GTEST_SKIP() << "no kept inputs in " << REGRESSION_DIR;
-  std::string device_text;
-  ASSERT_TRUE(fabgen_fuzz_read_file(EXAMPLE_DEVICE, device_text));
-  fabgen_fuzz_silence_host();
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    std::string rba;
-    ASSERT_TRUE(fabgen_fuzz_read_file(REGRESSION_DIR + "/" + name, rba));
-    const FABGEN_FUZZ_RESULT result = fabgen_fuzz_read_rba(device_text, rba.data(), rba.size());
-    EXPECT_TRUE(result.ran) << result.error;
-    EXPECT_EQ(result.leftover_plugin, 0u) << "plug-in objects outlived the builder, the die and the device";
-    EXPECT_EQ(result.leftover_total, 0u) << "tracked objects outlived the builder, the die and the device";
+TEST_F(FuzzRegressionTest, TheTableNamesFilesThatExist) {
+  const std::vector<FUZZ_FAMILY> families = fuzz_families();
+  ASSERT_FALSE(families.empty());
+  for (const FUZZ_FAMILY& f : families) {
+    SCOPED_TRACE(f.name);
+    EXPECT_FALSE(text_of(f.device).empty());
+    EXPECT_FALSE(text_of(f.example).empty());
+    for (const std::string& p : f.seed_patterns) EXPECT_FALSE(files_matching(p).empty()) << p;
   }
+}
+
+TEST_F(FuzzRegressionTest, EveryKeptInputReadsToTheEnd) {
+  fabgen_fuzz_silence_host();
+  for (const FUZZ_FAMILY& family : fuzz_families()) {
+    const std::string device = text_of(family.device);
+    for (const std::string& path : files_matching(ROOT + "/tests/data/fuzz_regressions/" + family.name + "/*")) {
+      SCOPED_TRACE(path);
+      const std::string rba = text_of(path);
+      const FABGEN_FUZZ_RESULT result = fabgen_fuzz_read_rba(device, rba.data(), rba.size());
+      EXPECT_TRUE(result.ran) << result.error;
+      EXPECT_EQ(result.leftover_plugin, 0u) << "plug-in objects outlived the builder, the die and the device";
+      EXPECT_EQ(result.leftover_total, 0u) << "tracked objects outlived the builder, the die and the device";
+    }
+  }
+}
+
+// Every seed of the family (the example, its sections one by one, the fixtures and the kept
+// inputs), read in turn into one kept die, twice over, gives the die and the reports that
+// a fresh die gives.
+TEST_F(FuzzRegressionTest, TheKeptDieReadsEveryInputAsAFreshDie) {
+  fabgen_fuzz_silence_host();
+  for (const FUZZ_FAMILY& family : fuzz_families()) {
+    SCOPED_TRACE(family.name);
+    const std::string device = text_of(family.device);
+    std::vector<std::string> inputs = {"", "garbage\n", text_of(family.example)};
+    // The example cut after each section name: every reader meets the end of the file.
+    const std::string& example = inputs.back();
+    for (std::size_t at = example.find("\n$"); at != std::string::npos; at = example.find("\n$", at + 1)) {
+      const std::size_t end = example.find('\n', at + 1);
+      inputs.push_back(example.substr(0, end == std::string::npos ? example.size() : end + 1));
+    }
+    std::vector<std::string> paths = files_matching(ROOT + "/tests/data/fuzz_regressions/" + family.name + "/*");
+    for (const std::string& p : family.seed_patterns)
+      for (const std::string& path : files_matching(p)) paths.push_back(path);
+    for (const std::string& path : paths) inputs.push_back(text_of(path));
+
+    std::vector<std::string> fresh(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const FABGEN_FUZZ_RESULT result = fabgen_fuzz_read_rba(device, inputs[i].data(), inputs[i].size(), &fresh[i]);
+      ASSERT_TRUE(result.ran) << result.error;
+    }
+
+    FABGEN_FUZZ_KEPT_DIE kept;
+    std::string error;
+    ASSERT_TRUE(kept.build(device, error)) << error;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(i) + " (pass " + std::to_string(pass) + ")");
+        std::string json;
+        const FABGEN_FUZZ_RESULT result = kept.read(inputs[i].data(), inputs[i].size(), &json);
+        ASSERT_TRUE(result.ran) << result.error;
+        EXPECT_EQ(result.leftover_plugin, 0u);
+        EXPECT_EQ(result.leftover_total, 0u);
+        EXPECT_EQ(json, fresh[i]);
+      }
+    }
+  }
+  fabgen_reset_num_associated_lablines();
 }
 
 }  // namespace

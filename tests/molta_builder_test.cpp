@@ -747,6 +747,21 @@ TEST_F(MoltaBuilderTest, BlockRowsWithoutTheirDescriptionAreConsumedSilently) {
   }
 }
 
+TEST_F(MoltaBuilderTest, ASecondFileOnTheSameBuilderPairsOnlyItsOwnPllRows) {
+  DEVICE_SPEC spec;
+  spec.hssi = NO_ELEMENT;
+  spec.pll_kinds = {31, 27};
+  auto builder = make_builder(spec);
+  DIE_PTR die = read(*builder, rba("PLL_LRCFF 0 5 0 0 0 0 7 1\nPLL_TBCFF 10 10 0 0 0 0 9 2\n", "", "", ""));
+  FABGEN_RBA_FILE second;
+  second.open_text(rba("PLL_LRCFF 0 5 0 0 0 0 5 3\nPLL_TBCFF 10 10 0 0 0 0 6 4\n", "", "", ""), "second.rba");
+  builder->read_rba(second, die.get());
+  EXPECT_TRUE(molta_reports().empty()) << ::testing::PrintToString(molta_reports());
+  EXPECT_EQ(builder->m_rba_coord_map->get_rba_entry_vector().size(), 2u);
+  EXPECT_EQ(firsts(*die, 42, 3), (std::vector<int>{5}));
+  EXPECT_EQ(firsts(*die, 44, 3), (std::vector<int>{6}));
+}
+
 // ================================================================ "$CRAM"
 
 TEST_F(MoltaBuilderTest, CramChainTheSkippedRunsAndTheLeftoverReport) {

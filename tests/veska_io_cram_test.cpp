@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,44 @@ TEST_F(VeskaIoCramTest, VioLineIsOneColumnLeftAndWritesTheSharedAuxAndSelection)
   EXPECT_EQ(rig->aux(248, 0, 5), unset_but(9, {{1, 0}, {2, 0}, {4, 1}, {6, 1}}));
   EXPECT_EQ(rig->mux(248, 0, 5, 0, 1), (std::vector<int>{2010, 2011}));
   EXPECT_EQ(rig->selection(248, 0, 5), unset_but(9, {{1, 3}, {2, 2}, {4, 3}, {6, 0}}));
+}
+
+// X is moved one column left for a VIO line; at the smallest int there is no such column:
+// the line names no cell and writes nothing, and the next line is read.
+TEST_F(VeskaIoCramTest, VioLineAtTheSmallestXNamesNoCell) {
+  const int x = std::numeric_limits<int>::min();
+  struct CASE {
+    std::string bad;
+    std::string good;  // a line of the same kind after it
+    std::function<std::vector<int>(IO_RIG&)> written;
+    std::vector<int> expected;
+  };
+  const CASE cases[] = {
+      {leim_1(x, 9, 2000, "DOUT0", "NONE", triple(1, 2, -1), true),
+       leim_1(5, 9, 900, "DOUT0", "NONE", triple(1, 2, -1), true),
+       [](IO_RIG& rig) { return rig.mux(248, 0, 5, 0, 0); },
+       {900, U, U}},
+      {leim_2(x, 9, 2000, "DOUT0", "NONE", true),
+       leim_2(5, 9, 900, "DOUT0", "NONE", true),
+       [](IO_RIG& rig) { return rig.mux(248, 0, 5, 0, 1); },
+       {900, 901}},
+      {line("IRV_DCD_CFG", x, 9, 2000, "IO_CFG24 1"),
+       line("IRV_DCD_CFG", 5, 9, 900, "IO_CFG24 1"),
+       [](IO_RIG& rig) { return rig.bits(314, -1, 5); },
+       {U, 900, U, U}},
+      {line("IV_DCD_MUX", x, 9, 2000, "CLKIN PCLK0 1"),
+       line("IV_DCD_MUX", 5, 9, 900, "CLKIN PCLK0 1"),
+       [](IO_RIG& rig) { return rig.mux(259, -1, 5, 1, 0); },
+       {U, 900, U, U, U, U, U}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.bad);
+    auto rig = make_rig();
+    read_cram(*rig, c.bad + c.good);
+    EXPECT_FALSE(rig->value_used(2000));
+    EXPECT_FALSE(rig->value_used(2001));
+    EXPECT_EQ(c.written(*rig), c.expected);
+  }
 }
 
 TEST_F(VeskaIoCramTest, SignalsWithTwoGroupsWriteBoth) {

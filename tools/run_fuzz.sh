@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Fuzzes the RBA reader of a small VESKA die for a bounded time:
-#   bash tools/run_fuzz.sh [SECONDS]        (default 60)
-# Builds the libFuzzer target with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-fuzz/, seeds a fresh corpus with the RBA files of the tests and the examples (and
-# the kept regression inputs), and runs it in build-fuzz/fuzz-run/. Exits non-zero on a
-# finding (crash, sanitizer report, leak, hang, memory blow-up); the input that caused it is
-# kept in build-fuzz/fuzz-run/artifacts/.
+# Fuzzes the RBA readers, each family on a small die of its own, for a bounded time:
+#   bash tools/run_fuzz.sh [SECONDS] [FAMILY...]     (default 60 seconds for each family of
+#                                                    tests/fuzz/families.txt)
+# Builds the libFuzzer targets fuzz_rba_<family> with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/ (the build of run_tests.sh --sanitize), and runs
+# each in build-asan/fuzz-run/<family>/
+# on a fresh corpus: the family's example and fixtures cut into short seeds (one section's
+# lines each, tools/fuzz_seeds.awk) and its kept regression inputs. Inputs are at most
+# FABGEN_FUZZ_MAX_LEN bytes (default 2048): short inputs keep the runs fast, and a fault that
+# a long file shows almost always shows on a few lines. Exits non-zero on a finding (crash,
+# sanitizer report, leak, hang, memory blow-up); the input that caused it is kept in
+# build-asan/fuzz-run/<family>/artifacts/ and the command that replays it is printed.
 # Environment: FABGEN_FUZZ_JOBS=N runs N fuzzing processes side by side (default 1).
 # Installs what the build needs (apt-get) when it is missing.
 set -euo pipefail
@@ -14,88 +19,106 @@ source "$(dirname "$0")/common.sh"
 seconds=${1:-60}
 case $seconds in
   '' | *[!0-9]*)
-    echo "usage: bash tools/run_fuzz.sh [SECONDS]" >&2
+    echo "usage: bash tools/run_fuzz.sh [SECONDS] [FAMILY...]" >&2
     exit 2
     ;;
 esac
+shift $(($# > 0 ? 1 : 0))
 jobs=${FABGEN_FUZZ_JOBS:-1}
+max_len=${FABGEN_FUZZ_MAX_LEN:-2048}
 
-fabgen_install_dependencies
-fuzz_packages=()
-command -v clang++ >/dev/null 2>&1 || fuzz_packages+=(clang)
-if command -v dpkg-query >/dev/null 2>&1; then
-  fabgen_package_installed libclang-rt-14-dev || fuzz_packages+=(libclang-rt-14-dev)
+# The rows of the family table: family, device, example, seed patterns.
+table="$FABGEN_ROOT/tests/fuzz/families.txt"
+families=()
+while read -r family _; do
+  case $family in '' | '#'*) continue ;; esac
+  if [ $# -eq 0 ] || [[ " $* " == *" $family "* ]]; then families+=("$family"); fi
+done <"$table"
+if [ ${#families[@]} -eq 0 ]; then
+  echo "error: no family of $table matches: $*" >&2
+  exit 2
 fi
-fabgen_apt_install ${fuzz_packages[@]+"${fuzz_packages[@]}"}
 
-build_dir="$FABGEN_ROOT/build-fuzz"
-fabgen_build "$build_dir" -DFABGEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -- fuzz_read_rba
-fuzzer="$build_dir/tests/fuzz/fuzz_read_rba"
+build_dir="$FABGEN_SANITIZE_BUILD_DIR"
+fabgen_sanitize_build -- "${families[@]/#/fuzz_rba_}"
 
-# A fresh scratch directory per run: the plug-in writes diagnostic files into the working
-# directory, and the corpus grows while fuzzing.
-run_dir="$build_dir/fuzz-run"
-rm -rf "$run_dir"
-mkdir -p "$run_dir/corpus" "$run_dir/artifacts" "$run_dir/work"
+# A smaller quarantine of freed memory (default 256 MB) keeps every input's allocations on
+# pages already touched (a use after free is still caught while the freed block waits in
+# it); ten frames of allocation stack are enough to place a finding. Together about a third
+# faster.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=32:malloc_context_size=10}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+failed=()
+summary=()
+for family in "${families[@]}"; do
+  read -r _ device example patterns < <(grep -E "^$family[[:space:]]" "$table")
+  fuzzer="$build_dir/tests/fuzz/fuzz_rba_$family"
+  # A fresh scratch directory per run: the plug-in writes diagnostic files into the working
+  # directory, and the corpus grows while fuzzing.
+  run_dir="$build_dir/fuzz-run/$family"
+  rm -rf "$run_dir"
+  mkdir -p "$run_dir/corpus" "$run_dir/artifacts" "$run_dir/work"
 
-seeds=()
-while IFS= read -r -d '' f; do seeds+=("$f"); done < <(
-  find "$FABGEN_ROOT/tests/data" "$FABGEN_ROOT/examples" -type f -name '*.rba' -print0
-  [ -d "$FABGEN_ROOT/tests/data/fuzz_regressions" ] &&
-    find "$FABGEN_ROOT/tests/data/fuzz_regressions" -type f ! -name 'README*' -print0
-)
-# A fixture that holds only some sections (most hold a "$CRAM" part) is also given the
-# example's sections before "$CRAM" and an empty "$CFF", so that its lines reach their readers.
-header="$run_dir/header.rba"
-sed '/^\$CRAM/,$d' "$FABGEN_ROOT/examples/veska_small.rba" >"$header"
-for f in "${seeds[@]}"; do
-  name=${f#"$FABGEN_ROOT"/}
-  name=${name//\//_}
-  cp "$f" "$run_dir/corpus/$name"
-  if ! grep -q '^\$VERSION' "$f"; then
-    { cat "$header"; grep -q '^\$CRAM' "$f" || echo '$CRAM'; cat "$f"; echo; echo '$CFF'; } \
-      >"$run_dir/corpus/framed_$name"
+  example="$FABGEN_ROOT/$example"
+  regressions="$FABGEN_ROOT/tests/data/fuzz_regressions/$family"
+  seeds=("$example")
+  for pattern in $patterns; do
+    for f in "$FABGEN_ROOT"/$pattern; do [ -f "$f" ] && seeds+=("$f"); done
+  done
+  n=0
+  for f in "${seeds[@]}"; do
+    awk -v out="$run_dir/corpus" -v name="seed$((n += 1))" -v chunk=$((max_len / 2)) \
+      -f "$FABGEN_ROOT/tools/fuzz_seeds.awk" "$example" "$f"
+  done
+  # Kept regression inputs go in as they are.
+  if [ -d "$regressions" ]; then
+    find "$regressions" -type f ! -name 'README*' -exec cp -t "$run_dir/corpus" {} +
+  fi
+
+  # Dictionary: the tokens of the seeds and the names the plug-in's readers compare against
+  # (its upper-case string literals), so that mutations reach the readers' own line kinds.
+  dict="$run_dir/rba.dict"
+  {
+    cat "${seeds[@]}" | tr -s ' \t\r' '\n'
+    grep -ohE '"[A-Z$][A-Z0-9_$]{1,40}"' "$FABGEN_ROOT"/db/fabgen3/*.cpp | tr -d '"'
+  } | grep -E '^[!-~]{1,40}$' | grep -v '["\\]' | sort -u | sed 's/.*/"&"/' >"$dict"
+  echo "== $family: $(ls "$run_dir/corpus" | wc -l) seeds, $(wc -l <"$dict") dictionary tokens, device $device" >&2
+
+  fuzz_args=(
+    -max_total_time="$seconds"
+    -max_len="$max_len"
+    -timeout=10
+    -rss_limit_mb=2048
+    -dict="$dict"
+    -artifact_prefix="$run_dir/artifacts/"
+    -close_fd_mask=3 # the plug-in's own messages on standard error; findings are still printed
+    -print_final_stats=1
+  )
+  # Several processes share the corpus directory, each with its own log (work/fuzz-N.log).
+  # (libFuzzer's fork mode would start a new process, and so build the die anew, every few
+  # seconds.)
+  if [ "$jobs" -gt 1 ]; then fuzz_args+=(-jobs="$jobs" -workers="$jobs"); fi
+
+  status=0
+  (cd "$run_dir/work" && "$fuzzer" "${fuzz_args[@]}" "$run_dir/corpus") >"$run_dir/fuzz.log" 2>&1 || status=$?
+  logs=("$run_dir/fuzz.log")
+  for f in "$run_dir"/work/fuzz-*.log; do [ -f "$f" ] && logs+=("$f"); done
+  grep -hE '^(#[0-9]+[[:space:]]+(INITED|DONE)|Done)|ERROR|SUMMARY' "${logs[@]}" >&2 || true
+  # Each process prints its count in its final statistics.
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" | awk '{s += $1} END {print s + 0}')
+  summary+=("$family: $executions executions in ${seconds}s ($((executions / (seconds > 0 ? seconds : 1))) per second)")
+  if [ "$status" -ne 0 ] || compgen -G "$run_dir/artifacts/*" >/dev/null; then
+    echo "FUZZING $family FOUND A PROBLEM (exit status $status) after $executions executions; logs: ${logs[*]}" >&2
+    for input in "$run_dir"/artifacts/*; do
+      [ -f "$input" ] && echo "Replay: (cd $run_dir/work && $fuzzer $input)" >&2
+    done
+    failed+=("$family")
   fi
 done
-echo "Seed corpus: $(ls "$run_dir/corpus" | wc -l) files" >&2
 
-# Dictionary: the tokens of the seeds and the names the plug-in's readers compare against
-# (its upper-case string literals), so that mutations reach the readers' own line kinds.
-dict="$run_dir/rba.dict"
-{
-  cat "${seeds[@]}" | tr -s ' \t\r' '\n'
-  grep -ohE '"[A-Z$][A-Z0-9_$]{1,40}"' "$FABGEN_ROOT"/db/fabgen3/*.cpp | tr -d '"'
-} | grep -E '^[!-~]{1,40}$' | grep -v '["\\]' | sort -u | sed 's/.*/"&"/' >"$dict"
-echo "Dictionary: $(wc -l <"$dict") tokens" >&2
-
-fuzz_args=(
-  -max_total_time="$seconds"
-  -timeout=25
-  -rss_limit_mb=2048
-  -dict="$dict"
-  -artifact_prefix="$run_dir/artifacts/"
-  -print_final_stats=1
-)
-if [ "$jobs" -gt 1 ]; then fuzz_args+=(-fork="$jobs"); fi
-
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-status=0
-(cd "$run_dir/work" && "$fuzzer" "${fuzz_args[@]}" "$run_dir/corpus") 2>&1 | tee "$run_dir/fuzz.log" >&2 ||
-  status=$?
-
-# One process prints its count in its final statistics; with several, the last progress
-# line ("#N: ...") of the parent holds the total.
-executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run_dir/fuzz.log" | awk '{s += $1} END {print s + 0}')
-if [ "$executions" -eq 0 ]; then
-  executions=$(sed -n 's/^#\([0-9][0-9]*\)[:\t ].*/\1/p' "$run_dir/fuzz.log" | tail -n 1)
-fi
-executions=${executions:-0}
-if [ "$status" -ne 0 ] || compgen -G "$run_dir/artifacts/*" >/dev/null; then
-  echo "FUZZING FOUND A PROBLEM (exit status $status) after $executions executions." >&2
-  echo "Inputs: $(ls "$run_dir"/artifacts/ 2>/dev/null | sed "s|^|$run_dir/artifacts/|" | tr '\n' ' ')" >&2
-  echo "Replay one with: $fuzzer INPUT" >&2
+printf '%s\n' "${summary[@]}" >&2
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Fuzzing found a problem in: ${failed[*]}" >&2
   exit 1
 fi
-echo "Fuzzing done: $executions executions in ${seconds}s, no finding." >&2
+echo "Fuzzing done, no finding." >&2

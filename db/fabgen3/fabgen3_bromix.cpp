@@ -257,6 +257,11 @@ FABGEN3_BROMIX_RBA_COORD_MAP::~FABGEN3_BROMIX_RBA_COORD_MAP() {
   }
 }
 
+void FABGEN3_BROMIX_RBA_COORD_MAP::clear_rba_entries() {
+  for (FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* entry : m_rba_entry_vector) FABGEN3_DELETE(entry);
+  m_rba_entry_vector.clear();
+}
+
 void FABGEN3_BROMIX_RBA_COORD_MAP::add_pll_rba_block_info(FABGEN_JEV_RBA_LINE_PARSER* parser,
                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   m_rba_entry_vector.push_back(FABGEN3_NEW(FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY, m_basic_info, parser->get_rba_x(),

@@ -118,6 +118,9 @@ class FABGEN3_BROMIX_RBA_COORD_MAP {
   // PCLK index of the clock buffer at (x, y, 127); 0 when there is none.
   uint32_t calculate_pclk_index(uint32_t x, uint32_t y);
 
+  // Forgets the PLL rows of the last file read: each file pairs its own rows.
+  void clear_rba_entries();
+
   // Read back (tests, dumps).
   const MEM_MAP<uint32_t, uint32_t>& get_gid_to_regular_pll_index_map() const { return m_gid_to_regular_pll_index_map; }
   const MEM_MAP<uint32_t, uint32_t>& get_gid_to_lvds_pll_index_map() const { return m_gid_to_lvds_pll_index_map; }

@@ -257,6 +257,7 @@ ASMDB_DIE* FABGEN3_SORVIK_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
+  m_rba_coord_map->clear_rba_entries();
   rba_line_parser.read_section_name(file);
   // Each section is read whether or not the parser stands on its name.
   fabgen3_check_rba_section_name(rba_line_parser, "$BLOCKS", FABGEN3_THIS_FILE, __LINE__);

@@ -5,6 +5,7 @@
 // clang-format on
 
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -36,6 +37,12 @@ const DEV_ELEMENT_ENUM IO_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
 const unsigned IO_SUBLOCATION_STEP = 7;
 // Node of the information tree under which the IO tables are filed.
 const ASMDB_DIRT_TYPE IO_DIRT_TYPE = static_cast<ASMDB_DIRT_TYPE>(23);
+
+// A VIO line names the IO cell one column left of its X. X comes from the file: the smallest
+// int has no column left of it and stays as it is, a place outside the die like any other.
+void shift_vio_x(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser) {
+  if (parser->get_x() != std::numeric_limits<int>::min()) parser->set_x(parser->get_x() - 1);
+}
 
 // Pad boolean items.
 enum : int {
@@ -1279,7 +1286,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
   file >> number;
   const unsigned io_number = number_at_end(state.first_name);
   const unsigned clock_interface_index = number_at_end(state.second_name);
-  if (is_vio) parser->set_x(parser->get_x() - 1);
+  if (is_vio) shift_vio_x(parser);
 
   // A node the line does not name keeps no LAB line of an earlier line. A faulty entry is
   // used as read to choose the setting, and only its own writes are skipped (every handler
@@ -1374,7 +1381,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
   file >> number;
   const unsigned clock_interface_index = number_at_end(state.second_name);
   const unsigned io_number = number_at_end(state.first_name);
-  if (is_vio) parser->set_x(parser->get_x() - 1);
+  if (is_vio) shift_vio_x(parser);
 
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
@@ -1431,7 +1438,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_cfg_line(FABGEN_RBA_FILE& file, FAB
   const bool is_vio = !is_prefix(parser->get_bit_type(), "IRH_DCD_CFG");
   unsigned io_number = 0;
   file >> state.first_name >> io_number;
-  if (is_vio) parser->set_x(parser->get_x() - 1);
+  if (is_vio) shift_vio_x(parser);
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
   const unsigned gid = find_io_cell(parser, io_number, io_index, block_type);
@@ -1445,7 +1452,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_mux_line(FABGEN_RBA_FILE& file, FAB
   unsigned io_number = 0;
   // Mux kind, then source node.
   file >> state.first_name >> state.second_name >> io_number;
-  if (is_vio) parser->set_x(parser->get_x() - 1);
+  if (is_vio) shift_vio_x(parser);
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
   const unsigned gid = find_io_cell(parser, io_number, io_index, block_type);

@@ -92,6 +92,7 @@ class ASMDB_BLOCK_INFO : public PDB_VIRTUAL_OBJECT<ASMDB_BLOCK_INFO> {
   const std::string& get_version() const { return m_version; }
 
  private:
+  friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   void store(ASMDB_BLOCK_INFO_DATA_TYPE type, unsigned n, const unsigned* v, unsigned index);
   // The entries of an initialised data type; null (reported) for another.
   std::vector<ENTRY>* initialised_entries(ASMDB_BLOCK_INFO_DATA_TYPE type);
@@ -161,6 +162,7 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
   bool has_mux_arch_value(unsigned slot) const;
 
  protected:
+  friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   void set_mux_value(int value, unsigned position, unsigned instance, unsigned slot);
   bool check_slot(unsigned slot, const char* what) const;
 
@@ -226,6 +228,7 @@ class ASMDB_ARCH_GROUP_DUMB : public ASMDB_ARCH_GROUP_BASE {
   bool get_flag() const { return m_flag; }
 
  private:
+  friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   bool m_flag;
   MEM_VECTOR<int> m_bits;
 };
@@ -247,6 +250,7 @@ class ASMDB_ARCH_GROUP_STLMAP_BASE : public ASMDB_ARCH_GROUP_MUXED {
   }
 
  private:
+  friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   std::vector<ASMDB_INDEX_MAP_WRAPPER*> m_aux_maps;
   std::vector<ASMDB_INDEX_MAP_WRAPPER*> m_retired_maps;  // replaced maps: copies may still point at them
 };
@@ -276,6 +280,7 @@ class ASMDB_ARCH_GROUP_CERBERUS : public ASMDB_ARCH_GROUP_BASE {
   ASMDB_LABELED_SIMPLE_MUX* get_second_labeled_mux() const { return m_second; }
 
  private:
+  friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   ASMDB_LABELED_SIMPLE_MUX* m_first;
   ASMDB_LABELED_SIMPLE_MUX* m_second;
   ASMDB_ARCH_GROUP_BASE* m_group = nullptr;
@@ -360,6 +365,7 @@ class ASMDB_DIE : public PDB_VIRTUAL_OBJECT<ASMDB_DIE> {
                                              ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
 
  private:
+  friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   struct GROUP_KEY {
     int kind, type, index, block_type;
     bool operator==(const GROUP_KEY& o) const {
@@ -444,6 +450,7 @@ class ASMDB_DIRT_INNER : public ASMDB_DIRT {
   void add_child(ASMDB_DIRT* child);
 
  private:
+  friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   std::vector<ASMDB_DIRT*> m_children;
 };
 

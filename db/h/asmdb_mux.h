@@ -77,6 +77,7 @@ class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
   ASMDB_MUX& operator=(const ASMDB_MUX&) = delete;
 
  protected:
+  friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   MEM_VECTOR<int> m_values;
 };
 

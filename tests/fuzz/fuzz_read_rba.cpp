@@ -1,7 +1,10 @@
-// libFuzzer target: every input is an RBA file, read through a fresh die of the bundled
-// example device (examples/veska_small.json, read once). A crash, a sanitizer finding, an
-// exception that leaves the plug-in, or a tracked object left behind is a finding; reports
-// are allowed (a malformed file is reported, not fatal). tools/run_fuzz.sh builds and runs it.
+// libFuzzer target: every input is an RBA file of one family, read through the die of that
+// family's small fuzz device (tests/fuzz/families.txt; the build makes one target per row,
+// FABGEN_FUZZ_DEVICE names its device). The device is read and the die built once; after
+// each input the die is put back as it was built (FABGEN_FUZZ_KEPT_DIE). A crash, a
+// sanitizer finding, an exception that leaves the plug-in, or a tracked object left behind
+// is a finding; reports are allowed (a malformed file is reported, not fatal).
+// tools/run_fuzz.sh builds and runs the targets.
 //
 // Besides libFuzzer's byte mutations, half of the mutations work on whole lines and fields,
 // the way real files go wrong: lines repeated, dropped, moved or cut short, and fields swapped
@@ -21,9 +24,9 @@
 
 namespace {
 
-std::string& device_text() {
-  static std::string* text = new std::string;
-  return *text;
+FABGEN_FUZZ_KEPT_DIE& kept_die() {
+  static FABGEN_FUZZ_KEPT_DIE* die = new FABGEN_FUZZ_KEPT_DIE;  // never deleted: lives as long as the run
+  return *die;
 }
 
 // Numbers where counts, indices (the example's 52 LAB lines among them) and the 32-bit range end.
@@ -154,24 +157,26 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   (void)argc;
   (void)argv;
   fabgen_fuzz_silence_host();
-  // FABGEN_FUZZ_DEVICE names another device description (a VESKA family one).
-  const char* path = std::getenv("FABGEN_FUZZ_DEVICE");
-  const std::string device = path != nullptr && path[0] != '\0' ? path : FABGEN_FUZZ_DEFAULT_DEVICE;
-  if (!fabgen_fuzz_read_file(device, device_text())) {
-    std::fprintf(stderr, "fuzz_read_rba: cannot read the device description %s\n", device.c_str());
+  std::string device;
+  if (!fabgen_fuzz_read_file(FABGEN_FUZZ_DEVICE, device)) {
+    std::fprintf(stderr, "fuzz_read_rba: cannot read the device description %s\n", FABGEN_FUZZ_DEVICE);
     std::exit(2);
   }
   // The device must give a die, or every input would test nothing.
-  const FABGEN_FUZZ_RESULT probe = fabgen_fuzz_read_rba(device_text(), "", 0);
-  if (!probe.ran) {
-    std::fprintf(stderr, "fuzz_read_rba: %s: %s\n", device.c_str(), probe.error.c_str());
+  std::string error;
+  if (!kept_die().build(device, error)) {
+    std::fprintf(stderr, "fuzz_read_rba: %s: %s\n", FABGEN_FUZZ_DEVICE, error.c_str());
     std::exit(2);
   }
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const FABGEN_FUZZ_RESULT result = fabgen_fuzz_read_rba(device_text(), reinterpret_cast<const char*>(data), size);
+  const FABGEN_FUZZ_RESULT result = kept_die().read(reinterpret_cast<const char*>(data), size);
+  if (!result.ran) {
+    std::fprintf(stderr, "fuzz_read_rba: the die could not be built again: %s\n", result.error.c_str());
+    std::abort();
+  }
   if (result.leftover_plugin != 0 || result.leftover_total != 0) {
     std::fprintf(stderr, "fuzz_read_rba: %zu plug-in objects (%zu tracked objects in all) outlived their owners\n",
                  result.leftover_plugin, result.leftover_total);

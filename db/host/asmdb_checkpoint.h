@@ -1,0 +1,70 @@
+// A die kept as it was built, to be put back after a file was read into it: a tool that
+// reads many small files through the same device (the fuzz targets) builds the die once
+// instead of once per file. See docs/host.md.
+#ifndef ASMDB_CHECKPOINT_H
+#define ASMDB_CHECKPOINT_H
+
+#include <cstddef>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "asmdb_export.h"
+
+class ASMDB_DIE_CHECKPOINT {
+ public:
+  // Keeps what reading may change: the values of every mux, DUMB bit, arch value, aux map
+  // and block-description entry, the versions, the defaults, default and forced bits, and
+  // the information tree's integers; and the make-up (which groups, descriptions, muxes and
+  // tree nodes there are). `dirt` may be null.
+  ASMDB_DIE_CHECKPOINT(ASMDB_DIE& die, ASMDB_DIRT* dirt);
+  ASMDB_DIE_CHECKPOINT(const ASMDB_DIE_CHECKPOINT&) = delete;
+  ASMDB_DIE_CHECKPOINT& operator=(const ASMDB_DIE_CHECKPOINT&) = delete;
+
+  // Puts the die and the tree back as kept; defaults added since are deleted. False, with
+  // nothing changed, when the make-up itself changed (a group, description, labelled mux,
+  // mux, aux map or tree node added or replaced): then only a new die is the die as built.
+  bool restore();
+
+ private:
+  // A place in the die and the value it had; V is P or a plain copy of it.
+  template <class P, class V = P>
+  struct SAVED {
+    P* place;
+    V value;
+  };
+  bool same_makeup() const;
+  void keep_group(ASMDB_ARCH_GROUP_BASE* group);
+  void keep_mux(ASMDB_MUX* mux);
+  void keep_dirt(ASMDB_DIRT* node);
+
+  ASMDB_DIE& m_die;
+  std::string m_version;
+  std::size_t m_num_block_infos, m_num_groups, m_num_local_groups, m_num_labeled;
+  std::size_t m_num_defaults, m_num_local_defaults, m_num_default_bits, m_num_forced_bits;
+  std::vector<SAVED<MEM_VECTOR<int>, std::vector<int>>> m_values;  // mux entries and DUMB bits
+  std::vector<SAVED<std::vector<signed char>>> m_arch;
+  std::vector<SAVED<ASMDB_INDEX_MAP_WRAPPER::MAP>> m_maps;
+  std::vector<SAVED<std::vector<std::pair<int, std::vector<ASMDB_BLOCK_INFO::ENTRY>>>>> m_block_data;
+  std::vector<SAVED<std::string>> m_versions;
+  std::vector<SAVED<std::vector<unsigned>>> m_dirt_values;
+  // The make-up: every list of owned objects below the die, with a copy of it.
+  std::vector<SAVED<std::vector<ASMDB_MUX*>>> m_mux_lists;
+  std::vector<SAVED<std::vector<ASMDB_INDEX_MAP_WRAPPER*>>> m_map_lists;
+  std::vector<SAVED<std::vector<ASMDB_ARCH_GROUP_BASE*>>> m_group_lists;
+  std::vector<SAVED<ASMDB_ARCH_GROUP_BASE*>> m_wrapped;
+  // Each mux's kind and size: add_mux replaces muxes, and the new one may take the old one's
+  // address.
+  struct MUX_SHAPE {
+    const ASMDB_MUX* mux;
+    ASMDB_MUX_KIND kind;
+    unsigned size;
+  };
+  std::vector<MUX_SHAPE> m_shapes;
+  std::vector<SAVED<std::vector<ASMDB_DIRT*>>> m_dirt_lists;
+  std::vector<ASMDB_DEFAULT_GROUP*> m_kept_defaults;  // sorted
+  std::unordered_set<const ASMDB_MUX*> m_kept_muxes;  // while keeping: each mux once
+};
+
+#endif  // ASMDB_CHECKPOINT_H

@@ -1,0 +1,211 @@
+// Putting a die back as it was built (ASMDB_DIE_CHECKPOINT): every value a reader can
+// write comes back, what it appended goes (and is released), and a die whose make-up
+// changed is refused and left as it is.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "asmdb_checkpoint.h"
+#include "asmdb_export.h"
+#include "fabgen_die_json.h"
+#include "mem_export.h"
+#include "msg_export.h"
+#include "test_support.h"
+
+namespace {
+
+ASMDB_ARCH_GROUP_TYPE T(int v) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(v); }
+ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int v) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(v); }
+ASMDB_BLOCK_INFO_DATA_TYPE DT(int v) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(v); }
+ASMDB_DIRT_TYPE NT(int v) { return static_cast<ASMDB_DIRT_TYPE>(v); }
+
+#define NEW_OBJ(TYPE, ...) MEM_NEW("HOSTTEST", "tests/host_checkpoint_test", TYPE, ##__VA_ARGS__)
+
+// A die with one group of every kind, mux kinds with state of their own, a block
+// description, labelled muxes, defaults and bits, some of it already written, and an
+// information tree: the shape a builder leaves before the RBA file is read.
+class HostCheckpointTest : public QUIET_HOST_TEST {
+ protected:
+  void SetUp() override {
+    QUIET_HOST_TEST::SetUp();
+    m_live = mem_get_live_count();
+    m_die.reset(NEW_OBJ(ASMDB_DIE, 384u, false, 1u, 0u, 2u));
+    m_info = NEW_OBJ(ASMDB_BLOCK_INFO, BT(17), 4u);
+    m_info->initialize_data_type(DT(1), 2);
+    m_info->initialize_data_type(DT(2), 1);
+    m_info->add_block_data(DT(1), 7, 0);
+    m_die->add_block_info(m_info);
+
+    m_std = NEW_OBJ(ASMDB_ARCH_GROUP_STD, T(200), 2u, 2u, -1, BT(17));
+    m_aux = NEW_OBJ(ASMDB_SIMPLE_MUX, 3u);
+    ASMDB_MAPPED_SIMPLE_MUX mapped(3, m_aux);
+    m_std->add_mux(&mapped, 0);
+    ASMDB_HETEROGENEOUS_ENCODED_MUX hetero(2, 3);
+    m_std->add_mux(&hetero, 1);
+    m_std->add_aux_mux(m_aux, 0);
+    m_std->add_selection_mux(NEW_OBJ(ASMDB_DECISION_MUX), 1);
+    m_std->set_mux_bit_value(11, 0, 0, 0);
+    m_std->set_mux_arch_value(true, 0);
+    m_die->add_arch_group(m_std);
+
+    m_position = NEW_OBJ(ASMDB_LABELED_SIMPLE_MUX, 2u, std::string("le_comb_abs_to_loc"));
+    m_die->add_labeled_simple_mux(m_position);
+    m_calc = NEW_OBJ(ASMDB_ARCH_GROUP_CALC, T(201), m_info, 1u, -1, 2u, m_position, nullptr, BT(17));
+    ASMDB_ENCODED_MUX encoded(2);
+    m_calc->add_mux(&encoded, 0);
+    m_die->add_arch_group(m_calc);
+
+    m_dumb = NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(202), 3u, true, -1, BT(17));
+    m_die->add_local_arch_group(m_dumb);
+
+    m_stl = NEW_OBJ(ASMDB_ARCH_GROUP_STLMAP, T(203), 1u, 2u, -1, BT(17));
+    m_map = NEW_OBJ(ASMDB_INDEX_MAP_WRAPPER, nullptr);
+    m_stl->add_aux_map(m_map, 0);
+    m_stl->set_aux_mux_bit_value(1, 1600, 0);
+    ASMDB_STL_MAPPED_ENCODED_MUX stl_mux(2, m_map);
+    m_stl->add_mux(&stl_mux, 0);
+    m_cerberus = NEW_OBJ(ASMDB_ARCH_GROUP_CERBERUS, T(204), -1, BT(218), m_position, nullptr);
+    m_cerberus->set_arch_group(m_stl);
+    m_die->add_arch_group(m_cerberus);
+
+    m_die->add_default_group(NEW_OBJ(ASMDB_DEFAULT_MUX_SETTING, m_std, 1));
+    m_die->add_local_default_group(NEW_OBJ(ASMDB_DEFAULT_BIT_CALC, 33, m_info, true));
+    m_die->add_default_bit(5);
+    m_die->add_forced_bit(6);
+    m_die->set_version("{ built }");
+
+    m_dirt.reset(NEW_OBJ(ASMDB_DIRT_INNER, NT(0)));
+    m_inner = NEW_OBJ(ASMDB_DIRT_INNER, NT(23));
+    m_dirt->add_child(m_inner);
+    m_leaf = NEW_OBJ(ASMDB_DIRT_INTEGER, NT(42));
+    m_leaf->add_value(1);
+    m_inner->add_child(m_leaf);
+  }
+  void TearDown() override {
+    m_die.reset();
+    m_dirt.reset();
+    EXPECT_EQ(mem_get_live_count(), m_live) << "tracked objects leaked";
+    QUIET_HOST_TEST::TearDown();
+  }
+
+  std::string json() const { return fabgen_die_to_json(*m_die, m_dirt.get(), {}, {}); }
+
+  std::size_t m_live = 0;
+  DIE_PTR m_die;
+  OBJECT_PTR<ASMDB_DIRT_INNER> m_dirt;
+  ASMDB_BLOCK_INFO* m_info = nullptr;
+  ASMDB_ARCH_GROUP_STD* m_std = nullptr;
+  ASMDB_SIMPLE_MUX* m_aux = nullptr;
+  ASMDB_LABELED_SIMPLE_MUX* m_position = nullptr;
+  ASMDB_ARCH_GROUP_CALC* m_calc = nullptr;
+  ASMDB_ARCH_GROUP_DUMB* m_dumb = nullptr;
+  ASMDB_ARCH_GROUP_STLMAP* m_stl = nullptr;
+  ASMDB_INDEX_MAP_WRAPPER* m_map = nullptr;
+  ASMDB_ARCH_GROUP_CERBERUS* m_cerberus = nullptr;
+  ASMDB_DIRT_INNER* m_inner = nullptr;
+  ASMDB_DIRT_INTEGER* m_leaf = nullptr;
+};
+
+// Everything a reader writes, written twice over with a restore between: the die is the
+// die as built each time, and what was appended is released.
+TEST_F(HostCheckpointTest, WhatReadingWritesIsPutBack) {
+  const std::string built = json();
+  const std::size_t live = mem_get_live_count();
+  ASMDB_DIE_CHECKPOINT checkpoint(*m_die, m_dirt.get());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    m_std->set_mux_bit_value(100, 1, 1, 0);
+    m_std->set_mux_bit_value(101, 0, 0, 0);  // overwrites a value set when built
+    m_std->set_mux_bit_value(102, 1, 0, 1);
+    static_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(m_std->get_mux(1, 1))->get_mapping_mux()->set_bit_value(2, 3);
+    m_std->set_aux_mux_bit_value(4, 2, 0);
+    m_std->set_selection_mux_bit_value(1, 0, 1);
+    m_std->set_mux_arch_value(false, 0);
+    m_std->set_mux_arch_value(true, 1);  // never set when built
+    m_calc->set_mux_bit_value(103, 1, 0, 1);
+    m_position->set_bit_value(0, 9);
+    m_dumb->set_bit_value(104, 2);
+    m_stl->set_aux_mux_bit_value(2, 1600, 0);
+    m_stl->set_aux_mux_bit_value(3, 3200, 0);
+    m_stl->set_mux_bit_value(105, 0, 0, 0);
+    m_info->add_block_data(DT(1), 8, 9, 0);
+    m_info->add_block_data(DT(1), 10, 1);
+    m_info->add_block_data(DT(2), 11);
+    m_info->add_block_data(DT(2), 12);  // appended: the table grows
+    m_info->set_version("2.0");
+    m_die->set_version("{ read }");
+    m_die->add_default_group(NEW_OBJ(ASMDB_DEFAULT_BIT_CALC, 34, m_info, false));
+    m_die->add_local_default_group(NEW_OBJ(ASMDB_DEFAULT_MUX_SETTING, m_calc, 0));
+    m_die->add_default_bit(7);
+    m_die->add_forced_bit(8);
+    m_leaf->add_value(2);
+    m_leaf->get_values()[0] = 5;
+    ASSERT_NE(json(), built);
+
+    EXPECT_TRUE(checkpoint.restore());
+    EXPECT_EQ(json(), built);
+    EXPECT_EQ(mem_get_live_count(), live) << "the defaults added after the checkpoint are released";
+  }
+  EXPECT_TRUE(checkpoint.restore()) << "nothing written: nothing to put back";
+  EXPECT_EQ(json(), built);
+}
+
+// A default handed over again, or twice, after the checkpoint is released once, and one the
+// die held before stays.
+TEST_F(HostCheckpointTest, DefaultsAddedTwiceAreReleasedOnce) {
+  ASMDB_DIE_CHECKPOINT checkpoint(*m_die, m_dirt.get());
+  const std::size_t live = mem_get_live_count();
+  const std::string built = json();
+  auto* added = NEW_OBJ(ASMDB_DEFAULT_BIT_CALC, 35, m_info, true);
+  m_die->add_default_group(added);
+  m_die->add_local_default_group(added);
+  m_die->add_default_group(m_die->get_default_groups()[0]);
+  EXPECT_TRUE(checkpoint.restore());
+  EXPECT_EQ(json(), built);
+  EXPECT_EQ(mem_get_live_count(), live);
+}
+
+// A change of the die's make-up cannot be undone by copying values back: the checkpoint
+// refuses, and leaves the die as the change left it (the caller builds a new one).
+TEST_F(HostCheckpointTest, AChangedMakeUpIsRefused) {
+  struct CASE {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<CASE> cases = {
+      {"group added", [&] { m_die->add_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(210), 1u, false, -1, BT(17))); }},
+      {"local group added",
+       [&] { m_die->add_local_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(211), 1u, false, -1, BT(17))); }},
+      {"block description added", [&] { m_die->add_block_info(NEW_OBJ(ASMDB_BLOCK_INFO, BT(18), 1u)); }},
+      {"labelled mux added",
+       [&] { m_die->add_labeled_simple_mux(NEW_OBJ(ASMDB_LABELED_SIMPLE_MUX, 1u, std::string("x"))); }},
+      {"mux replaced",
+       [&] {
+         ASMDB_SIMPLE_MUX mux(4);
+         m_calc->add_mux(&mux, 0);
+       }},
+      {"aux mux replaced", [&] { m_std->add_aux_mux(NEW_OBJ(ASMDB_SIMPLE_MUX, 3u), 0); }},
+      {"selection mux added", [&] { m_std->add_selection_mux(NEW_OBJ(ASMDB_SIMPLE_MUX, 2u), 0); }},
+      {"aux map made", [&] { m_stl->set_aux_mux_bit_value(1, 7, 1); }},
+      {"aux map replaced", [&] { m_stl->add_aux_map(NEW_OBJ(ASMDB_INDEX_MAP_WRAPPER, nullptr), 0); }},
+      {"wrapped group replaced",
+       [&] { m_cerberus->set_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(212), 1u, false, -1, BT(17))); }},
+      {"tree node added", [&] { m_dirt->add_child(NEW_OBJ(ASMDB_DIRT_INTEGER, NT(43))); }},
+      {"tree node added below", [&] { m_inner->add_child(NEW_OBJ(ASMDB_DIRT_INTEGER, NT(44))); }}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ASMDB_DIE_CHECKPOINT checkpoint(*m_die, m_dirt.get());
+    m_std->set_mux_bit_value(100, 1, 1, 0);
+    m_die->add_default_bit(7);
+    c.change();
+    const std::string changed = json();
+    EXPECT_FALSE(checkpoint.restore());
+    EXPECT_EQ(json(), changed);
+  }
+}
+
+}  // namespace
