@@ -44,6 +44,9 @@ class TEST_HSSI_FAMILY : public BASE {
   TEST_HSSI_FAMILY(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT_INNER* dirt)
       : BASE(basic_info, die_info, dirt) {}
 
+  // The shared interface engine over the tables below, also where a family builder hides it.
+  using FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups;
+
   void populate_hssi_interface_leim_arch_group(TABLE& table) override { append(table, leim); }
   void populate_hssi_interface_invert_arch_group(TABLE& table) override { append(table, invert); }
   void populate_hssi_interface_clkmux_arch_group(TABLE& table) override { append(table, clkmux); }

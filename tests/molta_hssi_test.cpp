@@ -427,7 +427,7 @@ TEST_F(MoltaHssiTest, DispatcherTakesEachKindOnceInItsOrder) {
   standard_die();
   make();
   auto r = read_cff(cff("H_CFF_PMA_6G", 1, "CH0_CSR", "L0") + cff("H_CFF_PMA_AUX", 2, "A", "L") +
-                    cff("H_CFF_PMA_CLKMUX", 3, "A", "B") + cff("H_CFF_HIP_LC", 4, "A", "L0") +
+                    cff("H_CFF_PMA_CLKMUX", 3, "A", "B") + cff("H_CFF_HIP_LC", 4, "CMU_RCGB_M_SEL0", "L0") +
                     cff("H_CFF_PCS_6G", 5, "HSSI_FOO", "L0") + cff("H_CFF_PMA_6G", 6, "X", "L0"));
   EXPECT_TRUE(r.first);
   EXPECT_EQ(r.second, "H_CFF_PCS_6G") << "an earlier kind after a later one is left to the caller";

@@ -12,6 +12,7 @@
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_bromix_dqs_logic.h"
+#include "fabgen3_io_group_rows.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_veska.h"
@@ -90,13 +91,6 @@ bool has_bool(const DEV_PAD* pad, int n) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-void log_name(const char* name, bool flush) {
-  if (flush)
-    CERR << name << std::endl;
-  else
-    CERR << name << "\n";
-}
-
 // ================================================================ name lookups
 
 // Position and polarity letters of a pad-position index; null: an unsupported index.
@@ -154,10 +148,7 @@ enum CREATE_WHEN {
 enum PAD_PASS { PASS_NONE, PASS_A, PASS_B, PASS_C, PASS_D, PASS_E };
 
 // Setting -> code of a mapped group's code map, in the order they are written.
-struct CODE {
-  unsigned setting;
-  int code;
-};
+using CODE = FABGEN3_IO_CODE;
 struct GROUP_ROW {
   const char* name;  // progress-log text
   bool flush;        // followed by std::endl (else by "\n")
@@ -334,41 +325,20 @@ bool group_created(CREATE_WHEN when, BLOCK_TYPE block_type, bool is_molta) {
 // die; the STD or DUMB view of it comes back through the outputs.
 void add_row_group(ASMDB_DIE* die, const GROUP_ROW& row, unsigned count, BLOCK_TYPE block_type,
                    ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb_group) {
-  std_group = nullptr;
-  dumb_group = nullptr;
-  log_name(row.name, row.flush);
-  ASMDB_ARCH_GROUP_BASE* group = nullptr;
-  switch (row.shape) {
-    case SHAPE_DUMB:
-      dumb_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), count, row.flag, row.index, block_type);
-      group = dumb_group;
-      die->add_arch_group(group);
-      break;
-    case SHAPE_ENCODED: {
-      std_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, row.index, block_type);
-      group = std_group;
-      ASMDB_ENCODED_MUX mux(row.bits);
-      std_group->add_mux(&mux, 0);
-      die->add_arch_group(group);
-      break;
-    }
-    case SHAPE_MAPPED: {
-      std_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, row.index, block_type);
-      group = std_group;
-      ASMDB_SIMPLE_MUX* code_map = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.settings);
-      {
-        ASMDB_MAPPED_ENCODED_MUX mapped(row.bits, code_map);
-        std_group->add_mux(&mapped, 0);
-        std_group->add_aux_mux(code_map, 0);
-      }
-      die->add_arch_group(group);
-      break;
-    }
-  }
-  if (row.default_setting >= 0)
-    die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-  for (unsigned c = 0; c < row.num_codes; ++c)
-    std_group->set_aux_mux_bit_value(row.codes[c].code, row.codes[c].setting, 0);
+  static const FABGEN3_IO_GROUP_SHAPE shapes[] = {FABGEN3_IO_SHAPE_DUMB, FABGEN3_IO_SHAPE_ENCODED,
+                                                  FABGEN3_IO_SHAPE_MAPPED};
+  const FABGEN3_IO_GROUP_ROW shared_row = {row.name,
+                                           row.flush ? FABGEN3_IO_LOG_FLUSH : FABGEN3_IO_LOG_NEWLINE,
+                                           row.type,
+                                           shapes[row.shape],
+                                           row.index,
+                                           row.flag,
+                                           row.settings,
+                                           row.bits,
+                                           row.default_setting,
+                                           row.codes,
+                                           row.num_codes};
+  fabgen3_add_io_group_row(die, shared_row, count, block_type, std_group, dumb_group);
 }
 
 // ---------------------------------------------------------------- fast muxes

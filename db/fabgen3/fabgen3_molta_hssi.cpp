@@ -533,9 +533,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 // ================================================================ group builders
 
 // Each block's groups come with that block.
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_aux_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_lc_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_10g_corner_groups(ASMDB_DIE* die) { (void)die; }
@@ -543,24 +541,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_10g_corner_groups(ASMDB_DIE* die) { 
 // ================================================================ quad bit handlers
 
 // Each block's bit names come with that block: until then no handler takes a bit.
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_tx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                 const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                 ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                 uint32_t&) {
-  return false;
-}
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_rx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                 const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                 ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                 uint32_t&) {
-  return false;
-}
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_cmu_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&) {
-  return false;
-}
 bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
@@ -675,12 +655,6 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_
                                                   ASMDB_DIE* die) {
   (void)die;
   return skip_cff_run(file, parser, "H_CFF_PMA_AUX");
-}
-
-bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                  ASMDB_DIE* die) {
-  (void)die;
-  return skip_cff_run(file, parser, "H_CFF_HIP_LC");
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
@@ -1041,3 +1015,12 @@ void FABGEN3_MOLTA_HSSI_BUILDER::filter_out_cmu1_divider_from_cmu_pcs_group(ASMD
     if (global_dumb != nullptr) set_dumb_bit(global_dumb, bit_address, iter->second);
   }
 }
+
+// ================================================================ LC and interface bits of "H_CFF_HIP_LC"
+
+// The LC groups and the LC interface come with those blocks: until then their bits are
+// passed over.
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE*, const std::string&, int, uint32_t, uint32_t,
+                                               ASMDB_ARCH_GROUP_BLOCK_TYPE) {}
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE*, const std::string&, int, uint32_t,
+                                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE) {}

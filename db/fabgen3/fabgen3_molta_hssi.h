@@ -154,6 +154,37 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void handle_hssi_interface_bias_ct(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t instance,
                                      ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
+  // ---------------------------------------------------------------- PCIe hard IP and LC "$CFF" bits
+
+  // What read_rba_cff_hip does with a bit name: the first word the name holds decides.
+  enum HIP_LC_ACTION {
+    HIP_LC_ADDRESS,    // a hard-IP port, device or base address bit
+    HIP_LC_INTERFACE,  // handle_hssi_interface_aux_lc_10g with block_type
+    HIP_LC_SKIP,       // consumed without effect
+    HIP_LC_LC_BIT,     // handle_lc_bit with block_type
+    HIP_LC_REPORT,     // `report`, nothing else
+    HIP_LC_RPI_CUT,    // handle_rpi_bit with the name less its first nine characters
+    HIP_LC_RPI,        // handle_rpi_bit with "LC_" + the name
+    HIP_LC_CSR,        // the CSR_HIP_IN map
+    HIP_LC_UNKNOWN,    // no word of the reader's
+  };
+  struct HIP_LC_DISPATCH {
+    HIP_LC_ACTION action;
+    int block_type;
+    const char* report;
+  };
+  // `n` is the name's trailing number (it picks the LC block of "CMU_RDIV" and
+  // "CMU_RRESERVED" bits).
+  static HIP_LC_DISPATCH dispatch_hip_lc_bit(const std::string& name, uint32_t n);
+  // LC CMU and reset bit `n` of the LC instance with this icd index (block type 230's map),
+  // in the LC block type given.
+  void handle_lc_bit(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index, uint32_t n,
+                     ASMDB_ARCH_GROUP_BLOCK_TYPE lc_block_type);
+  // "WRPBCKSELIN" (setting 0) or "PMASELIN" (setting 1) bit of the interface group of the
+  // block type, for the block with this icd index.
+  void handle_hssi_interface_aux_lc_10g(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index,
+                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
   // ---------------------------------------------------------------- fill-ins
 
   // After "$CRAM": every unset setting of the CMU test-in clock muxes gets its marker, and

@@ -38,6 +38,14 @@ void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_pcs_groups(ASMDB_DIE* die) { (void)
 
 void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
 
+void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, unsigned lines, unsigned first_stage,
+                                                                  unsigned second_stage) {
+  (void)die;
+  (void)lines;
+  (void)first_stage;
+  (void)second_stage;
+}
+
 bool FABGEN3_SORVIK_HSSI_BUILDER::process_hssi_quad_dprio_translation_tables(std::string& name,
                                                                              std::string& translated_name) {
   const auto iter = m_quad_dprio_translation_map.find(name);

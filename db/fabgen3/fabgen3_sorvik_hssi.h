@@ -28,6 +28,8 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void build_hssi_aux_groups(ASMDB_DIE* die);
   void build_hssi_pcs_groups(ASMDB_DIE* die);
   void build_hssi_hip_groups(ASMDB_DIE* die);
+  // The interface groups of the IO rows' LAB lines (hides the base's).
+  void build_hssi_interface_archgroups(ASMDB_DIE* die, unsigned lines, unsigned first_stage, unsigned second_stage);
 
   // One "HSSI_DPRIO_RBA_MAP" row of "$TABLES": `name` translates to `translated_name`; a
   // name given again is reported and the later translation kept. Always true.

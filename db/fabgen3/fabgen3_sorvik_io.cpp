@@ -4,9 +4,252 @@
 // clang-format on
 #include "fabgen3_sorvik_io.h"
 
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "fabgen3_bit_writes.h"
+#include "fabgen3_bromix_dll.h"
+#include "fabgen3_bromix_interface_leim.h"
+#include "fabgen3_io_group_rows.h"
+#include "fabgen3_sorvik.h"
+#include "fabgen3_sorvik_dqs_logic.h"
+#include "fabgen3_sorvik_hssi.h"
 #include "fabgen3_veska.h"
 
 namespace {
+
+using BLOCK_TYPE = ASMDB_ARCH_GROUP_BLOCK_TYPE;
+
+constexpr BLOCK_TYPE block_type(int b) { return static_cast<BLOCK_TYPE>(b); }
+constexpr DEV_PAD_BOOL_DATA_ENUM pad_bool(int n) { return static_cast<DEV_PAD_BOOL_DATA_ENUM>(n); }
+
+const BLOCK_TYPE DEDPROG_BLOCK = block_type(3);
+const BLOCK_TYPE HIO_BLOCK = block_type(4);
+const BLOCK_TYPE VIO_BLOCK = block_type(5);
+const BLOCK_TYPE JTAG_BLOCK = block_type(8);
+const BLOCK_TYPE CLK_BLOCK = block_type(59);
+const BLOCK_TYPE NEG_CLK_BLOCK = block_type(60);
+const BLOCK_TYPE HSSI_INPUT_BLOCK = block_type(63);
+const BLOCK_TYPE HSSI_OUTPUT_BLOCK = block_type(64);
+
+// The information-tree node of the pin-index tables.
+const ASMDB_DIRT_TYPE PAD_DIRT_TYPE = static_cast<ASMDB_DIRT_TYPE>(23);
+
+// Pad boolean items.
+enum : int {
+  PAD_TOP = 1,
+  PAD_BOTTOM = 2,
+  PAD_LEFT = 3,
+  PAD_RIGHT = 4,
+  PAD_IO = 8,
+  PAD_CLOCK = 9,
+  PAD_PLL_CLKOUT = 10,
+  PAD_CLKOUT = 14,
+  PAD_JTAG = 47,
+  PAD_DEDPROG = 55,
+  PAD_CLOCK_SELECT = 58,
+  PAD_PSEUDO_DIFF_OUT = 62,
+  PAD_LVDS_POSITIVE = 63,
+  PAD_HSSI_INPUT = 65,
+  PAD_HSSI_OUTPUT = 66,
+  PAD_SIDE_CLOCK = 70,
+  PAD_TRUE_DIFF_IN = 114,
+  PAD_TRUE_DIFF_OUT = 115
+};
+// Pad integer and string items.
+const DEV_PAD_INT_DATA_ENUM PAD_INT_GID = static_cast<DEV_PAD_INT_DATA_ENUM>(0);
+const DEV_PAD_INT_DATA_ENUM PAD_INT_SIDE_CLOCK_NUMBER = static_cast<DEV_PAD_INT_DATA_ENUM>(33);
+const DEV_PAD_STRING_DATA_ENUM PAD_STRING_NAME = static_cast<DEV_PAD_STRING_DATA_ENUM>(5);
+const DEV_PAD_STRING_DATA_ENUM PAD_STRING_SUFFIX = static_cast<DEV_PAD_STRING_DATA_ENUM>(7);
+
+// A capability: pad boolean n valid and set.
+bool has_bool(const DEV_PAD* pad, int n) {
+  return pad->is_valid_bool_enum(pad_bool(n)) && pad->get_bool_data(pad_bool(n));
+}
+
+// ================================================================ interconnect groups
+
+struct PIA_INPUT_ROW {
+  int type;
+  int index;
+};
+// The PIA input groups of an IO cell, in the order of creation.
+const PIA_INPUT_ROW PIA_INPUT_ROWS[] = {
+    {248, 0}, {248, 1}, {257, -1}, {256, -1}, {253, -1}, {255, -1}, {254, -1}, {258, -1}, {251, -1}, {252, -1},
+};
+
+// The heterogeneous shape: each instance maps its own lines into both stages; the selection
+// gives line j setting j.
+void add_heterogeneous_leim_muxes(ASMDB_ARCH_GROUP_STD* group, unsigned lines, unsigned first_stage,
+                                  unsigned second_stage) {
+  {
+    ASMDB_HETEROGENEOUS_ENCODED_MUX stage_1(first_stage, lines);
+    group->add_mux(&stage_1, 0);
+  }
+  group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, lines), 0);
+  for (unsigned j = 0; j < lines; ++j) group->set_selection_mux_bit_value(static_cast<int>(j), j, 0);
+  ASMDB_HETEROGENEOUS_ENCODED_MUX stage_2(second_stage, lines);
+  group->add_mux(&stage_2, 1);
+}
+
+// ================================================================ cell configuration
+
+const FABGEN3_IO_CODE REG_FEEDS_PIN_OUT_CODES[] = {{0, 0}, {1, -2}, {3, 2}, {2, 3}};
+const FABGEN3_IO_CODE USE_SCLR_INREG_CODES[] = {{0, 0}, {1, 2}, {2, 3}};
+const FABGEN3_IO_CODE USE_SCLR_OUTREG_CODES[] = {{0, 0}, {1, 1}, {2, 3}};
+const FABGEN3_IO_CODE USE_SCLR_OEREG_CODES[] = {{0, 0}, {1, 1}, {2, 3}};
+const FABGEN3_IO_CODE PIN_MODE_CODES[] = {{0, 1}, {1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 0}, {6, 2}};
+const FABGEN3_IO_CODE INPUT_REGISTER_MODE_CODES[] = {{0, 0}, {3, 1}, {2, 2}, {4, 3}, {1, -2}, {5, 4}};
+const FABGEN3_IO_CODE DQS_BUS_TO_CORE_CODES[] = {{0, 0}, {3, 1}, {2, 2}, {4, 3}, {1, -2}, {5, 4}};
+const FABGEN3_IO_CODE OE_DELAY_CODES[] = {{0, 0}, {1, 1}, {2, 3}, {3, 5}, {4, 7}, {5, 9}, {6, 11}};
+const FABGEN3_IO_CODE TCO_DELAY_CODES[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 5}};
+
+#define FLUSH FABGEN3_IO_LOG_FLUSH
+#define NEWLINE FABGEN3_IO_LOG_NEWLINE
+#define WITH_INDEX FABGEN3_IO_LOG_INDEX
+#define DUMB FABGEN3_IO_SHAPE_DUMB
+#define ENCODED FABGEN3_IO_SHAPE_ENCODED
+#define MAPPED FABGEN3_IO_SHAPE_MAPPED
+#define CODES FABGEN3_IO_CODES
+#define NO_CODES FABGEN3_IO_NO_CODES
+
+// The configuration groups of one IO block type, in the order of creation.
+// clang-format off
+const FABGEN3_IO_GROUP_ROW CELL_CFG_ROWS[] = {
+  // name                                 log         type shape    idx flag   set bits def codes
+  {"IO_OEREG_CLK_INVERT",                 FLUSH,      273, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_OUTREG_CLK_INVERT",                FLUSH,      276, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_INREG_CE_INVERT",                  FLUSH,      277, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_INREG_CLK_INVERT",                 FLUSH,      279, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_OE_INVERT",                        FLUSH,      265, DUMB,    -1, false, 0,  0,   -1, NO_CODES},
+  {"IO_OEREG_CE_INVERT",                  FLUSH,      266, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_OUTREG_CE_INVERT",                 FLUSH,      280, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_CLR_INVERT",                       FLUSH,      267, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_SCLR_INVERT",                      FLUSH,      268, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_DATA_INVERT",                      FLUSH,      305, DUMB,    0,  true,  0,  0,   -1, NO_CODES},
+  {"IO_DATA_INVERT",                      FLUSH,      305, DUMB,    1,  true,  0,  0,   -1, NO_CODES},
+  {"IO_USE_CLR_INREG",                    FLUSH,      306, DUMB,    -1, false, 0,  0,   -1, NO_CODES},
+  {"IO_USE_CLR_OEREG",                    FLUSH,      269, DUMB,    -1, false, 0,  0,   -1, NO_CODES},
+  {"IO_USE_CLR_OUTREG",                   FLUSH,      307, DUMB,    -1, false, 0,  0,   -1, NO_CODES},
+  {"IO_REG_FEEDS_PIN_OUT",                FLUSH,      308, MAPPED,  -1, false, 4,  2,   0,  CODES(REG_FEEDS_PIN_OUT_CODES)},
+  {"IO_INREG_POWERS_UP_HIGH",             NEWLINE,    314, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_OUTREG_POWERS_UP_HIGH",            NEWLINE,    315, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_OEREG_POWERS_UP_HIGH",             NEWLINE,    270, DUMB,    -1, false, 0,  0,   0,  NO_CODES},
+  {"IO_USE_SCLR_INREG",                   FLUSH,      316, MAPPED,  -1, false, 3,  2,   -1, CODES(USE_SCLR_INREG_CODES)},
+  {"IO_USE_SCLR_OUTREG",                  FLUSH,      501, MAPPED,  -1, false, 3,  2,   -1, CODES(USE_SCLR_OUTREG_CODES)},
+  {"IO_USE_SCLR_OEREG",                   FLUSH,      271, MAPPED,  -1, false, 3,  2,   -1, CODES(USE_SCLR_OEREG_CODES)},
+  // DQS inputs, pin mode, tie-offs, input-register mode, DDIO, delays.
+  {"MIO_SELECT_DQS_INPUT",                NEWLINE,    281, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"MIO_SELECT_NDQS_CLK_INPUT",           NEWLINE,    282, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_PIN_MODE",                         NEWLINE,    502, MAPPED,  -1, false, 7,  2,   1,  CODES(PIN_MODE_CODES)},
+  {"IO_SET_CE_TO_OEREG_TIE_OFF",          FLUSH,      272, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"IO_SET_CE_TO_OUTREG_TIE_OFF",         FLUSH,      505, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"MIO_SELECT_INPUT_REGISTER_MODE",      FLUSH,      235, MAPPED,  0,  false, 6,  3,   0,  CODES(INPUT_REGISTER_MODE_CODES)},
+  {"MIO_SELECT_INPUT_REGISTER_MODE",      FLUSH,      235, MAPPED,  1,  false, 6,  3,   0,  CODES(INPUT_REGISTER_MODE_CODES)},
+  {"MIO_DQS_BUS_TO_CORE_SELECT",          FLUSH,      435, MAPPED,  0,  false, 6,  3,   0,  CODES(DQS_BUS_TO_CORE_CODES)},
+  {"MIO_DQS_BUS_TO_CORE_SELECT",          FLUSH,      435, MAPPED,  1,  false, 6,  3,   0,  CODES(DQS_BUS_TO_CORE_CODES)},
+  {"MIO_CLR_SELECT_DDIO_OE",              FLUSH,      261, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"MIO_DDIO_SELECT_REG",                 FLUSH,      262, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"MIO_OE_DELAY_SELECT",                 FLUSH,      263, MAPPED,  -1, false, 7,  4,   -1, CODES(OE_DELAY_CODES)},
+  {"MIO_TCO_DELAY_SELECT",                FLUSH,      264, MAPPED,  -1, false, 8,  3,   -1, CODES(TCO_DELAY_CODES)},
+  {"MIO_NDQS_BUS_DRIVES_CLOCK",           FLUSH,      443, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"MIO_DQS_BUS_DRIVES_CLOCK",            FLUSH,      444, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"MIO_SYNCREG_CLK_INVERT",              FLUSH,      278, DUMB,    -1, true,  0,  0,   -1, NO_CODES},
+  {"MIO_SET_IO_DATAIN_DELAY ",            WITH_INDEX, 313, ENCODED, 0,  false, 0,  6,   -1, NO_CODES},
+  {"MIO_SET_IO_DATAIN_DELAY ",            WITH_INDEX, 313, ENCODED, 1,  false, 0,  6,   -1, NO_CODES},
+  {"MIO_DQS_LOCAL_CLOCK_DELAY_CHAIN",     NEWLINE,    299, ENCODED, -1, false, 0,  3,   -1, NO_CODES},
+  {"MIO_NDQS_LOCAL_CLOCK_DELAY_CHAIN",    NEWLINE,    300, ENCODED, -1, false, 0,  3,   -1, NO_CODES},
+};
+// clang-format on
+
+// ================================================================ fast muxes
+
+struct FAST_MUX_ROW {
+  const char* name;  // written as it is
+  int type;
+};
+const FAST_MUX_ROW FAST_MUX_ROWS[] = {{"IO_INREG_CLK_FAST_MUX\n", 259}, {"IO_OUTREG_CLK_FAST_MUX\n", 260}};
+const unsigned HIO_FAST_MUX_INPUTS = 7;
+const unsigned FAST_MUX_INPUTS = 10;
+
+// ================================================================ buffers
+
+// The block types a buffer group is created for.
+enum BUILT_FOR {
+  FOR_ALL,
+  FOR_IO_ROWS,    // 4 and 5
+  FOR_NOT_CLOCK,  // neither 59 nor 60
+  FOR_VIO         // 5
+};
+// The build-phase markers of a buffer group (mark_sorvik_buffer_group).
+enum MARKING {
+  MARK_NONE,
+  MARK_IOST_SELECT,     // 250: bit 3 -3 without a true differential input buffer (4, 5); bit 2 -5
+  MARK_PSEUDO_DIFF,     // 249: -3 without capability 62 (on block type 5 also for PLL clock outputs)
+  MARK_OCT_RESISTANCE,  // 1064: both bits -5 unless the pad has the true differential input buffer only
+  MARK_LVDS_TERM,       // 233: -3 unless the pad has the true differential input buffer only
+  MARK_VOD,             // 230: three bits -5 without the true differential output buffer
+  MARK_PRE_EMPHASIS,    // 231: two bits -3 without the true differential output buffer
+  MARK_DIFF_OUTPUT,     // 232: -3 without the true differential output buffer
+  MARK_CORE_PLL         // 151: -3 unless a PLL clock output pad
+};
+struct BUFFER_ROW {
+  FABGEN3_IO_GROUP_ROW group;
+  BUILT_FOR built_for;
+  MARKING marking;
+  bool logged_always;  // the progress line also comes in calls that build no group
+};
+
+const FABGEN3_IO_CODE VOD_CODES[] = {{0, 0}, {1, 2}, {2, 4}};
+const FABGEN3_IO_CODE PRE_EMPHASIS_CODES[] = {{0, 3}, {1, 0}};
+
+// clang-format off
+const BUFFER_ROW BUFFER_ROWS[] = {
+  // name                                     log      type  shape    idx flag  set bits def codes                       built for      marking              always
+  {{"ASMDB_AT_MIO_SELECT_IOST_DIRT",          FLUSH,   250,  ENCODED, -1, false, 0, 4,   3,  NO_CODES},                  FOR_ALL,       MARK_IOST_SELECT,    false},
+  {{"MIO_USE_PSEUDO_DIFFERENTIAL_OUTPUT",     FLUSH,   249,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_IO_ROWS,   MARK_PSEUDO_DIFF,    false},
+  {{"OCT_RESISTANCE_VARIATION",               FLUSH,   1064, ENCODED, -1, false, 0, 2,   -1, NO_CODES},                  FOR_IO_ROWS,   MARK_OCT_RESISTANCE, false},
+  {{"MIO_LVDS_TERMINATION_ENABLE",            FLUSH,   233,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_IO_ROWS,   MARK_LVDS_TERM,      false},
+  {{"MIO_USE_PULL_UP",                        FLUSH,   302,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_IO_ROWS,   MARK_NONE,           false},
+  {{"MIO_USE_PCI_DIODE_CLAMP",                NEWLINE, 242,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_ALL,       MARK_NONE,           false},
+  {{"MIO_SET_PULLUP_STRENGTH",                FLUSH,   244,  ENCODED, -1, false, 0, 10,  -1, NO_CODES},                  FOR_IO_ROWS,   MARK_NONE,           false},
+  {{"MIO_SET_PULLDOWN_STRENGTH",              FLUSH,   243,  ENCODED, -1, false, 0, 10,  -1, NO_CODES},                  FOR_IO_ROWS,   MARK_NONE,           false},
+  {{"MIO_SET_VOD",                            FLUSH,   230,  MAPPED,  -1, false, 3, 3,   1,  CODES(VOD_CODES)},          FOR_IO_ROWS,   MARK_VOD,            true},
+  {{"MIO_SSTL_LVDS_BUFFER_USED",              NEWLINE, 147,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_ALL,       MARK_NONE,           false},
+  {{"MIO_SET_PRE_EMPHASIS_AMPLITUDE",         FLUSH,   231,  MAPPED,  -1, false, 2, 2,   1,  CODES(PRE_EMPHASIS_CODES)}, FOR_NOT_CLOCK, MARK_PRE_EMPHASIS,   false},
+  {{"MIO_USE_DIFFERENTIAL_OUTPUT",            NEWLINE, 232,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_IO_ROWS,   MARK_DIFF_OUTPUT,    false},
+  {{"MIO_USE_BUS_HOLD",                       FLUSH,   301,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_NOT_CLOCK, MARK_NONE,           false},
+  {{"MIO_SORVIK_CORE_PLL_SELECT",             NEWLINE, 151,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_VIO,       MARK_CORE_PLL,       false},
+  {{"MIO_SET_SLEW_RATE",                      FLUSH,   229,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_NOT_CLOCK, MARK_NONE,           false},
+  {{"MIO_TERMINATION_CONTROL_SELECT",         NEWLINE, 152,  DUMB,    -1, true,  0, 0,   -1, NO_CODES},                  FOR_IO_ROWS,   MARK_NONE,           false},
+};
+// clang-format on
+
+#undef FLUSH
+#undef NEWLINE
+#undef WITH_INDEX
+#undef DUMB
+#undef ENCODED
+#undef MAPPED
+#undef CODES
+#undef NO_CODES
+
+bool buffer_group_built(BUILT_FOR built_for, BLOCK_TYPE block) {
+  switch (built_for) {
+    case FOR_ALL:
+      return true;
+    case FOR_IO_ROWS:
+      return block == HIO_BLOCK || block == VIO_BLOCK;
+    case FOR_NOT_CLOCK:
+      return block != CLK_BLOCK && block != NEG_CLK_BLOCK;
+    case FOR_VIO:
+      return block == VIO_BLOCK;
+  }
+  return false;
+}
+
+// ================================================================ readers: the runs they take
 
 const FABGEN3_PREFIX_RUN kCramRuns[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH_LEIM_1", 1},
                                         {"IV_LEIM_1", 1}, {"IH_LEIM_2", 2}, {"IV_LEIM_2", 2}};
@@ -15,10 +258,9 @@ const FABGEN3_PREFIX_RUN kCffRuns[] = {{"IRH_DCD_CFG", 0}, {"IRV_DCD_CFG", 0}, {
                                        {"IOH_CFFLVD", 3},  {"IOV_CFFLVD", 3},  {"DDR_CFF_DLL", 4}};
 const FABGEN3_PREFIX_RUN kOctRuns[] = {{"O_CFFOCT", 0}};
 
-constexpr DEV_PAD_BOOL_DATA_ENUM kPadClkout = static_cast<DEV_PAD_BOOL_DATA_ENUM>(14);
-constexpr DEV_PAD_BOOL_DATA_ENUM kPadPllClkout = static_cast<DEV_PAD_BOOL_DATA_ENUM>(10);
-
 }  // namespace
+
+// ================================================================ construction
 
 FABGEN3_SORVIK_IO_BUILDER::FABGEN3_SORVIK_IO_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                      const DEV_PAD_INFO* pad_info, ASMDB_DIRT_INNER* dirt,
@@ -33,9 +275,282 @@ FABGEN3_SORVIK_IO_BUILDER::FABGEN3_SORVIK_IO_BUILDER(const DEV_BASIC_INFO* basic
   m_rba_coord_map = rba_coord_map;
   m_unified_builder = unified_builder;
   m_addr_map = addr_map;
+
+  FABGEN3_CHECK(m_basic_info->get_location_by_enum(DEV_LOCATION_X) != nullptr, "loc_desc != NULL");
+  FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL");
+  // Without a tree there is no node to find or add to; the pads are still sorted.
+  ASMDB_DIRT_INNER* pad_node = nullptr;
+  if (m_dirt != nullptr) {
+    ASMDB_DIRT* child = m_dirt->get_child(PAD_DIRT_TYPE);
+    if (child != nullptr) {
+      pad_node = child->get_inner();
+    } else {
+      pad_node = FABGEN3_NEW(ASMDB_DIRT_INNER, PAD_DIRT_TYPE);
+      m_dirt->add_child(pad_node);
+    }
+  }
+  sort_sorvik_pads(pad_node);
+  FABGEN3_CHECK(m_padname_gid_map.size() == 0, "m_padname_gid_map.size() == 0");
+  FABGEN3_CHECK(m_dirt != nullptr, "dirt != NULL");
+  fill_sorvik_padname_gid_map();
+  initialize_oct();
 }
 
-void FABGEN3_SORVIK_IO_BUILDER::build_io_groups(ASMDB_DIE* die) { (void)die; }
+void FABGEN3_SORVIK_IO_BUILDER::sort_sorvik_pads(ASMDB_DIRT_INNER* pad_node) {
+  // The host fills plain maps; the builder keeps them on the tracked heap.
+  std::map<unsigned, unsigned> pins;
+  auto keep = [&pins](PIN_INDEX_MAP& map) {
+    map.insert(pins.begin(), pins.end());
+    pins.clear();
+  };
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_IO), pad_bool(PAD_TOP), false, pad_bool(PAD_BOTTOM), false,
+                                        m_pad_info, pad_node, HIO_BLOCK);
+  keep(m_gid_to_hio_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_IO), pad_bool(PAD_LEFT), false, pad_bool(PAD_RIGHT), false,
+                                        m_pad_info, pad_node, VIO_BLOCK);
+  keep(m_gid_to_vio_index_map);
+  // A clock pad may also be a transceiver input pad; a negative clock pad may not.
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_CLOCK), pad_bool(PAD_CLOCK_SELECT), true,
+                                        pad_bool(PAD_LVDS_POSITIVE), true, m_pad_info, pad_node, CLK_BLOCK);
+  keep(m_gid_to_clk_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_CLOCK), pad_bool(PAD_CLOCK_SELECT), true,
+                                        pad_bool(PAD_HSSI_INPUT), false, pad_bool(PAD_LVDS_POSITIVE), false, m_pad_info,
+                                        pad_node, NEG_CLK_BLOCK);
+  keep(m_gid_to_neg_clk_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_JTAG), m_pad_info, pad_node, JTAG_BLOCK);
+  keep(m_gid_to_jtag_index_map);
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_DEDPROG), m_pad_info, pad_node, DEDPROG_BLOCK);
+  keep(m_gid_to_dedprog_index_map);
+  // Transceiver pads: counted, not kept.
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_HSSI_INPUT), m_pad_info, pad_node, HSSI_INPUT_BLOCK);
+  const uint32_t num_hssi_input = static_cast<uint32_t>(pins.size());
+  pins.clear();
+  fabgen_construct_gid_to_pin_index_map(pins, pad_bool(PAD_HSSI_OUTPUT), m_pad_info, pad_node, HSSI_OUTPUT_BLOCK);
+  const uint32_t num_hssi_output = static_cast<uint32_t>(pins.size());
+
+  const uint32_t total_pads = m_pad_info != nullptr ? m_pad_info->get_number_of_pads() : 0;
+  const uint32_t num_hio = static_cast<uint32_t>(m_gid_to_hio_index_map.size());
+  const uint32_t num_vio = static_cast<uint32_t>(m_gid_to_vio_index_map.size());
+  const uint32_t num_clk = static_cast<uint32_t>(m_gid_to_clk_index_map.size());
+  const uint32_t num_neg_clk = static_cast<uint32_t>(m_gid_to_neg_clk_index_map.size());
+  const uint32_t num_jtag = static_cast<uint32_t>(m_gid_to_jtag_index_map.size());
+  const uint32_t num_dedprog = static_cast<uint32_t>(m_gid_to_dedprog_index_map.size());
+  FABGEN3_CHECK(total_pads == num_hio + num_vio + num_clk + num_neg_clk + num_jtag + num_dedprog + num_hssi_input +
+                                  num_hssi_output,
+                "total_pads == num_hio + num_vio + num_clk + num_neg_clk + num_jtag + "
+                "num_dedprog+num_hssi_input+num_hssi_output");
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::fill_sorvik_padname_gid_map() {
+  const uint32_t total_pads = m_pad_info != nullptr ? m_pad_info->get_number_of_pads() : 0;
+  char number[16];
+  for (uint32_t i = 0; i < total_pads; ++i) {
+    const DEV_PAD* pad = m_pad_info->get_pad(i);
+    if (pad == nullptr) continue;
+    const uint32_t pad_gid = static_cast<uint32_t>(pad->get_int_data(PAD_INT_GID));
+    const std::string pad_name = pad->get_string_data(PAD_STRING_NAME);
+    FABGEN3_CHECK(pad_gid != DEV_ILLEGAL_GLOBAL_ID, "pad_gid != DEV_ILLEGAL_GLOBAL_ID");
+    m_padname_gid_map[pad_name] = pad_gid;
+    // A clock pad with boolean 70 is also found as "P" <number> <suffix> <side letter>.
+    if (pad_name.find("CLK") == std::string::npos || !has_bool(pad, PAD_SIDE_CLOCK)) continue;
+    std::snprintf(number, sizeof number, "%d", pad->get_int_data(PAD_INT_SIDE_CLOCK_NUMBER));
+    std::string key = std::string("P") + number + pad->get_string_data(PAD_STRING_SUFFIX);
+    if (pad->get_bool_data(pad_bool(PAD_BOTTOM)))
+      key += "B";
+    else if (pad->get_bool_data(pad_bool(PAD_RIGHT)))
+      key += "R";
+    else if (pad->get_bool_data(pad_bool(PAD_TOP)))
+      key += "T";
+    else
+      FABGEN3_REPORT("Unexpected Side");
+    m_padname_gid_map[key] = pad_gid;
+  }
+}
+
+// ================================================================ build phase
+
+void FABGEN3_SORVIK_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
+  const unsigned num_hio = static_cast<unsigned>(m_gid_to_hio_index_map.size());
+  const unsigned num_vio = static_cast<unsigned>(m_gid_to_vio_index_map.size());
+  const unsigned num_clk = static_cast<unsigned>(m_gid_to_clk_index_map.size());
+  const unsigned num_neg_clk = static_cast<unsigned>(m_gid_to_neg_clk_index_map.size());
+  const unsigned hio_lines = fabgen_get_num_associated_lablines("HIOL");
+  const unsigned vio_lines = fabgen_get_num_associated_lablines("VIO");
+  // Ceilings of a third of the VIO lines and of a third of their larger half.
+  const unsigned vio_third = (vio_lines + 2) / 3;
+  const unsigned vio_half_third = (vio_lines - vio_lines / 2 + 2) / 3;
+  const unsigned row_first_stage = 12;
+  const unsigned hssi_first_stage = 16;
+  const unsigned oct_first_stage = 8;
+  const unsigned second_stage = 3;
+
+  FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik =
+      m_unified_builder != nullptr ? m_unified_builder->cast_to_sorvik_unified_builder() : nullptr;
+  if (sorvik != nullptr) {
+    // Too few VIO lines would wrap these first stages: they get no setting.
+    unsigned dll_first_stage = 0;
+    if (FABGEN3_CHECK(vio_half_third >= 2, "Too few VIO LAB lines for the DLL interface groups"))
+      dll_first_stage = vio_half_third - 2;
+    unsigned vio_dqs_first_stage = 0;
+    if (FABGEN3_CHECK(vio_third >= row_first_stage, "Too few VIO LAB lines for the DQS logic interface groups"))
+      vio_dqs_first_stage = vio_third - row_first_stage;
+    if (FABGEN3_CHECK(sorvik->m_hssi_builder != nullptr, "m_hssi_builder != NULL"))
+      sorvik->m_hssi_builder->build_hssi_interface_archgroups(die, hio_lines, hssi_first_stage, second_stage);
+    if (FABGEN3_CHECK(sorvik->m_dll_builder != nullptr, "m_dll_builder != NULL"))
+      sorvik->m_dll_builder->build_dll_interface_archgroups(die, vio_lines, dll_first_stage, second_stage);
+    FABGEN3_SORVIK_DQS_LOGIC_BUILDER* dqs = sorvik->m_dqs_logic_builder;
+    if (FABGEN3_CHECK(dqs != nullptr, "m_dqs_logic_builder != NULL")) {
+      dqs->build_dqs_logic_interface_archgroups(die, vio_lines, vio_dqs_first_stage, second_stage, true);
+      dqs->build_dqs_logic_interface_archgroups(die, hio_lines, row_first_stage, second_stage, false);
+      dqs->build_dqs_logic_interface_post_amble_clk_archgroups(die, hio_lines, row_first_stage, second_stage, false);
+      dqs->build_dqs_logic_interface_post_amble_clk_archgroups(die, vio_lines, vio_third, second_stage, true);
+    }
+  }
+
+  build_io_pia_input_mux_archgroups(die, num_hio, HIO_BLOCK, hio_lines, row_first_stage, second_stage);
+  build_io_pia_input_mux_archgroups(die, num_vio, VIO_BLOCK, vio_lines, vio_third, second_stage);
+  build_io_cell_cfg_archgroups(die, num_hio, HIO_BLOCK);
+  build_io_cell_cfg_archgroups(die, num_vio, VIO_BLOCK);
+  build_io_cell_fast_muxes(die, num_hio, HIO_BLOCK);
+  build_io_cell_fast_muxes(die, num_vio, VIO_BLOCK);
+  build_io_buffer_cff_archgroups(die, num_hio, HIO_BLOCK);
+  build_io_buffer_cff_archgroups(die, num_vio, VIO_BLOCK);
+  build_io_buffer_cff_archgroups(die, num_clk, CLK_BLOCK);
+  build_io_buffer_cff_archgroups(die, num_neg_clk, NEG_CLK_BLOCK);
+  build_oct_calibration_archgroups(die);
+  build_oct_calibration_interface_archgroups(die, vio_lines, oct_first_stage, second_stage);
+  build_oct_logic_archgroups(die);
+  build_sorvik_cb_archgroups(die);
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::build_io_pia_input_mux_archgroups(ASMDB_DIE* die, unsigned count,
+                                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block, unsigned lines,
+                                                                  unsigned first_stage, unsigned second_stage) {
+  const ASMDB_TRANSLATOR* translator = ASMDB_TRANSLATOR::get_instance();
+  const bool heterogeneous = block == HIO_BLOCK;
+  for (const PIA_INPUT_ROW& row : PIA_INPUT_ROWS) {
+    const ASMDB_ARCH_GROUP_TYPE type = static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type);
+    CERR << translator->get_user_string(type) << std::endl;
+    ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, count, 2u, row.index, block);
+    if (heterogeneous)
+      add_heterogeneous_leim_muxes(group, lines, first_stage, second_stage);
+    else
+      fabgen3_add_interface_leim_muxes(group, lines, first_stage, second_stage);
+    die->add_arch_group(group);
+  }
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::build_io_cell_cfg_archgroups(ASMDB_DIE* die, unsigned count,
+                                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block) {
+  for (const FABGEN3_IO_GROUP_ROW& row : CELL_CFG_ROWS) {
+    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+    ASMDB_ARCH_GROUP_DUMB* dumb_group = nullptr;
+    fabgen3_add_io_group_row(die, row, count, block, std_group, dumb_group);
+  }
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::build_io_cell_fast_muxes(ASMDB_DIE* die, unsigned count,
+                                                         ASMDB_ARCH_GROUP_BLOCK_TYPE block) {
+  const unsigned inputs = block == HIO_BLOCK ? HIO_FAST_MUX_INPUTS : FAST_MUX_INPUTS;
+  for (const FAST_MUX_ROW& row : FAST_MUX_ROWS) {
+    CERR << row.name;
+    ASMDB_ARCH_GROUP_STD* group =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), count, 1u, -1, block);
+    ASMDB_SIMPLE_MUX mux(inputs);
+    group->add_mux(&mux, 0);
+    die->add_arch_group(group);
+  }
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::build_io_buffer_cff_archgroups(ASMDB_DIE* die, unsigned count,
+                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block) {
+  for (const BUFFER_ROW& row : BUFFER_ROWS) {
+    if (!buffer_group_built(row.built_for, block)) {
+      if (row.logged_always) CERR << row.group.name << std::endl;
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+    ASMDB_ARCH_GROUP_DUMB* dumb_group = nullptr;
+    fabgen3_add_io_group_row(die, row.group, count, block, std_group, dumb_group);
+    mark_sorvik_buffer_group(row.marking, std_group, dumb_group, block);
+  }
+}
+
+const FABGEN3_BROMIX_IO_BUILDER::PIN_INDEX_MAP* FABGEN3_SORVIK_IO_BUILDER::io_map(
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block) const {
+  switch (static_cast<int>(block)) {
+    case 4:
+      return &m_gid_to_hio_index_map;
+    case 5:
+      return &m_gid_to_vio_index_map;
+    case 59:
+      return &m_gid_to_clk_index_map;
+    case 60:
+      return &m_gid_to_neg_clk_index_map;
+    default:
+      return nullptr;
+  }
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::mark_sorvik_buffer_group(int marking, ASMDB_ARCH_GROUP_STD* std_group,
+                                                         ASMDB_ARCH_GROUP_DUMB* dumb_group,
+                                                         ASMDB_ARCH_GROUP_BLOCK_TYPE block) {
+  if (marking == MARK_NONE) return;
+  const bool io_row = block == HIO_BLOCK || block == VIO_BLOCK;
+  // Only the IO rows are marked, but for the IO standard's bit 2, which the clock pads get too.
+  if (!io_row && marking != MARK_IOST_SELECT) return;
+  const PIN_INDEX_MAP* map = io_map(block);
+  if (map == nullptr) return;
+  // The cell is the walked entry's pin index: a gid that another class holds too names
+  // another cell there, and the block type stays the one this call builds.
+  for (const auto& entry : *map) {
+    const unsigned cell = entry.second;
+    const DEV_PAD* pad = m_pad_info != nullptr ? m_pad_info->get_pad_by_global_id(entry.first) : nullptr;
+    if (marking == MARK_IOST_SELECT) {
+      // Bit 3 exists only with a true differential input buffer; no cell uses bit 2.
+      if (io_row && pad != nullptr && !has_bool(pad, PAD_TRUE_DIFF_IN)) fabgen3_set_std_bit(std_group, -3, 3, cell, 0);
+      fabgen3_set_std_bit(std_group, -5, 2, cell, 0);
+      continue;
+    }
+    // A gid without a pad has no capabilities to test: its cell is left to the file.
+    if (pad == nullptr) continue;
+    const bool true_diff_in = has_bool(pad, PAD_TRUE_DIFF_IN);
+    const bool true_diff_out = has_bool(pad, PAD_TRUE_DIFF_OUT);
+    switch (marking) {
+      case MARK_PSEUDO_DIFF: {
+        bool missing = !has_bool(pad, PAD_PSEUDO_DIFF_OUT);
+        if (block == VIO_BLOCK && is_pllclkout_pad(pad)) missing = true;
+        if (missing) fabgen3_set_dumb_bit(dumb_group, -3, cell);
+        break;
+      }
+      case MARK_OCT_RESISTANCE:
+        if (!(true_diff_in && !true_diff_out)) {
+          fabgen3_set_std_bit(std_group, -5, 0, cell, 0);
+          fabgen3_set_std_bit(std_group, -5, 1, cell, 0);
+        }
+        break;
+      case MARK_LVDS_TERM:
+        if (!(true_diff_in && !true_diff_out)) fabgen3_set_dumb_bit(dumb_group, -3, cell);
+        break;
+      case MARK_VOD:
+        if (!true_diff_out)
+          for (unsigned bit = 0; bit < 3; ++bit) fabgen3_set_std_bit(std_group, -5, bit, cell, 0);
+        break;
+      case MARK_PRE_EMPHASIS:
+        if (!true_diff_out)
+          for (unsigned bit = 0; bit < 2; ++bit) fabgen3_set_std_bit(std_group, -3, bit, cell, 0);
+        break;
+      case MARK_DIFF_OUTPUT:
+        if (!true_diff_out) fabgen3_set_dumb_bit(dumb_group, -3, cell);
+        break;
+      case MARK_CORE_PLL:
+        if (!is_pllclkout_pad(pad)) fabgen3_set_dumb_bit(dumb_group, -3, cell);
+        break;
+      default:
+        break;
+    }
+  }
+}
 
 void FABGEN3_SORVIK_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die) { (void)die; }
 
@@ -52,9 +567,9 @@ void FABGEN3_SORVIK_IO_BUILDER::build_oct_logic_archgroups(ASMDB_DIE* die) { (vo
 
 void FABGEN3_SORVIK_IO_BUILDER::build_sorvik_cb_archgroups(ASMDB_DIE* die) { (void)die; }
 
-bool FABGEN3_SORVIK_IO_BUILDER::is_pllclkout_pad(DEV_PAD* pad) {
-  return pad != nullptr && pad->get_bool_data(kPadClkout) && pad->get_bool_data(kPadPllClkout);
-}
+bool FABGEN3_SORVIK_IO_BUILDER::is_pllclkout_pad(const DEV_PAD* pad) const { return is_pll_clkout_pad(pad); }
+
+// ================================================================ readers
 
 bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                  ASMDB_DIE* die) {

@@ -1,8 +1,11 @@
 // SORVIK IO builder: the pads and IO cells of a SORVIK die, derived from the BROMIX IO builder
-// (whose operations of the same names it hides). So far it holds what the SORVIK family
-// builder calls: construction from the family's maps, the build phase and the three readers,
-// which take the lines of their own kinds; its pad model, groups and line handlers come with
-// the SORVIK IO issues.
+// (whose operations of the same names it hides; the pad maps, name lookups, OCT coordinates
+// and port-info cache are the base's members). Construction sorts the pads into the BROMIX
+// classes (transceiver pads only counted) and names clock pads a second time; the build
+// phase creates the IO cells' PIA input, configuration, fast-mux and buffer groups and has
+// the family builder's transceiver, DLL and DQS logic builders add their interface groups.
+// Its readers take the lines of their own kinds; the line handlers, OCT and
+// configuration-block groups come later.
 #ifndef FABGEN3_SORVIK_IO_H
 #define FABGEN3_SORVIK_IO_H
 
@@ -18,22 +21,41 @@ enum FABGEN3_PLL_LEIM_TYPE : int32_t {
 
 class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
  public:
-  // Keeps the seven pointers (it owns none of their objects); the base starts empty, so no
-  // pad table is written.
+  // Keeps the seven pointers (it owns none of their objects), finds or creates the
+  // information tree's node of type 23 under `dirt`, sorts the pads, checks that the eight
+  // classes account for every pad, fills the name map and records the OCT blocks. Unlike the
+  // BROMIX builder it writes no pad table.
   FABGEN3_SORVIK_IO_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, const DEV_PAD_INFO* pad_info,
                             ASMDB_DIRT_INNER* dirt, FABGEN_UNIFIED_BUILDER* unified_builder,
                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map);
 
-  // Build phase: every IO-side group.
+  // ---- build phase
+
+  // Every IO-side group: the sibling builders' interface groups (when the owner is the SORVIK
+  // family builder), then per block type the PIA inputs (4, 5), cell configuration (4, 5),
+  // fast muxes (4, 5) and buffers (4, 5, 59, 60), then OCT and configuration block.
   void build_io_groups(ASMDB_DIE* die);
+  // The ten two-stage PIA input groups of one IO block type: heterogeneous stages on block
+  // type 4 (selection: line j is setting j), the mapped shape on any other.
+  void build_io_pia_input_mux_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
+                                         unsigned lines, unsigned first_stage, unsigned second_stage);
+  // The 41 configuration groups of one IO block type, with their defaults and code maps.
+  void build_io_cell_cfg_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block);
+  // The input- and output-register clock fast muxes: 7 inputs on block type 4, else 10.
+  void build_io_cell_fast_muxes(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block);
+  // The buffer groups of one IO block type, with the build-phase markers (-3, -5) on the bits
+  // that a cell's pad cannot use.
+  void build_io_buffer_cff_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block);
   void build_oct_calibration_archgroups(ASMDB_DIE* die);
   void build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned lines, unsigned first_stage,
                                                   unsigned second_stage);
   void build_oct_logic_archgroups(ASMDB_DIE* die);
   void build_sorvik_cb_archgroups(ASMDB_DIE* die);
 
-  // A PLL clock-output pad: booleans 14 and 10 set.
-  bool is_pllclkout_pad(DEV_PAD* pad);
+  // A PLL clock-output pad: booleans 14 and 10 set (10 asked only when 14 is). Null: false.
+  bool is_pllclkout_pad(const DEV_PAD* pad) const;
+
+  // ---- readers
 
   // "$CRAM" reader (chain protocol): the clock-mux, first-stage and second-stage IO runs.
   bool read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
@@ -45,6 +67,15 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
 
   // One entry per LVDS PLL while the "$CRAM" reader runs; null otherwise.
   FABGEN3_PLL_LEIM_TYPE* m_pll_leim_types = nullptr;
+
+ private:
+  void sort_sorvik_pads(ASMDB_DIRT_INNER* pad_node);
+  void fill_sorvik_padname_gid_map();
+  // The pin-index map of block type 4, 5, 59 or 60; null for another block type.
+  const PIN_INDEX_MAP* io_map(ASMDB_ARCH_GROUP_BLOCK_TYPE block) const;
+  // The markers of one buffer group over the cells of `block`.
+  void mark_sorvik_buffer_group(int marking, ASMDB_ARCH_GROUP_STD* std_group, ASMDB_ARCH_GROUP_DUMB* dumb_group,
+                                ASMDB_ARCH_GROUP_BLOCK_TYPE block);
 };
 
 #endif  // FABGEN3_SORVIK_IO_H

@@ -20,8 +20,9 @@ with open(os.path.join(EXAMPLES, "bromix_small.json")) as f:
     device = json.load(f)
 
 device["comment"] = (
-    "A tiny SORVIK die: the BROMIX example's two LABs, two MLABs, memory, two DSP blocks, IO pads, sites and OCT "
-    "blocks, one LVDS PLL, one PCLK, and a transceiver quad in the information tree. Written by "
+    "A tiny SORVIK die: the BROMIX example's two LABs, two MLABs, memory, two DSP blocks, IO pads (clock pads on "
+    "the right side, more capability mixes, a transceiver input and output pad), sites and OCT blocks, one LVDS "
+    "PLL, one PCLK, and a transceiver quad in the information tree. Written by "
     "tests/data/sorvik/generate_example.py; see README.md."
 )
 device["family"] = 40
@@ -48,6 +49,23 @@ def drop_dirt(node, parent_type, child_type):
 
 
 drop_dirt(device["dirt"], 58, 60)  # the large RAM's content size
+
+# IO pads. A SORVIK clock pad's second name ends in its side: bottom, right or top, so the
+# clock pads move from the left to the right side. The IO rows gain pads with the
+# capabilities the buffer groups test (pseudo-differential output 62, true differential
+# buffers 114 and 115, PLL clock output 14 and 10, a 114 present but false), and a
+# transceiver input and output pad, which are only counted.
+for pad in device["pads"]:
+    if pad.get("bool", {}).get("70") and pad["bool"].pop("3", None):
+        pad["bool"]["4"] = True
+device["pads"] += [
+    {"gid": 5003, "bool": {"8": True, "4": True, "62": True, "114": False, "115": True},
+     "string": {"1": "K4", "5": "IO_R3A0", "7": "A0"}},
+    {"gid": 5012, "bool": {"8": True, "1": True, "62": True, "14": True, "10": True, "114": True},
+     "string": {"1": "A5", "5": "IO_T5A0", "7": "A0"}},
+    {"gid": 5050, "bool": {"65": True}, "string": {"1": "R1", "5": "HSSI_RX0"}},
+    {"gid": 5051, "bool": {"66": True}, "string": {"1": "R2", "5": "HSSI_TX0"}},
+]
 # The transceiver coordinate map: one quad, "L0", icd index 0. RPI rows name it.
 device["dirt"]["children"].append({
     "type": 40,

@@ -1,0 +1,142 @@
+// PCIe hard-IP blocks (block type 227) of the transceiver builders that hold them, SORVIK
+// and MOLTA. Both create a fixed sequence of hard-IP arch groups, every one die-wide with
+// one instance per hard IP, and place the bits of the "CSR_HIP_IN" lines through a fixed
+// map from the CSR index to a group and bit; only the data differ. Each family holds its
+// sequence and its map as constant tables (one row per line) and hands them to this
+// engine, which builds the one and looks up the other; the family's reader does the
+// finding, writing and reporting, so reports carry the family's own source path.
+#ifndef FABGEN3_HSSI_HIP_H
+#define FABGEN3_HSSI_HIP_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "asmdb_export.h"
+
+// ---------------------------------------------------------------- group sequence
+
+enum FABGEN3_HIP_SHAPE {
+  FABGEN3_HIP_DUMB,     // a plain bit per instance
+  FABGEN3_HIP_ENCODED,  // one encoded mux of `width` bits
+  FABGEN3_HIP_MAPPED,   // a mapped encoded mux of `width` bits over a simple mux of codes
+  FABGEN3_HIP_BANK,     // one encoded bank mux of `banks` x `width` bits
+};
+
+// One code of a mapped group: the simple mux holds `code` for `setting`.
+struct FABGEN3_HIP_CODE {
+  uint32_t setting;
+  int code;
+};
+// The codes of a mapped group: its number of settings, and the codes in the order written.
+struct FABGEN3_HIP_CODES {
+  uint32_t settings;
+  const FABGEN3_HIP_CODE* codes;
+  std::size_t num_codes;
+};
+
+// One place of a sequence: the unindexed group of a type (first = last = -1), or the
+// groups of indexes first to last, created in index order.
+struct FABGEN3_HIP_GROUP_ROW {
+  FABGEN3_HIP_SHAPE shape;
+  int type;
+  int first;
+  int last;
+  uint32_t width;                  // ENCODED, MAPPED, BANK
+  uint32_t banks;                  // BANK
+  const FABGEN3_HIP_CODES* codes;  // MAPPED
+  bool flag;                       // DUMB: the constructor's flag
+  bool default_setting_1;          // DUMB: a default setting 1 follows the group
+};
+
+// Row makers, so that a table reads one group (or family) per line.
+constexpr FABGEN3_HIP_GROUP_ROW fabgen3_hip_dumb(int type, int first = -1, int last = -1) {
+  return {FABGEN3_HIP_DUMB, type, first, last, 0, 0, nullptr, true, false};
+}
+constexpr FABGEN3_HIP_GROUP_ROW fabgen3_hip_dumb_default(int type) {
+  return {FABGEN3_HIP_DUMB, type, -1, -1, 0, 0, nullptr, true, true};
+}
+constexpr FABGEN3_HIP_GROUP_ROW fabgen3_hip_dumb_unflagged(int type) {
+  return {FABGEN3_HIP_DUMB, type, -1, -1, 0, 0, nullptr, false, false};
+}
+constexpr FABGEN3_HIP_GROUP_ROW fabgen3_hip_encoded(int type, uint32_t width, int index = -1) {
+  return {FABGEN3_HIP_ENCODED, type, index, index, width, 0, nullptr, false, false};
+}
+constexpr FABGEN3_HIP_GROUP_ROW fabgen3_hip_mapped(int type, uint32_t width, const FABGEN3_HIP_CODES& codes,
+                                                   int first = -1, int last = -1) {
+  return {FABGEN3_HIP_MAPPED, type, first, last, width, 0, &codes, false, false};
+}
+constexpr FABGEN3_HIP_GROUP_ROW fabgen3_hip_bank(int type, uint32_t banks, uint32_t width) {
+  return {FABGEN3_HIP_BANK, type, -1, -1, width, banks, nullptr, false, false};
+}
+
+// Creates the rows' groups on the die, in row order, each with `instances` instances and
+// block type 227, and the default settings that follow them. Every object is allocated
+// under `source_path`, the file that holds the rows.
+void fabgen3_build_hip_groups(ASMDB_DIE* die, uint32_t instances, const FABGEN3_HIP_GROUP_ROW* rows, std::size_t n,
+                              const char* source_path);
+
+// ---------------------------------------------------------------- address bits
+
+// "HIP_PORT_ADDR", "HIP_DEV_ADDR" and "HIP_BASE_ADDR" bits: bit n (0 to last_bit) of the
+// encoded group of `type`.
+struct FABGEN3_HIP_ADDRESS_ROW {
+  const char* word;
+  int type;
+  uint32_t last_bit;
+  const char* report;  // for a bit above last_bit
+};
+// The row whose word the name holds (tested in the order port, device, base); null: none.
+const FABGEN3_HIP_ADDRESS_ROW* fabgen3_hip_address_row(const std::string& name);
+
+// ---------------------------------------------------------------- CSR_HIP_IN map
+
+constexpr uint32_t FABGEN3_HIP_CSR_RESERVED_BASE = 1632;  // "CSR_HIP_IN_RESERVED" n is index 1632 + n
+constexpr uint32_t FABGEN3_HIP_CSR_LAST = 1685;           // no entry above
+
+// The CSR index of a "CSR_HIP_IN" bit name with trailing number n.
+uint32_t fabgen3_hip_csr_index(const std::string& name, uint32_t n);
+
+enum FABGEN3_HIP_CSR_KIND {
+  FABGEN3_HIP_CSR_NONE,         // no configuration bit
+  FABGEN3_HIP_CSR_DUMB,         // the DUMB group (type, group)
+  FABGEN3_HIP_CSR_STD,          // bit `bit` of the STD group (type, group)
+  FABGEN3_HIP_CSR_DEFAULT_BIT,  // a default bit of the die
+};
+
+// A run of CSR indexes first to last. In a DUMB run the group index steps by one with the
+// CSR index (a run of an unindexed group, -1, is one index long); in an STD run the bit
+// steps by `step`.
+struct FABGEN3_HIP_CSR_RUN {
+  uint32_t first;
+  uint32_t last;
+  FABGEN3_HIP_CSR_KIND kind;
+  int type;
+  int group;
+  uint32_t bit;
+  uint32_t step;
+};
+
+constexpr FABGEN3_HIP_CSR_RUN fabgen3_hip_csr_dumb(uint32_t first, uint32_t last, int type, int group) {
+  return {first, last, FABGEN3_HIP_CSR_DUMB, type, group, 0, 0};
+}
+constexpr FABGEN3_HIP_CSR_RUN fabgen3_hip_csr_std(uint32_t first, uint32_t last, int type, int group, uint32_t bit,
+                                                  uint32_t step = 1) {
+  return {first, last, FABGEN3_HIP_CSR_STD, type, group, bit, step};
+}
+constexpr FABGEN3_HIP_CSR_RUN fabgen3_hip_csr_default_bit(uint32_t index) {
+  return {index, index, FABGEN3_HIP_CSR_DEFAULT_BIT, -1, -1, 0, 0};
+}
+
+// The entry of one CSR index.
+struct FABGEN3_HIP_CSR_ENTRY {
+  FABGEN3_HIP_CSR_KIND kind;
+  int type;
+  int group;
+  uint32_t bit;
+};
+
+// The entry of `index` in runs sorted by index and disjoint; NONE where no run holds it.
+FABGEN3_HIP_CSR_ENTRY fabgen3_hip_csr_entry(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n, uint32_t index);
+
+#endif  // FABGEN3_HSSI_HIP_H

@@ -1,0 +1,636 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_hssi_pcs_table"
+// clang-format off
+#include "fabgen3_common.h"
+#include "fabgen3_hssi_pcs_table.h"
+// clang-format on
+
+#include <cstddef>
+
+namespace {
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+
+// ================================================================ group rows
+
+enum KIND : unsigned char { DUMB, ENCODED, MAPPED };
+// Instance counts: every channel of the die and of a quad; every quad and the quad itself;
+// every quad with no twin.
+enum COUNTS : unsigned char { CH, QD, QG };
+
+// Settings first..last have the code; settings no run names have none (-2).
+struct CODE_RUN {
+  unsigned first, last;
+  int code;
+};
+struct CODES {
+  const CODE_RUN* runs;
+  std::size_t count;
+};
+template <std::size_t N>
+constexpr CODES codes(const CODE_RUN (&runs)[N]) {
+  return CODES{runs, N};
+}
+
+constexpr int NO_DEFAULT = -1;
+// The row runs for index 0 and then 1; its progress line is the text, the index and the
+// suffix.
+constexpr int TWICE = -1000;
+
+struct ROW {
+  const char* text;
+  const char* suffix;  // rows that run twice
+  KIND kind;
+  int type;
+  int block;
+  COUNTS counts;
+  int index;
+  unsigned arg;   // dumb: the flag; encoded: the width; mapped: the settings
+  unsigned bits;  // mapped
+  CODES codes;    // mapped
+  int default_value;
+};
+
+// clang-format off
+const CODE_RUN k8b10bMode[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 3}};
+const CODE_RUN kTxWrClkMuxSelect[] = {{0, 0, 1}, {1, 1, 0}};
+const CODE_RUN kTxRefclkSelect[] = {{0, 0, 0}, {1, 1, 1}, {2, 29, -2}};
+const CODE_RUN kChannelBonding[] = {{0, 0, 1}, {1, 1, 0}, {2, 2, 0}, {3, 3, 1}, {4, 4, 1}, {5, 5, 0}, {6, 6, 0}, {7, 7, -2}};
+const CODE_RUN kBondedQuadMode[] = {{0, 0, 1}, {1, 1, 0}, {2, 2, 1}};
+const CODE_RUN kTxDisparityMode[] = {{0, 0, 2}, {1, 1, 1}, {2, 2, 0}};
+const CODE_RUN kTxElecIdleDelay[] = {{0, 2, -2}, {3, 3, 0}, {4, 4, 1}, {5, 5, 2}, {6, 6, 3}, {7, 7, 4}, {8, 8, 5}, {9, 9, 6}, {10, 10, 7}};
+const CODE_RUN kRxRdClkMuxSelect[] = {{0, 3, -2}, {4, 4, 1}, {5, 5, 0}};
+const CODE_RUN kRxRecoveredClkMuxSelect[] = {{0, 0, 0}, {1, 1, 2}, {2, 2, 1}, {3, 5, -2}};
+const CODE_RUN kRxClk1MuxSelect[] = {{0, 0, 0}, {1, 1, 2}, {2, 2, 1}, {3, 3, 3}, {4, 4, -2}, {5, 5, -2}};
+const CODE_RUN kRxClk2MuxSelect[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, -2}, {4, 4, 3}, {5, 5, -2}};
+const CODE_RUN kRxAlignPatternLength[] = {{0, 6, -2}, {7, 7, 0}, {8, 8, 1}, {9, 9, -2}, {10, 10, 2}, {11, 15, -2}, {16, 16, 3}, {17, 19, -2}, {20, 20, 4}, {21, 31, -2}, {32, 32, 5}, {33, 39, -2}, {40, 40, 6}};
+const CODE_RUN kRxByteOrderMode[] = {{0, 0, 0}, {1, 7, -2}, {8, 8, 1}, {9, 9, 2}, {10, 10, 3}};
+const CODE_RUN kRxPipeFreqScaleMode[] = {{0, 0, 0}, {1, 1, 1}};
+const CODE_RUN kRxByteOrder2SymEn[] = {{0, 3, 0}, {4, 6, 1}};
+const CODE_RUN kProtocolHintRx[] = {{0, 0, 1}, {1, 1, 0}, {2, 4, -2}, {5, 8, 1}, {9, 9, 7}, {10, 10, 7}, {11, 17, 1}, {18, 18, -2}, {19, 21, 1}, {22, 25, -2}};
+const CODE_RUN kProtocolHintTx[] = {{0, 0, 1}, {1, 1, 0}, {2, 4, -2}, {5, 8, 1}, {9, 9, 3}, {10, 10, 3}, {11, 17, 1}, {18, 18, -2}, {19, 21, 1}, {22, 25, -2}};
+
+// In build order: the transmit rows, the receive rows, then the quad rows.
+const ROW kRows[] = {
+    {"VH_TX_USE_DOUBLE_DATA_MODE", nullptr, DUMB, 1905, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_RESET_CLOCK_OUTPUT_DURING_DIGITAL_RESET", nullptr, DUMB, 1911, 218, CH, -1, 0, 0, {}, NO_DEFAULT},
+    {"VH_TX_BYPASS_PHFIFO", nullptr, DUMB, 1214, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_ENABLE_REVERSE_PARALLEL_LOOPBACK", nullptr, DUMB, 1215, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_8B10B_MODE", nullptr, MAPPED, 1912, 218, CH, -1, 3, 2, codes(k8b10bMode), NO_DEFAULT},
+    {"VH_TX_WR_CLK_MUX_SELECT", nullptr, MAPPED, 1216, 218, CH, -1, 2, 1, codes(kTxWrClkMuxSelect), NO_DEFAULT},
+    {"VH_TX_REFCLK_SELECT", nullptr, MAPPED, 1217, 218, CH, -1, 30, 1, codes(kTxRefclkSelect), NO_DEFAULT},
+    {"VH_TX_USE_DIGITAL_RESET", nullptr, DUMB, 1229, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_CHANNEL_BONDING", nullptr, MAPPED, 1083, 218, CH, -1, 8, 1, codes(kChannelBonding), NO_DEFAULT},
+    {"VH_CMU_BONDED_QUAD_MODE (TX)", nullptr, MAPPED, 1081, 218, CH, -1, 3, 1, codes(kBondedQuadMode), NO_DEFAULT},
+    {"VH_TX_ENC_8B_10B_COMPATIBILITY_MODE", nullptr, DUMB, 1199, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_ALLOW_POLARITY_INVERSION", nullptr, DUMB, 1909, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_DISABLE_PH_LOW_LATENCY_MODE", nullptr, DUMB, 1230, 218, CH, -1, 0, 0, {}, NO_DEFAULT},
+    {"VH_TX_ENABLE_BIT_REVERSAL", nullptr, DUMB, 1910, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_ENABLE_SYMBOL_SWAP", nullptr, DUMB, 1224, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_WRAPBACK_SELECT", nullptr, DUMB, 1857, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_DISPARITY_MODE", nullptr, MAPPED, 1223, 218, CH, -1, 3, 2, codes(kTxDisparityMode), NO_DEFAULT},
+    {"VH_TX_FORCE_ECHAR", nullptr, DUMB, 1908, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_FORCE_KCHAR", nullptr, DUMB, 1907, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_ENABLE_IDLE_SELECTION", nullptr, DUMB, 1228, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_USE_CHANNEL", nullptr, DUMB, 1213, 218, CH, -1, 0, 0, {}, 0},
+    {"VH_PCS_TX_IQP_BYPASS", nullptr, DUMB, 2425, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_TX_BITSLIP_ENABLE", nullptr, DUMB, 2430, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_TX_DATAPATH_LOW_LATENCY_MODE", nullptr, DUMB, 2431, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_TX_PIPE_VOLTAGE_SWING_CONTROL", nullptr, DUMB, 2432, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_USE_PH_FIFO_RD_DISABLE", nullptr, DUMB, 1226, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_USE_PH_FIFO_RESET", nullptr, DUMB, 1225, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_PH_FIFO_REG_MODE", nullptr, DUMB, 2435, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_SELF_TEST_MODE", nullptr, ENCODED, 1206, 218, CH, -1, 7, 0, {}, NO_DEFAULT},
+    {"VH_TX_RCID_LEN", nullptr, ENCODED, 2443, 218, CH, -1, 8, 0, {}, NO_DEFAULT},
+    {"TX_RCID_PATTERN", nullptr, DUMB, 2445, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_RSELF_SW_EN", nullptr, DUMB, 2446, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_TX_ELEC_IDLE_DELAY_MOLTA", nullptr, MAPPED, 2448, 218, CH, -1, 11, 3, codes(kTxElecIdleDelay), NO_DEFAULT},
+    {"VH_TX_RXAUI_ZORT_EN", nullptr, DUMB, 2450, 68, QD, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_BIST_CXPAT_CHANNEL_SETTING", nullptr, ENCODED, 1261, 218, CH, -1, 2, 0, {}, NO_DEFAULT},
+    {"VH_RX_RD_CLK_MUX_SELECT", nullptr, MAPPED, 1219, 217, CH, -1, 6, 1, codes(kRxRdClkMuxSelect), NO_DEFAULT},
+    {"VH_RX_RECOVERED_CLK_MUX_SELECT", nullptr, MAPPED, 1222, 217, CH, -1, 6, 2, codes(kRxRecoveredClkMuxSelect), NO_DEFAULT},
+    {"VH_RX_CLK1_MUX_SELECT", nullptr, MAPPED, 1220, 217, CH, -1, 6, 2, codes(kRxClk1MuxSelect), NO_DEFAULT},
+    {"VH_RX_CLK2_MUX_SELECT", nullptr, MAPPED, 1221, 217, CH, -1, 6, 2, codes(kRxClk2MuxSelect), NO_DEFAULT},
+    {"VH_RX_USE_DIGITAL_RESET", nullptr, DUMB, 1203, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RESET_CLOCK_OUTPUT_DURING_DIGITAL_RESET", nullptr, DUMB, 1899, 217, CH, -1, 0, 0, {}, NO_DEFAULT},
+    {"VH_RX_ENABLE_DEEP_ALIGN", nullptr, DUMB, 1864, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_FORCE_SIGNAL_DETECT_DIG", nullptr, DUMB, 1205, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_BIT_SLIP_ENABLE", nullptr, DUMB, 1868, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_USE_DOUBLE_DATA_MODE", nullptr, DUMB, 1862, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_USE_PARALLEL_LOOPBACK", nullptr, DUMB, 1877, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_CHANNEL_BONDING", nullptr, MAPPED, 1083, 217, CH, -1, 8, 1, codes(kChannelBonding), NO_DEFAULT},
+    {"VH_CMU_BONDED_QUAD_MODE (RX)", nullptr, MAPPED, 1081, 217, CH, -1, 3, 1, codes(kBondedQuadMode), NO_DEFAULT},
+    {"VH_8B10B_MODE", nullptr, MAPPED, 1912, 217, CH, -1, 3, 2, codes(k8b10bMode), NO_DEFAULT},
+    {"VH_RX_DEC_8B_10B_COMPATIBILITY_MODE", nullptr, DUMB, 1204, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_ALIGN_PATTERN ", "", ENCODED, 1248, 217, CH, TWICE, 20, 0, {}, NO_DEFAULT},
+    {"VH_RX_ALIGN_PATTERN_LENGTH", nullptr, MAPPED, 1244, 217, CH, -1, 41, 3, codes(kRxAlignPatternLength), NO_DEFAULT},
+    {"VH_RX_ALLOW_ALIGN_POLARITY_INVERSION", nullptr, DUMB, 1873, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_ALLOW_PIPE_POLARITY_INVERSION", nullptr, DUMB, 1898, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_ENABLE_PH_LOW_LATENCY_MODE", nullptr, DUMB, 1231, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_BYTE_ORDER_PLD_CTRL_ENABLE", nullptr, DUMB, 1881, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_BYTE_ORDER_MODE_MOLTA", nullptr, MAPPED, 1882, 217, CH, -1, 11, 2, codes(kRxByteOrderMode), NO_DEFAULT},
+    {"VH_RX_USE_ALIGNMENT_STATE_MACHINE", nullptr, DUMB, 1869, 217, CH, -1, 0, 0, {}, NO_DEFAULT},
+    {"VH_RX_ENABLE_BIT_REVERSAL", nullptr, DUMB, 1874, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_ENABLE_DEEP_ALIGN_BYTE_SWAP", nullptr, DUMB, 1872, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_ENABLE_TRUE_COMPLEMENT_MATCH_IN_WORD_ALIGN", nullptr, DUMB, 1867, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_USE_RISING_EDGE_TRIGGERED_PATTERN_ALIGN", nullptr, DUMB, 1865, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_DISALLOW_KCHAR_AFTER_PATTERN_ORDERED_SET", nullptr, DUMB, 1871, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_NUM_ALIGN_CODE_GROUPS_IN_ORDERED_SET", nullptr, ENCODED, 1243, 217, CH, -1, 2, 0, {}, NO_DEFAULT},
+    {"VH_RX_NUM_ALIGN_CONS_PAT", nullptr, ENCODED, 1242, 217, CH, -1, 8, 0, {}, NO_DEFAULT},
+    {"VH_RX_NUM_ALIGN_CONS_GOOD_DATA", nullptr, ENCODED, 1246, 217, CH, -1, 8, 0, {}, NO_DEFAULT},
+    {"VH_RX_RUN_LENGTH_ENABLE", nullptr, DUMB, 1884, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RUN_LENGTH", nullptr, ENCODED, 1240, 217, CH, -1, 6, 0, {}, NO_DEFAULT},
+    {"VH_RX_INSERT_PAD_ON_UNDERFLOW", nullptr, DUMB, 1238, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_PATTERN1", nullptr, ENCODED, 1249, 217, CH, -1, 20, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_PATTERN2", nullptr, ENCODED, 1250, 217, CH, -1, 20, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_ORDERED_SET_BASED", nullptr, DUMB, 1237, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"RX_RATE_MATCH_FIFO_MODE_BOOL", nullptr, DUMB, 1201, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_DELETE_THRESHOLD", nullptr, ENCODED, 1253, 217, CH, -1, 5, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_FULL_THRESHOLD", nullptr, ENCODED, 1255, 217, CH, -1, 5, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_INSERT_THRESHOLD", nullptr, ENCODED, 1256, 217, CH, -1, 5, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_EMPTY_THRESHOLD", nullptr, ENCODED, 1254, 217, CH, -1, 3, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_START_THRESHOLD", nullptr, ENCODED, 1257, 217, CH, -1, 3, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_SKIP_SET_BASED", nullptr, DUMB, 1875, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RATE_MATCH_BACK_TO_BACK", nullptr, DUMB, 1876, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_DISABLE_RUNNING_DISP_IN_WORD_ALIGN", nullptr, DUMB, 1866, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_DESKEW_PATTERN", nullptr, ENCODED, 1086, 217, CH, -1, 10, 0, {}, NO_DEFAULT},
+    {"VH_ALIGN_TO_DESKEW_PATTERN_POS_DISP_ONLY", nullptr, DUMB, 1084, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_ALIGN_LOSS_SYNC_ERROR_NUM", nullptr, ENCODED, 1245, 217, CH, -1, 6, 0, {}, NO_DEFAULT},
+    {"VH_RX_INFINIBAND_INVALID_CODE", nullptr, ENCODED, 1247, 217, CH, -1, 2, 0, {}, NO_DEFAULT},
+    {"VH_RX_ALIGN_ORDERED_SET_BASED", nullptr, DUMB, 1870, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_BYTE_ORDER_PAD_PATTERN", nullptr, ENCODED, 1251, 217, CH, -1, 10, 0, {}, NO_DEFAULT},
+    {"VH_RX_BYTE_ORDER_PATTERN", nullptr, ENCODED, 1252, 217, CH, -1, 20, 0, {}, NO_DEFAULT},
+    {"VH_RX_DETECT_BYPASS", nullptr, DUMB, 1207, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_USE_DESKEW_FIFO", nullptr, DUMB, 1080, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_USE_RM_FIFO_RESET", nullptr, DUMB, 1235, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_USE_CHANNEL", nullptr, DUMB, 1210, 219, CH, -1, 0, 0, {}, 0},
+    {"VH_RX_DISABLE_AUTO_IDLE_INSERTION", nullptr, DUMB, 1883, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_BYPASS_PHFIFO", nullptr, DUMB, 1218, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_AUTO_SPD_PHYSTATUS_NOTIFY_COUNT", nullptr, ENCODED, 2412, 217, CH, -1, 5, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_PIPE_AUTO_SPEED_NEGO_ENABLE", nullptr, DUMB, 2413, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_BYTE_ORDER_DOUBLE_DATA_MODE_MASK_ENABLE", nullptr, DUMB, 2414, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_BYTE_ORDER_BACK_COMPAT_ENABLE", nullptr, DUMB, 2415, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_ELEC_IDLE_NUM_COM_DETECT", nullptr, ENCODED, 2416, 217, CH, -1, 2, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_ELEC_IDLE_INFER_ENABLE", nullptr, DUMB, 2417, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_PIPE_FREQ_SCALE_MODE", nullptr, MAPPED, 2418, 217, CH, -1, 2, 1, codes(kRxPipeFreqScaleMode), NO_DEFAULT},
+    {"VH_PCS_RX_CDRCTRL_BYPASS_PPM_DETECTOR_CYCLE", nullptr, ENCODED, 2419, 217, CH, -1, 10, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_HIP_ENABLE", nullptr, DUMB, 2420, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_RXSTATUS_ERROR_REPORT_MODE", nullptr, DUMB, 2421, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_BYTE_ORDER_INVALID_CODE_OR_RUN_DISP_ERROR", nullptr, DUMB, 2422, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_ELEC_IDLE_K_DETECT", nullptr, DUMB, 2423, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_CDRCTRL_MASK_CYCLE", nullptr, ENCODED, 2424, 217, CH, -1, 10, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_IQP_BYPASS", nullptr, DUMB, 2426, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_PMA_DONE_COUNT", nullptr, ENCODED, 2427, 217, CH, -1, 18, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_DATAPATH_LOW_LATENCY_MODE", nullptr, DUMB, 2428, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"RX_CDRCTRL_RXVALID_MASK", nullptr, DUMB, 2429, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_CDRCTRL_MIN_LOCK_TO_REF_CYCLE", nullptr, ENCODED, 2433, 217, CH, -1, 8, 0, {}, NO_DEFAULT},
+    {"VH_RX_USE_PH_FIFO_RD_ENABLE", nullptr, DUMB, 1233, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_USE_PH_FIFO_RESET", nullptr, DUMB, 1232, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_PHYSTATUS_RESET_TOGGLE", nullptr, DUMB, 1915, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_AUTO_SPD_DEASSERT_PH_FIFO_RST_COUNT", nullptr, ENCODED, 2434, 217, CH, -1, 4, 0, {}, NO_DEFAULT},
+    {"VH_PCS_PH_FIFO_REG_MODE", nullptr, DUMB, 2435, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RPHYSTATUS_DELAY", nullptr, ENCODED, 2436, 217, CH, -1, 3, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_PHFIFO_WAIT_CNT", nullptr, ENCODED, 2437, 217, CH, -1, 6, 0, {}, NO_DEFAULT},
+    {"VH_PCS_RX_RBYTORD_2SYM_EN", nullptr, MAPPED, 2439, 217, CH, -1, 7, 1, codes(kRxByteOrder2SymEn), NO_DEFAULT},
+    {"VH_RX_PRBS_ALL_ONE_DETECT", nullptr, DUMB, 1212, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_SELF_TEST_MODE", nullptr, ENCODED, 1211, 217, CH, -1, 9, 0, {}, 12},
+    {"VH_RX_RCDR_CTRL_EN", nullptr, DUMB, 2440, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RCID_EN", nullptr, DUMB, 2441, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RCID_LEN", nullptr, ENCODED, 2442, 217, CH, -1, 8, 0, {}, NO_DEFAULT},
+    {"RX_RCID_PATTERN", nullptr, DUMB, 2444, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RSELF_SW_EN", nullptr, DUMB, 2447, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RXAUI_ZORT_EN", nullptr, DUMB, 2449, 68, QD, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_BIST_CXPAT_CHANNEL_SETTING", nullptr, ENCODED, 1261, 217, CH, -1, 2, 0, {}, NO_DEFAULT},
+    {"VH_RX_TEST_BUS_SEL", nullptr, ENCODED, 1241, 217, CH, -1, 4, 0, {}, NO_DEFAULT},
+    {"VH_RX_RIEI_EIOS_PRIORITY_DIS", nullptr, DUMB, 2451, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RGEN1_SIGDET_ENA", nullptr, DUMB, 2452, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_RX_RERR_FLAGS_SEL", nullptr, DUMB, 2453, 217, CH, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_CMU_USE_QUAD_RESET", nullptr, DUMB, 1074, 68, QD, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PROTOCOL_HINT", nullptr, MAPPED, 2411, 217, CH, -1, 26, 3, codes(kProtocolHintRx), NO_DEFAULT},
+    {"VH_PROTOCOL_HINT", nullptr, MAPPED, 2411, 218, CH, -1, 26, 2, codes(kProtocolHintTx), NO_DEFAULT},
+    {"VH_CMU_OFFSET_ALL_ERRORS_ALIGN", nullptr, DUMB, 1078, 68, QD, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_QUAD_ENABLE ", " BLOCK_VH_CMU", DUMB, 1073, 68, QD, TWICE, 0, 0, {}, 0},
+    {"VH_USE_DESKEW_FIFO", nullptr, DUMB, 1080, 68, QD, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_BONDED_MASTER_UP,0", nullptr, DUMB, 2438, 68, QD, 0, 1, 0, {}, NO_DEFAULT},
+    {"VH_PCS_BONDED_MASTER_UP,1", nullptr, DUMB, 2438, 68, QD, 1, 1, 0, {}, NO_DEFAULT},
+    {"VH_CMU_DEV_ADDR", nullptr, ENCODED, 1088, 68, QG, -1, 5, 0, {}, NO_DEFAULT},
+    {"VH_CMU_PORT_ADDR", nullptr, ENCODED, 1089, 68, QG, -1, 5, 0, {}, NO_DEFAULT},
+    {"VH_CMU_CENTRAL_TEST_BUS_SELECT", nullptr, ENCODED, 1085, 68, QD, -1, 4, 0, {}, NO_DEFAULT},
+    {"VH_CMU_CORECLK_OUT_GATED_BY_QUAD_RESET", nullptr, DUMB, 1077, 239, QD, -1, 0, 0, {}, NO_DEFAULT},
+    {"VH_CMU_SELECT_REFCLK_DIG", nullptr, DUMB, 1076, 239, QD, -1, 1, 0, {}, NO_DEFAULT},
+    {"VH_CMU_USE_CORECLK_OUT_POST_DIVIDER", nullptr, DUMB, 1079, 239, QD, -1, 1, 0, {}, NO_DEFAULT},
+};
+// clang-format on
+static_assert(sizeof(kRows) / sizeof(kRows[0]) == 147, "one row per PCS group pair (two that run twice)");
+
+void build_row(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, const ROW& row, int index, unsigned global_count,
+               unsigned local_count) {
+  switch (row.kind) {
+    case DUMB:
+      pairs.build_dumb(die, T(row.type), global_count, local_count, row.arg != 0, index, B(row.block));
+      break;
+    case ENCODED:
+      pairs.build_typical_encoded_mux(die, T(row.type), global_count, local_count, index, B(row.block), row.arg);
+      break;
+    case MAPPED: {
+      // One entry per setting, -2 for a setting no run names.
+      FABGEN3_HSSI_PAIRS::CODE_MAP map;
+      for (unsigned s = 0; s < row.arg; ++s) map[s] = FABGEN3_HSSI_PAIRS::NO_CODE;
+      for (std::size_t r = 0; r < row.codes.count; ++r)
+        for (unsigned s = row.codes.runs[r].first; s <= row.codes.runs[r].last && s < row.arg; ++s)
+          map[s] = row.codes.runs[r].code;
+      pairs.build_typical_mapped(die, T(row.type), global_count, local_count, index, B(row.block), row.arg, row.bits,
+                                 map);
+      break;
+    }
+  }
+  if (row.default_value != NO_DEFAULT)
+    pairs.set_default_for_pair(die, T(row.type), index, B(row.block), static_cast<unsigned>(row.default_value));
+}
+
+}  // namespace
+
+void FABGEN3_HSSI_PCS_TABLE::build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, unsigned channels,
+                                          unsigned quads) {
+  const unsigned channels_per_quad = quads != 0 ? channels / quads : 0;
+  for (const ROW& row : kRows) {
+    const unsigned global_count = row.counts == CH ? channels : quads;
+    const unsigned local_count = row.counts == CH ? channels_per_quad : row.counts == QD ? 1 : 0;
+    if (row.index != TWICE) {
+      CERR << row.text << "\n";
+      build_row(pairs, die, row, row.index, global_count, local_count);
+      continue;
+    }
+    for (int i = 0; i < 2; ++i) {
+      CERR << row.text << i << row.suffix << "\n";
+      build_row(pairs, die, row, i, global_count, local_count);
+    }
+  }
+}
+
+// ================================================================ bit names
+
+namespace {
+
+enum EFFECT : unsigned char {
+  ANSWER,       // the group, with the setting
+  CONSUME,      // taken; nothing placed
+  ZERO_ONLY,    // index 0: answer; any other: consume
+  SPLIT,        // indexes below 20: the group; the others, less 20: the second group
+  SPREAD_QUAD,  // the bit on every channel of the quad, then the second group answered if there is one
+  SPREAD_FOUR,  // the bit on channels 0 to 3
+  BOTH,         // the bit on the channel of both groups, at the index plus each group's setting
+  MISSING,      // the channel's bit of the group marked missing
+};
+
+struct GROUP {
+  char kind;  // 'S' (STD), 'D' (DUMB); 0: none
+  int type;
+  int block;
+  int index;
+};
+constexpr GROUP S(int type, int block, int index = -1) { return GROUP{'S', type, block, index}; }
+constexpr GROUP D(int type, int block, int index = -1) { return GROUP{'D', type, block, index}; }
+constexpr GROUP NONE = {0, 0, 0, 0};
+
+// The range the name's index must lie in: below the limit, or (op '=') at most the limit.
+struct CHECK {
+  char op;  // 0: none
+  unsigned limit;
+};
+constexpr CHECK LT(unsigned limit) { return CHECK{'<', limit}; }
+constexpr CHECK LE(unsigned limit) { return CHECK{'=', limit}; }
+constexpr CHECK NO = {0, 0};
+
+constexpr int CFF = -1;  // the setting is the index at the end of the name
+
+struct FRAGMENT {
+  const char* text;
+  EFFECT effect;
+  CHECK check;
+  GROUP group;
+  int setting;  // BOTH: added to the index
+  GROUP second;
+  int second_setting;
+};
+
+// In table order, the first fragment found in the name deciding. The 1-bit groups answered
+// with the name's index check it against their one bit: a larger index would be another
+// setting's bit.
+// clang-format off
+const FRAGMENT kTxFragments[] = {
+    {"RTXFIFO_LOWLATENCY_EN", ANSWER, NO, D(1230, 218), CFF, NONE, 0},
+    {"RTXWRCLKSEL", ANSWER, LT(1), S(1216, 218), CFF, NONE, 0},
+    {"RPHFIFOURSTTX", ANSWER, NO, D(1225, 218), CFF, NONE, 0},
+    {"RGE_XAUI_TX", ANSWER, NO, D(1228, 218), CFF, NONE, 0},
+    {"RIB_FORCE_DISP", ANSWER, NO, S(1223, 218), 1, NONE, 0},
+    {"RFORCE_DISP", ANSWER, NO, S(1223, 218), 0, NONE, 0},
+    {"RTXRDCLKSEL", ANSWER, LT(1), S(1217, 218), CFF, NONE, 0},
+    {"RFORCE_KCHAR", ANSWER, NO, D(1907, 218), CFF, NONE, 0},
+    {"RFORCE_ECHAR", ANSWER, NO, D(1908, 218), CFF, NONE, 0},
+    {"RPHFIFOPLDENTX", ANSWER, NO, D(1226, 218), CFF, NONE, 0},
+    {"RFREERUN_TX", ANSWER, NO, D(1911, 218), CFF, NONE, 0},
+    {"RREV_LOOPBK", ANSWER, NO, D(1215, 218), CFF, NONE, 0},
+    {"RDWIDTH_TX", ANSWER, NO, D(1905, 218), CFF, NONE, 0},
+    {"RTXFIFO_DIS", MISSING, NO, D(1214, 218), CFF, NONE, 0},
+    {"RTXURSTPCS", ANSWER, NO, D(1229, 218), CFF, NONE, 0},
+    {"RPRBS_SEL", BOTH, LT(3), S(1211, 217), 4, S(1206, 218), 2},
+    {"RENPOLINV_TX", ANSWER, NO, D(1909, 218), CFF, NONE, 0},
+    {"RBIST_SEL", BOTH, LT(2), S(1211, 217), 7, S(1206, 218), 5},
+    {"RPRBSEN_TX", ANSWER, NO, S(1206, 218), 0, NONE, 0},
+    {"RENSYMSWAP_TX", ANSWER, NO, D(1224, 218), CFF, NONE, 0},
+    {"RCXPAT_CHNL_EN", BOTH, LT(2), S(1261, 217), 0, S(1261, 218), 0},
+    {"RENDEC_TX", ANSWER, NO, S(1912, 218), 0, NONE, 0},
+    {"RCASCADED_8B10B_EN_TX", ANSWER, NO, S(1912, 218), 1, NONE, 0},
+    {"R8B10B_ENC_IBM_EN", ANSWER, NO, D(1199, 218), CFF, NONE, 0},
+    {"RTXPCSBYPASS_EN", ANSWER, NO, D(2431, 218), CFF, NONE, 0},
+    {"RENBITREV_TX", ANSWER, NO, D(1910, 218), CFF, NONE, 0},
+    {"RBISTEN_TX", ANSWER, NO, S(1206, 218), 1, NONE, 0},
+    {"RCID_LEN_TX", ANSWER, LT(8), S(2443, 218), CFF, NONE, 0},
+    {"RTXSWING_SEL_ENA", ANSWER, NO, D(2432, 218), CFF, NONE, 0},
+    {"RCID_PATTERN_TX", ANSWER, NO, D(2445, 218), CFF, NONE, 0},
+    {"RTX_ELEC_IDLE_DELAY", ANSWER, LT(3), S(2448, 218), CFF, NONE, 0},
+    {"RTX_PIPE_ENABLE", ANSWER, NO, S(2411, 218), 1, NONE, 0},
+    {"RTXPCSCLKPWDN", ANSWER, NO, D(1213, 218), CFF, NONE, 0},
+    {"RTXBITSLIP_EN", ANSWER, NO, D(2430, 218), CFF, NONE, 0},
+    {"RSELF_SW_EN_TX", ANSWER, NO, D(2446, 218), CFF, NONE, 0},
+    {"RPIPELINE_BYPASS_TX", ANSWER, NO, D(2425, 218), CFF, NONE, 0},
+    {"RPHFIFO_REGMODE_TX", ANSWER, NO, D(2435, 218), CFF, NONE, 0},
+};
+
+const FRAGMENT kRxFragments[] = {
+    {"RRX_RD_CLK_SEL", ANSWER, LT(1), S(1219, 217), CFF, NONE, 0},
+    {"RRCVD_CLK_SEL", ANSWER, LT(2), S(1222, 217), CFF, NONE, 0},
+    {"RBISTEN_RX", ANSWER, NO, S(1211, 217), 1, NONE, 0},
+    {"RCLK_2_SEL", ANSWER, LT(2), S(1221, 217), CFF, NONE, 0},
+    {"RCLK_1_SEL", ANSWER, LT(2), S(1220, 217), CFF, NONE, 0},
+    {"RBIST_CLR_RX", ANSWER, NO, S(1211, 217), 3, NONE, 0},
+    {"RRXURSTPCS", ANSWER, NO, D(1203, 217), CFF, NONE, 0},
+    {"RPRBS_CLR_RSLT_RX", ANSWER, NO, S(1211, 217), 2, NONE, 0},
+    {"RALL_ONE_DECT_ONLY", ANSWER, NO, D(1212, 217), CFF, NONE, 0},
+    {"RRXPCSBYPASS_EN", ANSWER, NO, D(2428, 217), CFF, NONE, 0},
+    {"RFREERUN_RX", ANSWER, NO, D(1899, 217), CFF, NONE, 0},
+    {"RPRBSEN_RX", ANSWER, NO, S(1211, 217), 0, NONE, 0},
+    {"RCOMP_PAT_PORN", ANSWER, NO, D(1867, 217), CFF, NONE, 0},
+    {"RCOMP_PAT", SPLIT, LT(40), S(1248, 217, 0), CFF, S(1248, 217, 1), CFF},
+    {"RCOMP_SIZE", ANSWER, LT(3), S(1244, 217), CFF, NONE, 0},
+    {"RDIS_RX_DISP", ANSWER, NO, D(1866, 217), CFF, NONE, 0},
+    {"RESYNC_BADCG_EN", CONSUME, LT(2), NONE, 0, NONE, 0},
+    {"RENCDT_RISING", ANSWER, NO, D(1865, 217), CFF, NONE, 0},
+    {"RKCHAR", ANSWER, NO, D(1871, 217), CFF, NONE, 0},
+    {"RENUMBER", ANSWER, LT(6), S(1245, 217), CFF, NONE, 0},
+    {"ROSNUMBER", ANSWER, LT(2), S(1243, 217), CFF, NONE, 0},
+    {"RWA_6G_EN", ANSWER, NO, D(1864, 217), CFF, NONE, 0},
+    {"RSYNC_SM_DIS", ANSWER, NO, D(1869, 217), CFF, NONE, 0},
+    {"RIB_INV_CD", ANSWER, LT(2), S(1247, 217), CFF, NONE, 0},
+    {"RBYSYNC_POLINV_EN", ANSWER, NO, D(1873, 217), CFF, NONE, 0},
+    {"RBITLOC_REV_EN", ANSWER, NO, D(1874, 217), CFF, NONE, 0},
+    {"ROSBASED", ANSWER, NO, D(1870, 217), CFF, NONE, 0},
+    {"RKNUMBER", ANSWER, LT(8), S(1242, 217), CFF, NONE, 0},
+    {"RGNUMBER", ANSWER, LT(8), S(1246, 217), CFF, NONE, 0},
+    {"RRLV_EN", ANSWER, NO, D(1884, 217), CFF, NONE, 0},
+    {"RRUNDISP", ANSWER, LT(6), S(1240, 217), CFF, NONE, 0},
+    {"R8B10B_DEC_IBM_EN", ZERO_ONLY, LT(2), D(1204, 217), CFF, NONE, 0},
+    {"RLP20BEN", ANSWER, NO, D(1877, 217), CFF, NONE, 0},
+    {"RBYTE_REV_EN", ANSWER, NO, D(1872, 217), CFF, NONE, 0},
+    {"RFORCE_SIG_DET_PCS", ANSWER, NO, D(1205, 217), CFF, NONE, 0},
+    {"RENDEC_RX", ANSWER, NO, S(1912, 217), 0, NONE, 0},
+    {"RCASCADED_8B10B_EN_RX", ANSWER, NO, S(1912, 217), 1, NONE, 0},
+    {"RENPOLINV_RX", ANSWER, NO, D(1898, 217), CFF, NONE, 0},
+    {"RAUTOBTALG_DIS", ANSWER, NO, D(1868, 217), CFF, NONE, 0},
+    {"RCLKCMPSQ1P", ANSWER, LT(20), S(1249, 217), CFF, NONE, 0},
+    {"RCLKCMPINSERTPAD", ANSWER, NO, D(1238, 217), CFF, NONE, 0},
+    {"RTRUEBAC2BAC", ANSWER, NO, D(1876, 217), CFF, NONE, 0},
+    {"RMATCHEN", ANSWER, NO, D(1201, 217), CFF, NONE, 0},
+    {"RGENERICFIFO", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RCLKCMPSQMD", ANSWER, NO, D(1237, 217), CFF, NONE, 0},
+    {"RSKPSETBASED", ANSWER, NO, D(1875, 217), CFF, NONE, 0},
+    {"RCLKCMPSQ1N", ANSWER, LT(20), S(1250, 217), CFF, NONE, 0},
+    {"RDEL_THRESHOLD", ANSWER, LT(5), S(1253, 217), CFF, NONE, 0},
+    {"RINS_THRESHOLD", ANSWER, LT(5), S(1256, 217), CFF, NONE, 0},
+    {"RFULL_THRESHOLD", ANSWER, LT(5), S(1255, 217), CFF, NONE, 0},
+    {"RCLKCMP_PIPE_EN", ANSWER, NO, S(2411, 217), 2, NONE, 0},
+    {"RSTART_THRESHOLD", ANSWER, LT(3), S(1257, 217), CFF, NONE, 0},
+    {"RPMA_DONE_GEN_ENA", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RHIP_ENA", ANSWER, NO, D(2420, 217), CFF, NONE, 0},
+    {"REMPTY_THRESHOLD", ANSWER, LT(3), S(1254, 217), CFF, NONE, 0},
+    {"RPMA_DONE_COUNT", ANSWER, LT(18), S(2427, 217), CFF, NONE, 0},
+    {"RAUTO_SPEED_ENA", ANSWER, NO, D(2413, 217), CFF, NONE, 0},
+    {"RFREQ_SEL", ANSWER, LT(1), S(2418, 217), CFF, NONE, 0},
+    {"RBYTORDPLDEN", ANSWER, NO, D(1881, 217), CFF, NONE, 0},
+    {"RCMPFIFOURST", ANSWER, NO, D(1235, 217), CFF, NONE, 0},
+    {"RTEST_BUS_SEL", ANSWER, LT(4), S(1241, 217), CFF, NONE, 0},
+    {"RBYTEORDEN", ANSWER, LT(2), S(1882, 217), CFF, NONE, 0},
+    {"RBYTORD_2SYM_EN", ANSWER, LT(1), S(2439, 217), CFF, NONE, 0},
+    {"RPHFIFOURSTRX", ANSWER, NO, D(1232, 217), CFF, NONE, 0},
+    {"RRXFIFO_DIS", MISSING, NO, D(1218, 217), CFF, NONE, 0},
+    {"RRXFIFO_LOWLATENCY_EN", ANSWER, NO, D(1231, 217), CFF, NONE, 0},
+    {"RAUTOINSDIS", ANSWER, NO, D(1883, 217), CFF, NONE, 0},
+    {"RINVALID_CODE_ERR_ONLY", ANSWER, NO, D(2422, 217), CFF, NONE, 0},
+    {"RDWIDTH_RX", ANSWER, NO, D(1862, 217), CFF, NONE, 0},
+    {"RPHFIFOPLDENRX", ANSWER, NO, D(1233, 217), CFF, NONE, 0},
+    {"RBYTORDPAT", ANSWER, LT(20), S(1252, 217), CFF, NONE, 0},
+    {"RBYTORDPAD", ANSWER, LT(10), S(1251, 217), CFF, NONE, 0},
+    {"REIDLE_COM_DETECT", ANSWER, LT(2), S(2416, 217), CFF, NONE, 0},
+    {"RPHYSTATUS_DELAY", ANSWER, LT(3), S(2436, 217), CFF, NONE, 0},
+    {"RLOAD_SHREG_DEL", CONSUME, LT(5), NONE, 0, NONE, 0},
+    {"REIDLEINFERENABLE", ANSWER, NO, D(2417, 217), CFF, NONE, 0},
+    {"RRX_PIPE_ENABLE", ANSWER, NO, S(2411, 217), 1, NONE, 0},
+    {"RRX_DETECT_BYPASS", ANSWER, NO, D(1207, 217), CFF, NONE, 0},
+    {"RK285DETECT", ANSWER, NO, D(2423, 217), CFF, NONE, 0},
+    {"RIND_ERROR_REPORTING", ANSWER, NO, D(2421, 217), CFF, NONE, 0},
+    {"RPHYSTATUS_RST_TOGGLE", ANSWER, NO, D(1915, 217), CFF, NONE, 0},
+    {"RBYTORD_ZORT", ANSWER, NO, D(2415, 217), CFF, NONE, 0},
+    {"RRXPCSCLKPWDN", ANSWER, NO, D(1210, 219), CFF, NONE, 0},
+    {"RBYTORD_6G_MASK_EN", ANSWER, NO, D(2414, 217), CFF, NONE, 0},
+    {"RCDR_CTRL_EN", ANSWER, NO, D(2440, 217), CFF, NONE, 0},
+    {"RWAIT_COUNT", ANSWER, LT(8), S(2433, 217), CFF, NONE, 0},
+    {"RFTS_COUNT", ANSWER, LT(10), S(2419, 217), CFF, NONE, 0},
+    {"RCID_LEN_RX", ANSWER, LT(8), S(2442, 217), CFF, NONE, 0},
+    {"RCID_PATTERN_RX", ANSWER, NO, D(2444, 217), CFF, NONE, 0},
+    {"RPPM_MEAS_DELAY", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RAUTO_DEASSERT_PC_RST_CNT", ANSWER, LT(4), S(2434, 217), CFF, NONE, 0},
+    {"RPIPELINE_BYPASS_RX", ANSWER, NO, D(2426, 217), CFF, NONE, 0},
+    {"RAUTO_PC_EN_CNT", ANSWER, LT(5), S(2412, 217), CFF, NONE, 0},
+    {"RSELF_SW_EN_RX", ANSWER, NO, D(2447, 217), CFF, NONE, 0},
+    {"RPHFIFO_REGMODE_RX", ANSWER, NO, D(2435, 217), CFF, NONE, 0},
+    {"RCID_EN", ANSWER, NO, D(2441, 217), CFF, NONE, 0},
+    {"RRXVALID_MASK", ANSWER, NO, D(2429, 217), CFF, NONE, 0},
+    {"RMASK_COUNT", ANSWER, LT(10), S(2424, 217), CFF, NONE, 0},
+    {"RGEN1_SIGDET_ENA", ANSWER, NO, D(2452, 217), CFF, NONE, 0},
+    {"RIEI_EIOS_PRIORITY_DIS", ANSWER, NO, D(2451, 217), CFF, NONE, 0},
+    {"RWAIT_FOR_PHFIFO_CNT", ANSWER, LE(5), S(2437, 217), CFF, NONE, 0},
+    {"RERR_FLAGS_SEL", ANSWER, NO, D(2453, 217), CFF, NONE, 0},
+    {"RPCS_WRAPBACK_EN", ANSWER, NO, D(1857, 218), CFF, NONE, 0},
+};
+
+const FRAGMENT kCmuFragments[] = {
+    {"RPOWERDOWN", ANSWER, NO, D(1073, 68, 0), CFF, NONE, 0},
+    {"RS_LPBK_ALL", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RENDEC_DATA_SEL_RX", SPREAD_QUAD, NO, S(2411, 217), 0, NONE, 0},
+    {"RTEST_BUS_CENTRL_SEL", ANSWER, LT(4), S(1085, 68), CFF, NONE, 0},
+    {"RRESET", ANSWER, NO, D(1073, 68, 1), CFF, NONE, 0},
+    {"RENDEC_DATA_SEL_TX", SPREAD_QUAD, NO, S(2411, 218), 0, NONE, 0},
+    {"RPHFIFO_MASTER_SEL_TX", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RDESKEWEN", SPREAD_QUAD, NO, D(1080, 217), CFF, D(1080, 68), CFF},
+    {"RX16_X12_SEL_TX", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RPHFIFO_MASTER_SEL_RX", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RPLLURST", ANSWER, NO, D(1074, 68), CFF, NONE, 0},
+    {"RINDV_TX", SPREAD_FOUR, NO, S(1083, 218), 0, NONE, 0},
+    {"RMASTER_TX", SPREAD_FOUR, NO, S(1081, 218), 0, NONE, 0},
+    {"RMASTER_UP_TX", ANSWER, NO, D(2438, 68, 1), CFF, NONE, 0},
+    {"RINDV_RX", SPREAD_FOUR, NO, S(1083, 217), 0, NONE, 0},
+    {"RMASTER_RX", SPREAD_FOUR, NO, S(1081, 217), 0, NONE, 0},
+    {"RMASTER_UP_RX", ANSWER, NO, D(2438, 68, 0), CFF, NONE, 0},
+    {"RX16_X12_SEL_RX", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RNENBPIN", CONSUME, NO, NONE, 0, NONE, 0},
+    {"RDSKCHRP", SPREAD_FOUR, LT(10), S(1086, 217), CFF, NONE, 0},
+    {"RALGNOPT", ANSWER, NO, D(1078, 68), CFF, NONE, 0},
+    {"RXAUI_ZORT_EN_RX", ANSWER, NO, D(2449, 68), CFF, NONE, 0},
+    {"RXAUI_ZORT_EN_TX", ANSWER, NO, D(2450, 68), CFF, NONE, 0},
+    {"RFREERUN_CENTRL", ANSWER, NO, D(1077, 239), CFF, NONE, 0},
+    {"RCENTRL_CLK_SEL", ANSWER, NO, D(1076, 239), CFF, NONE, 0},
+    {"RDSKPOSDISP", SPREAD_QUAD, NO, D(1084, 217), CFF, NONE, 0},
+    {"RREFCLK_OUT_DIV2", ANSWER, NO, D(1079, 239), CFF, NONE, 0},
+};
+// clang-format on
+static_assert(sizeof(kTxFragments) / sizeof(kTxFragments[0]) == 37, "transmit names");
+static_assert(sizeof(kRxFragments) / sizeof(kRxFragments[0]) == 103, "receive names");
+static_assert(sizeof(kCmuFragments) / sizeof(kCmuFragments[0]) == 27, "quad-central names");
+
+struct TABLE {
+  const FRAGMENT* rows;
+  std::size_t count;
+};
+template <std::size_t N>
+constexpr TABLE table(const FRAGMENT (&rows)[N]) {
+  return TABLE{rows, N};
+}
+const TABLE kTables[] = {table(kTxFragments), table(kRxFragments), table(kCmuFragments)};
+
+using BIT = FABGEN3_HSSI_PCS_TABLE::BIT;
+using ANSWER_OUT = FABGEN3_HSSI_PCS_TABLE::ANSWER;
+
+// The group in the mode's list; null (after the finder's report) when there is none.
+ASMDB_ARCH_GROUP_BASE* find(const BIT& bit, const GROUP& group) {
+  ASMDB_ARCH_GROUP_BASE* base = bit.pairs->find(bit.die, T(group.type), group.index, B(group.block), bit.local);
+  if (base == nullptr) return nullptr;
+  if (group.kind == 'S') return base->cast_to_std();
+  return base->cast_to_dumb();
+}
+
+// The instance of the channel's block: the channel itself among the twins, else its
+// position on the die; -1 when it has none (reported on the way).
+int instance_of(const BIT& bit, const GROUP& group, int channel) {
+  if (bit.local) return channel;
+  return bit.family->get_hssi_index(bit.quad_icd_index, B(group.block), channel);
+}
+
+// Writes the bit (or `address` in its place) unless the instance or setting lies past the
+// group: another instance's or setting's bit would be written.
+void place(const BIT& bit, ASMDB_ARCH_GROUP_BASE* group, int address, uint32_t setting, int instance) {
+  if (group == nullptr || instance < 0) return;
+  const uint32_t at = static_cast<uint32_t>(instance);
+  if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+    if (!FABGEN3_CHECK_AT(bit.path, at < dumb->get_count(), "instance < arch_group->get_count()")) return;
+    dumb->set_bit_value(address, at);
+    return;
+  }
+  ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+  if (std_group == nullptr) return;
+  if (!FABGEN3_CHECK_AT(bit.path, at < std_group->get_num_instances(), "instance < arch_group->get_num_instances()"))
+    return;
+  const ASMDB_MUX* mux = std_group->get_mux(at, 0);
+  if (!FABGEN3_CHECK_AT(bit.path, mux != nullptr, "mux != NULL")) return;
+  if (!FABGEN3_CHECK_AT(bit.path, setting < mux->get_size(), "mux_bit < mux->get_size()")) return;
+  std_group->set_mux_bit_value(address, setting, at, 0);
+}
+
+void answer_with(const BIT& bit, const GROUP& group, uint32_t setting, ANSWER_OUT& answer) {
+  ASMDB_ARCH_GROUP_BASE* found = find(bit, group);
+  if (found != nullptr) {
+    answer.std_group = found->cast_to_std();
+    answer.dumb = found->cast_to_dumb();
+  }
+  answer.setting = setting;
+}
+
+bool in_range(const CHECK& check, uint32_t cff_index) {
+  if (check.op == 0) return true;
+  return check.op == '=' ? cff_index <= check.limit : cff_index < check.limit;
+}
+
+std::string check_text(const CHECK& check) {
+  return std::string("(cff_index >= 0) && (cff_index ") + (check.op == '=' ? "<= " : "< ") +
+         std::to_string(check.limit) + ")";
+}
+
+void carry_out(const FRAGMENT& row, const BIT& bit, uint32_t cff_index, ANSWER_OUT& answer) {
+  // An index past the range would land on another setting's bit (or past the mux): the
+  // name is taken and nothing placed.
+  if (!in_range(row.check, cff_index)) {
+    FABGEN3_REPORT_AT(bit.path, check_text(row.check));
+    return;
+  }
+  const uint32_t setting = row.setting == CFF ? cff_index : static_cast<uint32_t>(row.setting);
+  switch (row.effect) {
+    case ANSWER:
+      answer_with(bit, row.group, setting, answer);
+      break;
+    case CONSUME:
+      break;
+    case ZERO_ONLY:
+      if (cff_index == 0) answer_with(bit, row.group, setting, answer);
+      break;
+    case SPLIT:
+      if (cff_index < 20)
+        answer_with(bit, row.group, cff_index, answer);
+      else
+        answer_with(bit, row.second, cff_index - 20, answer);
+      break;
+    case SPREAD_QUAD:
+    case SPREAD_FOUR: {
+      const unsigned channels = row.effect == SPREAD_QUAD ? bit.channels_per_quad : 4;
+      ASMDB_ARCH_GROUP_BASE* group = find(bit, row.group);
+      if (group != nullptr)
+        for (unsigned i = 0; i < channels; ++i)
+          place(bit, group, bit.bit_address, setting, instance_of(bit, row.group, static_cast<int>(i)));
+      if (row.second.kind != 0) answer_with(bit, row.second, cff_index, answer);
+      break;
+    }
+    case BOTH: {
+      ASMDB_ARCH_GROUP_BASE* first = find(bit, row.group);
+      ASMDB_ARCH_GROUP_BASE* second = find(bit, row.second);
+      if (first != nullptr)
+        place(bit, first, bit.bit_address, cff_index + static_cast<uint32_t>(row.setting),
+              instance_of(bit, row.group, bit.channel));
+      if (second != nullptr)
+        place(bit, second, bit.bit_address, cff_index + static_cast<uint32_t>(row.second_setting),
+              instance_of(bit, row.second, bit.channel));
+      break;
+    }
+    case MISSING: {
+      // -3 marks the channel's bit as missing.
+      ASMDB_ARCH_GROUP_BASE* group = find(bit, row.group);
+      if (group != nullptr) place(bit, group, -3, 0, instance_of(bit, row.group, bit.channel));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+bool FABGEN3_HSSI_PCS_TABLE::handle(SIDE side, const BIT& bit, ANSWER& answer) {
+  const std::string& name = *bit.name;
+  const TABLE& fragments = kTables[side];
+  for (std::size_t r = 0; r < fragments.count; ++r) {
+    const FRAGMENT& row = fragments.rows[r];
+    if (name.find(row.text) == std::string::npos) continue;
+    const uint32_t cff_index = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+    ANSWER taken = {nullptr, nullptr, nullptr, cff_index};
+    carry_out(row, bit, cff_index, taken);
+    answer = taken;
+    return true;
+  }
+  return false;
+}

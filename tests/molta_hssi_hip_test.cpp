@@ -1,0 +1,541 @@
+// The MOLTA PCIe hard IP on hand-built dies: its arch groups, and the "H_CFF_HIP_LC" reader
+// with its dispatch, the address bits and the CSR_HIP_IN map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fabgen3_molta_hssi.h"
+#include "fabgen_device.h"
+#include "mem_export.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+constexpr ASMDB_DIRT_TYPE DT(int t) { return static_cast<ASMDB_DIRT_TYPE>(t); }
+const char* const PATH = "tests/molta_hssi_hip_test";
+
+using BUILDER = FABGEN3_MOLTA_HSSI_BUILDER;
+
+// A coordinate-map record: icd index, index text and software location.
+struct RECORD {
+  int icd;
+  const char* text;
+  int x, y;
+};
+
+ASMDB_DIRT_INNER* coord_map_block(const char* block_name, const std::vector<RECORD>& records) {
+  auto integer = [](int type, int value) {
+    ASMDB_DIRT_INTEGER* node = MEM_NEW("TEST", PATH, ASMDB_DIRT_INTEGER, DT(type));
+    node->add_value(static_cast<unsigned>(value));
+    return node;
+  };
+  ASMDB_DIRT_INNER* block = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(1));
+  block->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_STRING, DT(32), block_name));
+  ASMDB_DIRT_INNER* list = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(40));
+  for (const RECORD& r : records) {
+    ASMDB_DIRT_INNER* e = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(2));
+    e->add_child(integer(41, r.x));
+    e->add_child(integer(42, r.y));
+    e->add_child(integer(43, 0));
+    e->add_child(integer(48, r.icd));
+    e->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_STRING, DT(49), r.text));
+    list->add_child(e);
+  }
+  block->add_child(list);
+  return block;
+}
+
+// A written position of a hard-IP group: type, group index, instance, bit (-1: a DUMB bit).
+using POSITION = std::tuple<int, int, unsigned, int>;
+
+class MoltaHssiHipTest : public QUIET_HOST_TEST {
+ protected:
+  void SetUp() override {
+    QUIET_HOST_TEST::SetUp();
+    m_device = std::make_unique<FABGEN_DEVICE>();
+    m_device->basic_info.set_location_extent(DEV_LOCATION_X, 10);
+    m_device->basic_info.set_location_extent(DEV_LOCATION_Y, 2);
+    m_die.reset(MEM_NEW("TEST", PATH, ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  }
+  // `hips` hard IPs "H0", "H1", ... (icd 10, 11, ...) at x 2, y 0, 10, ...; two LC blocks
+  // "LC0" (icd 7) and "LC1" (icd 8). The text "GHOST" (icd 19) is a hard-IP record with no
+  // hard IP at its place.
+  void make(int hips) {
+    std::vector<RECORD> records;
+    for (int i = 0; i < hips; ++i) {
+      m_device->basic_info.add_element(static_cast<DEV_ELEMENT_ENUM>(695));
+      ASSERT_TRUE(m_device->die_info.add_instance(
+          static_cast<DEV_ELEMENT_ENUM>(695), DEV_STANDIN_DIE_INFO::INSTANCE{300u + i, 2, 10 * i, 0, {{0, 1}}, {}}));
+      records.push_back({10 + i, kHipTexts[i], 2, 10 * i});
+    }
+    records.push_back({19, "GHOST", 3, 3});
+    ASMDB_DIRT_INNER* map = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(40));
+    map->add_child(coord_map_block("PCIE_HIP", records));
+    map->add_child(coord_map_block("LC", {{7, "LC0", 5, 0}, {8, "LC1", 5, 10}}));
+    m_device->dirt->add_child(map);
+    m_builder = std::make_unique<BUILDER>(&m_device->basic_info, &m_device->die_info, m_device->dirt);
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+  }
+  void build() {
+    m_builder->build_hssi_hip_groups(m_die.get());
+    m_groups = m_die->get_num_arch_groups();
+  }
+  // Reads "$CFF" lines with the hard-IP reader; its result and the prefix it stops at.
+  std::pair<bool, std::string> read(const std::string& lines) {
+    m_file = rba_text("$CFF\n" + lines);
+    m_parser = std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device->basic_info, &m_device->die_info, 0, 0, 0);
+    EXPECT_TRUE(m_parser->read_section_name(*m_file));
+    EXPECT_TRUE(m_parser->read_rba_cff_prefix(*m_file));
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+    const bool result = m_builder->read_rba_cff_hip(*m_file, m_parser.get(), m_die.get());
+    return {result, m_parser->get_prefix()};
+  }
+  static std::string line(int address, const std::string& name, const std::string& index_text,
+                          const char* kind = "H_CFF_HIP_LC") {
+    return std::string(kind) + " 0 0 0 0 0 " + std::to_string(address) + " " + name + " " + index_text + "\n";
+  }
+  // Every written position of the hard-IP groups, with its address.
+  std::map<POSITION, int> written() const {
+    std::map<POSITION, int> out;
+    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+      const int type = group->get_type(), index = group->get_index();
+      if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+        for (unsigned i = 0; i < dumb->get_count(); ++i)
+          if (dumb->get_bit_value(i) != -1) out[POSITION(type, index, i, -1)] = dumb->get_bit_value(i);
+      } else if (ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std()) {
+        for (unsigned i = 0; i < std_group->get_num_instances(); ++i) {
+          const ASMDB_MUX* mux = std_group->get_mux(i, 0);
+          for (unsigned b = 0; b < mux->get_size(); ++b)
+            if (mux->get_bit_value(b) != -1) out[POSITION(type, index, i, static_cast<int>(b))] = mux->get_bit_value(b);
+        }
+      }
+    }
+    return out;
+  }
+
+  static constexpr const char* kHipTexts[] = {"H0", "H1", "H2"};
+  std::unique_ptr<FABGEN_DEVICE> m_device;
+  std::unique_ptr<ASMDB_DIE, OBJECT_DELETER> m_die;
+  std::unique_ptr<BUILDER> m_builder;
+  std::unique_ptr<FABGEN_RBA_FILE> m_file;
+  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> m_parser;
+  unsigned m_groups = 0;
+};
+
+// ---------------------------------------------------------------- groups
+
+TEST_F(MoltaHssiHipTest, GroupCensusForZeroOneAndTwoHardIps) {
+  for (int hips : {0, 1, 2}) {
+    SCOPED_TRACE(hips);
+    m_builder.reset();
+    SetUp();
+    make(hips);
+    build();
+    EXPECT_TRUE(log().empty()) << "no progress line";
+    EXPECT_TRUE(report_texts().empty());
+    ASSERT_EQ(m_die->get_num_arch_groups(), 268u);
+    EXPECT_EQ(m_die->get_num_local_arch_groups(), 0u);
+    EXPECT_TRUE(m_die->get_local_default_groups().empty());
+
+    std::map<int, std::vector<int>> indexes;  // type -> indexes in creation order
+    unsigned dumb = 0, encoded = 0, mapped = 0, bank = 0;
+    for (unsigned g = 0; g < 268; ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+      EXPECT_EQ(group->get_block_type(), BT(227));
+      indexes[group->get_type()].push_back(group->get_index());
+      if (ASMDB_ARCH_GROUP_DUMB* d = group->cast_to_dumb()) {
+        ++dumb;
+        EXPECT_EQ(d->get_count(), static_cast<unsigned>(hips));
+        EXPECT_EQ(d->get_flag(), group->get_type() != 1466) << group->get_type();
+        continue;
+      }
+      ASMDB_ARCH_GROUP_STD* s = group->cast_to_std();
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->get_num_instances(), static_cast<unsigned>(hips));
+      EXPECT_EQ(s->get_num_mux_slots(), 1u);
+      if (hips == 0) continue;
+      switch (s->get_mux(0, 0)->get_kind()) {
+        case ASMDB_MUX_KIND_ENCODED:
+          ++encoded;
+          EXPECT_EQ(s->get_aux_mux(0), nullptr);
+          break;
+        case ASMDB_MUX_KIND_MAPPED_ENCODED:
+          ++mapped;
+          break;
+        case ASMDB_MUX_KIND_ENCODED_BANK:
+          ++bank;
+          break;
+        default:
+          ADD_FAILURE() << group->get_type();
+      }
+    }
+    EXPECT_EQ(dumb, 168u);
+    if (hips > 0) {
+      EXPECT_EQ(std::make_tuple(encoded, mapped, bank), std::make_tuple(91u, 8u, 1u));
+    }
+
+    // Types 1463 to 1602 with no gap; the indexed families with exactly their indexes.
+    ASSERT_EQ(indexes.size(), 140u);
+    EXPECT_EQ(indexes.begin()->first, 1463);
+    EXPECT_EQ(indexes.rbegin()->first, 1602);
+    const std::map<int, int> families = {{1592, 75}, {1463, 7}, {1474, 8}, {1498, 5}, {1502, 8}, {1515, 7},
+                                         {1596, 3},  {1598, 6}, {1599, 6}, {1600, 6}, {1601, 6}, {1602, 3}};
+    for (const auto& entry : indexes) {
+      const auto family = families.find(entry.first);
+      std::vector<int> expected(family == families.end() ? 1 : family->second);
+      for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = family == families.end() ? -1 : static_cast<int>(i);
+      EXPECT_EQ(entry.second, expected) << entry.first;
+    }
+
+    // The eight defaults, setting 1, in order.
+    std::vector<int> defaults;
+    for (const ASMDB_DEFAULT_GROUP* d : m_die->get_default_groups()) {
+      const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d);
+      ASSERT_NE(setting, nullptr);
+      EXPECT_EQ(setting->get_setting(), 1);
+      defaults.push_back(setting->get_group()->get_type());
+    }
+    EXPECT_EQ(defaults, (std::vector<int>{1467, 1468, 1521, 1524, 1526, 1528, 1543, 1549}));
+  }
+}
+
+TEST_F(MoltaHssiHipTest, GroupShapesOrderAndDefaultPlacement) {
+  make(2);
+  build();
+  std::vector<std::pair<int, int>> order;
+  for (unsigned g = 0; g < m_groups; ++g)
+    order.emplace_back(m_die->get_arch_group(g)->get_type(), m_die->get_arch_group(g)->get_index());
+  auto at = [&](int type, int index) {
+    return std::find(order.begin(), order.end(), std::make_pair(type, index)) - order.begin();
+  };
+  EXPECT_EQ(order.front(), std::make_pair(1464, -1));
+  EXPECT_EQ(order.back(), std::make_pair(1602, 2));
+  EXPECT_EQ(at(1592, 74) + 1, at(1593, -1));
+  EXPECT_EQ(at(1592, 0), at(1591, -1) + 1);
+  EXPECT_GT(at(1465, -1), at(1595, -1));
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(at(1599, i), at(1598, i) + 1);
+    EXPECT_EQ(at(1601, i), at(1599, i) + 1) << "1601 before 1600";
+    EXPECT_EQ(at(1600, i), at(1601, i) + 1);
+  }
+  EXPECT_LT(at(1600, 0), at(1598, 1)) << "index 0 of all four before any index 1";
+  EXPECT_EQ(at(1597, -1) + 1, at(1602, 0));
+
+  auto std_at = [&](int type, int index) {
+    return m_builder->find_arch_group_std_hssi(m_die.get(), GT(type), index, BT(227), false);
+  };
+  // Widths of the main muxes; the bank mux's 72 positions.
+  for (const auto& c : std::vector<std::pair<int, unsigned>>{
+           {1557, 32}, {1600, 28}, {1532, 29}, {1517, 13}, {1593, 5}, {1595, 8}, {1598, 2}, {1484, 6}, {1602, 4}}) {
+    ASSERT_NE(std_at(c.first, c.first >= 1598 ? 0 : -1), nullptr) << c.first;
+    EXPECT_EQ(std_at(c.first, c.first >= 1598 ? 0 : -1)->get_mux(1, 0)->get_size(), c.second) << c.first;
+  }
+  const auto* bank = dynamic_cast<const ASMDB_ENCODED_BANK_MUX*>(std_at(1597, -1)->get_mux(1, 0));
+  ASSERT_NE(bank, nullptr);
+  EXPECT_EQ(std::make_tuple(bank->get_num_banks(), bank->get_width(), bank->get_size()), std::make_tuple(12u, 6u, 72u));
+
+  // Codes of the mapped groups, shared by the instances.
+  const std::vector<std::pair<int, std::vector<int>>> codes = {{1465, {14, 15, 0, 1, 4, 5, 6, 7}},
+                                                               {1481, {0, 1, 2}},
+                                                               {1484, {9, 53, 53, 53, 54, 36, 37, 53}},
+                                                               {1520, {0, 1, 2, 3, 6, 7, 14, 15}},
+                                                               {1558, {0, 1, 3}}};
+  for (const auto& c : codes) {
+    ASMDB_ARCH_GROUP_STD* group = std_at(c.first, -1);
+    EXPECT_EQ(mux_values(group->get_aux_mux(0)), c.second) << c.first;
+    const auto* mapped = dynamic_cast<const ASMDB_MAPPED_ENCODED_MUX*>(group->get_mux(1, 0));
+    ASSERT_NE(mapped, nullptr);
+    EXPECT_EQ(mapped->get_aux_mux(), group->get_aux_mux(0)) << c.first;
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(mux_values(std_at(1602, i)->get_aux_mux(0)), (std::vector<int>{1, 4}));
+  EXPECT_NE(std_at(1602, 0)->get_aux_mux(0), std_at(1602, 1)->get_aux_mux(0)) << "no mux shared between groups";
+
+  // Every default names its own plain-bit group.
+  for (const ASMDB_DEFAULT_GROUP* d : m_die->get_default_groups()) {
+    ASMDB_ARCH_GROUP_BASE* group = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d)->get_group();
+    EXPECT_EQ(group, m_die->find_any_arch_group(group->get_type(), -1, BT(227)));
+    EXPECT_NE(group->cast_to_dumb(), nullptr);
+  }
+}
+
+// ---------------------------------------------------------------- the whole map
+
+TEST_F(MoltaHssiHipTest, EveryBitOfTwoHardIpsIsPlacedOnceByItsOwnLines) {
+  make(2);
+  build();
+  std::string lines;
+  int silent = 0, defaults = 0;
+  std::map<int, unsigned> hip_of_address;  // each line has an address of its own
+  for (unsigned hip = 0; hip < 2; ++hip) {
+    const std::string text = kHipTexts[hip];
+    auto add = [&](const std::string& name) {
+      const int address = 100 + static_cast<int>(hip_of_address.size());
+      hip_of_address[address] = hip;
+      lines += line(address, name, text);
+    };
+    for (int n = 1; n <= 1631; ++n) add("CSR_HIP_IN" + std::to_string(n));
+    for (int n = 0; n <= 53; ++n) add("CSR_HIP_IN_RESERVED" + std::to_string(n));
+    for (int n = 0; n <= 4; ++n) add("HIP_PORT_ADDR" + std::to_string(n));
+    for (int n = 0; n <= 4; ++n) add("HIP_DEV_ADDR" + std::to_string(n));
+    for (int n = 0; n <= 7; ++n) add("HIP_BASE_ADDR" + std::to_string(n));
+  }
+  const auto r = read(lines + line(1, "X", "Y", "H_CFF_PMA_AUX"));
+  EXPECT_TRUE(r.first);
+  EXPECT_EQ(r.second, "H_CFF_PMA_AUX");
+  EXPECT_EQ(report_texts(), std::vector<std::string>{});
+
+  const std::map<POSITION, int> positions = written();
+  std::set<int> used;
+  for (const auto& p : positions) {
+    EXPECT_TRUE(used.insert(p.second).second) << "address placed twice: " << p.second;
+    EXPECT_EQ(hip_of_address.at(p.second), std::get<2>(p.first)) << "on its own hard IP's instance";
+  }
+  for (int a : m_die->get_default_bits()) {
+    ++defaults;
+    EXPECT_TRUE(used.insert(a).second) << a;
+  }
+  silent = static_cast<int>(hip_of_address.size()) - static_cast<int>(used.size());
+  EXPECT_EQ(defaults, 2 * 5);
+  EXPECT_EQ(silent, 2 * 554);
+
+  // Every DUMB instance and every STD bit of the 268 groups is set; 1593-1595 only by the
+  // address lines.
+  for (unsigned g = 0; g < m_groups; ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    const int type = group->get_type(), index = group->get_index();
+    for (unsigned i = 0; i < 2; ++i) {
+      if (group->cast_to_dumb() != nullptr) {
+        EXPECT_EQ(positions.count(POSITION(type, index, i, -1)), 1u) << type << "/" << index;
+        continue;
+      }
+      const unsigned size = group->cast_to_std()->get_mux(i, 0)->get_size();
+      for (unsigned b = 0; b < size; ++b)
+        EXPECT_EQ(positions.count(POSITION(type, index, i, static_cast<int>(b))), 1u)
+            << type << "/" << index << " " << b;
+    }
+  }
+  unsigned bits = 0;
+  for (unsigned g = 0; g < m_groups; ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    bits += group->cast_to_dumb() != nullptr ? 1 : group->cast_to_std()->get_mux(0, 0)->get_size();
+  }
+  EXPECT_EQ(positions.size(), 2u * bits);
+  EXPECT_EQ(bits, 1131u - 5u + 18u) << "the map's entries less its default bits, and the address bits";
+}
+
+TEST_F(MoltaHssiHipTest, SpotChecksOfTheMap) {
+  make(2);
+  build();
+  struct CASE {
+    const char* name;
+    int type, index, bit;  // bit -1: a DUMB bit; type 0: nothing; type 1: a default bit
+  };
+  const std::vector<CASE> cases = {
+      {"CSR_HIP_IN0", 0, 0, 0},
+      {"CSR_HIP_IN1", 1463, 0, -1},
+      {"CSR_HIP_IN7", 1463, 6, -1},
+      {"CSR_HIP_IN8", 0, 0, 0},
+      {"CSR_HIP_IN9", 1464, -1, -1},
+      {"CSR_HIP_IN15", 1465, -1, 3},
+      {"CSR_HIP_IN90", 1602, 0, 0},
+      {"CSR_HIP_IN95", 1602, 2, 1},
+      {"CSR_HIP_IN99", 1602, 0, 2},
+      {"CSR_HIP_IN104", 1602, 2, 3},
+      {"CSR_HIP_IN280", 1, 0, 0},
+      {"CSR_HIP_IN344", 1523, -1, -1},
+      {"CSR_HIP_IN345", 1522, -1, -1},
+      {"CSR_HIP_IN390", 1534, -1, 28},
+      {"CSR_HIP_IN511", 0, 0, 0},
+      {"CSR_HIP_IN545", 1598, 1, 0},
+      {"CSR_HIP_IN703", 1600, 5, 27},
+      {"CSR_HIP_IN720", 1557, -1, 16},
+      {"CSR_HIP_IN721", 1557, -1, 17},
+      {"CSR_HIP_IN1000", 0, 0, 0},
+      {"CSR_HIP_IN1403", 0, 0, 0},
+      {"CSR_HIP_IN1404", 1548, -1, -1},
+      {"CSR_HIP_IN1578", 1592, 74, -1},
+      {"CSR_HIP_IN1579", 0, 0, 0},
+      {"CSR_HIP_IN1586", 1596, 2, -1},
+      {"CSR_HIP_IN1602", 1596, 0, -1},
+      {"CSR_HIP_IN1618", 1596, 1, -1},
+      {"CSR_HIP_IN1588", 1597, -1, 6},
+      {"CSR_HIP_IN1603", 1597, -1, 1},
+      {"CSR_HIP_IN1678", 1597, -1, 71},
+      {"CSR_HIP_IN1680", 1484, -1, 0},
+      {"CSR_HIP_IN1686", 0, 0, 0},
+      {"CSR_HIP_IN_RESERVED0", 1, 0, 0},
+      {"CSR_HIP_IN_RESERVED1", 0, 0, 0},
+      {"CSR_HIP_IN_RESERVED3", 1597, -1, 3},
+      {"CSR_HIP_IN_RESERVED53", 1484, -1, 5},
+      {"CSR_HIP_IN_RESERVED54", 0, 0, 0},
+      {"CSR_HIP_IN_RESERVED99999999999", 0, 0, 0},
+      {"HIP_PORT_ADDR4", 1594, -1, 4},
+      {"HIP_DEV_ADDR0", 1593, -1, 0},
+      {"HIP_BASE_ADDR7", 1595, -1, 7},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_die.reset(MEM_NEW("TEST", PATH, ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+    build();
+    read(line(777, c.name, "H1"));
+    EXPECT_TRUE(report_texts().empty());
+    std::map<POSITION, int> expected;
+    if (c.type > 1) expected[POSITION(c.type, c.index, 1, c.bit)] = 777;
+    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(m_die->get_default_bits(), c.type == 1 ? std::vector<int>{777} : std::vector<int>{});
+  }
+}
+
+// ---------------------------------------------------------------- the reader
+
+TEST_F(MoltaHssiHipTest, ChainProtocol) {
+  make(1);
+  build();
+  auto r = read(line(1, "HIP_PORT_ADDR1", "H0", "H_CFF_PMA_AUX") + line(2, "HIP_PORT_ADDR2", "H0"));
+  EXPECT_TRUE(r.first);
+  EXPECT_EQ(r.second, "H_CFF_PMA_AUX") << "another kind's line is left alone";
+  EXPECT_TRUE(written().empty());
+
+  r = read(line(1, "HIP_PORT_ADDR1", "H0") + line(2, "HIP_PORT_ADDR2", "H0") + "$DPRIO\n");
+  EXPECT_FALSE(r.first) << "the section's last line";
+  EXPECT_EQ(written(), (std::map<POSITION, int>{{POSITION(1594, -1, 0, 1), 1}, {POSITION(1594, -1, 0, 2), 2}}));
+}
+
+TEST_F(MoltaHssiHipTest, AddressBitsAboveTheirFieldAreReportedAndNotWritten) {
+  make(1);
+  build();
+  read(line(1, "HIP_PORT_ADDR5", "H0") + line(2, "HIP_DEV_ADDR5", "H0") + line(3, "HIP_BASE_ADDR8", "H0") +
+       line(4, "HIP_PORT_ADDR9", "NOWHERE") + line(5, "HIP_BASE_ADDR", "H0"));
+  EXPECT_EQ(report_texts(),
+            (std::vector<std::string>{"Unexpected HIP_PORT_ADDR index", "Unexpected HIP_DEV_ADDR index",
+                                      "Unexpected HIP_BASE_ADDR index", "Unrecognized index found in the RBA: NOWHERE",
+                                      "Unexpected HIP_PORT_ADDR index"}))
+      << "the index text is decoded first";
+  EXPECT_EQ(written(), (std::map<POSITION, int>{{POSITION(1595, -1, 0, 0), 5}})) << "no number: bit 0";
+}
+
+TEST_F(MoltaHssiHipTest, DispatchOfTheBitNames) {
+  using A = BUILDER::HIP_LC_ACTION;
+  struct CASE {
+    const char* name;
+    A action;
+    int block_type;
+    const char* report;
+  };
+  const std::vector<CASE> cases = {
+      {"HIP_PORT_ADDR3", BUILDER::HIP_LC_ADDRESS, 227, nullptr},
+      {"HIP_BASE_ADDR_NU2", BUILDER::HIP_LC_ADDRESS, 227, nullptr},
+      {"LC_WRPBCKSELIN", BUILDER::HIP_LC_INTERFACE, 232, nullptr},
+      {"WRPBCKSELIN_NU", BUILDER::HIP_LC_INTERFACE, 232, nullptr},
+      {"LC_PMASELIN", BUILDER::HIP_LC_INTERFACE, 232, nullptr},
+      {"CMU_RCGB_PDB_NU", BUILDER::HIP_LC_SKIP, 0, nullptr},
+      {"CSR_HIP_IN_NU4", BUILDER::HIP_LC_SKIP, 0, nullptr},
+      {"CMU_RCGB_M_SEL1", BUILDER::HIP_LC_SKIP, 0, nullptr},
+      {"CMU_RCGB_PDB", BUILDER::HIP_LC_LC_BIT, 242, nullptr},
+      {"CMU_RCLKMUX_PDB", BUILDER::HIP_LC_LC_BIT, 232, nullptr},
+      {"CMU_RCLKMUX_SEL1", BUILDER::HIP_LC_LC_BIT, 242, nullptr},
+      {"CMU_RCTL3", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RDYNAMIC_SW", BUILDER::HIP_LC_LC_BIT, 242, nullptr},
+      {"CMU_RLCVCOVSEL0", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RLST1", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RL2", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RM_SEL0", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RPCIE_SW_EN", BUILDER::HIP_LC_LC_BIT, 242, nullptr},
+      {"CMU_RTESTUPEN", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RDIV2", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RDIV5", BUILDER::HIP_LC_LC_BIT, 242, nullptr},
+      {"CMU_RDIV3", BUILDER::HIP_LC_REPORT, 0, "Unexpected CMU_RDIV index"},
+      {"CMU_RRESERVED0", BUILDER::HIP_LC_LC_BIT, 242, nullptr},
+      {"CMU_RRESERVED7", BUILDER::HIP_LC_LC_BIT, 232, nullptr},
+      {"CMU_RRESERVED8", BUILDER::HIP_LC_LC_BIT, 242, nullptr},
+      {"CMU_RRESERVED9", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RRESERVED10", BUILDER::HIP_LC_LC_BIT, 242, nullptr},
+      {"CMU_RRESERVED11", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"CMU_RRESERVED12", BUILDER::HIP_LC_SKIP, 0, nullptr},
+      {"CMU_RRESERVED19", BUILDER::HIP_LC_SKIP, 0, nullptr},
+      {"CMU_RRESERVED20", BUILDER::HIP_LC_REPORT, 0, "Unexpected CMU_RRESERVED index"},
+      {"PMA_SIDE_LC_RPI3", BUILDER::HIP_LC_RPI_CUT, 0, nullptr},
+      {"LC_RCRU_URST", BUILDER::HIP_LC_LC_BIT, 231, nullptr},
+      {"RPI3", BUILDER::HIP_LC_RPI, 0, nullptr},
+      {"LC_RPLL_URST", BUILDER::HIP_LC_LC_BIT, 232, nullptr},
+      {"LC_RRESET", BUILDER::HIP_LC_LC_BIT, 232, nullptr},
+      {"CSR_HIP_IN5", BUILDER::HIP_LC_CSR, 0, nullptr},
+      {"CSR_HIP_IN_RESERVED2", BUILDER::HIP_LC_CSR, 0, nullptr},
+      {"CMU_RX", BUILDER::HIP_LC_UNKNOWN, 0, nullptr},
+  };
+  for (const CASE& c : cases) {
+    const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(c.name));
+    const BUILDER::HIP_LC_DISPATCH d = BUILDER::dispatch_hip_lc_bit(c.name, n);
+    EXPECT_EQ(d.action, c.action) << c.name;
+    if (c.action == BUILDER::HIP_LC_LC_BIT || c.action == BUILDER::HIP_LC_INTERFACE) {
+      EXPECT_EQ(d.block_type, c.block_type) << c.name;
+    }
+    EXPECT_EQ(d.report == nullptr ? std::string("-") : d.report, c.report == nullptr ? "-" : c.report) << c.name;
+  }
+}
+
+TEST_F(MoltaHssiHipTest, LcInterfaceAndRpiLinesDecodeAgainstTheLcMap) {
+  make(1);
+  build();
+  m_builder->m_rpi_table["LC_RPI2_8"] = "HSSI_LC1_RPI_TWO";
+  // "H0" is a hard-IP text only: as an LC text it is unknown. The LC and interface
+  // handlers themselves come with the LC blocks.
+  read(line(1, "CMU_RLST1", "LC0") + line(2, "CMU_RLST1", "H0") + line(3, "LC_WRPBCKSELIN", "H0") +
+       line(4, "CMU_RDIV3", "H0") + line(5, "CMU_RRESERVED12", "H0") + line(6, "CMU_RRESERVED20", "H0") +
+       line(7, "PMA_SIDE_LC_RPI2", "LC1") + line(8, "RPI2", "LC1") + line(9, "RPI5", "LC0") + line(10, "RPI6", "H0") +
+       line(11, "LC_NU", "H0") + line(12, "HSSI_FOO", "H0") + line(13, "RCRU_URST", "LC1"));
+  EXPECT_EQ(report_texts_except({"Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit."}),
+            (std::vector<std::string>{"Unrecognized index found in the RBA: H0",
+                                      "Unrecognized index found in the RBA: H0", "Unexpected CMU_RDIV index",
+                                      "Unexpected CMU_RRESERVED index", "Unrecognized index found in the RBA: H0",
+                                      "Found unknown H_CFF_HIP_LC bit in CFF section: HSSI_FOO"}));
+  // Both RPI forms reach the one table entry; a missing key is logged with the LC's icd
+  // index; an unknown index text looks nothing up.
+  const std::string text = log();
+  const std::string handed = "**** Unable to handle rpi: HSSI_LC1_RPI_TWO";
+  ASSERT_NE(text.find(handed), std::string::npos) << text;
+  EXPECT_NE(text.find(handed, text.find(handed) + 1), std::string::npos) << text;
+  EXPECT_NE(text.find(" not found:LC_RPI5_7\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("RPI6"), std::string::npos) << text;
+  EXPECT_TRUE(written().empty());
+  EXPECT_TRUE(m_die->get_default_bits().empty());
+  std::remove("hssi_interface.txt");
+}
+
+TEST_F(MoltaHssiHipTest, LinesWhoseHardIpCannotBeFoundPlaceNothing) {
+  make(2);
+  build();
+  read(line(1, "CSR_HIP_IN12", "NOWHERE") + line(2, "CSR_HIP_IN1", "NOWHERE") + line(3, "HIP_DEV_ADDR1", "NOWHERE") +
+       line(4, "CSR_HIP_IN13", "GHOST") + line(5, "CSR_HIP_IN280", "NOWHERE"));
+  EXPECT_EQ(report_texts(),
+            (std::vector<std::string>{"Unrecognized index found in the RBA: NOWHERE",
+                                      "Unrecognized index found in the RBA: NOWHERE",
+                                      "Unrecognized index found in the RBA: NOWHERE", "gid != DEV_ILLEGAL_GLOBAL_ID",
+                                      "iter != gid_map->end()", "Unrecognized index found in the RBA: NOWHERE"}));
+  EXPECT_TRUE(written().empty()) << "not on hard IP 0";
+  EXPECT_EQ(m_die->get_default_bits(), std::vector<int>{5}) << "a default bit belongs to no hard IP";
+}
+
+TEST_F(MoltaHssiHipTest, MissingGroupsAreReportedByTheFinder) {
+  make(1);
+  testing::internal::CaptureStderr();
+  read(line(1, "CSR_HIP_IN1", "H0") + line(2, "CSR_HIP_IN12", "H0") + line(3, "HIP_BASE_ADDR0", "H0"));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"found", "found", "found"}));
+  EXPECT_NE(err.find("Missing Arch Group."), std::string::npos);
+}
+
+}  // namespace
