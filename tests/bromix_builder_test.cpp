@@ -938,7 +938,8 @@ TEST_F(BromixBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(pairs(*die, 42, 3), (P{{7, 0}}));
   EXPECT_EQ(pairs(*die, 44, 3), (P{{9, 0}}));
   FABGEN3_BROMIX_UNIFIED_BUILDER* bromix = builder->cast_to_bromix_unified_builder();
-  EXPECT_EQ(bromix->m_addr_map->size(), 4u);
+  // Four edge rows and the nine blocks of the clock buffers and the LVDS channel.
+  EXPECT_EQ(bromix->m_addr_map->size(), 13u);
 }
 
 }  // namespace

@@ -41,9 +41,6 @@ class BromixClockNetworkExampleTest : public QUIET_HOST_TEST {
     m_die.reset(m_builder->build_asmdb(&m_device.basic_info));
   }
   void TearDown() override {
-    for (auto& entry : m_serdes_caches) mem_delete_object(entry.second);
-    for (auto& array : m_clkbuf_caches)
-      for (FABGEN_MUX_INDEX_CACHE* cache : array) mem_delete_object(cache);
     m_die.reset();
     m_builder.reset();
     QUIET_HOST_TEST::TearDown();
@@ -54,107 +51,10 @@ class BromixClockNetworkExampleTest : public QUIET_HOST_TEST {
     return texts;
   }
 
-  // Reads the fixture and hands its IO interconnect, clock-mux and DCD lines to the
-  // handlers with the arguments the IO reader gives them, then runs the two fill-ins.
-  void route_interface_lines() {
-    FABGEN3_BROMIX_CLOCKS_BUILDER* clocks = m_bromix->m_clocks_builder;
-    FABGEN3_BROMIX_IO_BUILDER* io = m_bromix->m_io_builder;
-    const auto make_caches = [](std::vector<FABGEN_MUX_INDEX_CACHE*>& array, unsigned count) {
-      for (unsigned i = 0; i < count; ++i)
-        array.push_back(MEM_NEW("TEST", "tests/bromix_clock_network_example_test", FABGEN_MUX_INDEX_CACHE, 3u));
-    };
-    for (unsigned a = 0; a < 6; ++a)
-      make_caches(m_clkbuf_caches[a],
-                  a == 1 || a == 3 ? std::max(88u, clocks->m_num_qclks) : std::max(16u, clocks->m_num_gclks));
-
-    FABGEN_RBA_FILE file;
-    ASSERT_TRUE(file.open(RBA));
-    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z parser(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
-    parser.read_section_name(file);
-    std::string lab[3], node[3], dest, source, bit_name, io_name;
-    while (!file.get_end_flag()) {
-      const std::string section = parser.get_section_name();
-      const auto next = [&]() {
-        if (section == "$CRAM") return parser.read_rba_cram_prefix(file);
-        if (section == "$CFF") return parser.read_rba_cff_prefix(file);
-        if (section == "$BLOCKS") return parser.read_rba_blocks_prefix(file);
-        if (section == "$VERSION") return parser.read_rba_version_prefix(file);
-        return parser.read_rba_table_prefix(file);
-      };
-      for (bool more = next(); more; more = next()) {
-        const std::string& prefix = parser.get_prefix();
-        if (prefix == "IH_CLKMUX" || prefix == "IV_CLKMUX") {
-          file >> dest >> source;
-          if (dest.find("IOREG_DPA") == std::string::npos) continue;
-          uint32_t tx = 0xFFFFFFFFu, rx = 0xFFFFFFFFu;
-          m_bromix->calculate_serdes_dpa_indexes(dest, &tx, &rx);
-          // The IO reader hands over the receiver's index: equal to the transmitter's here.
-          io->handle_tx_clkmux(&parser, m_die.get(), dest, rx);
-        } else if (prefix == "IH_LEIM_1" || prefix == "IV_LEIM_1" || prefix == "IH_LEIM_2" || prefix == "IV_LEIM_2") {
-          const bool first_stage = prefix.back() == '1';
-          unsigned number = 0, trailing = 0, line_index[3] = {0, 0, 0}, setting = 0;
-          file >> number;
-          if (first_stage) {
-            for (unsigned k = 0; k < 3; ++k) {
-              file >> lab[k] >> node[k];
-              line_index[fabgen_get_index_from_string(node[k])] =
-                  lab[k] == "VCC" ? 0xFFFFFFFFu : static_cast<unsigned>(fabgen_get_index_from_string_at_end(lab[k]));
-            }
-          } else {
-            file >> node[0];
-            setting = static_cast<unsigned>(fabgen_get_index_from_string_at_end(node[0]));
-          }
-          file >> dest >> trailing;
-          const unsigned* lines = first_stage ? line_index : nullptr;
-          if (dest.rfind("HCLKNETWK", 0) == 0 || dest.rfind("VCLKNETWK", 0) == 0 || dest.rfind("CCLKNETWK", 0) == 0) {
-            uint32_t scratch = 0;
-            clocks->handle_clkbuf_interface_leim(&parser, m_die.get(), dest, number, lines, setting,
-                                                 m_clkbuf_caches[0].data(), m_clkbuf_caches[1].data(),
-                                                 m_clkbuf_caches[2].data(), m_clkbuf_caches[3].data(),
-                                                 m_clkbuf_caches[4].data(), m_clkbuf_caches[5].data(), scratch);
-          } else if (dest.find("IOREG_DPA") != std::string::npos) {
-            uint32_t tx = 0xFFFFFFFFu, rx = 0xFFFFFFFFu;
-            m_bromix->calculate_serdes_dpa_indexes(dest, &tx, &rx);
-            io->handle_serdes_dpa_interface_leim(&parser, m_die.get(), rx, tx, blk(61), dest, &m_serdes_caches, lines,
-                                                 setting);
-          }
-        } else if (prefix == "IRH_DCD_CFG") {
-          unsigned port = 0;
-          file >> bit_name >> io_name >> port;
-          const unsigned k = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
-          uint32_t x = 0, y = 0;
-          m_bromix->m_addr_map->get(parser.get_x(), parser.get_y(), nullptr, &x, &y);
-          DEV_LOCATION loc;
-          loc[DEV_LOCATION_X] = static_cast<int>(x);
-          loc[DEV_LOCATION_Y] = static_cast<int>(y);
-          loc[DEV_LOCATION_Z] = 125;
-          const unsigned rx = m_device.die_info.get_gid_at_location(
-              loc, m_device.basic_info.get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(66)));
-          if (rx != DEV_ILLEGAL_GLOBAL_ID) {
-            const int index = m_device.die_info.get_instance_index_of_gid(rx);
-            io->handle_dcd_cfg_rio_for_rx_locations(&parser, m_die.get(), k, static_cast<unsigned>(index), port);
-            io->handle_dcd_cfg_rio_for_rx_outputs(&parser, m_die.get(), static_cast<int>(k), index,
-                                                  static_cast<int>(port));
-          }
-          loc[DEV_LOCATION_Z] = 126;
-          const unsigned tx = m_device.die_info.get_gid_at_location(
-              loc, m_device.basic_info.get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(67)));
-          if (tx != DEV_ILLEGAL_GLOBAL_ID)
-            io->handle_dcd_cfg_rio_for_tx_locations(
-                &parser, m_die.get(), k, static_cast<unsigned>(m_device.die_info.get_instance_index_of_gid(tx)), port);
-        }
-      }
-    }
-    io->fill_in_half_populated_serdes_dpa_leim_archgroups(m_die.get(), &m_serdes_caches);
-    io->fill_in_half_populated_clkbuf_leim_archgroups(m_die.get());
-  }
-
   FABGEN_DEVICE m_device;
   OBJECT_PTR<FABGEN_UNIFIED_BUILDER> m_builder;
   FABGEN3_BROMIX_UNIFIED_BUILDER* m_bromix = nullptr;
   DIE_PTR m_die;
-  std::vector<FABGEN_MUX_INDEX_CACHE*> m_clkbuf_caches[6];
-  FABGEN3_BROMIX_IO_BUILDER::INDEX_CACHE_MAP m_serdes_caches;
 };
 
 TEST_F(BromixClockNetworkExampleTest, ReadsThroughTheFamilyBuilderWithoutAReport) {
@@ -199,12 +99,11 @@ TEST_F(BromixClockNetworkExampleTest, ReadsThroughTheFamilyBuilderWithoutAReport
 
 TEST_F(BromixClockNetworkExampleTest, InterfaceLinesCompleteEveryGroup) {
   ASSERT_NE(m_bromix, nullptr);
-  // The family builder's reading fills the address map; the lines are routed after it.
+  // The family builder's IO reader routes the interface lines to the clock and SERDES/DPA
+  // handlers and completes their groups.
   FABGEN_RBA_FILE file;
   ASSERT_TRUE(file.open(RBA));
   m_builder->read_rba(file, m_die.get());
-  MSG_INTERNAL_ERROR::clear_reports();
-  route_interface_lines();
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u) << all_reports();
 
   // No entry of an interface group is left unset: 32 GCLK, 64 QCLK and 16 core-input groups,

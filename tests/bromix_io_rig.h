@@ -111,6 +111,128 @@ struct FAMILY {
   FABGEN3_BROMIX_IO_BUILDER& io() const { return *builder->m_io_builder; }
 };
 
+const std::string READ_DEVICE_FILE = std::string(FABGEN_TEST_DATA_DIR) + "/bromix_io/read_device.json";
+
+// The read device's description as a device of another family number, and asking for the
+// logic-array block alone when `logic_block_only`.
+inline std::string read_device_text(int family, bool logic_block_only = false) {
+  std::string text = read_file(READ_DEVICE_FILE);
+  text.replace(text.find("\"family\": 48"), 12, "\"family\": " + std::to_string(family));
+  if (logic_block_only) text.replace(text.find("\"58\": false"), 11, "\"58\": true");
+  return text;
+}
+
+// One RBA line: prefix, RBA X and Y, software X and Y, Z 0, bit address, then the reader's
+// tokens.
+inline std::string rba_line(const std::string& prefix, int rba_x, int rba_y, int x, int y, int address,
+                            const std::string& rest) {
+  return prefix + " " + std::to_string(rba_x) + " " + std::to_string(rba_y) + " " + std::to_string(x) + " " +
+         std::to_string(y) + " 0 " + std::to_string(address) + " " + rest + "\n";
+}
+
+// The device of tests/data/bromix_io/read_device.json (or another text), its die as the
+// BROMIX family builder builds it, with the two PLLs paired as a "$BLOCKS" section pairs them
+// (the LVDS PLL at RBA column 0, row 5, the general PLL at column 10, row 22), and the IO
+// readers run over a section's lines.
+struct READ_RIG {
+  FAMILY family;
+  DIE_PTR die;
+  std::unique_ptr<FABGEN_RBA_FILE> file;
+  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
+
+  explicit READ_RIG(const std::string& text = read_file(READ_DEVICE_FILE)) : family(text) {
+    die.reset(family.builder->build_asmdb(&family.device.basic_info));
+    FABGEN_RBA_FILE blocks;
+    blocks.open_text("$BLOCKS\nPLL_LRCFF 0 5 0 0 0 0 7 1\nPLL_TBCFF 10 22 0 0 0 0 9 2\n");
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z blocks_parser(&family.device.basic_info, &family.device.die_info, 0, 0, 0);
+    blocks_parser.read_section_name(blocks);
+    family.builder->read_rba_blocks_section(blocks, &blocks_parser, die.get());
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+  }
+  FABGEN3_BROMIX_IO_BUILDER& io() const { return family.io(); }
+  // The "$CRAM" reader over the lines (with `cff`, the "$CFF" reader); its answer. Reports
+  // and the log start empty; the parser stays for a look at where the reader stopped.
+  bool read(const std::string& lines, bool cff = false) {
+    file = rba_text(std::string(cff ? "$CFF\n" : "$CRAM\n") + lines);
+    parser = parser_at_first_line(*file, &family.device.basic_info, &family.device.die_info, cff);
+    return cff ? io().read_rba_cff_io(*file, parser.get(), die.get())
+               : io().read_rba_cram_io(*file, parser.get(), die.get());
+  }
+  // A parser standing on one "$CRAM" line, for the handlers.
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* line(const std::string& text) {
+    file = rba_text("$CRAM\n" + text);
+    parser = parser_at_first_line(*file, &family.device.basic_info, &family.device.die_info);
+    return parser.get();
+  }
+  ASMDB_ARCH_GROUP_STD* std_group(int t, int index, int b) const {
+    return fabgen_find_arch_group_std(die.get(), type(t), index, block(b));
+  }
+  ASMDB_ARCH_GROUP_DUMB* dumb_group(int t, int index, int b) const {
+    return fabgen_find_arch_group_dumb(die.get(), type(t), index, block(b));
+  }
+  // Entry `position` of an instance's mux (`slot`).
+  int bit(int t, int index, int b, unsigned instance, unsigned slot, unsigned position) const {
+    const ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
+    const ASMDB_MUX* mux = g != nullptr ? g->get_mux(instance, slot) : nullptr;
+    return mux != nullptr && position < mux->get_size() ? mux->get_bit_value(position) : -100;
+  }
+  // Entries of a group's mux of an instance (slot), of its aux or selection mux (slot 0),
+  // or of the map mux of a heterogeneous mux.
+  std::vector<int> values(int t, int index, int b, unsigned instance, unsigned slot) const {
+    const ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
+    return g != nullptr ? mux_values(g->get_mux(instance, slot)) : std::vector<int>();
+  }
+  std::vector<int> map_values(int t, int index, int b, unsigned instance, unsigned slot) const {
+    const ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
+    const auto* het =
+        g != nullptr ? dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(g->get_mux(instance, slot)) : nullptr;
+    return het != nullptr ? mux_values(het->get_mapping_mux()) : std::vector<int>();
+  }
+  std::vector<int> aux_values(int t, int index, int b) const {
+    const ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
+    return g != nullptr ? mux_values(g->get_aux_mux(0)) : std::vector<int>();
+  }
+  std::vector<int> selection_values(int t, int index, int b) const {
+    const ASMDB_ARCH_GROUP_STD* g = std_group(t, index, b);
+    return g != nullptr ? mux_values(g->get_selection_mux(0)) : std::vector<int>();
+  }
+  // The address map's entry of software block (col, row): die position (x, y).
+  void map_block(uint32_t col, uint32_t row, uint32_t x, uint32_t y) {
+    FABGEN3_BROMIX_ADDRESS_MAP* map = family.builder->m_addr_map;
+    const uint32_t max_x = static_cast<uint32_t>(map->get_max_x());
+    const uint32_t max_y = static_cast<uint32_t>(map->get_max_y());
+    map->store(max_x - col, max_y - row, "T", max_x - x, max_y - y);
+  }
+};
+
+// Every place of the die that holds `value`: "STD type index block instance slot position"
+// or "DUMB type index block instance", in the order of the groups.
+inline std::vector<std::string> places_of(const ASMDB_DIE& die, int value) {
+  std::vector<std::string> out;
+  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    const std::string key = std::to_string(group->get_type()) + " " + std::to_string(group->get_index()) + " " +
+                            std::to_string(group->get_block_type());
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == value) out.push_back("DUMB " + key + " " + std::to_string(i));
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+    if (std_group == nullptr) continue;
+    for (unsigned i = 0; i < std_group->get_num_instances(); ++i) {
+      for (unsigned s = 0; s < std_group->get_num_mux_slots(); ++s) {
+        const ASMDB_MUX* mux = std_group->get_mux(i, s);
+        for (unsigned b = 0; mux != nullptr && b < mux->get_size(); ++b)
+          if (mux->get_bit_value(b) == value)
+            out.push_back("STD " + key + " " + std::to_string(i) + " " + std::to_string(s) + " " + std::to_string(b));
+      }
+    }
+  }
+  return out;
+}
+
 // The die's groups and default settings, one line each, in the order they were added:
 // kind, type, index, block type, instances, then for STD groups each slot's mux of
 // instance 0 (kind and size, lines of a heterogeneous mux) and the sizes of the aux and

@@ -142,11 +142,20 @@ class BromixSmallBlocksExampleTest : public QUIET_HOST_TEST {
 };
 
 // The example's small-block "$CRAM" lines in file order: clock-mux, first-stage, second-stage.
+// Their generator numbers their addresses from 40000 on; the IO, clock-buffer and SERDES/DPA
+// lines of the same kinds have addresses from 60000 on.
 std::vector<std::string> small_block_lines(const char* first_prefix, const char* second_prefix) {
   std::istringstream in(read_file(EXAMPLE + ".rba"));
   std::vector<std::string> out;
-  for (std::string line; std::getline(in, line);)
-    if (starts_with(line, first_prefix) || starts_with(line, second_prefix)) out.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (!starts_with(line, first_prefix) && !starts_with(line, second_prefix)) continue;
+    std::istringstream tokens(line);
+    std::string token;
+    long address = -1;
+    for (int i = 0; i < 7 && tokens >> token; ++i)
+      if (i == 6) address = std::stol(token);
+    if (address >= 40000 && address < 60000) out.push_back(line);
+  }
   return out;
 }
 

@@ -408,9 +408,8 @@ TEST_F(MoltaHssiTest, PcsCsrNames) {
            cff("H_CFF_PCS_6G", 4, "CSR_CHNL_IN_CH7_A", "L0") + cff("H_CFF_PCS_6G", 5, "CSR_CHNL_IN_CH", "L0") +
            cff("H_CFF_PCS_6G", 6, "CSR_CHNL_IN_RESERVED_CH", "L0"));
   const std::string channel = "(channel_index >= 0) && (channel_index < 4)";
-  EXPECT_EQ(report_texts(),
-            (std::vector<std::string>{"Found unknown CFF bit in HSSI H_CFF_PCS_6G section: RPMA_RESERVED12", channel,
-                                      channel, channel}));
+  // The translated name reaches the handlers: the receiver PMA's, whose group this die lacks.
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"found", channel, channel, channel}));
 }
 
 TEST_F(MoltaHssiTest, TranslationRowsRepeatAKeyWithAReport) {
@@ -472,8 +471,8 @@ TEST_F(MoltaHssiTest, QuadLinesNoHandlerTakesAreReportedAndReservedOnesDropped) 
   EXPECT_TRUE(r.first);
   EXPECT_EQ(r.second, "HIP");
   EXPECT_EQ(report_texts(),
-            (std::vector<std::string>{"Found unknown CFF/DPRIO bit in HSSI QUAD section: RPMA_FOO",
-                                      "Found unknown CFF/DPRIO bit in HSSI QUAD section: RPMA_RESERVED31"}));
+            (std::vector<std::string>{"Found unknown CFF/DPRIO bit in HSSI QUAD section: RPMA_FOO", "found"}))
+      << "a known reserved name reaches the handlers: the receiver PMA's, whose group this die lacks";
 }
 
 // ---------------------------------------------------------------- fill-in and filter

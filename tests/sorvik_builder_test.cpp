@@ -332,7 +332,7 @@ TEST_F(SorvikBuilderTest, OwnedObjectsAreWiredToTheDeviceTheMapsAndTheBuilder) {
     EXPECT_EQ(self->m_serdes_dpa_builder->m_address_map, self->m_addr_map);
     EXPECT_EQ(self->m_serdes_dpa_builder->m_rba_coord_map, self->m_rba_coord_map);
     EXPECT_EQ(self->m_dqs_logic_builder->m_pad_info, &m_pads);
-    EXPECT_EQ(self->m_dqs_logic_builder->m_addr_map, self->m_addr_map);
+    EXPECT_EQ(self->m_dqs_logic_builder->m_address_map, self->m_addr_map);
     EXPECT_EQ(self->m_dll_builder->m_addr_map, self->m_addr_map);
     EXPECT_EQ(self->m_pll_builder->m_unified_builder, nullptr) << "a SORVIK PLL builder has no owner";
     EXPECT_EQ(self->m_hssi_builder->cast_to_sorvik_hssi_builder(), self->m_hssi_builder);
@@ -1208,7 +1208,9 @@ TEST_F(SorvikBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(pairs(*die, 228, 3), (P{{11, 0}}));
   EXPECT_EQ(pairs(*die, 228, 8), (P{{3, 0}}));
   FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik = builder->cast_to_sorvik_unified_builder();
-  EXPECT_EQ(sorvik->m_addr_map->size(), 4u);
+  // The BROMIX example's four edge rows, the nine blocks of its clock buffers and LVDS channel,
+  // and the top DQS pad's place (the left one's, (0, 3), is a clock-buffer block's too).
+  EXPECT_EQ(sorvik->m_addr_map->size(), 14u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_quad_dprio_translation_map.size(), 2u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_rpi_table.count("RPI_RX_INV_0"), 1u);
 }

@@ -3,6 +3,7 @@
 // their shapes, codes, defaults and progress lines per block type, the stage sizes from the
 // LAB-line counts, and the build-phase markers from the pads' capabilities.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdio>
 
@@ -484,11 +485,13 @@ struct SORVIK_FAMILY {
 };
 
 // Group keys of the die outside block type `left_out`, in order.
-std::vector<std::pair<int, int>> keys_without(const ASMDB_DIE& die, int left_out) {
+std::vector<std::pair<int, int>> keys_without(const ASMDB_DIE& die, std::initializer_list<int> left_out) {
   std::vector<std::pair<int, int>> out;
   for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
     const ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
-    if (group->get_block_type() != left_out) out.emplace_back(group->get_type(), group->get_block_type());
+    const int block = group->get_block_type();
+    if (std::find(left_out.begin(), left_out.end(), block) == left_out.end())
+      out.emplace_back(group->get_type(), block);
   }
   return out;
 }
@@ -526,9 +529,10 @@ TEST_F(SorvikIoTest, TheFamilyBuildersSiblingsAddTheirInterfaceGroupsFirst) {
   FABGEN3_SORVIK_IO_BUILDER alone(&family.device.basic_info, &family.device.die_info, &family.device.pad_info,
                                   family.device.dirt->get_inner(), &stub, nullptr, nullptr);
   BUILT alone_built(alone);
-  EXPECT_EQ(keys_without(*alone_built.die, 47), keys_without(*built.die, 47));
+  // The siblings' groups: the DLL's on block type 47, the DQS logic's on the IO rows' 52 and 53.
+  EXPECT_EQ(keys_without(*alone_built.die, {47, 52, 53}), keys_without(*built.die, {47, 52, 53}));
   EXPECT_EQ(alone_built.die->get_num_arch_groups(), 143u);
-  EXPECT_EQ(built.die->get_num_arch_groups(), 143u + 17u);
+  EXPECT_EQ(built.die->get_num_arch_groups(), 143u + 17u + 22u);
 }
 
 TEST_F(SorvikIoTest, TooFewVioLinesGiveEmptyFirstStagesWithAReport) {
@@ -552,7 +556,7 @@ TEST_F(SorvikIoTest, TooFewVioLinesGiveEmptyFirstStagesWithAReport) {
     ASSERT_NE(dll, nullptr);
     ASSERT_GT(dll->get_num_instances(), 0u);
     EXPECT_EQ(dll->get_mux(0, 0)->get_size(), c.dll_first_stage);
-    EXPECT_EQ(built.die->get_num_arch_groups(), 160u) << "every group is still built";
+    EXPECT_EQ(built.die->get_num_arch_groups(), 182u) << "every group is still built";
   }
 }
 TEST_F(SorvikIoTest, MappedGroupsCarryTheirCodeMaps) {

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "fabgen3_bromix.h"
+#include "fabgen3_dqs_logic_shared.h"
 
 namespace {
 
@@ -28,14 +29,10 @@ constexpr int LEVELING_IF_VIO = 56;
 constexpr ASMDB_DIRT_TYPE GID_LIST_NODE = static_cast<ASMDB_DIRT_TYPE>(23);
 
 // Pad data.
-constexpr int PAD_BOOL_DQS = 24;
 constexpr int PAD_BOOL_TOP = 1;
 constexpr int PAD_BOOL_BOTTOM = 2;
-constexpr int PAD_BOOL_LEFT = 3;
-constexpr int PAD_BOOL_RIGHT = 4;
 constexpr int PAD_BOOL_EXTRA_DQS_LOGIC = 13;
 constexpr int PAD_BOOL_IS_LVDS_POSITIVE = 63;
-constexpr DEV_PAD_STRING_DATA_ENUM PAD_STRING_NAME = static_cast<DEV_PAD_STRING_DATA_ENUM>(5);
 
 // Elements of the DQS pad lookup.
 constexpr DEV_ELEMENT_ENUM IO_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(163);
@@ -44,26 +41,23 @@ constexpr DEV_ELEMENT_ENUM IO_PAD_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
 bool pad_bool(const DEV_PAD* pad, int item) {
   return pad->is_valid_bool_enum(PAD_BOOL(item)) && pad->get_bool_data(PAD_BOOL(item));
 }
-bool is_hio_pad(const DEV_PAD* pad) { return pad_bool(pad, PAD_BOOL_LEFT) || pad_bool(pad, PAD_BOOL_RIGHT); }
 bool is_vio_pad(const DEV_PAD* pad) { return pad_bool(pad, PAD_BOOL_TOP) || pad_bool(pad, PAD_BOOL_BOTTOM); }
 
 bool contains(const std::string& name, const char* text) { return std::strstr(name.c_str(), text) != nullptr; }
-bool equals(const std::string& name, const char* text) { return gen_strcmp(name.c_str(), text) == 0; }
 unsigned trailing_number(const std::string& name) {
   return static_cast<unsigned>(fabgen_get_index_from_string_at_end(name.c_str()));
 }
 
 // ---------------------------------------------------------------- configuration groups
 
-enum GROUP_SHAPE { SHAPE_PLAIN, SHAPE_MAPPED, SHAPE_ENCODED };
+using PLAIN_TABLE_ROW = FABGEN3_DQS_PLAIN_ROW;
+using NAMED_GROUP_ROW = FABGEN3_DQS_NAMED_ROW;
+constexpr FABGEN3_DQS_GROUP_SHAPE SHAPE_PLAIN = FABGEN3_DQS_SHAPE_PLAIN;
+constexpr FABGEN3_DQS_GROUP_SHAPE SHAPE_MAPPED = FABGEN3_DQS_SHAPE_MAPPED;
+constexpr FABGEN3_DQS_GROUP_SHAPE SHAPE_ENCODED = FABGEN3_DQS_SHAPE_ENCODED;
+constexpr int NO_DEFAULT = FABGEN3_DQS_NO_DEFAULT;
 
 // A group of the DQS logic plain-group table: a DUMB group of block type 51.
-struct PLAIN_TABLE_ROW {
-  int type;
-  int index;
-  bool flag;
-};
-
 // clang-format off
 const PLAIN_TABLE_ROW DQS_LOGIC_PLAIN_ROWS[] = {
     {430, -1, false},
@@ -98,22 +92,7 @@ const PLAIN_TABLE_ROW LEVELING_PLAIN_ROWS[] = {
 };
 // clang-format on
 
-constexpr int NO_DEFAULT = -1;
-
-// A named, unindexed group. Mapped: `settings` settings over `width` bits, `codes` giving
-// each setting's code (-2: not available). Encoded: `width` bits. Plain: `flag`.
-struct NAMED_GROUP_ROW {
-  const char* name;
-  int type;
-  GROUP_SHAPE shape;
-  int block_type;
-  unsigned settings;
-  unsigned width;
-  int codes[7];
-  int default_setting;
-  bool flag;
-};
-
+// A named, unindexed group (block type 51 or 54).
 // clang-format off
 const NAMED_GROUP_ROW NAMED_GROUPS[] = {
     {"MIO_LEVELING_DLL_SELECT",                  497, SHAPE_MAPPED,  LEVELING_BLOCK,  7, 1, {1, 0, -2, -2, -2, -2, -2}, NO_DEFAULT, false},
@@ -189,56 +168,11 @@ const NAMED_GROUP_ROW COMMON_GROUPS[] = {
 };
 // clang-format on
 
-void add_plain_table_rows(ASMDB_DIE* die, const ASMDB_TRANSLATOR* translator, const PLAIN_TABLE_ROW* rows,
-                          std::size_t num_rows, unsigned count, int block_type) {
-  for (std::size_t i = 0; i < num_rows; ++i) {
-    const PLAIN_TABLE_ROW& row = rows[i];
-    CERR << translator->get_user_string(T(row.type)) << " " << row.index << "\n";
-    die->add_arch_group(FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, T(row.type), count, row.flag, row.index, B(block_type)));
-  }
-}
-
-void add_named_group(ASMDB_DIE* die, const NAMED_GROUP_ROW& row, unsigned count) {
-  CERR << row.name << "\n";
-  ASMDB_ARCH_GROUP_BASE* group = nullptr;
-  switch (row.shape) {
-    case SHAPE_PLAIN:
-      group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, T(row.type), count, row.flag, -1, B(row.block_type));
-      die->add_arch_group(group);
-      break;
-    case SHAPE_MAPPED: {
-      ASMDB_ARCH_GROUP_STD* std_group =
-          FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(row.type), count, 1u, -1, B(row.block_type));
-      die->add_arch_group(std_group);
-      ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.settings);
-      ASMDB_MAPPED_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_MAPPED_ENCODED_MUX, row.width, aux);
-      std_group->add_mux(mux, 0);
-      std_group->add_aux_mux(aux, 0);
-      FABGEN3_DELETE(mux);
-      for (unsigned s = 0; s < row.settings; ++s) std_group->set_aux_mux_bit_value(row.codes[s], s, 0);
-      group = std_group;
-      break;
-    }
-    case SHAPE_ENCODED: {
-      ASMDB_ARCH_GROUP_STD* std_group =
-          FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(row.type), count, 1u, -1, B(row.block_type));
-      ASMDB_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_ENCODED_MUX, row.width);
-      std_group->add_mux(mux, 0);
-      FABGEN3_DELETE(mux);
-      die->add_arch_group(std_group);
-      group = std_group;
-      break;
-    }
-  }
-  if (row.default_setting != NO_DEFAULT)
-    die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-}
-
 template <std::size_t N>
 void add_named_groups(ASMDB_DIE* die, const NAMED_GROUP_ROW (&rows)[N], unsigned dqs_logic_count,
                       unsigned leveling_count) {
   for (const NAMED_GROUP_ROW& row : rows)
-    add_named_group(die, row, row.block_type == LEVELING_BLOCK ? leveling_count : dqs_logic_count);
+    fabgen3_add_dqs_named_group(die, row, row.block_type == LEVELING_BLOCK ? leveling_count : dqs_logic_count);
 }
 
 // ---------------------------------------------------------------- interface groups
@@ -283,21 +217,6 @@ const int LEVELING_INPUT_TYPES[] = {327, 328, 329};
 const int DQS_LOGIC_CLKMUX_TYPES[] = {330, 331, 332};
 const int LEVELING_CLKMUX_TYPES[] = {333, 334, 335};
 
-void add_input_leim_group(ASMDB_DIE* die, const ASMDB_TRANSLATOR* translator, int type, int index, unsigned count,
-                          int block_type, unsigned A, unsigned B_settings, unsigned C_settings) {
-  CERR << translator->get_user_string(T(type)) << " " << index << "\n";
-  ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(type), count, 2u, index, B(block_type));
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = FABGEN3_NEW(ASMDB_HETEROGENEOUS_ENCODED_MUX, B_settings, A);
-  group->add_mux(first_stage, 0);
-  FABGEN3_DELETE(first_stage);
-  group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, A), 0);
-  for (unsigned i = 0; i < A; ++i) group->set_selection_mux_bit_value(static_cast<int>(i), i, 0);
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* second_stage = FABGEN3_NEW(ASMDB_HETEROGENEOUS_ENCODED_MUX, C_settings, A);
-  group->add_mux(second_stage, 1);
-  FABGEN3_DELETE(second_stage);
-  die->add_arch_group(group);
-}
-
 void add_clkmux_group(ASMDB_DIE* die, const ASMDB_TRANSLATOR* translator, int type, unsigned count, int block_type,
                       unsigned settings) {
   CERR << translator->get_user_string(T(type)) << "\n";
@@ -313,25 +232,16 @@ unsigned clkmux_settings(bool is_vio) { return is_vio ? 10u : 7u; }
 
 // ---------------------------------------------------------------- "$CFF" DQS logic bits
 
-enum NAME_TEST { TEST_NONE, TEST_EQUALS, TEST_CONTAINS };
-enum BIT_GROUP { GROUP_NONE, GROUP_PLAIN, GROUP_STD };
-// Index or mux bit given by the bit index: the bit less the row's first bit.
-constexpr int FROM_BIT = -100;
+using CFF_BIT_ROW = FABGEN3_DQS_CFF_BIT_ROW;
+constexpr FABGEN3_DQS_NAME_TEST TEST_NONE = FABGEN3_DQS_TEST_NONE;
+constexpr FABGEN3_DQS_NAME_TEST TEST_EQUALS = FABGEN3_DQS_TEST_EQUALS;
+constexpr FABGEN3_DQS_NAME_TEST TEST_CONTAINS = FABGEN3_DQS_TEST_CONTAINS;
+constexpr FABGEN3_DQS_BIT_GROUP GROUP_NONE = FABGEN3_DQS_GROUP_NONE;
+constexpr FABGEN3_DQS_BIT_GROUP GROUP_PLAIN = FABGEN3_DQS_GROUP_PLAIN;
+constexpr FABGEN3_DQS_BIT_GROUP GROUP_STD = FABGEN3_DQS_GROUP_STD;
+constexpr int FROM_BIT = FABGEN3_DQS_FROM_BIT;
 
-// Bits `first` to `last` of a DQS logic block: the function-name test and the group (type,
-// index, and for an STD group the bit of its mux 0) that they set.
-struct CFF_BIT_ROW {
-  int first;
-  int last;
-  bool molta_only;
-  NAME_TEST test;
-  const char* literal;
-  BIT_GROUP group;
-  int type;
-  int index;
-  int mux_bit;
-};
-
+// Bits of a DQS logic block: the function-name test and the group they set.
 constexpr unsigned NUM_DQS_LOGIC_CFF_BITS = 144;
 
 // clang-format off
@@ -428,24 +338,9 @@ const CFF_BIT_ROW DQS_LOGIC_CFF_BITS[] = {
 };
 // clang-format on
 
-// Bit index to its row of DQS_LOGIC_CFF_BITS, made once from the table.
-struct CFF_BIT_LOOKUP {
-  const CFF_BIT_ROW* rows[NUM_DQS_LOGIC_CFF_BITS] = {};
-  CFF_BIT_LOOKUP() {
-    for (const CFF_BIT_ROW& row : DQS_LOGIC_CFF_BITS)
-      for (int bit = row.first; bit <= row.last; ++bit) rows[bit] = &row;
-  }
-};
-const CFF_BIT_ROW* cff_bit_row(unsigned bit_index) {
-  static const CFF_BIT_LOOKUP lookup;
-  return bit_index < NUM_DQS_LOGIC_CFF_BITS ? lookup.rows[bit_index] : nullptr;
-}
-
-// The text of a failed name test, as the test is written.
-std::string name_test_text(const CFF_BIT_ROW& row) {
-  if (row.test == TEST_EQUALS) return std::string("gen_strcmp(func_name.c_str(), \"") + row.literal + "\") == 0";
-  return std::string("strstr(func_name.c_str(), \"") + row.literal + "\")";
-}
+const FABGEN3_DQS_CFF_TABLE DQS_LOGIC_CFF_TABLE = {DQS_LOGIC_CFF_BITS,
+                                                   sizeof DQS_LOGIC_CFF_BITS / sizeof DQS_LOGIC_CFF_BITS[0],
+                                                   NUM_DQS_LOGIC_CFF_BITS, "A0", "Unknown Bromix DQS Logic CFF bit: "};
 
 // ---------------------------------------------------------------- "$CRAM" names
 
@@ -535,7 +430,6 @@ FABGEN3_BROMIX_DQS_LOGIC_BUILDER::FABGEN3_BROMIX_DQS_LOGIC_BUILDER(const DEV_BAS
   FABGEN3_CHECK(this->m_gid_to_dqs_vio_map.size() == 0, "this->m_gid_to_dqs_vio_map.size() == 0");
 
   const unsigned num_pads = m_pad_info->get_number_of_pads();
-  uint32_t dqs_count = 0, dqs_hio_count = 0, dqs_vio_count = 0;
   bool is_vio = false;
 
   FABGEN3_CHECK(this->m_pad_info->is_valid_vec_string_enum(DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES),
@@ -547,51 +441,25 @@ FABGEN3_BROMIX_DQS_LOGIC_BUILDER::FABGEN3_BROMIX_DQS_LOGIC_BUILDER(const DEV_BAS
   // IO bank id to the row kind of its DQS pads (true: vertical).
   std::map<uint32_t, bool> bank_row_table;
 
-  // The three gid lists are in the tree from the start; the scans fill them.
-  ASMDB_DIRT_INTEGER* dqs_leaf = nullptr;
-  ASMDB_DIRT_INTEGER* hio_leaf = nullptr;
-  ASMDB_DIRT_INTEGER* vio_leaf = nullptr;
-  if (ASMDB_DIRT_INNER* node = get_gid_list_node()) {
-    dqs_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_BLOCK));
-    node->add_child(dqs_leaf);
-    hio_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_IF_HIO));
-    node->add_child(hio_leaf);
-    vio_leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(DQS_LOGIC_IF_VIO));
-    node->add_child(vio_leaf);
-  }
+  // DQS pads, in pad-list order; each bank takes the row kind of its first DQS pad (one
+  // without a side keeps the kind of the pad before it).
+  const FABGEN3_DQS_PAD_NUMBERING numbering = fabgen3_number_dqs_pads(
+      m_pad_info, m_dirt, m_dqs_padname_gid_map, m_gid_to_dqs_map, m_gid_to_dqs_hio_map, m_gid_to_dqs_vio_map,
+      [&](const DEV_PAD* dev_pad, FABGEN3_DQS_PAD_SIDE side) {
+        if (side != FABGEN3_DQS_SIDE_NONE) is_vio = side == FABGEN3_DQS_SIDE_VIO;
+        const uint32_t bank = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_IO_BANK_ID));
+        const auto leveling_iter = bank_row_table.find(bank);
+        if (leveling_iter == bank_row_table.end())
+          bank_row_table.emplace(bank, is_vio);
+        else
+          FABGEN3_CHECK(leveling_iter->second == is_vio, "leveling_iter->second == is_vio");
+      },
+      FABGEN3_THIS_FILE);
+  ASMDB_DIRT_INTEGER* const dqs_leaf = numbering.dqs_leaf;
+  uint32_t dqs_count = numbering.dqs_count;
   const auto append = [](ASMDB_DIRT_INTEGER* leaf, uint32_t value) {
     if (leaf != nullptr) leaf->add_value(value);
   };
-
-  // DQS pads, in pad-list order.
-  for (unsigned i = 0; i < num_pads; ++i) {
-    const DEV_PAD* dev_pad = m_pad_info->get_pad(i);
-    if (!FABGEN3_CHECK(dev_pad != nullptr, "dev_pad != NULL")) continue;
-    if (!pad_bool(dev_pad, PAD_BOOL_DQS)) continue;
-    const uint32_t gid = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_GID));
-    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    m_dqs_padname_gid_map[dev_pad->get_string_data(PAD_STRING_NAME)] = gid;
-    append(dqs_leaf, gid);
-    m_gid_to_dqs_map[gid] = dqs_count++;
-    const uint32_t bank = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_IO_BANK_ID));
-    if (is_hio_pad(dev_pad)) {
-      m_gid_to_dqs_hio_map[gid] = dqs_hio_count++;
-      append(hio_leaf, gid);
-      is_vio = false;
-    } else if (is_vio_pad(dev_pad)) {
-      m_gid_to_dqs_vio_map[gid] = dqs_vio_count++;
-      append(vio_leaf, gid);
-      is_vio = true;
-    } else {
-      FABGEN3_REPORT("bad DQS found");
-    }
-    const auto leveling_iter = bank_row_table.find(bank);
-    if (leveling_iter == bank_row_table.end())
-      bank_row_table.emplace(bank, is_vio);
-    else
-      FABGEN3_CHECK(leveling_iter->second == is_vio, "leveling_iter->second == is_vio");
-  }
-  FABGEN3_CHECK((dqs_hio_count + dqs_vio_count) == dqs_count, "(dqs_hio_count + dqs_vio_count) == dqs_count");
 
   // Extra DQS logic blocks of the vertical rows, numbered after the DQS pads.
   m_num_extra_dqs_logic_blocks = 0;
@@ -716,12 +584,11 @@ FABGEN3_BROMIX_DQS_LOGIC_BUILDER::~FABGEN3_BROMIX_DQS_LOGIC_BUILDER() {
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::build_dqs_logic_groups(ASMDB_DIE* die) {
   const unsigned dqs_logic_count = get_num_dqs_logic_blocks() + m_num_extra_dqs_logic_blocks;
   const unsigned leveling_count = get_num_leveling_blocks();
-  const ASMDB_TRANSLATOR* translator = ASMDB_TRANSLATOR::get_instance();
 
-  add_plain_table_rows(die, translator, DQS_LOGIC_PLAIN_ROWS,
-                       sizeof DQS_LOGIC_PLAIN_ROWS / sizeof DQS_LOGIC_PLAIN_ROWS[0], dqs_logic_count, DQS_LOGIC_BLOCK);
-  add_plain_table_rows(die, translator, LEVELING_PLAIN_ROWS, sizeof LEVELING_PLAIN_ROWS / sizeof LEVELING_PLAIN_ROWS[0],
-                       leveling_count, LEVELING_BLOCK);
+  fabgen3_add_dqs_plain_rows(die, DQS_LOGIC_PLAIN_ROWS, sizeof DQS_LOGIC_PLAIN_ROWS / sizeof DQS_LOGIC_PLAIN_ROWS[0],
+                             dqs_logic_count, DQS_LOGIC_BLOCK);
+  fabgen3_add_dqs_plain_rows(die, LEVELING_PLAIN_ROWS, sizeof LEVELING_PLAIN_ROWS / sizeof LEVELING_PLAIN_ROWS[0],
+                             leveling_count, LEVELING_BLOCK);
   add_named_groups(die, NAMED_GROUPS, dqs_logic_count, leveling_count);
   if (is_molta()) add_named_groups(die, MOLTA_GROUPS, dqs_logic_count, leveling_count);
   add_named_groups(die, COMMON_GROUPS, dqs_logic_count, leveling_count);
@@ -737,9 +604,9 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::build_dqs_logic_interface_archgroups(ASMD
   const int leveling_block = is_vio ? LEVELING_IF_VIO : LEVELING_IF_HIO;
 
   for (const INPUT_LEIM_ROW& row : DQS_LOGIC_INPUT_ROWS)
-    add_input_leim_group(die, translator, row.type, row.index, dqs_logic_count, dqs_logic_block, A, B, C);
+    fabgen3_add_dqs_input_leim_group(die, row.type, row.index, dqs_logic_count, dqs_logic_block, A, B, C);
   for (int type : LEVELING_INPUT_TYPES)
-    add_input_leim_group(die, translator, type, -1, leveling_count, leveling_block, A, B, C);
+    fabgen3_add_dqs_input_leim_group(die, type, -1, leveling_count, leveling_block, A, B, C);
   for (int type : DQS_LOGIC_CLKMUX_TYPES)
     add_clkmux_group(die, translator, type, dqs_logic_count, dqs_logic_block, clkmux_settings(is_vio));
   for (int type : LEVELING_CLKMUX_TYPES)
@@ -765,37 +632,7 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::fill_in_half_populated_leim_archgroup(ASM
 
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::post_process_leim_archgroup(ASMDB_ARCH_GROUP_STD* group, unsigned expected_holes,
                                                                    unsigned instance_count) const {
-  // A group built for fewer instances has no muxes for the rest.
-  const unsigned count = std::min(instance_count, group->get_num_instances());
-  for (unsigned i = 0; i < count; ++i) {
-    ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 0));
-    ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 1));
-    if (mux0 == nullptr || mux1 == nullptr) continue;
-    ASMDB_SIMPLE_MUX* map_mux0 = mux0->get_mapping_mux();
-    ASMDB_SIMPLE_MUX* map_mux1 = mux1->get_mapping_mux();
-    const unsigned map_mux0_size = map_mux0->get_size();
-    const unsigned map_mux1_size = map_mux1->get_size();
-    FABGEN3_CHECK(map_mux0_size == map_mux1_size, "map_mux0_size == map_mux1_size");
-    const unsigned size = std::min(map_mux0_size, map_mux1_size);
-    unsigned holes = 0;
-    for (unsigned j = 0; j < size; ++j) {
-      const bool hole_in_map_mux0 = map_mux0->get_bit_value(j) == -1;
-      const bool hole_in_map_mux1 = map_mux1->get_bit_value(j) == -1;
-      FABGEN3_CHECK(hole_in_map_mux0 == hole_in_map_mux1, "hole_in_map_mux0 == hole_in_map_mux1");
-      if (!hole_in_map_mux0) continue;
-      ++holes;
-      map_mux0->set_bit_value(j, -2);
-      map_mux1->set_bit_value(j, -2);
-    }
-    if (holes != expected_holes) {
-      const std::string text = "Found " + gen_itoa(static_cast<int>(holes)) + " holes in " +
-                               asmdb_get_debug_string(group->get_type()) + ", " +
-                               asmdb_get_debug_string(group->get_block_type()) + ", " + gen_itoa(group->get_index()) +
-                               " (expected " + gen_itoa(static_cast<int>(expected_holes)) + ")\n";
-      CERR << text;
-      FABGEN3_REPORT(text);
-    }
-  }
+  fabgen3_post_process_leim_instances(group, expected_holes, instance_count, FABGEN3_THIS_FILE);
 }
 
 // ================================================================ "$CFF" readers
@@ -803,71 +640,8 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::post_process_leim_archgroup(ASMDB_ARCH_GR
 bool FABGEN3_BROMIX_DQS_LOGIC_BUILDER::read_rba_cff_dqs_logic(FABGEN_RBA_FILE& file,
                                                               FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                               ASMDB_DIE* die) {
-  bool more = true;
-  const bool molta = is_molta();
-  // Tokens of a line; kept across lines so that their storage is reused.
-  std::string bit_name, func_name, pad_token, bank_token, pad_name;
-  unsigned bank_number = 0;
-  while (more && (parser->get_cff_name() == "IRH_DCD_DQS" || parser->get_cff_name() == "IRV_DCD_DQS")) {
-    file >> bit_name >> func_name >> bank_number >> pad_token >> bank_token;
-    const int bit_index = fabgen_get_index_from_string_at_end(bit_name.c_str());
-    const int bit_position = parser->get_bit_address();
-
-    // The block's key: the bank and number of an extra block, else the pad name with "A0"
-    // before its last character.
-    bool have_block = true;
-    if (pad_token == "VSS") {
-      pad_name = bank_token;
-      pad_name += gen_itoa(static_cast<int>(bank_number), 10);
-    } else if (!pad_token.empty()) {
-      pad_name.assign(pad_token, 0, pad_token.size() - 1);
-      pad_name += "A0";
-      pad_name += pad_token.back();
-    } else {
-      pad_name.clear();
-      have_block = false;
-    }
-    uint32_t dqs_index = NO_INDEX;
-    const auto gid_iter = have_block ? m_dqs_padname_gid_map.find(pad_name) : m_dqs_padname_gid_map.end();
-    if (FABGEN3_CHECK(gid_iter != this->m_dqs_padname_gid_map.end(), "gid_iter != this->m_dqs_padname_gid_map.end()")) {
-      const uint32_t gid = gid_iter->second;
-      FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-      const auto iter = m_gid_to_dqs_map.find(gid);
-      if (FABGEN3_CHECK(iter != this->m_gid_to_dqs_map.end(), "iter != this->m_gid_to_dqs_map.end()"))
-        dqs_index = iter->second;
-    }
-
-    ASMDB_ARCH_GROUP_DUMB* plain_group = nullptr;
-    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
-    unsigned mux_bit = 0;
-    const CFF_BIT_ROW* row = cff_bit_row(static_cast<unsigned>(bit_index));
-    if (row == nullptr) {
-      FABGEN3_REPORT("Unknown Bromix DQS Logic CFF bit: " + func_name);
-    } else if (!row->molta_only || molta) {
-      if (row->test == TEST_EQUALS && !equals(func_name, row->literal)) FABGEN3_REPORT(name_test_text(*row));
-      if (row->test == TEST_CONTAINS && !contains(func_name, row->literal)) FABGEN3_REPORT(name_test_text(*row));
-      const int index = row->index == FROM_BIT ? bit_index - row->first : row->index;
-      if (row->group == GROUP_PLAIN) {
-        plain_group = fabgen_find_arch_group_dumb(die, T(row->type), index, B(DQS_LOGIC_BLOCK));
-      } else if (row->group == GROUP_STD) {
-        std_group = fabgen_find_arch_group_std(die, T(row->type), index, B(DQS_LOGIC_BLOCK));
-        mux_bit = static_cast<unsigned>(row->mux_bit == FROM_BIT ? bit_index - row->first : row->mux_bit);
-      }
-    }
-
-    // A line whose block was not found has no instance to write; pads that share a gid can
-    // leave a DQS index beyond the groups' instances.
-    if (dqs_index != NO_INDEX) {
-      if (plain_group != nullptr &&
-          FABGEN3_CHECK(dqs_index < plain_group->get_count(), "dqs_index < arch_group->get_count()"))
-        plain_group->set_bit_value(bit_position, dqs_index);
-      if (std_group != nullptr &&
-          FABGEN3_CHECK(dqs_index < std_group->get_num_instances(), "dqs_index < arch_group->get_num_instances()"))
-        std_group->set_mux_bit_value(bit_position, mux_bit, dqs_index, 0);
-    }
-    more = parser->read_rba_cff_prefix(file);
-  }
-  return more;
+  return fabgen3_read_dqs_logic_cff(file, parser, die, DQS_LOGIC_CFF_TABLE, m_dqs_padname_gid_map, m_gid_to_dqs_map,
+                                    is_molta(), FABGEN3_THIS_FILE);
 }
 
 bool FABGEN3_BROMIX_DQS_LOGIC_BUILDER::read_rba_cff_leveling(FABGEN_RBA_FILE& rba_file,
@@ -966,19 +740,8 @@ unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::get_io_bank_index_from_func_name(
 unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::get_dqs_logic_interface_index(
     FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, const std::string& func_name, bool is_vio) const {
   (void)rba_line_parser;
-  FABGEN3_CHECK(contains(func_name, "DQS1R") || contains(func_name, "DQS2R"),
-                "(strstr(func_name.c_str(), \"DQS1R\") != NULL) || (strstr(func_name.c_str(), \"DQS2R\") != NULL)");
-
-  // "DQS1R" or "DQS2R", the row, "C", the column; a short name yields 0 for what it lacks.
-  std::string::const_iterator str_iter =
-      func_name.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, func_name.size()));
-  int64_t R = gen_atoi(func_name, &str_iter);
-  if (FABGEN3_CHECK(str_iter != func_name.end() && (*str_iter) == 'C', "(*str_iter) == 'C'")) {
-    ++str_iter;
-  } else if (str_iter != func_name.end()) {
-    ++str_iter;
-  }
-  int64_t C = gen_atoi(func_name, &str_iter);
+  int64_t R = 0, C = 0;
+  fabgen3_parse_dqs_logic_name(func_name, &R, &C, FABGEN3_THIS_FILE);
 
   // Mirrored against the extents, in 32-bit two's complement as the address map keys.
   const auto mirror = [](int32_t extent, int64_t n) { return static_cast<uint32_t>(extent - n - 1); };
@@ -1076,32 +839,14 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::write_clkmux(ASMDB_ARCH_GROUP_STD* group,
 
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::write_input_leim_2(ASMDB_ARCH_GROUP_STD* group, unsigned instance,
                                                           int bit_position, unsigned stage2_setting) const {
-  const ASMDB_MUX* second_stage = group->get_mux(instance, 1);
-  if (second_stage == nullptr) return;
-  if (!FABGEN3_CHECK(stage2_setting < second_stage->get_size(), "stage2_setting < second_stage->get_size()")) return;
-  group->set_mux_bit_value(bit_position, stage2_setting, instance, 1);
+  fabgen3_write_leim_2(group, instance, bit_position, stage2_setting, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::write_input_leim_1(ASMDB_ARCH_GROUP_STD* group, unsigned instance,
                                                           int bit_position, unsigned* line_index,
                                                           FABGEN_MUX_INDEX_CACHE* cache) const {
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage =
-      dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 0));
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* second_stage =
-      dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 1));
-  if (first_stage == nullptr || second_stage == nullptr) return;
-  const unsigned s = cache->get_mux_index(line_index);
-  // The setting is a bit of the first-stage mux and the shift of its code.
-  if (!FABGEN3_CHECK(s < std::min(first_stage->get_size(), 32u), "s < min(first_stage->get_size(), 32)")) return;
-  group->set_mux_bit_value(bit_position, s, instance, 0);
-  ASMDB_SIMPLE_MUX* map0 = first_stage->get_mapping_mux();
-  ASMDB_SIMPLE_MUX* map1 = second_stage->get_mapping_mux();
-  for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) {
-    // VCC; a LAB line beyond the map was reported by the reader.
-    if (line_index[i] == NO_INDEX || line_index[i] >= map0->get_size() || line_index[i] >= map1->get_size()) continue;
-    map0->set_bit_value(line_index[i], static_cast<int>(1u << s));
-    map1->set_bit_value(line_index[i], static_cast<int>(1u << i));
-  }
+  fabgen3_write_heterogeneous_leim_1(group, instance, bit_position, line_index, cache->get_mux_index(line_index),
+                                     FABGEN3_THIS_FILE);
 }
 
 unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::dqs_logic_instance(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,

@@ -354,30 +354,6 @@ const FAST_MUX_ROW FAST_MUX_ROWS[] = {{"MIO_INREG_CLK_FAST_MUX\n", 259, -1},
 const unsigned VIO_FAST_MUX_SETTINGS = 10;
 const unsigned FAST_MUX_SETTINGS = 7;
 
-// ---------------------------------------------------------------- sibling interface groups
-
-// The interface interconnect groups that the IO rows also carry but sibling builders own.
-// The DQS-logic builder's build_dqs_logic_interface_archgroups (lines, first-stage size,
-// second-stage size, vertical) is called from here once that builder creates them.
-void build_dqs_logic_interface_groups(FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic_builder, ASMDB_DIE* die,
-                                      unsigned num_lab_lines, unsigned num_first_stage, unsigned num_second_stage,
-                                      bool vertical) {
-  (void)dqs_logic_builder;
-  (void)die;
-  (void)num_lab_lines;
-  (void)num_first_stage;
-  (void)num_second_stage;
-  (void)vertical;
-}
-
-// ---------------------------------------------------------------- readers: the runs they take
-
-const FABGEN3_PREFIX_RUN kCramRuns[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH_LEIM_1", 1},
-                                        {"IV_LEIM_1", 1}, {"IH_LEIM_2", 2}, {"IV_LEIM_2", 2}};
-const FABGEN3_PREFIX_RUN kCffRuns[] = {{"IRH_DCD_CFG", 0}, {"IRV_DCD_CFG", 0}, {"IRH_DCD_DQS", 1}, {"IRV_DCD_DQS", 1},
-                                       {"IOH_CFFCFG", 2},  {"IOV_CFFCFG", 2},  {"IOH_CFFLVD", 3},  {"IOV_CFFLVD", 3},
-                                       {"DDR_CFF_DLL", 4}, {"DDR_CFF_LEV", 5}};
-
 }  // namespace
 
 // ================================================================ index caches
@@ -857,8 +833,9 @@ void FABGEN3_BROMIX_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
     if (FABGEN3_CHECK(n >= 2, "Too few VIO LAB lines for the DLL and DQS logic interface groups"))
       vio_interface_first_stage = n - 2;
     dll_builder->build_dll_interface_archgroups(die, vio_lines, vio_interface_first_stage, second_stage);
-    build_dqs_logic_interface_groups(dqs_logic_builder, die, vio_lines, vio_interface_first_stage, second_stage, true);
-    build_dqs_logic_interface_groups(dqs_logic_builder, die, hior_lines, row_first_stage, second_stage, false);
+    dqs_logic_builder->build_dqs_logic_interface_archgroups(die, vio_lines, vio_interface_first_stage, second_stage,
+                                                            true);
+    dqs_logic_builder->build_dqs_logic_interface_archgroups(die, hior_lines, row_first_stage, second_stage, false);
   }
   // 8. The transceiver interface groups: MOLTA dies with transceivers, but not device 424.
   if (hssi_builder != nullptr && static_cast<int>(m_basic_info->get_device_enum()) != DEVICE_WITHOUT_HSSI_PADS)
@@ -1083,20 +1060,4 @@ void FABGEN3_BROMIX_IO_BUILDER::mark_buffer_group(unsigned pass, ASMDB_ARCH_GROU
         break;
     }
   }
-}
-
-// ================================================================ readers
-
-bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, kCramRuns,
-                                  sizeof kCramRuns / sizeof kCramRuns[0]);
-}
-
-bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kCffRuns,
-                                  sizeof kCffRuns / sizeof kCffRuns[0]);
 }

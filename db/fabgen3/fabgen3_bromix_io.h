@@ -10,8 +10,8 @@
 // programming (3) pads; transceiver pads are only counted. Every pad is also found by name.
 // The construction ends by writing the pad table "d:\tmp\io.dmp" into the working directory.
 //
-// The on-chip termination operations live in fabgen3_bromix_oct.cpp, the configuration-block
-// and bandgap groups in fabgen3_bromix_cb.cpp.
+// The RBA readers live in fabgen3_bromix_io_read.cpp, the on-chip termination operations in
+// fabgen3_bromix_oct.cpp, the configuration-block and bandgap groups in fabgen3_bromix_cb.cpp.
 #ifndef FABGEN3_BROMIX_IO_H
 #define FABGEN3_BROMIX_IO_H
 
@@ -30,6 +30,9 @@ using FABGEN3_IO_INDEX_CACHE_MAP = MEM_UNORDERED_MAP<std::string, FABGEN_MUX_IND
 // The cache stored under `name`, created (tuple size 3, owned by the map) when there is none.
 FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_io_index_cache(const std::string& name,
                                                       FABGEN3_IO_INDEX_CACHE_MAP& index_cache_map);
+// The same for the PLL input lines.
+FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_pll_index_cache(const std::string& name,
+                                                       FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map);
 
 class FABGEN3_BROMIX_IO_BUILDER {
  public:
@@ -134,13 +137,57 @@ class FABGEN3_BROMIX_IO_BUILDER {
   void build_configuration_archgroups(ASMDB_DIE* die);
   void build_bgen_archgroups(ASMDB_DIE* die);
 
-  // ---- readers
+  // ---- readers (fabgen3_bromix_io_read.cpp)
 
-  // "$CRAM" reader (chain protocol): the clock-mux run, then the LEIM_1 run, then the LEIM_2
-  // run, each of horizontal and vertical IO lines.
+  // "$CRAM" reader (chain protocol): the clock-mux run ("IH_CLKMUX", "IV_CLKMUX"), the
+  // first-stage LEIM run ("IH_LEIM_1", "IV_LEIM_1"), the fill-in of every partly populated
+  // LEIM group, then the second-stage LEIM run ("IH_LEIM_2", "IV_LEIM_2"). Each line goes, by
+  // the name of the node it drives, to an IO cell or to the sibling builder that owns the
+  // node. The index caches of the LEIM lines live for one call.
   bool read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // "$CFF" reader (chain protocol): the IO, DQS-logic, DLL and leveling runs, in order.
+  // "$CFF" reader (chain protocol): the DCD configuration run, the DQS-logic reader, the
+  // CFFCFG and CFFLVD runs, the DLL reader, the leveling reader, in this order.
   bool read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+
+  // One bit of an IO cell's input- or output-register clock fast mux (group 259, or 260
+  // index 0 or 1, by "CLKIN", "CLKOUT0", "CLKOUT1" in `destination`): setting 0 for a
+  // "CLKMXIN" source, the source index + 1 for another clock source.
+  void handle_clk_mux_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                              const std::string& source, const std::string& destination,
+                                              unsigned source_index, unsigned io_index,
+                                              ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // One LEIM bit of an IO cell input, by the signal in `signal_name`. A first-stage bit
+  // (`line_index`: the LAB line of each internal node, -1 for none) takes its level-0 setting
+  // from the cache of `cache_key` (of the group's name on a vertical line, whose cells share
+  // one numbering) and records each line's setting and node; a second-stage bit (null) is
+  // setting `setting` of the second stage. Bit n of `faulty_entries` marks node n's line as
+  // one the reader reported: it keys the cache, nothing records it. Block type 0 (no pad)
+  // writes nothing.
+  void handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                          const std::string& signal_name, const unsigned* line_index, unsigned setting,
+                          unsigned io_index, const ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, const unsigned& gid,
+                          FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, const std::string& cache_key,
+                          unsigned faulty_entries = 0);
+
+  // PLL input LEIM lines (reports filed under the PLL builder's source). One bit of the
+  // input group that the signal in `name` selects, at instance `pll_index` of block type 42
+  // or 44; first and second stage as in handle_leim_for_io, the cache keyed by `name`.
+  void handle_pll_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned pll_index,
+                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& name,
+                                 FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, const unsigned* line_indices,
+                                 unsigned setting, unsigned faulty_entries = 0);
+  // After the first-stage lines: checks that every input of every PLL had lines and
+  // completes every PLL input group.
+  void fill_in_half_populated_pll_leim_archgroups(ASMDB_DIE* die, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map);
+
+  // "$CFF" lines of one IO bit: bit name, IO name (its last character is the pad letter) and
+  // port code. `is_vertical`: the line's prefix is the V form.
+  void handle_dcdcfg_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                            const std::string& bit_name, const std::string& io_name, unsigned port_code);
+  void handle_cffcfg_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                            const std::string& bit_name, const std::string& io_name, unsigned port_code);
+  void handle_cfflvd_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                            const std::string& bit_name, const std::string& io_name, unsigned port_code);
   // "$CFF" reader (chain protocol): the on-chip termination lines ("O_CFFOCT").
   bool read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
 
@@ -261,6 +308,9 @@ class FABGEN3_BROMIX_IO_BUILDER {
   bool m_is_molta;
 
  private:
+  // One call of the "$CRAM" reader: its caches, the owner's builders, the line being read.
+  class CRAM_READER;
+
   // The pad of a gid; null when there is none (or no pad list).
   const DEV_PAD* pad_of(unsigned gid) const;
   // Steps of the construction.

@@ -533,47 +533,13 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 // ================================================================ group builders
 
 // Each block's groups come with that block.
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_aux_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_lc_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_10g_corner_groups(ASMDB_DIE* die) { (void)die; }
 
 // ================================================================ quad bit handlers
 
-// Each block's bit names come with that block: until then no handler takes a bit.
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                 const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                 ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                 uint32_t&, bool&, uint32_t) {
-  return false;
-}
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_clkdiv_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                 const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                 ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                 uint32_t&, bool&, uint32_t) {
-  return false;
-}
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                 const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                 ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                 uint32_t&, bool&, uint32_t) {
-  return false;
-}
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_cmu_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&) {
-  return false;
-}
-bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_pll_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                              const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                              ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                              uint32_t&, bool&, uint32_t) {
-  return false;
-}
-
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_pma_side_clkmuxsel(ASMDB_DIE*, uint32_t, const std::string&, int) {}
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_gpllclk_buffers(ASMDB_DIE*, uint32_t, const std::string&, int) {}
+// The interface bits come with the interface tables.
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE*, const std::string&, int, uint32_t) {}
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_bias_ct(ASMDB_DIE*, const std::string&, int, uint32_t,
                                                                ASMDB_ARCH_GROUP_TYPE, ASMDB_ARCH_GROUP_BLOCK_TYPE) {}

@@ -194,6 +194,21 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void filter_out_cmu1_divider_from_cmu_pcs_group(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, bool is_std,
                                                   uint32_t setting, int bit_address);
 
+  // ---------------------------------------------------------------- PMA (fabgen3_molta_hssi_pma)
+
+  // The PMA counts of the die: channels (kind 693), quads (kind 397), CMU channels (the
+  // block-221 gid map) and both per quad (0 without quads).
+  struct PMA_COUNTS {
+    uint32_t channels = 0, quads = 0, cmu_channels = 0, channels_per_quad = 0, cmu_channels_per_quad = 0;
+  };
+  PMA_COUNTS get_pma_counts() const;
+  // The 110 PMA group rows, each logged before its groups.
+  void build_hssi_pma_6g_standard_groups(ASMDB_DIE* die);
+  // Sets the bit on every channel of the block type in the quad, in the IQ TX/RX clock
+  // select group of sub-index -1 (which the rows do not make).
+  void handle_dynamic_iqtxrxclken(ASMDB_DIE* die, uint32_t quad_icd_index, int bit_address, uint32_t index,
+                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
   // ---------------------------------------------------------------- members
 
   GID_MAP m_gid_to_quad_map;

@@ -11,12 +11,15 @@ networks in four clusters of 16 buffers, and one LVDS channel (a receiver and a 
 with a PCLK block at (0, 3). The QCLK network indices are chosen so that the BROMIX index
 renumbering (32-37 <-> 38-43, 44-53 <-> 54-63) keeps every buffer on a row of its own kind.
 
+Lines the bundled example holds already (interface_lines(), which
+tests/data/bromix_io/example_lines.py writes into it): address-map rows that map each clock
+buffer's and the channel's block onto itself; the first- and second-stage lines that complete
+every clock-buffer and SERDES/DPA interface group (36 "HIOR" or 24 "VIO" lines, three a
+first-stage setting) and the clock-mux lines of the two transmitter clock selects.
+
 Added lines:
-- "$TABLES": clock-driver rows of every GCLK buffer and QCLK cluster; address-map rows that
-  map each clock buffer's and the channel's block onto itself.
-- "$CRAM": the first- and second-stage lines that complete every clock-buffer and SERDES/DPA
-  interface group (36 "HIOR" or 24 "VIO" lines, three a first-stage setting), the clock-mux
-  lines of the two transmitter clock selects, and clock-spine lines.
+- "$TABLES": clock-driver rows of every GCLK buffer and QCLK cluster.
+- "$CRAM": clock-spine lines.
 - "$CFF": "IOH_CFFSDEDPA" lines, "IRH_DCD_CFG" lines of the channel's RIO bits, and the
   clock-spine lines (enable modes, inverts, DPA clock mux, selects).
 """
@@ -31,6 +34,8 @@ OUT = os.path.join(HERE, 'bromix_clocks.rba')
 MAX_X, MAX_Y = 19, 11
 HIOR, VIO = 36, 40
 SERDES_AT = (0, 3)
+# A pad of the bundled example for each port code (A0, B0, B1, A1): IO base name and letter.
+RIO_IO_NAMES = ['IO2L', 'IO2L', 'IO2R', 'IO4T']
 
 # GCLK buffers: (x, y, z) -> network index (the edge offset + z: left, bottom, right, top).
 GCLKS = {}
@@ -89,40 +94,17 @@ def leim_group(lines, vertical, x, y, dest, number):
         lines.add(f"{h}_LEIM_2", x, y, f"{number} NODE{node} {dest} 0")
 
 
-def main():
-    if '--device' in sys.argv:
-        for key, instances in device_elements().items():
-            print(f'"{key}": {{ "instances": [')
-            print(',\n'.join('  ' + json.dumps(i, separators=(', ', ': ')) for i in instances))
-            print(']},')
-        return
-
-    addr_rows = []
-    # Driver rows name the buffer by its row and column counted from the top right corner;
-    # the tables come in the order the reader takes them.
-    gclk_tb, qclk, gclk_rl = [], [], []
-    for (x, y, z), net in sorted(GCLKS.items()):
-        top_bottom = y in (0, MAX_Y)
-        row = [str(MAX_Y - y), str(MAX_X - x), 'T3', '0', 'T5', f'GCLK{10 + net}']
-        row += [f'T{t}' for t in range(7, (20 if top_bottom else 22) + 1)]
-        row[19 - 1] = f'GCKDRV{z}'
-        (gclk_tb if top_bottom else gclk_rl).append(f"{'C_GCLK_TB1' if top_bottom else 'C_GCLK_RL1'} {' '.join(row)}")
-    for (x, y), nets in QCLK_CLUSTERS:
-        for z in range(4):
-            row = [str(MAX_Y - y), str(MAX_X - x), 'T3', '0', 'T5', f'QCLK{20 + z}', 'T7', 'T8', f'QCKDRV{z}',
-                   'T10', 'T11', 'T12']
-            qclk.append(f"C_QCLK1 {' '.join(row)}")
-    tables = gclk_tb + qclk + gclk_rl
+def interface_lines():
+    """The lines that complete every clock-buffer and SERDES/DPA interface group, which the
+    bundled example holds (tests/data/bromix_io/example_lines.py writes them there): the
+    address-map rows of their blocks ("$TABLES"), and the IO reader's clock-mux, first-stage
+    and second-stage lines ("$CRAM")."""
     # An address-map row that maps the block at (x, y) onto itself.
+    addr_rows = []
     places = sorted({(x, y) for (x, y, _) in GCLKS} | {loc for loc, _ in QCLK_CLUSTERS} | {SERDES_AT})
     for x, y in places:
         addr_rows.append(f"ADDR_MAP_L {MAX_Y - y} BLK_X{x}Y{y} {MAX_Y - y} {MAX_X - x}")
-
     io = Lines()
-    spine = Lines()
-    spine.address = 200000
-    cff = Lines()
-    cff.address = 300000
     number = 0
     for (x, y, z), net in sorted(GCLKS.items()):
         h = 'VCLKNETWK' if is_vio(x, y) else 'HCLKNETWK'
@@ -139,7 +121,7 @@ def main():
             number += 1
     # The channel's block is named by its row and column counted from 1 at the top right:
     # row 8, column 19 for (0, 3).
-    dpa = "RHIOREG_P1R8C19_IOREG_DPA"
+    dpa = "DPA_R8C19_IOREG_DPA"
     for k in (17, 13, 9, 6, 2, 14, 10, 18, 5, 1, 12, 16, 4, 11, 15, 8, 7):
         leim_group(io, False, *SERDES_AT, f"{dpa}{k}", number)
         number += 1
@@ -147,9 +129,38 @@ def main():
     clkmux.address = 90000
     for k in (2, 1):
         clkmux.add('IH_CLKMUX', *SERDES_AT, f"{dpa}{k} HCLKMXIN{k}")
-    # Of the IO lines, the clock-mux run comes first, then the first and second stages.
-    cram_io = clkmux.out + [l for l in io.out if '_LEIM_1' in l] + [l for l in io.out if '_LEIM_2' in l]
+    return (addr_rows, clkmux.out, [l for l in io.out if '_LEIM_1' in l], [l for l in io.out if '_LEIM_2' in l])
 
+
+
+def main():
+    if '--device' in sys.argv:
+        for key, instances in device_elements().items():
+            print(f'"{key}": {{ "instances": [')
+            print(',\n'.join('  ' + json.dumps(i, separators=(', ', ': ')) for i in instances))
+            print(']},')
+        return
+
+    # Driver rows name the buffer by its row and column counted from the top right corner;
+    # the tables come in the order the reader takes them.
+    gclk_tb, qclk, gclk_rl = [], [], []
+    for (x, y, z), net in sorted(GCLKS.items()):
+        top_bottom = y in (0, MAX_Y)
+        row = [str(MAX_Y - y), str(MAX_X - x), 'T3', '0', 'T5', f'GCLK{10 + net}']
+        row += [f'T{t}' for t in range(7, (20 if top_bottom else 22) + 1)]
+        row[19 - 1] = f'GCKDRV{z}'
+        (gclk_tb if top_bottom else gclk_rl).append(f"{'C_GCLK_TB1' if top_bottom else 'C_GCLK_RL1'} {' '.join(row)}")
+    for (x, y), nets in QCLK_CLUSTERS:
+        for z in range(4):
+            row = [str(MAX_Y - y), str(MAX_X - x), 'T3', '0', 'T5', f'QCLK{20 + z}', 'T7', 'T8', f'QCKDRV{z}',
+                   'T10', 'T11', 'T12']
+            qclk.append(f"C_QCLK1 {' '.join(row)}")
+    tables = gclk_tb + qclk + gclk_rl
+
+    spine = Lines()
+    spine.address = 200000
+    cff = Lines()
+    cff.address = 300000
     spine.add('C_SP_ROWCLK_1', 0, 6, 'ROW0 VCC P10_A0 S1 N1 S2 N2 S3 N3')
     spine.add('C_SP_ROWCLK_1', 0, 6, 'ROW1 GCLK0 N0 S1 N1 S2 N2 S3 N3')
     spine.add('C_SP_ROWCLK_2', 0, 6, 'P10_B0 X')
@@ -170,7 +181,9 @@ def main():
     cff.out = []
     # RIO bits (n, k): the port code is n, the bit name ends in k.
     for n, k in ((0, 36), (3, 15), (1, 36), (2, 1), (0, 105), (3, 104), (0, 104), (0, 33)):
-        cff.add('IRH_DCD_CFG', *SERDES_AT, f"RIO_BIT{k} IOREG_X0Y3 {n}")
+        # The IO name is a pad of the example that has port code n (the IO reader looks it
+        # up); the RIO bit goes by the line's block.
+        cff.add('IRH_DCD_CFG', *SERDES_AT, f"RIO_BIT{k} {RIO_IO_NAMES[n]} {n}")
     cff_dcd = list(cff.out)
     cff.out = []
     for (x, y, z), net in sorted(GCLKS.items()):
@@ -225,17 +238,21 @@ def main():
         lines = body(name)
         if name == '$TABLES':
             first_addr = next(i for i, l in enumerate(lines) if l.startswith('ADDR_MAP'))
-            lines = lines[:first_addr] + tables + lines[first_addr:] + addr_rows
+            lines = lines[:first_addr] + tables + lines[first_addr:]
         elif name == '$CRAM':
-            # In the reader chain's order: after the LAB and MLAB lines, the IO lines; before
-            # the check lines, the clock-spine lines.
-            after_labs = next(i for i, l in enumerate(lines)
-                              if is_row(l) and not l.startswith(('SW_L_', 'SW_ML_')))
+            # In the reader chain's order: before the check lines, the clock-spine lines.
             checks = next(i for i, l in enumerate(lines) if l.startswith('E_CRAMEDCRC'))
-            lines = lines[:after_labs] + cram_io + lines[after_labs:checks] + cram_spine + lines[checks:]
+            lines = lines[:checks] + cram_spine + lines[checks:]
         elif name == '$CFF':
+            # In the reader chain's order: the SERDES lines first, the RIO bits with the IO
+            # reader's DCD lines, the clock-spine lines before the OCT and TSD lines.
             first_row = next(i for i, l in enumerate(lines) if is_row(l))
-            lines = lines[:first_row] + cff_serdes + lines[first_row:] + cff_dcd + cff_spine
+            lines = lines[:first_row] + cff_serdes + lines[first_row:]
+            dcd = [i for i, l in enumerate(lines) if l.startswith(('IRH_DCD_CFG', 'IRV_DCD_CFG', 'SW_P_CFF_'))]
+            lines[dcd[-1] + 1:dcd[-1] + 1] = cff_dcd
+            oct_tsd = [i for i, l in enumerate(lines) if l.startswith(('O_CFFOCT', 'T_CFFADCTSD'))]
+            at = oct_tsd[0] if oct_tsd else len(lines)
+            lines[at:at] = cff_spine
         out.append('')
         out.append(name)
         out += lines

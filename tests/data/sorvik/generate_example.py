@@ -22,7 +22,7 @@ with open(os.path.join(EXAMPLES, "bromix_small.json")) as f:
 device["comment"] = (
     "A tiny SORVIK die: the BROMIX example's two LABs, two MLABs, memory, two DSP blocks, IO pads (clock pads on "
     "the right side, more capability mixes, a transceiver input and output pad), sites and OCT blocks, one LVDS "
-    "PLL, one PCLK, and a transceiver quad in the information tree. Written by "
+    "PLL, one PCLK, two DQS pads and a transceiver quad in the information tree. Written by "
     "tests/data/sorvik/generate_example.py; see README.md."
 )
 device["family"] = 40
@@ -61,10 +61,10 @@ for pad in device["pads"]:
 device["pads"] += [
     {"gid": 5003, "bool": {"8": True, "4": True, "62": True, "114": False, "115": True},
      "string": {"1": "K4", "5": "IO_R3A0", "7": "A0"}},
-    {"gid": 5012, "bool": {"8": True, "1": True, "62": True, "14": True, "10": True, "114": True},
+    {"gid": 5013, "bool": {"8": True, "1": True, "62": True, "14": True, "10": True, "114": True},
      "string": {"1": "A5", "5": "IO_T5A0", "7": "A0"}},
-    {"gid": 5050, "bool": {"65": True}, "string": {"1": "R1", "5": "HSSI_RX0"}},
-    {"gid": 5051, "bool": {"66": True}, "string": {"1": "R2", "5": "HSSI_TX0"}},
+    {"gid": 5060, "bool": {"65": True}, "string": {"1": "R1", "5": "HSSI_RX0"}},
+    {"gid": 5061, "bool": {"66": True}, "string": {"1": "R2", "5": "HSSI_TX0"}},
 ]
 # The transceiver coordinate map: one quad, "L0", icd index 0. RPI rows name it.
 device["dirt"]["children"].append({
@@ -77,6 +77,17 @@ device["dirt"]["children"].append({
         ],
     }],
 })
+
+# DQS logic: a DQS pad on the left side and one on the top side, each with its IO pad element
+# (602) at Z 31 and a DQS IO (163, implementation 432) at Z 1 of the same place.
+DQS_PADS = [
+    (5050, "DQS_LB03", "3", 0, 3),
+    (5051, "DQS_TB04", "1", 6, 11),
+]
+for gid, name, side, x, y in DQS_PADS:
+    device["pads"].append({"gid": gid, "bool": {"8": True, side: True, "24": True}, "string": {"5": name}})
+    elements["602"]["instances"].append({"gid": gid, "x": x, "y": y, "z": 31})
+    elements["163"]["instances"].append({"gid": gid + 100, "x": x, "y": y, "z": 1, "int": {"0": 432}})
 
 with open(os.path.join(EXAMPLES, "sorvik_small.json"), "w") as f:
     json.dump(device, f, indent=2)
@@ -174,7 +185,11 @@ w([
     "# address map: first number, tag, row, column (top/bottom rows, then left/right rows)",
 ])
 w(rows(section("$TABLES"), "ADDR_MAP_T", "ADDR_MAP_B"))
+w(["# the DQS pad on the top side, (6, 11)"])
+w(["ADDR_MAP_T 13 DQST 0 13"])
 w(rows(section("$TABLES"), "ADDR_MAP_R", "ADDR_MAP_L"))
+w(["# the DQS pad on the left side, (0, 3)"])
+w(["ADDR_MAP_L 8 DQSL 8 19"])
 w([
     "# transceiver rows: DPRIO name translations, a dropped test row, an RPI row (RBA name, RPI name)",
     "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_7 RPMA_RESERVED5",
@@ -187,6 +202,27 @@ w([
 ])
 w(lines_starting(cram, "SW_L_"))
 w(lines_starting(cram, "SW_ML_"))
+# The DQS logic inputs of the two DQS pads: every input ("NPOSTAMBLE", "NCORE_IN0" to
+# "NCORE_IN5", "NUPDTEN_CORE") reaches 36 of the 48 HIO LAB lines through 12 first-stage
+# muxes and 24 of the 60 VIO LAB lines through 8, so that each instance has the holes the
+# reader expects (48 - 36 = 12 and 60 / 2 + 6 = 36); then three second-stage lines per input.
+# A DQS destination carries the pad's RBA row and column (R<rows - y - 1>C<cols - x - 1>).
+DQS_INPUTS = ["NPOSTAMBLE"] + ["NCORE_IN%d" % k for k in range(6)] + ["NUPDTEN_CORE"]
+DQS_SIDES = [("IH", 0, 3, "DQS1R8C19", 12), ("IV", 6, 11, "DQS1R0C13", 8)]
+w(["# DQS logic input lines (first stage): mux id, three (LAB line, node) pairs, destination, number"])
+address = 20000
+for row, x, y, head, muxes in DQS_SIDES:
+    for signal in DQS_INPUTS:
+        for m in range(muxes):
+            pairs = " ".join("LAB%d IN%d" % (3 * m + n, n) for n in range(3))
+            w(["%s_LEIM_1 %d %d %d %d 1 %d %d %s %s_%s 0" % (row, x, y, x, y, address, m, pairs, head, signal)])
+            address += 1
+w(["# DQS logic input lines (second stage): mux id, source node, destination, number"])
+for row, x, y, head, muxes in DQS_SIDES:
+    for signal in DQS_INPUTS:
+        for n in range(3):
+            w(["%s_LEIM_2 %d %d %d %d 1 %d 0 IN%d %s_%s 0" % (row, x, y, x, y, address, n, head, signal)])
+            address += 1
 w(lines_starting(cram, "SW_M_"))
 w(lines_starting(cram, "SW_D_"))
 w([
@@ -204,6 +240,12 @@ w([
     "# DPA clock-mux lines (a bit the DPA reader sets nothing for)",
     "C_DPALVDS_MUX 5 0 5 0 0 9100 CR_DPASPARE",
     "C_DPALVDS_MUX 5 11 5 11 0 9101 CR_DPASPARE",
+    "# DQS logic lines: bit, function, number, pad (the name with B0 before its last character,",
+    "# or VSS: the stem in the last token and the number), stem",
+    "IRH_DCD_DQS 0 3 0 3 31 9300 DQSBIT0 RPSTAMBLE 0 DQS_L3 X",
+    "IRH_DCD_DQS 0 3 0 3 31 9301 DQSBIT2 RMUXSEL1 0 DQS_L3 X",
+    "IRV_DCD_DQS 6 11 6 11 31 9302 DQSBIT22 RPDOWN 4 VSS DQS_TB0",
+    "IRV_DCD_DQS 6 11 6 11 31 9303 DQSBIT41 RPSTAMBLE_INV_SEL 4 VSS DQS_TB0",
     "# bandgap trim lines: one token each, nothing to set",
     "BG_TRIM 10 0 10 0 0 9200 T0",
     "BG_TRIM 10 0 10 0 0 9201 T1",

@@ -1,0 +1,182 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_hssi_pma_engine"
+// clang-format off
+#include "fabgen3_common.h"
+#include "fabgen3_hssi_pma_engine.h"
+// clang-format on
+
+#include <cstring>
+
+namespace {
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+
+void fill_codes(const FABGEN3_PMA_CODES& codes, FABGEN3_HSSI_PAIRS::CODE_MAP& map) {
+  for (unsigned setting = 0; setting < codes.listed; ++setting) map[setting] = FABGEN3_HSSI_PAIRS::NO_CODE;
+  for (unsigned i = 0; i < codes.num_codes; ++i) map[codes.codes[i].setting] = codes.codes[i].code;
+}
+
+bool contains(const std::string& name, const char* text) {
+  return text != nullptr && name.find(text) != std::string::npos;
+}
+
+bool any_text(const FABGEN3_PMA_RULE& rule, const std::string& name, bool equal) {
+  for (const char* text : rule.texts)
+    if (text != nullptr && (equal ? name == text : contains(name, text))) return true;
+  return false;
+}
+
+bool takes(const FABGEN3_PMA_RULE& rule, const std::string& name, uint32_t pass) {
+  const bool on_pass = rule.pass == FABGEN3_PMA_ANY_PASS || static_cast<uint32_t>(rule.pass) == pass;
+  switch (rule.test) {
+    case PMA_CONTAINS:
+      return on_pass && any_text(rule, name, false);
+    case PMA_EQUALS:
+      return on_pass && any_text(rule, name, true);
+    case PMA_CONTAINS_SECOND_ONE_LONGER:
+      return on_pass && (contains(name, rule.texts[0]) ||
+                         (contains(name, rule.texts[1]) && name.size() == std::strlen(rule.texts[1]) + 1));
+    case PMA_CONTAINS_SECOND_ON_PASS:
+      return contains(name, rule.texts[0]) || (on_pass && contains(name, rule.texts[1]));
+  }
+  return false;
+}
+
+void find(const FABGEN3_PMA_GROUP& group, const FABGEN3_PMA_CALL& call, const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die,
+          FABGEN3_PMA_BIT& bit) {
+  if (group.kind == PMA_NO_GROUP) return;
+  const int block = group.block == FABGEN3_PMA_BLOCK_RULE ? call.block : group.block;
+  ASMDB_ARCH_GROUP_BASE* found = pairs.find(die, T(group.type), group.sub, B(block), call.local);
+  if (found == nullptr) return;
+  switch (group.kind) {
+    case PMA_STD_GROUP:
+      bit.std_group = found->cast_to_std();
+      break;
+    case PMA_DUMB_GROUP:
+      bit.dumb = found->cast_to_dumb();
+      break;
+    case PMA_STLMAP_GROUP:
+      bit.stlmap = found->cast_to_stlmap();
+      break;
+    case PMA_NO_GROUP:
+      break;
+  }
+}
+
+}  // namespace
+
+void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, const FABGEN3_PMA_ROW* rows,
+                            std::size_t num_rows, const unsigned* counts, const char* path) {
+  FABGEN3_HSSI_PAIRS::CODE_MAP aux_map;
+  const char* logged = nullptr;
+  for (std::size_t r = 0; r < num_rows; ++r) {
+    const FABGEN3_PMA_ROW& row = rows[r];
+    if (logged == nullptr || std::strcmp(logged, row.name) != 0) {
+      CERR << std::string(row.name) + "\n";
+      logged = row.name;
+    }
+    const bool mapped = row.kind == PMA_MAPPED || row.kind == PMA_STLMAPPED;
+    if (mapped) fill_codes(row.codes, aux_map);
+    for (const FABGEN3_PMA_BLOCK& block : row.blocks) {
+      if (block.block_type == 0) break;
+      const unsigned global_count = counts[block.global_count];
+      const unsigned local_count = counts[block.local_count];
+      for (int sub = row.first_sub; sub <= row.last_sub; ++sub) {
+        switch (row.kind) {
+          case PMA_ENCODED:
+            pairs.build_typical_encoded_mux(die, T(row.type), global_count, local_count, sub, B(block.block_type),
+                                            row.arg);
+            break;
+          case PMA_DUMB:
+            pairs.build_dumb(die, T(row.type), global_count, local_count, row.arg != 0, sub, B(block.block_type));
+            break;
+          case PMA_MAPPED:
+            pairs.build_typical_mapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
+                                       row.bits, aux_map);
+            break;
+          case PMA_STLMAPPED:
+            pairs.build_typical_stlmapped(die, T(row.type), global_count, local_count, sub, B(block.block_type),
+                                          row.arg, aux_map);
+            break;
+        }
+      }
+    }
+    if (row.default_value != FABGEN3_PMA_NO_DEFAULT)
+      for (int block : row.default_blocks) {
+        if (block == 0) break;
+        pairs.set_default_for_pair(die, T(row.type), row.first_sub, B(block), static_cast<unsigned>(row.default_value));
+      }
+    if (mapped) {
+      aux_map.clear();
+      FABGEN3_CHECK_AT(path, aux_map.size() == 0, "aux_map.size() == 0");
+    }
+  }
+}
+
+bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
+                             ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
+                             FABGEN3_PMA_BIT& bit, bool& repeat) {
+  const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+  for (std::size_t r = 0; r < num_rules; ++r) {
+    const FABGEN3_PMA_RULE& rule = rules[r];
+    if (!takes(rule, name, call.pass)) continue;
+    bit = FABGEN3_PMA_BIT();
+    bit.index = n;
+    const bool in_range = rule.range.high == 0 || (n >= rule.range.low && n < rule.range.high);
+    if (!in_range) FABGEN3_REPORT_AT(path, rule.range.text);
+    if (rule.require == PMA_REQUIRE_BLOCK)
+      FABGEN3_CHECK_AT(path, call.block == rule.required[0] || call.block == rule.required[1], rule.require_text);
+    else if (rule.require == PMA_REQUIRE_CHANNEL)
+      FABGEN3_CHECK_AT(path, call.channel == rule.required[0], rule.require_text);
+    if (!in_range) return true;
+
+    uint32_t index = n;
+    switch (rule.op) {
+      case PMA_INDEX_KEEP:
+        break;
+      case PMA_INDEX_SET:
+        index = rule.operand;
+        break;
+      case PMA_INDEX_ADD:
+        index = n + rule.operand;
+        break;
+      case PMA_INDEX_SUB:
+        // Only behind a range check that keeps it from wrapping.
+        index = n - rule.operand;
+        break;
+    }
+    const bool upper = rule.upper != 0 && index >= rule.upper;
+    const FABGEN3_PMA_GROUP& group = upper ? rule.upper_group : rule.group;
+    if (upper) index -= rule.upper_minus;
+    bit.index = index;
+
+    switch (rule.repeat) {
+      case PMA_REPEAT_KEEP:
+        break;
+      case PMA_REPEAT_TRUE:
+        repeat = true;
+        break;
+      case PMA_REPEAT_FALSE:
+        repeat = false;
+        break;
+      case PMA_REPEAT_IF_SECOND:
+        if (contains(name, rule.texts[1])) repeat = true;
+        break;
+      case PMA_REPEAT_IF_SECOND_ELSE_FALSE:
+        repeat = contains(name, rule.texts[1]);
+        break;
+      case PMA_REPEAT_IF_CMU_CHANNEL_0:
+        if (call.cmu && call.channel == 0) repeat = true;
+        break;
+      case PMA_REPEAT_IF_CMU_ELSE_FALSE:
+        repeat = call.cmu;
+        break;
+      case PMA_REPEAT_IF_UPPER_ELSE_FALSE:
+        repeat = upper;
+        break;
+    }
+    find(group, call, pairs, die, bit);
+    return true;
+  }
+  return false;
+}
