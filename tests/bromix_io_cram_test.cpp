@@ -759,6 +759,48 @@ TEST_F(BromixIoCramTest, TheTransceiverFillInRunsOnlyWithTransceivers) {
   EXPECT_EQ(count_reports_of("Unified Builder Missing"), 0);
 }
 
+// DPA lines ask the MOLTA owner for their SERDES/DPA channel, through the owner's own address
+// map: the owner reports a DPA name whose block that map lacks, and nothing when it holds it.
+TEST_F(BromixIoCramTest, DpaLinesTakeTheirChannelFromTheMoltaOwnersAddressMap) {
+  const std::string no_block = "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)";
+  const std::string no_channel = "gid != DEV_ILLEGAL_GLOBAL_ID";
+  struct CASE {
+    const char* name;
+    bool mapped;
+    std::string lines;
+    std::vector<std::string> owner_reports;
+  };
+  const CASE cases[] = {
+      {"clock mux, block not mapped",
+       false,
+       rba_line("IH_CLKMUX", 0, 0, 2, 3, 4321, "IOREG_DPAR4C3_1 HCLKMXIN0"),
+       {no_block, no_channel, no_channel}},
+      {"clock mux, block mapped", true, rba_line("IH_CLKMUX", 0, 0, 2, 3, 4321, "IOREG_DPAR4C3_1 HCLKMXIN0"), {}},
+      {"LEIM, block not mapped",
+       false,
+       leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG13", 4321, 0, 0, 0, 2, 3),
+       {no_block, no_channel, no_channel}},
+      {"LEIM, block mapped", true, leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG13", 4321, 0, 0, 0, 2, 3), {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MOLTA_RIG rig(false);
+    FABGEN3_BROMIX_ADDRESS_MAP* map = rig.owner->m_addr_map;
+    const uint32_t max_x = static_cast<uint32_t>(map->get_max_x());
+    const uint32_t max_y = static_cast<uint32_t>(map->get_max_y());
+    // The block of "R4C3" (row 4, column 3 counted from 1) holds the SERDES channel at (5, 5).
+    if (c.mapped) map->store(max_x - 16, max_y - 7, "T", max_x - 5, max_y - 5);
+    rig.read(c.lines);
+    std::vector<std::string> owner_reports;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      if (r.path == "db/fabgen3/fabgen3_molta") owner_reports.push_back(r.text);
+    EXPECT_EQ(owner_reports, c.owner_reports);
+    EXPECT_EQ(count_reports_of("Unified Builder Missing"), 0);
+    // The IO cell's input is written either way.
+    EXPECT_FALSE(places_of(*rig.base.die, 4321).empty());
+  }
+}
+
 TEST_F(BromixIoCramTest, ALogicBlockOnlyMoltaDieHasNoIoGroupsToFillOrWrite) {
   // The MOLTA family builder makes no IO group (nor PLL group) when the device asks for the
   // logic-array block alone; the reader runs all the same.
