@@ -15,7 +15,8 @@ example's device and lines, changed where the MOLTA family builder differs:
 - "$BLOCKS": a dropped "HSSI_PCIE_HIP" row before the PLL rows and an "HSSICFF" row last;
 - "$TABLES": a row of every MOLTA table, in order, instead of the BROMIX tables; the
   address-map rows are the BROMIX example's;
-- "$CRAM": row-clock lines after the check lines, which the family reader skips;
+- "$CRAM": row-clock lines after the check lines, which the family reader skips (the BROMIX
+  IO lines stay as they are: the same IO readers serve the MOLTA family builder);
 - "$CFF": transceiver clock-mux lines right after the PLL lines;
 - "$DPRIO": "QUAD" lines whose RESERVED names are dropped, then "HIP" lines.
 Run it from anywhere after the BROMIX example changes: python3 generate_example.py
