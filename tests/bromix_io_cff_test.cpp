@@ -116,6 +116,39 @@ TEST_F(BromixIoCffTest, TheLineKindsAreReadOnceEachInTheirOrder) {
   }
 }
 
+// Under the MOLTA family builder the DQS-logic, DLL and leveling lines go to its own builders,
+// at the same places among the IO lines.
+TEST_F(BromixIoCffTest, AMoltaOwnerReadsTheNestedLinesWithItsOwnBuilders) {
+  const std::string dcd = cff("IRH_DCD_CFG", "RD0 IO1L 0", 1);
+  const std::string dqs = cff("IRH_DCD_DQS", "X Y 0", 2);
+  const std::string cfg = cff("IOH_CFFCFG", "RPCI IO1L 0", 3);
+  const std::string dll = cff("DDR_CFF_DLL", "X", 4);
+  const std::string lev = cff("DDR_CFF_LEV", "X", 5);
+  const std::string clock = cff("C_H_CLKMUX", "X", 6);
+  struct CASE {
+    const char* name;
+    std::string lines;
+    bool result;
+    std::string next_prefix;
+  };
+  const CASE cases[] = {
+      {"every kind", dcd + dqs + cfg + dll + lev + clock, true, "C_H_CLKMUX"},
+      {"the section ends with leveling lines", cfg + dll + lev, false, ""},
+      {"a nested reader's turn has passed", cfg + dqs, true, "IRH_DCD_DQS"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MOLTA_CFF_RIG rig;
+    ASSERT_NE(rig.owner->m_dll_builder, nullptr);
+    ASSERT_NE(rig.owner->m_dqs_logic_builder, nullptr);
+    EXPECT_EQ(rig.read(c.lines), c.result);
+    if (c.result) {
+      EXPECT_EQ(rig.parser->get_cff_name(), c.next_prefix);
+    }
+    EXPECT_EQ(count_reports_of("Unified Builder Missing"), 0);
+  }
+}
+
 TEST_F(BromixIoCffTest, WithoutAFamilyBuilderTheNestedReadersAreLeftOut) {
   BARE bare;
   bare.pad({5000, "IO1A0L", {8, 3}, {}, {{7, "A0"}}});

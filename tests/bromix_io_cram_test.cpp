@@ -70,12 +70,19 @@ struct MOLTA_RIG {
   std::unique_ptr<FABGEN3_BROMIX_IO_BUILDER> io;
   std::unique_ptr<FABGEN_RBA_FILE> file;
   std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
+  FABGEN3_MOLTA_HSSI_BUILDER* own_hssi = nullptr;
+  bool own_has_hssi = false;
 
   explicit MOLTA_RIG(bool transceivers) {
     FABGEN_DEVICE& device = base.family.device;
     owner = std::make_unique<FABGEN3_MOLTA_UNIFIED_BUILDER>(&device.basic_info, &device.die_info, &device.pad_info,
                                                             device.dirt);
+    // The spy stands in for the owner's own transceiver builder while the rig lives; the
+    // owner gets its own back (and deletes it) when the rig goes.
+    own_hssi = owner->m_hssi_builder;
+    own_has_hssi = owner->m_has_hssi;
     owner->m_has_hssi = transceivers;
+    owner->m_hssi_builder = nullptr;
     if (transceivers) {
       hssi = std::make_unique<SPY_HSSI>(&device.basic_info, &device.die_info);
       owner->m_hssi_builder = hssi.get();
@@ -85,6 +92,12 @@ struct MOLTA_RIG {
                                                      base.family.builder->m_addr_map, owner.get());
     MSG_INTERNAL_ERROR::clear_reports();
   }
+  ~MOLTA_RIG() {
+    owner->m_hssi_builder = own_hssi;
+    owner->m_has_hssi = own_has_hssi;
+  }
+  MOLTA_RIG(const MOLTA_RIG&) = delete;
+  MOLTA_RIG& operator=(const MOLTA_RIG&) = delete;
   bool read(const std::string& lines) {
     FABGEN_DEVICE& device = base.family.device;
     file = rba_text("$CRAM\n" + lines);
@@ -744,6 +757,48 @@ TEST_F(BromixIoCramTest, TheTransceiverFillInRunsOnlyWithTransceivers) {
   EXPECT_EQ(with.hssi->tables, 1);
   // A MOLTA owner is an owner: nothing is missing.
   EXPECT_EQ(count_reports_of("Unified Builder Missing"), 0);
+}
+
+// DPA lines ask the MOLTA owner for their SERDES/DPA channel, through the owner's own address
+// map: the owner reports a DPA name whose block that map lacks, and nothing when it holds it.
+TEST_F(BromixIoCramTest, DpaLinesTakeTheirChannelFromTheMoltaOwnersAddressMap) {
+  const std::string no_block = "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)";
+  const std::string no_channel = "gid != DEV_ILLEGAL_GLOBAL_ID";
+  struct CASE {
+    const char* name;
+    bool mapped;
+    std::string lines;
+    std::vector<std::string> owner_reports;
+  };
+  const CASE cases[] = {
+      {"clock mux, block not mapped",
+       false,
+       rba_line("IH_CLKMUX", 0, 0, 2, 3, 4321, "IOREG_DPAR4C3_1 HCLKMXIN0"),
+       {no_block, no_channel, no_channel}},
+      {"clock mux, block mapped", true, rba_line("IH_CLKMUX", 0, 0, 2, 3, 4321, "IOREG_DPAR4C3_1 HCLKMXIN0"), {}},
+      {"LEIM, block not mapped",
+       false,
+       leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG13", 4321, 0, 0, 0, 2, 3),
+       {no_block, no_channel, no_channel}},
+      {"LEIM, block mapped", true, leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG13", 4321, 0, 0, 0, 2, 3), {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MOLTA_RIG rig(false);
+    FABGEN3_BROMIX_ADDRESS_MAP* map = rig.owner->m_addr_map;
+    const uint32_t max_x = static_cast<uint32_t>(map->get_max_x());
+    const uint32_t max_y = static_cast<uint32_t>(map->get_max_y());
+    // The block of "R4C3" (row 4, column 3 counted from 1) holds the SERDES channel at (5, 5).
+    if (c.mapped) map->store(max_x - 16, max_y - 7, "T", max_x - 5, max_y - 5);
+    rig.read(c.lines);
+    std::vector<std::string> owner_reports;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      if (r.path == "db/fabgen3/fabgen3_molta") owner_reports.push_back(r.text);
+    EXPECT_EQ(owner_reports, c.owner_reports);
+    EXPECT_EQ(count_reports_of("Unified Builder Missing"), 0);
+    // The IO cell's input is written either way.
+    EXPECT_FALSE(places_of(*rig.base.die, 4321).empty());
+  }
 }
 
 TEST_F(BromixIoCramTest, ALogicBlockOnlyMoltaDieHasNoIoGroupsToFillOrWrite) {

@@ -35,6 +35,8 @@ const std::string EXAMPLE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/veska_sm
 const std::string EXAMPLE_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/veska_small.rba";
 const std::string NIXOR_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/nixor_small.json";
 const std::string NIXOR_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/nixor_small.rba";
+const std::string MOLTA_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.json";
+const std::string MOLTA_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.rba";
 
 struct RUN {
   int status = -1;  // exit status; -1 when the tool did not exit normally
@@ -260,6 +262,24 @@ TEST_F(FabgenHostToolTest, BromixExampleRunsClean) {
   EXPECT_NE(std::find(types.begin(), types.end(), 44), types.end());
 }
 
+// The MOLTA example: a die with transceivers read to the end ("$DPRIO" included) with no
+// report but the CMU test-in count, with the transceiver CFF block description beside the
+// BROMIX ones.
+TEST_F(FabgenHostToolTest, MoltaExampleRunsClean) {
+  const RUN run = run_tool({"--device", MOLTA_DEVICE, "--rba", MOLTA_RBA, "--out", m_out, "--quiet"});
+  // The one report of the example: the CMU test-in count, whose groups come with the
+  // transceiver interface groups (not built yet).
+  ASSERT_EQ(run.status, 1) << describe(run);
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  ASSERT_EQ(die.at("reports").size(), 1u) << describe(run);
+  EXPECT_EQ(die.at("reports")[0].at("text"), "num_indexes*2 == (int)(num_not_set + m_hssi_clk2leim_map.size() )");
+  std::vector<int> types;
+  for (const nlohmann::json& b : die.at("blocks")) types.push_back(b.at("type").get<int>());
+  EXPECT_EQ(types, (std::vector<int>{17, 19, 38, 39, 40, 44, 42, 228}));
+  const nlohmann::json& log = die.at("log");
+  EXPECT_NE(std::find(log.begin(), log.end(), "Reading DPRIO"), log.end());
+}
+
 // The example device with the RBA file that adds its clock network and LVDS channel.
 TEST_F(FabgenHostToolTest, BromixClockNetworkRunsClean) {
   const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.json";
@@ -296,7 +316,8 @@ TEST_F(FabgenHostExampleTest, ExampleRunIsLeakFreeUnderTheSanitizer) {
   const std::string saved = had_options ? given : "";
   // The last setting wins: the leak checker is on whatever the caller gave.
   setenv("ASAN_OPTIONS", ((saved.empty() ? "" : saved + ":") + "detect_leaks=1").c_str(), 1);
-  const std::pair<std::string, std::string> examples[] = {{EXAMPLE_DEVICE, EXAMPLE_RBA}, {NIXOR_DEVICE, NIXOR_RBA}};
+  const std::pair<std::string, std::string> examples[] = {
+      {EXAMPLE_DEVICE, EXAMPLE_RBA}, {NIXOR_DEVICE, NIXOR_RBA}, {MOLTA_DEVICE, MOLTA_RBA}};
   for (const auto& example : examples) {
     SCOPED_TRACE(example.first);
     const RUN run = run_tool({"--device", example.first, "--rba", example.second, "--out", m_out, "--quiet"});

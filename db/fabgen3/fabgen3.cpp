@@ -6,6 +6,7 @@
 
 #include "fabgen3.h"
 #include "fabgen3_bromix.h"
+#include "fabgen3_molta.h"
 #include "fabgen3_nixor.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_veska.h"
@@ -33,7 +34,7 @@ extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_B
   switch (family) {
     case 7:
     case 47:
-      return fabgen3_family_not_built("MOLTA");
+      return FABGEN3_NEW(FABGEN3_MOLTA_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 12:
     case 14:
       return FABGEN3_NEW(FABGEN3_VESKA_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);

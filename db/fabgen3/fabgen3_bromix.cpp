@@ -20,6 +20,7 @@
 #include "fabgen3_bromix_option_reg.h"
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_serdes_dpa.h"
+#include "fabgen3_bromix_steps.h"
 #include "fabgen3_bromix_tsd.h"
 #include "fabgen3_veska.h"
 
@@ -463,7 +464,8 @@ bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_W
   for (unsigned k = 0; k < num_runs; ++k) {
     const FABGEN3_BLOCK_RUN& run = runs[k];
     // Looked up whether or not the run has rows; null in logic-block-only mode.
-    ASMDB_BLOCK_INFO* const info = run.use == FABGEN3_BLOCK_ROW_RECORDED || run.use == FABGEN3_BLOCK_ROW_CFF_DATA
+    ASMDB_BLOCK_INFO* const info = run.use == FABGEN3_BLOCK_ROW_RECORDED || run.use == FABGEN3_BLOCK_ROW_CFF_DATA ||
+                                           run.use == FABGEN3_BLOCK_ROW_CFF_BLOCK
                                        ? die->get_block_info(block_type(run.block_type))
                                        : nullptr;
     bool first = true;  // data type 2 still to come from this run
@@ -492,6 +494,19 @@ bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_W
           info->add_block_data(data_type(3), parser->get_block_value(5), 0u);
           info->add_block_data(data_type(8), parser->get_block_value(6), 0u);
           break;
+        case FABGEN3_BLOCK_ROW_CFF_BLOCK: {
+          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
+          const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(run.element);
+          const int index =
+              run.z < 0 ? parser->calculate_block_index(element) : parser->calculate_block_index(element, run.z);
+          if (info == nullptr || index == -1 || !fits_data_type(info, 3, static_cast<unsigned>(index), report_path))
+            break;
+          info->add_block_data(data_type(3), parser->get_block_value(5), static_cast<unsigned>(index));
+          if (first && fits_data_type(info, 8, 0, report_path))
+            info->add_block_data(data_type(8), parser->get_block_value(6), 0u);
+          first = false;
+          break;
+        }
         case FABGEN3_BLOCK_ROW_DROPPED:
           break;
       }
@@ -499,6 +514,15 @@ bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_W
     }
   }
   return more;
+}
+
+bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
+                                 const char* section, const char* label, const char* report_path) {
+  if (parser.get_section_name() != section || file.get_end_flag()) return false;
+  CERR << label << parser.get_prefix() << std::endl;
+  CERR << "RBA line: " << parser.get_line_number() << std::endl;
+  FABGEN3_REPORT_AT(report_path, "the RBA file has not been completely processed");
+  return true;
 }
 
 // ================================================================ "$TABLES" rows
@@ -529,9 +553,10 @@ const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS] = {
 
 bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, const FABGEN3_TABLE_RUN* runs,
                              unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
-                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN3_NAME_PAIR_HANDLER& on_name_pair) {
+                             FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN3_NAME_PAIR_HANDLER& on_name_pair,
+                             const FABGEN3_EXTRA_TOKENS_RULE& has_extra_tokens) {
   // Kept across rows so that a row reads its tokens without allocating.
-  std::string token, input_name, driver_name, tag, name_1, name_2;
+  std::string token, input_name, driver_name, tag, name_1, name_2, probe;
   bool more = parser->read_rba_table_prefix(file);
   for (unsigned k = 0; k < num_runs; ++k) {
     const FABGEN3_TABLE_RUN& run = runs[k];
@@ -550,13 +575,16 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
             const bool marked_place = t == run.driver_token || (run.driver_step != 0 && t > run.driver_token &&
                                                                 (t - run.driver_token) % run.driver_step == 0);
             if (!marked_place) {
-              file >> token;
+              file >> (t == run.probe_token ? probe : token);
               continue;
             }
             file >> driver_name;
             if (std::strstr(driver_name.c_str(), run.driver_marker) != nullptr)
               on_corein(max_x - rba_col, max_y - rba_row, input_name, block_type(run.block_type), driver_name);
           }
+          // Asked afresh for every row, once its tabled tokens are read.
+          if (run.extra_tokens > 0 && has_extra_tokens && has_extra_tokens(rba_row, rba_col, probe))
+            for (unsigned t = 0; t < run.extra_tokens; ++t) file >> token;
           break;
         }
         case FABGEN3_TABLE_ROW_ADDR_MAP_TB:
@@ -581,67 +609,79 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
   return more;
 }
 
-// ================================================================ family builder
+// ================================================================ shared build steps
 
-namespace {
-
-// A block builder without a constructor of its own: created, then its first three fields
-// filled in.
-template <class RECORD>
-RECORD* new_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
-  RECORD* record = FABGEN3_NEW(RECORD);
-  record->m_basic_info = basic_info;
-  record->m_die_info = die_info;
-  record->m_dirt = dirt;
-  return record;
+void fabgen3_load_bromix_die_data(DEV_DIE_INFO* die_info, const char* report_path) {
+  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_PLACE),
+                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
+  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE),
+                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
+  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
+                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
 }
 
-}  // namespace
+void fabgen3_release_bromix_die_data(DEV_DIE_INFO* die_info) {
+  die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
+  die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
+  die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
+}
+
+ASMDB_BLOCK_INFO* fabgen3_add_bromix_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
+                                                       DEV_DIE_INFO* die_info, uint32_t count, int type, int element,
+                                                       const char* report_path) {
+  const DEV_ELEMENT_DESC* elem_desc = basic_info->get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(element));
+  // Without the element the block has no instances.
+  const unsigned num_instances = FABGEN3_CHECK_AT(report_path, elem_desc != nullptr, "elem_desc != NULL")
+                                     ? die_info->get_num_instances(elem_desc)
+                                     : 0;
+  ASMDB_BLOCK_INFO* info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(type), count);
+  info->initialize_data_type(data_type(1), num_instances);
+  info->initialize_data_type(data_type(2), 1);
+  die->add_block_info(info);
+  return info;
+}
+
+void fabgen3_add_bromix_pll_block_descriptions(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                               ASMDB_BLOCK_INFO** general_info, ASMDB_BLOCK_INFO** lvds_info,
+                                               const char* report_path) {
+  // The PLL census: general PLLs are kind 27, LVDS PLLs kind 31.
+  const DEV_ELEMENT_DESC* elem_desc = basic_info->get_element_by_enum(kElementPll);
+  const unsigned num_plls = FABGEN3_CHECK_AT(report_path, elem_desc != nullptr, "elem_desc != NULL")
+                                ? die_info->get_num_instances(elem_desc)
+                                : 0;
+  unsigned num_general = 0, num_lvds = 0;
+  for (unsigned i = 0; i < num_plls; ++i) {
+    const uint32_t gid = die_info->get_gid_of_instance(elem_desc, i);
+    FABGEN3_CHECK_AT(report_path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    const int kind = die_info->get_kind_of_gid(gid, 0);
+    if (kind == kKindGeneralPll)
+      ++num_general;
+    else if (kind == kKindLvdsPll)
+      ++num_lvds;
+    else
+      FABGEN3_REPORT_AT(report_path, "Unknow PLL type");
+  }
+  *general_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockGeneralPll), 0u);
+  (*general_info)->initialize_data_type(data_type(3), num_general);
+  (*general_info)->initialize_data_type(data_type(8), 1);
+  die->add_block_info(*general_info);
+  *lvds_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockLvdsPll), 0u);
+  (*lvds_info)->initialize_data_type(data_type(3), num_lvds);
+  (*lvds_info)->initialize_data_type(data_type(8), 1);
+  die->add_block_info(*lvds_info);
+}
+
+// ================================================================ family builder
 
 FABGEN3_BROMIX_UNIFIED_BUILDER::FABGEN3_BROMIX_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                                const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
     : FABGEN_UNIFIED_BUILDER(dirt) {
-  m_int_data_7 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7)));
-  m_int_data_8 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(8)));
-  m_int_data_7_times_8 = m_int_data_7 * m_int_data_8;
-  m_int_data_9 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(9)));
-  m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
-  m_basic_info = basic_info;
-  m_die_info = die_info;
+  fabgen3_begin_bromix_family_builder(*this, basic_info, die_info, FABGEN3_THIS_FILE);
 
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
-                "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
-
-  ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
   // A constructor that throws leaves no destructor to run: give back what was created and
   // loaded so far before the exception goes on.
   try {
-    m_rba_coord_map = FABGEN3_NEW(FABGEN3_BROMIX_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
-    m_addr_map = FABGEN3_NEW(FABGEN3_BROMIX_ADDRESS_MAP, m_basic_info, m_die_info, m_dirt);
-    m_lab_builder = FABGEN3_NEW(FABGEN3_BROMIX_LAB_BUILDER, m_basic_info, m_die_info, dirt_inner);
-
-    m_meab_builder = new_record<FABGEN3_BROMIX_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mram_builder = new_record<FABGEN3_BROMIX_MRAM_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mac_builder = new_record<FABGEN3_BROMIX_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_option_reg_builder = new_record<FABGEN3_BROMIX_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    // The BROMIX PLL operations never ask for their owner.
-    m_pll_builder = new_record<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_pll_builder->m_unified_builder = nullptr;
-    m_dll_builder = new_record<FABGEN3_BROMIX_DLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_dll_builder->m_addr_map = m_addr_map;
-    m_dqs_logic_builder =
-        FABGEN3_NEW(FABGEN3_BROMIX_DQS_LOGIC_BUILDER, m_basic_info, m_die_info, pad_info, m_dirt, m_addr_map);
-
-    m_tsd_builder = new_record<FABGEN3_BROMIX_TSD_BUILDER>(m_basic_info, m_die_info, m_dirt);
-
-    m_clocks_builder = FABGEN3_NEW(FABGEN3_BROMIX_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this);
-    m_serdes_dpa_builder =
-        FABGEN3_NEW(FABGEN3_BROMIX_SERDES_DPA_BUILDER, m_basic_info, m_die_info, m_dirt, m_addr_map, m_rba_coord_map);
-    // Last: every member it may look at is set by now.
-    m_io_builder = FABGEN3_NEW(FABGEN3_BROMIX_IO_BUILDER, m_basic_info, m_die_info, pad_info, dirt_inner,
-                               m_rba_coord_map, m_addr_map, this);
+    fabgen3_create_bromix_members(*this, pad_info, m_dirt, FABGEN3_THIS_FILE);
   } catch (...) {
     release_die_data();
     delete_owned_objects();
@@ -654,11 +694,7 @@ FABGEN3_BROMIX_UNIFIED_BUILDER::~FABGEN3_BROMIX_UNIFIED_BUILDER() {
   delete_owned_objects();
 }
 
-void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() {
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
-}
+void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() { fabgen3_release_bromix_die_data(m_die_info); }
 
 namespace {
 template <class T>
@@ -686,18 +722,6 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::delete_owned_objects() {
   release(m_addr_map);
 }
 
-ASMDB_BLOCK_INFO* FABGEN3_BROMIX_UNIFIED_BUILDER::add_block_description(ASMDB_DIE* die, int type, int element) {
-  const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(element));
-  // Without the element the block has no instances.
-  const unsigned num_instances =
-      FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
-  ASMDB_BLOCK_INFO* info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(type), m_int_data_8);
-  info->initialize_data_type(data_type(1), num_instances);
-  info->initialize_data_type(data_type(2), 1);
-  die->add_block_info(info);
-  return info;
-}
-
 ASMDB_DIE* FABGEN3_BROMIX_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
   (void)basic_info;  // the die follows the information given at construction
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7_times_8, false, m_int_data_9, 0u, m_int_data_11);
@@ -705,43 +729,7 @@ ASMDB_DIE* FABGEN3_BROMIX_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
   // with everything already added to it.
   try {
     m_lab_builder->build_asmdb_for_lab_and_mlab(die, m_int_data_8);
-    m_io_builder->build_io_groups(die);
-    m_meab_builder->build_meab_groups(die, add_block_description(die, kBlockMeab, kElementMeab));
-    m_mram_builder->build_mram_groups(die, add_block_description(die, kBlockMram, kElementMram));
-    m_mac_builder->build_mac_groups(die, add_block_description(die, kBlockMac, kElementMac));
-
-    // The PLL census: general PLLs are kind 27, LVDS PLLs kind 31.
-    const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(kElementPll);
-    const unsigned num_plls =
-        FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
-    unsigned num_general = 0, num_lvds = 0;
-    for (unsigned i = 0; i < num_plls; ++i) {
-      const uint32_t gid = m_die_info->get_gid_of_instance(elem_desc, i);
-      FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-      const int kind = m_die_info->get_kind_of_gid(gid, 0);
-      if (kind == kKindGeneralPll)
-        ++num_general;
-      else if (kind == kKindLvdsPll)
-        ++num_lvds;
-      else
-        FABGEN3_REPORT("Unknow PLL type");
-    }
-    ASMDB_BLOCK_INFO* const general_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockGeneralPll), 0u);
-    general_info->initialize_data_type(data_type(3), num_general);
-    general_info->initialize_data_type(data_type(8), 1);
-    die->add_block_info(general_info);
-    ASMDB_BLOCK_INFO* const lvds_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockLvdsPll), 0u);
-    lvds_info->initialize_data_type(data_type(3), num_lvds);
-    lvds_info->initialize_data_type(data_type(8), 1);
-    die->add_block_info(lvds_info);
-    m_pll_builder->build_bromix_pll_groups(die, lvds_info, general_info, m_rba_coord_map);
-
-    m_serdes_dpa_builder->build_serdes_dpa_groups(die);
-    m_dll_builder->build_dll_groups(die);
-    m_dqs_logic_builder->build_dqs_logic_groups(die);
-    m_clocks_builder->build_clocks_groups(die);
-    m_option_reg_builder->build_option_reg_groups(die);
-    m_tsd_builder->build_tsd_groups(die);
+    fabgen3_build_bromix_block_groups(*this, die, FABGEN3_THIS_FILE);
   } catch (...) {
     FABGEN3_DELETE(die);
     throw;
@@ -753,18 +741,7 @@ ASMDB_DIE* FABGEN3_BROMIX_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
-  m_rba_coord_map->clear_rba_entries();
-  rba_line_parser.read_section_name(file);
-  read_rba_version_section(file, &rba_line_parser, die);
-  // Each section is read whether or not the parser stands on its name.
-  fabgen3_check_rba_section_name(rba_line_parser, "$BLOCKS", FABGEN3_THIS_FILE, __LINE__);
-  read_rba_blocks_section(file, &rba_line_parser, die);
-  fabgen3_check_rba_section_name(rba_line_parser, "$TABLES", FABGEN3_THIS_FILE, __LINE__);
-  read_rba_tables_section(file, &rba_line_parser, die);
-  fabgen3_check_rba_section_name(rba_line_parser, "$CRAM", FABGEN3_THIS_FILE, __LINE__);
-  read_rba_cram_section(file, &rba_line_parser, die);
-  fabgen3_check_rba_section_name(rba_line_parser, "$CFF", FABGEN3_THIS_FILE, __LINE__);
-  read_rba_cff_section(file, &rba_line_parser, die);
+  fabgen3_read_bromix_rba_sections(*this, file, rba_line_parser, die, FABGEN3_THIS_FILE);
   if (!file.get_end_flag()) FABGEN3_REPORT("RBA processing error");
 }
 
@@ -834,45 +811,22 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file
                                                            FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading CRAM"
        << "\n";
-  bool more = parser->read_rba_cram_prefix(file);
-  if (more) more = m_lab_builder->read_rba_cram_lab(file, parser, die);
-  if (more) more = m_lab_builder->read_rba_cram_mlab(file, parser, die);
-  if (more) more = m_io_builder->read_rba_cram_io(file, parser, die);
-  if (more) more = m_meab_builder->read_rba_cram_meab(file, parser, die);
-  if (more) more = m_mram_builder->read_rba_cram_mram(file, parser, die);
-  if (more) more = m_mac_builder->read_rba_cram_mac(file, parser, die);
-  if (more) more = m_clocks_builder->read_rba_cram_clockspine(file, parser, die);
+  bool more = fabgen3_read_bromix_cram_chain(*this, file, parser, die);
   // Check lines of the configuration memory: nothing to set.
-  while (more && parser->get_prefix() == "E_CRAMEDCRC") more = parser->read_rba_cram_prefix(file);
-  while (more && parser->get_prefix() == "E_CRAMEDCRC_MLAB_CNT") more = parser->read_rba_cram_prefix(file);
-
-  // A file that ends inside "$CRAM" keeps the section name but leaves no line waiting;
-  // the end check of read_rba reports that case.
-  if (parser->get_section_name() == "$CRAM" && !file.get_end_flag()) {
-    CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
-    CERR << "RBA line: " << parser->get_line_number() << std::endl;
-    FABGEN3_REPORT("the RBA file has not been completely processed");
-  }
+  static const FABGEN3_PREFIX_RUN kCheckRuns[] = {{"E_CRAMEDCRC", 0}, {"E_CRAMEDCRC_MLAB_CNT", 1}};
+  if (more)
+    fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, kCheckRuns,
+                             sizeof kCheckRuns / sizeof kCheckRuns[0]);
+  // The end check of read_rba reports a file that ends inside "$CRAM".
+  fabgen3_report_rba_leftover(file, *parser, "$CRAM", "RBA bit type: ", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading CFF"
        << "\n";
-  bool more = parser->read_rba_cff_prefix(file);
-  if (more) more = m_serdes_dpa_builder->read_rba_cff_serdes_dpa(file, parser, die);
-  if (more) more = m_pll_builder->read_bromix_rba_cff_pll_h(file, parser, die);
-  if (more) more = m_pll_builder->read_bromix_rba_cff_pll_v(file, parser, die);
-  if (more) more = m_io_builder->read_rba_cff_io(file, parser, die);
-  if (more) more = m_clocks_builder->read_rba_cff_clockspine(file, parser, die);
-  if (more) more = m_io_builder->read_rba_cff_oct(file, parser, die);
-  // The TSD reader takes every line whose name contains "T_CFFADCTSD", but only a run that
-  // starts with the exact name is handed to it. A reader that takes nothing ends the loop.
-  while (more && parser->get_cff_name() == "T_CFFADCTSD") {
-    const unsigned line = parser->get_line_number();
-    more = m_tsd_builder->read_rba_cff_tsd(file, parser, die);
-    if (more && parser->get_line_number() == line) break;
-  }
+  const bool more = fabgen3_read_bromix_cff_head(*this, file, parser, die);
+  fabgen3_read_bromix_cff_tail(*this, file, parser, die, more);
   // A line no reader took is caught by the end check of read_rba.
 }
 

@@ -216,21 +216,25 @@ enum FABGEN3_BLOCK_ROW_USE {
   FABGEN3_BLOCK_ROW_DROPPED,   // taken whole by the parser, nothing done
   FABGEN3_BLOCK_ROW_RECORDED,  // a memory or DSP block: block values 1-4 into block data 1 and 2
   FABGEN3_BLOCK_ROW_PLL,       // a PLL: an RBA entry of the coordinate map
-  FABGEN3_BLOCK_ROW_CFF_DATA   // block values 5 and 6 into block data 3 and 8, entry 0
+  FABGEN3_BLOCK_ROW_CFF_DATA,  // block values 5 and 6 into block data 3 and 8, entry 0
+  FABGEN3_BLOCK_ROW_CFF_BLOCK  // block value 5 into block data 3 at the block's index, value 6 into 8
 };
 
 // One kind of "$BLOCKS" row. A recorded row's software position is its RBA position divided
 // by the scales; data type 1 gets (value 1, value 2) at the block index of `element` there,
 // and the first row of the run that adds data also gives data type 2 (value 3, value 4) at
 // entry 0; a row without a block adds nothing. A PLL row becomes an RBA entry of
-// `block_type` at its scaled position.
+// `block_type` at its scaled position. A CFF-block row's block is the instance of `element`
+// at its scaled position and Z `z`; the first row of the run that adds data also gives data
+// type 8 at entry 0.
 struct FABGEN3_BLOCK_RUN {
   const char* prefix;
   FABGEN3_BLOCK_ROW_USE use;
-  int block_type;    // recorded, PLL and CFF-data rows: the block description or entry type
-  int element;       // recorded rows
-  unsigned x_scale;  // recorded and PLL rows
-  unsigned y_scale;  // recorded and PLL rows
+  int block_type;    // recorded, PLL and CFF rows: the block description or entry type
+  int element;       // recorded and CFF-block rows
+  unsigned x_scale;  // recorded, PLL and CFF-block rows
+  unsigned y_scale;  // recorded, PLL and CFF-block rows
+  int z = -1;        // CFF-block rows: the block's Z (-1: any)
 };
 
 // Takes the rows of each kind in order, each kind's rows as one run, from the waiting row on
@@ -240,6 +244,13 @@ struct FABGEN3_BLOCK_RUN {
 bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                              const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
                              FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path);
+
+// A line of `section` that no reader took: `label` with the line's kind and "RBA line: "
+// with its number to the progress log, and "the RBA file has not been completely processed"
+// under `report_path`. A file that ends inside the section keeps the section's name but
+// leaves no line waiting: nothing is reported then. Answers whether a line was left.
+bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
+                                 const char* section, const char* label, const char* report_path);
 
 // ---------------------------------------------------------------- "$TABLES" rows
 
@@ -257,7 +268,9 @@ enum FABGEN3_TABLE_ROW_USE {
 // in tokens 1 and 2 (token 4 a number too) and a name in token 6; token `driver_token` (and,
 // with a `driver_step`, every `driver_step`-th token after it) names a core input of the
 // buffer when it contains `driver_marker`. Each such token is handed on with the token-6
-// name, which the handler may change for the row's later tokens.
+// name, which the handler may change for the row's later tokens. Some clock-driver rows
+// carry `extra_tokens` more tokens, when the family's rule says so for the row's place and
+// its token `probe_token`.
 struct FABGEN3_TABLE_RUN {
   const char* prefix;
   const char* other_prefix;  // null: none
@@ -267,6 +280,8 @@ struct FABGEN3_TABLE_RUN {
   unsigned driver_token;      // clock-driver rows
   const char* driver_marker;  // clock-driver rows
   unsigned driver_step = 0;   // clock-driver rows: 0, the one token only
+  unsigned extra_tokens = 0;  // clock-driver rows
+  unsigned probe_token = 0;   // clock-driver rows with extra tokens
 };
 
 // Receives a clock-driver row that names a core input: the buffer's software column and row
@@ -278,6 +293,10 @@ using FABGEN3_COREIN_HANDLER = std::function<void(uint32_t sw_col, uint32_t sw_r
 // at that row, which then stays waiting.
 using FABGEN3_NAME_PAIR_HANDLER =
     std::function<bool(const FABGEN3_TABLE_RUN& run, std::string& first, std::string& second)>;
+// Whether the clock-driver row at the RBA row and column, whose probe token is given,
+// carries its table's extra tokens.
+using FABGEN3_EXTRA_TOKENS_RULE =
+    std::function<bool(uint32_t rba_row, uint32_t rba_col, const std::string& probe_token)>;
 
 // Takes the rows of each table in order, each table's rows as one run, from the waiting row
 // on (a table passed already takes nothing more); address-map rows go to `addr_map`, clock
@@ -287,7 +306,8 @@ using FABGEN3_NAME_PAIR_HANDLER =
 bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, const FABGEN3_TABLE_RUN* runs,
                              unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
                              FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
-                             const FABGEN3_NAME_PAIR_HANDLER& on_name_pair = nullptr);
+                             const FABGEN3_NAME_PAIR_HANDLER& on_name_pair = nullptr,
+                             const FABGEN3_EXTRA_TOKENS_RULE& has_extra_tokens = nullptr);
 
 // The tables of a BROMIX "$TABLES" section, in the order they must come.
 constexpr unsigned NUM_BROMIX_TABLE_RUNS = 21;
@@ -357,9 +377,6 @@ class FABGEN3_BROMIX_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   FABGEN3_BROMIX_ADDRESS_MAP* m_addr_map = nullptr;
 
  private:
-  // Creates block description 38, 39 or 40, sized by its element's instance count, and adds
-  // it to the die.
-  ASMDB_BLOCK_INFO* add_block_description(ASMDB_DIE* die, int block_type, int element);
   // Deletes what the builder owns, in the release order, and nulls the pointers.
   void delete_owned_objects();
   // Gives back the die data loaded at construction.

@@ -13,6 +13,8 @@
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_bromix_dqs_logic.h"
 #include "fabgen3_io_group_rows.h"
+#include "fabgen3_molta.h"
+#include "fabgen3_molta_hssi.h"
 #include "fabgen3_veska.h"
 
 namespace {
@@ -37,8 +39,11 @@ const BLOCK_TYPE HSSI_OUTPUT_BLOCK = block(64);
 const int FAMILY_MOLTA_A = 7;
 const int FAMILY_MOLTA_B = 47;
 const int FAMILY_BROMIX = 48;
-// The MOLTA device whose transceiver pads count as ordinary clock pads.
+// The MOLTA device whose transceiver pads count as ordinary clock pads; it has no
+// transceiver interface groups either.
 const int DEVICE_WITHOUT_HSSI_PADS = 424;
+// First-stage settings of the transceiver interface groups.
+const uint32_t HSSI_INTERFACE_LINES = 16;
 
 // The pad sites: instances of this element are the lines of the pad table.
 const DEV_ELEMENT_ENUM PAD_SITE_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
@@ -801,24 +806,29 @@ void FABGEN3_BROMIX_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
   build_io_clk_leim_archgroups(die, num_clk, CLK_BLOCK, hior_lines, row_first_stage, second_stage);
   build_io_clk_leim_archgroups(die, num_neg_clk, NEG_CLK_BLOCK, hior_lines, row_first_stage, second_stage);
 
-  // 5. The owner's DLL and DQS-logic builders. Both casts are asked; the MOLTA family
-  // builder's DLL, DQS-logic and transceiver builders join with that family builder.
+  // 5. The owner's DLL and DQS-logic builders, and a MOLTA owner's transceiver builder (null
+  // on a die without transceivers). Both casts are asked; a BROMIX owner comes first.
   FABGEN3_BROMIX_UNIFIED_BUILDER* bromix =
       m_unified_builder != nullptr ? m_unified_builder->cast_to_bromix_unified_builder() : nullptr;
   FABGEN3_MOLTA_UNIFIED_BUILDER* molta =
       m_unified_builder != nullptr ? m_unified_builder->cast_to_molta_unified_builder() : nullptr;
   FABGEN3_BROMIX_DLL_BUILDER* dll_builder = nullptr;
   FABGEN3_BROMIX_DQS_LOGIC_BUILDER* dqs_logic_builder = nullptr;
+  FABGEN3_MOLTA_HSSI_BUILDER* hssi_builder = nullptr;
   if (bromix != nullptr) {
     dll_builder = bromix->m_dll_builder;
     dqs_logic_builder = bromix->m_dqs_logic_builder;
-  } else if (molta == nullptr) {
+  } else if (molta != nullptr) {
+    dll_builder = molta->m_dll_builder;
+    dqs_logic_builder = molta->m_dqs_logic_builder;
+    hssi_builder = molta->m_hssi_builder;
+  } else {
     FABGEN3_REPORT("Unified Builder Missing");
   }
 
   // 6, 7. The DLL and DQS-logic interface groups; without an owner there is no builder to
   // ask. Too few VIO lines leave no first-stage setting for them.
-  if (bromix != nullptr) {
+  if (dll_builder != nullptr && dqs_logic_builder != nullptr) {
     unsigned vio_interface_first_stage = 0;
     if (FABGEN3_CHECK(n >= 2, "Too few VIO LAB lines for the DLL and DQS logic interface groups"))
       vio_interface_first_stage = n - 2;
@@ -827,7 +837,9 @@ void FABGEN3_BROMIX_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
                                                             true);
     dqs_logic_builder->build_dqs_logic_interface_archgroups(die, hior_lines, row_first_stage, second_stage, false);
   }
-  // 8. The transceiver interface groups exist on MOLTA devices only.
+  // 8. The transceiver interface groups: MOLTA dies with transceivers, but not device 424.
+  if (hssi_builder != nullptr && static_cast<int>(m_basic_info->get_device_enum()) != DEVICE_WITHOUT_HSSI_PADS)
+    hssi_builder->build_hssi_interface_archgroups(die, hior_lines, HSSI_INTERFACE_LINES, second_stage);
 
   // 9-11. Cell configuration, fast muxes (block type 5 last) and buffers.
   build_io_cell_cfg_archgroups(die, num_hio, HIO_BLOCK);

@@ -228,9 +228,11 @@ IO_OWNER find_owner(FABGEN_UNIFIED_BUILDER* owner) {
 class CACHE_HOLDER {
  public:
   CACHE_HOLDER() = default;
-  ~CACHE_HOLDER() {
+  ~CACHE_HOLDER() { clear(); }
+  // Deletes every cache and nulls its entry.
+  void clear() {
     for (CACHE*& cache : m_list) {
-      FABGEN3_DELETE(cache);
+      if (cache != nullptr) FABGEN3_DELETE(cache);
       cache = nullptr;
     }
   }
@@ -251,7 +253,9 @@ class CACHE_HOLDER {
 class CACHE_MAP_HOLDER {
  public:
   CACHE_MAP_HOLDER() = default;
-  ~CACHE_MAP_HOLDER() {
+  ~CACHE_MAP_HOLDER() { clear(); }
+  // Deletes the cache of every entry, in key order, and nulls the entry.
+  void clear() {
     for (auto& entry : m_map) {
       if (entry.second != nullptr) FABGEN3_DELETE(entry.second);
       entry.second = nullptr;
@@ -437,8 +441,17 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
   m_leveling_caches.make(NUM_LEVELING_CACHES * m_num_leveling_blocks);
 }
 
-// Every cache goes with its holder.
-FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {}
+// The heap caches first, in the set-up's order, then the caches of the five maps, the
+// transceivers' last; the holders would free them all the same, in member order.
+FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {
+  for (CACHE_HOLDER* holder :
+       {&m_gclk_corein_caches, &m_gclk_enout_caches, &m_gclk_switch_0_caches, &m_gclk_switch_1_caches,
+        &m_qclk_corein_caches, &m_qclk_enout_caches, &m_oct_enserusr_caches, &m_oct_regscan_caches,
+        &m_oct_ser_data_caches, &m_tsd_offsetusr_caches, &m_oct_logic_caches, &m_dll_caches, &m_dqs_logic_caches,
+        &m_leveling_caches})
+    holder->clear();
+  for (CACHE_MAP_HOLDER* holder : {&m_io_map, &m_pll_map, &m_cb_map, &m_serdes_dpa_map, &m_hssi_map}) holder->clear();
+}
 
 bool FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read() {
   CERR << "IH_CLKMUX and IV_CLKMUX\n";

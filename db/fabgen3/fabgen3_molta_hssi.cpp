@@ -293,9 +293,9 @@ void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGE
 void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
   (void)table;
 }
+// Interface bits passed over silently: names with "EXTRA", and names without "HSSI".
 bool FABGEN3_MOLTA_HSSI_BUILDER::ignore_hssi_interface_bit(const std::string& name) const {
-  (void)name;
-  return false;
+  return has(name, "EXTRA") || !has(name, "HSSI");
 }
 
 // ================================================================ maps
