@@ -533,7 +533,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 // ================================================================ group builders
 
 // Each block's groups come with that block.
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_aux_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_lc_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_10g_corner_groups(ASMDB_DIE* die) { (void)die; }
 
@@ -615,12 +614,6 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_10g(FABGEN_RBA_FILE& file, FABGEN_
                                                   ASMDB_DIE* die) {
   (void)die;
   return skip_cff_run(file, parser, "H_CFF_PMA_10G");
-}
-
-bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                  ASMDB_DIE* die) {
-  (void)die;
-  return skip_cff_run(file, parser, "H_CFF_PMA_AUX");
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
