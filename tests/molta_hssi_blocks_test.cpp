@@ -262,4 +262,245 @@ TEST_F(MoltaHssiBlocksTest, AuxReaderTakesOnlyItsOwnRun) {
   EXPECT_TRUE(written().empty());
 }
 
+// ---------------------------------------------------------------- LC
+
+TEST_F(MoltaHssiBlocksTest, LcGroupCensus) {
+  standard_die();
+  make();
+  m_builder->build_hssi_lc_groups(m_die.get());
+  EXPECT_TRUE(report_texts().empty());
+  ASSERT_EQ(m_die->get_num_arch_groups(), 42u);
+  EXPECT_EQ(m_die->get_num_local_arch_groups(), 0u);
+  std::map<ASMDB_ARCH_GROUP_KIND, int> kinds;
+  std::vector<int> types;
+  for (unsigned g = 0; g < 42; ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    ++kinds[group->get_kind()];
+    types.push_back(group->get_type());
+    EXPECT_EQ(group->get_index(), -1);
+    const int block = group->get_block_type();
+    EXPECT_TRUE(block == 231 || block == 232 || block == 242) << group->get_type();
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      EXPECT_EQ(dumb->get_count(), 1u) << "one LC element";
+      EXPECT_EQ(dumb->get_flag(), group->get_type() != 1607) << group->get_type();
+    }
+  }
+  EXPECT_EQ(kinds[ASMDB_ARCH_GROUP_KIND_DUMB], 15);
+  EXPECT_EQ(kinds[ASMDB_ARCH_GROUP_KIND_STD], 24);
+  EXPECT_EQ(kinds[ASMDB_ARCH_GROUP_KIND_STLMAP], 3);
+  EXPECT_EQ(std::vector<int>(types.end() - 7, types.end()),
+            (std::vector<int>{1640, 1641, 1646, 1643, 1645, 1642, 1644}));
+  EXPECT_EQ(m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_DUMB, GT(1605), -1, BT(231)) != nullptr, true);
+  // Mapped codes, holes included; widths.
+  const struct {
+    int type, block;
+    unsigned width;
+    std::vector<int> aux;
+  } mapped[] = {
+      {1622, 231, 4, {-2, 0, 4, 8, 9, 10, 12, 13, 14, 11, 15}},
+      {1621, 231, 3, {0, 1, 2, 3, 3, 4, 2}},
+      {1626, 231, 3, {-2, 0, 1, -2, 2, -2, -2, -2, 6}},
+      {1644, 242, 1, {-2, -2, -2, -2, 0, 1}},
+      {1619, 231, 1, {0, 1}},
+  };
+  for (const auto& m : mapped) {
+    ASMDB_ARCH_GROUP_BASE* base = m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_STD, GT(m.type), -1, BT(m.block));
+    ASSERT_NE(base, nullptr) << m.type;
+    const ASMDB_MUX* aux = base->cast_to_std()->get_aux_mux(0);
+    ASSERT_NE(aux, nullptr) << m.type;
+    std::vector<int> values;
+    for (unsigned s = 0; s < aux->get_size(); ++s) values.push_back(aux->get_bit_value(s));
+    EXPECT_EQ(values, m.aux) << m.type;
+    EXPECT_EQ(base->cast_to_std()->get_mux(0, 0)->get_size(), m.width) << m.type;
+  }
+  const ASMDB_MUX* vcceh =
+      m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_STD, GT(1609), -1, BT(232))->cast_to_std()->get_aux_mux(0);
+  ASSERT_EQ(vcceh->get_size(), 34u);
+  for (unsigned s = 0; s < 34; ++s) EXPECT_EQ(vcceh->get_bit_value(s), s == 25 ? 1 : 0) << s;
+  // STL maps hold the coded settings only.
+  const struct {
+    int type;
+    ASMDB_INDEX_MAP_WRAPPER::MAP pairs;
+  } stlmaps[] = {
+      {1613, {{1600, 0}, {2400, 1}, {3200, 2}, {4000, 3}}},
+      {1624, {{1, 0}, {2, 1}, {4, 2}, {8, 3}}},
+      {1617,
+       {{2, 0},
+        {3, 8},
+        {5, 1},
+        {6, 9},
+        {7, 2},
+        {8, 10},
+        {9, 3},
+        {10, 11},
+        {11, 4},
+        {12, 12},
+        {15, 3},
+        {16, 11},
+        {17, 4},
+        {18, 12},
+        {20, 6},
+        {21, 14}}},
+  };
+  for (const auto& m : stlmaps) {
+    ASMDB_ARCH_GROUP_BASE* base = m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_STLMAP, GT(m.type), -1, BT(231));
+    ASSERT_NE(base, nullptr) << m.type;
+    EXPECT_EQ(*base->cast_to_stlmap()->get_aux_map(0)->get_map(), m.pairs) << m.type;
+  }
+  const std::vector<std::string> lines = CERR.get_captured_lines();
+  ASSERT_EQ(lines.size(), 42u);
+  EXPECT_EQ(lines.front(), "VH_LC_CMU_RESET_LOOPFILTER");
+  EXPECT_EQ(lines.back(), "VH_LC_CLKDIV_DIVIDE_BY");
+}
+
+TEST_F(MoltaHssiBlocksTest, LcGroupsWithoutTheLcElementHaveNoInstances) {
+  make();
+  m_builder->build_hssi_lc_groups(m_die.get());
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"lc_desc != NULL"});
+  ASSERT_EQ(m_die->get_num_arch_groups(), 42u);
+  EXPECT_EQ(m_die->get_arch_group(0)->cast_to_dumb()->get_count(), 0u);
+}
+
+TEST_F(MoltaHssiBlocksTest, LcBitRules) {
+  standard_die();
+  make();
+  const int kBound2 = 0, kBound3 = 1, kBound4 = 2, kBound1 = 3;
+  const char* const bound_texts[] = {"(cff_index >= 0) && (cff_index < 2)", "(cff_index >= 0) && (cff_index < 3)",
+                                     "(cff_index >= 0) && (cff_index < 4)", "(cff_index >= 0) && (cff_index < 1)"};
+  const int kNoReport = -1;
+  struct CASE {
+    const char* name;
+    uint32_t n;
+    int block;
+    std::vector<POSITION> writes;  // at instance 0 (LC0)
+    bool default_bit;
+    int report;  // a bound text, or kNoReport
+    const char* other_report;
+  };
+  const CASE cases[] = {
+      {"CMU_RCGB_PDB", 7, 242, {POSITION(1643, -1, 242, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RCGB_X_EN1", 1, 242, {POSITION(1646, -1, 242, 0, 1)}, false, kNoReport, nullptr},
+      {"CMU_RCGB_X_EN2", 2, 242, {}, false, kBound2, nullptr},
+      {"CMU_RCLKMUX_PDB", 0, 232, {POSITION(1608, -1, 232, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RCLKMUX_SEL0",
+       0,
+       242,
+       {POSITION(1628, -1, 242, 0, 0), POSITION(1630, -1, 242, 0, 0), POSITION(1632, -1, 242, 0, 0)},
+       true,
+       kNoReport,
+       nullptr},
+      {"CMU_RCLKMUX_SEL2", 2, 242, {}, false, kBound2, nullptr},
+      {"CMU_RCRPLCTRL1", 1, 231, {POSITION(1612, -1, 231, 0, 1)}, false, kNoReport, nullptr},
+      {"CMU_RCRU_PDB", 0, 231, {POSITION(1611, -1, 231, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RCTL0", 0, 231, {POSITION(1619, -1, 231, 0, 0)}, false, kNoReport, nullptr},
+      {"CMU_RCTL1", 1, 231, {}, false, kBound1, nullptr},
+      {"CMU_RDIV2", 2, 231, {POSITION(1626, -1, 231, 0, 2)}, false, kNoReport, nullptr},
+      {"CMU_RDIV5", 5, 242, {POSITION(1644, -1, 242, 0, 0)}, false, kNoReport, nullptr},
+      {"CMU_RDIV3", 3, 231, {}, false, kNoReport, "Unexpected CMU_RDIV index"},
+      {"CMU_RDYNAMIC_SW", 0, 242, {POSITION(1641, -1, 242, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RIQSEL1", 1, 231, {POSITION(1622, -1, 231, 0, 1)}, false, kNoReport, nullptr},
+      {"CMU_RISEL2", 2, 231, {POSITION(1617, -1, 231, 0, 2)}, false, kNoReport, nullptr},
+      {"CMU_RISEL3", 3, 231, {}, false, kBound3, nullptr},
+      {"CMU_RLCVCOVSEL1", 1, 231, {POSITION(1620, -1, 231, 0, 1)}, true, kNoReport, nullptr},
+      {"CMU_RLCVCOVSEL2", 2, 231, {POSITION(1620, -1, 231, 0, 2)}, false, kNoReport, nullptr},
+      {"CMU_RLST3", 3, 231, {POSITION(1623, -1, 231, 0, 3)}, false, kNoReport, nullptr},
+      {"CMU_RL1", 1, 231, {POSITION(1624, -1, 231, 0, 1)}, false, kNoReport, nullptr},
+      {"CMU_RM_SEL1", 1, 231, {POSITION(1626, -1, 231, 0, 1)}, false, kNoReport, nullptr},
+      {"CMU_RM_SEL2", 2, 231, {}, false, kBound2, nullptr},
+      {"CMU_RM3", 3, 231, {POSITION(1625, -1, 231, 0, 3)}, false, kNoReport, nullptr},
+      {"CMU_RM4", 4, 231, {}, false, kBound4, nullptr},
+      {"CMU_RPCIE_SW_EN", 0, 242, {POSITION(1640, -1, 242, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RPFDBWCTRL0", 0, 231, {POSITION(1613, -1, 231, 0, 0)}, false, kNoReport, nullptr},
+      {"CMU_RRCP_MODE", 0, 231, {POSITION(1618, -1, 231, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RREFSEL1", 1, 231, {POSITION(1622, -1, 231, 0, 3)}, false, kNoReport, nullptr},
+      {"CMU_RREFSEL2", 2, 231, {}, false, kBound2, nullptr},
+      {"CMU_RRESERVED1",
+       1,
+       242,
+       {POSITION(1629, -1, 242, 0, 1), POSITION(1631, -1, 242, 0, 1), POSITION(1633, -1, 242, 0, 1)},
+       true,
+       kNoReport,
+       nullptr},
+      {"CMU_RRESERVED3",
+       3,
+       242,
+       {POSITION(1634, -1, 242, 0, 1), POSITION(1636, -1, 242, 0, 1), POSITION(1638, -1, 242, 0, 1)},
+       true,
+       kNoReport,
+       nullptr},
+      {"CMU_RRESERVED4",
+       4,
+       242,
+       {POSITION(1635, -1, 242, 0, 0), POSITION(1637, -1, 242, 0, 0), POSITION(1639, -1, 242, 0, 0)},
+       true,
+       kNoReport,
+       nullptr},
+      {"CMU_RRESERVED6", 6, 232, {POSITION(1609, -1, 232, 0, 0)}, false, kNoReport, nullptr},
+      {"CMU_RRESERVED7", 7, 232, {POSITION(1610, -1, 232, 0, 0)}, false, kNoReport, nullptr},
+      {"CMU_RRESERVED8", 8, 242, {POSITION(1645, -1, 242, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RRESERVED9", 9, 231, {POSITION(1617, -1, 231, 0, 3)}, false, kNoReport, nullptr},
+      {"CMU_RRESERVED10", 10, 242, {POSITION(1642, -1, 242, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RRESERVED11", 11, 231, {POSITION(1627, -1, 231, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RRESERVED15", 15, 231, {}, false, kNoReport, nullptr},
+      {"CMU_RRESERVED20", 20, 231, {}, false, kNoReport, "Unexpected CMU_RRESERVED index"},
+      {"CMU_RRGLA_ISEL2", 2, 231, {POSITION(1621, -1, 231, 0, 2)}, false, kNoReport, nullptr},
+      {"CMU_RTESTDNEN", 0, 231, {POSITION(1616, -1, 231, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RTESTEN_RRESET", 0, 231, {POSITION(1614, -1, 231, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RTESTUPEN", 0, 231, {POSITION(1615, -1, 231, 0, -1)}, false, kNoReport, nullptr},
+      {"RCRU_URST", 0, 231, {POSITION(1605, -1, 231, 0, -1)}, false, kNoReport, nullptr},
+      {"RPLL_URST", 0, 232, {POSITION(1606, -1, 232, 0, -1)}, false, kNoReport, nullptr},
+      {"RRESET", 0, 232, {POSITION(1607, -1, 232, 0, -1)}, false, kNoReport, nullptr},
+      {"CMU_RX", 0, 231, {}, false, kNoReport, "Found unknown H_CFF_HIP_LC bit in LC section: CMU_RX"},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    m_builder->build_hssi_lc_groups(m_die.get());
+    MSG_INTERNAL_ERROR::clear_reports();
+    m_builder->handle_lc_bit(m_die.get(), c.name, 77, 7, c.n, BT(c.block));
+    WRITES expected;
+    for (const POSITION& p : c.writes) expected[p] = 77;
+    EXPECT_EQ(written(), expected) << c.name;
+    EXPECT_EQ(default_bits(), c.default_bit ? std::vector<int>{77} : std::vector<int>{}) << c.name;
+    std::vector<std::string> reports;
+    if (c.report != kNoReport) reports.push_back(bound_texts[c.report]);
+    if (c.other_report != nullptr) reports.push_back(c.other_report);
+    EXPECT_EQ(report_texts(), reports) << c.name;
+  }
+}
+
+TEST_F(MoltaHssiBlocksTest, LcBitOfAnInstanceBeyondTheLcCountIsReportedNotWritten) {
+  standard_die();
+  make();
+  m_builder->build_hssi_lc_groups(m_die.get());
+  MSG_INTERNAL_ERROR::clear_reports();
+  // LC1's sub-blocks are instance 1; the die counts one LC element.
+  m_builder->handle_lc_bit(m_die.get(), "CMU_RM3", 5, 8, 3, BT(231));
+  m_builder->handle_lc_bit(m_die.get(), "RRESET", 6, 8, 0, BT(232));
+  m_builder->handle_lc_bit(m_die.get(), "CMU_RISEL1", 7, 8, 1, BT(231));
+  EXPECT_TRUE(written().empty());
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"instance < arch_group->get_num_instances()",
+                                                      "instance < arch_group->get_count()",
+                                                      "instance < arch_group->get_num_instances()"}));
+  // A missing group is passed over.
+  fresh_die();
+  MSG_INTERNAL_ERROR::clear_reports();
+  m_builder->handle_lc_bit(m_die.get(), "CMU_RM3", 5, 7, 3, BT(231));
+  EXPECT_TRUE(report_texts().empty());
+}
+
+TEST_F(MoltaHssiBlocksTest, HardIpReaderHandsLcBitsToTheLcGroups) {
+  standard_die();
+  make();
+  build_blocks();
+  read_cff(cff("H_CFF_HIP_LC", 1, "CMU_RRESERVED9", "LC1") + cff("H_CFF_HIP_LC", 2, "CMU_RDIV5", "LC0") +
+           cff("H_CFF_HIP_LC", 3, "CMU_RCLKMUX_SEL1", "LC0"));
+  const WRITES expected = {{POSITION(1644, -1, 242, 0, 0), 2},
+                           {POSITION(1628, -1, 242, 0, 1), 3},
+                           {POSITION(1630, -1, 242, 0, 1), 3},
+                           {POSITION(1632, -1, 242, 0, 1), 3}};
+  EXPECT_EQ(written(), expected);
+  EXPECT_EQ(default_bits(), std::vector<int>{3});
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"instance < arch_group->get_num_instances()"});
+}
+
 }  // namespace

@@ -533,7 +533,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 // ================================================================ group builders
 
 // Each block's groups come with that block.
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_lc_groups(ASMDB_DIE* die) { (void)die; }
 void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_10g_corner_groups(ASMDB_DIE* die) { (void)die; }
 
 // ================================================================ quad bit handlers
@@ -977,9 +976,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::filter_out_cmu1_divider_from_cmu_pcs_group(ASMD
 
 // ================================================================ LC and interface bits of "H_CFF_HIP_LC"
 
-// The LC groups and the LC interface come with those blocks: until then their bits are
-// passed over.
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE*, const std::string&, int, uint32_t, uint32_t,
-                                               ASMDB_ARCH_GROUP_BLOCK_TYPE) {}
+// The LC interface comes with the transceiver interface: until then its bits are passed over.
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE*, const std::string&, int, uint32_t,
                                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE) {}
