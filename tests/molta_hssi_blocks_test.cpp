@@ -503,4 +503,172 @@ TEST_F(MoltaHssiBlocksTest, HardIpReaderHandsLcBitsToTheLcGroups) {
   EXPECT_EQ(report_texts(), std::vector<std::string>{"instance < arch_group->get_num_instances()"});
 }
 
+// ---------------------------------------------------------------- 10G corner
+
+TEST_F(MoltaHssiBlocksTest, CornerGroupCensus) {
+  make();  // no 10G blocks at all: the set is fixed
+  m_builder->build_hssi_10g_corner_groups(m_die.get());
+  EXPECT_TRUE(report_texts().empty());
+  ASSERT_EQ(m_die->get_num_arch_groups(), 63u);
+  std::map<ASMDB_ARCH_GROUP_KIND, int> kinds;
+  std::map<std::pair<int, int>, std::set<int>> indexes;  // (type, block) -> indexes
+  for (unsigned g = 0; g < 63; ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    ++kinds[group->get_kind()];
+    indexes[{group->get_type(), group->get_block_type()}].insert(group->get_index());
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      EXPECT_EQ(dumb->get_count(), 4u);
+      EXPECT_EQ(dumb->get_flag(), group->get_type() != 1073);
+    } else if (ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std()) {
+      EXPECT_EQ(std_group->get_num_instances(), 4u);
+    } else {
+      EXPECT_EQ(group->cast_to_stlmap()->get_num_instances(), 4u);
+    }
+  }
+  EXPECT_EQ(kinds[ASMDB_ARCH_GROUP_KIND_DUMB], 30);
+  EXPECT_EQ(kinds[ASMDB_ARCH_GROUP_KIND_STD], 25);
+  EXPECT_EQ(kinds[ASMDB_ARCH_GROUP_KIND_STLMAP], 8);
+  EXPECT_EQ(indexes[std::make_pair(1935, 237)], (std::set<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(indexes[std::make_pair(1165, 224)], (std::set<int>{0, 1}));
+  EXPECT_EQ(indexes[std::make_pair(1166, 223)], (std::set<int>{0, 1}));
+  EXPECT_EQ(indexes[std::make_pair(1937, 241)], (std::set<int>{0, 1}));
+  // One default: setting 0 of the quad enable.
+  ASSERT_EQ(m_die->get_default_groups().size(), 1u);
+  // Kinds, widths and codes that differ by block type.
+  const struct {
+    int type, block;
+    ASMDB_ARCH_GROUP_KIND kind;
+    unsigned width;
+    std::vector<int> aux;  // mapped: every setting; empty for the others
+  } rows[] = {
+      {1128, 235, ASMDB_ARCH_GROUP_KIND_STLMAP, 4, {}},
+      {1128, 234, ASMDB_ARCH_GROUP_KIND_STD, 3, {-2, -2, -2, -2, -2, 0}},
+      {1111, 236, ASMDB_ARCH_GROUP_KIND_STD, 1, {1, 0}},
+      {1895, 223, ASMDB_ARCH_GROUP_KIND_STD, 1, {0, 1, -2}},
+      {1194, 223, ASMDB_ARCH_GROUP_KIND_STD, 3, {4, -2, -2, -2, 0, 1}},
+      {1194, 225, ASMDB_ARCH_GROUP_KIND_STD, 2, {2, -2, -2, -2, 0, 1}},
+      {1120, 234, ASMDB_ARCH_GROUP_KIND_STD, 2, {-2, 0, -2, 1, 2, -2, -2, -2, -2, 3, -2}},
+      {1120, 236, ASMDB_ARCH_GROUP_KIND_STD, 2, {-2, 0, -2, 2, 1, -2, -2, -2, -2, 3, -2}},
+      {1122, 235, ASMDB_ARCH_GROUP_KIND_STD, 2, {}},
+  };
+  for (const auto& r : rows) {
+    ASMDB_ARCH_GROUP_BASE* base = m_die->find_arch_group(r.kind, GT(r.type), -1, BT(r.block));
+    ASSERT_NE(base, nullptr) << r.type << " " << r.block;
+    ASMDB_ARCH_GROUP_MUXED* muxed = r.kind == ASMDB_ARCH_GROUP_KIND_STD
+                                        ? static_cast<ASMDB_ARCH_GROUP_MUXED*>(base->cast_to_std())
+                                        : base->cast_to_stlmap();
+    EXPECT_EQ(muxed->get_mux(3, 0)->get_size(), r.width) << r.type << " " << r.block;
+    if (r.aux.empty()) continue;
+    const ASMDB_MUX* aux = muxed->get_aux_mux(0);
+    for (unsigned s = 0; s < r.aux.size(); ++s) EXPECT_EQ(aux->get_bit_value(s), r.aux[s]) << r.type << " " << s;
+  }
+  EXPECT_EQ(*m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_STLMAP, GT(1124), -1, BT(234))
+                 ->cast_to_stlmap()
+                 ->get_aux_map(0)
+                 ->get_map(),
+            (ASMDB_INDEX_MAP_WRAPPER::MAP{{170, 3}, {240, 2}, {300, 1}, {600, 0}}));
+  EXPECT_EQ(m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_STD, GT(1126), -1, BT(235))
+                ->cast_to_std()
+                ->get_aux_mux(0)
+                ->get_size(),
+            51u);
+  EXPECT_EQ(m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_STD, GT(1126), -1, BT(234))
+                ->cast_to_std()
+                ->get_aux_mux(0)
+                ->get_size(),
+            41u);
+  const std::vector<std::string> lines = CERR.get_captured_lines();
+  ASSERT_EQ(lines.size(), 63u);
+  EXPECT_EQ(lines[5], "VH_QUAD_ENABLE -- 10G");
+  EXPECT_EQ(lines.back(), "VH_RX_INPUT_BUFFER_ENABLE (1) -- 10G");
+}
+
+TEST_F(MoltaHssiBlocksTest, CornerNameRules) {
+  standard_die();
+  make();
+  const char* const b2 = "(cff_index >= 0) && (cff_index < 2)";
+  const char* const b1 = "(cff_index >= 0) && (cff_index < 1)";
+  struct CASE {
+    const char* name;
+    std::vector<POSITION> writes;  // C1: instance 0 of its blocks
+    std::vector<std::string> reports;
+  };
+  const CASE cases[] = {
+      {"RCMU_CLKMUX_PDB_NU", {}, {}},
+      {"RCLKSKEW2", {}, {}},
+      {"RCLKSKEW3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"KW_CLKMUX9", {}, {}},
+      {"KW_CLKMUX10", {}, {"(cff_index >= 0) && (cff_index < 10)"}},
+      {"RCMU_CLKMUX_PDB7", {POSITION(1165, 0, 224, 0, -1)}, {}},
+      {"RCMU_CLK_DIV", {POSITION(1137, -1, 225, 0, -1)}, {}},
+      {"RCMU_URST", {POSITION(1935, 2, 237, 0, -1)}, {}},
+      {"RRESET", {POSITION(1073, -1, 237, 0, -1)}, {}},
+      {"RURX_PDB3", {POSITION(1166, 1, 223, 0, -1)}, {}},
+      {"RRX_IB_PDB", {POSITION(1166, 0, 223, 0, -1)}, {}},
+      {"RRX_TERM2", {POSITION(1189, -1, 223, 0, 2)}, {}},
+      {"RCRU_M_SEL1", {POSITION(1125, -1, 234, 0, 1)}, {}},
+      {"RCRU_M_SEL2", {}, {b2}},
+      {"RCRU_DIV7", {POSITION(1125, -1, 234, 0, 2)}, {}},
+      {"RCRU_M3", {POSITION(1126, -1, 234, 0, 3)}, {}},
+      {"RCRU_ISELPD2", {POSITION(1129, -1, 234, 0, 2)}, {}},
+      {"RCRU_ISEL2", {POSITION(1128, -1, 234, 0, 2)}, {}},
+      {"RCRU_CTL0", {POSITION(1111, -1, 234, 0, 0)}, {}},
+      {"RCRU_CTL1", {}, {b1}},
+      {"RCRU_VCOBYPASS1", {}, {b1}},
+      {"RCRU_VCOBYPASS", {POSITION(1895, -1, 223, 0, 0)}, {}},
+      {"RCRU_PDBWCTRL1", {POSITION(1124, -1, 234, 0, 1)}, {}},
+      {"RCRU_PLL_URST", {POSITION(1935, 3, 237, 0, -1)}, {}},
+      {"RLCISEL2", {POSITION(1128, -1, 235, 0, 2)}, {}},
+      {"RLCISEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RLCCMU_DIV", {POSITION(1125, -1, 235, 0, 2)}, {}},
+      {"RRGISEL1", {POSITION(1128, -1, 236, 0, 1)}, {}},
+      {"RREFSEL1", {POSITION(1120, -1, 236, 0, 1), POSITION(1120, -1, 235, 0, 1)}, {}},
+      {"RREFSEL2", {}, {b2}},
+      {"RRESERVED1", {POSITION(1128, -1, 235, 0, 3)}, {}},
+      {"RRESERVED2", {}, {}},
+      {"RRESERVED4", {}, {"invalid HSSI_10G_CORNER RRESERVED bit index"}},
+      {"RRG_SEL", {POSITION(1937, 0, 241, 0, -1)}, {}},
+      {"RTCLK_SEL", {POSITION(1937, 1, 241, 0, -1)}, {}},
+      {"RTX_VTT1", {POSITION(1196, -1, 224, 0, 1)}, {}},
+      {"RREFCLK_VTT1", {POSITION(1194, -1, 225, 0, 1)}, {}},
+      {"RLOWV", {}, {}},
+      {"RFOO", {}, {"Found unknown H_CFF_PMA_10G bit in CFF section: RFOO"}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    m_builder->build_hssi_10g_corner_groups(m_die.get());
+    const auto r = read_cff(cff("H_CFF_PMA_10G", 40, c.name, "C1"));
+    EXPECT_FALSE(r.first);
+    WRITES expected;
+    for (const POSITION& p : c.writes) expected[p] = 40;
+    EXPECT_EQ(written(), expected) << c.name;
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+  }
+}
+
+TEST_F(MoltaHssiBlocksTest, CornerLinesOfTwoCornersAndTheirFaults) {
+  standard_die();
+  make();
+  build_blocks();
+  m_builder->m_rpi_table["10G_XRPI3_30"] = "HSSI_10G_INV";
+  // C0 is instance 1 of every block, C1 instance 0; C4's transmitter is instance 4.
+  auto r = read_cff(cff("H_CFF_PMA_10G", 1, "RTX_OB_PDB", "C0") + cff("H_CFF_PMA_10G", 2, "RTX_OB_PDB", "C1") +
+                    cff("H_CFF_PMA_10G", 3, "RTX_OB_PDB", "C4") + cff("H_CFF_PMA_10G", 4, "RTX_OB_PDB", "CX") +
+                    cff("H_CFF_PMA_10G", 5, "XRPI3", "C0") + cff("H_CFF_PMA_10G", 6, "XRPI3", "CX") +
+                    cff("H_CFF_PMA_10G", 7, "RCRU_TESTEN", "C0") + cff("H_CFF_PMA_AUX", 8, "RTEST", "A0"));
+  EXPECT_FALSE(r.first);
+  const WRITES expected = {{POSITION(1936, -1, 224, 1, -1), 1},
+                           {POSITION(1936, -1, 224, 0, -1), 2},
+                           {POSITION(1108, -1, 234, 1, -1), 7},
+                           {POSITION(1269, -1, 71, 1, -1), 8}};
+  EXPECT_EQ(written(), expected);
+  const char* const unknown = "Unrecognized index found in the RBA: CX";
+  EXPECT_EQ(report_texts(),
+            (std::vector<std::string>{"instance < arch_group->get_count()", unknown,
+                                      // the RPI table's name reaches the invert records (none here)
+                                      "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.", unknown,
+                                      unknown}));
+  EXPECT_EQ(m_builder->m_rpi_table.size(), 1u);
+}
+
 }  // namespace

@@ -532,9 +532,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 
 // ================================================================ group builders
 
-// Each block's groups come with that block.
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_10g_corner_groups(ASMDB_DIE* die) { (void)die; }
-
 // ================================================================ quad bit handlers
 
 // The interface bits come with the interface tables.
@@ -596,23 +593,6 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN
   }
   if (result) result = read_rba_cff_hip(file, parser, die);
   return result;
-}
-
-bool FABGEN3_MOLTA_HSSI_BUILDER::skip_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                              const char* kind) {
-  bool result = true;
-  while (result && parser->get_cff_name() == kind) {
-    std::string name, index_text;
-    file >> name >> index_text;
-    result = parser->read_rba_cff_prefix(file);
-  }
-  return result;
-}
-
-bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_10g(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                  ASMDB_DIE* die) {
-  (void)die;
-  return skip_cff_run(file, parser, "H_CFF_PMA_10G");
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,

@@ -277,8 +277,6 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
                               int channel);
   void handle_hip_power_down(ASMDB_DIE* die, uint32_t quad_icd_index, int bit_address);
   void set_interquad_clock_buffer(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address);
-  // Passes over the run of lines of a kind whose reader comes later.
-  bool skip_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* kind);
 
   FABGEN3_HSSI_PAIRS m_pairs;
 };
