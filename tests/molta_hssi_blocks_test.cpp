@@ -671,4 +671,152 @@ TEST_F(MoltaHssiBlocksTest, CornerLinesOfTwoCornersAndTheirFaults) {
   EXPECT_EQ(m_builder->m_rpi_table.size(), 1u);
 }
 
+// ---------------------------------------------------------------- interface LEIM table
+
+// The builder with its LEIM table switched on, as the base's build step asks for it.
+class LEIM_BUILDER : public BUILDER {
+ public:
+  using BUILDER::BUILDER;
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override {
+    append_hssi_interface_leim_rows(table);
+  }
+};
+
+using HELPER = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+
+TEST_F(MoltaHssiBlocksTest, LeimRowsAppendAfterWhatTheVectorHolds) {
+  standard_die();
+  add(691, 800, 1, 0, 139, 1);  // block 217's map: two receive PCS channels
+  add(691, 801, 1, 3, 139, 1);
+  add(696, 810, 1, 6, 136, 466);  // block 240's map: one regular clock divider
+  make();
+  FABGEN3_HSSI_INTERFACE_TABLE rows;
+  rows.emplace_back(GT(1), -1, BT(68), 9u, true, false, "KEEP", false, &HELPER::generic_str_match, nullptr, false, 0);
+  m_builder->append_hssi_interface_leim_rows(rows);
+  m_builder->append_hssi_interface_leim_rows(rows);
+  EXPECT_TRUE(report_texts().empty());
+  ASSERT_EQ(rows.size(), 1u + 2 * 197);
+  EXPECT_EQ(rows[0].m_pattern, "KEEP");
+  for (unsigned i = 1; i <= 197; ++i) {
+    const HELPER& a = rows[i];
+    const HELPER& b = rows[i + 197];
+    EXPECT_EQ(a.m_arch_group_type, b.m_arch_group_type) << i;
+    EXPECT_EQ(a.m_pattern, b.m_pattern) << i;
+    EXPECT_EQ(a.m_index_size, b.m_index_size) << i;
+    EXPECT_EQ(a.m_num_instances, b.m_num_instances) << i;
+    EXPECT_TRUE(a.m_str_match == b.m_str_match && a.m_arch_implementation == b.m_arch_implementation) << i;
+    // Fields the table keeps the same in every row.
+    EXPECT_TRUE(a.m_dumb_default) << i;
+    EXPECT_FALSE(a.m_is_dumb) << i;
+    EXPECT_FALSE(a.m_has_default) << i;
+    EXPECT_EQ(a.m_default_value, 0) << i;
+    EXPECT_EQ(a.m_hssi_builder, nullptr) << i;
+    const int block = a.m_block_type;
+    const uint32_t expected_count = block >= 217 && block <= 220   ? 2u
+                                    : block == 239 || block == 240 ? 1u
+                                    : block == 71                  ? 2u
+                                    : block == 231 || block == 232 ? 2u
+                                    : block == 228                 ? 2u
+                                    : block >= 223 && block <= 237 && block != 227 && block != 229 && block != 233
+                                        ? (block == 224 ? 5u : 2u)
+                                        : 0u;
+    EXPECT_EQ(a.m_num_instances, expected_count) << i << " block " << block;
+  }
+  std::vector<unsigned> sub_rows;
+  for (unsigned i = 1; i <= 197; ++i)
+    if (rows[i].m_is_subarchgroup) sub_rows.push_back(i);
+  EXPECT_EQ(sub_rows, (std::vector<unsigned>{68, 71, 74, 75, 76, 77, 197}));
+  // Spot rows: the first, the PCIe switch sub-group, a 10G row and the test-in row (E = 3).
+  EXPECT_EQ(rows[1].m_arch_group_type, GT(1284));
+  EXPECT_EQ(rows[68].m_block_type, BT(229));
+  EXPECT_TRUE(rows[68].m_arch_implementation == &HELPER::get_pcie_sw_sub_arch_group);
+  EXPECT_EQ(rows[185].m_pattern, "_DIN");
+  EXPECT_EQ(rows[185].m_index_size, 64);
+  EXPECT_TRUE(rows[185].m_str_match == &HELPER::generic_str_match_followed_by_number);
+  EXPECT_EQ(rows[191].m_pattern, "CMU_PLDCLK");
+  EXPECT_EQ(rows[192].m_pattern, "CMU_PLDCLK");
+  for (unsigned i = 193; i <= 197; ++i) EXPECT_EQ(rows[i].m_pattern, "") << i;
+  const HELPER& testin = rows[197];
+  EXPECT_EQ(testin.m_arch_group_type, GT(1360));
+  EXPECT_EQ(testin.m_index_size, 40);
+  EXPECT_EQ(testin.m_block_type, BT(228));
+  EXPECT_TRUE(testin.m_str_match == &HELPER::cmu_testin_match);
+  EXPECT_TRUE(testin.m_arch_implementation == &HELPER::get_cmu_testin_arch_group);
+}
+
+TEST_F(MoltaHssiBlocksTest, LeimTestInRowFollowsTheExtent) {
+  for (int extent : {2, 3, 4, 53687094}) {
+    m_device->basic_info.set_location_extent(DEV_LOCATION_Y, extent);
+    make();
+    FABGEN3_HSSI_INTERFACE_TABLE rows;
+    m_builder->append_hssi_interface_leim_rows(rows);
+    ASSERT_EQ(rows.size(), 197u);
+    // An index size past the int range makes no groups.
+    const int expected = extent == 53687094 ? 0 : 40 * extent - 80;
+    EXPECT_EQ(rows.back().m_index_size, expected) << extent;
+    EXPECT_EQ(report_texts().size(), extent == 53687094 ? 1u : 0u) << extent;
+  }
+}
+
+TEST_F(MoltaHssiBlocksTest, LeimTableWithoutTheExtentStillEndsWithTheTestInRow) {
+  m_device = std::make_unique<FABGEN_DEVICE>();
+  make();
+  FABGEN3_HSSI_INTERFACE_TABLE rows;
+  m_builder->append_hssi_interface_leim_rows(rows);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"loc_desc != NULL"});
+  ASSERT_EQ(rows.size(), 197u);
+  EXPECT_EQ(rows.back().m_arch_group_type, GT(1360));
+  EXPECT_LE(rows.back().m_index_size, 0);
+}
+
+TEST_F(MoltaHssiBlocksTest, BaseBuildsTheLeimGroupsOfTheTable) {
+  for (int extent : {2, 3}) {
+    m_device = std::make_unique<FABGEN_DEVICE>();
+    m_device->basic_info.set_location_extent(DEV_LOCATION_X, 10);
+    m_device->basic_info.set_location_extent(DEV_LOCATION_Y, extent);
+    fresh_die();
+    LEIM_BUILDER builder(&m_device->basic_info, &m_device->die_info, m_device->dirt);
+    MSG_INTERNAL_ERROR::clear_reports();
+    builder.build_hssi_interface_archgroups(m_die.get(), 4, 16, 3);
+    EXPECT_EQ(m_die->get_num_arch_groups(), 998u + 40 * extent - 80) << extent;
+    std::set<int> three_slot;
+    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* group = m_die->get_arch_group(g)->cast_to_std();
+      ASSERT_NE(group, nullptr);
+      if (group->get_num_mux_slots() == 3) three_slot.insert(group->get_index());
+      if (group->get_type() == 1360) {
+        EXPECT_EQ(group->get_num_instances(), 2u);
+      }
+    }
+    const std::set<int> expected = extent == 3 ? std::set<int>{37, 38, 39} : std::set<int>{};
+    EXPECT_EQ(three_slot, expected) << extent;
+  }
+}
+
+TEST_F(MoltaHssiBlocksTest, LeimRowsTakeTheNamesOfTheirBlocks) {
+  standard_die();
+  make();
+  FABGEN3_HSSI_INTERFACE_TABLE rows;
+  m_builder->append_hssi_interface_leim_rows(rows);
+  auto accepting = [&](const std::string& name) {
+    std::vector<unsigned> out;
+    for (unsigned i = 0; i < rows.size(); ++i) {
+      rows[i].m_hssi_builder = m_builder.get();
+      if (rows[i].ismatch(name)) out.push_back(i + 1);
+    }
+    return out;
+  };
+  const struct {
+    const char* name;
+    std::vector<unsigned> rows;
+  } cases[] = {
+      {"HSSI_QUADL0_PMA0_FREQLOCK", {31, 197}},   {"HSSI_QUADL0_CMU1_FREQLOCK", {32, 197}},
+      {"HSSI_QUADL0_PCS2_LTD", {35, 197}},        {"HSSI_QUADL0_PCS2_TXD12", {73, 74, 75, 76, 77, 197}},
+      {"HSSI_QUADL0_PCS2_TXD12A", {197}},         {"HSSI_QUADL0_PMA1_DIN3", {78, 79, 197}},
+      {"HSSI_AUXA0_CAL_PDB", {172, 197}},         {"HSSI_LCLC0_CMU_PLL_URST", {175, 197}},
+      {"HSSI_10GC0_CMU_PLDCLK", {191, 192, 197}}, {"FOO", {197}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(accepting(c.name), c.rows) << c.name;
+}
+
 }  // namespace
