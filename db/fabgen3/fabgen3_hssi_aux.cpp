@@ -46,27 +46,26 @@ struct AUX_RULE {
   int type;
   unsigned code_bit;  // AUX_INTERFACE
   unsigned bound;
-  const char* bound_text;
 };
 // In test order: the first word the name holds decides.
 const AUX_RULE kAuxRules[] = {
-    {"RPI", AUX_RPI, 0, 0, 0, nullptr},
-    {"WRPBCKSELIN", AUX_INTERFACE, 0, 0, 0, nullptr},
-    {"PMASELIN", AUX_INTERFACE, 0, 1, 0, nullptr},
-    {"RATB_EN", AUX_NOTHING, 0, 0, 0, nullptr},
-    {"BG_PDB", AUX_DUMB, 1268, 0, 0, nullptr},
-    {"RBG_LST", AUX_DEFAULT_IF_0, 0, 0, 4, "(cff_index >= 0) && (cff_index < 4)"},
-    {"RBG_BYPASS", AUX_DEFAULT_AND_DUMB, 2472, 0, 0, nullptr},
-    {"RZTXWR", AUX_DUMB, 1264, 0, 0, nullptr},
-    {"RZRXWR", AUX_DUMB, 1263, 0, 0, nullptr},
-    {"RZCAL", AUX_DUMB, 1262, 0, 0, nullptr},
-    {"RZ50_SELECT", AUX_DUMB, 1265, 0, 0, nullptr},
-    {"R_TX_IMPCTRL", AUX_DEFAULT_IF_0, 0, 0, 2, "(cff_index >= 0) && (cff_index < 2)"},
-    {"R_RX_IMPCTRL", AUX_DEFAULT_IF_0, 0, 0, 2, "(cff_index >= 0) && (cff_index < 2)"},
-    {"R_BIT_TX", AUX_STD_BIT, 1267, 0, 5, "(cff_index >= 0) && (cff_index < 5)"},
-    {"R_BIT_RX", AUX_STD_BIT, 1266, 0, 5, "(cff_index >= 0) && (cff_index < 5)"},
-    {"RTEST", AUX_DUMB, 1269, 0, 0, nullptr},
-    {"NU", AUX_NOTHING, 0, 0, 0, nullptr},
+    {"RPI", AUX_RPI, 0, 0, 0},
+    {"WRPBCKSELIN", AUX_INTERFACE, 0, 0, 0},
+    {"PMASELIN", AUX_INTERFACE, 0, 1, 0},
+    {"RATB_EN", AUX_NOTHING, 0, 0, 0},
+    {"BG_PDB", AUX_DUMB, 1268, 0, 0},
+    {"RBG_LST", AUX_DEFAULT_IF_0, 0, 0, 4},
+    {"RBG_BYPASS", AUX_DEFAULT_AND_DUMB, 2472, 0, 0},
+    {"RZTXWR", AUX_DUMB, 1264, 0, 0},
+    {"RZRXWR", AUX_DUMB, 1263, 0, 0},
+    {"RZCAL", AUX_DUMB, 1262, 0, 0},
+    {"RZ50_SELECT", AUX_DUMB, 1265, 0, 0},
+    {"R_TX_IMPCTRL", AUX_DEFAULT_IF_0, 0, 0, 2},
+    {"R_RX_IMPCTRL", AUX_DEFAULT_IF_0, 0, 0, 2},
+    {"R_BIT_TX", AUX_STD_BIT, 1267, 0, 5},
+    {"R_BIT_RX", AUX_STD_BIT, 1266, 0, 5},
+    {"RTEST", AUX_DUMB, 1269, 0, 0},
+    {"NU", AUX_NOTHING, 0, 0, 0},
 };
 
 const AUX_RULE* aux_rule_of(const std::string& name) {
@@ -76,6 +75,23 @@ const AUX_RULE* aux_rule_of(const std::string& name) {
 }
 
 }  // namespace
+
+const char* fabgen3_cff_index_bound_text(unsigned bound) {
+  switch (bound) {
+    case 1:
+      return "(cff_index >= 0) && (cff_index < 1)";
+    case 2:
+      return "(cff_index >= 0) && (cff_index < 2)";
+    case 3:
+      return "(cff_index >= 0) && (cff_index < 3)";
+    case 4:
+      return "(cff_index >= 0) && (cff_index < 4)";
+    case 5:
+      return "(cff_index >= 0) && (cff_index < 5)";
+    default:
+      return "(cff_index >= 0) && (cff_index < 10)";
+  }
+}
 
 void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                    const char* path) {
@@ -139,7 +155,7 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
         dumb = fabgen_find_arch_group_dumb(die, T(rule->type), -1, kAuxBlock);
         break;
       case AUX_DEFAULT_IF_0:
-        FABGEN3_CHECK_AT(path, cff_index < rule->bound, rule->bound_text);
+        FABGEN3_CHECK_AT(path, cff_index < rule->bound, fabgen3_cff_index_bound_text(rule->bound));
         if (cff_index == 0) die->add_default_bit(bit_address);
         break;
       case AUX_DEFAULT_AND_DUMB:
@@ -148,7 +164,7 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
         break;
       case AUX_STD_BIT:
         // A number past the code would be no bit of it.
-        if (FABGEN3_CHECK_AT(path, cff_index < rule->bound, rule->bound_text))
+        if (FABGEN3_CHECK_AT(path, cff_index < rule->bound, fabgen3_cff_index_bound_text(rule->bound)))
           std_group = fabgen_find_arch_group_std(die, T(rule->type), -1, kAuxBlock);
         break;
     }

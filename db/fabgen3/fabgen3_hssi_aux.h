@@ -23,4 +23,8 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
                               FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const char* path,
                               FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit);
 
+// The report of a "$CFF" bit number at or past `bound` (1 to 5 and 10), as the transceiver
+// block readers give it.
+const char* fabgen3_cff_index_bound_text(unsigned bound);
+
 #endif  // FABGEN3_HSSI_AUX_H

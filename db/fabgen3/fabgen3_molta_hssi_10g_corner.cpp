@@ -3,6 +3,7 @@
 #include "fabgen3_common.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_bit_writes.h"
+#include "fabgen3_hssi_aux.h"
 // clang-format on
 
 #include <cstdint>
@@ -264,21 +265,6 @@ const CORNER_NAME_ROW kCornerNames[] = {
 // clang-format on
 constexpr int kRingVcoBlock = 236;  // "RREFSEL" writes the ring VCO's clock select first
 
-const char* bound_text(unsigned bound) {
-  switch (bound) {
-    case 1:
-      return "(cff_index >= 0) && (cff_index < 1)";
-    case 2:
-      return "(cff_index >= 0) && (cff_index < 2)";
-    case 3:
-      return "(cff_index >= 0) && (cff_index < 3)";
-    case 4:
-      return "(cff_index >= 0) && (cff_index < 4)";
-    default:
-      return "(cff_index >= 0) && (cff_index < 10)";
-  }
-}
-
 const CORNER_NAME_ROW* corner_name_of(const std::string& name) {
   for (const CORNER_NAME_ROW& row : kCornerNames)
     if (name.find(row.word) != std::string::npos) return &row;
@@ -340,8 +326,8 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_10g(FABGEN_RBA_FILE& file, FABGEN_
     };
     const CORNER_NAME_ROW* row = corner_name_of(name);
     // A number past the bound would be another name's bit, or no bit of the code.
-    const bool in_bound =
-        row == nullptr || row->bound == 0 || FABGEN3_CHECK(cff_index < row->bound, bound_text(row->bound));
+    const bool in_bound = row == nullptr || row->bound == 0 ||
+                          FABGEN3_CHECK(cff_index < row->bound, fabgen3_cff_index_bound_text(row->bound));
     if (row == nullptr) {
       FABGEN3_REPORT("Found unknown H_CFF_PMA_10G bit in CFF section: " + name);
     } else {

@@ -3,6 +3,7 @@
 #include "fabgen3_common.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_bit_writes.h"
+#include "fabgen3_hssi_aux.h"
 // clang-format on
 
 // The MOLTA LC block: the 42 groups of its CMU (block type 232, but for the loop-filter
@@ -210,19 +211,6 @@ const LC_BIT_ROW kLcBitRows[] = {
 #undef NUMBERED
 // clang-format on
 
-const char* bound_text(unsigned bound) {
-  switch (bound) {
-    case 1:
-      return "(cff_index >= 0) && (cff_index < 1)";
-    case 2:
-      return "(cff_index >= 0) && (cff_index < 2)";
-    case 3:
-      return "(cff_index >= 0) && (cff_index < 3)";
-    default:
-      return "(cff_index >= 0) && (cff_index < 4)";
-  }
-}
-
 const LC_TARGET* lc_target_of(const std::string& name, uint32_t cff_index) {
   for (const LC_BIT_ROW& row : kLcBitRows) {
     if (name.find(row.word) == std::string::npos) continue;
@@ -273,7 +261,8 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE* die, const std::string
   const LC_TARGET* target = lc_target_of(name, cff_index);
   if (target == nullptr) return;
   // A number past the bound would be another name's bit, or no bit of the code.
-  const bool in_bound = target->bound == 0 || FABGEN3_CHECK(cff_index < target->bound, bound_text(target->bound));
+  const bool in_bound =
+      target->bound == 0 || FABGEN3_CHECK(cff_index < target->bound, fabgen3_cff_index_bound_text(target->bound));
   if (target->default_rule == DEFAULT_ALWAYS || (target->default_rule == DEFAULT_IF_AT_MOST_1 && cff_index <= 1) ||
       (target->default_rule == DEFAULT_IF_1 && cff_index == 1))
     die->add_default_bit(bit_address);
