@@ -491,17 +491,19 @@ TEST_F(MoltaHssiHipTest, LcInterfaceAndRpiLinesDecodeAgainstTheLcMap) {
   make(1);
   build();
   m_builder->m_rpi_table["LC_RPI2_8"] = "HSSI_LC1_RPI_TWO";
-  // "H0" is a hard-IP text only: as an LC text it is unknown. The LC and interface
-  // handlers themselves come with the LC blocks.
+  // "H0" is a hard-IP text only: as an LC text it is unknown. This die has no LC
+  // sub-blocks, so the LC bits of known LC texts find no instance.
   read(line(1, "CMU_RLST1", "LC0") + line(2, "CMU_RLST1", "H0") + line(3, "LC_WRPBCKSELIN", "H0") +
        line(4, "CMU_RDIV3", "H0") + line(5, "CMU_RRESERVED12", "H0") + line(6, "CMU_RRESERVED20", "H0") +
        line(7, "PMA_SIDE_LC_RPI2", "LC1") + line(8, "RPI2", "LC1") + line(9, "RPI5", "LC0") + line(10, "RPI6", "H0") +
        line(11, "LC_NU", "H0") + line(12, "HSSI_FOO", "H0") + line(13, "RCRU_URST", "LC1"));
-  EXPECT_EQ(report_texts_except({"Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit."}),
-            (std::vector<std::string>{"Unrecognized index found in the RBA: H0",
-                                      "Unrecognized index found in the RBA: H0", "Unexpected CMU_RDIV index",
-                                      "Unexpected CMU_RRESERVED index", "Unrecognized index found in the RBA: H0",
-                                      "Found unknown H_CFF_HIP_LC bit in CFF section: HSSI_FOO"}));
+  EXPECT_EQ(
+      report_texts_except({"Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit."}),
+      (std::vector<std::string>{
+          "gid != DEV_ILLEGAL_GLOBAL_ID", "iter != gid_map->end()", "Unrecognized index found in the RBA: H0",
+          "Unrecognized index found in the RBA: H0", "Unexpected CMU_RDIV index", "Unexpected CMU_RRESERVED index",
+          "Unrecognized index found in the RBA: H0", "Found unknown H_CFF_HIP_LC bit in CFF section: HSSI_FOO",
+          "gid != DEV_ILLEGAL_GLOBAL_ID", "iter != gid_map->end()"}));
   // Both RPI forms reach the one table entry; a missing key is logged with the LC's icd
   // index; an unknown index text looks nothing up.
   const std::string text = log();

@@ -17,6 +17,16 @@ static inline void fabgen3_set_std_bit(ASMDB_ARCH_GROUP_STD* group, int address,
   group->set_mux_bit_value(address, bit, instance, slot);
 }
 
+// Bit `bit` of the code mux in `slot` of `instance` of a setting-mapped group.
+static inline void fabgen3_set_std_bit(ASMDB_ARCH_GROUP_STLMAP_BASE* group, int address, unsigned bit,
+                                       unsigned instance, unsigned slot) {
+  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return;
+  const ASMDB_MUX* mux = group->get_mux(instance, slot);
+  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
+  if (!FABGEN3_CHECK(bit < mux->get_size(), "mux_bit < mux->get_size()")) return;
+  group->set_mux_bit_value(address, bit, instance, slot);
+}
+
 // The bit of `instance`.
 static inline void fabgen3_set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int address, unsigned instance) {
   if (!FABGEN3_CHECK(instance < group->get_count(), "instance < arch_group->get_count()")) return;

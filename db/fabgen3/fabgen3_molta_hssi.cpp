@@ -528,11 +528,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 
 // ================================================================ group builders
 
-// Each block's groups come with that block.
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_aux_groups(ASMDB_DIE* die) { (void)die; }
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_lc_groups(ASMDB_DIE* die) { (void)die; }
-void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_10g_corner_groups(ASMDB_DIE* die) { (void)die; }
-
 // ================================================================ quad bit handlers
 
 // The interface bits come with the interface tables.
@@ -594,29 +589,6 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN
   }
   if (result) result = read_rba_cff_hip(file, parser, die);
   return result;
-}
-
-bool FABGEN3_MOLTA_HSSI_BUILDER::skip_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                              const char* kind) {
-  bool result = true;
-  while (result && parser->get_cff_name() == kind) {
-    std::string name, index_text;
-    file >> name >> index_text;
-    result = parser->read_rba_cff_prefix(file);
-  }
-  return result;
-}
-
-bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_10g(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                  ASMDB_DIE* die) {
-  (void)die;
-  return skip_cff_run(file, parser, "H_CFF_PMA_10G");
-}
-
-bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                  ASMDB_DIE* die) {
-  (void)die;
-  return skip_cff_run(file, parser, "H_CFF_PMA_AUX");
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
@@ -941,9 +913,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::filter_out_cmu1_divider_from_cmu_pcs_group(ASMD
 
 // ================================================================ LC and interface bits of "H_CFF_HIP_LC"
 
-// The LC groups and the LC interface come with those blocks: until then their bits are
-// passed over.
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE*, const std::string&, int, uint32_t, uint32_t,
-                                               ASMDB_ARCH_GROUP_BLOCK_TYPE) {}
+// The LC interface comes with the transceiver interface: until then its bits are passed over.
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE*, const std::string&, int, uint32_t,
                                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE) {}

@@ -211,6 +211,13 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void handle_dynamic_iqtxrxclken(ASMDB_DIE* die, uint32_t quad_icd_index, int bit_address, uint32_t index,
                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
+  // ---------------------------------------------------------------- AUX, LC, 10G corner, interface LEIM table
+  // (fabgen3_molta_hssi_aux, _lc, _10g_corner, _interface)
+
+  // Appends the 197 interface LEIM rows to `rows`, keeping what it holds; every call gives
+  // the same rows.
+  void append_hssi_interface_leim_rows(FABGEN3_HSSI_INTERFACE_TABLE& rows) const;
+
   // ---------------------------------------------------------------- members
 
   GID_MAP m_gid_to_quad_map;
@@ -271,8 +278,6 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
                               int channel);
   void handle_hip_power_down(ASMDB_DIE* die, uint32_t quad_icd_index, int bit_address);
   void set_interquad_clock_buffer(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address);
-  // Passes over the run of lines of a kind whose reader comes later.
-  bool skip_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* kind);
 
   FABGEN3_HSSI_PAIRS m_pairs;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "fabgen3_hssi.h"
+#include "fabgen3_molta_hssi.h"
 #include "fabgen3_sorvik_hssi.h"
 
 namespace {
@@ -720,4 +721,280 @@ bool HELPER::get_extra10g_cmu_arch_group(ASMDB_DIE* die, const std::string& name
                                          unsigned& index) {
   (void)info;
   return extra10g_lookup(*this, die, name, kCmuWords, B(237), arch_group_std, arch_group_dumb, index);
+}
+
+// ================================================================ MOLTA interface LEIM table
+
+namespace {
+
+struct LEIM_ROW {
+  const char* pattern;
+  int type;
+  int32_t index_size;  // -1: one unindexed group
+  int block_type;
+  int count_map;  // the block type of the gid map that counts the instances
+  bool is_subarchgroup;
+  HELPER::STR_MATCH str_match;
+  HELPER::ARCH_IMPLEMENTATION arch_implementation;
+};
+// In table order: a sub-group row follows the primary row that accepts the same names.
+// clang-format off
+const LEIM_ROW kMoltaLeimRows[] = {
+    {"A1A2_SIZE", 1284, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"BITLOC_REV_EN", 1295, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"BITSLIP", 1286, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"BYTE_REV_EN", 1296, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"BYTORDPLD", 1291, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"CMPFIFOURST", 1298, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"EIDLEINFERSEL", 1307, 3, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"ENCDT", 1285, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"PHFIFOURST_RX", 1297, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"PHFIFOURST_TX", 1329, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"WRDISABLE_RX", 1293, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"WRENABLE_TX", 1333, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"RDDISABLE_TX", 1332, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"RDENABLE_RX", 1292, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"PLD_RX_CLK", 1283, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"PLD_TX_CLK", 1331, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"POLINV_RX", 1294, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"POLINV_TX", 1330, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"TXELECIDLE", 1328, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"TXDEEMPH", 1334, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"TXDETECTRXLOOPBACK", 1327, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"TXMARGIN", 1335, 3, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"TXSWING", 1336, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"TX_BOUNDARY_SEL", 1337, 5, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"REV_LOOPBK", 1319, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"RXPOLARITY", 1287, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"POWERDOWN", 1326, 2, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"PRBS_CID_EN", 1338, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
+    {"RATE", 1339, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"LTR", 1304, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
+    {"FREQLOCK", 1308, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
+    {"FREQLOCK", 1308, -1, 221, 221, false, &HELPER::generic_str_match, nullptr},
+    {"CRU_LTD", 1302, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
+    {"LTD", 1302, -1, 221, 221, false, &HELPER::generic_str_match, nullptr},
+    {"LTD", 1303, -1, 219, 217, false, &HELPER::rx_pcs_str_match, nullptr},
+    {"CRU_LTR", 1304, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
+    {"LTR", 1304, -1, 221, 221, false, &HELPER::generic_str_match, nullptr},
+    {"TX_DET_RX", 1340, -1, 220, 217, false, &HELPER::generic_str_match, nullptr},
+    {"TX_DET_RX", 1340, -1, 222, 221, false, &HELPER::generic_str_match, nullptr},
+    {"TX_ELEC_IDL", 1328, -1, 220, 217, false, &HELPER::generic_str_match, nullptr},
+    {"TX_ELEC_IDL", 1328, -1, 222, 221, false, &HELPER::generic_str_match, nullptr},
+    {"RS_LPBK", 1299, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
+    {"RS_LPBK", 1299, -1, 221, 221, false, &HELPER::generic_str_match, nullptr},
+    {"S_LPBK", 1300, -1, 219, 217, false, &HELPER::rx_pcs_str_match, nullptr},
+    {"RTESTBUS_SEL", 1341, 4, 219, 217, false, &HELPER::generic_str_match, nullptr},
+    {"RTESTBUS_SEL", 1341, 3, 221, 221, false, &HELPER::generic_str_match, nullptr},
+    {"ADAPT_CAPTURE", 1310, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
+    {"ADCE_STANDBY", 1311, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
+    {"RX_DET_CLK", 1350, 6, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_rx_det_clk_arch_group},
+    {"PCSCU_MDC", 1353, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
+    {"PCSCU_MDIO_DIS", 1352, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
+    {"PCSCU_MDIO_IN", 1354, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
+    {"PCSCU_PLLURST", 1351, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
+    {"PCSCU_PMA_CRAM_TEST", 1356, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
+    {"RXURST", 1347, 6, 68, 68, false, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group},
+    {"RXURST", 1348, 2, 68, 68, false, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group},
+    {"RXURSTPCS", 1345, 4, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group},
+    {"TXURSTPCS", 1346, 4, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group},
+    {"PDB", 1349, 6, 68, 68, false, &HELPER::rx_power_down_str_match, &HELPER::get_cmu_rx_power_down_arch_group},
+    {"PCSCU_SCAN_MODE_N", 1357, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
+    {"PCSCU_SCAN_SHIFT_N", 1358, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
+    {"PCSCU_SER_SHIFT_LOAD", 1355, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
+    {"EARLY_EIOS", 1309, -1, 229, 229, false, &HELPER::generic_str_match, nullptr},
+    {"EARLY_EIOS", 1309, -1, 233, 233, false, &HELPER::generic_str_match, nullptr},
+    {"PLDCLK", 1359, -1, 229, 229, false, &HELPER::generic_str_match, nullptr},
+    {"PLDCLK", 1359, -1, 233, 233, false, &HELPER::generic_str_match, nullptr},
+    {"PCIE_SW", 1362, -1, 238, 238, false, &HELPER::generic_str_match, nullptr},
+    {"PCIE_SW", 1362, -1, 229, 229, true, &HELPER::generic_str_match, &HELPER::get_pcie_sw_sub_arch_group},
+    {"PCIE_SW", 1362, -1, 239, 240, false, &HELPER::generic_str_match, &HELPER::get_cmu_pcie_sw_arch_group},
+    {"PCIE_SW", 1362, -1, 240, 240, false, &HELPER::generic_str_match, &HELPER::get_cmu_pcie_sw_arch_group},
+    {"PCIE_SW", 1362, -1, 233, 233, true, &HELPER::generic_str_match, &HELPER::get_pcie_sw_sub_arch_group},
+    {"PCSCU_REFCLK_DIG", 1363, -1, 239, 240, false, &HELPER::generic_str_match, nullptr},
+    {"_TXD", 1322, 44, 218, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+    {"_TXD", 1321, 40, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_molta_tx_pia_data_in_arch_group},
+    {"_TXD", 1323, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_ctrl_enable_arch_group},
+    {"_TXD", 1324, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_force_disp_arch_group},
+    {"_TXD", 1325, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_disp_val_arch_group},
+    {"_DIN", 1321, 20, 220, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+    {"_DIN", 1322, 20, 220, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+    {"_DIN", 1321, 20, 222, 221, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+    {"_DIN", 1322, 20, 222, 221, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+    {"BIST_SCANEN", 1374, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"BIST_SCANIN", 1375, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"BIST_TESTEN", 1376, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"BISTEN_RCV0", 1377, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"BISTEN_RCV1", 1378, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"BISTEN_RPL", 1379, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"SCAN_MODE_N", 1380, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"CORE_CLK_IN", 1381, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"CORE_CRST", 1382, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"CORE_POR", 1383, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"CORE_RST", 1384, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"CORE_SRST", 1385, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"CPL_ERR", 1386, 7, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"CPL_PENDING", 1387, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"MRAM_REGSCANEN", 1388, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"MRAM_REGSCANIN", 1389, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"MRAM_HIP_TEST_ENABLE", 1390, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DBG_PIPEX1_RX", 1391, 15, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_ASPM_CR0", 1392, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_COMCLK_REG", 1393, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_CTRL_LINK2", 1394, 13, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_DATA_UPFC", 1395, 12, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_HDR_UPFC", 1396, 8, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_INH_DLLP", 1397, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_MAXPLOAD_DCR", 1398, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_REQ_PHYCFG", 1399, 4, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_REQ_PHYPM", 1400, 4, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_REQ_UPFC", 1401, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_REQ_WAKE", 1402, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_RX_ECRCCHK", 1403, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_SND_UPFC", 1404, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_TX_REQ_PM", 1405, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_TX_TYP_PM", 1406, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_TXCFG_EXTSY", 1407, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_TYP_UPFC", 1408, 2, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_VC_CTRL", 1409, 8, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_VCID_MAP", 1410, 24, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"DL_VCID_UPFC", 1411, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"HIP_MDC", 1412, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"HIP_MDIO_DIS", 1413, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"HIP_MDIO_IN", 1414, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"HIP_SER_SHIFT_LOAD", 1415, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"LMI_ADDR", 1416, 12, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"LMI_DIN", 1417, 32, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"LMI_RDEN", 1418, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"LMI_WREN", 1419, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"MODE", 1420, 2, 227, 227, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+    {"PHY_RST", 1421, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"PHY_SRST", 1422, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"PLD_CLK", 1423, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"PLD_RST", 1424, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"PLD_SRST", 1425, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"RX_MASK_VC0", 1426, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"RX_MASK_VC1", 1427, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"RX_READY_VC0", 1428, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"RX_READY_VC1", 1429, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"SCAN_EN", 1430, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"SWDN_IN", 1431, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"SWUP_IN", 1432, 7, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TEST_IN_HIP", 1433, 40, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_AER_MSI_NUM", 1434, 5, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_APP_INTA_STS", 1435, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_APP_MSI_NUM", 1436, 5, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_APP_MSI_REQ", 1437, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_APP_MSI_TC", 1438, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_HPG_CTRLER", 1439, 5, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_PEX_MSI_NUM", 1440, 5, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_PM_AUXPWR", 1441, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_PM_DATA", 1442, 10, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_PM_EVENT", 1443, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_PME_TO_CR", 1444, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TL_SLOTCLK_CFG", 1445, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_DATA_VC0_0", 1446, 64, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_DATA_VC0_1", 1447, 64, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_DATA_VC1_0", 1448, 64, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_DATA_VC1_1", 1449, 64, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_EOP_VC0_0", 1450, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_EOP_VC0_1", 1451, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_EOP_VC1_0", 1452, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_EOP_VC1_1", 1453, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_ERR_VC0", 1454, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_ERR_VC1", 1455, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_SOP_VC0_0", 1456, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_SOP_VC0_1", 1457, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_SOP_VC1_0", 1458, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_SOP_VC1_1", 1459, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_VALID_VC0", 1460, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"TX_VALID_VC1", 1461, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"EXTRAIN", 1462, 12, 227, 227, false, &HELPER::generic_str_match, nullptr},
+    {"CAL_CLK", 1647, -1, 71, 71, false, &HELPER::generic_str_match, nullptr},
+    {"CAL_PDB", 1648, -1, 71, 71, false, &HELPER::generic_str_match, nullptr},
+    {"TEST_CNTL", 1649, -1, 71, 71, false, &HELPER::generic_str_match, nullptr},
+    {"CMU_CRU_URST", 1650, -1, 232, 232, false, &HELPER::generic_str_match, nullptr},
+    {"CMU_PLL_URST", 1651, -1, 232, 232, false, &HELPER::generic_str_match, nullptr},
+    {"CMU_RTESTBUS_SEL", 1652, 3, 232, 232, false, &HELPER::generic_str_match, nullptr},
+    {"PLDCLK", 1653, -1, 231, 231, false, &HELPER::generic_str_match, nullptr},
+    {"S_LPBK", 1299, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
+    {"CRU_IGNORE_PHSLCK", 1312, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
+    {"CRU_LTD", 1302, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
+    {"CRU_LTR", 1304, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
+    {"CRU_PDB", 1313, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
+    {"RX_OC_EN", 1314, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
+    {"TESTBUS_SEL", 1315, 4, 223, 223, false, &HELPER::generic_str_match, nullptr},
+    {"_DIN", 1321, 64, 224, 224, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+    {"TX_ELEC_IDL", 1328, -1, 224, 224, false, &HELPER::generic_str_match, nullptr},
+    {"TX_PDB", 1316, -1, 224, 224, false, &HELPER::generic_str_match, nullptr},
+    {"TX_RLPBK", 1317, -1, 224, 224, false, &HELPER::generic_str_match, nullptr},
+    {"URX_PDB", 1344, -1, 237, 237, false, &HELPER::generic_str_match, nullptr},
+    {"PLDCLK", 1359, -1, 234, 234, false, &HELPER::high_speed_pldclk_str_match, nullptr},
+    {"CMU_PLDCLK", 1359, -1, 235, 235, false, &HELPER::high_speed_pldclk_str_match, nullptr},
+    {"CMU_PLDCLK", 1359, -1, 236, 236, false, &HELPER::high_speed_pldclk_str_match, nullptr},
+    {"", 1654, 38, 223, 223, false, &HELPER::extra10g_rx_pma_str_match, &HELPER::get_extra10g_rx_pma_arch_group},
+    {"", 1654, 11, 224, 224, false, &HELPER::extra10g_tx_pma_str_match, &HELPER::get_extra10g_tx_pma_arch_group},
+    {"", 1654, 7, 237, 237, false, &HELPER::extra10g_cmu_str_match, &HELPER::get_extra10g_cmu_arch_group},
+    {"", 1654, 6, 234, 234, false, &HELPER::extra10g_pll_str_match, &HELPER::get_extra10g_pll_arch_group},
+};
+// clang-format on
+
+// The CMU test-in row: one group per test-in clock mux of the rows the device's extent gives.
+constexpr int kTestinType = 1360;
+constexpr int kTestinBlock = 228;
+constexpr uint32_t kTestinInstances = 2;
+
+// The gid maps that count the rows' instances, by block type.
+struct COUNT_MAP_ROW {
+  int block_type;
+  FABGEN3_HSSI_BUILDER::GID_MAP FABGEN3_MOLTA_HSSI_BUILDER::*map;
+};
+const COUNT_MAP_ROW kCountMaps[] = {
+    {68, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_central},
+    {71, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_aux},
+    {217, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_rx_pcs},
+    {221, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_cmu_rx_pma},
+    {223, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_rx_pma},
+    {224, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_tx_pma},
+    {227, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_pcie_hip},
+    {229, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_channel_pll},
+    {231, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_lc_pll},
+    {232, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_lc_cmu},
+    {233, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_cmu_pll},
+    {234, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_rx_cdr_pll},
+    {235, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_lc_tank_pll},
+    {236, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_ring_vco_pll},
+    {237, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_central},
+    {238, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_clkdiv_channel},
+    {240, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_clkdiv_central_regular},
+};
+constexpr std::size_t kNumCountMaps = sizeof kCountMaps / sizeof kCountMaps[0];
+
+}  // namespace
+
+void FABGEN3_MOLTA_HSSI_BUILDER::append_hssi_interface_leim_rows(FABGEN3_HSSI_INTERFACE_TABLE& rows) const {
+  // All map sizes before the first row.
+  uint32_t counts[kNumCountMaps];
+  for (std::size_t i = 0; i < kNumCountMaps; ++i) counts[i] = static_cast<uint32_t>((this->*kCountMaps[i].map).size());
+  auto count_of = [&](int block_type) {
+    for (std::size_t i = 0; i < kNumCountMaps; ++i)
+      if (kCountMaps[i].block_type == block_type) return counts[i];
+    return 0u;
+  };
+  rows.reserve(rows.size() + sizeof kMoltaLeimRows / sizeof kMoltaLeimRows[0] + 1);
+  for (const LEIM_ROW& row : kMoltaLeimRows)
+    rows.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), row.index_size, B(row.block_type),
+                      count_of(row.count_map), true, false, row.pattern, row.is_subarchgroup, row.str_match,
+                      row.arch_implementation, false, 0);
+  const DEV_LOCATION_DESC* loc_desc =
+      m_basic_info != nullptr ? m_basic_info->get_location_by_enum(static_cast<DEV_LOCATION_ENUM>(14)) : nullptr;
+  int64_t extent = 0;
+  if (FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL"))
+    extent = loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
+  // Computed wide: an extent near the int limits would overflow; such a size makes no groups.
+  int64_t index_size = 40 * extent - 80;
+  if (!FABGEN3_CHECK(index_size <= INT32_MAX && index_size >= INT32_MIN, "index_size fits an int")) index_size = 0;
+  rows.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), static_cast<int32_t>(index_size), B(kTestinBlock),
+                    kTestinInstances, true, false, "", true, &HELPER::cmu_testin_match,
+                    &HELPER::get_cmu_testin_arch_group, false, 0);
 }

@@ -1,0 +1,30 @@
+// The transceiver AUX block (block type 71, one instance per DEV element 589) of the quad-based
+// transceiver families: its nine groups and its "H_CFF_PMA_AUX" reader, as one group table and
+// one rule table shared by the families. A family gives the source path its reports carry and
+// its own step for the interface words ("WRPBCKSELIN", "PMASELIN").
+#ifndef FABGEN3_HSSI_AUX_H
+#define FABGEN3_HSSI_AUX_H
+
+#include <cstdint>
+#include <string>
+
+#include "fabgen3_hssi.h"
+
+// The family's interface step: the bit is code bit `code_bit` (0 "WRPBCKSELIN", 1 "PMASELIN")
+// of the AUX interface group of the block with this icd index.
+using FABGEN3_HSSI_AUX_INTERFACE_BIT = void (*)(FABGEN3_HSSI_BUILDER& builder, ASMDB_DIE* die, const std::string& name,
+                                                int bit_address, uint32_t icd_index, unsigned code_bit);
+
+// The nine AUX groups, each counting the die's AUX blocks (0 without the element, reported).
+void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                   const char* path);
+// Reads the run of "H_CFF_PMA_AUX" lines at the current line; whether lines remain.
+bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& file,
+                              FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const char* path,
+                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit);
+
+// The report of a "$CFF" bit number at or past `bound` (1 to 5 and 10), as the transceiver
+// block readers give it.
+const char* fabgen3_cff_index_bound_text(unsigned bound);
+
+#endif  // FABGEN3_HSSI_AUX_H
