@@ -639,9 +639,9 @@ TEST_F(BromixBuilderTest, PllRowsArePairedWithTheDevicePllsAtTheEndOfTheirGroup)
   EXPECT_EQ(pairs(*die, 44, 8), (P{{2, 0}}));
   const auto& entries = builder->m_rba_coord_map->get_rba_entry_vector();
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(std::make_tuple(entries[0]->get_gid(), entries[0]->get_rba_col(), entries[0]->get_rba_row()),
+  EXPECT_EQ(std::make_tuple(entries[0].get_gid(), entries[0].get_rba_col(), entries[0].get_rba_row()),
             std::make_tuple(901u, 10, 10));
-  EXPECT_EQ(entries[0]->get_block_type(), 44);
+  EXPECT_EQ(entries[0].get_block_type(), 44);
 }
 
 TEST_F(BromixBuilderTest, ASecondFileOnTheSameBuilderPairsOnlyItsOwnPllRows) {

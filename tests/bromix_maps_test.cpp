@@ -115,8 +115,8 @@ class BromixMapsTest : public QUIET_HOST_TEST {
   // The (gid, x, y) of every RBA entry in order.
   std::vector<std::tuple<unsigned, int, int>> rba_entries() {
     std::vector<std::tuple<unsigned, int, int>> out;
-    for (const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* e : map().get_rba_entry_vector())
-      out.emplace_back(e->get_gid(), e->get_x(), e->get_y());
+    for (const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY& e : map().get_rba_entry_vector())
+      out.emplace_back(e.get_gid(), e.get_x(), e.get_y());
     return out;
   }
 
@@ -270,7 +270,7 @@ TEST_F(BromixMapsTest, ThreePllsArePairedBySortOrder) {
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
   // Sorted right to left; each RBA entry took its partner's gid and place.
   EXPECT_EQ(rba_entries(), (std::vector<std::tuple<unsigned, int, int>>{{62, 60, 20}, {61, 30, 60}, {60, 0, 10}}));
-  const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* first = map().get_rba_entry_vector()[0];
+  const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* first = &map().get_rba_entry_vector()[0];
   EXPECT_EQ(std::make_tuple(first->get_rba_col(), first->get_rba_row(), first->get_block_data_3()),
             std::make_tuple(102, 3, 503u));
   // LVDS index 1 is gid 62, index 0 gid 60.
@@ -336,7 +336,7 @@ TEST_F(BromixMapsTest, SorvikSortingMovesMiddleRowsToTheLeftSection) {
   rba_row(0, 0, 55, 0, 0, 0, LVDS);
   map().do_special_sorvik_sorting();
   std::vector<int> sections;
-  for (const auto* e : map().get_rba_entry_vector()) sections.push_back(e->get_section_id());
+  for (const auto& e : map().get_rba_entry_vector()) sections.push_back(e.get_section_id());
   EXPECT_EQ(sections, (std::vector<int>{1, 1, 3}));
 }
 

@@ -743,7 +743,7 @@ TEST_F(MoltaBuilderTest, BlockRowsWithoutTheirDescriptionAreConsumedSilently) {
     EXPECT_EQ(die->get_block_info(block(228)), nullptr);
     EXPECT_EQ(builder->m_rba_coord_map->get_rba_entry_vector().size(), 2u);
     // Paired entries carry their device PLL's gid.
-    EXPECT_EQ(builder->m_rba_coord_map->get_rba_entry_vector()[0]->get_gid() != DEV_ILLEGAL_GLOBAL_ID, c.paired);
+    EXPECT_EQ(builder->m_rba_coord_map->get_rba_entry_vector()[0].get_gid() != DEV_ILLEGAL_GLOBAL_ID, c.paired);
   }
 }
 

@@ -783,7 +783,7 @@ TEST_F(SorvikBuilderTest, PllRowsOfTheMiddleSectionPairWithTheLeftOnes) {
   DIE_PTR die = read(builder, rba(row("PLL_LRCFF", 5, 4, {0, 0, 0, 0, 9, 4})));
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
   EXPECT_EQ(pairs(*die, 42, 3), (P{{9, 0}}));
-  EXPECT_EQ(builder.m_rba_coord_map->get_rba_entry_vector().at(0)->get_gid(), 900u);
+  EXPECT_EQ(builder.m_rba_coord_map->get_rba_entry_vector().at(0).get_gid(), 900u);
 }
 
 // Logic-array blocks alone: the memory, DSP and transceiver rows are taken and write
@@ -797,7 +797,7 @@ TEST_F(SorvikBuilderTest, LogicBlocksAloneTakeEveryRowAndWriteOnlyTheLabs) {
   EXPECT_EQ(block_types(*die), (std::vector<int>{17, 19}));
   const auto& entries = builder->m_rba_coord_map->get_rba_entry_vector();
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0]->get_gid(), DEV_ILLEGAL_GLOBAL_ID) << "not paired";
+  EXPECT_EQ(entries[0].get_gid(), DEV_ILLEGAL_GLOBAL_ID) << "not paired";
 }
 
 // ================================================================ "$TABLES"

@@ -251,27 +251,19 @@ FABGEN3_BROMIX_RBA_COORD_MAP::~FABGEN3_BROMIX_RBA_COORD_MAP() {
     FABGEN3_DELETE(entry);
     entry = nullptr;
   }
-  for (FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY*& entry : m_rba_entry_vector) {
-    FABGEN3_DELETE(entry);
-    entry = nullptr;
-  }
 }
 
-void FABGEN3_BROMIX_RBA_COORD_MAP::clear_rba_entries() {
-  for (FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* entry : m_rba_entry_vector) FABGEN3_DELETE(entry);
-  m_rba_entry_vector.clear();
-}
+void FABGEN3_BROMIX_RBA_COORD_MAP::clear_rba_entries() { m_rba_entry_vector.clear(); }
 
 void FABGEN3_BROMIX_RBA_COORD_MAP::add_pll_rba_block_info(FABGEN_JEV_RBA_LINE_PARSER* parser,
                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  m_rba_entry_vector.push_back(FABGEN3_NEW(FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY, m_basic_info, parser->get_rba_x(),
-                                           parser->get_rba_y(), parser->get_x(), parser->get_y(),
-                                           parser->get_block_value(5), parser->get_block_value(6), block_type));
+  m_rba_entry_vector.emplace_back(m_basic_info, parser->get_rba_x(), parser->get_rba_y(), parser->get_x(),
+                                  parser->get_y(), parser->get_block_value(5), parser->get_block_value(6), block_type);
 }
 
 void FABGEN3_BROMIX_RBA_COORD_MAP::do_special_sorvik_sorting() {
-  for (FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* entry : m_rba_entry_vector)
-    if (entry->get_section_id() == 2) entry->set_section_id(1);
+  for (FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY& entry : m_rba_entry_vector)
+    if (entry.get_section_id() == 2) entry.set_section_id(1);
 }
 
 void FABGEN3_BROMIX_RBA_COORD_MAP::process_pll_blocks(ASMDB_DIE* die, bool sort_by_x) {
@@ -279,7 +271,10 @@ void FABGEN3_BROMIX_RBA_COORD_MAP::process_pll_blocks(ASMDB_DIE* die, bool sort_
   const auto compare =
       sort_by_x ? fabgen3_compare_rba_coord_map_entry_by_sec_x_y : fabgen3_compare_rba_coord_map_entry_by_sec_y_x;
   std::stable_sort(m_sw_entry_vector.begin(), m_sw_entry_vector.end(), compare);
-  std::stable_sort(m_rba_entry_vector.begin(), m_rba_entry_vector.end(), compare);
+  std::stable_sort(m_rba_entry_vector.begin(), m_rba_entry_vector.end(),
+                   [compare](const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY& a, const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY& b) {
+                     return compare(&a, &b);
+                   });
   FABGEN3_CHECK(m_rba_entry_vector.size() == m_sw_entry_vector.size(),
                 "rba_entry_vector.size() == sw_entry_vector.size()");
 
@@ -288,7 +283,7 @@ void FABGEN3_BROMIX_RBA_COORD_MAP::process_pll_blocks(ASMDB_DIE* die, bool sort_
   // Pairs are formed by position, as far as both lists reach.
   const std::size_t num_pairs = std::min(m_rba_entry_vector.size(), m_sw_entry_vector.size());
   for (std::size_t i = 0; i < num_pairs; ++i) {
-    FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* r = m_rba_entry_vector[i];
+    FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* r = &m_rba_entry_vector[i];
     const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* s = m_sw_entry_vector[i];
     FABGEN3_CHECK(r->get_block_type() == s->get_block_type(),
                   "rba_entry_vector[i]->get_block_type() == sw_entry_vector[i]->get_block_type()");
@@ -353,9 +348,9 @@ int32_t FABGEN3_BROMIX_RBA_COORD_MAP::calculate_leim_pll_index(const std::string
   int32_t row = -1, col = -1;
   fabgen3_scan_rba_func_name(func_name, &row, &col);
   uint32_t gid = DEV_ILLEGAL_GLOBAL_ID;
-  for (const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY* entry : m_rba_entry_vector) {
-    if (entry->get_rba_row() == row && entry->get_rba_col() == col) {
-      gid = entry->get_gid();
+  for (const FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY& entry : m_rba_entry_vector) {
+    if (entry.get_rba_row() == row && entry.get_rba_col() == col) {
+      gid = entry.get_gid();
       break;
     }
   }

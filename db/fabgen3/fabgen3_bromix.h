@@ -126,7 +126,7 @@ class FABGEN3_BROMIX_RBA_COORD_MAP {
   const MEM_MAP<uint32_t, uint32_t>& get_gid_to_lvds_pll_index_map() const { return m_gid_to_lvds_pll_index_map; }
   const MEM_MAP<uint32_t, uint32_t>& get_gid_to_pclk_map() const { return m_gid_to_pclk_map; }
   const MEM_VECTOR<FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY*>& get_sw_entry_vector() const { return m_sw_entry_vector; }
-  const MEM_VECTOR<FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY*>& get_rba_entry_vector() const { return m_rba_entry_vector; }
+  const MEM_VECTOR<FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY>& get_rba_entry_vector() const { return m_rba_entry_vector; }
 
  private:
   // The information tree's node of type 23 under the root, created when missing; null
@@ -141,7 +141,8 @@ class FABGEN3_BROMIX_RBA_COORD_MAP {
   MEM_MAP<uint32_t, uint32_t> m_gid_to_regular_pll_index_map;
   MEM_MAP<uint32_t, uint32_t> m_gid_to_lvds_pll_index_map;
   MEM_VECTOR<FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY*> m_sw_entry_vector;
-  MEM_VECTOR<FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY*> m_rba_entry_vector;
+  // Plain values: a file's rows live as long as the map and go with the next file.
+  MEM_VECTOR<FABGEN3_BROMIX_RBA_COORD_MAP_ENTRY> m_rba_entry_vector;
   MEM_MAP<uint32_t, uint32_t> m_gid_to_pclk_map;
 };
 
