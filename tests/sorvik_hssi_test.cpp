@@ -804,7 +804,8 @@ TEST_F(SorvikHssiReaderTest, DispatcherHandsTheStretchToTheReadersInOrderAndDrop
   EXPECT_TRUE(read("$CFF", stretch, kCffHssi, &next));
   EXPECT_EQ(next, "BG_TRIM");
   EXPECT_EQ(set_bits(), (std::vector<std::string>{"1856:1=10", "1268:0=12"}));
-  EXPECT_EQ(report_texts(), std::vector<std::string>{"Found unknown H_CFF_HIP_LC bit in CFF section: CMU_FOO"});
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"Found unknown H_CFF_HIP bit in CFF section: HIP_FOO",
+                                                      "Found unknown H_CFF_HIP_LC bit in CFF section: CMU_FOO"}));
 
   struct CASE {
     const char* name;

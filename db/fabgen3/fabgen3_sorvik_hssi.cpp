@@ -902,12 +902,10 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_ch_or_cmu_clkmuxsel(ASMDB_DIE* die, con
 
 // ================================================================ build phase
 
-// The PCS, PMA and hard-IP groups come with their own blocks.
+// The PCS and PMA groups come with their own blocks.
 void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
-
-void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
 
 // ================================================================ quad standard-bit handlers
 
@@ -1093,12 +1091,6 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FAB
     more = parser->read_rba_cff_prefix(file);
   }
   return more;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                   ASMDB_DIE* die) {
-  (void)die;
-  return take_cff_run(file, parser, "H_CFF_HIP");
 }
 
 bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,

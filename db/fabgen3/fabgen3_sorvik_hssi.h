@@ -90,10 +90,9 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
 
   // ---------------------------------------------------------------- build phase
 
-  // The PMA, PCS and hard-IP groups.
+  // The PMA and PCS groups.
   void build_hssi_pma_groups(ASMDB_DIE* die);
   void build_hssi_pcs_groups(ASMDB_DIE* die);
-  void build_hssi_hip_groups(ASMDB_DIE* die);
 
   // ---------------------------------------------------------------- readers
   // Each reader takes the run of lines of its own kind at the current line and answers
@@ -108,10 +107,8 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // "H_CFF_PCS_6G": CSR names, translated, go to the handler chain (global groups); the
   // other names place their bits themselves.
   bool read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // "H_CFF_PMA_6G" and "H_CFF_HIP": their lines are taken; their bits come with the PMA and
-  // hard-IP groups.
+  // "H_CFF_PMA_6G": its lines are taken; their bits come with the PMA groups.
   bool read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  bool read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // "H_CFF_HIP_LC": the LC clock-mux bits of each quad.
   bool read_rba_cff_hip_lc(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // "$DPRIO" "QUAD" lines: bit names and channels of one quad, for the handler chain in
@@ -214,6 +211,15 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // inter-quad clock buffer of the quad the index text names.
   void handle_ch_or_cmu_clkmuxsel(ASMDB_DIE* die, const std::string& bit_name, int bit_address,
                                   std::string quad_index_text);
+
+  // ---------------------------------------------------------------- PCIe hard IP
+
+  // The hard-IP groups (block type 227), one instance per hard IP, with their defaults.
+  void build_hssi_hip_groups(ASMDB_DIE* die);
+  // Reads the run of "H_CFF_HIP" lines at hand: address and CSR_HIP_IN bits go to the hard
+  // IP the index text names, wrap-back and RPI bits to the hard IP serving the quad it
+  // names; false when the section ended.
+  bool read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
 
   // ---------------------------------------------------------------- AUX block
 

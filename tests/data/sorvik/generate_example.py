@@ -70,7 +70,8 @@ device["pads"] += [
 
 # ---------------------------------------------------------------- transceiver
 # One quad "L0" at (1, 0) on the left half, served by hard IP 0 at (1, 1); one AUX block "A0"
-# at (1, 2). The core-in clock buffer the BROMIX example has at (0, 3) is the quad's
+# at (1, 2). The hard IP's index text is the quad's: the hard-IP reader looks every line's
+# text up among the quads as well. The core-in clock buffer the BROMIX example has at (0, 3) is the quad's
 # "HSSI_QUADL0_PCS0_RX_COREIN" on base device 292.
 device["base_devices"] = {"400": 292}
 QUAD_X, QUAD_Y = 1, 0
@@ -122,7 +123,7 @@ device["dirt"]["children"].append({
     "type": 40,
     "children": [
         place("QUAD", 0, "L0", QUAD_X, QUAD_Y, 135),
-        place("PCIE_HIP", 0, "H0", QUAD_X, QUAD_Y + 1, 7),
+        place("PCIE_HIP", 0, "L0", QUAD_X, QUAD_Y + 1, 7),
         place("AUX", 0, "A0", QUAD_X, QUAD_Y + 2, 9),
     ],
 })
@@ -248,6 +249,8 @@ w([
     "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_330 RADCE_LEVEL1",
     "WDL_HSSI_DFT t0 t1",
     "WDL_HSSI_RPI HSSI_QUADL0_PCS0_RX_INV RPI_RX_INV",
+    "# the hard IP's RPI row: an \"EXTRA\" signal, passed over by the invert groups",
+    "WDL_HSSI_RPI HSSI_HIPL0_EXTRA_INV HIP_RPI_INV0",
     "",
     "$CRAM",
     "# name RBA_X RBA_Y X Y Z ADDRESS ...: the LAB, MLAB, memory and DSP lines of the BROMIX example",
@@ -305,6 +308,20 @@ w([
     "H_CFF_PMA_AUX 19 6 19 6 0 9014 HSSI_AUX_R_TX_IMPCTRL0 A0",
     "H_CFF_PMA_AUX 19 6 19 6 0 9015 HSSI_AUX_RTEST A0",
     "H_CFF_PMA_AUX 19 6 19 6 0 9016 HSSI_AUX_NU3 A0",
+    "# the hard IP (bit name, its index text): CSR bits of a plain-bit group, a mapped group, a",
+    "# default bit, an empty index and a reserved one; the address fields; the wrap-back and RPI",
+    "# bits of the quad's hard IP; an unused bit",
+    "H_CFF_HIP 19 6 19 6 0 9040 CSR_HIP_IN9 L0",
+    "H_CFF_HIP 19 6 19 6 0 9041 CSR_HIP_IN12 L0",
+    "H_CFF_HIP 19 6 19 6 0 9042 CSR_HIP_IN280 L0",
+    "H_CFF_HIP 19 6 19 6 0 9043 CSR_HIP_IN0 L0",
+    "H_CFF_HIP 19 6 19 6 0 9044 CSR_HIP_IN_RESERVED48 L0",
+    "H_CFF_HIP 19 6 19 6 0 9045 HIP_PORT_ADDR0 L0",
+    "H_CFF_HIP 19 6 19 6 0 9046 HIP_DEV_ADDR4 L0",
+    "H_CFF_HIP 19 6 19 6 0 9047 HIP_BASE_ADDR7 L0",
+    "H_CFF_HIP 19 6 19 6 0 9048 HIP_WRPBCK L0",
+    "H_CFF_HIP 19 6 19 6 0 9049 HIP_RPI_INV0 L0",
+    "H_CFF_HIP 19 6 19 6 0 9050 NU_RHIP3 L0",
     "# the LC clock mux of the quad, and two kinds that set nothing",
     "H_CFF_HIP_LC 19 6 19 6 0 9020 CMU_RCLKMUX_PDB L0",
     "H_CFF_HIP_LC 19 6 19 6 0 9021 CMU_RPCIE_SW_EN L0",

@@ -1,0 +1,355 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_sorvik_hssi_hip"
+// clang-format off
+#include "fabgen3_common.h"
+#include "fabgen3_sorvik_hssi.h"
+// clang-format on
+
+// PCIe hard IP of the SORVIK transceivers (block type 227): the hard-IP arch groups, and
+// the reader of the "H_CFF_HIP" lines, which places the hard-IP address and CSR_HIP_IN
+// bits, the hard IP's wrap-back bit and its programmable-invert bits.
+
+#include <array>
+
+#include "fabgen3_bit_writes.h"
+#include "fabgen3_hssi_hip.h"
+#include "fabgen3_sorvik_hssi_hip_arch_group_generated.h"
+
+namespace {
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+
+constexpr int kBlockQuad = 65;
+constexpr int kBlockHardIp = 227;
+constexpr int kWrapBackGroup = 1373;  // the hard IP's wrap-back interface bit
+
+bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
+
+// ---------------------------------------------------------------- groups
+
+const FABGEN3_HIP_CODE k1465Codes[] = {{2, 0}, {3, 1}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {0, 14}, {1, 15}};
+const FABGEN3_HIP_CODE k1481Codes[] = {{0, 0}, {1, 1}, {2, 2}};
+const FABGEN3_HIP_CODE k1484Codes[] = {{0, 9}, {1, 53}, {2, 53}, {3, 53}, {4, 54}, {5, 36}, {6, 37}, {7, 53}};
+const FABGEN3_HIP_CODE k1520Codes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 6}, {5, 7}, {6, 14}, {7, 15}};
+const FABGEN3_HIP_CODE k1558Codes[] = {{0, 0}, {1, 1}, {2, 3}};
+const FABGEN3_HIP_CODES k1465 = {8, k1465Codes, 8};
+const FABGEN3_HIP_CODES k1481 = {3, k1481Codes, 3};
+const FABGEN3_HIP_CODES k1484 = {8, k1484Codes, 8};
+const FABGEN3_HIP_CODES k1520 = {8, k1520Codes, 8};
+const FABGEN3_HIP_CODES k1558 = {3, k1558Codes, 3};
+
+// The places after the generated ones, one per line, in creation order.
+// clang-format off
+const FABGEN3_HIP_GROUP_ROW kGroupRows[] = {
+    fabgen3_hip_mapped(1465, 4, k1465),
+    fabgen3_hip_mapped(1481, 2, k1481),
+    fabgen3_hip_mapped(1484, 6, k1484),
+    fabgen3_hip_mapped(1520, 4, k1520),
+    fabgen3_hip_mapped(1558, 2, k1558),
+    fabgen3_hip_dumb(1463, 0, 6),
+    fabgen3_hip_dumb(1474, 0, 7),
+    fabgen3_hip_dumb(1498, 0, 4),
+    fabgen3_hip_dumb(1502, 0, 7),
+    fabgen3_hip_dumb(1515, 0, 6),
+    fabgen3_hip_encoded(1598, 2, 0),
+    fabgen3_hip_dumb(1599, 0, 0),
+    fabgen3_hip_dumb(1601, 0, 0),
+    fabgen3_hip_encoded(1600, 28, 0),
+    fabgen3_hip_encoded(1598, 2, 1),
+    fabgen3_hip_dumb(1599, 1, 1),
+    fabgen3_hip_dumb(1601, 1, 1),
+    fabgen3_hip_encoded(1600, 28, 1),
+    fabgen3_hip_encoded(1598, 2, 2),
+    fabgen3_hip_dumb(1599, 2, 2),
+    fabgen3_hip_dumb(1601, 2, 2),
+    fabgen3_hip_encoded(1600, 28, 2),
+    fabgen3_hip_encoded(1598, 2, 3),
+    fabgen3_hip_dumb(1599, 3, 3),
+    fabgen3_hip_dumb(1601, 3, 3),
+    fabgen3_hip_encoded(1600, 28, 3),
+    fabgen3_hip_encoded(1598, 2, 4),
+    fabgen3_hip_dumb(1599, 4, 4),
+    fabgen3_hip_dumb(1601, 4, 4),
+    fabgen3_hip_encoded(1600, 28, 4),
+    fabgen3_hip_encoded(1598, 2, 5),
+    fabgen3_hip_dumb(1599, 5, 5),
+    fabgen3_hip_dumb(1601, 5, 5),
+    fabgen3_hip_encoded(1600, 28, 5),
+    fabgen3_hip_dumb(1603),
+    fabgen3_hip_dumb(1604),
+};
+// clang-format on
+
+// ---------------------------------------------------------------- CSR_HIP_IN map
+
+// CSR index -> group and bit, in index order; the indexes between runs have no entry.
+// clang-format off
+const FABGEN3_HIP_CSR_RUN kCsrRuns[] = {
+    fabgen3_hip_csr_dumb(1, 7, 1463, 0),
+    fabgen3_hip_csr_dumb(9, 9, 1464, -1),
+    fabgen3_hip_csr_std(12, 15, 1465, -1, 0),
+    fabgen3_hip_csr_dumb(23, 23, 1466, -1),
+    fabgen3_hip_csr_dumb(24, 24, 1467, -1),
+    fabgen3_hip_csr_dumb(26, 26, 1468, -1),
+    fabgen3_hip_csr_dumb(27, 27, 1469, -1),
+    fabgen3_hip_csr_std(28, 31, 1470, -1, 0),
+    fabgen3_hip_csr_dumb(32, 32, 1471, -1),
+    fabgen3_hip_csr_dumb(33, 33, 1472, -1),
+    fabgen3_hip_csr_dumb(34, 34, 1473, -1),
+    fabgen3_hip_csr_dumb(35, 42, 1474, 0),
+    fabgen3_hip_csr_dumb(43, 43, 1475, -1),
+    fabgen3_hip_csr_dumb(48, 48, 1476, -1),
+    fabgen3_hip_csr_std(64, 71, 1477, -1, 0),
+    fabgen3_hip_csr_std(75, 79, 1478, -1, 0),
+    fabgen3_hip_csr_dumb(80, 80, 1479, -1),
+    fabgen3_hip_csr_std(81, 83, 1480, -1, 0),
+    fabgen3_hip_csr_std(84, 85, 1481, -1, 0),
+    fabgen3_hip_csr_dumb(86, 86, 1482, -1),
+    fabgen3_hip_csr_dumb(87, 87, 1483, -1),
+    fabgen3_hip_csr_std(108, 111, 1552, -1, 0),
+    fabgen3_hip_csr_std(116, 120, 1554, -1, 0),
+    fabgen3_hip_csr_dumb(126, 126, 1556, -1),
+    fabgen3_hip_csr_std(128, 143, 1488, -1, 0),
+    fabgen3_hip_csr_std(144, 159, 1489, -1, 0),
+    fabgen3_hip_csr_std(160, 167, 1490, -1, 0),
+    fabgen3_hip_csr_std(168, 191, 1491, -1, 0),
+    fabgen3_hip_csr_std(192, 207, 1492, -1, 0),
+    fabgen3_hip_csr_std(208, 223, 1493, -1, 0),
+    fabgen3_hip_csr_dumb(224, 224, 1494, -1),
+    fabgen3_hip_csr_std(230, 232, 1495, -1, 0),
+    fabgen3_hip_csr_dumb(233, 233, 1496, -1),
+    fabgen3_hip_csr_dumb(234, 234, 1497, -1),
+    fabgen3_hip_csr_dumb(235, 239, 1498, 0),
+    fabgen3_hip_csr_dumb(240, 240, 1499, -1),
+    fabgen3_hip_csr_std(241, 243, 1500, -1, 0),
+    fabgen3_hip_csr_std(244, 247, 1501, -1, 0),
+    fabgen3_hip_csr_dumb(248, 255, 1502, 0),
+    fabgen3_hip_csr_std(256, 258, 1503, -1, 0),
+    fabgen3_hip_csr_dumb(259, 259, 1504, -1),
+    fabgen3_hip_csr_dumb(260, 260, 1505, -1),
+    fabgen3_hip_csr_dumb(261, 261, 1506, -1),
+    fabgen3_hip_csr_std(262, 264, 1507, -1, 0),
+    fabgen3_hip_csr_std(265, 267, 1508, -1, 0),
+    fabgen3_hip_csr_std(268, 270, 1509, -1, 0),
+    fabgen3_hip_csr_std(272, 273, 1510, -1, 0),
+    fabgen3_hip_csr_std(274, 279, 1511, -1, 0),
+    fabgen3_hip_csr_default_bit(280),
+    fabgen3_hip_csr_dumb(281, 281, 1512, -1),
+    fabgen3_hip_csr_std(282, 284, 1513, -1, 0),
+    fabgen3_hip_csr_std(285, 287, 1514, -1, 0),
+    fabgen3_hip_csr_dumb(288, 294, 1515, 0),
+    fabgen3_hip_csr_std(298, 305, 1516, -1, 0),
+    fabgen3_hip_csr_std(307, 319, 1517, -1, 0),
+    fabgen3_hip_csr_std(320, 327, 1518, -1, 0),
+    fabgen3_hip_csr_std(328, 335, 1519, -1, 0),
+    fabgen3_hip_csr_std(336, 339, 1520, -1, 0),
+    fabgen3_hip_csr_dumb(340, 340, 1521, -1),
+    fabgen3_hip_csr_dumb(344, 344, 1523, -1),
+    fabgen3_hip_csr_dumb(345, 345, 1522, -1),
+    fabgen3_hip_csr_dumb(346, 346, 1524, -1),
+    fabgen3_hip_csr_std(347, 349, 1525, -1, 0),
+    fabgen3_hip_csr_dumb(350, 350, 1526, -1),
+    fabgen3_hip_csr_dumb(351, 351, 1527, -1),
+    fabgen3_hip_csr_dumb(352, 352, 1528, -1),
+    fabgen3_hip_csr_default_bit(353),
+    fabgen3_hip_csr_dumb(358, 358, 1529, -1),
+    fabgen3_hip_csr_std(359, 361, 1533, -1, 0),
+    fabgen3_hip_csr_std(362, 390, 1534, -1, 0),
+    fabgen3_hip_csr_std(391, 393, 1531, -1, 0),
+    fabgen3_hip_csr_std(394, 422, 1532, -1, 0),
+    fabgen3_hip_csr_std(423, 433, 1530, -1, 0),
+    fabgen3_hip_csr_dumb(434, 434, 1535, -1),
+    fabgen3_hip_csr_dumb(435, 435, 1536, -1),
+    fabgen3_hip_csr_std(436, 451, 1537, -1, 0),
+    fabgen3_hip_csr_std(452, 467, 1538, -1, 0),
+    fabgen3_hip_csr_std(468, 471, 1539, -1, 0),
+    fabgen3_hip_csr_std(472, 479, 1540, -1, 0),
+    fabgen3_hip_csr_std(480, 487, 1541, -1, 0),
+    fabgen3_hip_csr_dumb(488, 488, 1542, -1),
+    fabgen3_hip_csr_dumb(490, 490, 1543, -1),
+    fabgen3_hip_csr_std(493, 495, 1544, -1, 0),
+    fabgen3_hip_csr_std(496, 498, 1545, -1, 0),
+    fabgen3_hip_csr_dumb(499, 499, 1546, -1),
+    fabgen3_hip_csr_dumb(500, 500, 1547, -1),
+    fabgen3_hip_csr_dumb(512, 512, 1599, 0),
+    fabgen3_hip_csr_std(513, 514, 1598, 0, 0),
+    fabgen3_hip_csr_dumb(515, 515, 1601, 0),
+    fabgen3_hip_csr_std(516, 543, 1600, 0, 0),
+    fabgen3_hip_csr_dumb(544, 544, 1599, 1),
+    fabgen3_hip_csr_std(545, 546, 1598, 1, 0),
+    fabgen3_hip_csr_dumb(547, 547, 1601, 1),
+    fabgen3_hip_csr_std(548, 575, 1600, 1, 0),
+    fabgen3_hip_csr_dumb(576, 576, 1599, 2),
+    fabgen3_hip_csr_std(577, 578, 1598, 2, 0),
+    fabgen3_hip_csr_dumb(579, 579, 1601, 2),
+    fabgen3_hip_csr_std(580, 607, 1600, 2, 0),
+    fabgen3_hip_csr_dumb(608, 608, 1599, 3),
+    fabgen3_hip_csr_std(609, 610, 1598, 3, 0),
+    fabgen3_hip_csr_dumb(611, 611, 1601, 3),
+    fabgen3_hip_csr_std(612, 639, 1600, 3, 0),
+    fabgen3_hip_csr_dumb(640, 640, 1599, 4),
+    fabgen3_hip_csr_std(641, 642, 1598, 4, 0),
+    fabgen3_hip_csr_dumb(643, 643, 1601, 4),
+    fabgen3_hip_csr_std(644, 671, 1600, 4, 0),
+    fabgen3_hip_csr_dumb(672, 672, 1599, 5),
+    fabgen3_hip_csr_std(673, 674, 1598, 5, 0),
+    fabgen3_hip_csr_dumb(675, 675, 1601, 5),
+    fabgen3_hip_csr_std(676, 703, 1600, 5, 0),
+    fabgen3_hip_csr_std(704, 735, 1557, -1, 0),
+    fabgen3_hip_csr_std(736, 737, 1558, -1, 0),
+    fabgen3_hip_csr_std(738, 739, 1559, -1, 0),
+    fabgen3_hip_csr_std(788, 791, 1560, -1, 0),
+    fabgen3_hip_csr_std(792, 795, 1561, -1, 0),
+    fabgen3_hip_csr_std(796, 803, 1562, -1, 0),
+    fabgen3_hip_csr_std(805, 808, 1563, -1, 0),
+    fabgen3_hip_csr_std(809, 816, 1564, -1, 0),
+    fabgen3_hip_csr_std(817, 836, 1565, -1, 0),
+    fabgen3_hip_csr_std(837, 847, 1566, -1, 0),
+    fabgen3_hip_csr_std(848, 858, 1567, -1, 0),
+    fabgen3_hip_csr_std(859, 863, 1568, -1, 0),
+    fabgen3_hip_csr_std(864, 868, 1569, -1, 0),
+    fabgen3_hip_csr_std(872, 879, 1570, -1, 0),
+    fabgen3_hip_csr_std(880, 887, 1571, -1, 0),
+    fabgen3_hip_csr_std(888, 899, 1572, -1, 0),
+    fabgen3_hip_csr_std(900, 907, 1573, -1, 0),
+    fabgen3_hip_csr_std(908, 915, 1574, -1, 0),
+    fabgen3_hip_csr_std(916, 923, 1575, -1, 0),
+    fabgen3_hip_csr_std(924, 935, 1576, -1, 0),
+    fabgen3_hip_csr_std(1392, 1402, 1591, -1, 0),
+    fabgen3_hip_csr_dumb(1404, 1404, 1548, -1),
+    fabgen3_hip_csr_dumb(1405, 1405, 1549, -1),
+    fabgen3_hip_csr_dumb(1407, 1407, 1551, -1),
+    fabgen3_hip_csr_std(1408, 1416, 1583, -1, 0),
+    fabgen3_hip_csr_std(1417, 1425, 1584, -1, 0),
+    fabgen3_hip_csr_std(1426, 1434, 1585, -1, 0),
+    fabgen3_hip_csr_std(1435, 1443, 1586, -1, 0),
+    fabgen3_hip_csr_dumb(1504, 1578, 1592, 0),
+    fabgen3_hip_csr_dumb(1584, 1584, 1603, -1),
+    fabgen3_hip_csr_default_bit(1587),
+    fabgen3_hip_csr_default_bit(1589),
+    fabgen3_hip_csr_default_bit(1593),
+    fabgen3_hip_csr_default_bit(1596),
+    fabgen3_hip_csr_dumb(1600, 1600, 1604, -1),
+    fabgen3_hip_csr_default_bit(1603),
+    fabgen3_hip_csr_default_bit(1605),
+    fabgen3_hip_csr_default_bit(1609),
+    fabgen3_hip_csr_default_bit(1612),
+    fabgen3_hip_csr_default_bit(1633),
+    fabgen3_hip_csr_default_bit(1635),
+    fabgen3_hip_csr_default_bit(1639),
+    fabgen3_hip_csr_default_bit(1641),
+    fabgen3_hip_csr_default_bit(1649),
+    fabgen3_hip_csr_default_bit(1651),
+    fabgen3_hip_csr_default_bit(1655),
+    fabgen3_hip_csr_default_bit(1657),
+    fabgen3_hip_csr_std(1680, 1685, 1484, -1, 0),
+};
+// clang-format on
+
+// The map spread out over every CSR index once, so that a line finds its entry by index.
+using CSR_TABLE = std::array<FABGEN3_HIP_CSR_ENTRY, FABGEN3_HIP_CSR_LAST + 1>;
+const CSR_TABLE& csr_table() {
+  static const CSR_TABLE table = [] {
+    CSR_TABLE t{};
+    for (uint32_t i = 0; i < t.size(); ++i)
+      t[i] = fabgen3_hip_csr_entry(kCsrRuns, sizeof kCsrRuns / sizeof kCsrRuns[0], i);
+    return t;
+  }();
+  return table;
+}
+
+FABGEN3_HIP_CSR_ENTRY csr_entry(uint32_t index) {
+  if (index > FABGEN3_HIP_CSR_LAST) return {FABGEN3_HIP_CSR_NONE, -1, -1, 0};
+  return csr_table()[index];
+}
+
+}  // namespace
+
+// ================================================================ groups
+
+void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) {
+  const uint32_t instances = static_cast<uint32_t>(m_gid_to_pcie_hip.size());
+  fabgen3_sorvik_build_hssi_hip_generated_groups(die, instances);
+  fabgen3_build_hip_groups(die, instances, kGroupRows, sizeof kGroupRows / sizeof kGroupRows[0], FABGEN3_THIS_FILE);
+}
+
+// ================================================================ "H_CFF_HIP"
+
+bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                   ASMDB_DIE* die) {
+  bool more = true;
+  // Kept across lines so that their storage is reused.
+  std::string name, index_text;
+  while (more && parser->get_cff_name() == "H_CFF_HIP") {
+    file >> name >> index_text;
+    // Every line's text is looked up among the quads; the RPI and wrap-back bits belong to
+    // the quad's hard IP, the others to the hard IP the text names.
+    bool quad_known = false;
+    const uint32_t quad_icd_index =
+        static_cast<uint32_t>(get_index_from_rba_string(B(kBlockQuad), index_text, &quad_known));
+    const int bit_address = parser->get_bit_address();
+    const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+
+    // An index text the coordinate map lacks names no block: the icd index 0 it decodes to
+    // would be another block's, so such a line places nothing.
+    bool hip_known = false;
+    uint32_t hip_icd_index = 0;
+    auto decode_hip = [&]() {
+      hip_icd_index = static_cast<uint32_t>(get_index_from_rba_string(B(kBlockHardIp), index_text, &hip_known));
+    };
+    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+    uint32_t mux_bit = 0;
+    const FABGEN3_HIP_ADDRESS_ROW* address = nullptr;
+
+    if (has(name, "HIP_RPI")) {
+      if (quad_known) more = handle_hip_rpi_bit(die, name, quad_icd_index, n, bit_address);
+    } else if (has(name, "HIP_WRPBCK") && !has(name, "NU")) {
+      ASMDB_ARCH_GROUP_DUMB* wrap_back = fabgen_find_arch_group_dumb(die, T(kWrapBackGroup), -1, B(kBlockHardIp));
+      if (wrap_back != nullptr && quad_known) {
+        const int hip = convert_quad2hip_index(quad_icd_index);
+        if (hip >= 0) fabgen3_set_dumb_bit(wrap_back, bit_address, static_cast<uint32_t>(hip));
+      }
+    } else if ((address = fabgen3_hip_address_row(name)) != nullptr) {
+      decode_hip();
+      if (n > address->last_bit) {
+        FABGEN3_REPORT(address->report);
+      } else if (hip_known) {
+        std_group = find_arch_group_std_hssi(die, T(address->type), -1, B(kBlockHardIp), false);
+        mux_bit = n;
+      }
+    } else if (has(name, "CSR_HIP_IN")) {
+      decode_hip();
+      const FABGEN3_HIP_CSR_ENTRY entry = csr_entry(fabgen3_hip_csr_index(name, n));
+      switch (entry.kind) {
+        case FABGEN3_HIP_CSR_DUMB:
+          if (hip_known) dumb = find_arch_group_dumb_hssi(die, T(entry.type), entry.group, B(kBlockHardIp), false);
+          break;
+        case FABGEN3_HIP_CSR_STD:
+          if (hip_known) {
+            std_group = find_arch_group_std_hssi(die, T(entry.type), entry.group, B(kBlockHardIp), false);
+            mux_bit = entry.bit;
+          }
+          break;
+        case FABGEN3_HIP_CSR_DEFAULT_BIT:
+          // The die's bit at the line's address, whatever hard IP the line names.
+          die->add_default_bit(bit_address);
+          break;
+        case FABGEN3_HIP_CSR_NONE:
+          break;
+      }
+    } else if (!has(name, "NU_RHIP")) {
+      FABGEN3_REPORT("Found unknown H_CFF_HIP bit in CFF section: " + name);
+    }
+
+    if (std_group != nullptr) {
+      const int instance = get_hssi_index(hip_icd_index, std_group->get_block_type(), -1);
+      if (instance >= 0) fabgen3_set_std_bit(std_group, bit_address, mux_bit, static_cast<uint32_t>(instance), 0);
+    } else if (dumb != nullptr) {
+      const int instance = get_hssi_index(hip_icd_index, dumb->get_block_type(), -1);
+      if (instance >= 0) fabgen3_set_dumb_bit(dumb, bit_address, static_cast<uint32_t>(instance));
+    }
+    if (more) more = parser->read_rba_cff_prefix(file);
+  }
+  return more;
+}
