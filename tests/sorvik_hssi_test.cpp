@@ -1735,3 +1735,56 @@ TEST_F(SorvikHssiTablesTest, InvertBitsReachTheGroupsTheirNameSelects) {
   EXPECT_EQ(text, "RPI: HSSI_QUADL0_PCS0_TXD3_X\nRPI: HSSI_QUADL0_PCS0_TX_DATA_VC0_0\n");
   std::remove("hssi_interface.txt");
 }
+
+TEST_F(SorvikHssiTablesTest, LeimLinesReachTheirSignalAndInColumnZeroTheirTestInGroup) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+  std::remove("hssi_interface.txt");
+  struct CASE {
+    const char* name;
+    int rba_y, x;
+    unsigned leim;
+    std::vector<std::string> set;  // "type/index:instance" of the second-stage bit 2
+    std::vector<std::string> reports;
+  };
+  const std::string unknown = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
+  const std::vector<CASE> cases = {
+      // Row 1, LEIM 27: test-in slot 60.
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", 1, 0, 27, {"1283/-1:1", "1360/164:0"}, {}},
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", 1, 1, 27, {"1283/-1:1"}, {}},
+      // Row 0, LEIM 70: a name no record takes still sets its test-in bit, and is reported.
+      {"HSSI_QUADL0_PCS1_XYZ", 0, 0, 70, {"1360/70:0"}, {unknown}},
+      // Row 2 is past the die's 208 test-in indices: no group, reported, nothing set there.
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", 2, 0, 0, {"1283/-1:1"}, {"arch_group != NULL"}},
+      {"HSSI_QUADL0_CMU1_RX_DET_CLK", 0, 1, 0, {}, {"arch_group != NULL"}},
+      // The sub-group "_TXD" records follow the bus record.
+      {"HSSI_QUADL0_PCS0_TXD19", 0, 1, 0, {"1321/18:0", "1322/19:0", "1323/1:0"}, {}},
+  };
+  int address = 600;
+  for (const CASE& c : cases) {
+    ++address;
+    auto file = rba_text("$CRAM\nIH_LEIM_2 0 " + std::to_string(c.rba_y) + " " + std::to_string(c.x) + " " +
+                         std::to_string(c.rba_y) + " 0 " + std::to_string(address) + " 0 IN2 D 0\n");
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+    b.handle_hssi_interface_leim(parser.get(), die.get(), c.name, c.leim, nullptr, nullptr, 2);
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+      if (s == nullptr || s->get_num_mux_slots() < 2) continue;
+      for (unsigned i = 0; i < s->get_num_instances(); ++i) {
+        const ASMDB_MUX* mux = s->get_mux(i, 1);
+        if (mux != nullptr && mux->get_size() > 2 && mux->get_bit_value(2) == address)
+          set.push_back(std::to_string(static_cast<int>(s->get_type())) + "/" + std::to_string(s->get_index()) + ":" +
+                        std::to_string(i));
+      }
+    }
+    std::sort(set.begin(), set.end());
+    EXPECT_EQ(set, c.set) << c.name << " " << c.rba_y << " " << c.x;
+    EXPECT_EQ(report_texts(), c.reports) << c.name << " " << c.rba_y << " " << c.x;
+  }
+  std::ifstream file("hssi_interface.txt");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "LEIM: HSSI_QUADL0_PCS1_XYZ\n");
+  std::remove("hssi_interface.txt");
+}
