@@ -456,28 +456,11 @@ void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die
 
 // ================================================================ interface tables
 
-// One record of an interface table as a row: the pattern, the block type, the block type
-// whose gid map gives the instance count (0: one instance), the index size (-1: one group;
-// kTestinWidth: the die's CMU test-in indices), the arch-group type, the flags and the
-// matcher and arch implementation (null matcher: the record matches no name).
-struct FABGEN3_SORVIK_HSSI_BUILDER::INTERFACE_ROW {
-  const char* pattern;
-  int block_type;
-  int count_block_type;
-  int index_size;
-  int type;
-  bool dumb_default;
-  bool dumb;
-  bool subgroup;
-  FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::STR_MATCH match;
-  FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::ARCH_IMPLEMENTATION arch;
-};
-
 namespace {
 
 using IH = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
-using ROW = FABGEN3_SORVIK_HSSI_BUILDER::INTERFACE_ROW;
-constexpr int kTestinWidth = -2;
+using ROW = FABGEN3_HSSI_INTERFACE_ROW;
+constexpr int kTestinWidth = FABGEN3_HSSI_TESTIN_WIDTH;
 constexpr bool STD = false;
 constexpr bool DUMB = true;
 
@@ -511,33 +494,10 @@ const ROW kRpmadirectRows[] = {
 };
 // clang-format on
 
-}  // namespace
-
-// One signal of the LEIM and invert tables: the pattern, the block type, the block type whose
-// gid map gives the instance count (0: one instance), the index size (-1: one group;
-// kTestinWidth: the die's CMU test-in indices), the LEIM record's type, the invert record's
-// type (kLeimOnly: the signal has no invert) and default (kNoDefault: none), whether both
-// records are sub-groups of the record matched before them, the matcher and the arch
-// implementation. The LEIM records are STD groups without default, the invert records DUMB
-// groups; both hand true to the DUMB constructor.
-struct FABGEN3_SORVIK_HSSI_BUILDER::INTERFACE_PAIR_ROW {
-  const char* pattern;
-  int block_type;
-  int count_block_type;
-  int index_size;
-  int leim_type;
-  int invert_type;
-  int invert_default;
-  bool subgroup;
-  FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::STR_MATCH match;
-  FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::ARCH_IMPLEMENTATION arch;
-};
-
-namespace {
-
-using PAIR = FABGEN3_SORVIK_HSSI_BUILDER::INTERFACE_PAIR_ROW;
-constexpr int kLeimOnly = 0;
-constexpr int kNoDefault = -1;
+// The LEIM and invert tables: one row per signal.
+using PAIR = FABGEN3_HSSI_INTERFACE_PAIR_ROW;
+constexpr int kLeimOnly = PAIR::LEIM_ONLY;
+constexpr int kNoDefault = PAIR::NO_DEFAULT;
 constexpr bool SUB = true;
 constexpr IH::STR_MATCH kGeneric = &IH::generic_str_match;
 constexpr IH::STR_MATCH kNumbered = &IH::generic_str_match_followed_by_number;
@@ -695,45 +655,12 @@ const PAIR kLeimInvertRows[] = {
 
 }  // namespace
 
-void FABGEN3_SORVIK_HSSI_BUILDER::append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const INTERFACE_ROW* rows,
-                                                        std::size_t num_rows, int testin_width) const {
-  // The counts are read once, before the first record.
-  std::map<int, uint32_t> counts;
-  for (std::size_t i = 0; i < num_rows; ++i) counts.emplace(rows[i].count_block_type, 0u);
-  for (auto& count : counts) count.second = interface_row_count(count.first);
-  for (std::size_t i = 0; i < num_rows; ++i) {
-    const INTERFACE_ROW& row = rows[i];
-    const uint32_t count = counts[row.count_block_type];
-    const int index_size = row.index_size == kTestinWidth ? testin_width : row.index_size;
-    table.push_back(FABGEN3_MOLTA_HSSI_INTERFACE_HELPER(T(row.type), index_size, B(row.block_type), count,
-                                                        row.dumb_default, row.dumb, row.pattern, row.subgroup,
-                                                        row.match, row.arch, false, 0));
-  }
-}
-
-void FABGEN3_SORVIK_HSSI_BUILDER::append_interface_pair_rows(FABGEN3_HSSI_INTERFACE_TABLE& table,
-                                                             const INTERFACE_PAIR_ROW* rows, std::size_t num_rows,
-                                                             bool invert, int testin_width) const {
-  // The counts are read once, before the first record.
-  std::map<int, uint32_t> counts;
-  for (std::size_t i = 0; i < num_rows; ++i) counts.emplace(rows[i].count_block_type, 0u);
-  for (auto& count : counts) count.second = interface_row_count(count.first);
-  for (std::size_t i = 0; i < num_rows; ++i) {
-    const INTERFACE_PAIR_ROW& row = rows[i];
-    if (invert && row.invert_type == kLeimOnly) continue;
-    const int index_size = row.index_size == kTestinWidth ? testin_width : row.index_size;
-    const bool has_default = invert && row.invert_default != kNoDefault;
-    table.push_back(FABGEN3_MOLTA_HSSI_INTERFACE_HELPER(
-        T(invert ? row.invert_type : row.leim_type), index_size, B(row.block_type), counts[row.count_block_type], true,
-        invert, row.pattern, row.subgroup, row.match, row.arch, has_default, has_default ? row.invert_default : 0));
-  }
-}
-
-uint32_t FABGEN3_SORVIK_HSSI_BUILDER::interface_row_count(int count_block_type) const {
-  if (count_block_type == 0) return 1;
-  if (count_block_type == 78) return static_cast<uint32_t>(m_gid_to_pclk.size());
-  const GID_MAP* gid_map = gid_map_of(B(count_block_type));
-  return gid_map != nullptr ? static_cast<uint32_t>(gid_map->size()) : 0u;
+FABGEN3_HSSI_COUNT_OF FABGEN3_SORVIK_HSSI_BUILDER::interface_row_counts() const {
+  return [this](int count_block_type) {
+    if (count_block_type == 78) return static_cast<uint32_t>(m_gid_to_pclk.size());
+    const GID_MAP* gid_map = gid_map_of(B(count_block_type));
+    return gid_map != nullptr ? static_cast<uint32_t>(gid_map->size()) : 0u;
+  };
 }
 
 int FABGEN3_SORVIK_HSSI_BUILDER::cmu_testin_width() const {
@@ -749,27 +676,31 @@ int FABGEN3_SORVIK_HSSI_BUILDER::cmu_testin_width() const {
 
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
   const std::size_t named = sizeof kLeimInvertRows / sizeof kLeimInvertRows[0] - 1;
-  append_interface_pair_rows(table, kLeimInvertRows, named, false, 0);
+  fabgen3_append_interface_pair_rows(table, kLeimInvertRows, named, false, 0, interface_row_counts());
   // The test-in width is asked for after the named records.
-  append_interface_pair_rows(table, kLeimInvertRows + named, 1, false, cmu_testin_width());
+  fabgen3_append_interface_pair_rows(table, kLeimInvertRows + named, 1, false, cmu_testin_width(),
+                                     interface_row_counts());
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  append_interface_pair_rows(table, kLeimInvertRows, sizeof kLeimInvertRows / sizeof kLeimInvertRows[0], true, 0);
+  fabgen3_append_interface_pair_rows(table, kLeimInvertRows, sizeof kLeimInvertRows / sizeof kLeimInvertRows[0], true,
+                                     0, interface_row_counts());
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
   const std::size_t named = sizeof kClkmuxRows / sizeof kClkmuxRows[0] - 1;
-  append_interface_rows(table, kClkmuxRows, named, 0);
-  append_interface_rows(table, kClkmuxRows + named, 1, cmu_testin_width());
+  fabgen3_append_interface_rows(table, kClkmuxRows, named, 0, interface_row_counts());
+  fabgen3_append_interface_rows(table, kClkmuxRows + named, 1, cmu_testin_width(), interface_row_counts());
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  append_interface_rows(table, kWrpbckRows, sizeof kWrpbckRows / sizeof kWrpbckRows[0], 0);
+  fabgen3_append_interface_rows(table, kWrpbckRows, sizeof kWrpbckRows / sizeof kWrpbckRows[0], 0,
+                                interface_row_counts());
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  append_interface_rows(table, kRpmadirectRows, sizeof kRpmadirectRows / sizeof kRpmadirectRows[0], 0);
+  fabgen3_append_interface_rows(table, kRpmadirectRows, sizeof kRpmadirectRows / sizeof kRpmadirectRows[0], 0,
+                                interface_row_counts());
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,

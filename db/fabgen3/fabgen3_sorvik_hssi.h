@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fabgen3_hssi.h"
+#include "fabgen3_hssi_interface_rows.h"
 #include "fabgen3_hssi_pairs.h"
 
 struct FABGEN3_HSSI_QUAD_BIT;
@@ -171,10 +172,10 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
 
   // The five interface tables, appended to the vector as it stands; the counts are the
   // gid-map sizes at the call.
-  struct INTERFACE_ROW;  // one record of a table, as a constant row
+  using INTERFACE_ROW = FABGEN3_HSSI_INTERFACE_ROW;  // one record of a table, as a constant row
   // One signal of the LEIM and invert tables: its LEIM record and, unless the signal has
   // none, its invert record, which differ only in type, group kind and default.
-  struct INTERFACE_PAIR_ROW;
+  using INTERFACE_PAIR_ROW = FABGEN3_HSSI_INTERFACE_PAIR_ROW;
   // The 138 LEIM records: the core-in clocks, the signals, then the CMU test-in record.
   void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
   // The 136 invert records: the signals of the LEIM table that have an invert.
@@ -247,14 +248,8 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;
 
  private:
-  // Appends the rows as records; `testin_width` is the index size of a CMU test-in row.
-  void append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const INTERFACE_ROW* rows, std::size_t num_rows,
-                             int testin_width) const;
-  // Appends the LEIM (invert false) or invert records of the rows.
-  void append_interface_pair_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const INTERFACE_PAIR_ROW* rows,
-                                  std::size_t num_rows, bool invert, int testin_width) const;
-  // The instance count of a row: the size of that block type's gid map; 1 for block type 0.
-  uint32_t interface_row_count(int count_block_type) const;
+  // The instance count of an interface row's count block type: the size of its gid map.
+  FABGEN3_HSSI_COUNT_OF interface_row_counts() const;
   // 104 x (Y extent - 2): the CMU test-in indices of the die; 0, reported, without a Y extent.
   int cmu_testin_width() const;
 
