@@ -1224,4 +1224,43 @@ TEST_F(SorvikBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_NE(std::find(defaults.begin(), defaults.end(), 9014), defaults.end());
 }
 
+// The example's programmable-invert bits reach the interface invert groups their RPI rows
+// name: (type, index, block type, instance, bit address).
+TEST_F(SorvikBuilderTest, TheExamplesInvertBitsReachTheirInterfaceGroups) {
+  FABGEN_DEVICE device;
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.json", device, error)) << error;
+  OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
+      fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
+  ASSERT_NE(builder, nullptr);
+  DIE_PTR die(builder->build_asmdb(&device.basic_info));
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba"));
+  builder->read_rba(file, die.get());
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+  struct CASE {
+    int type, index, block_type;
+    unsigned instance;
+    int address;
+  };
+  const CASE cases[] = {
+      {1655, -1, 217, 1, 9060},                          // PLD_RX_CLK of channel 1
+      {1692, 10, 218, 2, 9061},                          // transmit data bit 10 of channel 2: the bus and its sub-group
+      {1695, 0, 218, 2, 9061},  {1715, 5, 68, 0, 9062},  // CMU receiver reset 1: both reset records
+      {1716, 1, 68, 0, 9062},   {1727, -1, 229, 3, 9063}, {1826, -1, 71, 0, 9064}, {1804, 9, 227, 0, 9065},
+  };
+  for (const CASE& c : cases) {
+    ASMDB_ARCH_GROUP_DUMB* group =
+        fabgen_find_arch_group_dumb(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(c.type), c.index,
+                                    static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(c.block_type));
+    ASSERT_NE(group, nullptr) << c.type;
+    EXPECT_EQ(group->get_bit_value(c.instance), c.address) << c.type << "/" << c.index;
+  }
+  // Data bit 10 is no data-in bit.
+  ASMDB_ARCH_GROUP_DUMB* data_in = fabgen_find_arch_group_dumb(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(1691), 9,
+                                                               static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(218));
+  ASSERT_NE(data_in, nullptr);
+  EXPECT_NE(data_in->get_bit_value(2), 9061);
+}
+
 }  // namespace

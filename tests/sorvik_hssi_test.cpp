@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1432,4 +1434,358 @@ TEST_F(SorvikHssiTest, TestInFillInMarksWhatNoLineSetAndChecksTheCount) {
   DIE_PTR die(new_die());
   none.fill_in_hssi_interface_cmutestin_clkmux_archgroups(die.get(), nullptr);
   EXPECT_EQ(report_texts(), std::vector<std::string>{"loc_desc != NULL"});
+}
+
+// ---------------------------------------------------------------- LEIM and invert tables
+
+namespace {
+
+using HELPER = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+
+// A record's fields apart from type, group kind and default, for comparing the two tables.
+std::string signal_fields(const HELPER& r) {
+  return r.m_pattern + "/" + std::to_string(static_cast<int>(r.m_block_type)) + "/" + std::to_string(r.m_index_size) +
+         "/" + std::to_string(r.m_num_instances) + "/" + (r.m_dumb_default ? "t" : "f") +
+         (r.m_is_subarchgroup ? "s" : "-") + (r.m_str_match == &HELPER::generic_str_match ? "g" : "o");
+}
+
+// Groups a record makes: its width, or one.
+unsigned groups_of(const HELPER& r) { return r.m_index_size == -1 ? 1u : static_cast<unsigned>(r.m_index_size); }
+
+}  // namespace
+
+class SorvikHssiTablesTest : public SorvikHssiTest {
+ protected:
+  // Gid maps of distinct sizes where rows borrow another block type's count: 217 has one
+  // receive PCS more than 218 and 219, 240 one CMU1 divider more than 239.
+  void SetUp() override {
+    SorvikHssiTest::SetUp();
+    add_standard_die();
+    add(511, 80, 0, 17, 127, 49);   // one core-in clock
+    add(691, 3000, 2, 70, 139, 1);  // a receive PCS of no quad
+    add(696, 3001, 2, 70, 136, 466);
+    m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 4);  // 208 test-in indices
+  }
+};
+
+TEST_F(SorvikHssiTablesTest, LeimAndInvertTablesHoldTheSignalsInOrder) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  ASSERT_EQ(b.m_gid_to_rx_pcs.size(), 9u);
+  ASSERT_EQ(b.m_gid_to_tx_pcs.size(), 8u);
+  ASSERT_EQ(b.m_gid_to_cmu1_clkdiv.size(), 3u);
+  FABGEN3_HSSI_INTERFACE_TABLE leim, invert;
+  MSG_INTERNAL_ERROR::clear_reports();
+  b.populate_hssi_interface_leim_arch_group(leim);
+  b.populate_hssi_interface_invert_arch_group(invert);
+  EXPECT_TRUE(report_texts().empty());
+  ASSERT_EQ(leim.size(), 138u);
+  ASSERT_EQ(invert.size(), 136u);
+
+  // Invert record i is LEIM record i + 1 but for type, group kind and default.
+  for (std::size_t i = 0; i < invert.size(); ++i) {
+    EXPECT_EQ(signal_fields(invert[i]), signal_fields(leim[i + 1])) << i;
+    EXPECT_EQ(invert[i].m_str_match, leim[i + 1].m_str_match) << i;
+    EXPECT_EQ(invert[i].m_arch_implementation, leim[i + 1].m_arch_implementation) << i;
+    EXPECT_NE(invert[i].m_arch_group_type, leim[i + 1].m_arch_group_type) << i;
+    EXPECT_TRUE(invert[i].m_is_dumb) << i;
+  }
+  for (const HELPER& r : leim) {
+    EXPECT_FALSE(r.m_is_dumb || r.m_has_default || r.m_default_value != 0) << r.m_pattern;
+    EXPECT_TRUE(r.m_dumb_default && r.m_hssi_builder == nullptr) << r.m_pattern;
+  }
+
+  // The invert records without default; every other one has default 1.
+  std::vector<std::string> no_default;
+  for (const HELPER& r : invert) {
+    if (r.m_has_default) {
+      EXPECT_EQ(r.m_default_value, 1) << r.m_pattern;
+    } else {
+      no_default.push_back(r.m_pattern + ":" + std::to_string(r.m_default_value));
+    }
+  }
+  EXPECT_EQ(no_default,
+            (std::vector<std::string>{"WRENABLE_TX:0", "RDENABLE_RX:0", "PCSCU_MDIO_DIS:0", "PCSCU_SCAN_MODE_N:0",
+                                      "PCSCU_SCAN_SHIFT_N:0", "PCSCU_SER_SHIFT_LOAD:0", "DL_INH_DLLP:0",
+                                      "HIP_MDIO_DIS:0", "HIP_SER_SHIFT_LOAD:0", "TL_SLOTCLK_CFG:0"}));
+
+  // A sample of each stretch: LEIM position, pattern, block type, count, width, LEIM and
+  // invert types, the matcher and arch implementation, sub-group.
+  struct CASE {
+    std::size_t position;
+    const char* pattern;
+    int block_type;
+    uint32_t count;
+    int width;
+    int leim_type;
+    int invert_type;
+    HELPER::STR_MATCH match;
+    HELPER::ARCH_IMPLEMENTATION arch;
+    bool subgroup;
+  };
+  const auto G = &HELPER::generic_str_match;
+  const auto N = &HELPER::generic_str_match_followed_by_number;
+  const std::vector<CASE> cases = {
+      {1, "COREIN", 78, 1, -1, 1342, 0, G, &HELPER::get_sorvik_pclk_arch_group, false},
+      {2, "A1A2_SIZE", 217, 9, -1, 1284, 1656, G, nullptr, false},
+      {8, "EIDLEINFERSEL", 218, 9, 3, 1307, 1677, G, nullptr, false},
+      {17, "PLD_TX_CLK", 218, 9, -1, 1331, 1701, G, nullptr, false},
+      {27, "RXPOLARITY", 217, 9, -1, 1287, 1288, G, nullptr, false},
+      {32, "LTD", 219, 9, -1, 1303, 1673, &HELPER::rx_pcs_str_match, nullptr, false},
+      {34, "RTESTBUS_SEL", 219, 9, 4, 1341, 1711, G, nullptr, false},
+      {35, "RX_DET_CLK", 68, 2, 4, 1350, 1718, G, &HELPER::get_cmu_rx_det_clk_arch_group, false},
+      {42, "RXURST", 68, 2, 2, 1348, 1716, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group,
+       false},
+      {45, "PDB", 68, 2, 6, 1349, 1717, &HELPER::rx_power_down_str_match, &HELPER::get_cmu_rx_power_down_arch_group,
+       false},
+      {50, "PLDCLK", 233, 4, -1, 1359, 1727, G, nullptr, false},
+      {51, "PCSCU_REFCLK_DIG", 239, 3, -1, 1363, 1729, G, nullptr, false},
+      {52, "_TXD", 218, 9, 33, 1322, 1692, N, nullptr, false},
+      {56, "_TXD", 218, 9, 3, 1325, 1695, N, &HELPER::get_tx_pia_disp_val_arch_group, true},
+      {57, "BIST_SCANEN", 227, 2, -1, 1374, 1736, G, nullptr, false},
+      {61, "BISTEN_RPL", 227, 2, -1, 1379, 1741, G, nullptr, false},
+      {92, "DL_VCID_MAP", 227, 2, 24, 1410, 1772, G, nullptr, false},
+      {94, "HIP_MDC", 227, 2, -1, 1412, 1774, G, nullptr, false},
+      {102, "MODE", 227, 2, 2, 1420, 1782, N, nullptr, false},
+      {113, "TEST_IN_HIP", 227, 2, 40, 1433, 1795, G, nullptr, false},
+      {127, "TX_DATA_VC0_1", 227, 2, 64, 1447, 1809, G, nullptr, false},
+      {128, "TX_EOP_VC0_0", 227, 2, -1, 1450, 1812, G, nullptr, false},
+      {134, "EXTRAIN", 227, 2, 12, 1462, 1824, G, nullptr, false},
+      {135, "CAL_CLK", 71, 1, -1, 1647, 1825, G, nullptr, false},
+      {137, "TEST_CNTL", 71, 1, -1, 1649, 1827, G, nullptr, false},
+      {138, "", 228, 1, 208, 1360, 0, &HELPER::cmu_testin_match, &HELPER::get_sorvik_cmu_testin_arch_group, true},
+  };
+  for (const CASE& c : cases) {
+    const HELPER& r = leim[c.position - 1];
+    EXPECT_EQ(r.m_pattern, c.pattern) << c.position;
+    EXPECT_EQ(r.m_block_type, BT(c.block_type)) << c.position;
+    EXPECT_EQ(r.m_num_instances, c.count) << c.position;
+    EXPECT_EQ(r.m_index_size, c.width) << c.position;
+    EXPECT_EQ(r.m_arch_group_type, GT(c.leim_type)) << c.position;
+    EXPECT_EQ(r.m_str_match, c.match) << c.position;
+    EXPECT_EQ(r.m_arch_implementation, c.arch) << c.position;
+    EXPECT_EQ(r.m_is_subarchgroup, c.subgroup) << c.position;
+    if (c.invert_type != 0) {
+      EXPECT_EQ(invert[c.position - 2].m_arch_group_type, GT(c.invert_type)) << c.position;
+    }
+  }
+
+  // Groups per stretch (LEIM positions 1-17, 18-34, 35-56, 57-93, 94-113, 114-138).
+  const std::size_t ends[] = {17, 34, 56, 93, 113, 138};
+  std::vector<unsigned> per_stretch;
+  std::size_t first = 0;
+  for (std::size_t end : ends) {
+    unsigned groups = 0;
+    for (std::size_t i = first; i < end; ++i) groups += groups_of(leim[i]);
+    per_stretch.push_back(groups);
+    first = end;
+  }
+  EXPECT_EQ(per_stretch, (std::vector<unsigned>{19, 27, 109, 130, 110, 188 + 208}));
+
+  // Appended to what the vector holds: two calls give the table twice.
+  b.populate_hssi_interface_invert_arch_group(invert);
+  ASSERT_EQ(invert.size(), 272u);
+  EXPECT_EQ(signal_fields(invert[136]), signal_fields(invert[0]));
+}
+
+TEST_F(SorvikHssiTablesTest, EmptyGidMapsStillGiveEveryRecordAndNoYExtentNoTestInGroups) {
+  FABGEN_DEVICE bare;
+  bare.basic_info.set_location_extent(DEV_LOCATION_X, 40);
+  bare.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(292));
+  FABGEN3_SORVIK_HSSI_BUILDER b(&bare.basic_info, &bare.die_info, bare.dirt);
+  FABGEN3_HSSI_INTERFACE_TABLE leim, invert;
+  MSG_INTERNAL_ERROR::clear_reports();
+  b.populate_hssi_interface_leim_arch_group(leim);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"loc_desc != NULL"});
+  b.populate_hssi_interface_invert_arch_group(invert);
+  ASSERT_EQ(leim.size(), 138u);
+  ASSERT_EQ(invert.size(), 136u);
+  for (std::size_t i = 0; i + 1 < leim.size(); ++i) EXPECT_EQ(leim[i].m_num_instances, 0u) << leim[i].m_pattern;
+  EXPECT_EQ(leim.back().m_num_instances, 1u);
+  EXPECT_EQ(leim.back().m_index_size, 0);
+}
+
+TEST_F(SorvikHssiTablesTest, DieGetsEveryInterfaceGroupAndTheInvertDefaults) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  DIE_PTR die(new_die());
+  MSG_INTERNAL_ERROR::clear_reports();
+  b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+  EXPECT_TRUE(report_texts().empty());
+  ASSERT_EQ(die->get_num_arch_groups(), 1199u + 208u * 2u);
+  ASSERT_EQ(die->get_default_groups().size(), 570u);
+
+  // In order: the LEIM groups (the test-in ones last), the invert groups, then the others.
+  EXPECT_EQ(group_census(*die, 0, 2), (std::vector<std::string>{"1342/-1/78/1S", "1284/-1/217/9S"}));
+  EXPECT_EQ(group_census(*die, 583, 584), std::vector<std::string>{"1360/0/228/1S"});
+  EXPECT_EQ(group_census(*die, 790, 792), (std::vector<std::string>{"1360/207/228/1S", "1656/-1/217/9D"}));
+  EXPECT_EQ(group_census(*die, 1372, 1374), (std::vector<std::string>{"1827/-1/71/1D", "1277/-1/78/1S"}));
+  // The test-in LEIM groups of slots 56 to 63 and 101 to 103 have the third mux.
+  for (int index : {55, 56, 63, 64, 100, 101, 103, 104, 160}) {
+    ASMDB_ARCH_GROUP_STD* g = fabgen_find_arch_group_std(die.get(), GT(1360), index, BT(228));
+    ASSERT_NE(g, nullptr) << index;
+    const unsigned slot = static_cast<unsigned>(index % 104);
+    EXPECT_EQ(g->get_num_mux_slots(), (slot >= 56 && slot <= 63) || slot >= 101 ? 3u : 2u) << index;
+  }
+
+  // Invert defaults per stretch (invert positions 1-16, 17-33, 34-55, 56-92, 93-112, 113-136):
+  // the base leaves out the LMI_ADDR 6 and 7, TEST_IN_HIP 3, TX_DATA_VC0_0 59 and
+  // TX_DATA_VC0_1 32 defaults.
+  FABGEN3_HSSI_INTERFACE_TABLE invert;
+  b.populate_hssi_interface_invert_arch_group(invert);
+  std::map<int, std::size_t> stretch_of_type;
+  const std::size_t ends[] = {16, 33, 55, 92, 112, 136};
+  std::size_t stretch = 0;
+  for (std::size_t i = 0; i < invert.size(); ++i) {
+    if (i == ends[stretch]) ++stretch;
+    stretch_of_type[static_cast<int>(invert[i].m_arch_group_type)] = stretch;
+  }
+  std::vector<unsigned> defaults(6, 0);
+  std::set<const ASMDB_ARCH_GROUP_BASE*> with_default;
+  for (const ASMDB_DEFAULT_GROUP* d : die->get_default_groups()) {
+    const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d);
+    ASSERT_NE(setting, nullptr);
+    with_default.insert(setting->get_group());
+    const int type = static_cast<int>(setting->get_group()->get_type());
+    const auto it = stretch_of_type.find(type);
+    if (it == stretch_of_type.end()) continue;  // the selects
+    ++defaults[it->second];
+    EXPECT_EQ(setting->get_setting(), 1) << type;
+  }
+  EXPECT_EQ(defaults, (std::vector<unsigned>{16, 27, 105, 129, 105, 185}));
+  for (const auto& pair : std::vector<std::pair<int, int>>{{1808, 59}, {1809, 32}, {1778, 6}, {1795, 3}}) {
+    for (int index : {pair.second - 1, pair.second, pair.second + 1}) {
+      ASMDB_ARCH_GROUP_DUMB* g = fabgen_find_arch_group_dumb(die.get(), GT(pair.first), index, BT(227));
+      ASSERT_NE(g, nullptr) << pair.first << "/" << index;
+      EXPECT_EQ(with_default.count(g) != 0, index != pair.second && !(pair.first == 1778 && index == 7))
+          << pair.first << "/" << index;
+    }
+  }
+}
+
+TEST_F(SorvikHssiTablesTest, InvertBitsReachTheGroupsTheirNameSelects) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+  std::remove("hssi_interface.txt");
+  struct CASE {
+    const char* name;
+    std::vector<std::string> set;  // "type/index/block:instance"
+    std::vector<std::string> reports;
+  };
+  // Quad L0 (icd 3): channel c is instance c of the channel blocks, its CMU block 0.
+  const std::vector<CASE> cases = {
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", {"1655/-1/217:1"}, {}},
+      {"HSSI_QUADL0_PCSCU_PLD_RX_CLK", {"1655/-1/217:0"}, {}},
+      // "_TXD" positions: the whole bus and the sub-groups the position belongs to.
+      {"HSSI_QUADL0_PCS2_TXD10", {"1692/10/218:2", "1695/0/218:2"}, {}},
+      {"HSSI_QUADL0_PCS2_TXD8", {"1692/8/218:2", "1691/8/218:2", "1693/0/218:2"}, {}},
+      {"HSSI_QUADL0_PCS0_TXD31", {"1692/31/218:0", "1691/29/218:0", "1694/2/218:0"}, {}},
+      // Position 33 is past the bus, and its data bit 30 past the data-in groups.
+      {"HSSI_QUADL0_PCS0_TXD33",
+       {},
+       {"bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)", "ret != NULL", "arch_group_dumb != NULL",
+        "arch_group_dumb != NULL"}},
+      {"HSSI_QUADL0_PCSCU_RXURSTCMU1", {"1715/5/68:0", "1716/1/68:0"}, {}},
+      {"HSSI_QUADL0_PMA2_RXURSTPMA", {"1715/2/68:0"}, {}},
+      {"HSSI_QUADL0_PCS3_RXURSTPCS", {"1713/3/68:0"}, {}},
+      {"HSSI_QUADL0_PCSCU_UCMURX_PDB0", {"1717/4/68:0"}, {}},
+      {"HSSI_QUADL0_PMA1_URX_PDB", {"1717/1/68:0"}, {}},
+      {"HSSI_QUADL0_PMA1_RX_DET_CLK", {"1718/1/68:0"}, {}},
+      // "CMU0" asks for group 4 of a four-group row: reported, nothing set.
+      {"HSSI_QUADL0_CMU0_RX_DET_CLK", {}, {"arch_group_dumb != NULL"}},
+      {"HSSI_QUADL0_PMA3_PLDCLK", {"1727/-1/229:3"}, {}},
+      {"HSSI_QUADL0_CMU1_PLDCLK", {"1727/-1/233:1"}, {}},
+      {"HSSI_QUADL0_PCS1_LTD", {"1673/-1/219:1"}, {}},
+      {"HSSI_QUADL0_PMA0_RTESTBUS_SEL3", {"1711/3/219:0"}, {}},
+      {"HSSI_QUADL0_PCS1_TXMARGIN2", {"1705/2/218:1"}, {}},
+      {"HSSI_AUXA_CAL_PDB", {"1826/-1/71:0"}, {}},
+      // The CMU power-down of quad L1 (icd 4): its CMU block is instance 1.
+      {"HSSI_QUADL1_PCSCU_UCMURX_PDB1", {"1717/5/68:1"}, {}},
+  };
+  for (const CASE& c : cases) {
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g)
+      if (ASMDB_ARCH_GROUP_DUMB* dumb = die->get_arch_group(g)->cast_to_dumb())
+        for (unsigned i = 0; i < dumb->get_count(); ++i) dumb->set_bit_value(-1, i);
+    MSG_INTERNAL_ERROR::clear_reports();
+    b.handle_hssi_interface_rpi(die.get(), c.name, 77);
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_DUMB* dumb = die->get_arch_group(g)->cast_to_dumb();
+      if (dumb == nullptr) continue;
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == 77)
+          set.push_back(std::to_string(static_cast<int>(dumb->get_type())) + "/" + std::to_string(dumb->get_index()) +
+                        "/" + std::to_string(static_cast<int>(dumb->get_block_type())) + ":" + std::to_string(i));
+    }
+    std::sort(set.begin(), set.end());
+    std::vector<std::string> expected = c.set;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(set, expected) << c.name;
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+  }
+  EXPECT_FALSE(std::ifstream("hssi_interface.txt").good());
+
+  // A name no record takes and the ignore rule refuses: its line in the file and the report.
+  MSG_INTERNAL_ERROR::clear_reports();
+  b.handle_hssi_interface_rpi(die.get(), "HSSI_QUADL0_PCS0_TXD3_X", 78);
+  b.handle_hssi_interface_rpi(die.get(), "HSSI_QUADL0_PCS0_TX_DATA_VC0_0", 79);
+  EXPECT_EQ(report_texts(), std::vector<std::string>(2,
+                                                     "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for "
+                                                     "offending bit."));
+  std::ifstream file("hssi_interface.txt");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "RPI: HSSI_QUADL0_PCS0_TXD3_X\nRPI: HSSI_QUADL0_PCS0_TX_DATA_VC0_0\n");
+  std::remove("hssi_interface.txt");
+}
+
+TEST_F(SorvikHssiTablesTest, LeimLinesReachTheirSignalAndInColumnZeroTheirTestInGroup) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  DIE_PTR die(new_die());
+  b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+  std::remove("hssi_interface.txt");
+  struct CASE {
+    const char* name;
+    int rba_y, x;
+    unsigned leim;
+    std::vector<std::string> set;  // "type/index:instance" of the second-stage bit 2
+    std::vector<std::string> reports;
+  };
+  const std::string unknown = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
+  const std::vector<CASE> cases = {
+      // Row 1, LEIM 27: test-in slot 60.
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", 1, 0, 27, {"1283/-1:1", "1360/164:0"}, {}},
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", 1, 1, 27, {"1283/-1:1"}, {}},
+      // Row 0, LEIM 70: a name no record takes still sets its test-in bit, and is reported.
+      {"HSSI_QUADL0_PCS1_XYZ", 0, 0, 70, {"1360/70:0"}, {unknown}},
+      // Row 2 is past the die's 208 test-in indices: no group, reported, nothing set there.
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", 2, 0, 0, {"1283/-1:1"}, {"arch_group != NULL"}},
+      {"HSSI_QUADL0_CMU1_RX_DET_CLK", 0, 1, 0, {}, {"arch_group != NULL"}},
+      // The sub-group "_TXD" records follow the bus record.
+      {"HSSI_QUADL0_PCS0_TXD19", 0, 1, 0, {"1321/18:0", "1322/19:0", "1323/1:0"}, {}},
+  };
+  int address = 600;
+  for (const CASE& c : cases) {
+    ++address;
+    auto file = rba_text("$CRAM\nIH_LEIM_2 0 " + std::to_string(c.rba_y) + " " + std::to_string(c.x) + " " +
+                         std::to_string(c.rba_y) + " 0 " + std::to_string(address) + " 0 IN2 D 0\n");
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+    b.handle_hssi_interface_leim(parser.get(), die.get(), c.name, c.leim, nullptr, nullptr, 2);
+    std::vector<std::string> set;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+      if (s == nullptr || s->get_num_mux_slots() < 2) continue;
+      for (unsigned i = 0; i < s->get_num_instances(); ++i) {
+        const ASMDB_MUX* mux = s->get_mux(i, 1);
+        if (mux != nullptr && mux->get_size() > 2 && mux->get_bit_value(2) == address)
+          set.push_back(std::to_string(static_cast<int>(s->get_type())) + "/" + std::to_string(s->get_index()) + ":" +
+                        std::to_string(i));
+      }
+    }
+    std::sort(set.begin(), set.end());
+    EXPECT_EQ(set, c.set) << c.name << " " << c.rba_y << " " << c.x;
+    EXPECT_EQ(report_texts(), c.reports) << c.name << " " << c.rba_y << " " << c.x;
+  }
+  std::ifstream file("hssi_interface.txt");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "LEIM: HSSI_QUADL0_PCS1_XYZ\n");
+  std::remove("hssi_interface.txt");
 }

@@ -456,28 +456,11 @@ void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die
 
 // ================================================================ interface tables
 
-// One record of an interface table as a row: the pattern, the block type, the block type
-// whose gid map gives the instance count (0: one instance), the index size (-1: one group;
-// kTestinWidth: the die's CMU test-in indices), the arch-group type, the flags and the
-// matcher and arch implementation (null matcher: the record matches no name).
-struct FABGEN3_SORVIK_HSSI_BUILDER::INTERFACE_ROW {
-  const char* pattern;
-  int block_type;
-  int count_block_type;
-  int index_size;
-  int type;
-  bool dumb_default;
-  bool dumb;
-  bool subgroup;
-  FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::STR_MATCH match;
-  FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::ARCH_IMPLEMENTATION arch;
-};
-
 namespace {
 
 using IH = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
-using ROW = FABGEN3_SORVIK_HSSI_BUILDER::INTERFACE_ROW;
-constexpr int kTestinWidth = -2;
+using ROW = FABGEN3_HSSI_INTERFACE_ROW;
+constexpr int kTestinWidth = FABGEN3_HSSI_TESTIN_WIDTH;
 constexpr bool STD = false;
 constexpr bool DUMB = true;
 
@@ -511,27 +494,173 @@ const ROW kRpmadirectRows[] = {
 };
 // clang-format on
 
+// The LEIM and invert tables: one row per signal.
+using PAIR = FABGEN3_HSSI_INTERFACE_PAIR_ROW;
+constexpr int kLeimOnly = PAIR::LEIM_ONLY;
+constexpr int kNoDefault = PAIR::NO_DEFAULT;
+constexpr bool SUB = true;
+constexpr IH::STR_MATCH kGeneric = &IH::generic_str_match;
+constexpr IH::STR_MATCH kNumbered = &IH::generic_str_match_followed_by_number;
+
+// In table order: the sub-group "_TXD" rows follow the "_TXD" row whose position they read.
+// clang-format off
+const PAIR kLeimInvertRows[] = {
+    // core-in clocks, then the receive and transmit PCS controls and clocks
+    {"COREIN",               78,  78,  -1, 1342, kLeimOnly, kNoDefault, false, kGeneric, &IH::get_sorvik_pclk_arch_group},
+    {"A1A2_SIZE",            217, 217, -1, 1284, 1656, 1,          false, kGeneric, nullptr},
+    {"BITLOC_REV_EN",        217, 217, -1, 1295, 1665, 1,          false, kGeneric, nullptr},
+    {"BITSLIP",              217, 217, -1, 1286, 1658, 1,          false, kGeneric, nullptr},
+    {"BYTE_REV_EN",          217, 217, -1, 1296, 1666, 1,          false, kGeneric, nullptr},
+    {"BYTORDPLD",            217, 217, -1, 1291, 1661, 1,          false, kGeneric, nullptr},
+    {"CMPFIFOURST",          217, 217, -1, 1298, 1668, 1,          false, kGeneric, nullptr},
+    {"EIDLEINFERSEL",        218, 217, 3,  1307, 1677, 1,          false, kGeneric, nullptr},
+    {"ENCDT",                217, 217, -1, 1285, 1657, 1,          false, kGeneric, nullptr},
+    {"PHFIFOURST_RX",        217, 217, -1, 1297, 1667, 1,          false, kGeneric, nullptr},
+    {"PHFIFOURST_TX",        218, 217, -1, 1329, 1699, 1,          false, kGeneric, nullptr},
+    {"WRDISABLE_RX",         217, 217, -1, 1293, 1663, 1,          false, kGeneric, nullptr},
+    {"WRENABLE_TX",          218, 217, -1, 1333, 1703, kNoDefault, false, kGeneric, nullptr},
+    {"RDDISABLE_TX",         218, 217, -1, 1332, 1702, 1,          false, kGeneric, nullptr},
+    {"RDENABLE_RX",          217, 217, -1, 1292, 1662, kNoDefault, false, kGeneric, nullptr},
+    {"PLD_RX_CLK",           217, 217, -1, 1283, 1655, 1,          false, kGeneric, nullptr},
+    {"PLD_TX_CLK",           218, 217, -1, 1331, 1701, 1,          false, kGeneric, nullptr},
+    // PIPE and PMA controls
+    {"POLINV_RX",            217, 217, -1, 1294, 1664, 1,          false, kGeneric, nullptr},
+    {"POLINV_TX",            218, 217, -1, 1330, 1700, 1,          false, kGeneric, nullptr},
+    {"TXELECIDLE",           218, 217, -1, 1328, 1698, 1,          false, kGeneric, nullptr},
+    {"TXDEEMPH",             218, 217, -1, 1334, 1704, 1,          false, kGeneric, nullptr},
+    {"TXDETECTRXLOOPBACK",   218, 217, -1, 1327, 1697, 1,          false, kGeneric, nullptr},
+    {"TXMARGIN",             218, 217, 3,  1335, 1705, 1,          false, kGeneric, nullptr},
+    {"TXSWING",              218, 217, -1, 1336, 1706, 1,          false, kGeneric, nullptr},
+    {"TX_BOUNDARY_SEL",      218, 217, 5,  1337, 1707, 1,          false, kGeneric, nullptr},
+    {"REV_LOOPBK",           218, 217, -1, 1319, 1689, 1,          false, kGeneric, nullptr},
+    {"RXPOLARITY",           217, 217, -1, 1287, 1288, 1,          false, kGeneric, nullptr},
+    {"POWERDOWN",            218, 217, 2,  1326, 1696, 1,          false, kGeneric, nullptr},
+    {"PRBS_CID_EN",          218, 217, -1, 1338, 1708, 1,          false, kGeneric, nullptr},
+    {"RATE",                 217, 217, -1, 1339, 1709, 1,          false, kGeneric, nullptr},
+    {"LTR",                  217, 217, -1, 1304, 1674, 1,          false, kGeneric, nullptr},
+    {"LTD",                  219, 217, -1, 1303, 1673, 1,          false, &IH::rx_pcs_str_match, nullptr},
+    {"S_LPBK",               219, 217, -1, 1300, 1670, 1,          false, &IH::rx_pcs_str_match, nullptr},
+    {"RTESTBUS_SEL",         219, 217, 4,  1341, 1711, 1,          false, kGeneric, nullptr},
+    // CMU signals, PLD clocks and the transmit data-in bus
+    {"RX_DET_CLK",           68,  68,  4,  1350, 1718, 1,          false, kGeneric, &IH::get_cmu_rx_det_clk_arch_group},
+    {"PCSCU_MDC",            68,  68,  -1, 1353, 1721, 1,          false, kGeneric, nullptr},
+    {"PCSCU_MDIO_DIS",       68,  68,  -1, 1352, 1720, kNoDefault, false, kGeneric, nullptr},
+    {"PCSCU_MDIO_IN",        68,  68,  -1, 1354, 1722, 1,          false, kGeneric, nullptr},
+    {"PCSCU_PLLURST",        68,  68,  -1, 1351, 1719, 1,          false, kGeneric, nullptr},
+    {"PCSCU_PMA_CRAM_TEST",  68,  68,  -1, 1356, 1724, 1,          false, kGeneric, nullptr},
+    {"RXURST",               68,  68,  6,  1347, 1715, 1,          false, &IH::rxurst_str_match, &IH::get_cmu_rx_analog_reset_arch_group},
+    {"RXURST",               68,  68,  2,  1348, 1716, 1,          false, &IH::rxurst_str_match, &IH::get_cmu_rx_analog_reset_arch_group},
+    {"RXURSTPCS",            68,  68,  4,  1345, 1713, 1,          false, kGeneric, &IH::get_cmu_urstpcs_arch_group},
+    {"TXURSTPCS",            68,  68,  4,  1346, 1714, 1,          false, kGeneric, &IH::get_cmu_urstpcs_arch_group},
+    {"PDB",                  68,  68,  6,  1349, 1717, 1,          false, &IH::rx_power_down_str_match, &IH::get_cmu_rx_power_down_arch_group},
+    {"PCSCU_SCAN_MODE_N",    68,  68,  -1, 1357, 1725, kNoDefault, false, kGeneric, nullptr},
+    {"PCSCU_SCAN_SHIFT_N",   68,  68,  -1, 1358, 1726, kNoDefault, false, kGeneric, nullptr},
+    {"PCSCU_SER_SHIFT_LOAD", 68,  68,  -1, 1355, 1723, kNoDefault, false, kGeneric, nullptr},
+    {"PLDCLK",               229, 229, -1, 1359, 1727, 1,          false, kGeneric, nullptr},
+    {"PLDCLK",               233, 233, -1, 1359, 1727, 1,          false, kGeneric, nullptr},
+    {"PCSCU_REFCLK_DIG",     239, 240, -1, 1363, 1729, 1,          false, kGeneric, nullptr},
+    {"_TXD",                 218, 217, 33, 1322, 1692, 1,          false, kNumbered, nullptr},
+    {"_TXD",                 218, 217, 30, 1321, 1691, 1,          SUB,   kNumbered, &IH::get_molta_tx_pia_data_in_arch_group},
+    {"_TXD",                 218, 217, 3,  1323, 1693, 1,          SUB,   kNumbered, &IH::get_tx_pia_ctrl_enable_arch_group},
+    {"_TXD",                 218, 217, 3,  1324, 1694, 1,          SUB,   kNumbered, &IH::get_tx_pia_force_disp_arch_group},
+    {"_TXD",                 218, 217, 3,  1325, 1695, 1,          SUB,   kNumbered, &IH::get_tx_pia_disp_val_arch_group},
+    // hard IP: core, test and data-link signals
+    {"BIST_SCANEN",          227, 227, -1, 1374, 1736, 1,          false, kGeneric, nullptr},
+    {"BIST_SCANIN",          227, 227, -1, 1375, 1737, 1,          false, kGeneric, nullptr},
+    {"BIST_TESTEN",          227, 227, -1, 1376, 1738, 1,          false, kGeneric, nullptr},
+    {"BISTEN_RCV0",          227, 227, -1, 1377, 1739, 1,          false, kGeneric, nullptr},
+    {"BISTEN_RPL",           227, 227, -1, 1379, 1741, 1,          false, kGeneric, nullptr},
+    {"SCAN_MODE_N",          227, 227, -1, 1380, 1742, 1,          false, kGeneric, nullptr},
+    {"CORE_CLK_IN",          227, 227, -1, 1381, 1743, 1,          false, kGeneric, nullptr},
+    {"CORE_CRST",            227, 227, -1, 1382, 1744, 1,          false, kGeneric, nullptr},
+    {"CORE_POR",             227, 227, -1, 1383, 1745, 1,          false, kGeneric, nullptr},
+    {"CORE_RST",             227, 227, -1, 1384, 1746, 1,          false, kGeneric, nullptr},
+    {"CORE_SRST",            227, 227, -1, 1385, 1747, 1,          false, kGeneric, nullptr},
+    {"CPL_ERR",              227, 227, 7,  1386, 1748, 1,          false, kGeneric, nullptr},
+    {"CPL_PENDING",          227, 227, -1, 1387, 1749, 1,          false, kGeneric, nullptr},
+    {"MRAM_REGSCANEN",       227, 227, -1, 1388, 1750, 1,          false, kGeneric, nullptr},
+    {"MRAM_REGSCANIN",       227, 227, -1, 1389, 1751, 1,          false, kGeneric, nullptr},
+    {"MRAM_HIP_TEST_ENABLE", 227, 227, -1, 1390, 1752, 1,          false, kGeneric, nullptr},
+    {"DBG_PIPEX1_RX",        227, 227, 15, 1391, 1753, 1,          false, kGeneric, nullptr},
+    {"DL_ASPM_CR0",          227, 227, -1, 1392, 1754, 1,          false, kGeneric, nullptr},
+    {"DL_COMCLK_REG",        227, 227, -1, 1393, 1755, 1,          false, kGeneric, nullptr},
+    {"DL_CTRL_LINK2",        227, 227, 13, 1394, 1756, 1,          false, kGeneric, nullptr},
+    {"DL_DATA_UPFC",         227, 227, 12, 1395, 1757, 1,          false, kGeneric, nullptr},
+    {"DL_HDR_UPFC",          227, 227, 8,  1396, 1758, 1,          false, kGeneric, nullptr},
+    {"DL_INH_DLLP",          227, 227, -1, 1397, 1759, kNoDefault, false, kGeneric, nullptr},
+    {"DL_MAXPLOAD_DCR",      227, 227, 3,  1398, 1760, 1,          false, kGeneric, nullptr},
+    {"DL_REQ_PHYCFG",        227, 227, 4,  1399, 1761, 1,          false, kGeneric, nullptr},
+    {"DL_REQ_PHYPM",         227, 227, 4,  1400, 1762, 1,          false, kGeneric, nullptr},
+    {"DL_REQ_UPFC",          227, 227, -1, 1401, 1763, 1,          false, kGeneric, nullptr},
+    {"DL_REQ_WAKE",          227, 227, -1, 1402, 1764, 1,          false, kGeneric, nullptr},
+    {"DL_RX_ECRCCHK",        227, 227, -1, 1403, 1765, 1,          false, kGeneric, nullptr},
+    {"DL_SND_UPFC",          227, 227, -1, 1404, 1766, 1,          false, kGeneric, nullptr},
+    {"DL_TX_REQ_PM",         227, 227, -1, 1405, 1767, 1,          false, kGeneric, nullptr},
+    {"DL_TX_TYP_PM",         227, 227, 3,  1406, 1768, 1,          false, kGeneric, nullptr},
+    {"DL_TXCFG_EXTSY",       227, 227, -1, 1407, 1769, 1,          false, kGeneric, nullptr},
+    {"DL_TYP_UPFC",          227, 227, 2,  1408, 1770, 1,          false, kGeneric, nullptr},
+    {"DL_VC_CTRL",           227, 227, 8,  1409, 1771, 1,          false, kGeneric, nullptr},
+    {"DL_VCID_MAP",          227, 227, 24, 1410, 1772, 1,          false, kGeneric, nullptr},
+    {"DL_VCID_UPFC",         227, 227, 3,  1411, 1773, 1,          false, kGeneric, nullptr},
+    // hard IP: management, PHY and switch signals
+    {"HIP_MDC",              227, 227, -1, 1412, 1774, 1,          false, kGeneric, nullptr},
+    {"HIP_MDIO_DIS",         227, 227, -1, 1413, 1775, kNoDefault, false, kGeneric, nullptr},
+    {"HIP_MDIO_IN",          227, 227, -1, 1414, 1776, 1,          false, kGeneric, nullptr},
+    {"HIP_SER_SHIFT_LOAD",   227, 227, -1, 1415, 1777, kNoDefault, false, kGeneric, nullptr},
+    {"LMI_ADDR",             227, 227, 12, 1416, 1778, 1,          false, kGeneric, nullptr},
+    {"LMI_DIN",              227, 227, 32, 1417, 1779, 1,          false, kGeneric, nullptr},
+    {"LMI_RDEN",             227, 227, -1, 1418, 1780, 1,          false, kGeneric, nullptr},
+    {"LMI_WREN",             227, 227, -1, 1419, 1781, 1,          false, kGeneric, nullptr},
+    {"MODE",                 227, 227, 2,  1420, 1782, 1,          false, kNumbered, nullptr},
+    {"PHY_RST",              227, 227, -1, 1421, 1783, 1,          false, kGeneric, nullptr},
+    {"PHY_SRST",             227, 227, -1, 1422, 1784, 1,          false, kGeneric, nullptr},
+    {"PLD_CLK",              227, 227, -1, 1423, 1785, 1,          false, kGeneric, nullptr},
+    {"PLD_RST",              227, 227, -1, 1424, 1786, 1,          false, kGeneric, nullptr},
+    {"PLD_SRST",             227, 227, -1, 1425, 1787, 1,          false, kGeneric, nullptr},
+    {"RX_MASK_VC0",          227, 227, -1, 1426, 1788, 1,          false, kGeneric, nullptr},
+    {"RX_READY_VC0",         227, 227, -1, 1428, 1790, 1,          false, kGeneric, nullptr},
+    {"SCAN_EN",              227, 227, -1, 1430, 1792, 1,          false, kGeneric, nullptr},
+    {"SWDN_IN",              227, 227, 3,  1431, 1793, 1,          false, kGeneric, nullptr},
+    {"SWUP_IN",              227, 227, 7,  1432, 1794, 1,          false, kGeneric, nullptr},
+    {"TEST_IN_HIP",          227, 227, 40, 1433, 1795, 1,          false, kGeneric, nullptr},
+    // hard IP: transaction-layer and transmit signals; AUX calibration and test
+    {"TL_AER_MSI_NUM",       227, 227, 5,  1434, 1796, 1,          false, kGeneric, nullptr},
+    {"TL_APP_INTA_STS",      227, 227, -1, 1435, 1797, 1,          false, kGeneric, nullptr},
+    {"TL_APP_MSI_NUM",       227, 227, 5,  1436, 1798, 1,          false, kGeneric, nullptr},
+    {"TL_APP_MSI_REQ",       227, 227, -1, 1437, 1799, 1,          false, kGeneric, nullptr},
+    {"TL_APP_MSI_TC",        227, 227, 3,  1438, 1800, 1,          false, kGeneric, nullptr},
+    {"TL_HPG_CTRLER",        227, 227, 5,  1439, 1801, 1,          false, kGeneric, nullptr},
+    {"TL_PEX_MSI_NUM",       227, 227, 5,  1440, 1802, 1,          false, kGeneric, nullptr},
+    {"TL_PM_AUXPWR",         227, 227, -1, 1441, 1803, 1,          false, kGeneric, nullptr},
+    {"TL_PM_DATA",           227, 227, 10, 1442, 1804, 1,          false, kGeneric, nullptr},
+    {"TL_PM_EVENT",          227, 227, -1, 1443, 1805, 1,          false, kGeneric, nullptr},
+    {"TL_PME_TO_CR",         227, 227, -1, 1444, 1806, 1,          false, kGeneric, nullptr},
+    {"TL_SLOTCLK_CFG",       227, 227, -1, 1445, 1807, kNoDefault, false, kGeneric, nullptr},
+    {"TX_DATA_VC0_0",        227, 227, 64, 1446, 1808, 1,          false, kGeneric, nullptr},
+    {"TX_DATA_VC0_1",        227, 227, 64, 1447, 1809, 1,          false, kGeneric, nullptr},
+    {"TX_EOP_VC0_0",         227, 227, -1, 1450, 1812, 1,          false, kGeneric, nullptr},
+    {"TX_EOP_VC0_1",         227, 227, -1, 1451, 1813, 1,          false, kGeneric, nullptr},
+    {"TX_ERR_VC0",           227, 227, -1, 1454, 1816, 1,          false, kGeneric, nullptr},
+    {"TX_SOP_VC0_0",         227, 227, -1, 1456, 1818, 1,          false, kGeneric, nullptr},
+    {"TX_SOP_VC0_1",         227, 227, -1, 1457, 1819, 1,          false, kGeneric, nullptr},
+    {"TX_VALID_VC0",         227, 227, -1, 1460, 1822, 1,          false, kGeneric, nullptr},
+    {"EXTRAIN",              227, 227, 12, 1462, 1824, 1,          false, kGeneric, nullptr},
+    {"CAL_CLK",              71,  71,  -1, 1647, 1825, 1,          false, kGeneric, nullptr},
+    {"CAL_PDB",              71,  71,  -1, 1648, 1826, 1,          false, kGeneric, nullptr},
+    {"TEST_CNTL",            71,  71,  -1, 1649, 1827, 1,          false, kGeneric, nullptr},
+    // every line of block column 0 also reaches its row's CMU test-in LEIM
+    {"",                     228, 0,   kTestinWidth, 1360, kLeimOnly, kNoDefault, SUB, &IH::cmu_testin_match, &IH::get_sorvik_cmu_testin_arch_group},
+};
+// clang-format on
+
 }  // namespace
 
-void FABGEN3_SORVIK_HSSI_BUILDER::append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const INTERFACE_ROW* rows,
-                                                        std::size_t num_rows, int testin_width) const {
-  // The counts are read once, before the first record.
-  std::map<int, uint32_t> counts;
-  for (std::size_t i = 0; i < num_rows; ++i) {
-    const int block_type = rows[i].count_block_type;
-    if (block_type == 0 || counts.count(block_type) != 0) continue;
-    const GID_MAP* gid_map = gid_map_of(B(block_type));
-    counts[block_type] = block_type == 78 ? static_cast<uint32_t>(m_gid_to_pclk.size())
-                                          : (gid_map != nullptr ? static_cast<uint32_t>(gid_map->size()) : 0u);
-  }
-  for (std::size_t i = 0; i < num_rows; ++i) {
-    const INTERFACE_ROW& row = rows[i];
-    const uint32_t count = row.count_block_type == 0 ? 1u : counts[row.count_block_type];
-    const int index_size = row.index_size == kTestinWidth ? testin_width : row.index_size;
-    table.push_back(FABGEN3_MOLTA_HSSI_INTERFACE_HELPER(T(row.type), index_size, B(row.block_type), count,
-                                                        row.dumb_default, row.dumb, row.pattern, row.subgroup,
-                                                        row.match, row.arch, false, 0));
-  }
+FABGEN3_HSSI_COUNT_OF FABGEN3_SORVIK_HSSI_BUILDER::interface_row_counts() const {
+  return [this](int count_block_type) {
+    if (count_block_type == 78) return static_cast<uint32_t>(m_gid_to_pclk.size());
+    const GID_MAP* gid_map = gid_map_of(B(count_block_type));
+    return gid_map != nullptr ? static_cast<uint32_t>(gid_map->size()) : 0u;
+  };
 }
 
 int FABGEN3_SORVIK_HSSI_BUILDER::cmu_testin_width() const {
@@ -545,18 +674,33 @@ int FABGEN3_SORVIK_HSSI_BUILDER::cmu_testin_width() const {
   return 104 * extent - 208;
 }
 
+void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  const std::size_t named = sizeof kLeimInvertRows / sizeof kLeimInvertRows[0] - 1;
+  fabgen3_append_interface_pair_rows(table, kLeimInvertRows, named, false, 0, interface_row_counts());
+  // The test-in width is asked for after the named records.
+  fabgen3_append_interface_pair_rows(table, kLeimInvertRows + named, 1, false, cmu_testin_width(),
+                                     interface_row_counts());
+}
+
+void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  fabgen3_append_interface_pair_rows(table, kLeimInvertRows, sizeof kLeimInvertRows / sizeof kLeimInvertRows[0], true,
+                                     0, interface_row_counts());
+}
+
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
   const std::size_t named = sizeof kClkmuxRows / sizeof kClkmuxRows[0] - 1;
-  append_interface_rows(table, kClkmuxRows, named, 0);
-  append_interface_rows(table, kClkmuxRows + named, 1, cmu_testin_width());
+  fabgen3_append_interface_rows(table, kClkmuxRows, named, 0, interface_row_counts());
+  fabgen3_append_interface_rows(table, kClkmuxRows + named, 1, cmu_testin_width(), interface_row_counts());
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  append_interface_rows(table, kWrpbckRows, sizeof kWrpbckRows / sizeof kWrpbckRows[0], 0);
+  fabgen3_append_interface_rows(table, kWrpbckRows, sizeof kWrpbckRows / sizeof kWrpbckRows[0], 0,
+                                interface_row_counts());
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  append_interface_rows(table, kRpmadirectRows, sizeof kRpmadirectRows / sizeof kRpmadirectRows[0], 0);
+  fabgen3_append_interface_rows(table, kRpmadirectRows, sizeof kRpmadirectRows / sizeof kRpmadirectRows[0], 0,
+                                interface_row_counts());
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fabgen3_hssi.h"
+#include "fabgen3_hssi_interface_rows.h"
 #include "fabgen3_hssi_pairs.h"
 
 struct FABGEN3_HSSI_QUAD_BIT;
@@ -166,12 +167,16 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
 
   // ---------------------------------------------------------------- interface groups
 
-  // The interface clock-mux, wrap-back and PMA-direct tables, appended to the vector as it
-  // stands; the counts are the gid-map sizes at the call.
-  struct INTERFACE_ROW;  // one record of a table, as a constant row
-  // The LEIM and invert tables are not transcribed yet: they add no rows.
-  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
-  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  // The five interface tables, appended to the vector as it stands; the counts are the
+  // gid-map sizes at the call.
+  using INTERFACE_ROW = FABGEN3_HSSI_INTERFACE_ROW;  // one record of a table, as a constant row
+  // One signal of the LEIM and invert tables: its LEIM record and, unless the signal has
+  // none, its invert record, which differ only in type, group kind and default.
+  using INTERFACE_PAIR_ROW = FABGEN3_HSSI_INTERFACE_PAIR_ROW;
+  // The 138 LEIM records: the core-in clocks, the signals, then the CMU test-in record.
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
+  // The 136 invert records: the signals of the LEIM table that have an invert.
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
   void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
   void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
   void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
@@ -249,9 +254,8 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;
 
  private:
-  // Appends the rows as records; `testin_width` is the index size of a CMU test-in row.
-  void append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const INTERFACE_ROW* rows, std::size_t num_rows,
-                             int testin_width) const;
+  // The instance count of an interface row's count block type: the size of its gid map.
+  FABGEN3_HSSI_COUNT_OF interface_row_counts() const;
   // 104 x (Y extent - 2): the CMU test-in indices of the die; 0, reported, without a Y extent.
   int cmu_testin_width() const;
 

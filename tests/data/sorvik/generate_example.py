@@ -167,6 +167,16 @@ def lines_starting(lines, prefix):
     return [l for l in lines if l.startswith(prefix)]
 
 
+# Interface inverts set through "$CFF": (RBA name, RPI name).
+RPI_ROWS = [
+    ("HSSI_QUADL0_PCS1_PLD_RX_CLK", "PCS_RPI0"),
+    ("HSSI_QUADL0_PCS2_TXD10", "PCS_RPI1"),
+    ("HSSI_QUADL0_PCSCU_RXURSTCMU1", "PCS_RPI2"),
+    ("HSSI_QUADL0_PMA3_PLDCLK", "PMA_RPI0"),
+    ("HSSI_AUXA0_CAL_PDB", "PMA_RPI1"),
+    ("HSSI_HIPL0_TL_PM_DATA9", "HIP_RPI0"),
+]
+
 blocks = section("$BLOCKS")
 cram = section("$CRAM")
 cff = section("$CFF")
@@ -251,6 +261,9 @@ w([
     "WDL_HSSI_RPI HSSI_QUADL0_PCS0_RX_INV RPI_RX_INV",
     "# the hard IP's RPI row: an \"EXTRA\" signal, passed over by the invert groups",
     "WDL_HSSI_RPI HSSI_HIPL0_EXTRA_INV HIP_RPI_INV0",
+    "# RPI rows of interface inverts that \"$CFF\" bits set: receive PCS clock, transmit data bit 10,",
+    "# CMU receiver reset, PLL clock, AUX calibration power-down, hard-IP power-management data",
+] + ["WDL_HSSI_RPI %s %s" % pair for pair in RPI_ROWS] + [
     "",
     "$CRAM",
     "# name RBA_X RBA_Y X Y Z ADDRESS ...: the LAB, MLAB, memory and DSP lines of the BROMIX example",
@@ -300,6 +313,8 @@ w([
     "H_CFF_PCS_6G 19 6 19 6 0 9003 UQ_CSR_CENTRL_IN_12 L0",
     "H_CFF_PCS_6G 19 6 19 6 0 9004 CSR_CHNL_IN_CH2_99 L0",
     "H_CFF_PCS_6G 19 6 19 6 0 9005 PCS_RESERVED3 L0",
+    "# programmable inverts through the RPI rows (the hard IP's through the quad's hard IP)",
+] + ["H_CFF_PCS_6G 19 6 19 6 0 %d %s L0" % (9060 + k, pair[1]) for k, pair in enumerate(RPI_ROWS)] + [
     "# the AUX block: the bandgap, calibration and test bits, and its impedance-control default",
     "H_CFF_PMA_AUX 19 6 19 6 0 9010 HSSI_AUX_BG_PDB A0",
     "H_CFF_PMA_AUX 19 6 19 6 0 9011 HSSI_AUX_RBG_LST0 A0",

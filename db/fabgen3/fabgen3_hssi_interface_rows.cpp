@@ -1,0 +1,54 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_hssi_interface_rows"
+// clang-format off
+#include "fabgen3_common.h"
+#include "fabgen3_hssi_interface_rows.h"
+// clang-format on
+
+#include <map>
+
+namespace {
+
+using HELPER = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+
+// Each count block type's count, asked once; block type 0 has one instance.
+template <typename ROW>
+std::map<int, uint32_t> read_counts(const ROW* rows, std::size_t num_rows, const FABGEN3_HSSI_COUNT_OF& count_of) {
+  std::map<int, uint32_t> counts;
+  for (std::size_t i = 0; i < num_rows; ++i) counts.emplace(rows[i].count_block_type, 1u);
+  for (auto& count : counts)
+    if (count.first != 0) count.second = count_of(count.first);
+  return counts;
+}
+
+int index_size_of(int index_size, int testin_width) {
+  return index_size == FABGEN3_HSSI_TESTIN_WIDTH ? testin_width : index_size;
+}
+
+}  // namespace
+
+void fabgen3_append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const FABGEN3_HSSI_INTERFACE_ROW* rows,
+                                   std::size_t num_rows, int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of) {
+  const std::map<int, uint32_t> counts = read_counts(rows, num_rows, count_of);
+  for (std::size_t i = 0; i < num_rows; ++i) {
+    const FABGEN3_HSSI_INTERFACE_ROW& row = rows[i];
+    table.push_back(HELPER(static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), index_size_of(row.index_size, testin_width),
+                           static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(row.block_type), counts.at(row.count_block_type),
+                           row.dumb_default, row.dumb, row.pattern, row.subgroup, row.match, row.arch, false, 0));
+  }
+}
+
+void fabgen3_append_interface_pair_rows(FABGEN3_HSSI_INTERFACE_TABLE& table,
+                                        const FABGEN3_HSSI_INTERFACE_PAIR_ROW* rows, std::size_t num_rows, bool invert,
+                                        int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of) {
+  const std::map<int, uint32_t> counts = read_counts(rows, num_rows, count_of);
+  for (std::size_t i = 0; i < num_rows; ++i) {
+    const FABGEN3_HSSI_INTERFACE_PAIR_ROW& row = rows[i];
+    if (invert && row.invert_type == FABGEN3_HSSI_INTERFACE_PAIR_ROW::LEIM_ONLY) continue;
+    const bool has_default = invert && row.invert_default != FABGEN3_HSSI_INTERFACE_PAIR_ROW::NO_DEFAULT;
+    table.push_back(HELPER(static_cast<ASMDB_ARCH_GROUP_TYPE>(invert ? row.invert_type : row.leim_type),
+                           index_size_of(row.index_size, testin_width),
+                           static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(row.block_type), counts.at(row.count_block_type),
+                           true, invert, row.pattern, row.subgroup, row.match, row.arch, has_default,
+                           has_default ? row.invert_default : 0));
+  }
+}
