@@ -729,6 +729,8 @@ class SorvikHssiReaderTest : public SorvikHssiTest {
     for (int type : {1856, 1371, 1372})
       m_die->add_arch_group(
           MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_DUMB, GT(type), 2u, true, -1, BT(65)));
+    // The PMA groups, for the names the handler chain and the PMA readers take.
+    m_reader->build_hssi_pma_groups(m_die.get());
     MSG_INTERNAL_ERROR::clear_reports();
   }
   void translate(std::string csr, std::string standard) {
@@ -756,11 +758,13 @@ class SorvikHssiReaderTest : public SorvikHssiTest {
   static std::string dprio(int address, int channel, const std::string& name) {
     return "QUAD " + std::to_string(address) + " " + std::to_string(channel) + " " + name + "\n";
   }
-  // Every bit set on the die, as "type:instance=value" (DUMB) or "type:instance:bit=value".
-  std::vector<std::string> set_bits() const {
+  // Every bit set on the die (or its local twins), as "type:instance=value" (DUMB) or
+  // "type:instance:bit=value".
+  std::vector<std::string> set_bits(bool local = false) const {
     std::vector<std::string> out;
-    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
-      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    const unsigned groups = local ? m_die->get_num_local_arch_groups() : m_die->get_num_arch_groups();
+    for (unsigned g = 0; g < groups; ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = local ? m_die->get_local_arch_group(g) : m_die->get_arch_group(g);
       const std::string id = std::to_string(static_cast<int>(group->get_type())) + ":";
       if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
         for (unsigned i = 0; i < dumb->get_count(); ++i)
@@ -796,7 +800,7 @@ TEST_F(SorvikHssiReaderTest, DispatcherHandsTheStretchToTheReadersInOrderAndDrop
   m_reader->build_hssi_aux_groups(m_die.get());
   std::string next;
   // One line of each kind, three inter-quad clock-mux lines of one token, then another kind.
-  const std::string stretch = cff("H_CFF_PCS_6G", 10, "PCS_PWRDWN_N L1") + cff("H_CFF_PMA_6G", 11, "CH9_FOO L0") +
+  const std::string stretch = cff("H_CFF_PCS_6G", 10, "PCS_PWRDWN_N L1") + cff("H_CFF_PMA_6G", 11, "CH9_NOTUSED L0") +
                               cff("H_CFF_PMA_AUX", 12, "HSSI_AUX_BG_PDB A") + cff("H_CFF_HIP", 13, "HIP_FOO L0") +
                               cff("H_CFF_HIP_LC", 14, "CMU_FOO L0") + cff("C_CFF_IQ_CLKMUX", 15, "T0") +
                               cff("C_CFF_IQ_CLKMUX", 16, "T1") + cff("C_CFF_IQ_CLKMUX", 17, "T2") +
@@ -852,12 +856,13 @@ TEST_F(SorvikHssiReaderTest, PcsLinesGoByCsrTranslationOrByTheirOwnKind) {
       {"CSR_CHNL_IN_CH0_5 L0", {}, {}},     // ignore list
       {"DQ_CSR_CHNL_IN_CH0_5 L0", {}, {}},  // the same name once "DQ_" is cut
       {"UQ_CSR_CHNL_IN_CH2_6 L0", {}, {unknown + "RFOO_SEL1"}},
-      {"CSR_CHNL_IN_CH1_99 L0", {}, {}},                            // not in the table
-      {"CSR_CHNL_IN_CH0_7 L0", {}, {}},                             // reserved: passed over
-      {"CSR_CHNL_IN_CH0_8 L0", {}, {unknown + "RPMA_RESERVED16"}},  // a reserved name the handlers know
-      {"CSR_CENTRL_IN_9 L0", {}, {}},                               // not among them in "$CFF"
-      {"CSR_CENTRL_IN_10 L0", {}, {}},                              // "ROC_IP" of a central CSR name
-      {"CSR_CHNL_IN_CH3_11 L0", {}, {unknown + "RROC_IP2"}},
+      {"CSR_CHNL_IN_CH1_99 L0", {}, {}},  // not in the table
+      {"CSR_CHNL_IN_CH0_7 L0", {}, {}},   // reserved: passed over
+      // A reserved name the handlers know: transmit, then receive analog power.
+      {"CSR_CHNL_IN_CH0_8 L0", {"1934:0=40", "1934:0=40"}, {}},
+      {"CSR_CENTRL_IN_9 L0", {}, {}},   // not among them in "$CFF"
+      {"CSR_CENTRL_IN_10 L0", {}, {}},  // "ROC_IP" of a central CSR name
+      {"CSR_CHNL_IN_CH3_11 L0", {"1920:3:1=40"}, {}},
       {"CSR_CHNL_IN_CH7_12 L0", {}, {bad_channel}},
       {"CSR_CHNL_IN_CH L0", {}, {bad_channel}},  // too short for its digit
       // Direct route.
@@ -927,15 +932,18 @@ TEST_F(SorvikHssiReaderTest, HipLcLinesOfTheClockMuxKindsReachTheHandlerAndOther
     std::string lines;
     bool more;
     std::vector<std::string> reports;
+    std::vector<std::string> set = {};
   };
   const std::string other = cff("BG_TRIM", 1, "T");
   const std::vector<CASE> cases = {
-      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_PDB L0") + cff("H_CFF_HIP_LC", 6, "CMU_RCLKMUX_SEL1 L1") +
+      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_PDB L0") + cff("H_CFF_HIP_LC", 6, "CMU_RCLKMUX_SEL1 L0") +
            cff("H_CFF_HIP_LC", 7, "CMU_RRESERVED9 L0") + cff("H_CFF_HIP_LC", 8, "CMU_RPCIE_SW_EN L0") +
            cff("H_CFF_HIP_LC", 9, "XLC_NUY L0") + other,
        true,
-       {}},
-      {cff("H_CFF_HIP_LC", 5, "CMU_RRESERVED_LC_NU L0") + other, true, {}},
+       {},
+       {"1608:0=5", "1628:0:1=6", "1630:0:1=6", "1632:0:1=6"}},
+      // A clock-mux kind before the passed-over one; without a number it is bit 0.
+      {cff("H_CFF_HIP_LC", 5, "CMU_RRESERVED_LC_NU L0") + other, true, {}, {"1629:0:0=5", "1631:0:0=5", "1633:0:0=5"}},
       {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_FOO L0") + cff("H_CFF_HIP_LC", 6, "LC_N L0") + other,
        true,
        {"Found unknown H_CFF_HIP_LC bit in CFF section: CMU_RCLKMUX_FOO",
@@ -955,7 +963,8 @@ TEST_F(SorvikHssiReaderTest, HipLcLinesOfTheClockMuxKindsReachTheHandlerAndOther
       EXPECT_EQ(next, "BG_TRIM") << c.lines;
     }
     EXPECT_EQ(report_texts(), c.reports) << c.lines;
-    EXPECT_TRUE(set_bits().empty());
+    EXPECT_EQ(set_bits(), c.set) << c.lines;
+    fresh_die();
   }
 }
 
@@ -964,17 +973,16 @@ TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReport
     std::string lines;
     bool more;
     std::vector<std::string> reports;
+    std::vector<std::string> set = {};  // in the local twins
   };
   const std::string unknown = "Found unknown CFF/DPRIO bit in HSSI QUAD section: ";
   const std::string hip = "HIP 8192 0 H0 H1\n";
   const std::vector<CASE> cases = {
       {dprio(4096, 0, "RPMA_RESERVED5") + dprio(4097, 1, "RCMUN_RESERVED7") + hip, true, {}},
-      {dprio(4096, 0, "RPMA_RESERVED17") + dprio(4097, 3, "RFOO") + hip,
-       true,
-       {unknown + "RPMA_RESERVED17", unknown + "RFOO"}},
+      {dprio(4096, 0, "RPMA_RESERVED17") + dprio(4097, 3, "RFOO") + hip, true, {unknown + "RFOO"}, {"1148:0=4096"}},
       {dprio(4096, 2, "RVOD_SELA0") + dprio(4097, 0, "RADCE_X") + hip, true, {}},
       // Register 15 (address 240 to 255) reaches the handlers, 16 does not.
-      {dprio(255, 0, "RROC_IP1") + dprio(256, 0, "RROC_IP2") + hip, true, {unknown + "RROC_IP1"}},
+      {dprio(255, 0, "RROC_IP1") + dprio(256, 0, "RROC_IP2") + hip, true, {}, {"1920:0:1=255"}},
       {dprio(4096, 0, "RFOO") + "", false, {unknown + "RFOO"}},
       {hip, true, {}},
   };
@@ -986,6 +994,8 @@ TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReport
     }
     EXPECT_EQ(report_texts(), c.reports) << c.lines;
     EXPECT_TRUE(set_bits().empty());
+    EXPECT_EQ(set_bits(true), c.set) << c.lines;
+    fresh_die();
   }
 }
 
