@@ -1122,6 +1122,27 @@ TEST_F(SorvikHssiTest, PmaAndPcsGroupsOfTwoQuadsCountLogAndShapeEveryRow) {
                                                 "1124/229=300", "1124/233=300", "2458/240=964", "2458/239=964"}));
 }
 
+TEST_F(SorvikHssiTest, OneQuadHasTheSameTwinsButNoLcClockTree) {
+  add_quad(1000, 2, 10, -1);
+  add_place_map(m_device.dirt, {{"QUAD", {{3, 2, 10, 135, "L0"}}}});
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> die(new_die(), [](ASMDB_DIE* d) { mem_delete_object(d); });
+  MSG_INTERNAL_ERROR::clear_reports();
+  b.build_hssi_pma_groups(die.get());
+  b.build_hssi_pcs_groups(die.get());
+  EXPECT_TRUE(report_texts().empty());
+  // The ten encoded LC selects have no instance and so no group; the LC power-down keeps an
+  // empty one.
+  EXPECT_EQ(die->get_num_arch_groups(), 288u);
+  EXPECT_EQ(die->get_num_local_arch_groups(), 273u);
+  EXPECT_EQ(die->get_default_groups().size() + die->get_local_default_groups().size(), 96u);
+  const std::vector<std::string> global = pcs_pma_census(*die, false);
+  EXPECT_TRUE(holds(global, "1608/-1/239:0:D1"));
+  EXPECT_FALSE(holds(global, "1628/-1/239:0:E2"));
+  EXPECT_TRUE(holds(global, "1213/-1/220:4:D0"));
+  EXPECT_TRUE(holds(pcs_pma_census(*die, true), "1213/-1/220:4:D0"));
+}
+
 TEST_F(SorvikHssiTest, WithoutQuadsNoChannelRowHasATwinAndTheLcTreeIsEmpty) {
   // No transceiver at all: the gid maps are reported empty, every count is 0.
   FABGEN3_SORVIK_HSSI_BUILDER& b = build();
