@@ -1056,6 +1056,13 @@ TEST_F(SorvikHssiTest, PmaAndPcsGroupsOfTwoQuadsCountLogAndShapeEveryRow) {
   ASSERT_EQ(log.size(), 251u);
   EXPECT_EQ(log.front(), "VH_CHANNEL_INTERQUAD_CLOCK_BUFFERS");
   EXPECT_EQ(log.back(), "VH_CMU_USE_CORECLK_OUT_POST_DIVIDER");
+  // 60 lines of clocking, transmitters and receivers, 22 of the PLLs, 20 of the clock
+  // dividers and LC tree, then the PCS rows.
+  const std::vector<std::pair<std::size_t, const char*>> marks = {
+      {4, "VH_CMU_USE_REFCLK_DIV"},         {59, "VH_RX_EQUALIZER_CTRL_V"},     {60, "VH_PLL_ENABLE"},
+      {81, "VH_PLL_ENABLE_FAST_LOCK_CTRL"}, {82, "VH_CLKDIV_INCLK_SELECT"},     {89, "VH_LC_CMU_CLKMUX_PDB"},
+      {101, "VH_SORVIK_TIED_OFF_BITS"},     {102, "VH_TX_USE_DOUBLE_DATA_MODE"}};
+  for (const auto& mark : marks) EXPECT_EQ(log[mark.first], mark.second) << mark.first;
   for (const char* line : {"ASMDB_AT_VH_CHANNEL_CALIBRATION_BUFFERS_DRIVE_MOLTA", "VH_CMU_BONDED_QUAD_MODE (TX)",
                            "TX_RCID_PATTERN", "VH_RX_ALIGN_PATTERN 1", "VH_QUAD_ENABLE 0 BLOCK_VH_CMU",
                            "VH_SORVIK_TIED_OFF_BITS", "VH_PLL_ENABLE_FAST_LOCK_CTRL"})
@@ -1197,8 +1204,20 @@ TEST_F(SorvikHssiReaderTest, StandardBitsReachTheirGroupsThroughBothReaders) {
       {"RCRU_M_SEL2", 0, {}, {}, {"(cff_index >= 0) && (cff_index < 2)"}},
       {"RPPMSEL6", 0, {}, {}, {"cff_index < 6"}},
       {"RCGB_X_EN2", 0, {}, {}, {"cff_index < 2"}},
-      // Names of the PCS tables.
+      // Names of the PCS tables; some set the bit themselves, on the line's channel or the
+      // quad's.
       {"RTXPCSCLKPWDN", 2, {"1213:2=40"}, {"1213:2=40"}, {}},
+      {"RTXFIFO_DIS", 1, {"1214:1=-3"}, {"1214:1=-3"}, {}},
+      {"RINDV_TX",
+       2,
+       {"1083:0:0=40", "1083:1:0=40", "1083:2:0=40", "1083:3:0=40"},
+       {"1083:0:0=40", "1083:1:0=40", "1083:2:0=40", "1083:3:0=40"},
+       {}},
+      {"RENDEC_DATA_SEL_RX",
+       0,
+       {"2411:0:0=40", "2411:1:0=40", "2411:2:0=40", "2411:3:0=40"},
+       {"2411:0:0=40", "2411:1:0=40", "2411:2:0=40", "2411:3:0=40"},
+       {}},
   };
   for (const CASE& c : cases) {
     fresh_die();
