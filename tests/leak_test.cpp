@@ -180,7 +180,7 @@ const CASE kCases[] = {
     {"bromix_ends_inside_cram", "bromix_small", false, 60},
     {"sorvik_example", "sorvik_small", false, -1},
     {"sorvik_logic_block_only", "sorvik_small", true, -1},
-    {"sorvik_ends_inside_cram", "sorvik_small", false, 100},
+    {"sorvik_ends_inside_cram", "sorvik_small", false, 400},
 };
 
 INSTANTIATE_TEST_SUITE_P(Example, LeakTest, ::testing::ValuesIn(kCases),

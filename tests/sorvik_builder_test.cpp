@@ -1212,7 +1212,7 @@ TEST_F(SorvikBuilderTest, TheExampleReadsWithoutAReport) {
   // The BROMIX example's four edge rows, the nine blocks of its clock buffers and LVDS channel,
   // and the top DQS pad's place (the left one's, (0, 3), is a clock-buffer block's too).
   EXPECT_EQ(sorvik->m_addr_map->size(), 14u);
-  EXPECT_EQ(sorvik->m_hssi_builder->m_quad_dprio_translation_map.size(), 4u);
+  EXPECT_EQ(sorvik->m_hssi_builder->m_quad_dprio_translation_map.size(), 14u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_rpi_table.count("RPI_RX_INV_0"), 1u);
   // The transceiver stretch of "$CFF" reaches the AUX block: its bandgap bit and its
   // impedance-control default.
@@ -1222,6 +1222,21 @@ TEST_F(SorvikBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(bandgap->get_bit_value(0), 9010);
   const std::vector<int> defaults = die->get_default_bits();
   EXPECT_NE(std::find(defaults.begin(), defaults.end(), 9014), defaults.end());
+  // The PMA and PCS lines: the quad's clock-buffer enables of both channels, and a bit that
+  // the transmitter's handler places in two selects, one per pass.
+  const auto std_group = [&die](int type, int block) {
+    return fabgen_find_arch_group_std(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(type), -1,
+                                      static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(block));
+  };
+  ASSERT_NE(std_group(1171, 65), nullptr);
+  const std::vector<int> buffers = mux_values(std_group(1171, 65)->get_mux(0, 0));
+  ASSERT_EQ(buffers.size(), 24u);
+  EXPECT_EQ(buffers[3], 9080);
+  EXPECT_EQ(buffers[23], 9081);
+  for (int type : {1144, 1145}) {
+    ASSERT_NE(std_group(type, 220), nullptr);
+    EXPECT_EQ(mux_values(std_group(type, 220)->get_mux(2, 0))[1], 9073) << type;
+  }
 }
 
 // The example's programmable-invert bits reach the interface invert groups their RPI rows

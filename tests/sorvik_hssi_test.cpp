@@ -731,6 +731,8 @@ class SorvikHssiReaderTest : public SorvikHssiTest {
     for (int type : {1856, 1371, 1372})
       m_die->add_arch_group(
           MEM_NEW("TEST", "tests/sorvik_hssi_test", ASMDB_ARCH_GROUP_DUMB, GT(type), 2u, true, -1, BT(65)));
+    // The PMA groups, for the names the handler chain and the PMA readers take.
+    m_reader->build_hssi_pma_groups(m_die.get());
     MSG_INTERNAL_ERROR::clear_reports();
   }
   void translate(std::string csr, std::string standard) {
@@ -758,11 +760,13 @@ class SorvikHssiReaderTest : public SorvikHssiTest {
   static std::string dprio(int address, int channel, const std::string& name) {
     return "QUAD " + std::to_string(address) + " " + std::to_string(channel) + " " + name + "\n";
   }
-  // Every bit set on the die, as "type:instance=value" (DUMB) or "type:instance:bit=value".
-  std::vector<std::string> set_bits() const {
+  // Every bit set on the die (or its local twins), as "type:instance=value" (DUMB) or
+  // "type:instance:bit=value".
+  std::vector<std::string> set_bits(bool local = false) const {
     std::vector<std::string> out;
-    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
-      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    const unsigned groups = local ? m_die->get_num_local_arch_groups() : m_die->get_num_arch_groups();
+    for (unsigned g = 0; g < groups; ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = local ? m_die->get_local_arch_group(g) : m_die->get_arch_group(g);
       const std::string id = std::to_string(static_cast<int>(group->get_type())) + ":";
       if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
         for (unsigned i = 0; i < dumb->get_count(); ++i)
@@ -770,7 +774,9 @@ class SorvikHssiReaderTest : public SorvikHssiTest {
             out.push_back(id + std::to_string(i) + "=" + std::to_string(dumb->get_bit_value(i)));
         continue;
       }
-      ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+      // STD and STLMAP groups alike.
+      ASMDB_ARCH_GROUP_MUXED* std_group = group->cast_to_std();
+      if (std_group == nullptr) std_group = group->cast_to_stlmap();
       if (std_group == nullptr) continue;
       for (unsigned i = 0; i < std_group->get_num_instances(); ++i) {
         const std::vector<int> bits = mux_values(std_group->get_mux(i, 0));
@@ -798,7 +804,7 @@ TEST_F(SorvikHssiReaderTest, DispatcherHandsTheStretchToTheReadersInOrderAndDrop
   m_reader->build_hssi_aux_groups(m_die.get());
   std::string next;
   // One line of each kind, three inter-quad clock-mux lines of one token, then another kind.
-  const std::string stretch = cff("H_CFF_PCS_6G", 10, "PCS_PWRDWN_N L1") + cff("H_CFF_PMA_6G", 11, "CH9_FOO L0") +
+  const std::string stretch = cff("H_CFF_PCS_6G", 10, "PCS_PWRDWN_N L1") + cff("H_CFF_PMA_6G", 11, "CH9_NOTUSED L0") +
                               cff("H_CFF_PMA_AUX", 12, "HSSI_AUX_BG_PDB A") + cff("H_CFF_HIP", 13, "HIP_FOO L0") +
                               cff("H_CFF_HIP_LC", 14, "CMU_FOO L0") + cff("C_CFF_IQ_CLKMUX", 15, "T0") +
                               cff("C_CFF_IQ_CLKMUX", 16, "T1") + cff("C_CFF_IQ_CLKMUX", 17, "T2") +
@@ -855,12 +861,13 @@ TEST_F(SorvikHssiReaderTest, PcsLinesGoByCsrTranslationOrByTheirOwnKind) {
       {"CSR_CHNL_IN_CH0_5 L0", {}, {}},     // ignore list
       {"DQ_CSR_CHNL_IN_CH0_5 L0", {}, {}},  // the same name once "DQ_" is cut
       {"UQ_CSR_CHNL_IN_CH2_6 L0", {}, {unknown + "RFOO_SEL1"}},
-      {"CSR_CHNL_IN_CH1_99 L0", {}, {}},                            // not in the table
-      {"CSR_CHNL_IN_CH0_7 L0", {}, {}},                             // reserved: passed over
-      {"CSR_CHNL_IN_CH0_8 L0", {}, {unknown + "RPMA_RESERVED16"}},  // a reserved name the handlers know
-      {"CSR_CENTRL_IN_9 L0", {}, {}},                               // not among them in "$CFF"
-      {"CSR_CENTRL_IN_10 L0", {}, {}},                              // "ROC_IP" of a central CSR name
-      {"CSR_CHNL_IN_CH3_11 L0", {}, {unknown + "RROC_IP2"}},
+      {"CSR_CHNL_IN_CH1_99 L0", {}, {}},  // not in the table
+      {"CSR_CHNL_IN_CH0_7 L0", {}, {}},   // reserved: passed over
+      // A reserved name the handlers know: transmit, then receive analog power.
+      {"CSR_CHNL_IN_CH0_8 L0", {"1934:0=40", "1934:0=40"}, {}},
+      {"CSR_CENTRL_IN_9 L0", {}, {}},   // not among them in "$CFF"
+      {"CSR_CENTRL_IN_10 L0", {}, {}},  // "ROC_IP" of a central CSR name
+      {"CSR_CHNL_IN_CH3_11 L0", {"1920:3:1=40"}, {}},
       {"CSR_CHNL_IN_CH7_12 L0", {}, {bad_channel}},
       {"CSR_CHNL_IN_CH L0", {}, {bad_channel}},  // too short for its digit
       // Direct route.
@@ -930,15 +937,18 @@ TEST_F(SorvikHssiReaderTest, HipLcLinesOfTheClockMuxKindsReachTheHandlerAndOther
     std::string lines;
     bool more;
     std::vector<std::string> reports;
+    std::vector<std::string> set = {};
   };
   const std::string other = cff("BG_TRIM", 1, "T");
   const std::vector<CASE> cases = {
-      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_PDB L0") + cff("H_CFF_HIP_LC", 6, "CMU_RCLKMUX_SEL1 L1") +
+      {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_PDB L0") + cff("H_CFF_HIP_LC", 6, "CMU_RCLKMUX_SEL1 L0") +
            cff("H_CFF_HIP_LC", 7, "CMU_RRESERVED9 L0") + cff("H_CFF_HIP_LC", 8, "CMU_RPCIE_SW_EN L0") +
            cff("H_CFF_HIP_LC", 9, "XLC_NUY L0") + other,
        true,
-       {}},
-      {cff("H_CFF_HIP_LC", 5, "CMU_RRESERVED_LC_NU L0") + other, true, {}},
+       {},
+       {"1608:0=5", "1628:0:1=6", "1630:0:1=6", "1632:0:1=6"}},
+      // A clock-mux kind before the passed-over one; without a number it is bit 0.
+      {cff("H_CFF_HIP_LC", 5, "CMU_RRESERVED_LC_NU L0") + other, true, {}, {"1629:0:0=5", "1631:0:0=5", "1633:0:0=5"}},
       {cff("H_CFF_HIP_LC", 5, "CMU_RCLKMUX_FOO L0") + cff("H_CFF_HIP_LC", 6, "LC_N L0") + other,
        true,
        {"Found unknown H_CFF_HIP_LC bit in CFF section: CMU_RCLKMUX_FOO",
@@ -958,7 +968,8 @@ TEST_F(SorvikHssiReaderTest, HipLcLinesOfTheClockMuxKindsReachTheHandlerAndOther
       EXPECT_EQ(next, "BG_TRIM") << c.lines;
     }
     EXPECT_EQ(report_texts(), c.reports) << c.lines;
-    EXPECT_TRUE(set_bits().empty());
+    EXPECT_EQ(set_bits(), c.set) << c.lines;
+    fresh_die();
   }
 }
 
@@ -967,17 +978,16 @@ TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReport
     std::string lines;
     bool more;
     std::vector<std::string> reports;
+    std::vector<std::string> set = {};  // in the local twins
   };
   const std::string unknown = "Found unknown CFF/DPRIO bit in HSSI QUAD section: ";
   const std::string hip = "HIP 8192 0 H0 H1\n";
   const std::vector<CASE> cases = {
       {dprio(4096, 0, "RPMA_RESERVED5") + dprio(4097, 1, "RCMUN_RESERVED7") + hip, true, {}},
-      {dprio(4096, 0, "RPMA_RESERVED17") + dprio(4097, 3, "RFOO") + hip,
-       true,
-       {unknown + "RPMA_RESERVED17", unknown + "RFOO"}},
+      {dprio(4096, 0, "RPMA_RESERVED17") + dprio(4097, 3, "RFOO") + hip, true, {unknown + "RFOO"}, {"1148:0=4096"}},
       {dprio(4096, 2, "RVOD_SELA0") + dprio(4097, 0, "RADCE_X") + hip, true, {}},
       // Register 15 (address 240 to 255) reaches the handlers, 16 does not.
-      {dprio(255, 0, "RROC_IP1") + dprio(256, 0, "RROC_IP2") + hip, true, {unknown + "RROC_IP1"}},
+      {dprio(255, 0, "RROC_IP1") + dprio(256, 0, "RROC_IP2") + hip, true, {}, {"1920:0:1=255"}},
       {dprio(4096, 0, "RFOO") + "", false, {unknown + "RFOO"}},
       {hip, true, {}},
   };
@@ -989,7 +999,373 @@ TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReport
     }
     EXPECT_EQ(report_texts(), c.reports) << c.lines;
     EXPECT_TRUE(set_bits().empty());
+    EXPECT_EQ(set_bits(true), c.set) << c.lines;
+    fresh_die();
   }
+}
+
+// ---------------------------------------------------------------- PCS and PMA groups
+
+namespace {
+
+// The die's groups of one list as "type/index/block:instances:kind", kind D(flag), E(width),
+// M(settings/bits) or L(bits).
+std::vector<std::string> pcs_pma_census(const ASMDB_DIE& die, bool local) {
+  std::vector<std::string> out;
+  const unsigned n = local ? die.get_num_local_arch_groups() : die.get_num_arch_groups();
+  for (unsigned g = 0; g < n; ++g) {
+    const ASMDB_ARCH_GROUP_BASE* group = local ? die.get_local_arch_group(g) : die.get_arch_group(g);
+    std::string id = std::to_string(static_cast<int>(group->get_type())) + "/" + std::to_string(group->get_index()) +
+                     "/" + std::to_string(static_cast<int>(group->get_block_type())) + ":";
+    if (const ASMDB_ARCH_GROUP_DUMB* dumb = const_cast<ASMDB_ARCH_GROUP_BASE*>(group)->cast_to_dumb()) {
+      out.push_back(id + std::to_string(dumb->get_count()) + ":D" + (dumb->get_flag() ? "1" : "0"));
+      continue;
+    }
+    ASMDB_ARCH_GROUP_BASE* base = const_cast<ASMDB_ARCH_GROUP_BASE*>(group);
+    if (ASMDB_ARCH_GROUP_STD* std_group = base->cast_to_std()) {
+      const ASMDB_MUX* aux = std_group->get_aux_mux(0);
+      const ASMDB_MUX* mux = std_group->get_num_instances() > 0 ? std_group->get_mux(0, 0) : nullptr;
+      const std::string bits = mux != nullptr ? std::to_string(mux->get_size()) : "?";
+      out.push_back(id + std::to_string(std_group->get_num_instances()) +
+                    (aux != nullptr ? ":M" + std::to_string(aux->get_size()) + "/" + bits : ":E" + bits));
+    } else if (ASMDB_ARCH_GROUP_STLMAP* stlmap = base->cast_to_stlmap()) {
+      const ASMDB_MUX* mux = stlmap->get_num_instances() > 0 ? stlmap->get_mux(0, 0) : nullptr;
+      out.push_back(id + std::to_string(stlmap->get_num_instances()) + ":L" +
+                    (mux != nullptr ? std::to_string(mux->get_size()) : "?"));
+    }
+  }
+  return out;
+}
+
+bool holds(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+}  // namespace
+
+TEST_F(SorvikHssiTest, PmaAndPcsGroupsOfTwoQuadsCountLogAndShapeEveryRow) {
+  add_standard_die();
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> die(new_die(), [](ASMDB_DIE* d) { mem_delete_object(d); });
+  MSG_INTERNAL_ERROR::clear_reports();
+  CERR.clear_captured();
+  b.build_hssi_pma_groups(die.get());
+  b.build_hssi_pcs_groups(die.get());
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(die->get_num_arch_groups(), 298u);
+  EXPECT_EQ(die->get_num_local_arch_groups(), 273u);
+  EXPECT_EQ(die->get_default_groups().size() + die->get_local_default_groups().size(), 96u);
+  const std::vector<std::string>& log = CERR.get_captured_lines();
+  ASSERT_EQ(log.size(), 251u);
+  EXPECT_EQ(log.front(), "VH_CHANNEL_INTERQUAD_CLOCK_BUFFERS");
+  EXPECT_EQ(log.back(), "VH_CMU_USE_CORECLK_OUT_POST_DIVIDER");
+  // 60 lines of clocking, transmitters and receivers, 22 of the PLLs, 20 of the clock
+  // dividers and LC tree, then the PCS rows.
+  const std::vector<std::pair<std::size_t, const char*>> marks = {
+      {4, "VH_CMU_USE_REFCLK_DIV"},         {59, "VH_RX_EQUALIZER_CTRL_V"},     {60, "VH_PLL_ENABLE"},
+      {81, "VH_PLL_ENABLE_FAST_LOCK_CTRL"}, {82, "VH_CLKDIV_INCLK_SELECT"},     {89, "VH_LC_CMU_CLKMUX_PDB"},
+      {101, "VH_SORVIK_TIED_OFF_BITS"},     {102, "VH_TX_USE_DOUBLE_DATA_MODE"}};
+  for (const auto& mark : marks) EXPECT_EQ(log[mark.first], mark.second) << mark.first;
+  for (const char* line : {"ASMDB_AT_VH_CHANNEL_CALIBRATION_BUFFERS_DRIVE_MOLTA", "VH_CMU_BONDED_QUAD_MODE (TX)",
+                           "TX_RCID_PATTERN", "VH_RX_ALIGN_PATTERN 1", "VH_QUAD_ENABLE 0 BLOCK_VH_CMU",
+                           "VH_SORVIK_TIED_OFF_BITS", "VH_PLL_ENABLE_FAST_LOCK_CTRL"})
+    EXPECT_TRUE(holds(log, line)) << line;
+
+  // Two quads of four channels, two CMU PLLs, two reference-clock dividers, one central and
+  // one CMU clock divider each.
+  const std::vector<std::string> global = pcs_pma_census(*die, false);
+  const std::vector<std::string> local = pcs_pma_census(*die, true);
+  struct ROW {
+    const char* global;
+    const char* local;  // nullptr: no twin
+  };
+  const std::vector<ROW> rows = {
+      {"1171/-1/65:2:E24", nullptr},
+      {"1172/2/65:2:E2", nullptr},
+      {"1173/1/233:4:M5/4", nullptr},
+      {"1213/-1/239:2:D0", "1213/-1/239:1:D0"},
+      {"1914/-1/220:8:L2", "1914/-1/220:4:L2"},
+      {"1176/3/220:8:M32/5", "1176/3/220:4:M32/5"},
+      {"1120/-1/229:8:M11/6", "1120/-1/229:4:M11/6"},
+      {"1120/-1/233:4:M11/4", "1120/-1/233:2:M11/4"},
+      {"1136/1/233:4:D0", "1136/1/233:2:D0"},
+      {"1904/-1/239:2:D1", nullptr},
+      // The LC clock tree skips one central clock divider.
+      {"1608/-1/239:1:D1", nullptr},
+      {"1639/-1/239:1:E2", nullptr},
+      {"2458/-1/240:2:E10", "2458/-1/240:1:E10"},
+      {"1902/-1/218:8:D1", nullptr},
+      {"1088/-1/68:2:E5", nullptr},
+      {"2411/-1/217:8:M26/3", "2411/-1/217:4:M26/3"},
+      {"1073/1/68:2:D0", "1073/1/68:1:D0"},
+  };
+  for (const ROW& row : rows) {
+    EXPECT_TRUE(holds(global, row.global)) << row.global;
+    if (row.local != nullptr) {
+      EXPECT_TRUE(holds(local, row.local)) << row.local;
+    }
+  }
+  // Settings without a code carry -2; the receivers' termination lost setting 32's code.
+  const ASMDB_ARCH_GROUP_STD* tx_term = fabgen_find_arch_group_std(die.get(), GT(1188), -1, BT(220));
+  const ASMDB_ARCH_GROUP_STD* rx_term = fabgen_find_arch_group_std(die.get(), GT(1189), -1, BT(219));
+  ASSERT_TRUE(tx_term != nullptr && rx_term != nullptr);
+  const std::vector<int> tx_codes = mux_values(tx_term->get_aux_mux(0));
+  const std::vector<int> rx_codes = mux_values(rx_term->get_aux_mux(0));
+  ASSERT_EQ(tx_codes.size(), 40u);
+  ASSERT_EQ(rx_codes.size(), 40u);
+  EXPECT_EQ((std::vector<int>{tx_codes[0], tx_codes[1], tx_codes[30], tx_codes[32]}), (std::vector<int>{-2, 4, 6, 4}));
+  EXPECT_EQ((std::vector<int>{rx_codes[0], rx_codes[1], rx_codes[30], rx_codes[32]}), (std::vector<int>{-2, 0, 6, -2}));
+  const ASMDB_ARCH_GROUP_STD* pclk = fabgen_find_arch_group_std(die.get(), GT(1145), -1, BT(220));
+  ASSERT_NE(pclk, nullptr);
+  EXPECT_EQ(mux_values(pclk->get_aux_mux(0)), (std::vector<int>{0, 1, 2, 3}));
+  // Defaults are settings: the tied-off bits 964 and the loop filter's 3200 on both twins.
+  std::vector<std::string> defaults;
+  for (const auto* list : {&die->get_default_groups(), &die->get_local_default_groups()})
+    for (const ASMDB_DEFAULT_GROUP* d : *list)
+      if (const auto* m = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d))
+        if (m->get_setting() > 100)
+          defaults.push_back(std::to_string(static_cast<int>(m->get_group()->get_type())) + "/" +
+                             std::to_string(static_cast<int>(m->get_group()->get_block_type())) + "=" +
+                             std::to_string(m->get_setting()));
+  EXPECT_EQ(defaults, (std::vector<std::string>{"1123/229=3200", "1123/233=3200", "1124/229=300", "1124/233=300",
+                                                "2458/240=964", "2458/239=964", "1123/229=3200", "1123/233=3200",
+                                                "1124/229=300", "1124/233=300", "2458/240=964", "2458/239=964"}));
+}
+
+TEST_F(SorvikHssiTest, OneQuadHasTheSameTwinsButNoLcClockTree) {
+  add_quad(1000, 2, 10, -1);
+  add_place_map(m_device.dirt, {{"QUAD", {{3, 2, 10, 135, "L0"}}}});
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> die(new_die(), [](ASMDB_DIE* d) { mem_delete_object(d); });
+  MSG_INTERNAL_ERROR::clear_reports();
+  b.build_hssi_pma_groups(die.get());
+  b.build_hssi_pcs_groups(die.get());
+  EXPECT_TRUE(report_texts().empty());
+  // The ten encoded LC selects have no instance and so no group; the LC power-down keeps an
+  // empty one.
+  EXPECT_EQ(die->get_num_arch_groups(), 288u);
+  EXPECT_EQ(die->get_num_local_arch_groups(), 273u);
+  EXPECT_EQ(die->get_default_groups().size() + die->get_local_default_groups().size(), 96u);
+  const std::vector<std::string> global = pcs_pma_census(*die, false);
+  EXPECT_TRUE(holds(global, "1608/-1/239:0:D1"));
+  EXPECT_FALSE(holds(global, "1628/-1/239:0:E2"));
+  EXPECT_TRUE(holds(global, "1213/-1/220:4:D0"));
+  EXPECT_TRUE(holds(pcs_pma_census(*die, true), "1213/-1/220:4:D0"));
+}
+
+TEST_F(SorvikHssiTest, WithoutQuadsNoChannelRowHasATwinAndTheLcTreeIsEmpty) {
+  // No transceiver at all: the gid maps are reported empty, every count is 0.
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> die(new_die(), [](ASMDB_DIE* d) { mem_delete_object(d); });
+  b.build_hssi_pma_groups(die.get());
+  b.build_hssi_pcs_groups(die.get());
+  const std::vector<std::string> global = pcs_pma_census(*die, false);
+  // Not 2^32 - 1 LC instances.
+  EXPECT_TRUE(holds(global, "1608/-1/239:0:D1"));
+  // Only the quad-wide rows, of one instance per quad, keep their twins.
+  for (const std::string& twin : pcs_pma_census(*die, true))
+    EXPECT_TRUE(twin.find("/68:1:") != std::string::npos || twin.find("/239:1:") != std::string::npos) << twin;
+}
+
+TEST_F(SorvikHssiReaderTest, StandardBitsReachTheirGroupsThroughBothReaders) {
+  m_reader->build_hssi_pcs_groups(m_die.get());
+  struct CASE {
+    const char* name;
+    int channel;  // of the "$CFF" CSR name and of the "$DPRIO" line
+    std::vector<std::string> global;
+    std::vector<std::string> local;
+    std::vector<std::string> reports;  // the same in both modes
+  };
+  const std::string too_many = "Too many passes over one HSSI bit: ";
+  const std::vector<CASE> cases = {
+      {"RPPMSEL3", 1, {"1931:1:3=40"}, {"1931:1:3=40"}, {}},
+      {"RRX_VTT2", 0, {"1194:0:2=40"}, {"1194:0:2=40"}, {}},
+      {"REYE_MONITOR7", 2, {"1929:2:1=40"}, {"1929:2:1=40"}, {}},
+      {"REYE_MONITOR5", 2, {"1930:2:5=40"}, {"1930:2:5=40"}, {}},
+      {"RRX_OC_EN", 0, {"1920:0:0=40"}, {"1920:0:0=40"}, {}},
+      {"RRX_OC_CALPD", 0, {}, {}, {}},
+      {"RRX_OC5", 0, {}, {}, {}},
+      {"RRX_DET1", 3, {"1208:3:1=40"}, {"1208:3:1=40"}, {}},
+      // Two groups, one per pass; the clock divider ends the transmitter's pairs.
+      {"RCGB_X_EN1", 2, {"1144:2:1=40", "1145:2:1=40"}, {"1144:2:1=40", "1145:2:1=40"}, {}},
+      {"RPOWDNT", 1, {"1213:1=40", "1213:1=40"}, {"1213:1=40", "1213:1=40"}, {}},
+      {"RTX_CGB_PDB", 0, {"1165:0:1=40", "1165:0:1=40"}, {"1165:0:1=40", "1165:0:1=40"}, {}},
+      {"RTX_OB_PDB0", 3, {"1165:3:0=40", "1165:3:0=40"}, {"1165:3:0=40", "1165:3:0=40"}, {}},
+      // A name that two handlers take on every pass ends after two.
+      {"RPOWDNT_RLTD", 0, {"1213:0=40", "1893:0=40"}, {"1213:0=40", "1893:0=40"}, {too_many + "RPOWDNT_RLTD"}},
+      // Order: the pattern inside another comes later.
+      {"RCRU_ISELPD2", 1, {"1129:1:2=40"}, {"1129:1:2=40"}, {}},
+      {"RCRU_ISEL2", 1, {"1128:1:2=40"}, {"1128:1:2=40"}, {}},
+      {"RCRU_LST3", 0, {"1134:0:3=40"}, {"1134:0:3=40"}, {}},
+      {"RCRU_L1", 0, {"1127:0:1=40"}, {"1127:0:1=40"}, {}},
+      {"RCRU_PDOF_180I2", 3, {"1133:3:10=40"}, {"1133:3:10=40"}, {}},
+      {"RREFCLK_SEL1", 2, {"1120:2:3=40"}, {"1120:2:3=40"}, {}},
+      {"RRX_REFCLK", 2, {"1120:2:4=40"}, {"1120:2:4=40"}, {}},
+      {"RRX_CRU_RST", 1, {"1136:1=40"}, {"1136:1=40"}, {}},
+      {"RCGB_M_SEL1", 0, {"1116:0:1=40"}, {"1116:0:1=40"}, {}},
+      // A failed range check: reported, nothing written.
+      {"RCRU_M_SEL2", 0, {}, {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RPPMSEL6", 0, {}, {}, {"cff_index < 6"}},
+      {"RCGB_X_EN2", 0, {}, {}, {"cff_index < 2"}},
+      // Names of the PCS tables; some set the bit themselves, on the line's channel or the
+      // quad's.
+      {"RTXPCSCLKPWDN", 2, {"1213:2=40"}, {"1213:2=40"}, {}},
+      {"RTXFIFO_DIS", 1, {"1214:1=-3"}, {"1214:1=-3"}, {}},
+      {"RINDV_TX",
+       2,
+       {"1083:0:0=40", "1083:1:0=40", "1083:2:0=40", "1083:3:0=40"},
+       {"1083:0:0=40", "1083:1:0=40", "1083:2:0=40", "1083:3:0=40"},
+       {}},
+      {"RENDEC_DATA_SEL_RX",
+       0,
+       {"2411:0:0=40", "2411:1:0=40", "2411:2:0=40", "2411:3:0=40"},
+       {"2411:0:0=40", "2411:1:0=40", "2411:2:0=40", "2411:3:0=40"},
+       {}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    m_reader->build_hssi_pcs_groups(m_die.get());
+    const std::string csr = "CSR_CHNL_IN_CH" + std::to_string(c.channel) + "_77";
+    translate(csr, c.name);
+    EXPECT_TRUE(read("$CFF", cff("H_CFF_PCS_6G", 40, csr + " L0") + cff("BG_TRIM", 1, "T"), kPcs6g)) << c.name;
+    std::vector<std::string> bits = set_bits();
+    std::sort(bits.begin(), bits.end());
+    EXPECT_EQ(bits, c.global) << c.name;
+    EXPECT_EQ(report_texts_except({"instance < arch_group_dumb->get_count()"}), c.reports) << c.name;
+
+    fresh_die();
+    m_reader->build_hssi_pcs_groups(m_die.get());
+    EXPECT_TRUE(read("$DPRIO", dprio(40, c.channel, c.name) + "HIP 8192 0 H0 H1\n", kDprioQuad)) << c.name;
+    bits = set_bits(true);
+    std::sort(bits.begin(), bits.end());
+    EXPECT_EQ(bits, c.local) << c.name;
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, CmuBitsGoToTheCentralOrCmuClockDividerAndPlls) {
+  m_reader->build_hssi_pcs_groups(m_die.get());
+  struct CASE {
+    const char* name;
+    int channel;  // CMU channel 0 or 1
+    std::vector<std::string> global;
+    std::vector<std::string> local;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {"RCMUN_DYNAMIC_SW", 1, {"1117:0=40"}, {"1117:0=40"}, {}},
+      {"RCMUN_IQCLK_SEL", 0, {"1072:0=40"}, {"1072:0=40"}, {}},
+      {"RCMUN_CGB_X_EN1", 0, {"1114:0:1=40"}, {"1114:0:1=40"}, {}},
+      {"RCMUN_CGB_X_EN0", 0, {}, {}, {}},
+      {"RCMUN_CLK_DIV2_21", 1, {"1137:1:1=40"}, {"1137:1:1=40"}, {}},
+      {"RCMUN_CLK_DIV2_19", 1, {}, {}, {"(cff_index >= 20) && (cff_index < 22)"}},
+      {"RCMUN_PDOF_TEST1", 0, {"2458:0:5=40"}, {"2458:0:5=40"}, {}},
+      {"RCMUN_PMADWIDTH_TX", 0, {"1119:0=40"}, {"1119:0=40"}, {}},
+      {"RCMUN_PMADWIDTH_TX", 1, {}, {}, {}},
+      {"RCMUN_RXURST", 1, {"1158:1=40"}, {"1158:1=40"}, {}},
+      {"RCMUN_LOWV", 0, {}, {}, {}},
+      {"RCMUN_LST3", 1, {"1134:1:3=40"}, {"1134:1:3=40"}, {}},
+      {"RCMUN_POWDNT", 1, {"1213:0=40"}, {"1213:0=40"}, {}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    m_reader->build_hssi_pcs_groups(m_die.get());
+    // Central CSR names of numbers 320 to 639 are CMU channel 1's.
+    const std::string csr = "CSR_CENTRL_IN_" + std::to_string(c.channel == 0 ? 77 : 400);
+    translate(csr, c.name);
+    EXPECT_TRUE(read("$CFF", cff("H_CFF_PCS_6G", 40, csr + " L0") + cff("BG_TRIM", 1, "T"), kPcs6g)) << c.name;
+    std::vector<std::string> bits = set_bits();
+    std::sort(bits.begin(), bits.end());
+    EXPECT_EQ(bits, c.global) << c.name;
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+
+    fresh_die();
+    m_reader->build_hssi_pcs_groups(m_die.get());
+    EXPECT_TRUE(read("$DPRIO", dprio(40, c.channel, c.name) + "HIP 8192 0 H0 H1\n", kDprioQuad)) << c.name;
+    bits = set_bits(true);
+    std::sort(bits.begin(), bits.end());
+    EXPECT_EQ(bits, c.local) << c.name;
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, Pma6gLinesSetTheClockBuffersOrGoToTheirHandlers) {
+  struct CASE {
+    std::string line;
+    std::vector<std::string> set;
+    std::vector<std::string> reports;
+  };
+  const std::string iq_channel = "(channel_index == 0) || (channel_index == 2)";
+  const std::vector<CASE> cases = {
+      {"CH0_IQCLKEN11 L0", {"1171:0:11=30"}, {}},
+      {"CH2_IQCLKEN11 L1", {"1171:1:23=30"}, {}},
+      {"CH0_GCLKEN1 L0", {"1135:0:1=30"}, {}},
+      {"CH2_GCLKEN1 L0", {"1135:0:4=30"}, {}},
+      {"CH1_RGPLLEN0 L0", {"1135:0:2=30"}, {}},
+      {"CH3_RGPLLEN0 L1", {"1135:1:5=30"}, {}},
+      // A failed check names another channel's or buffer's bit: reported, nothing written.
+      {"CH1_IQCLKEN3 L0", {}, {iq_channel}},
+      {"CH0_IQCLKEN12 L0", {}, {"cff_index < 12"}},
+      {"CH0_GCLKEN2 L0", {}, {"cff_index < 2"}},
+      {"CH1_RGPLLEN1 L0", {}, {"cff_index == 0"}},
+      {"CH2_RGPLLEN0 L0", {}, {"(channel_index == 1) || (channel_index == 3)"}},
+      {"IQ L0", {}, {"Found unknown H_CFF_PMA_6G bit in CFF section: IQ"}},
+      {"C_IQCLKEN1 L0", {"1171:0:1=30"}, {}},  // a third character that is no digit: channel 0
+      {"CH0_IQCLKEN1 Q9", {}, {"Unrecognized index found in the RBA: Q9"}},
+      // Passed over, order first: a name with "CSR" or "NU" before "RPMADIRECT".
+      {"CH0_RPCSBYPSS_PMASELIN L0", {}, {}},
+      {"CH0_CSR_RPMADIRECT L0", {}, {}},
+      {"CH0_NU_RPMADIRECT L0", {}, {}},
+      {"CH0_GCLK_SEL1 L0", {}, {}},
+      {"CH0_IQTXRXCLK_UP_DN_SEL L0", {}, {}},
+      {"CH0_FOO L0", {}, {"Found unknown H_CFF_PMA_6G bit in CFF section: CH0_FOO"}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    EXPECT_TRUE(read("$CFF", cff("H_CFF_PMA_6G", 30, c.line) + cff("BG_TRIM", 1, "T"),
+                     &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pma))
+        << c.line;
+    std::vector<std::string> bits = set_bits();
+    EXPECT_EQ(bits, c.set) << c.line;
+    EXPECT_EQ(report_texts(), c.reports) << c.line;
+  }
+}
+
+TEST_F(SorvikHssiReaderTest, LcClockMuxBitsDriveTheirSelectsAndBecomeDefaultBits) {
+  struct CASE {
+    const char* name;
+    const char* quad;
+    std::vector<std::string> set;
+    bool default_bit;
+    std::vector<std::string> reports;
+  };
+  const std::string past = "instance < arch_group->get_num_instances()";
+  const std::vector<CASE> cases = {
+      {"CMU_RCLKMUX_PDB3", "L0", {"1608:0=7"}, false, {}},
+      {"CMU_RCLKMUX_SEL1", "L0", {"1628:0:1=7", "1630:0:1=7", "1632:0:1=7"}, true, {}},
+      {"CMU_RRESERVED0", "L0", {"1629:0:0=7", "1631:0:0=7", "1633:0:0=7"}, true, {}},
+      {"CMU_RRESERVED3", "L0", {"1634:0:1=7", "1638:0:1=7"}, true, {}},
+      {"CMU_RRESERVED4", "L0", {"1635:0:0=7", "1639:0:0=7"}, true, {}},
+      {"CMU_RRESERVED7", "L0", {}, false, {}},
+      {"CMU_RRESERVED10", "L0", {}, false, {"Unexpected CMU_RRESERVED index"}},
+      {"CMU_RCLKMUX_SEL2", "L0", {}, false, {"(cff_index >= 0) && (cff_index < 2)"}},
+      // The last central clock divider has no LC instance: reported, the default bit stays.
+      {"CMU_RCLKMUX_SEL0", "L1", {}, true, {past, past, past}},
+      {"CMU_RCLKMUX_PDB", "L1", {}, false, {"instance < arch_group_dumb->get_count()"}},
+  };
+  for (const CASE& c : cases) {
+    fresh_die();
+    EXPECT_TRUE(
+        read("$CFF", cff("H_CFF_HIP_LC", 7, std::string(c.name) + " " + c.quad) + cff("BG_TRIM", 1, "T"), kHipLc))
+        << c.name;
+    EXPECT_EQ(set_bits(), c.set) << c.name;
+    EXPECT_EQ(m_die->get_default_bits(), c.default_bit ? std::vector<int>{7} : std::vector<int>{}) << c.name;
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+  }
+  // A caller other than the reader may hand any name.
+  fresh_die();
+  m_reader->handle_lc_clkmux_bit(m_die.get(), 3, "CMU_FOO", 7);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"Found unknown LC CLKMUX bit in handle_lc_clkmux(): CMU_FOO"});
 }
 
 // ---------------------------------------------------------------- interface groups

@@ -175,6 +175,7 @@ bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rule
         repeat = upper;
         break;
     }
+    if (rule.require == PMA_REQUIRE_CHANNEL_ELSE_NO_GROUP && call.channel != rule.required[0]) return true;
     find(group, call, pairs, die, bit);
     return true;
   }

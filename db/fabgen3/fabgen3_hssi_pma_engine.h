@@ -52,7 +52,7 @@ struct FABGEN3_PMA_ROW {
   int first_sub, last_sub;
   FABGEN3_PMA_CODES codes;  // MAPPED and STLMAPPED
   int default_value;
-  int default_blocks[3];  // 0: no further block
+  int default_blocks[5];  // 0: no further block
 };
 
 // Runs the rows in order: the progress log gets each row's name before its groups.
@@ -83,7 +83,13 @@ enum FABGEN3_PMA_REPEAT {
   PMA_REPEAT_IF_CMU_ELSE_FALSE,     // true for a CMU name, else false
   PMA_REPEAT_IF_UPPER_ELSE_FALSE,   // true when the upper group was taken, else false
 };
-enum FABGEN3_PMA_REQUIRE { PMA_REQUIRE_NONE, PMA_REQUIRE_BLOCK, PMA_REQUIRE_CHANNEL };
+enum FABGEN3_PMA_REQUIRE {
+  PMA_REQUIRE_NONE,
+  PMA_REQUIRE_BLOCK,
+  PMA_REQUIRE_CHANNEL,
+  // Not a check: on any channel but the first required one the name is taken without group.
+  PMA_REQUIRE_CHANNEL_ELSE_NO_GROUP,
+};
 
 constexpr int FABGEN3_PMA_ANY_PASS = -1;
 constexpr int FABGEN3_PMA_BLOCK_RULE = -1;  // the block the handler chose for the name

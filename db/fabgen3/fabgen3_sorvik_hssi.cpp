@@ -1044,64 +1044,7 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_ch_or_cmu_clkmuxsel(ASMDB_DIE* die, con
     group->set_mux_bit_value(value, t.bit, static_cast<unsigned>(instance), 0);
 }
 
-// ================================================================ build phase
-
-// The PCS and PMA groups come with their own blocks.
-void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
-
-void FABGEN3_SORVIK_HSSI_BUILDER::build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
-
 // ================================================================ quad standard-bit handlers
-
-// Until the PCS and PMA groups exist, no handler takes a bit.
-bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_tx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&) {
-  return false;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_rx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&) {
-  return false;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_cmu_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                   const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                   ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                   uint32_t&) {
-  return false;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&, bool&, uint32_t) {
-  return false;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&, bool&, uint32_t) {
-  return false;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_clkdiv_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&, bool&, uint32_t) {
-  return false;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_pll_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                               const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                               ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                               uint32_t&, bool&, uint32_t) {
-  return false;
-}
 
 FABGEN3_SORVIK_HSSI_BUILDER::TAKER FABGEN3_SORVIK_HSSI_BUILDER::offer_to_handlers(
     bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name, int bit_address,
@@ -1206,32 +1149,6 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGE
   std::string token;
   while (more && gen_strcmp(parser->get_cff_name().c_str(), "C_CFF_IQ_CLKMUX") == 0) {
     file >> token;
-    more = parser->read_rba_cff_prefix(file);
-  }
-  return more;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::take_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                               const char* kind) {
-  bool more = true;
-  std::string name, index_text;
-  while (more && gen_strcmp(parser->get_cff_name().c_str(), kind) == 0) {
-    file >> name >> index_text;
-    more = parser->read_rba_cff_prefix(file);
-  }
-  return more;
-}
-
-bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                      ASMDB_DIE* die) {
-  bool more = true;
-  std::string name, index_text;
-  while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_PMA_6G") == 0) {
-    file >> name >> index_text;
-    // The clock-mux select bits; the other kinds come with the PMA groups.
-    if (has(name, "CMU_CLKMUXSEL") || has(name, "CH0_CLKMUXSEL") || has(name, "CH1_CLKMUXSEL") ||
-        has(name, "CH2_CLKMUXSEL") || has(name, "CH3_CLKMUXSEL"))
-      handle_ch_or_cmu_clkmuxsel(die, name, parser->get_bit_address(), index_text);
     more = parser->read_rba_cff_prefix(file);
   }
   return more;
@@ -1369,15 +1286,6 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip_lc(FABGEN_RBA_FILE& file, FAB
     more = parser->read_rba_cff_prefix(file);
   }
   return more;
-}
-
-// The LC clock-mux groups come with the PMA groups.
-void FABGEN3_SORVIK_HSSI_BUILDER::handle_lc_clkmux_bit(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name,
-                                                       int bit_address) {
-  (void)die;
-  (void)quad_icd_index;
-  (void)name;
-  (void)bit_address;
 }
 
 // ================================================================ "$DPRIO"

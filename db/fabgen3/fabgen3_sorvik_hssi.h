@@ -108,7 +108,8 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // "H_CFF_PCS_6G": CSR names, translated, go to the handler chain (global groups); the
   // other names place their bits themselves.
   bool read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // "H_CFF_PMA_6G": its lines are taken; their bits come with the PMA groups.
+  // "H_CFF_PMA_6G": the quad clock-buffer enables, the clock-mux selects, the PMA-PCS
+  // interface and PMA-direct bits.
   bool read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // "H_CFF_HIP_LC": the LC clock-mux bits of each quad.
   bool read_rba_cff_hip_lc(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
@@ -127,8 +128,7 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // ---------------------------------------------------------------- quad standard-bit handlers
   // Each answers whether the standard bit name is one of its own, and then names the groups
   // (global ones, local: the quad-local twins) and the bit. The PMA-side handlers route a
-  // bit that feeds two groups by the take count and the repeat flag. They take no bit until
-  // the PCS and PMA groups exist.
+  // bit that feeds two groups by the take count and the repeat flag.
 
   bool handle_quad_tx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
                                        int channel, const std::string& name, int bit_address,
@@ -270,8 +270,9 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
                             std::string& standard_name);
   void read_pcs_6g_direct_line(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address,
                                int channel);
-  // Takes the run of lines of a kind (two tokens each) whose bits come later.
-  bool take_cff_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* kind);
+  // PCS and PMA: one "H_CFF_PMA_6G" line of the quad with this icd index.
+  void read_pma_6g_line(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, const std::string& index_text,
+                        int bit_address);
 
   FABGEN3_HSSI_PAIRS m_pairs;
 
