@@ -74,7 +74,21 @@ ASMDB_ARCH_GROUP_CALC* find_group(ASMDB_DIE* die, int type, int index, ASMDB_ARC
                                      FABGEN_AG_SEARCH_TYPE_DEFAULT);
 }
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+// Whether `part` occurs in `text`, as text.find(part) != npos. An inline scan: the names are a few
+// characters long and the readers ask this several times per line, where a library search's
+// call and setup cost more than the search itself.
+inline bool contains(const std::string& text, const char* part) {
+  if (part[0] == '\0') return true;
+  const char* const t = text.data();
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    if (t[i] != part[0]) continue;
+    std::size_t k = 1;
+    while (part[k] != '\0' && i + k < size && t[i + k] == part[k]) ++k;
+    if (part[k] == '\0') return true;
+  }
+  return false;
+}
 
 // Sizes of the two-stage input muxes, from the LAB lines that reach one LAB.
 struct INPUT_SIZES {
@@ -762,8 +776,11 @@ struct LEIM_TARGET {
   unsigned cache = 0;
 };
 
-// Decodes a destination; false (reported) when it names no input group of the die.
-bool decode_destination(const LEIM_STATE& state, const std::string& destination, LEIM_TARGET* target) {
+// Decodes a destination; false (reported) when it names no input group of the die. `clean`
+// tells whether the decoding made no report at all.
+bool decode_destination(const LEIM_STATE& state, const std::string& destination, LEIM_TARGET* target, bool* clean) {
+  *clean = false;
+  bool second_ok = true;
   if (contains(destination, "LSIM")) {
     // The letter stands at position 4.
     const char letter = destination.size() > 4 ? destination[4] : '\0';
@@ -800,15 +817,40 @@ bool decode_destination(const LEIM_STATE& state, const std::string& destination,
     if (state.block_type == BLOCK_MLAB) {
       if (input->lutram_type == LE_LUTRAM_READ_ADDRESS_INPUT) {
         target->second = state.lutram_read[input->lutram_index];
-        FABGEN3_CHECK(target->second != nullptr, "arch_group_calc != NULL");
+        second_ok = FABGEN3_CHECK(target->second != nullptr, "arch_group_calc != NULL");
       } else if (input->lutram_type == LE_LUTRAM_WRITE_PORT_INPUT && !write_port_skips_ale(target->instance)) {
         target->second = state.lutram_write;
-        FABGEN3_CHECK(target->second != nullptr, "arch_group_calc != NULL");
+        second_ok = FABGEN3_CHECK(target->second != nullptr, "arch_group_calc != NULL");
       }
     }
   }
-  return FABGEN3_CHECK(target->group != nullptr, "arch_group_calc != NULL");
+  const bool ok = FABGEN3_CHECK(target->group != nullptr, "arch_group_calc != NULL");
+  *clean = ok && second_ok;
+  return ok;
 }
+
+// The last destination decoded without a report and its target: the lines of one input come
+// together, so most lines name the destination of the line before.
+struct LEIM_DESTINATION_CACHE {
+  std::string destination;
+  LEIM_TARGET target;
+  bool valid = false;
+
+  bool decode(const LEIM_STATE& state, const std::string& name, LEIM_TARGET* out) {
+    if (valid && name == destination) {
+      *out = target;
+      return true;
+    }
+    bool clean = false;
+    const bool ok = decode_destination(state, name, out, &clean);
+    valid = clean;
+    if (clean) {
+      destination = name;
+      target = *out;
+    }
+    return ok;
+  }
+};
 
 // A first-stage line into one group: its bit at first-stage mux `mux_index`, and for each
 // line of the triple the first-stage mux and node that carry it. A line index that is not
@@ -872,6 +914,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
 
   // Token buffers, reused from line to line.
   std::string line_name, node_name, destination;
+  LEIM_DESTINATION_CACHE first_destinations, second_destinations;
   int unused = 0;
   bool more = true;
 
@@ -905,7 +948,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
     }
     file >> destination >> unused;
     LEIM_TARGET target;
-    if (nodes_ok && decode_destination(state, destination, &target)) {
+    if (nodes_ok && first_destinations.decode(state, destination, &target)) {
       const unsigned mux_index = state.caches[target.cache].get_mux_index(line_index);
       if (FABGEN3_CHECK(mux_index < state.sizes.first_stage, "mux_index < (TOTAL_PIA_PER_LAB / 6)")) {
         const int address = parser->get_cram_bit_address();
@@ -929,7 +972,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
     file >> unused >> node_name >> destination >> unused;
     const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_name));
     LEIM_TARGET target;
-    if (FABGEN3_CHECK(node_index < 3, "node_index < 3") && decode_destination(state, destination, &target)) {
+    if (FABGEN3_CHECK(node_index < 3, "node_index < 3") && second_destinations.decode(state, destination, &target)) {
       const int address = parser->get_cram_bit_address();
       target.group->set_mux_bit_value(address, node_index, 1, target.instance);
       if (target.second != nullptr) target.second->set_mux_bit_value(address, node_index, 1, target.instance);

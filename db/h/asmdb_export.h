@@ -394,6 +394,11 @@ class ASMDB_DIE : public PDB_VIRTUAL_OBJECT<ASMDB_DIE> {
   // (kind, type, index, block type) -> first global group with that key; kind -1 holds
   // the first group of any kind (find_any_arch_group).
   std::unordered_map<GROUP_KEY, ASMDB_ARCH_GROUP_BASE*, GROUP_KEY_HASH> m_index;
+  // The last key found there and its group: readers look the same group up for line after
+  // line. An entry of the index never changes once made, so a found group stays right.
+  ASMDB_ARCH_GROUP_BASE* lookup(const GROUP_KEY& key) const;
+  mutable GROUP_KEY m_last_key = {0, 0, 0, 0};
+  mutable ASMDB_ARCH_GROUP_BASE* m_last_group = nullptr;
   // Block type -> first description added with that type.
   std::unordered_map<int, ASMDB_BLOCK_INFO*> m_block_index;
 };

@@ -42,9 +42,7 @@ class DEV_LOCATION {
   DEV_LOCATION() { m_coord.fill(0); }
   ~DEV_LOCATION() {}
   // An enum beyond the table reads and writes a scratch value.
-  int& operator[](DEV_LOCATION_ENUM e) {
-    return (e >= 0 && e < NUM_COORDINATES) ? m_coord[e] : m_scratch;
-  }
+  int& operator[](DEV_LOCATION_ENUM e) { return (e >= 0 && e < NUM_COORDINATES) ? m_coord[e] : m_scratch; }
   int operator[](DEV_LOCATION_ENUM e) const { return (e >= 0 && e < NUM_COORDINATES) ? m_coord[e] : 0; }
 
  private:
@@ -56,7 +54,9 @@ class DEV_LOCATION {
 class DEV_LOCATION_DESC {
  public:
   DEV_LOCATION_DESC(DEV_LOCATION_ENUM e, int extent) : m_enum(e), m_extent(extent) {}
-  int get_int_data(DEV_LOCATION_DESC_INT_ENUM item) const { return item == DEV_LOCATION_DESC_INT_EXTENT ? m_extent : 0; }
+  int get_int_data(DEV_LOCATION_DESC_INT_ENUM item) const {
+    return item == DEV_LOCATION_DESC_INT_EXTENT ? m_extent : 0;
+  }
   DEV_LOCATION_ENUM get_enum() const { return m_enum; }
 
  private:
@@ -165,6 +165,9 @@ class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
 
   // Host side. Returns false (and adds nothing) when the gid is taken already.
   bool add_instance(DEV_ELEMENT_ENUM elem, const INSTANCE& inst);
+  bool add_instance(DEV_ELEMENT_ENUM elem, INSTANCE&& inst);
+  // Room for `count` more instances of the element (a loader that knows how many come).
+  void reserve_instances(DEV_ELEMENT_ENUM elem, std::size_t count);
   // Makes load_data of that kind fail (tests).
   void set_load_fails(DEV_DIE_INFO_TYPE kind, bool fails);
   bool is_loaded(DEV_DIE_INFO_TYPE kind) const;

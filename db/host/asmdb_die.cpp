@@ -93,13 +93,19 @@ void ASMDB_DIE::get_args(unsigned& a, bool& b, unsigned& c, unsigned& d, unsigne
 
 ASMDB_ARCH_GROUP_BASE* ASMDB_DIE::find_arch_group(ASMDB_ARCH_GROUP_KIND kind, ASMDB_ARCH_GROUP_TYPE type, int index,
                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
-  auto it =
-      m_index.find(GROUP_KEY{static_cast<int>(kind), static_cast<int>(type), index, static_cast<int>(block_type)});
-  return it == m_index.end() ? nullptr : it->second;
+  return lookup(GROUP_KEY{static_cast<int>(kind), static_cast<int>(type), index, static_cast<int>(block_type)});
+}
+
+ASMDB_ARCH_GROUP_BASE* ASMDB_DIE::lookup(const GROUP_KEY& key) const {
+  if (m_last_group != nullptr && key == m_last_key) return m_last_group;
+  auto it = m_index.find(key);
+  if (it == m_index.end()) return nullptr;
+  m_last_key = key;
+  m_last_group = it->second;
+  return it->second;
 }
 
 ASMDB_ARCH_GROUP_BASE* ASMDB_DIE::find_any_arch_group(ASMDB_ARCH_GROUP_TYPE type, int index,
                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
-  auto it = m_index.find(GROUP_KEY{kAnyKind, static_cast<int>(type), index, static_cast<int>(block_type)});
-  return it == m_index.end() ? nullptr : it->second;
+  return lookup(GROUP_KEY{kAnyKind, static_cast<int>(type), index, static_cast<int>(block_type)});
 }

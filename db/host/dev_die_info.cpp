@@ -110,12 +110,27 @@ bool DEV_STANDIN_DIE_INFO::get_int_data(unsigned gid, DEV_DIE_INFO_INT_ENUM item
 
 bool DEV_STANDIN_DIE_INFO::add_instance(DEV_ELEMENT_ENUM elem, const INSTANCE& inst) {
   if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || m_gids.count(inst.gid) != 0) return false;
+  return add_instance(elem, INSTANCE(inst));
+}
+
+bool DEV_STANDIN_DIE_INFO::add_instance(DEV_ELEMENT_ENUM elem, INSTANCE&& inst) {
+  if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || m_gids.count(inst.gid) != 0) return false;
   std::vector<INSTANCE>& instances = m_elements[elem];
   const unsigned index = static_cast<unsigned>(instances.size());
-  instances.push_back(inst);
-  m_gids.emplace(inst.gid, GID_REF{elem, index});
-  m_by_location.emplace(location_key(elem, inst.x, inst.y, inst.z), inst.gid);  // first at a place
+  const unsigned gid = inst.gid;
+  const unsigned long long place = location_key(elem, inst.x, inst.y, inst.z);
+  instances.push_back(std::move(inst));
+  m_gids.emplace(gid, GID_REF{elem, index});
+  m_by_location.emplace(place, gid);  // first at a place
   return true;
+}
+
+void DEV_STANDIN_DIE_INFO::reserve_instances(DEV_ELEMENT_ENUM elem, std::size_t count) {
+  if (count == 0) return;  // an element without instances keeps no list
+  std::vector<INSTANCE>& instances = m_elements[elem];
+  instances.reserve(instances.size() + count);
+  m_gids.reserve(m_gids.size() + count);
+  m_by_location.reserve(m_by_location.size() + count);
 }
 
 const std::vector<DEV_STANDIN_DIE_INFO::INSTANCE>* DEV_STANDIN_DIE_INFO::get_instances(DEV_ELEMENT_ENUM elem) const {

@@ -5,10 +5,10 @@
 #include "fabgen_device.h"
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -400,7 +400,8 @@ void apply(STAGED_DEVICE& s, FABGEN_DEVICE& device) {
   for (auto& e : s.elements) {
     const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(e.first);
     basic.add_element(element);
-    for (const auto& inst : e.second) device.die_info.add_instance(element, inst);
+    device.die_info.reserve_instances(element, e.second.size());
+    for (auto& inst : e.second) device.die_info.add_instance(element, std::move(inst));
   }
   for (const STAGED_PAD& p : s.pads) {
     DEV_PAD* pad = new DEV_PAD;
@@ -429,7 +430,9 @@ void apply(STAGED_DEVICE& s, FABGEN_DEVICE& device) {
 // parser would silently keep only one of them): one SAX pass that builds the value and
 // keeps one frame per open container, building a path only for the duplicate it reports.
 // (The parser's callback interface rescans a whole array after each of its objects, which
-// is quadratic in the array's length.)
+// is quadratic in the array's length. Its own value builder grows an object by copying its
+// members, values and all, since the member's key is const: an object that holds large
+// arrays, as "elements" does, was copied each time it grew. The builder here moves them.)
 class PARSE_AND_WATCH_KEYS {
  public:
   using number_integer_t = JSON::number_integer_t;
@@ -438,29 +441,31 @@ class PARSE_AND_WATCH_KEYS {
   using string_t = JSON::string_t;
   using binary_t = JSON::binary_t;
 
-  explicit PARSE_AND_WATCH_KEYS(JSON& root) : m_dom(root, true) {}
+  explicit PARSE_AND_WATCH_KEYS(JSON& root) : m_root(root) {}
 
-  bool null() { return value() && m_dom.null(); }
-  bool boolean(bool v) { return value() && m_dom.boolean(v); }
-  bool number_integer(number_integer_t v) { return value() && m_dom.number_integer(v); }
-  bool number_unsigned(number_unsigned_t v) { return value() && m_dom.number_unsigned(v); }
-  bool number_float(number_float_t v, const string_t& text) { return value() && m_dom.number_float(v, text); }
-  bool string(string_t& v) { return value() && m_dom.string(v); }
-  bool binary(binary_t& v) { return value() && m_dom.binary(v); }
-  bool start_object(std::size_t n) { return open(false) && m_dom.start_object(n); }
-  bool start_array(std::size_t n) { return open(true) && m_dom.start_array(n); }
-  bool end_object() { return close() && m_dom.end_object(); }
-  bool end_array() { return close() && m_dom.end_array(); }
+  bool null() { return value() && put(JSON(nullptr)); }
+  bool boolean(bool v) { return value() && put(JSON(v)); }
+  bool number_integer(number_integer_t v) { return value() && put(JSON(v)); }
+  bool number_unsigned(number_unsigned_t v) { return value() && put(JSON(v)); }
+  bool number_float(number_float_t v, const string_t&) { return value() && put(JSON(v)); }
+  bool string(string_t& v) { return value() && put(JSON(v)); }
+  bool binary(binary_t& v) { return value() && put(JSON(std::move(v))); }
+  bool start_object(std::size_t) { return open(false) && begin_container(false); }
+  bool start_array(std::size_t) { return open(true) && begin_container(true); }
+  bool end_object() { return close() && end_container(); }
+  bool end_array() { return close() && end_container(); }
   bool key(string_t& key) {
     FRAME& f = m_frames.back();
     f.key = key;
-    // The first duplicate is the one reported; a syntax error later still wins.
+    // The first duplicate is the one reported; a syntax error later still wins. (A duplicate
+    // fails the load before the value is looked at: its member is simply added again.)
     if (!f.add_key(key) && m_error.empty()) m_error = child(path_of_frames(), key);
-    return m_dom.key(key);
+    m_members[m_containers.back().members].emplace_back(key, JSON());
+    return true;
   }
   template <class EXCEPTION>
-  bool parse_error(std::size_t position, const std::string& token, const EXCEPTION& e) {
-    return m_dom.parse_error(position, token, e);  // throws
+  bool parse_error(std::size_t, const std::string&, const EXCEPTION& e) {
+    throw e;
   }
 
   const std::string& duplicate_path() const { return m_error; }
@@ -527,13 +532,68 @@ class PARSE_AND_WATCH_KEYS {
     return p;
   }
 
-  nlohmann::detail::json_sax_dom_parser<JSON> m_dom;
+  // The value goes into the innermost container being built: appended to an array, or as
+  // the value of the object's last member. An object gathers its members in a list of its
+  // level (reused from object to object) and becomes a value once it is closed, in one
+  // allocation of its size.
+  JSON* place(JSON&& v) {
+    if (m_containers.empty()) {
+      m_root = std::move(v);
+      return &m_root;
+    }
+    const CONTAINER& c = m_containers.back();
+    if (c.array != nullptr) {
+      JSON::array_t& array = c.array->get_ref<JSON::array_t&>();
+      array.push_back(std::move(v));
+      return &array.back();
+    }
+    JSON& member = m_members[c.members].back().second;
+    member = std::move(v);
+    return &member;
+  }
+  bool put(JSON&& v) {
+    place(std::move(v));
+    return true;
+  }
+  bool begin_container(bool is_array) {
+    if (is_array) {
+      m_containers.push_back(CONTAINER{place(JSON(JSON::value_t::array)), 0});
+      return true;
+    }
+    if (m_open_objects == m_members.size()) m_members.emplace_back();
+    m_members[m_open_objects].clear();
+    m_containers.push_back(CONTAINER{nullptr, m_open_objects++});
+    return true;
+  }
+  bool end_container() {
+    const CONTAINER c = m_containers.back();
+    m_containers.pop_back();
+    if (c.array != nullptr) return true;
+    std::vector<std::pair<std::string, JSON>>& members = m_members[c.members];
+    JSON object(JSON::value_t::object);
+    JSON::object_t& map = object.get_ref<JSON::object_t&>();
+    map.reserve(members.size());
+    for (auto& member : members) map.emplace_back(std::move(member.first), std::move(member.second));
+    members.clear();
+    --m_open_objects;
+    place(std::move(object));
+    return true;
+  }
+
+  struct CONTAINER {
+    JSON* array;          // an array being built, or nullptr for an object:
+    std::size_t members;  // the object's member list in m_members
+  };
+  JSON& m_root;
+  std::vector<CONTAINER> m_containers;  // open containers, innermost last
+  std::vector<std::vector<std::pair<std::string, JSON>>> m_members;
+  std::size_t m_open_objects = 0;
   std::vector<FRAME> m_frames;
   std::string m_error;
 };
 
-bool load(const std::string& text, const std::string& name, FABGEN_DEVICE& device, std::string& error) {
-  JSON root;
+// Parses the text of a device description; false with the error when it is no good JSON.
+bool parse(const std::string& text, const std::string& name, JSON& root, std::string& error) {
   PARSE_AND_WATCH_KEYS watch(root);
   try {
     JSON::sax_parse(text, &watch);
@@ -547,6 +607,12 @@ bool load(const std::string& text, const std::string& name, FABGEN_DEVICE& devic
     error = name + ": " + watch.duplicate_path() + ": expected each key once in an object";
     return false;
   }
+  return true;
+}
+
+// Checks the parsed description and sets up the device from it. The JSON value is released
+// before the device is set up: a large die's description is the most memory the host takes.
+bool load(JSON& root, const std::string& name, FABGEN_DEVICE& device, std::string& error) {
   STAGED_DEVICE staged;
   try {
     read_device(root, device, staged);
@@ -554,6 +620,7 @@ bool load(const std::string& text, const std::string& name, FABGEN_DEVICE& devic
     error = name + ": " + shown(e.path) + ": " + e.what;
     return false;
   }
+  root = JSON();
   apply(staged, device);
   error.clear();
   return true;
@@ -567,7 +634,8 @@ FABGEN_DEVICE::~FABGEN_DEVICE() { mem_delete_object(dirt); }
 
 bool fabgen_load_device_text(const std::string& text, const std::string& name, FABGEN_DEVICE& device,
                              std::string& error) {
-  return load(text, name, device, error);
+  JSON root;
+  return parse(text, name, root, error) && load(root, name, device, error);
 }
 
 bool fabgen_load_device_file(const std::string& path, FABGEN_DEVICE& device, std::string& error) {
@@ -576,11 +644,27 @@ bool fabgen_load_device_file(const std::string& path, FABGEN_DEVICE& device, std
     error = path + ": cannot open the file";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read in one piece, and released once parsed.
+  std::string text;
+  std::error_code size_error;
+  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+  if (!size_error && size < text.max_size()) text.reserve(static_cast<std::size_t>(size));
+  // A read fault (a directory) ends the text where it stands, as a stream copy does.
+  try {
+    char piece[65536];
+    for (;;) {
+      const std::streamsize got = in.rdbuf()->sgetn(piece, sizeof(piece));
+      if (got <= 0) break;
+      text.append(piece, static_cast<std::size_t>(got));
+    }
+  } catch (const std::exception&) {
+  }
   if (in.bad()) {
     error = path + ": cannot read the file";
     return false;
   }
-  return load(text.str(), path, device, error);
+  JSON root;
+  if (!parse(text, path, root, error)) return false;
+  std::string().swap(text);
+  return load(root, path, device, error);
 }
