@@ -569,6 +569,118 @@ void FABGEN3_SORVIK_IO_BUILDER::build_sorvik_cb_archgroups(ASMDB_DIE* die) { (vo
 
 bool FABGEN3_SORVIK_IO_BUILDER::is_pllclkout_pad(const DEV_PAD* pad) const { return is_pll_clkout_pad(pad); }
 
+// ================================================================ IO names
+
+namespace {
+
+struct PORT_LETTER {
+  const char* port;
+  const char* letter;
+};
+const PORT_LETTER PORTS_BY_INDEX[] = {{"A0", "P"}, {"B0", "N"}, {"A1", "P"}, {"B1", "N"}};
+
+// Schematic port names by IO sub-location: with the flag set, then clear. Within each four
+// of the clear column the suffixes run 0, 1, 3, 2.
+const char* const SCHEMATIC_NAMES[][2] = {
+    {"NA", "CLKOUT0"},          {"TXDAT9", "CLKOUT1"},      {"TXDAT4", "CLKOUT3"},   {"NA", "CLKOUT2"},
+    {"FIFORST", "NCEOUT0"},     {"TXDAT8", "NCEOUT1"},      {"TXDAT3", "NCEOUT3"},   {"TXDAT0", "NCEOUT2"},
+    {"DPA_HOLD", "NSCLR0"},     {"DPARST", "NSCLR1"},       {"TXDAT6", "NSCLR3"},    {"TXDAT1", "NSCLR2"},
+    {"BSLIPCNTL", "NIOD1OUT0"}, {"DPASWITCH", "NIOD1OUT1"}, {"TXDAT5", "NIOD1OUT3"}, {"TXDAT2", "NIOD1OUT2"},
+    {"BSLIPRST", "NCEIN0"},     {"CORE_IN", "NCEIN1"},      {"TXDAT7", "NCEIN3"},    {"NA", "NCEIN2"},
+    {"NCSREN", "CSRENOUT"},     {"CSRCLK", "CSRCLKOUT"},
+};
+const unsigned NUM_SCHEMATIC_NAMES = sizeof SCHEMATIC_NAMES / sizeof SCHEMATIC_NAMES[0];
+
+// Interconnect mux ids by signal: the first contained name decides ("DOUTX" before "DOUT").
+struct LEIM_MUX_ID {
+  const char* signal;
+  unsigned id;
+};
+const LEIM_MUX_ID LEIM_MUX_IDS[] = {{"DOUTX", 1},  {"DOUT", 2}, {"OE", 3},   {"CE_IN", 4},
+                                    {"CE_OUT", 5}, {"ACLR", 6}, {"SCLR", 7}, {"CLK", 8}};
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+int32_t FABGEN3_SORVIK_IO_BUILDER::calculate_io_gid_and_index(ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid,
+                                                              unsigned port_index, std::string first_part,
+                                                              std::string second_part, std::string port) {
+  std::string letter;
+  if (port.size() < 2) {
+    if (port_index < sizeof PORTS_BY_INDEX / sizeof PORTS_BY_INDEX[0]) {
+      port = PORTS_BY_INDEX[port_index].port;
+      letter = PORTS_BY_INDEX[port_index].letter;
+    } else {
+      FABGEN3_REPORT("Unsupported index");
+    }
+  }
+  std::string key = first_part;
+  if (contains(first_part, "CLK") || contains(first_part, "PLL")) {
+    key += second_part;
+    key += letter;
+  } else {
+    key += port;
+    key += second_part;
+  }
+  FABGEN3_CHECK(io_gid == DEV_ILLEGAL_GLOBAL_ID, "io_gid == DEV_ILLEGAL_GLOBAL_ID");
+  const auto it = m_padname_gid_map.find(key);
+  if (it != m_padname_gid_map.end()) {
+    io_gid = it->second;
+  } else {
+    FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+    io_gid = DEV_ILLEGAL_GLOBAL_ID;
+  }
+  FABGEN3_CHECK(io_gid != DEV_ILLEGAL_GLOBAL_ID, "io_gid != DEV_ILLEGAL_GLOBAL_ID");
+  return calculate_io_type_and_index(io_gid, block_type);
+}
+
+int32_t FABGEN3_SORVIK_IO_BUILDER::calculate_io_type_and_index(const unsigned& gid,
+                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
+  block_type = static_cast<BLOCK_TYPE>(0);
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
+  const struct {
+    const PIN_INDEX_MAP* map;
+    BLOCK_TYPE block;
+  } classes[] = {
+      {&m_gid_to_hio_index_map, HIO_BLOCK},   {&m_gid_to_vio_index_map, VIO_BLOCK},
+      {&m_gid_to_clk_index_map, CLK_BLOCK},   {&m_gid_to_neg_clk_index_map, NEG_CLK_BLOCK},
+      {&m_gid_to_jtag_index_map, JTAG_BLOCK}, {&m_gid_to_dedprog_index_map, DEDPROG_BLOCK},
+  };
+  for (const auto& c : classes) {
+    const auto it = c.map->find(gid);
+    if (it == c.map->end()) continue;
+    block_type = c.block;
+    return static_cast<int32_t>(it->second);
+  }
+  FABGEN3_REPORT("Illegal io");
+  return -1;
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::convert_schematic_interface(unsigned index, bool flag, std::string& name) const {
+  if (index >= NUM_SCHEMATIC_NAMES) {
+    FABGEN3_REPORT("Bad Index");
+    return;
+  }
+  name = SCHEMATIC_NAMES[index][flag ? 0 : 1];
+}
+
+unsigned FABGEN3_SORVIK_IO_BUILDER::calculate_leim_mux_id(bool flag, const std::string& signal) const {
+  unsigned id = 0;
+  bool found = false;
+  for (const LEIM_MUX_ID& row : LEIM_MUX_IDS) {
+    if (!contains(signal, row.signal)) continue;
+    id = row.id;
+    found = true;
+    break;
+  }
+  if (!found) {
+    CERR << signal << std::endl;
+    FABGEN3_REPORT("Error in RBA file");
+  }
+  return flag ? id + 100 : id;
+}
+
 // ================================================================ readers
 
 bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,

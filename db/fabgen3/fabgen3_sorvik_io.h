@@ -55,6 +55,25 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
   // A PLL clock-output pad: booleans 14 and 10 set (10 asked only when 14 is). Null: false.
   bool is_pllclkout_pad(const DEV_PAD* pad) const;
 
+  // ---- IO names
+
+  // The pad that an RBA IO name (`first_part` and its last character `second_part`) and a
+  // port name: `io_gid` (the illegal gid on entry) receives its gid; answers its pin index and
+  // block type as calculate_io_type_and_index does. A port shorter than two characters is
+  // taken from `port_index`: 0 "A0"/"P", 1 "B0"/"N", 2 "A1"/"P", 3 "B1"/"N". Clock and PLL
+  // pads are named by the polarity letter, the others by the port.
+  int32_t calculate_io_gid_and_index(ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid, unsigned port_index,
+                                     std::string first_part, std::string second_part, std::string port);
+  // Pin index and block type (4, 5, 59, 60, 8 or 3) of the pad `gid`; -1 and block type 0
+  // for the illegal gid (no report) or a gid of no class ("Illegal io").
+  int32_t calculate_io_type_and_index(const unsigned& gid, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
+  // The schematic port name of IO sub-location 0 to 21 (two name sets, by `flag`); another
+  // index is "Bad Index" and leaves `name` as it was.
+  void convert_schematic_interface(unsigned index, bool flag, std::string& name) const;
+  // The interconnect mux id of an IO interface signal (1 to 8; 0 and a report for an unknown
+  // one), plus 100 with `flag`.
+  unsigned calculate_leim_mux_id(bool flag, const std::string& signal) const;
+
   // ---- readers
 
   // "$CRAM" reader (chain protocol): the clock-mux, first-stage and second-stage IO runs.
