@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bromix_io_rig.h"
+#include "fabgen3_bromix.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_io.h"
 #include "test_support.h"
@@ -146,6 +147,176 @@ TEST_F(SorvikIoReadTest, SchematicNamesAndMuxIds) {
     EXPECT_EQ(io->calculate_leim_mux_id(c.flag, c.signal), c.id) << c.signal;
     EXPECT_EQ(count_reports_of("Error in RBA file"), c.error) << c.signal;
   }
+}
+
+// ================================================================ PLL interconnect kinds
+
+const char* const PLL_PATH = "db/fabgen3/fabgen3_bromix_pll";
+const std::string TYPE_VIO = "m_pll_leim_types[pll_index] == FABGEN3_PLL_LEIM_TYPE_VIO";
+const std::string TYPE_HIO = "m_pll_leim_types[pll_index] == FABGEN3_PLL_LEIM_TYPE_HIO";
+const std::string PLL_RANGE = "(DWORD)pll_index < m_rba_coord_map->get_num_lvds_plls()";
+
+// A SORVIK IO builder over `plls` LVDS PLLs, with its kind record as a "$CRAM" reader makes it.
+struct PLL_RIG {
+  SORVIK_BARE bare;
+  std::unique_ptr<FABGEN3_BROMIX_RBA_COORD_MAP> coord_map;
+  std::unique_ptr<FABGEN3_SORVIK_IO_BUILDER> io;
+  std::vector<FABGEN3_PLL_LEIM_TYPE> kinds;
+  DIE_PTR die{MEM_NEW("TEST", "tests/sorvik_io_read_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)};
+
+  explicit PLL_RIG(unsigned plls) {
+    bare.basic.add_element(element(50));
+    for (unsigned i = 0; i < plls; ++i) {
+      DEV_STANDIN_DIE_INFO::INSTANCE inst;
+      inst.gid = 900 + i;
+      inst.x = static_cast<int>(i);
+      inst.y = 3;
+      inst.z = 0;
+      inst.ints[0] = 31;  // an LVDS PLL
+      bare.die_info.add_instance(element(50), inst);
+    }
+    coord_map = std::make_unique<FABGEN3_BROMIX_RBA_COORD_MAP>(&bare.basic, &bare.die_info, &bare.root);
+    io = std::make_unique<FABGEN3_SORVIK_IO_BUILDER>(&bare.basic, &bare.die_info, &bare.pads, &bare.root, &bare.owner,
+                                                     nullptr, coord_map.get());
+    kinds.assign(plls, static_cast<FABGEN3_PLL_LEIM_TYPE>(0));
+    io->m_pll_leim_types = kinds.data();
+  }
+  ~PLL_RIG() { io->m_pll_leim_types = nullptr; }
+  // The 14 PLL input groups over `lines` routing lines with 16 first-stage bits.
+  void add_groups(unsigned lines) {
+    const int groups[][2] = {{746, -1}, {745, -1}, {744, -1}, {761, -1}, {758, -1}, {760, -1}, {759, -1},
+                             {755, -1}, {754, -1}, {2311, 0}, {757, 0},  {757, 1},  {757, 2},  {757, 3}};
+    for (const auto& g : groups) {
+      auto* group = MEM_NEW("TEST", "tests/sorvik_io_read_test", ASMDB_ARCH_GROUP_STD, type(g[0]),
+                            static_cast<unsigned>(kinds.size()), 2u, g[1], block(42));
+      ASMDB_HETEROGENEOUS_ENCODED_MUX stage_0(16, lines), stage_1(3, lines);
+      group->add_mux(&stage_0, 0);
+      group->add_mux(&stage_1, 1);
+      die->add_arch_group(group);
+    }
+  }
+  ASMDB_HETEROGENEOUS_ENCODED_MUX* mux(int t, int index, unsigned pll, unsigned slot) {
+    ASMDB_ARCH_GROUP_STD* g = fabgen_find_arch_group_std(die.get(), type(t), index, block(42));
+    return dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(g->get_mux(pll, slot));
+  }
+};
+
+TEST_F(SorvikIoReadTest, APllKeepsTheRowKindItWasFirstReachedFrom) {
+  struct STEP {
+    int pll;
+    int is_vio;
+  };
+  struct CASE {
+    std::vector<STEP> steps;
+    std::vector<int> kinds;
+    int vio_reports, hio_reports, range_reports;
+  };
+  const CASE cases[] = {
+      {{{0, 0}, {0, 1}, {0, 1}}, {1, 0}, 2, 0, 0},  // first horizontal: two vertical lines reported
+      {{{1, 1}, {1, 1}, {1, 0}}, {0, 2}, 0, 1, 0},
+      {{{0, 5}, {1, 0}}, {2, 1}, 0, 0, 0},   // any non-zero flag is vertical
+      {{{-1, 0}, {2, 1}}, {0, 0}, 0, 0, 2},  // -1 and past the PLLs: nothing recorded
+  };
+  for (const CASE& c : cases) {
+    PLL_RIG rig(2);
+    MSG_INTERNAL_ERROR::clear_reports();
+    for (const STEP& s : c.steps) rig.io->check_and_set_pll_leim_type(s.pll, s.is_vio);
+    EXPECT_EQ(static_cast<int>(rig.kinds[0]), c.kinds[0]);
+    EXPECT_EQ(static_cast<int>(rig.kinds[1]), c.kinds[1]);
+    EXPECT_EQ(count_reports_of(TYPE_VIO), c.vio_reports);
+    EXPECT_EQ(count_reports_of(TYPE_HIO), c.hio_reports);
+    EXPECT_EQ(count_reports_of(PLL_RANGE), c.range_reports);
+    for (const auto& r : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(r.path, PLL_PATH);
+  }
+
+  // Outside a "$CRAM" reader there is no record: nothing is touched.
+  PLL_RIG rig(1);
+  rig.io->m_pll_leim_types = nullptr;
+  MSG_INTERNAL_ERROR::clear_reports();
+  rig.io->check_and_set_pll_leim_type(0, 1);
+  EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+}
+
+// Sets first-stage bit `bit` and map position `line` in both stages of one PLL's group 746.
+void reach(PLL_RIG& rig, unsigned pll, unsigned line, unsigned bit) {
+  auto* s0 = rig.mux(746, -1, pll, 0);
+  auto* s1 = rig.mux(746, -1, pll, 1);
+  s0->set_bit_value(bit, 100 + static_cast<int>(bit));
+  s0->get_mapping_mux()->set_bit_value(line, 1 << bit);
+  s1->get_mapping_mux()->set_bit_value(line, 1);
+}
+
+TEST_F(SorvikIoReadTest, PllFillInCountsHolesByRowKind) {
+  // 48 "HIOR" lines: a horizontally fed PLL reaches 36 lines with all 16 bits, a vertically
+  // fed one 24 lines with 12 bits.
+  PLL_RIG rig(2);
+  rig.add_groups(48);
+  rig.kinds[0] = FABGEN3_PLL_LEIM_TYPE_HIO;
+  rig.kinds[1] = FABGEN3_PLL_LEIM_TYPE_VIO;
+  for (unsigned l = 0; l < 36; ++l) reach(rig, 0, l, l % 16);
+  for (unsigned l = 0; l < 24; ++l) reach(rig, 1, l, l % 12);
+  FABGEN3_IO_INDEX_CACHE_MAP caches;
+  std::vector<std::unique_ptr<FABGEN_MUX_INDEX_CACHE>> owned;
+  for (unsigned i = 0; i < 28; ++i) {
+    owned.emplace_back(new FABGEN_MUX_INDEX_CACHE(3));
+    caches["c" + std::to_string(i)] = owned.back().get();
+  }
+  MSG_INTERNAL_ERROR::clear_reports();
+  rig.io->fill_in_half_populated_sorvik_pll_leim_archgroups(rig.die.get(), &caches);
+  // Group 746 meets its expectations; the 13 untouched groups are holes everywhere.
+  EXPECT_EQ(count_reports_of("aux_hole_count == expected_number_of_aux_mux_holes"), 13 * 2);
+  EXPECT_EQ(count_reports_of("missing_count == expected_number_of_level0_mux_holes"), 13 * 2);
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), 13u * 4);
+  auto* s0 = rig.mux(746, -1, 1, 0);
+  auto* s1 = rig.mux(746, -1, 1, 1);
+  EXPECT_EQ(s0->get_mapping_mux()->get_bit_value(23), 1 << 11);
+  EXPECT_EQ(s0->get_mapping_mux()->get_bit_value(24), -2);
+  EXPECT_EQ(s1->get_mapping_mux()->get_bit_value(47), -2);
+  EXPECT_EQ(s0->get_bit_value(11), 111);
+  EXPECT_EQ(s0->get_bit_value(12), -3);
+  EXPECT_EQ(rig.mux(757, 3, 0, 1)->get_bit_value(0), -1);  // second-stage bits stay
+  EXPECT_EQ(rig.mux(757, 3, 0, 0)->get_bit_value(15), -3);
+
+  // 27 caches: one report, and the groups are still filled.
+  caches.erase("c0");
+  PLL_RIG again(2);
+  again.add_groups(48);
+  MSG_INTERNAL_ERROR::clear_reports();
+  again.io->fill_in_half_populated_sorvik_pll_leim_archgroups(again.die.get(), &caches);
+  EXPECT_EQ(count_reports_of(
+                "index_cache_map->size() == (m_rba_coord_map->get_num_lvds_plls()*NUM_SORVIK_LVDS_PLL_LEIM_SIGNALS)"),
+            1);
+  // Two PLLs of kind 0 in 14 groups: one type report each, counts against the unreachable -1.
+  EXPECT_EQ(count_reports_of("Unknown PLL LEIM type!\n"), 28);
+  EXPECT_EQ(count_reports_of("aux_hole_count == expected_number_of_aux_mux_holes"), 28);
+  EXPECT_EQ(again.mux(2311, 0, 1, 0)->get_mapping_mux()->get_bit_value(0), -2);
+}
+
+TEST_F(SorvikIoReadTest, PllFillInCarriesExpectationsAndMarksOnlyFirstMapHoles) {
+  PLL_RIG rig(2);
+  rig.add_groups(40);  // 48 "HIOR" lines expected
+  rig.kinds[0] = FABGEN3_PLL_LEIM_TYPE_VIO;
+  // PLL 1 is of kind 0: it is measured against PLL 0's expectations (24 holes, 4 missing).
+  for (unsigned p = 0; p < 2; ++p)
+    for (unsigned l = 0; l < 24; ++l) reach(rig, p, l, l % 12);
+  // Position 30 set only in the second map: reported and left; 31 only in the first: reported, counted.
+  rig.mux(746, -1, 1, 1)->get_mapping_mux()->set_bit_value(30, 2);
+  rig.mux(746, -1, 1, 0)->get_mapping_mux()->set_bit_value(31, 4);
+  MSG_INTERNAL_ERROR::clear_reports();
+  rig.io->fill_in_sorvik_pll_leim_heterogeneous_archgroup(rig.die.get(), type(746), -1, block(42), 2);
+  EXPECT_EQ(count_reports_of("Unknown PLL LEIM type!\n"), 1);
+  EXPECT_EQ(count_reports_of("hole_in_map_mux0 == hole_in_map_mux1"), 2);
+  // PLL 0: 16 holes of 40 lines, PLL 1: 15; both differ from 24.
+  EXPECT_EQ(count_reports_of("aux_hole_count == expected_number_of_aux_mux_holes"), 2);
+  EXPECT_EQ(count_reports_of("missing_count == expected_number_of_level0_mux_holes"), 0);
+  EXPECT_EQ(rig.mux(746, -1, 1, 0)->get_mapping_mux()->get_bit_value(30), -2);
+  EXPECT_EQ(rig.mux(746, -1, 1, 1)->get_mapping_mux()->get_bit_value(30), -2);
+  EXPECT_EQ(rig.mux(746, -1, 1, 1)->get_mapping_mux()->get_bit_value(31), -1);
+
+  // A group the die lacks: nothing happens.
+  MSG_INTERNAL_ERROR::clear_reports();
+  rig.io->fill_in_sorvik_pll_leim_heterogeneous_archgroup(rig.die.get(), type(747), -1, block(42), 2);
+  EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
 }
 
 }  // namespace

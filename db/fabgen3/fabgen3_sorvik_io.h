@@ -84,6 +84,21 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
   // "$CFF" reader (chain protocol): the on-chip termination lines ("O_CFFOCT").
   bool read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
 
+  // ---- PLL interconnect (fabgen3_bromix_pll.cpp; reports under the PLL builder's path)
+
+  // Records that the interconnect lines of PLL `pll_index` come from a vertical (`is_vio`
+  // non-zero) or horizontal IO row; the first kind stays, a later other kind is reported.
+  // An index outside the LVDS PLLs, or no "$CRAM" reader running, records nothing.
+  void check_and_set_pll_leim_type(int pll_index, int is_vio);
+  // After the first-stage lines: checks the PLL cache count (14 per LVDS PLL) and completes
+  // the 14 PLL input interconnect groups.
+  void fill_in_half_populated_sorvik_pll_leim_archgroups(ASMDB_DIE* die, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map);
+  // One PLL input group: per PLL, the routing positions no line set become holes (-2) in
+  // both stages' maps and the unset first-stage bits missing (-3), each counted against what
+  // the PLL's row kind expects.
+  void fill_in_sorvik_pll_leim_heterogeneous_archgroup(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned pll_count);
+
   // One entry per LVDS PLL while the "$CRAM" reader runs; null otherwise.
   FABGEN3_PLL_LEIM_TYPE* m_pll_leim_types = nullptr;
 
