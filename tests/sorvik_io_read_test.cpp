@@ -3,6 +3,7 @@
 // handlers, and the PLL interconnect kinds with their fill-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,206 @@ TEST_F(SorvikIoReadTest, SchematicNamesAndMuxIds) {
     MSG_INTERNAL_ERROR::clear_reports();
     EXPECT_EQ(io->calculate_leim_mux_id(c.flag, c.signal), c.id) << c.signal;
     EXPECT_EQ(count_reports_of("Error in RBA file"), c.error) << c.signal;
+  }
+}
+
+// ================================================================ IO cell lines
+
+const unsigned NO_LINE = 0xFFFFFFFFu;
+
+// Two HIO and two VIO cells with their interconnect and clock fast-mux groups (HIO 48 lines,
+// 12 first-stage bits; VIO 60 lines, 20 bits).
+struct CELL_RIG {
+  SORVIK_BARE bare;
+  std::unique_ptr<FABGEN3_SORVIK_IO_BUILDER> io;
+  DIE_PTR die{MEM_NEW("TEST", "tests/sorvik_io_read_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)};
+  std::unique_ptr<FABGEN_RBA_FILE> file;
+  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
+  FABGEN3_IO_INDEX_CACHE_MAP caches;
+
+  CELL_RIG() {
+    bare.pad({10, "IO_L1A0", {8, 3}, {}, {}});
+    bare.pad({11, "IO_L2A0", {8, 3}, {}, {}});
+    bare.pad({20, "IO_T1A0", {8, 1}, {}, {}});
+    bare.pad({21, "IO_T2A0", {8, 1}, {}, {}});
+    io = bare.make();
+    io->build_io_pia_input_mux_archgroups(die.get(), 2, block(4), 48, 12, 3);
+    io->build_io_pia_input_mux_archgroups(die.get(), 2, block(5), 60, 20, 3);
+    io->build_io_cell_fast_muxes(die.get(), 2, block(4));
+    io->build_io_cell_fast_muxes(die.get(), 2, block(5));
+    file = rba_text("$CRAM\n" + cram("IH_LEIM_1", 777, ""));
+    parser = parser_at_first_line(*file, &bare.basic, &bare.die_info);
+  }
+  ~CELL_RIG() {
+    for (auto& c : caches) mem_delete_object(c.second);
+  }
+  ASMDB_ARCH_GROUP_STD* group(int t, int index, int b) {
+    return fabgen_find_arch_group_std(die.get(), type(t), index, block(b));
+  }
+  void leim(bool is_vio, const std::string& node, unsigned* lines, unsigned setting, unsigned instance, int b,
+            const std::string& key = "KEY", unsigned faulty = 0) {
+    ASMDB_ARCH_GROUP_BLOCK_TYPE bt = block(b);
+    unsigned gid = 10;
+    io->handle_leim_for_io(is_vio, parser.get(), die.get(), node, lines, setting, instance, bt, gid, &caches, key,
+                           faulty);
+  }
+};
+
+std::vector<int> map_of(ASMDB_ARCH_GROUP_STD* group, unsigned instance, unsigned slot) {
+  auto* mux = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, slot));
+  return mux != nullptr ? mux_values(mux->get_mapping_mux()) : std::vector<int>{};
+}
+
+TEST_F(SorvikIoReadTest, IoLeimLinesFindTheirGroupsByTheFirstContainedSignal) {
+  struct CASE {
+    std::string node;
+    std::vector<std::pair<int, int>> groups;  // (type, index) that get the bit
+    std::string vio_key;                      // empty: no group, the caller's key
+  };
+  const CASE cases[] = {
+      {"IO_L1ANCEINCLKIN0", {{254, -1}}, "MIO_LABLINE_TO_INREG_CLK"},  // "CLKIN" before "NCEIN"
+      {"IO_L1ANCEIN0", {{253, -1}}, "MIO_LABLINE_TO_INREG_CE"},
+      {"IO_L1ANIOD0OUT0", {{248, 0}}, "MIO_LABLINE_TO_DATA0"},
+      {"IO_L1ANIOD1OUT0", {{248, 1}}, "MIO_LABLINE_TO_DATA1"},
+      {"IO_L1ANOE0", {{255, -1}}, "MIO_LABLINE_TO_OE"},
+      {"IO_L1ANCEOUT0", {{257, -1}, {256, -1}}, "MIO_LABLINE_TO_OUTREG_CE"},
+      {"IO_L1ANACLR0", {{251, -1}}, "MIO_LABLINE_TO_CLR"},
+      {"IO_L1ANSCLR0", {{252, -1}}, "MIO_LABLINE_TO_SCLR"},
+      {"IO_L1ACLKOUT3", {{258, -1}}, "MIO_LABLINE_TO_OUTREG_CLK"},
+      {"IO_L1ADQS_BUSNOE0", {}, ""},  // the DQS bus: not the cell's
+      {"IO_L1AIOPCLK0", {}, ""},
+  };
+  const int all[][2] = {{248, 0},  {248, 1},  {251, -1}, {252, -1}, {253, -1},
+                        {254, -1}, {255, -1}, {256, -1}, {257, -1}, {258, -1}};
+  for (const CASE& c : cases) {
+    for (bool is_vio : {false, true}) {
+      SCOPED_TRACE(c.node + (is_vio ? " VIO" : " HIO"));
+      CELL_RIG rig;
+      const int b = is_vio ? 5 : 4;
+      unsigned lines[3] = {5, NO_LINE, 7};
+      rig.leim(is_vio, c.node, lines, 0, 1, b);
+      rig.leim(is_vio, c.node, nullptr, 2, 1, b);
+      EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+      for (const auto& g : all) {
+        const bool chosen = std::find(c.groups.begin(), c.groups.end(), std::make_pair(g[0], g[1])) != c.groups.end();
+        ASMDB_ARCH_GROUP_STD* group = rig.group(g[0], g[1], b);
+        EXPECT_EQ(group->get_mux(1, 0)->get_bit_value(0), chosen ? 777 : -1) << g[0] << " " << g[1];
+        EXPECT_EQ(group->get_mux(1, 1)->get_bit_value(2), chosen ? 777 : -1) << g[0] << " " << g[1];
+        EXPECT_EQ(group->get_mux(0, 0)->get_bit_value(0), -1);
+      }
+      // One cache, under the row's group name on a vertical row, else the caller's key.
+      ASSERT_EQ(rig.caches.size(), 1u);
+      EXPECT_EQ(rig.caches.begin()->first, is_vio && !c.vio_key.empty() ? c.vio_key : "KEY");
+    }
+  }
+}
+
+TEST_F(SorvikIoReadTest, IoLeimFirstStageRecordsTheTripleBySide) {
+  // (5, -1, 7) at setting 2: the third distinct triple of the cache.
+  for (bool is_vio : {false, true}) {
+    SCOPED_TRACE(is_vio);
+    CELL_RIG rig;
+    const int b = is_vio ? 5 : 4;
+    unsigned a[3] = {1, 2, 3}, c[3] = {4, 5, 6}, t[3] = {5, NO_LINE, 7};
+    rig.leim(is_vio, "IO_L1ANOE0", a, 0, 0, b);
+    rig.leim(is_vio, "IO_L1ANOE0", c, 0, 0, b);
+    rig.leim(is_vio, "IO_L1ANOE0", t, 0, 1, b);
+    ASMDB_ARCH_GROUP_STD* g = rig.group(255, -1, b);
+    EXPECT_EQ(g->get_mux(1, 0)->get_bit_value(2), 777);
+    if (is_vio) {
+      EXPECT_EQ(g->get_aux_mux(0)->get_bit_value(5), 2);
+      EXPECT_EQ(g->get_aux_mux(0)->get_bit_value(7), 2);
+      EXPECT_EQ(g->get_selection_mux(0)->get_bit_value(5), 0);
+      EXPECT_EQ(g->get_selection_mux(0)->get_bit_value(7), 2);
+      EXPECT_EQ(g->get_aux_mux(0)->get_bit_value(6), 1);
+    } else {
+      EXPECT_EQ(map_of(g, 1, 0), unset_but(48, {{5, 4}, {7, 4}}));
+      EXPECT_EQ(map_of(g, 1, 1), unset_but(48, {{5, 1}, {7, 4}}));
+    }
+  }
+}
+
+TEST_F(SorvikIoReadTest, IoLeimFaultsWriteNothingForTheFaultyPart) {
+  // A reported LAB line keys the cache but is not recorded; the good one and the bit are.
+  {
+    CELL_RIG rig;
+    unsigned t[3] = {5, 9, 7};
+    rig.leim(false, "IO_L1ANOE0", t, 0, 0, 4, "KEY", 1u << 1);
+    ASMDB_ARCH_GROUP_STD* g = rig.group(255, -1, 4);
+    EXPECT_EQ(g->get_mux(0, 0)->get_bit_value(0), 777);
+    EXPECT_EQ(map_of(g, 0, 0), unset_but(48, {{5, 1}, {7, 1}}));
+  }
+  // A line beyond the map: reported, the other lines recorded.
+  {
+    CELL_RIG rig;
+    unsigned t[3] = {5, 48, NO_LINE};
+    rig.leim(false, "IO_L1ANOE0", t, 0, 0, 4);
+    EXPECT_EQ(count_reports_of("line_index < mapping_mux->get_size()"), 1);
+    EXPECT_EQ(map_of(rig.group(255, -1, 4), 0, 1), unset_but(48, {{5, 1}}));
+    unsigned v[3] = {60, 3, NO_LINE};
+    rig.leim(true, "IO_T1ANOE0", v, 0, 0, 5);
+    EXPECT_EQ(count_reports_of("line_index < aux_mux->get_size()"), 1);
+    EXPECT_EQ(rig.group(255, -1, 5)->get_selection_mux(0)->get_bit_value(3), 1);
+  }
+  // A setting past the first stage (12 bits on HIO): the thirteenth triple writes nothing.
+  {
+    CELL_RIG rig;
+    for (unsigned k = 0; k < 13; ++k) {
+      unsigned t[3] = {k, NO_LINE, NO_LINE};
+      rig.leim(false, "IO_L1ANOE0", t, 0, 0, 4);
+    }
+    EXPECT_EQ(count_reports_of("mux_index < mux->get_size()"), 1);
+    EXPECT_EQ(map_of(rig.group(255, -1, 4), 0, 0)[12], -1);
+    // A second-stage setting past the 3 bits, an instance past the cells.
+    rig.leim(false, "IO_L1ANOE0", nullptr, 3, 0, 4);
+    EXPECT_EQ(count_reports_of("mux_bit < mux->get_size()"), 1);
+    rig.leim(false, "IO_L1ANOE0", nullptr, 0, 2, 4);
+    EXPECT_EQ(count_reports_of("instance < arch_group->get_num_instances()"), 1);
+  }
+  // No pad (block type 0), a pad of a block type without these groups, an unknown signal.
+  {
+    CELL_RIG rig;
+    unsigned t[3] = {1, 2, 3};
+    rig.leim(false, "IO_L1ANOE0", t, 0, 0, 0);
+    rig.leim(false, "IO_L1ANOE0", t, 0, 0, 8);
+    EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+    rig.leim(false, "IO_L1AFOO0", t, 0, 0, 4);
+    EXPECT_EQ(count_reports_of("Error in RBA file"), 1);
+    EXPECT_NE(CERR.get_captured_text().find("IO_L1AFOO0\n"), std::string::npos);
+    EXPECT_EQ(rig.caches.size(), 1u);  // the first-stage lines still made their cache
+  }
+}
+
+TEST_F(SorvikIoReadTest, StrictIoClockMuxSettingsAndGroups) {
+  struct CASE {
+    std::string source, destination;
+    unsigned clock;
+    int type;  // 0: nothing written
+    int setting;
+    std::string report;
+  };
+  const CASE cases[] = {
+      {"HCLKMXIN3", "IO_L1ACLKIN0", 3, 259, 0, ""},  // "CLKMXIN" even with a number
+      {"GCLK3", "IO_L1ACLKIN0", 3, 259, 4, ""},
+      {"GCLK1", "IO_L1ACLKINCLKOUT0", 1, 259, 2, ""},  // "CLKIN" before "CLKOUT"
+      {"GCLK0", "IO_L1ACLKOUT1", 0, 260, 1, ""},
+      {"LAB3", "IO_L1ACLKIN0", 3, 0, 0, "unsupported IO CLK MUX source node"},
+      {"GCLK0", "IO_L1ANOE0", 0, 0, 0, "unsupported IO CLK MUX type"},
+      {"GCLK9", "IO_L1ACLKIN0", 9, 0, 0, "mux_bit < mux->get_size()"},  // 7 inputs on HIO
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.source + " " + c.destination);
+    CELL_RIG rig;
+    rig.io->handle_clk_mux_for_strict_io_locations(rig.parser.get(), rig.die.get(), c.source, c.destination, c.clock, 1,
+                                                   block(4));
+    for (int t : {259, 260}) {
+      const std::vector<int> values = mux_values(rig.group(t, -1, 4)->get_mux(1, 0));
+      EXPECT_EQ(values, t == c.type ? unset_but(7, {{static_cast<unsigned>(c.setting), 777}}) : unset_but(7, {}));
+    }
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), c.report.empty() ? 0u : 1u);
+    if (!c.report.empty()) {
+      EXPECT_EQ(count_reports_of(c.report), 1);
+    }
   }
 }
 

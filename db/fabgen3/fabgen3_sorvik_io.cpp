@@ -703,3 +703,154 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_J
   return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kOctRuns,
                                   sizeof kOctRuns / sizeof kOctRuns[0]);
 }
+
+// ================================================================ IO cell lines
+
+namespace {
+
+// An IO cell input: the text its node name contains, its group(s) and, on a vertical row, the
+// key of the cache that all cells of the row share. Type 0: the line is not the cell's.
+struct IO_LEIM_ROW {
+  const char* text;
+  int type;
+  int index;
+  int second_type;  // 0: none; unindexed
+  const char* vio_key;
+};
+// In the order they are tested: the first contained text decides.
+// clang-format off
+const IO_LEIM_ROW IO_LEIM_ROWS[] = {
+  {"DQS_BUS",  0,   -1, 0,   nullptr},
+  {"CLKIN",    254, -1, 0,   "MIO_LABLINE_TO_INREG_CLK"},
+  {"NCEIN",    253, -1, 0,   "MIO_LABLINE_TO_INREG_CE"},
+  {"NIOD0OUT", 248, 0,  0,   "MIO_LABLINE_TO_DATA0"},
+  {"NIOD1OUT", 248, 1,  0,   "MIO_LABLINE_TO_DATA1"},
+  {"IOPCLK0",  0,   -1, 0,   nullptr},
+  {"NOE",      255, -1, 0,   "MIO_LABLINE_TO_OE"},
+  {"NCEOUT",   257, -1, 256, "MIO_LABLINE_TO_OUTREG_CE"},
+  {"NACLR",    251, -1, 0,   "MIO_LABLINE_TO_CLR"},
+  {"NSCLR",    252, -1, 0,   "MIO_LABLINE_TO_SCLR"},
+  {"CLKOUT",   258, -1, 0,   "MIO_LABLINE_TO_OUTREG_CLK"},
+};
+// clang-format on
+const int CLKIN_ROW = 1;
+
+constexpr unsigned NUM_LEIM_INTERNAL_NODES = 3;
+// A first-stage setting k is recorded as 1 << k in the heterogeneous line maps.
+constexpr unsigned MAX_MAPPED_SETTINGS = 32;
+
+ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+
+// The first-stage bit of `instance` at `setting` and the record of the triple's good LAB
+// lines: aux and selection muxes on a vertical row, 1 << setting and 1 << position in the
+// heterogeneous stages' line maps on a horizontal one. A setting or line beyond the muxes
+// is reported and not written.
+void write_io_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int address, unsigned setting,
+                          const unsigned* line_indices, unsigned faulty_entries, bool is_vio) {
+  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return;
+  const ASMDB_MUX* first_stage = group->get_mux(instance, 0);
+  if (!FABGEN3_CHECK(first_stage != nullptr && setting < first_stage->get_size() && setting < MAX_MAPPED_SETTINGS,
+                     "mux_index < mux->get_size()"))
+    return;
+  group->set_mux_bit_value(address, setting, instance, 0);
+  unsigned good[NUM_LEIM_INTERNAL_NODES];
+  for (unsigned j = 0; j < NUM_LEIM_INTERNAL_NODES; ++j)
+    good[j] = (faulty_entries & (1u << j)) != 0 ? FABGEN3_NO_LAB_LINE : line_indices[j];
+  if (is_vio) {
+    fabgen3_record_lab_lines(group, good, setting);
+    return;
+  }
+  auto* stage_0 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 0));
+  auto* stage_1 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 1));
+  if (!FABGEN3_CHECK(stage_0 != nullptr && stage_1 != nullptr, "heterogeneous_mux != NULL")) return;
+  ASMDB_SIMPLE_MUX* map_0 = stage_0->get_mapping_mux();
+  ASMDB_SIMPLE_MUX* map_1 = stage_1->get_mapping_mux();
+  for (unsigned j = 0; j < NUM_LEIM_INTERNAL_NODES; ++j) {
+    const unsigned line = good[j];
+    if (line == FABGEN3_NO_LAB_LINE) continue;
+    if (!FABGEN3_CHECK(line < map_0->get_size() && line < map_1->get_size(), "line_index < mapping_mux->get_size()"))
+      continue;
+    map_0->set_bit_value(line, static_cast<int>(1u << setting));
+    map_1->set_bit_value(line, static_cast<int>(1u << j));
+  }
+}
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                   ASMDB_DIE* die, const std::string& node, unsigned* line_indices,
+                                                   unsigned second_stage_setting, unsigned instance,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid,
+                                                   FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, std::string key,
+                                                   unsigned faulty_entries) {
+  int row = -1;
+  ASMDB_ARCH_GROUP_STD* groups[2] = {nullptr, nullptr};
+  if (block_type != static_cast<BLOCK_TYPE>(0)) {
+    const int num_rows = static_cast<int>(sizeof IO_LEIM_ROWS / sizeof IO_LEIM_ROWS[0]);
+    for (row = 0; row < num_rows && !contains(node, IO_LEIM_ROWS[row].text); ++row) {
+    }
+    if (row == num_rows) {
+      row = -1;
+      CERR << node << std::endl;
+      FABGEN3_REPORT("Error in RBA file");
+    } else if (IO_LEIM_ROWS[row].type != 0) {
+      const IO_LEIM_ROW& r = IO_LEIM_ROWS[row];
+      groups[0] = fabgen_find_arch_group_std(die, group_type(r.type), r.index, block_type);
+      if (groups[0] != nullptr && r.second_type != 0)
+        groups[1] = fabgen_find_arch_group_std(die, group_type(r.second_type), -1, block_type);
+      if (is_vio) key = r.vio_key;
+    }
+  }
+  const int address = parser->get_cram_bit_address();
+  FABGEN_MUX_INDEX_CACHE* cache = nullptr;
+  unsigned setting = 0;
+  if (line_indices != nullptr) {
+    // The cache exists afterwards even when no group takes the line.
+    if (index_cache_map != nullptr) cache = fabgen3_lookup_io_index_cache(key, *index_cache_map);
+    for (ASMDB_ARCH_GROUP_STD* group : groups) {
+      if (group == nullptr || cache == nullptr) break;
+      setting = cache->get_mux_index(line_indices);
+      write_io_first_stage(group, instance, address, setting, line_indices, faulty_entries, is_vio);
+    }
+  } else {
+    for (ASMDB_ARCH_GROUP_STD* group : groups) {
+      if (group == nullptr) break;
+      fabgen3_set_std_bit(group, address, second_stage_setting, instance, 1);
+    }
+  }
+  if (row != CLKIN_ROW) return;
+  FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik =
+      m_unified_builder != nullptr ? m_unified_builder->cast_to_sorvik_unified_builder() : nullptr;
+  if (sorvik == nullptr || sorvik->m_dqs_logic_builder == nullptr) return;
+  sorvik->m_dqs_logic_builder->handle_dqs_logic_interface_post_amble_clk_leim(
+      parser, die, line_indices, second_stage_setting, io_gid, line_indices != nullptr ? cache : nullptr,
+      line_indices != nullptr ? setting : 0, is_vio);
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_clk_mux_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                                       ASMDB_DIE* die, const std::string& source,
+                                                                       const std::string& destination,
+                                                                       unsigned clock_number, unsigned instance,
+                                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  unsigned setting = 0;
+  if (contains(source, "CLKMXIN")) {
+    setting = 0;
+  } else if (contains(source, "CLK")) {
+    setting = clock_number + 1;
+  } else {
+    FABGEN3_REPORT("unsupported IO CLK MUX source node");
+    return;
+  }
+  int type = 0;
+  if (contains(destination, "CLKIN")) {
+    type = 259;
+  } else if (contains(destination, "CLKOUT")) {
+    type = 260;
+  } else {
+    FABGEN3_REPORT("unsupported IO CLK MUX type");
+    return;
+  }
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(type), -1, block_type);
+  if (group == nullptr) return;
+  fabgen3_set_std_bit(group, parser->get_cram_bit_address(), setting, instance, 0);
+}

@@ -84,6 +84,28 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
   // "$CFF" reader (chain protocol): the on-chip termination lines ("O_CFFOCT").
   bool read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
 
+  // ---- IO cell lines
+
+  // One interconnect line of the IO `instance` of `block_type` (0: none, nothing written),
+  // by the signal in `node`. A first-stage line (`line_indices`: three LAB lines, -1 where
+  // none) takes its first-stage setting from the cache of `key` (on a vertical row the
+  // signal's group name: the row's cells share one numbering) and records its LAB lines; a
+  // second-stage line (null) is `second_stage_setting` of the second stage. Bit n of
+  // `faulty_entries` marks LAB line n as one the reader reported: it keys the cache and
+  // nothing records it. An input-register clock line also goes to the DQS logic's post-amble
+  // clock.
+  void handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                          const std::string& node, unsigned* line_indices, unsigned second_stage_setting,
+                          unsigned instance, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid,
+                          FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, std::string key, unsigned faulty_entries = 0);
+  // One clock-mux line into the input- (259, "CLKIN") or output-register (260, "CLKOUT")
+  // clock mux of the IO: setting 0 for a "CLKMXIN" source, `clock_number` + 1 for another
+  // clock.
+  void handle_clk_mux_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                              const std::string& source, const std::string& destination,
+                                              unsigned clock_number, unsigned instance,
+                                              ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
   // ---- PLL interconnect (fabgen3_bromix_pll.cpp; reports under the PLL builder's path)
 
   // Records that the interconnect lines of PLL `pll_index` come from a vertical (`is_vio`
