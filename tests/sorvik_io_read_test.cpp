@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bromix_io_rig.h"
@@ -348,6 +350,250 @@ TEST_F(SorvikIoReadTest, StrictIoClockMuxSettingsAndGroups) {
       EXPECT_EQ(count_reports_of(c.report), 1);
     }
   }
+}
+
+// ================================================================ "$CFF" IO lines
+
+// Every entry of the die's groups that is not -1: (block type, type, index, instance, slot,
+// position).
+using ENTRY = std::tuple<int, int, int, unsigned, unsigned, unsigned>;
+std::map<ENTRY, int> entries(const ASMDB_DIE& die) {
+  std::map<ENTRY, int> out;
+  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) != -1)
+          out[ENTRY(group->get_block_type(), group->get_type(), group->get_index(), i, 0, 0)] = dumb->get_bit_value(i);
+    } else if (ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std()) {
+      for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
+        for (unsigned slot = 0; slot < std_group->get_num_mux_slots(); ++slot) {
+          const std::vector<int> values = mux_values(std_group->get_mux(i, slot));
+          for (unsigned p = 0; p < values.size(); ++p)
+            if (values[p] != -1)
+              out[ENTRY(group->get_block_type(), group->get_type(), group->get_index(), i, slot, p)] = values[p];
+        }
+    }
+  }
+  return out;
+}
+// The entries that differ from `before`.
+std::map<ENTRY, int> changed(const ASMDB_DIE& die, const std::map<ENTRY, int>& before) {
+  std::map<ENTRY, int> out;
+  for (const auto& e : entries(die)) {
+    const auto it = before.find(e.first);
+    if (it == before.end() || it->second != e.second) out.insert(e);
+  }
+  return out;
+}
+
+// Four HIO cells at one place ("IO_L1" + port + "X"; A0 with a true differential input
+// buffer, B0 with an output one), a VIO cell, their configuration and buffer groups, and a
+// parser on a "$CFF" line at bit address 555.
+struct CFF_RIG {
+  SORVIK_BARE bare;
+  std::unique_ptr<FABGEN3_SORVIK_IO_BUILDER> io;
+  DIE_PTR die{MEM_NEW("TEST", "tests/sorvik_io_read_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)};
+  std::unique_ptr<FABGEN_RBA_FILE> file;
+  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
+  std::map<ENTRY, int> before;
+
+  explicit CFF_RIG(const char* prefix = "IOH_CFFCFG") {
+    bare.pad({10, "IO_L1A0X", {8, 3, 114}, {}, {}});
+    bare.pad({11, "IO_L1B0X", {8, 3, 115}, {}, {}});
+    bare.pad({12, "IO_L1A1X", {8, 3}, {}, {}});
+    bare.pad({13, "IO_L1B1X", {8, 3}, {}, {}});
+    bare.pad({20, "IO_T1A0Y", {8, 1}, {}, {}});
+    bare.pad({21, "IO_T1B1Y", {8, 1}, {}, {}});
+    io = bare.make();
+    for (int b : {4, 5}) {
+      const unsigned n = b == 4 ? 4 : 2;
+      io->build_io_cell_cfg_archgroups(die.get(), n, block(b));
+      io->build_io_buffer_cff_archgroups(die.get(), n, block(b));
+    }
+    file = rba_text("$CFF\n" + cram(prefix, 555, ""));
+    parser = parser_at_first_line(*file, &bare.basic, &bare.die_info, true);
+    before = entries(*die);
+  }
+  std::map<ENTRY, int> dcd(const std::string& bit, const std::string& io_name, unsigned port_index, bool v = false) {
+    io->handle_dcdcfg_for_io(v, parser.get(), die.get(), bit, io_name, port_index);
+    return changed(*die, before);
+  }
+  std::map<ENTRY, int> cfg(const std::string& func, const std::string& io_name, unsigned port_index,
+                           const std::string& port) {
+    io->handle_cffcfg_for_io(false, parser.get(), die.get(), func, io_name, port_index, port);
+    return changed(*die, before);
+  }
+  std::map<ENTRY, int> lvd(const std::string& bit, const std::string& io_name) {
+    io->handle_cfflvd_for_io(false, parser.get(), die.get(), bit, io_name, 7);
+    return changed(*die, before);
+  }
+};
+
+using WRITES = std::map<ENTRY, int>;
+ENTRY dumb_at(int t, int index, unsigned instance, int b = 4) { return ENTRY(b, t, index, instance, 0, 0); }
+ENTRY std_at(int t, int index, unsigned instance, unsigned setting) { return ENTRY(4, t, index, instance, 0, setting); }
+
+TEST_F(SorvikIoReadTest, DcdBitsGoToTheirCellGroups) {
+  struct CASE {
+    std::string bit;
+    WRITES writes;  // on HIO cell 1 (port index 1: "B0")
+    std::string report;
+  };
+  const CASE cases[] = {
+      {"IO0", {{dumb_at(265, -1, 1), 555}}, ""},
+      {"IO2", {{dumb_at(266, -1, 1), 555}, {dumb_at(280, -1, 1), 555}}, ""},
+      {"IO7", {{std_at(271, -1, 1, 1), 555}}, ""},
+      {"IO10", {{std_at(502, -1, 1, 0), 555}}, ""},
+      {"IO11", {}, ""},
+      {"IO12", {{dumb_at(305, 0, 1), 555}}, ""},
+      {"IO14", {{std_at(501, -1, 1, 1), 555}}, ""},
+      {"IO19", {{std_at(308, -1, 1, 1), 555}}, ""},
+      {"IO29", {{std_at(313, 0, 1, 1), 555}}, ""},
+      {"IO33", {{std_at(313, 0, 1, 5), 555}}, ""},
+      {"IO38", {{dumb_at(305, 1, 1), 555}}, ""},
+      {"IO43", {{std_at(313, 1, 1, 2), 555}}, ""},
+      {"IO45", {{std_at(235, 1, 1, 2), 555}, {std_at(435, 1, 1, 2), 555}}, ""},
+      {"IO50", {{std_at(235, 0, 1, 0), 555}, {std_at(435, 0, 1, 0), 555}}, ""},
+      {"IO53", {{std_at(299, -1, 1, 0), 555}}, ""},
+      {"IO54", {{std_at(300, -1, 1, 2), 555}}, ""},
+      {"IO57", {{dumb_at(278, -1, 1), 555}}, ""},
+      {"IO60", {{std_at(263, -1, 1, 3), 555}}, ""},
+      {"IO63", {{std_at(264, -1, 1, 2), 555}}, ""},
+      {"IO65", {{std_at(264, -1, 1, 0), 555}}, ""},
+      {"IO66", {}, "Error in RBA file"},
+      {"IOUNUSED1", {{dumb_at(273, -1, 1), 555}}, ""},  // "IO" first
+      {"UNUSED1", {}, ""},
+      {"XYZ1", {}, "Invalid Confivguration for Strict IO"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.bit);
+    CFF_RIG rig;
+    EXPECT_EQ(rig.dcd(c.bit, "IO_L1X", 1), c.writes);
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), c.report.empty() ? 0u : 1u);
+    if (!c.report.empty()) {
+      EXPECT_EQ(count_reports_of(c.report), 1);
+    }
+  }
+  // An IO that does not resolve writes nothing (its lookup reports it).
+  CFF_RIG rig;
+  EXPECT_EQ(rig.dcd("IO0", "IO_L9X", 0), WRITES{});
+  EXPECT_EQ(count_reports_of("iter != m_padname_gid_map.end()"), 1);
+  EXPECT_EQ(rig.dcd("IO0", "", 0), WRITES{});
+}
+
+TEST_F(SorvikIoReadTest, BufferConfigurationBitsByFunctionName) {
+  struct CASE {
+    std::string func, port;
+    WRITES writes;
+    std::string report;
+  };
+  const CASE cases[] = {
+      {"RPULLUP", "B1", {{dumb_at(302, -1, 3), 555}}, ""},
+      {"RAMBH", "A1", {{dumb_at(301, -1, 2), 555}}, ""},
+      {"ROPDRAIN", "A0", {{std_at(502, -1, 0, 1), 555}}, ""},
+      {"RINBUF1", "A0", {{std_at(250, -1, 0, 1), 555}}, ""},
+      {"RPCDN2", "A0", {{std_at(243, -1, 0, 2), 555}}, ""},
+      {"RPCDP3", "A0", {{std_at(244, -1, 0, 3), 555}}, ""},
+      {"RPCI", "A0", {{dumb_at(242, -1, 0), 555}}, ""},
+      {"RPDLY2", "A0", {}, ""},
+      {"RPCDSR1", "A0", {{dumb_at(229, -1, 0), 555}}, ""},
+      {"RPCDSR0", "A0", {}, ""},
+      {"ROCTSEL", "A0", {{dumb_at(152, -1, 0), 555}}, ""},
+      {"RPLLCLKOUT_A", "NA", {}, ""},  // "NA": no IO, even for a fixed port
+      {"REXTRA7", "A0", {}, ""},
+      {"RPULLUPX", "A0", {}, "RBA error"},  // an equality test takes no longer name
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.func + " " + c.port);
+    CFF_RIG rig;
+    EXPECT_EQ(rig.cfg(c.func, "IO_L1X", 9, c.port), c.writes);
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), c.report.empty() ? 0u : 1u);
+    if (!c.report.empty()) {
+      EXPECT_EQ(count_reports_of(c.report), 1);
+    }
+  }
+  // The PLL clock-output names fix their port (the group is the vertical rows').
+  {
+    CFF_RIG rig;
+    EXPECT_EQ(rig.cfg("RPLLCLKOUT0_B", "IO_T1Y", 0, "A0"), (WRITES{{dumb_at(151, -1, 1, 5), 555}}));
+    EXPECT_EQ(rig.cfg("RPLLCLKOUT_A", "IO_T1Y", 3, "XX"),
+              (WRITES{{dumb_at(151, -1, 0, 5), 555}, {dumb_at(151, -1, 1, 5), 555}}));
+    EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+  }
+  // A vertical line is reported and still set.
+  CFF_RIG rig("IOV_CFFCFG");
+  EXPECT_EQ(rig.cfg("RPULLUP", "IO_L1X", 0, "A0"), (WRITES{{dumb_at(302, -1, 0), 555}}));
+  EXPECT_EQ(count_reports_of("!gen_strcmp (rba_line_parser->get_cff_name().c_str(), \"IOH_CFFCFG\")"), 1);
+}
+
+TEST_F(SorvikIoReadTest, LvdsBitsGoToBothIosOfTheirPorts) {
+  const std::string IN_CHECK =
+      "(dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER)) && "
+      "(dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER))";
+  const std::string OUT_CHECK =
+      "(dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER)) && "
+      "(dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER))";
+  struct CASE {
+    std::string bit;
+    WRITES writes;  // A ports: cells 0 and 2; B ports: cells 1 and 3
+    std::string report;
+    int reports;
+  };
+  const CASE cases[] = {
+      {"RLVDSIE_A", {{std_at(250, -1, 0, 3), 555}, {std_at(250, -1, 2, 3), 555}}, IN_CHECK, 1},  // A1 lacks it
+      {"RLVDSIE_B", {{std_at(250, -1, 1, 3), 555}, {std_at(250, -1, 3, 3), 555}}, IN_CHECK, 2},
+      {"RLVDSA_B0", {{dumb_at(232, -1, 1), 555}, {dumb_at(232, -1, 3), 555}}, OUT_CHECK, 1},
+      {"RLVDSA_B1", {{std_at(231, -1, 1, 0), 555}, {std_at(231, -1, 3, 0), 555}}, "", 0},
+      {"RLVDSA_B2", {{std_at(231, -1, 1, 1), 555}, {std_at(231, -1, 3, 1), 555}}, "", 0},
+      {"RLVDSA_B3", {}, "", 0},
+      {"RLVDSB_B2", {{std_at(230, -1, 1, 2), 555}, {std_at(230, -1, 3, 2), 555}}, "", 0},
+      {"RLVDSB_B3", {}, "", 0},
+      {"RLVDSB_B4", {}, "mux_bit < mux->get_size()", 2},  // past the 3 settings
+      {"XRLBACKX", {}, "", 0},
+      {"RLDINOPT_B", {{dumb_at(147, -1, 1), 555}, {dumb_at(147, -1, 3), 555}}, "", 0},
+      {"RLVDSOE_A", {{dumb_at(249, -1, 0), 555}, {dumb_at(249, -1, 2), 555}}, "", 0},
+      {"RLVDSRDEN_A", {{dumb_at(233, -1, 0), 555}, {dumb_at(233, -1, 2), 555}}, "", 0},
+      {"RLVDSRDEN_B", {}, "Unexpected Bit", 1},
+      {"RRDSEL1", {{std_at(1064, -1, 0, 1), 555}, {std_at(1064, -1, 2, 1), 555}}, "", 0},
+      {"RLVDSOE_AX", {}, "Unexpected Bit", 1},
+      {"RTXDAT3", {}, "", 0},  // no transmitter at (0, 0, 126)
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.bit);
+    CFF_RIG rig;
+    EXPECT_EQ(rig.lvd(c.bit, "IO_L1X"), c.writes);
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), static_cast<size_t>(c.reports));
+    if (!c.report.empty()) {
+      EXPECT_EQ(count_reports_of(c.report), c.reports);
+    }
+  }
+}
+
+TEST_F(SorvikIoReadTest, CffReaderTakesItsRunsOnceInOrder) {
+  CFF_RIG rig;
+  const std::string lines = cram("IRH_DCD_CFG", 101, "IO0 IO_L1X 0") + cram("IRV_DCD_CFG", 102, "IO0 IO_T1Y 0") +
+                            cram("IRH_DCD_CFG", 103, "IO3 IO_L1X 0") + cram("IOV_CFFCFG", 104, "RPULLUP IO_L1X 1 B0") +
+                            cram("IOH_CFFLVD", 105, "RLVDSOE_A IO_L1X 0 EXTRA") +
+                            cram("IOV_CFFLVD", 106, "RLDINOPT_B IO_L1X 0 EXTRA") +
+                            cram("IRH_DCD_CFG", 107, "IO4 IO_L1X 0");
+  auto file = rba_text("$CFF\n" + lines);
+  auto parser = parser_at_first_line(*file, &rig.bare.basic, &rig.bare.die_info, true);
+  EXPECT_TRUE(rig.io->read_rba_cff_io(*file, parser.get(), rig.die.get()));
+  // The DCD line after the LVDS lines is left to the readers after this one.
+  EXPECT_EQ(parser->get_cff_name(), "IRH_DCD_CFG");
+  EXPECT_EQ(parser->get_bit_address(), 107);
+  const WRITES expected = {
+      {dumb_at(265, -1, 0), 101}, {dumb_at(265, -1, 0, 5), 102}, {dumb_at(267, -1, 0), 103}, {dumb_at(302, -1, 1), 104},
+      {dumb_at(249, -1, 0), 105}, {dumb_at(249, -1, 2), 105},    {dumb_at(147, -1, 1), 106}, {dumb_at(147, -1, 3), 106},
+  };
+  EXPECT_EQ(changed(*rig.die, rig.before), expected);
+  EXPECT_EQ(count_reports_of("!gen_strcmp (rba_line_parser->get_cff_name().c_str(), \"IOH_CFFCFG\")"), 1);
+
+  // A section that ends on an IO line: false.
+  auto end_file = rba_text("$CFF\n" + cram("IOH_CFFLVD", 5, "RLBACK IO_L1X 0 EXTRA"));
+  auto end_parser = parser_at_first_line(*end_file, &rig.bare.basic, &rig.bare.die_info, true);
+  EXPECT_FALSE(rig.io->read_rba_cff_io(*end_file, end_parser.get(), rig.die.get()));
 }
 
 // ================================================================ PLL interconnect kinds

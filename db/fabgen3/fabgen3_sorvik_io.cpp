@@ -692,9 +692,37 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_J
 
 bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kCffRuns,
-                                  sizeof kCffRuns / sizeof kCffRuns[0]);
+  bool more = true;
+  FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik =
+      m_unified_builder != nullptr ? m_unified_builder->cast_to_sorvik_unified_builder() : nullptr;
+  std::string bit_name;
+  std::string io_name;
+  std::string port;
+  unsigned port_index = 0;
+  while (more && (parser->get_cff_name() == "IRH_DCD_CFG" || parser->get_cff_name() == "IRV_DCD_CFG")) {
+    const bool is_vertical = parser->get_cff_name() != "IRH_DCD_CFG";
+    file >> bit_name >> io_name >> port_index;
+    handle_dcdcfg_for_io(is_vertical, parser, die, bit_name, io_name, port_index);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  if (more && sorvik != nullptr && sorvik->m_dqs_logic_builder != nullptr)
+    more = sorvik->m_dqs_logic_builder->read_rba_cff_dqs_logic(file, parser, die);
+  while (more && (parser->get_cff_name() == "IOH_CFFCFG" || parser->get_cff_name() == "IOV_CFFCFG")) {
+    const bool is_vertical = parser->get_cff_name() != "IOH_CFFCFG";
+    file >> bit_name >> io_name >> port_index >> port;
+    handle_cffcfg_for_io(is_vertical, parser, die, bit_name, io_name, port_index, port);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  while (more && (parser->get_cff_name() == "IOH_CFFLVD" || parser->get_cff_name() == "IOV_CFFLVD")) {
+    const bool is_vertical = parser->get_cff_name() != "IOH_CFFLVD";
+    // The fourth token is not the handler's.
+    file >> bit_name >> io_name >> port_index >> port;
+    handle_cfflvd_for_io(is_vertical, parser, die, bit_name, io_name, port_index);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  if (more && sorvik != nullptr && sorvik->m_dll_builder != nullptr)
+    more = sorvik->m_dll_builder->read_rba_cff_dll(file, parser, die);
+  return more;
 }
 
 bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
@@ -853,4 +881,413 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_clk_mux_for_strict_io_locations(FABGEN_JE
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(type), -1, block_type);
   if (group == nullptr) return;
   fabgen3_set_std_bit(group, parser->get_cram_bit_address(), setting, instance, 0);
+}
+
+// ================================================================ "$CFF" IO lines
+
+namespace {
+
+const BLOCK_TYPE NO_BLOCK = block_type(0);
+const BLOCK_TYPE SERDES_DPA_BLOCK = block_type(61);
+const DEV_ELEMENT_ENUM SERDES_RX_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(66);
+const DEV_ELEMENT_ENUM SERDES_TX_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(67);
+const int SERDES_RX_Z = 125;
+const int SERDES_TX_Z = 126;
+
+// The IO name's first part (all but the last character) and its last character; false for an
+// empty name, which names no IO.
+bool split_io_name(const std::string& io_name, std::string& first_part, std::string& second_part) {
+  if (io_name.empty()) return false;
+  first_part.assign(io_name, 0, io_name.size() - 1);
+  second_part.assign(io_name, io_name.size() - 1, 1);
+  return true;
+}
+
+// One bit of an IO's group. No IO (block type 0 or index -1) or no such group under the IO's
+// block type: nothing.
+void write_io_dumb(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block, int32_t io_index, int address) {
+  if (block == NO_BLOCK || io_index < 0) return;
+  ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(type), index, block);
+  if (group != nullptr) fabgen3_set_dumb_bit(group, address, static_cast<unsigned>(io_index));
+}
+void write_io_std(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block, int32_t io_index, unsigned setting,
+                  int address) {
+  if (block == NO_BLOCK || io_index < 0) return;
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(type), index, block);
+  if (group != nullptr) fabgen3_set_std_bit(group, address, setting, static_cast<unsigned>(io_index), 0);
+}
+
+// The instance of element `e` at the place the address map gives the line's block, at
+// sub-location `z`; -1 when there is none. A block the map lacks is looked up at (0, 0).
+int instance_at_block(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
+                      const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                      DEV_ELEMENT_ENUM e, int z) {
+  uint32_t x = 0;
+  uint32_t y = 0;
+  std::string tag;
+  if (addr_map != nullptr)
+    addr_map->get(static_cast<uint32_t>(parser->get_x()), static_cast<uint32_t>(parser->get_y()), &tag, &x, &y);
+  DEV_LOCATION loc;
+  loc[DEV_LOCATION_X] = static_cast<int>(x);
+  loc[DEV_LOCATION_Y] = static_cast<int>(y);
+  loc[DEV_LOCATION_Z] = z;
+  const DEV_ELEMENT_DESC* elem = basic_info != nullptr ? basic_info->get_element_by_enum(e) : nullptr;
+  if (elem == nullptr || die_info == nullptr) return -1;
+  const unsigned gid = die_info->get_gid_at_location(loc, elem);
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
+  return die_info->get_instance_index_of_gid(gid);
+}
+
+// A DCD configuration bit: a DUMB bit of `type` (and of `second_type`), or a setting of the
+// STD `type` (and of `second_type`, same index). Type 0: nothing.
+struct DCD_ROW {
+  int bit;
+  bool is_std;
+  int type;
+  int second_type;
+  int index;
+  unsigned setting;
+};
+// One row per bit number, in order.
+// clang-format off
+constexpr DCD_ROW DCD_ROWS[] = {
+  // bit std    type second index setting
+  {0,  false, 265, 0,   -1, 0},  // IO_OE_INVERT
+  {1,  false, 273, 0,   -1, 0},  // IO_OEREG_CLK_INVERT
+  {2,  false, 266, 280, -1, 0},  // IO_OEREG_CE_INVERT, IO_OUTREG_CE_INVERT
+  {3,  false, 267, 0,   -1, 0},  // IO_CLR_INVERT
+  {4,  false, 268, 0,   -1, 0},  // IO_SCLR_INVERT
+  {5,  false, 272, 0,   -1, 0},  // IO_SET_CE_TO_OEREG_TIE_OFF
+  {6,  true,  271, 0,   -1, 0},  // IO_USE_SCLR_OEREG
+  {7,  true,  271, 0,   -1, 1},
+  {8,  false, 269, 0,   -1, 0},  // IO_USE_CLR_OEREG
+  {9,  false, 270, 0,   -1, 0},  // IO_OEREG_POWERS_UP_HIGH
+  {10, true,  502, 0,   -1, 0},  // IO_PIN_MODE
+  {11, false, 0,   0,   -1, 0},
+  {12, false, 305, 0,   0,  0},  // IO_DATA_INVERT
+  {13, false, 276, 0,   -1, 0},  // IO_OUTREG_CLK_INVERT
+  {14, true,  501, 0,   -1, 1},  // IO_USE_SCLR_OUTREG
+  {15, false, 505, 0,   -1, 0},  // IO_SET_CE_TO_OUTREG_TIE_OFF
+  {16, false, 307, 0,   -1, 0},  // IO_USE_CLR_OUTREG
+  {17, true,  501, 0,   -1, 0},  // IO_USE_SCLR_OUTREG
+  {18, false, 315, 0,   -1, 0},  // IO_OUTREG_POWERS_UP_HIGH
+  {19, true,  308, 0,   -1, 1},  // IO_REG_FEEDS_PIN_OUT
+  {20, true,  308, 0,   -1, 0},
+  {21, false, 277, 0,   -1, 0},  // IO_INREG_CE_INVERT
+  {22, false, 306, 0,   -1, 0},  // IO_USE_CLR_INREG
+  {23, false, 279, 0,   -1, 0},  // IO_INREG_CLK_INVERT
+  {24, false, 314, 0,   -1, 0},  // IO_INREG_POWERS_UP_HIGH
+  {25, true,  316, 0,   -1, 0},  // IO_USE_SCLR_INREG
+  {26, true,  316, 0,   -1, 1},
+  {27, false, 282, 0,   -1, 0},  // MIO_SELECT_NDQS_CLK_INPUT
+  {28, false, 281, 0,   -1, 0},  // MIO_SELECT_DQS_INPUT
+  {29, true,  313, 0,   0,  1},  // MIO_SET_IO_DATAIN_DELAY 0
+  {30, true,  313, 0,   0,  0},
+  {31, true,  313, 0,   1,  1},  // MIO_SET_IO_DATAIN_DELAY 1
+  {32, true,  313, 0,   1,  0},
+  {33, true,  313, 0,   0,  5},
+  {34, true,  313, 0,   0,  4},
+  {35, true,  313, 0,   0,  3},
+  {36, true,  313, 0,   0,  2},
+  {37, false, 262, 0,   -1, 0},  // MIO_DDIO_SELECT_REG
+  {38, false, 305, 0,   1,  0},  // IO_DATA_INVERT 1
+  {39, true,  263, 0,   -1, 0},  // MIO_OE_DELAY_SELECT
+  {40, true,  313, 0,   1,  5},
+  {41, true,  313, 0,   1,  4},
+  {42, true,  313, 0,   1,  3},
+  {43, true,  313, 0,   1,  2},
+  {44, false, 261, 0,   -1, 0},  // MIO_CLR_SELECT_DDIO_OE
+  {45, true,  235, 435, 1,  2},  // MIO_SELECT_INPUT_REGISTER_MODE, MIO_DQS_BUS_TO_CORE_SELECT 1
+  {46, true,  235, 435, 1,  1},
+  {47, true,  235, 435, 1,  0},
+  {48, true,  235, 435, 0,  2},  // the same, index 0
+  {49, true,  235, 435, 0,  1},
+  {50, true,  235, 435, 0,  0},
+  {51, true,  299, 0,   -1, 2},  // MIO_DQS_LOCAL_CLOCK_DELAY_CHAIN
+  {52, true,  299, 0,   -1, 1},
+  {53, true,  299, 0,   -1, 0},
+  {54, true,  300, 0,   -1, 2},  // MIO_NDQS_LOCAL_CLOCK_DELAY_CHAIN
+  {55, true,  300, 0,   -1, 1},
+  {56, true,  300, 0,   -1, 0},
+  {57, false, 278, 0,   -1, 0},  // MIO_SYNCREG_CLK_INVERT, then the DQS post-amble clock invert
+  {58, false, 443, 0,   -1, 0},  // MIO_NDQS_BUS_DRIVES_CLOCK
+  {59, false, 444, 0,   -1, 0},  // MIO_DQS_BUS_DRIVES_CLOCK
+  {60, true,  263, 0,   -1, 3},  // MIO_OE_DELAY_SELECT
+  {61, true,  263, 0,   -1, 2},
+  {62, true,  263, 0,   -1, 1},
+  {63, true,  264, 0,   -1, 2},  // MIO_TCO_DELAY_SELECT
+  {64, true,  264, 0,   -1, 1},
+  {65, true,  264, 0,   -1, 0},
+};
+// clang-format on
+constexpr unsigned NUM_DCD_BITS = sizeof DCD_ROWS / sizeof DCD_ROWS[0];
+constexpr bool dcd_rows_in_order() {
+  for (unsigned i = 0; i < NUM_DCD_BITS; ++i)
+    if (DCD_ROWS[i].bit != static_cast<int>(i)) return false;
+  return true;
+}
+static_assert(NUM_DCD_BITS == 66 && dcd_rows_in_order(), "one DCD row per bit number, in order");
+const int DQS_POST_AMBLE_INVERT_BIT = 57;
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_dcdcfg_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                     ASMDB_DIE* die, const std::string& bit_name,
+                                                     const std::string& io_name, unsigned port_index) {
+  const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
+  BLOCK_TYPE block = NO_BLOCK;
+  unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
+  int32_t io_index = -1;
+  std::string first_part;
+  std::string second_part;
+  if (split_io_name(io_name, first_part, second_part))
+    io_index = calculate_io_gid_and_index(block, gid, port_index, first_part, second_part, "");
+  else
+    FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+
+  // A horizontal line's block may hold a SERDES receiver and transmitter with bits of their own.
+  if (!is_vertical) {
+    const int rx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_RX_ELEMENT, SERDES_RX_Z);
+    if (rx >= 0) {
+      handle_dcd_cfg_rio_for_rx_locations(parser, die, bit, static_cast<unsigned>(rx), port_index);
+      handle_dcd_cfg_rio_for_rx_outputs(parser, die, static_cast<int>(bit), rx, static_cast<int>(port_index));
+    }
+    const int tx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_TX_ELEMENT, SERDES_TX_Z);
+    if (tx >= 0) handle_dcd_cfg_rio_for_tx_locations(parser, die, bit, static_cast<unsigned>(tx), port_index);
+  }
+
+  if (!contains(bit_name, "IO")) {
+    if (!contains(bit_name, "UNUSED")) FABGEN3_REPORT("Invalid Confivguration for Strict IO");
+    return;
+  }
+  if (bit >= NUM_DCD_BITS) {
+    FABGEN3_REPORT("Error in RBA file");
+    return;
+  }
+  const DCD_ROW& row = DCD_ROWS[bit];
+  if (row.type == 0) return;
+  const int address = parser->get_bit_address();
+  for (int type : {row.type, row.second_type}) {
+    if (type == 0) break;
+    if (row.is_std)
+      write_io_std(die, type, row.index, block, io_index, row.setting, address);
+    else
+      write_io_dumb(die, type, row.index, block, io_index, address);
+  }
+  if (row.bit != DQS_POST_AMBLE_INVERT_BIT) return;
+  FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik =
+      m_unified_builder != nullptr ? m_unified_builder->cast_to_sorvik_unified_builder() : nullptr;
+  if (sorvik != nullptr && sorvik->m_dqs_logic_builder != nullptr)
+    sorvik->m_dqs_logic_builder->handle_dqs_logic_post_amble_clk_invert(parser, die, gid, is_vertical);
+}
+
+namespace {
+
+enum CFFCFG_ACTION : unsigned char {
+  CFFCFG_DUMB,          // the bit of the IO
+  CFFCFG_STD_FIXED,     // `setting` of the IO's mux
+  CFFCFG_STD_NUMBERED,  // the name's number as the setting of the IO's mux
+  CFFCFG_SLEW_RATE,     // the bit of the IO when the name's number is 1
+  CFFCFG_IGNORED        // nothing
+};
+struct CFFCFG_ROW {
+  const char* name;
+  bool exact;  // equality, else containment
+  CFFCFG_ACTION action;
+  int type;
+  unsigned setting;
+};
+// In the order they are tested: the first row that holds decides.
+// clang-format off
+const CFFCFG_ROW CFFCFG_ROWS[] = {
+  {"RPULLUP",       true,  CFFCFG_DUMB,         302, 0},  // MIO_USE_PULL_UP
+  {"RAMBH",         true,  CFFCFG_DUMB,         301, 0},  // MIO_USE_BUS_HOLD
+  {"ROPDRAIN",      true,  CFFCFG_STD_FIXED,    502, 1},  // IO_PIN_MODE
+  {"RINBUF",        false, CFFCFG_STD_NUMBERED, 250, 0},  // ASMDB_AT_MIO_SELECT_IOST_DIRT
+  {"RPCDN",         false, CFFCFG_STD_NUMBERED, 243, 0},  // MIO_SET_PULLDOWN_STRENGTH
+  {"RPCDP",         false, CFFCFG_STD_NUMBERED, 244, 0},  // MIO_SET_PULLUP_STRENGTH
+  {"RPCI",          true,  CFFCFG_DUMB,         242, 0},  // MIO_USE_PCI_DIODE_CLAMP
+  {"RPDLY",         false, CFFCFG_IGNORED,      0,   0},
+  {"RNDLY",         false, CFFCFG_IGNORED,      0,   0},
+  {"RPCDSR",        false, CFFCFG_SLEW_RATE,    229, 0},  // MIO_SET_SLEW_RATE
+  {"ROCTSEL",       true,  CFFCFG_DUMB,         152, 0},  // MIO_TERMINATION_CONTROL_SELECT
+  {"RDEBUG",        true,  CFFCFG_IGNORED,      0,   0},
+  {"RPLLCLKOUT_A",  true,  CFFCFG_DUMB,         151, 0},  // MIO_SORVIK_CORE_PLL_SELECT
+  {"RPLLCLKOUT_B",  true,  CFFCFG_DUMB,         151, 0},
+  {"RPLLCLKOUT0_A", true,  CFFCFG_DUMB,         151, 0},
+  {"RPLLCLKOUT0_B", true,  CFFCFG_DUMB,         151, 0},
+  {"REXTRA",        false, CFFCFG_IGNORED,      0,   0},
+};
+// clang-format on
+
+// The PLL clock-output bits name their own port.
+struct FIXED_PORT {
+  const char* name;
+  const char* port;
+};
+const FIXED_PORT CFFCFG_FIXED_PORTS[] = {
+    {"RPLLCLKOUT_A", "A0"}, {"RPLLCLKOUT_B", "B0"}, {"RPLLCLKOUT0_A", "A1"}, {"RPLLCLKOUT0_B", "B1"}};
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_cffcfg_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                     ASMDB_DIE* die, const std::string& func_name,
+                                                     const std::string& io_name, unsigned port_index,
+                                                     const std::string& port) {
+  (void)is_vertical;
+  std::string io_port = port;
+  for (const FIXED_PORT& f : CFFCFG_FIXED_PORTS)
+    if (func_name == f.name) io_port = f.port;
+  BLOCK_TYPE block = NO_BLOCK;
+  unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
+  int32_t io_index = 0;
+  if (port != "NA") {
+    std::string first_part;
+    std::string second_part;
+    if (split_io_name(io_name, first_part, second_part))
+      io_index = calculate_io_gid_and_index(block, gid, port_index, first_part, second_part, io_port);
+    else
+      FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+  }
+  // Only the horizontal form is a known block; a vertical line is reported and read alike.
+  FABGEN3_CHECK(parser->get_cff_name() == "IOH_CFFCFG",
+                "!gen_strcmp (rba_line_parser->get_cff_name().c_str(), \"IOH_CFFCFG\")");
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return;
+
+  const CFFCFG_ROW* row = nullptr;
+  for (const CFFCFG_ROW& r : CFFCFG_ROWS) {
+    if (r.exact ? func_name == r.name : contains(func_name, r.name)) {
+      row = &r;
+      break;
+    }
+  }
+  if (row == nullptr) {
+    FABGEN3_REPORT("RBA error");
+    return;
+  }
+  const int address = parser->get_bit_address();
+  const unsigned number = static_cast<unsigned>(fabgen_get_index_from_string(func_name));
+  switch (row->action) {
+    case CFFCFG_DUMB:
+      write_io_dumb(die, row->type, -1, block, io_index, address);
+      break;
+    case CFFCFG_STD_FIXED:
+      write_io_std(die, row->type, -1, block, io_index, row->setting, address);
+      break;
+    case CFFCFG_STD_NUMBERED:
+      write_io_std(die, row->type, -1, block, io_index, number, address);
+      break;
+    case CFFCFG_SLEW_RATE:
+      if (number == 1) write_io_dumb(die, row->type, -1, block, io_index, address);
+      break;
+    case CFFCFG_IGNORED:
+      break;
+  }
+}
+
+namespace {
+
+enum LVDS_PORTS : unsigned char { PORTS_NONE, PORTS_A, PORTS_B, PORTS_TRANSMITTER };
+enum LVDS_CHECK : unsigned char { CHECK_NONE, CHECK_IN_BUFFER, CHECK_OUT_BUFFER };
+enum LVDS_VALUE : unsigned char {
+  VALUE_DUMB,           // the IO's bit
+  VALUE_FIXED,          // `setting`
+  VALUE_NUMBER_LESS_1,  // n - 1; n = 3 nothing
+  VALUE_NUMBER,         // n; for `skip_3`, n = 3 nothing
+};
+struct LVDS_ROW {
+  const char* name;
+  bool exact;
+  LVDS_PORTS ports;
+  LVDS_CHECK check;
+  int type;  // 0: no group
+  LVDS_VALUE value;
+  unsigned setting;
+  bool skip_3;
+};
+// In the order they are tested: the first row that holds decides.
+// clang-format off
+const LVDS_ROW LVDS_ROWS[] = {
+  {"RLVDSIE_A",   true,  PORTS_A,           CHECK_IN_BUFFER,  250,  VALUE_FIXED,         3, false},
+  {"RLVDSIE_B",   true,  PORTS_B,           CHECK_IN_BUFFER,  250,  VALUE_FIXED,         3, false},
+  {"RTXDAT",      false, PORTS_TRANSMITTER, CHECK_NONE,       2011, VALUE_DUMB,          0, false},
+  {"RLVDSA_B0",   false, PORTS_B,           CHECK_OUT_BUFFER, 232,  VALUE_DUMB,          0, false},
+  {"RLVDSA_B",    false, PORTS_B,           CHECK_NONE,       231,  VALUE_NUMBER_LESS_1, 0, true},
+  {"RLVDSB_B",    false, PORTS_B,           CHECK_NONE,       230,  VALUE_NUMBER,        0, true},
+  {"RLBACK",      false, PORTS_NONE,        CHECK_NONE,       0,    VALUE_DUMB,          0, false},
+  {"RLDINOPT_A",  true,  PORTS_A,           CHECK_NONE,       147,  VALUE_DUMB,          0, false},
+  {"RLDINOPT_B",  true,  PORTS_B,           CHECK_NONE,       147,  VALUE_DUMB,          0, false},
+  {"REXTRA",      false, PORTS_NONE,        CHECK_NONE,       0,    VALUE_DUMB,          0, false},
+  {"RLVDSOE_A",   true,  PORTS_A,           CHECK_NONE,       249,  VALUE_DUMB,          0, false},
+  {"RLVDSOE_B",   true,  PORTS_B,           CHECK_NONE,       249,  VALUE_DUMB,          0, false},
+  {"RLVDSRDEN_A", true,  PORTS_A,           CHECK_NONE,       233,  VALUE_DUMB,          0, false},
+  {"RRDSEL",      false, PORTS_A,           CHECK_NONE,       1064, VALUE_NUMBER,        0, false},
+};
+// clang-format on
+const DEV_PAD_BOOL_DATA_ENUM TRUE_DIFF_IN = static_cast<DEV_PAD_BOOL_DATA_ENUM>(114);
+const DEV_PAD_BOOL_DATA_ENUM TRUE_DIFF_OUT = static_cast<DEV_PAD_BOOL_DATA_ENUM>(115);
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                     ASMDB_DIE* die, const std::string& bit_name,
+                                                     const std::string& io_name, unsigned port_index) {
+  (void)is_vertical;
+  std::string first_part;
+  std::string second_part;
+  const bool named = split_io_name(io_name, first_part, second_part);
+  const LVDS_ROW* row = nullptr;
+  for (const LVDS_ROW& r : LVDS_ROWS) {
+    if (r.exact ? bit_name == r.name : contains(bit_name, r.name)) {
+      row = &r;
+      break;
+    }
+  }
+  if (row == nullptr) {
+    FABGEN3_REPORT("Unexpected Bit");
+    return;
+  }
+  if (row->ports == PORTS_NONE) return;
+  const int address = parser->get_bit_address();
+  if (row->ports == PORTS_TRANSMITTER) {
+    const int tx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_TX_ELEMENT, SERDES_TX_Z);
+    if (tx < 0) return;
+    ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(row->type), -1, SERDES_DPA_BLOCK);
+    if (group != nullptr) fabgen3_set_dumb_bit(group, address, static_cast<unsigned>(tx));
+    return;
+  }
+  const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string(bit_name));
+  unsigned setting = row->setting;
+  if (row->value == VALUE_NUMBER_LESS_1 || row->value == VALUE_NUMBER) {
+    if (row->skip_3 && n == 3) return;
+    // n - 1 of a name numbered 0 wraps past every setting: the checked write refuses it.
+    setting = row->value == VALUE_NUMBER_LESS_1 ? n - 1 : n;
+  }
+  if (!named) {
+    FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+    return;
+  }
+  const char* const a_ports[] = {"A0", "A1"};
+  const char* const b_ports[] = {"B0", "B1"};
+  for (const char* port : row->ports == PORTS_A ? a_ports : b_ports) {
+    BLOCK_TYPE block = NO_BLOCK;
+    unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
+    const int32_t io_index = calculate_io_gid_and_index(block, gid, port_index, first_part, second_part, port);
+    if (row->check != CHECK_NONE) {
+      const DEV_PAD* pad = m_pad_info != nullptr ? m_pad_info->get_pad_by_global_id(gid) : nullptr;
+      // A pad that fails the check still gets its bit: the report is a warning.
+      if (row->check == CHECK_IN_BUFFER)
+        FABGEN3_CHECK(pad != nullptr && pad->is_valid_bool_enum(TRUE_DIFF_IN) && pad->get_bool_data(TRUE_DIFF_IN),
+                      "(dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER)) && "
+                      "(dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER))");
+      else
+        FABGEN3_CHECK(pad != nullptr && pad->is_valid_bool_enum(TRUE_DIFF_OUT) && pad->get_bool_data(TRUE_DIFF_OUT),
+                      "(dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER)) && "
+                      "(dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER))");
+    }
+    if (row->value == VALUE_DUMB)
+      write_io_dumb(die, row->type, -1, block, io_index, address);
+    else
+      write_io_std(die, row->type, -1, block, io_index, setting, address);
+  }
 }

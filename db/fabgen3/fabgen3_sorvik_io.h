@@ -106,6 +106,22 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
                                               unsigned clock_number, unsigned instance,
                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
+  // ---- "$CFF" IO lines (the vertical flag: the line's prefix is the V form)
+
+  // A DCD configuration bit (the bit name's trailing number, 0 to 65) of the IO that the IO
+  // name and port index name; on a horizontal line first offered to the SERDES receiver and
+  // transmitter at the line's block.
+  void handle_dcdcfg_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                            const std::string& bit_name, const std::string& io_name, unsigned port_index);
+  // An IO buffer configuration bit, by its function name, of the IO at `port` ("NA": none).
+  void handle_cffcfg_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                            const std::string& func_name, const std::string& io_name, unsigned port_index,
+                            const std::string& port);
+  // An LVDS bit: set on the two IOs of the A or B ports, or the transmitter enable of the
+  // SERDES transmitter at the line's block.
+  void handle_cfflvd_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                            const std::string& bit_name, const std::string& io_name, unsigned port_index);
+
   // ---- PLL interconnect (fabgen3_bromix_pll.cpp; reports under the PLL builder's path)
 
   // Records that the interconnect lines of PLL `pll_index` come from a vertical (`is_vio`
