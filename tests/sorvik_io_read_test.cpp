@@ -596,6 +596,150 @@ TEST_F(SorvikIoReadTest, CffReaderTakesItsRunsOnceInOrder) {
   EXPECT_FALSE(rig.io->read_rba_cff_io(*end_file, end_parser.get(), rig.die.get()));
 }
 
+// ================================================================ configuration block
+
+const char* const CB_PATH = "db/fabgen3/fabgen3_sorvik_cb";
+
+// The configuration-block groups over 33 "VIO" lines and a parser on a "$CRAM" line at 777.
+struct CB_RIG {
+  SORVIK_BARE bare;
+  std::unique_ptr<FABGEN3_SORVIK_IO_BUILDER> io;
+  DIE_PTR die{MEM_NEW("TEST", "tests/sorvik_io_read_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)};
+  std::unique_ptr<FABGEN_RBA_FILE> file;
+  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
+  FABGEN3_IO_INDEX_CACHE_MAP caches;
+
+  CB_RIG() {
+    io = bare.make();
+    file = rba_text("$CRAM\n" + cram("IV_LEIM_1", 777, ""));
+    parser = parser_at_first_line(*file, &bare.basic, &bare.die_info);
+    io->build_sorvik_cb_archgroups(die.get());
+  }
+  ~CB_RIG() {
+    for (auto& c : caches) mem_delete_object(c.second);
+  }
+  void leim(const std::string& name, unsigned* lines, unsigned setting = 0) {
+    io->handle_sorvik_cb_interface_leim(parser.get(), die.get(), 0xFFFFFFFFu, name, &caches, lines, setting);
+  }
+  ASMDB_ARCH_GROUP_STD* group(int t, int b) { return fabgen_find_arch_group_std(die.get(), type(t), -1, block(b)); }
+};
+
+TEST_F(SorvikIoReadTest, ConfigurationBlockGroupsAndLog) {
+  CB_RIG rig;
+  EXPECT_EQ(rig.die->get_num_arch_groups(), 32u);
+  const std::string log = CERR.get_captured_text();
+  EXPECT_EQ(log.substr(0, 41), "JTAG_TDOUSER_INVERT\nJTAG_PIA_TO_TDOUSER \n");
+  EXPECT_NE(log.find("\nOSC_ENA_INVERT \nOSC_PIA_TO_ENA\n"), std::string::npos);
+  ASMDB_ARCH_GROUP_DUMB* invert = fabgen_find_arch_group_dumb(rig.die.get(), type(565), -1, block(7));
+  ASSERT_NE(invert, nullptr);
+  EXPECT_EQ(invert->get_bit_value(0), -3);
+  ASMDB_ARCH_GROUP_STD* leim = rig.group(521, 8);
+  ASSERT_NE(leim, nullptr);
+  EXPECT_EQ(leim->get_mux(0, 0)->get_size(), 8u);
+  EXPECT_EQ(leim->get_mux(0, 1)->get_size(), 3u);
+  EXPECT_EQ(leim->get_aux_mux(0)->get_size(), 33u);
+}
+
+TEST_F(SorvikIoReadTest, ConfigurationBlockLinesFindTheirGroup) {
+  struct CASE {
+    std::string name;
+    int type, block;  // 0: no group
+    bool reported;
+  };
+  const CASE cases[] = {
+      {"CTRLBLK_ED_SHIFTNLD", 539, 10, false}, {"CTRLBLK_RU_CLK_ED_CLK", 538, 10, false},
+      {"CTRLBLK_RU_DIN", 557, 13, false},      {"CTRLBLK_RU_NRSTIMER", 554, 13, false},
+      {"CTRLBLK_SPI_DCLKO", 548, 14, false},   {"CTRLBLK_TDO_UTAPTDI", 519, 8, false},
+      {"CTRLBLK_OSC_EN", 564, 7, false},       {"CTRLBLK_JTAG_CORE_CTL", 521, 8, false},
+      {"CTRLBLK_TMS_CORE", 524, 8, false},     {"CTRLBLK_UTAPTDI", 0, 0, false},
+      {"CTRLBLK_NOTHING", 0, 0, true},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    CB_RIG rig;
+    MSG_INTERNAL_ERROR::clear_reports();
+    unsigned t[3] = {5, NO_LINE, 7};
+    rig.leim(c.name, t);
+    rig.leim(c.name, nullptr, 2);
+    if (c.type != 0) {
+      ASMDB_ARCH_GROUP_STD* g = rig.group(c.type, c.block);
+      EXPECT_EQ(g->get_mux(0, 0)->get_bit_value(0), 777);
+      EXPECT_EQ(g->get_mux(0, 1)->get_bit_value(2), 777);
+      EXPECT_EQ(mux_values(g->get_aux_mux(0)), unset_but(33, {{5, 0}, {7, 0}}));
+      EXPECT_EQ(mux_values(g->get_selection_mux(0)), unset_but(33, {{5, 0}, {7, 2}}));
+    }
+    EXPECT_EQ(rig.caches.size(), c.type != 0 ? 1u : 0u);
+    if (c.reported) {
+      ASSERT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), 2u);
+      EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].text,
+                "func_name '" + c.name + "' doesn't have an archgroup associated with it :-(");
+      EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].path, CB_PATH);
+    } else {
+      EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+    }
+  }
+  // A ninth distinct triple of one destination: reported, nothing written.
+  CB_RIG rig;
+  for (unsigned k = 0; k < 9; ++k) {
+    unsigned t[3] = {k, NO_LINE, NO_LINE};
+    rig.leim("CTRLBLK_RU_CLK", t);
+  }
+  EXPECT_EQ(count_reports_of("mux_index < mux->get_size()"), 1);
+  EXPECT_EQ(rig.group(552, 13)->get_aux_mux(0)->get_bit_value(8), -1);
+}
+
+TEST_F(SorvikIoReadTest, ConfigurationBlockClockMux) {
+  struct CASE {
+    std::string destination, source;
+    bool default_bit;
+    std::string report;
+  };
+  const CASE cases[] = {
+      {"CTRLBLK_RU_CLK", "VCLKMXIN2", true, ""},
+      {"CTRLBLK_SPI_DCLKO", "VIOCLK1", false, ""},
+      {"CTRLBLK_OSC_EN", "VCLKMXIN2", false, "unsupported CONFIG CLKMUX"},
+      {"CTRLBLK_ED_CLK", "GCLK3", false,
+       "unsupported CONFIG CLKMUX source node: source_name = GCLK3, func_name = CTRLBLK_ED_CLK"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.destination + " " + c.source);
+    CB_RIG rig;
+    MSG_INTERNAL_ERROR::clear_reports();
+    rig.io->handle_sorvik_cb_clkmux(rig.parser.get(), rig.die.get(), c.destination, c.source);
+    EXPECT_EQ(rig.die->get_default_bits().size(), c.default_bit ? 1u : 0u);
+    EXPECT_EQ(count_reports_of(c.report), c.report.empty() ? 0 : 1);
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), c.report.empty() ? 0u : 1u);
+  }
+}
+
+TEST_F(SorvikIoReadTest, ConfigurationBlockFillExpectsEighteenDestinationsOfTwentyFourLines) {
+  const char* const names[] = {"ED_SHIFTNLD", "ED_CLK", "RU_CAPTNUPDT",  "RU_DIN",   "RU_NCONFIG", "RU_NRSTIMER",
+                               "RU_SHIFTNLD", "RU_CLK", "SPI_SCE",       "SPI_SDO",  "SPI_SPIOE",  "SPI_DCLKO",
+                               "TDO_U",       "OSC_EN", "JTAG_CORE_CTL", "TCK_CORE", "TDI_CORE",   "TMS_CORE"};
+  for (unsigned used : {18u, 17u}) {
+    SCOPED_TRACE(used);
+    CB_RIG rig;
+    for (unsigned i = 0; i < used; ++i)
+      for (unsigned k = 0; k < 8; ++k) {
+        unsigned t[3] = {3 * k, 3 * k + 1, 3 * k + 2};
+        rig.leim(std::string("CTRLBLK_") + names[i], t);
+      }
+    MSG_INTERNAL_ERROR::clear_reports();
+    rig.io->fill_in_half_populated_sorvik_cb_leim_archgroups(rig.die.get(), &rig.caches);
+    ASMDB_ARCH_GROUP_STD* g = rig.group(519, 8);
+    EXPECT_EQ(g->get_aux_mux(0)->get_bit_value(24), -2);
+    EXPECT_EQ(g->get_aux_mux(0)->get_bit_value(23), 7);
+    if (used == 18) {
+      EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty()) << ::testing::PrintToString(report_texts());
+    } else {
+      EXPECT_EQ(count_reports_of("index_cache_map->size() == 18"), 1);
+      // The group no line reached: its lines are all holes, its first stage all missing.
+      EXPECT_EQ(rig.group(524, 8)->get_mux(0, 0)->get_bit_value(0), -3);
+      EXPECT_GT(MSG_INTERNAL_ERROR::get_reports().size(), 1u);
+    }
+  }
+}
+
 // ================================================================ PLL interconnect kinds
 
 const char* const PLL_PATH = "db/fabgen3/fabgen3_bromix_pll";

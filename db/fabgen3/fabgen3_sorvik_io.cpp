@@ -565,8 +565,6 @@ void FABGEN3_SORVIK_IO_BUILDER::build_oct_calibration_interface_archgroups(ASMDB
 
 void FABGEN3_SORVIK_IO_BUILDER::build_oct_logic_archgroups(ASMDB_DIE* die) { (void)die; }
 
-void FABGEN3_SORVIK_IO_BUILDER::build_sorvik_cb_archgroups(ASMDB_DIE* die) { (void)die; }
-
 bool FABGEN3_SORVIK_IO_BUILDER::is_pllclkout_pad(const DEV_PAD* pad) const { return is_pll_clkout_pad(pad); }
 
 // ================================================================ IO names

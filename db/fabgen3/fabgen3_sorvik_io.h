@@ -50,7 +50,27 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
   void build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned lines, unsigned first_stage,
                                                   unsigned second_stage);
   void build_oct_logic_archgroups(ASMDB_DIE* die);
+
+  // ---- configuration block (fabgen3_sorvik_cb.cpp)
+
+  // The 14 invert groups (one bit, missing) and 18 interface LEIM groups of the JTAG (8), CRC
+  // (10), remote update (13), SPI (14) and oscillator (7) blocks, over the "VIO" LAB lines.
   void build_sorvik_cb_archgroups(ASMDB_DIE* die);
+  void build_sorvik_cb_inverter_archgroup(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_TYPE type,
+                                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index);
+  void build_sorvik_cb_leim(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_TYPE type,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index);
+  // A clock-mux line into a configuration-block clock: a default bit or nothing.
+  void handle_sorvik_cb_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& func_name,
+                               const std::string& source_name);
+  // An interconnect line of the configuration block (first stage: three LAB lines and
+  // setting 0; second stage: null and its setting); one cache per destination name in the
+  // reader's map. The unnamed number is not read.
+  void handle_sorvik_cb_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned,
+                                       const std::string& func_name, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
+                                       unsigned* lab_lines, unsigned setting);
+  // After the first-stage lines: the 18 interface groups (one destination each in the map).
+  void fill_in_half_populated_sorvik_cb_leim_archgroups(ASMDB_DIE* die, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map);
 
   // A PLL clock-output pad: booleans 14 and 10 set (10 asked only when 14 is). Null: false.
   bool is_pllclkout_pad(const DEV_PAD* pad) const;
