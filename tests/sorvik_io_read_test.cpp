@@ -740,6 +740,196 @@ TEST_F(SorvikIoReadTest, ConfigurationBlockFillExpectsEighteenDestinationsOfTwen
   }
 }
 
+// ================================================================ on-chip termination
+
+const char* const OCT_SORVIK_PATH = "db/fabgen3/fabgen3_sorvik_oct";
+
+// Three OCT calibration blocks (element 548 at x 1, 2, 3) and two OCT logic blocks (element
+// 625, items 11 and 12 at (5, 6) and (7, 8)), their groups over 30 "VIO" lines, and a parser
+// on a "$CRAM" line at 777.
+struct OCT_RIG {
+  SORVIK_BARE bare;
+  std::unique_ptr<FABGEN3_SORVIK_IO_BUILDER> io;
+  DIE_PTR die{MEM_NEW("TEST", "tests/sorvik_io_read_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)};
+  std::unique_ptr<FABGEN_RBA_FILE> file;
+  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
+  FABGEN_MUX_INDEX_CACHE caches[5] = {FABGEN_MUX_INDEX_CACHE(3), FABGEN_MUX_INDEX_CACHE(3), FABGEN_MUX_INDEX_CACHE(3),
+                                      FABGEN_MUX_INDEX_CACHE(3), FABGEN_MUX_INDEX_CACHE(3)};
+  FABGEN3_IO_INDEX_CACHE_MAP map;
+
+  explicit OCT_RIG(const std::string& lines = cram("IV_LEIM_1", 777, "")) {
+    for (int i = 0; i < 3; ++i) bare.site(548, 700 + i, i + 1, 9);
+    for (int i = 0; i < 2; ++i) {
+      DEV_STANDIN_DIE_INFO::INSTANCE inst;
+      inst.gid = 800 + i;
+      inst.x = 20 + i;
+      inst.y = 20;
+      inst.z = 124;
+      inst.ints[11] = 5 + 2 * i;
+      inst.ints[12] = 6 + 2 * i;
+      bare.basic.add_element(element(625));
+      bare.die_info.add_instance(element(625), inst);
+    }
+    fabgen_set_num_associated_lablines("VIO", 30);
+    io = bare.make();
+    const bool cff = lines.compare(0, 8, "O_CFFOCT") == 0;
+    file = rba_text((cff ? "$CFF\n" : "$CRAM\n") + lines);
+    parser = parser_at_first_line(*file, &bare.basic, &bare.die_info, cff);
+    io->build_oct_calibration_archgroups(die.get());
+    io->build_oct_calibration_interface_archgroups(die.get(), 30, 8, 3);
+    io->build_oct_logic_archgroups(die.get());
+  }
+  ~OCT_RIG() {
+    for (auto& c : map) mem_delete_object(c.second);
+  }
+  ASMDB_ARCH_GROUP_STD* group(int t, int b = 99) {
+    return fabgen_find_arch_group_std(die.get(), type(t), -1, block(b));
+  }
+  void leim(const std::string& name, unsigned* lines, unsigned setting, int oct) {
+    if (name.find("NCLRUSR") != std::string::npos)
+      io->handle_oct_interface_leim_heterogeneous(parser.get(), die.get(), name, lines, setting, &map, oct);
+    else
+      io->handle_oct_interface_leim(parser.get(), die.get(), name, 0, lines, setting, &caches[0], &caches[1],
+                                    &caches[2], &caches[3], &caches[4], oct);
+  }
+};
+
+TEST_F(SorvikIoReadTest, OctGroupsDefaultsAndBuildMarkers) {
+  OCT_RIG rig;
+  EXPECT_EQ(rig.die->get_num_arch_groups(), 28u);
+  EXPECT_EQ(rig.io->m_num_oct_logic_blocks, 2u);
+  // 1053: settings 1, 4 and 32 only; its default (32) comes before the group's neighbours'.
+  std::vector<int> aux(33, -2);
+  aux[1] = 0;
+  aux[4] = 3;
+  aux[32] = 2;
+  EXPECT_EQ(mux_values(rig.group(1053)->get_aux_mux(0)), aux);
+  const auto& defaults = rig.die->get_default_groups();
+  ASSERT_EQ(defaults.size(), 3u);
+  const int expected_defaults[][2] = {{1036, 1}, {1019, 0}, {1053, 32}};
+  for (unsigned d = 0; d < 3; ++d) {
+    const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(defaults[d]);
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->get_group()->get_type(), expected_defaults[d][0]);
+    EXPECT_EQ(setting->get_setting(), expected_defaults[d][1]);
+  }
+  EXPECT_EQ(mux_values(rig.group(1067, 100)->get_aux_mux(0)), (std::vector<int>{0, 2, 3}));
+  // Scan inputs of blocks 0 and 2 are missing from the build; block 1's are open.
+  for (int t : {1026, 1027, 1025, 1024}) {
+    EXPECT_EQ(mux_values(rig.group(t)->get_mux(0, 0)), std::vector<int>(8, -3)) << t;
+    EXPECT_EQ(mux_values(rig.group(t)->get_mux(2, 1)), std::vector<int>(3, -3)) << t;
+    EXPECT_EQ(mux_values(rig.group(t)->get_mux(1, 0)), std::vector<int>(8, -1)) << t;
+  }
+  EXPECT_EQ(mux_values(rig.group(1023)->get_mux(0, 0)), std::vector<int>(8, -1));
+  EXPECT_EQ(mux_values(rig.group(1033)->get_mux(2, 0)), std::vector<int>(10, -3));
+  EXPECT_EQ(mux_values(rig.group(1032)->get_mux(2, 0)), std::vector<int>(10, -1));
+  EXPECT_EQ(mux_values(rig.group(1028)->get_selection_mux(0))[29], 29);
+}
+
+TEST_F(SorvikIoReadTest, OctFastMuxPositions) {
+  struct CASE {
+    std::string mux, input;
+    int type, position;  // type 0: nothing written
+    std::string report;
+  };
+  const CASE cases[] = {
+      {"OCTCLKUSR_X", "VIOCLKR0", 1032, 1, ""},
+      {"OCT_SCAN_CLK_X", "VIOCLKR8", 1033, 9, ""},
+      {"OCTCLKUSR_X", "VCLKMXIN3", 1032, 0, ""},
+      {"OCTCLKUSR_X", "GCLK3", 0, 0, "Invalid OCT CLKUSR fast mux input signal."},  // position 0 is not its
+      {"OCTOTHER", "VCLKMXIN3", 0, 0, "Unexpected OCT Fast mux"},
+      {"OCTCLKUSR_X", "VIOCLKR9", 0, 0, "mux_bit < mux->get_size()"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.mux + " " + c.input);
+    OCT_RIG rig;
+    rig.io->handle_oct_fast_mux(rig.parser.get(), rig.die.get(), c.mux, c.input, 1);
+    for (int t : {1032, 1033})
+      EXPECT_EQ(mux_values(rig.group(t)->get_mux(1, 0)),
+                t == c.type ? unset_but(10, {{static_cast<unsigned>(c.position), 777}}) : unset_but(10, {}));
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), c.report.empty() ? 0u : 1u);
+    if (!c.report.empty()) {
+      EXPECT_EQ(count_reports_of(c.report), 1);
+    }
+  }
+}
+
+TEST_F(SorvikIoReadTest, OctInterfaceLinesBySignal) {
+  struct CASE {
+    std::string name;
+    int type;  // 0: unrecognized
+    int cache;
+  };
+  const CASE cases[] = {
+      {"OCTCLKUSR_SCAN_CLK", 1023, 0}, {"OCTSCAN_CLK", 1026, 1}, {"OCTSCAN_SHFTMUX", 1027, 4},
+      {"OCTSCAN_INMUX", 1025, 3},      {"OCTSCANIN", 1024, 2},   {"OCTNCLRUSR", 1028, -1},
+      {"OCTNOTHING", 0, -1},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    OCT_RIG rig;
+    unsigned t[3] = {5, NO_LINE, 7};
+    rig.leim(c.name, t, 0, 1);
+    rig.leim(c.name, nullptr, 2, 1);
+    if (c.type == 0) {
+      EXPECT_EQ(count_reports_of("Unrecognized LEIM signal name."), 2);
+      continue;
+    }
+    EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+    ASMDB_ARCH_GROUP_STD* g = rig.group(c.type);
+    EXPECT_EQ(g->get_mux(1, 0)->get_bit_value(0), 777);
+    EXPECT_EQ(g->get_mux(1, 1)->get_bit_value(2), 777);
+    if (c.type == 1028) {
+      EXPECT_EQ(map_of(g, 1, 0), unset_but(30, {{5, 1}, {7, 1}}));
+      EXPECT_EQ(map_of(g, 1, 1), unset_but(30, {{5, 1}, {7, 4}}));
+      EXPECT_EQ(rig.map.size(), 1u);
+    } else {
+      EXPECT_EQ(mux_values(g->get_aux_mux(0)), unset_but(30, {{5, 0}, {7, 0}}));
+      EXPECT_EQ(mux_values(g->get_selection_mux(0)), unset_but(30, {{5, 0}, {7, 2}}));
+      for (int k = 0; k < 5; ++k) EXPECT_EQ(rig.caches[k].get_num_indices(), k == c.cache ? 1u : 0u) << k;
+    }
+  }
+  // An OCT index past the blocks: reported, nothing written.
+  OCT_RIG rig;
+  unsigned t[3] = {1, 2, 3};
+  rig.leim("OCTCLKUSR", t, 0, 3);
+  EXPECT_EQ(count_reports_of("instance < arch_group->get_num_instances()"), 1);
+}
+
+TEST_F(SorvikIoReadTest, OctFillCountsHolesPerGroup) {
+  OCT_RIG rig;
+  // Block 1 of every group gets 8 triples over lines 0-23; blocks 0 and 2 of the scan groups
+  // are missing from the build; 1023 and 1028 blocks 0 and 2 get the same triples.
+  for (const char* name : {"OCTCLKUSR", "OCTNCLRUSR", "OCTSCAN_CLK", "OCTSCANIN", "OCTSCAN_INMUX", "OCTSCAN_SHFTMUX"})
+    for (int oct = 0; oct < 3; ++oct)
+      for (unsigned k = 0; k < 8; ++k) {
+        unsigned t[3] = {3 * k, 3 * k + 1, 3 * k + 2};
+        rig.leim(name, t, 0, oct);
+      }
+  MSG_INTERNAL_ERROR::clear_reports();
+  rig.io->fill_in_half_populated_oct_leim_archgroups(rig.die.get());
+  EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty()) << ::testing::PrintToString(report_texts());
+  EXPECT_EQ(rig.group(1023)->get_aux_mux(0)->get_bit_value(24), -2);
+  EXPECT_EQ(map_of(rig.group(1028), 2, 1)[29], -2);
+}
+
+TEST_F(SorvikIoReadTest, OctCffLines) {
+  // OCT logic bits by the line's X + 1 and Y + 1; calibration bits need the owner's address
+  // map, which this owner lacks: no instance, nothing written.
+  const std::string lines = cram("O_CFFOCT", 4, 5, 901, "RLOGIC1") + cram("O_CFFOCT", 6, 7, 902, "RLOGIC0") +
+                            cram("O_CFFOCT", 9, 9, 903, "RLOGIC0") + cram("O_CFFOCT", 4, 5, 904, "ROCTCSR36") +
+                            cram("O_CFFOCT", 4, 5, 905, "ROCTCSR35") + cram("O_CFFOCT", 4, 5, 906, "ROCTCSR0") +
+                            cram("IH_CLKMUX", 0, 0, 907, "");
+  OCT_RIG rig(lines);
+  EXPECT_TRUE(rig.io->read_rba_cff_oct(*rig.file, rig.parser.get(), rig.die.get()));
+  EXPECT_EQ(rig.parser->get_cff_name(), "IH_CLKMUX");
+  EXPECT_EQ(mux_values(rig.group(1067, 100)->get_mux(0, 0)), (std::vector<int>{-1, 901}));
+  EXPECT_EQ(mux_values(rig.group(1067, 100)->get_mux(1, 0)), (std::vector<int>{902, -1}));
+  EXPECT_EQ(count_reports_of("found"), 1 + 3);  // the logic bit at (10, 10), three calibration bits
+  EXPECT_EQ(count_reports_of("Unexpected Bit"), 1);
+  EXPECT_EQ(fabgen_find_arch_group_dumb(rig.die.get(), type(1016), -1, block(99))->get_bit_value(0), -1);
+}
+
 // ================================================================ PLL interconnect kinds
 
 const char* const PLL_PATH = "db/fabgen3/fabgen3_bromix_pll";

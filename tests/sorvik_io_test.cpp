@@ -311,10 +311,10 @@ TEST_F(SorvikIoTest, TheBuildCreatesEveryGroupDefaultAndProgressLineInOrder) {
   add_mixed_pads(bare);
   auto io = bare.make();
   BUILT built(*io);
-  EXPECT_EQ(built.die->get_num_arch_groups(), 175u);
-  EXPECT_EQ(built.die->get_default_groups().size(), 22u);
+  EXPECT_EQ(built.die->get_num_arch_groups(), 203u);
+  EXPECT_EQ(built.die->get_default_groups().size(), 25u);
   // One line per group, and "MIO_SET_VOD" for the two clock block types that get no VOD group.
-  EXPECT_EQ(log_lines(), 177u);
+  EXPECT_EQ(log_lines(), 201u);
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
   EXPECT_EQ(CERR.get_captured_text(), read_file(DATA + "build_log.txt"));
   EXPECT_EQ(describe_groups(*built.die), read_file(DATA + "build_groups.txt"));
@@ -531,8 +531,8 @@ TEST_F(SorvikIoTest, TheFamilyBuildersSiblingsAddTheirInterfaceGroupsFirst) {
   BUILT alone_built(alone);
   // The siblings' groups: the DLL's on block type 47, the DQS logic's on the IO rows' 52 and 53.
   EXPECT_EQ(keys_without(*alone_built.die, {47, 52, 53}), keys_without(*built.die, {47, 52, 53}));
-  EXPECT_EQ(alone_built.die->get_num_arch_groups(), 175u);
-  EXPECT_EQ(built.die->get_num_arch_groups(), 175u + 17u + 22u);
+  EXPECT_EQ(alone_built.die->get_num_arch_groups(), 203u);
+  EXPECT_EQ(built.die->get_num_arch_groups(), 203u + 17u + 22u);
 }
 
 TEST_F(SorvikIoTest, TooFewVioLinesGiveEmptyFirstStagesWithAReport) {
@@ -556,7 +556,7 @@ TEST_F(SorvikIoTest, TooFewVioLinesGiveEmptyFirstStagesWithAReport) {
     ASSERT_NE(dll, nullptr);
     ASSERT_GT(dll->get_num_instances(), 0u);
     EXPECT_EQ(dll->get_mux(0, 0)->get_size(), c.dll_first_stage);
-    EXPECT_EQ(built.die->get_num_arch_groups(), 214u) << "every group is still built";
+    EXPECT_EQ(built.die->get_num_arch_groups(), 242u) << "every group is still built";
   }
 }
 TEST_F(SorvikIoTest, MappedGroupsCarryTheirCodeMaps) {

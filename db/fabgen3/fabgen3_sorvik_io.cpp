@@ -256,7 +256,6 @@ const FABGEN3_PREFIX_RUN kCramRuns[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH
 const FABGEN3_PREFIX_RUN kCffRuns[] = {{"IRH_DCD_CFG", 0}, {"IRV_DCD_CFG", 0}, {"IRH_DCD_DQS", 1},
                                        {"IRV_DCD_DQS", 1}, {"IOH_CFFCFG", 2},  {"IOV_CFFCFG", 2},
                                        {"IOH_CFFLVD", 3},  {"IOV_CFFLVD", 3},  {"DDR_CFF_DLL", 4}};
-const FABGEN3_PREFIX_RUN kOctRuns[] = {{"O_CFFOCT", 0}};
 
 }  // namespace
 
@@ -552,19 +551,6 @@ void FABGEN3_SORVIK_IO_BUILDER::mark_sorvik_buffer_group(int marking, ASMDB_ARCH
   }
 }
 
-void FABGEN3_SORVIK_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die) { (void)die; }
-
-void FABGEN3_SORVIK_IO_BUILDER::build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned lines,
-                                                                           unsigned first_stage,
-                                                                           unsigned second_stage) {
-  (void)die;
-  (void)lines;
-  (void)first_stage;
-  (void)second_stage;
-}
-
-void FABGEN3_SORVIK_IO_BUILDER::build_oct_logic_archgroups(ASMDB_DIE* die) { (void)die; }
-
 bool FABGEN3_SORVIK_IO_BUILDER::is_pllclkout_pad(const DEV_PAD* pad) const { return is_pll_clkout_pad(pad); }
 
 // ================================================================ IO names
@@ -721,13 +707,6 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
   if (more && sorvik != nullptr && sorvik->m_dll_builder != nullptr)
     more = sorvik->m_dll_builder->read_rba_cff_dll(file, parser, die);
   return more;
-}
-
-bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kOctRuns,
-                                  sizeof kOctRuns / sizeof kOctRuns[0]);
 }
 
 // ================================================================ IO cell lines

@@ -46,10 +46,37 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
   // The buffer groups of one IO block type, with the build-phase markers (-3, -5) on the bits
   // that a cell's pad cannot use.
   void build_io_buffer_cff_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block);
+
+  // ---- on-chip termination (fabgen3_sorvik_oct.cpp)
+
+  // The 19 calibration-setting groups of block type 99 with their 3 defaults.
   void build_oct_calibration_archgroups(ASMDB_DIE* die);
+  // The 6 interface LEIM groups (5 mapped, "NCLRUSR" heterogeneous) and 2 fast muxes of block
+  // type 99; the scan inputs of OCT blocks 0 and 2 are missing from the build.
   void build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned lines, unsigned first_stage,
                                                   unsigned second_stage);
+  // The OCT logic group (block type 100, one instance per element 625).
   void build_oct_logic_archgroups(ASMDB_DIE* die);
+  // A clock-mux line into the "OCTCLKUSR" (1032) or "OCT_SCAN_CLK" (1033) fast mux of
+  // `oct_index`: position 0 for "VCLKMXIN", the trailing number + 1 for "VIOCLKR".
+  void handle_oct_fast_mux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& fast_mux_name,
+                           const std::string& input_name, int oct_index);
+  // An interconnect line of a mapped OCT interface group (first stage: three LAB lines;
+  // second stage: null and its setting). The caches, in the order "CLKUSR", "SCAN_CLK",
+  // "SCANIN", "SCAN_INMUX", "SCAN_SHFTMUX", number each signal's triples.
+  void handle_oct_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                 const std::string& func_name, unsigned, unsigned* line_indices,
+                                 unsigned level1_setting, FABGEN_MUX_INDEX_CACHE* clkusr_cache,
+                                 FABGEN_MUX_INDEX_CACHE* scan_clk_cache, FABGEN_MUX_INDEX_CACHE* scanin_cache,
+                                 FABGEN_MUX_INDEX_CACHE* scan_inmux_cache, FABGEN_MUX_INDEX_CACHE* scan_shftmux_cache,
+                                 int oct_index);
+  // The same for the heterogeneous "NCLRUSR" group, its cache by name in the reader's map.
+  void handle_oct_interface_leim_heterogeneous(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                               const std::string& func_name, unsigned* line_indices,
+                                               unsigned level1_setting, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
+                                               int oct_index);
+  // After the first-stage lines: the six OCT interface groups.
+  void fill_in_half_populated_oct_leim_archgroups(ASMDB_DIE* die);
 
   // ---- configuration block (fabgen3_sorvik_cb.cpp)
 
