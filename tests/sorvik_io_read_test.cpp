@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bromix_io_rig.h"
+#include "bromix_small_blocks_rig.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_io.h"
@@ -928,6 +929,48 @@ TEST_F(SorvikIoReadTest, OctCffLines) {
   EXPECT_EQ(count_reports_of("found"), 1 + 3);  // the logic bit at (10, 10), three calibration bits
   EXPECT_EQ(count_reports_of("Unexpected Bit"), 1);
   EXPECT_EQ(fabgen_find_arch_group_dumb(rig.die.get(), type(1016), -1, block(99))->get_bit_value(0), -1);
+}
+
+TEST_F(SorvikIoReadTest, RoctcsrBitsOfTheBlockTheAddressMapNames) {
+  struct CASE {
+    unsigned bit;
+    int type;  // 0: nothing written
+    bool dumb;
+    unsigned position;
+  };
+  const CASE cases[] = {
+      {0, 1016, true, 0},   {3, 1037, true, 0},   {4, 1017, false, 0}, {11, 1017, false, 7}, {12, 1036, true, 0},
+      {13, 1019, true, 0},  {14, 1053, false, 1}, {15, 1038, true, 0}, {16, 1053, false, 0}, {17, 1018, false, 0},
+      {24, 1018, false, 7}, {27, 1041, true, 0},  {28, 1059, true, 0}, {31, 1062, true, 0},  {32, 1057, true, 0},
+      {33, 1058, true, 0},  {34, 0, true, 0},     {35, 0, true, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.bit);
+    // The small-block device: address-map position (2, 7) is OCT block 3 at (6, 11).
+    small_blocks_rig::FAMILY f(40);
+    f.map_position(2, 7, 6, 11);
+    auto* io = static_cast<FABGEN3_SORVIK_IO_BUILDER*>(f.io);
+    DIE_PTR die = small_blocks_rig::new_die();
+    io->build_oct_calibration_archgroups(die.get());
+    const std::map<ENTRY, int> before = entries(*die);
+    small_blocks_rig::LINE line(f.device, cram("O_CFFOCT", 2, 7, 3000, "ROCTCSR" + std::to_string(c.bit)), true);
+    EXPECT_FALSE(io->read_rba_cff_oct(*line.file, line.parser.get(), die.get()));
+    WRITES expected;
+    if (c.type != 0) expected[ENTRY(99, c.type, -1, 3, 0, c.dumb ? 0 : c.position)] = 3000;
+    EXPECT_EQ(changed(*die, before), expected);
+    EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty()) << ::testing::PrintToString(report_texts());
+  }
+  // No block at the mapped place: "found", nothing written (block 0 is not this line's).
+  small_blocks_rig::FAMILY f(40);
+  f.map_position(2, 7, 1, 1);
+  auto* io = static_cast<FABGEN3_SORVIK_IO_BUILDER*>(f.io);
+  DIE_PTR die = small_blocks_rig::new_die();
+  io->build_oct_calibration_archgroups(die.get());
+  const std::map<ENTRY, int> before = entries(*die);
+  small_blocks_rig::LINE line(f.device, cram("O_CFFOCT", 2, 7, 3000, "ROCTCSR0"), true);
+  io->read_rba_cff_oct(*line.file, line.parser.get(), die.get());
+  EXPECT_EQ(changed(*die, before), WRITES{});
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"found"});
 }
 
 // ================================================================ PLL interconnect kinds
