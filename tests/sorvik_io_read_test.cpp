@@ -569,6 +569,11 @@ TEST_F(SorvikIoReadTest, LvdsBitsGoToBothIosOfTheirPorts) {
       EXPECT_EQ(count_reports_of(c.report), c.reports);
     }
   }
+  // IOs that do not resolve: the lookups' reports, no pad check, nothing written.
+  CFF_RIG rig;
+  EXPECT_EQ(rig.lvd("RLVDSIE_A", "IO_L9X"), WRITES{});
+  EXPECT_EQ(count_reports_of("iter != m_padname_gid_map.end()"), 2);
+  EXPECT_EQ(count_reports_of(IN_CHECK), 0);
 }
 
 TEST_F(SorvikIoReadTest, CffReaderTakesItsRunsOnceInOrder) {

@@ -1250,15 +1250,17 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JE
     BLOCK_TYPE block = NO_BLOCK;
     unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
     const int32_t io_index = calculate_io_gid_and_index(block, gid, port_index, first_part, second_part, port);
-    if (row->check != CHECK_NONE) {
-      const DEV_PAD* pad = m_pad_info != nullptr ? m_pad_info->get_pad_by_global_id(gid) : nullptr;
+    const DEV_PAD* pad =
+        m_pad_info != nullptr && gid != DEV_ILLEGAL_GLOBAL_ID ? m_pad_info->get_pad_by_global_id(gid) : nullptr;
+    // An IO the lookup did not find (reported there) has no pad to check and no bit.
+    if (row->check != CHECK_NONE && pad != nullptr) {
       // A pad that fails the check still gets its bit: the report is a warning.
       if (row->check == CHECK_IN_BUFFER)
-        FABGEN3_CHECK(pad != nullptr && pad->is_valid_bool_enum(TRUE_DIFF_IN) && pad->get_bool_data(TRUE_DIFF_IN),
+        FABGEN3_CHECK(pad->is_valid_bool_enum(TRUE_DIFF_IN) && pad->get_bool_data(TRUE_DIFF_IN),
                       "(dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER)) && "
                       "(dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER))");
       else
-        FABGEN3_CHECK(pad != nullptr && pad->is_valid_bool_enum(TRUE_DIFF_OUT) && pad->get_bool_data(TRUE_DIFF_OUT),
+        FABGEN3_CHECK(pad->is_valid_bool_enum(TRUE_DIFF_OUT) && pad->get_bool_data(TRUE_DIFF_OUT),
                       "(dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER)) && "
                       "(dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER))");
     }
