@@ -933,6 +933,9 @@ TEST_F(SorvikIoReadTest, OctCffLines) {
   EXPECT_EQ(mux_values(rig.group(1067, 100)->get_mux(1, 0)), (std::vector<int>{902, -1}));
   EXPECT_EQ(count_reports_of("found"), 1 + 3);  // the logic bit at (10, 10), three calibration bits
   EXPECT_EQ(count_reports_of("Unexpected Bit"), 1);
+  EXPECT_EQ(std::count_if(MSG_INTERNAL_ERROR::get_reports().begin(), MSG_INTERNAL_ERROR::get_reports().end(),
+                          [](const MSG_REPORT_RECORD& r) { return r.path == OCT_SORVIK_PATH; }),
+            2);  // "Unexpected Bit" and the OCT logic bit's "found"
   EXPECT_EQ(fabgen_find_arch_group_dumb(rig.die.get(), type(1016), -1, block(99))->get_bit_value(0), -1);
 }
 

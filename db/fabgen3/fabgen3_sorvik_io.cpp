@@ -249,13 +249,10 @@ bool buffer_group_built(BUILT_FOR built_for, BLOCK_TYPE block) {
   return false;
 }
 
-// ================================================================ readers: the runs they take
+// ================================================================ the "$CRAM" reader's runs
 
 const FABGEN3_PREFIX_RUN kCramRuns[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH_LEIM_1", 1},
                                         {"IV_LEIM_1", 1}, {"IH_LEIM_2", 2}, {"IV_LEIM_2", 2}};
-const FABGEN3_PREFIX_RUN kCffRuns[] = {{"IRH_DCD_CFG", 0}, {"IRV_DCD_CFG", 0}, {"IRH_DCD_DQS", 1},
-                                       {"IRV_DCD_DQS", 1}, {"IOH_CFFCFG", 2},  {"IOV_CFFCFG", 2},
-                                       {"IOH_CFFLVD", 3},  {"IOV_CFFLVD", 3},  {"DDR_CFF_DLL", 4}};
 
 }  // namespace
 
