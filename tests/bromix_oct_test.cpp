@@ -102,11 +102,9 @@ TEST_F(BromixOctTest, OctIndexOfACffLineThroughTheOwnersAddressMap) {
   // Position (2, 7) is mapped to block 3 at (6, 11); (9, 9) is not mapped: the search runs at
   // (0, 0), where block 4 stands.
   const CASE cases[] = {
-      {48, 2, 7, 3, {}},
-      {7, 2, 7, 3, {}},
-      {47, 2, 7, 3, {}},
-      {48, 9, 9, 4, {ADDR_MAP_MISS}},
-      // SORVIK OCT lines are the SORVIK IO builder's, whose readers are still to come.
+      {48, 2, 7, 3, {}}, {7, 2, 7, 3, {}},
+      {47, 2, 7, 3, {}}, {48, 9, 9, 4, {ADDR_MAP_MISS}},
+      {40, 2, 7, 3, {}}, {40, 9, 9, 4, {ADDR_MAP_MISS}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::to_string(c.family) + " " + std::to_string(c.col) + "," + std::to_string(c.row));

@@ -311,10 +311,10 @@ TEST_F(SorvikIoTest, TheBuildCreatesEveryGroupDefaultAndProgressLineInOrder) {
   add_mixed_pads(bare);
   auto io = bare.make();
   BUILT built(*io);
-  EXPECT_EQ(built.die->get_num_arch_groups(), 143u);
-  EXPECT_EQ(built.die->get_default_groups().size(), 22u);
+  EXPECT_EQ(built.die->get_num_arch_groups(), 203u);
+  EXPECT_EQ(built.die->get_default_groups().size(), 25u);
   // One line per group, and "MIO_SET_VOD" for the two clock block types that get no VOD group.
-  EXPECT_EQ(log_lines(), 145u);
+  EXPECT_EQ(log_lines(), 201u);
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
   EXPECT_EQ(CERR.get_captured_text(), read_file(DATA + "build_log.txt"));
   EXPECT_EQ(describe_groups(*built.die), read_file(DATA + "build_groups.txt"));
@@ -535,7 +535,7 @@ TEST_F(SorvikIoTest, TheFamilyBuildersSiblingsAddTheirInterfaceGroupsFirst) {
   ASSERT_GT(built_keys.size(), alone_keys.size());
   const std::vector<std::pair<int, int>> built_tail(built_keys.end() - alone_keys.size(), built_keys.end());
   EXPECT_EQ(built_tail, alone_keys);
-  EXPECT_EQ(alone_built.die->get_num_arch_groups(), 143u);
+  EXPECT_EQ(alone_built.die->get_num_arch_groups(), 203u);
   // The DLL's 17 groups on block type 47, the DQS logic's 22 on the IO rows' 52 and 53.
   EXPECT_EQ(built_keys.size() - keys_without(*built.die, {47, 52, 53}).size(), 17u + 22u);
 }

@@ -202,6 +202,9 @@ class FABGEN3_BROMIX_IO_BUILDER {
   // `use_address_map` an address-map position that the owning family builder converts. The
   // lower index wins; 0 (reported "found") when no OCT block stands there.
   unsigned calculate_oct_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, bool use_address_map) const;
+  // The same, telling whether an OCT block stands there: false (reported "found") when none
+  // does or the position is not known; `oct_index` is written only when one does.
+  bool locate_oct_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, bool use_address_map, unsigned* oct_index) const;
   // Whether the OCT block at die (x, y) serves a vertical IO row (top or bottom edge); false
   // for a horizontal row (left or right edge, corners included). The die is not read.
   bool is_vio_oct(ASMDB_DIE* die, unsigned x, unsigned y) const;

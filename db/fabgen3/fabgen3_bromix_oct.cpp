@@ -204,6 +204,11 @@ unsigned FABGEN3_BROMIX_IO_BUILDER::calculate_oct_index(FABGEN_JEV_RBA_LINE_PARS
   return oct_index;
 }
 
+bool FABGEN3_BROMIX_IO_BUILDER::locate_oct_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, bool use_address_map,
+                                                 unsigned* oct_index) const {
+  return locate_oct(*this, parser, use_address_map, oct_index);
+}
+
 bool FABGEN3_BROMIX_IO_BUILDER::is_vio_oct(ASMDB_DIE* die, unsigned x, unsigned y) const {
   (void)die;
   // The SORVIK family builder is not asked: only BROMIX and MOLTA build these groups.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "fabgen3_bromix.h"
+#include "fabgen3_sorvik_io.h"
 #include "fabgen3_veska.h"
 
 namespace {
@@ -1175,4 +1176,102 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_veska_rba_cff_pll(FABGEN_RBA_FILE& file, F
     status = parser->read_rba_cff_prefix(file);
   }
   return status;
+}
+
+// ================================================================ SORVIK PLL interconnect
+
+void FABGEN3_SORVIK_IO_BUILDER::check_and_set_pll_leim_type(int pll_index, int is_vio) {
+  const uint32_t num_plls = m_rba_coord_map != nullptr ? m_rba_coord_map->get_num_lvds_plls() : 0;
+  if (!FABGEN3_CHECK(static_cast<uint32_t>(pll_index) < num_plls,
+                     "(DWORD)pll_index < m_rba_coord_map->get_num_lvds_plls()"))
+    return;
+  // Outside a "$CRAM" reader there is no record to keep.
+  if (m_pll_leim_types == nullptr) return;
+  FABGEN3_PLL_LEIM_TYPE& kind = m_pll_leim_types[pll_index];
+  if (kind == 0) {
+    kind = is_vio != 0 ? FABGEN3_PLL_LEIM_TYPE_VIO : FABGEN3_PLL_LEIM_TYPE_HIO;
+  } else if (is_vio != 0) {
+    FABGEN3_CHECK(kind == FABGEN3_PLL_LEIM_TYPE_VIO, "m_pll_leim_types[pll_index] == FABGEN3_PLL_LEIM_TYPE_VIO");
+  } else {
+    FABGEN3_CHECK(kind == FABGEN3_PLL_LEIM_TYPE_HIO, "m_pll_leim_types[pll_index] == FABGEN3_PLL_LEIM_TYPE_HIO");
+  }
+}
+
+namespace {
+
+// The SORVIK LVDS PLL's input interconnect groups, in the order of the fill-in.
+struct SORVIK_PLL_LEIM_GROUP {
+  int type;
+  int index;
+};
+const SORVIK_PLL_LEIM_GROUP SORVIK_PLL_LEIM_GROUPS[] = {
+    {746, -1}, {745, -1}, {744, -1}, {761, -1}, {758, -1}, {760, -1}, {759, -1},
+    {755, -1}, {754, -1}, {2311, 0}, {757, 0},  {757, 1},  {757, 2},  {757, 3},
+};
+static_assert(sizeof SORVIK_PLL_LEIM_GROUPS / sizeof SORVIK_PLL_LEIM_GROUPS[0] == NUM_SORVIK_LVDS_PLL_LEIM_SIGNALS,
+              "one group per PLL input signal");
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::fill_in_half_populated_sorvik_pll_leim_archgroups(
+    ASMDB_DIE* die, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map) {
+  const uint32_t num_plls = m_rba_coord_map != nullptr ? m_rba_coord_map->get_num_lvds_plls() : 0;
+  const size_t num_caches = index_cache_map != nullptr ? index_cache_map->size() : 0;
+  FABGEN3_CHECK(num_caches == static_cast<size_t>(num_plls) * NUM_SORVIK_LVDS_PLL_LEIM_SIGNALS,
+                "index_cache_map->size() == (m_rba_coord_map->get_num_lvds_plls()*NUM_SORVIK_LVDS_PLL_LEIM_SIGNALS)");
+  for (const SORVIK_PLL_LEIM_GROUP& g : SORVIK_PLL_LEIM_GROUPS)
+    fill_in_sorvik_pll_leim_heterogeneous_archgroup(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(g.type), g.index, kBlockPll,
+                                                    num_plls);
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::fill_in_sorvik_pll_leim_heterogeneous_archgroup(ASMDB_DIE* die,
+                                                                                ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                                                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                                                unsigned pll_count) {
+  ASMDB_ARCH_GROUP_STD* group = die != nullptr ? fabgen_find_arch_group_std(die, type, index, block_type) : nullptr;
+  if (group == nullptr) return;
+  const unsigned lines = fabgen_get_num_associated_lablines("HIOR");
+  // Expectations carry over to a later PLL whose kind was never set.
+  unsigned expected_aux_holes = 0xFFFFFFFFu;
+  unsigned expected_level0_holes = 0xFFFFFFFFu;
+  for (unsigned i = 0; i < pll_count; ++i) {
+    const int kind = m_pll_leim_types != nullptr ? m_pll_leim_types[i] : 0;
+    if (kind == FABGEN3_PLL_LEIM_TYPE_HIO) {
+      expected_aux_holes = lines - 36;
+      expected_level0_holes = 0;
+    } else if (kind == FABGEN3_PLL_LEIM_TYPE_VIO) {
+      expected_aux_holes = lines - 24;
+      expected_level0_holes = 4;
+    } else {
+      FABGEN3_REPORT("Unknown PLL LEIM type!\n");
+    }
+    if (!FABGEN3_CHECK(i < group->get_num_instances(), "instance < arch_group->get_num_instances()")) break;
+    auto* stage_0 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 0));
+    auto* stage_1 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 1));
+    if (!FABGEN3_CHECK(stage_0 != nullptr && stage_1 != nullptr, "heterogeneous_mux != NULL")) continue;
+    ASMDB_SIMPLE_MUX* map_0 = stage_0->get_mapping_mux();
+    ASMDB_SIMPLE_MUX* map_1 = stage_1->get_mapping_mux();
+    const unsigned size_0 = map_0->get_size();
+    const unsigned size_1 = map_1->get_size();
+    FABGEN3_CHECK(size_0 == size_1, "map_mux0_size == map_mux1_size");
+    unsigned aux_holes = 0;
+    for (unsigned j = 0; j < size_0; ++j) {
+      const bool hole_0 = map_0->get_bit_value(j) == -1;
+      // A position the second map lacks counts as one that agrees.
+      const bool hole_1 = j < size_1 ? map_1->get_bit_value(j) == -1 : hole_0;
+      FABGEN3_CHECK(hole_0 == hole_1, "hole_in_map_mux0 == hole_in_map_mux1");
+      if (!hole_0) continue;
+      ++aux_holes;
+      map_0->set_bit_value(j, -2);
+      if (j < size_1) map_1->set_bit_value(j, -2);
+    }
+    FABGEN3_CHECK(aux_holes == expected_aux_holes, "aux_hole_count == expected_number_of_aux_mux_holes");
+    unsigned missing = 0;
+    for (unsigned b = 0; b < stage_0->get_size(); ++b) {
+      if (stage_0->get_bit_value(b) != -1) continue;
+      ++missing;
+      group->set_mux_bit_value(-3, b, i, 0);
+    }
+    FABGEN3_CHECK(missing == expected_level0_holes, "missing_count == expected_number_of_level0_mux_holes");
+  }
 }

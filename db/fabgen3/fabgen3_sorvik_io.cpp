@@ -249,14 +249,10 @@ bool buffer_group_built(BUILT_FOR built_for, BLOCK_TYPE block) {
   return false;
 }
 
-// ================================================================ readers: the runs they take
+// ================================================================ the "$CRAM" reader's runs
 
 const FABGEN3_PREFIX_RUN kCramRuns[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH_LEIM_1", 1},
                                         {"IV_LEIM_1", 1}, {"IH_LEIM_2", 2}, {"IV_LEIM_2", 2}};
-const FABGEN3_PREFIX_RUN kCffRuns[] = {{"IRH_DCD_CFG", 0}, {"IRV_DCD_CFG", 0}, {"IRH_DCD_DQS", 1},
-                                       {"IRV_DCD_DQS", 1}, {"IOH_CFFCFG", 2},  {"IOV_CFFCFG", 2},
-                                       {"IOH_CFFLVD", 3},  {"IOV_CFFLVD", 3},  {"DDR_CFF_DLL", 4}};
-const FABGEN3_PREFIX_RUN kOctRuns[] = {{"O_CFFOCT", 0}};
 
 }  // namespace
 
@@ -552,22 +548,119 @@ void FABGEN3_SORVIK_IO_BUILDER::mark_sorvik_buffer_group(int marking, ASMDB_ARCH
   }
 }
 
-void FABGEN3_SORVIK_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die) { (void)die; }
+bool FABGEN3_SORVIK_IO_BUILDER::is_pllclkout_pad(const DEV_PAD* pad) const { return is_pll_clkout_pad(pad); }
 
-void FABGEN3_SORVIK_IO_BUILDER::build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned lines,
-                                                                           unsigned first_stage,
-                                                                           unsigned second_stage) {
-  (void)die;
-  (void)lines;
-  (void)first_stage;
-  (void)second_stage;
+// ================================================================ IO names
+
+namespace {
+
+struct PORT_LETTER {
+  const char* port;
+  const char* letter;
+};
+const PORT_LETTER PORTS_BY_INDEX[] = {{"A0", "P"}, {"B0", "N"}, {"A1", "P"}, {"B1", "N"}};
+
+// Schematic port names by IO sub-location: with the flag set, then clear. Within each four
+// of the clear column the suffixes run 0, 1, 3, 2.
+const char* const SCHEMATIC_NAMES[][2] = {
+    {"NA", "CLKOUT0"},          {"TXDAT9", "CLKOUT1"},      {"TXDAT4", "CLKOUT3"},   {"NA", "CLKOUT2"},
+    {"FIFORST", "NCEOUT0"},     {"TXDAT8", "NCEOUT1"},      {"TXDAT3", "NCEOUT3"},   {"TXDAT0", "NCEOUT2"},
+    {"DPA_HOLD", "NSCLR0"},     {"DPARST", "NSCLR1"},       {"TXDAT6", "NSCLR3"},    {"TXDAT1", "NSCLR2"},
+    {"BSLIPCNTL", "NIOD1OUT0"}, {"DPASWITCH", "NIOD1OUT1"}, {"TXDAT5", "NIOD1OUT3"}, {"TXDAT2", "NIOD1OUT2"},
+    {"BSLIPRST", "NCEIN0"},     {"CORE_IN", "NCEIN1"},      {"TXDAT7", "NCEIN3"},    {"NA", "NCEIN2"},
+    {"NCSREN", "CSRENOUT"},     {"CSRCLK", "CSRCLKOUT"},
+};
+const unsigned NUM_SCHEMATIC_NAMES = sizeof SCHEMATIC_NAMES / sizeof SCHEMATIC_NAMES[0];
+
+// Interconnect mux ids by signal: the first contained name decides ("DOUTX" before "DOUT").
+struct LEIM_MUX_ID {
+  const char* signal;
+  unsigned id;
+};
+const LEIM_MUX_ID LEIM_MUX_IDS[] = {{"DOUTX", 1},  {"DOUT", 2}, {"OE", 3},   {"CE_IN", 4},
+                                    {"CE_OUT", 5}, {"ACLR", 6}, {"SCLR", 7}, {"CLK", 8}};
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+int32_t FABGEN3_SORVIK_IO_BUILDER::calculate_io_gid_and_index(ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid,
+                                                              unsigned port_index, std::string first_part,
+                                                              std::string second_part, std::string port) {
+  std::string letter;
+  if (port.size() < 2) {
+    if (port_index < sizeof PORTS_BY_INDEX / sizeof PORTS_BY_INDEX[0]) {
+      port = PORTS_BY_INDEX[port_index].port;
+      letter = PORTS_BY_INDEX[port_index].letter;
+    } else {
+      FABGEN3_REPORT("Unsupported index");
+    }
+  }
+  std::string key = first_part;
+  if (contains(first_part, "CLK") || contains(first_part, "PLL")) {
+    key += second_part;
+    key += letter;
+  } else {
+    key += port;
+    key += second_part;
+  }
+  FABGEN3_CHECK(io_gid == DEV_ILLEGAL_GLOBAL_ID, "io_gid == DEV_ILLEGAL_GLOBAL_ID");
+  const auto it = m_padname_gid_map.find(key);
+  if (it != m_padname_gid_map.end()) {
+    io_gid = it->second;
+  } else {
+    FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+    io_gid = DEV_ILLEGAL_GLOBAL_ID;
+  }
+  FABGEN3_CHECK(io_gid != DEV_ILLEGAL_GLOBAL_ID, "io_gid != DEV_ILLEGAL_GLOBAL_ID");
+  return calculate_io_type_and_index(io_gid, block_type);
 }
 
-void FABGEN3_SORVIK_IO_BUILDER::build_oct_logic_archgroups(ASMDB_DIE* die) { (void)die; }
+int32_t FABGEN3_SORVIK_IO_BUILDER::calculate_io_type_and_index(const unsigned& gid,
+                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
+  block_type = static_cast<BLOCK_TYPE>(0);
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
+  const struct {
+    const PIN_INDEX_MAP* map;
+    BLOCK_TYPE block;
+  } classes[] = {
+      {&m_gid_to_hio_index_map, HIO_BLOCK},   {&m_gid_to_vio_index_map, VIO_BLOCK},
+      {&m_gid_to_clk_index_map, CLK_BLOCK},   {&m_gid_to_neg_clk_index_map, NEG_CLK_BLOCK},
+      {&m_gid_to_jtag_index_map, JTAG_BLOCK}, {&m_gid_to_dedprog_index_map, DEDPROG_BLOCK},
+  };
+  for (const auto& c : classes) {
+    const auto it = c.map->find(gid);
+    if (it == c.map->end()) continue;
+    block_type = c.block;
+    return static_cast<int32_t>(it->second);
+  }
+  FABGEN3_REPORT("Illegal io");
+  return -1;
+}
 
-void FABGEN3_SORVIK_IO_BUILDER::build_sorvik_cb_archgroups(ASMDB_DIE* die) { (void)die; }
+void FABGEN3_SORVIK_IO_BUILDER::convert_schematic_interface(unsigned index, bool flag, std::string& name) const {
+  if (index >= NUM_SCHEMATIC_NAMES) {
+    FABGEN3_REPORT("Bad Index");
+    return;
+  }
+  name = SCHEMATIC_NAMES[index][flag ? 0 : 1];
+}
 
-bool FABGEN3_SORVIK_IO_BUILDER::is_pllclkout_pad(const DEV_PAD* pad) const { return is_pll_clkout_pad(pad); }
+unsigned FABGEN3_SORVIK_IO_BUILDER::calculate_leim_mux_id(bool flag, const std::string& signal) const {
+  unsigned id = 0;
+  bool found = false;
+  for (const LEIM_MUX_ID& row : LEIM_MUX_IDS) {
+    if (!contains(signal, row.signal)) continue;
+    id = row.id;
+    found = true;
+    break;
+  }
+  if (!found) {
+    CERR << signal << std::endl;
+    FABGEN3_REPORT("Error in RBA file");
+  }
+  return flag ? id + 100 : id;
+}
 
 // ================================================================ readers
 
@@ -580,14 +673,597 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_J
 
 bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kCffRuns,
-                                  sizeof kCffRuns / sizeof kCffRuns[0]);
+  bool more = true;
+  FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik =
+      m_unified_builder != nullptr ? m_unified_builder->cast_to_sorvik_unified_builder() : nullptr;
+  std::string bit_name;
+  std::string io_name;
+  std::string port;
+  unsigned port_index = 0;
+  while (more && (parser->get_cff_name() == "IRH_DCD_CFG" || parser->get_cff_name() == "IRV_DCD_CFG")) {
+    const bool is_vertical = parser->get_cff_name() != "IRH_DCD_CFG";
+    file >> bit_name >> io_name >> port_index;
+    handle_dcdcfg_for_io(is_vertical, parser, die, bit_name, io_name, port_index);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  if (more && sorvik != nullptr && sorvik->m_dqs_logic_builder != nullptr)
+    more = sorvik->m_dqs_logic_builder->read_rba_cff_dqs_logic(file, parser, die);
+  while (more && (parser->get_cff_name() == "IOH_CFFCFG" || parser->get_cff_name() == "IOV_CFFCFG")) {
+    const bool is_vertical = parser->get_cff_name() != "IOH_CFFCFG";
+    file >> bit_name >> io_name >> port_index >> port;
+    handle_cffcfg_for_io(is_vertical, parser, die, bit_name, io_name, port_index, port);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  while (more && (parser->get_cff_name() == "IOH_CFFLVD" || parser->get_cff_name() == "IOV_CFFLVD")) {
+    const bool is_vertical = parser->get_cff_name() != "IOH_CFFLVD";
+    // The fourth token is not the handler's.
+    file >> bit_name >> io_name >> port_index >> port;
+    handle_cfflvd_for_io(is_vertical, parser, die, bit_name, io_name, port_index);
+    more = parser->read_rba_cff_prefix(file);
+  }
+  if (more && sorvik != nullptr && sorvik->m_dll_builder != nullptr)
+    more = sorvik->m_dll_builder->read_rba_cff_dll(file, parser, die);
+  return more;
 }
 
-bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix, kOctRuns,
-                                  sizeof kOctRuns / sizeof kOctRuns[0]);
+// ================================================================ IO cell lines
+
+namespace {
+
+// An IO cell input: the text its node name contains, its group(s) and, on a vertical row, the
+// key of the cache that all cells of the row share. Type 0: the line is not the cell's.
+struct IO_LEIM_ROW {
+  const char* text;
+  int type;
+  int index;
+  int second_type;  // 0: none; unindexed
+  const char* vio_key;
+};
+// In the order they are tested: the first contained text decides.
+// clang-format off
+const IO_LEIM_ROW IO_LEIM_ROWS[] = {
+  {"DQS_BUS",  0,   -1, 0,   nullptr},
+  {"CLKIN",    254, -1, 0,   "MIO_LABLINE_TO_INREG_CLK"},
+  {"NCEIN",    253, -1, 0,   "MIO_LABLINE_TO_INREG_CE"},
+  {"NIOD0OUT", 248, 0,  0,   "MIO_LABLINE_TO_DATA0"},
+  {"NIOD1OUT", 248, 1,  0,   "MIO_LABLINE_TO_DATA1"},
+  {"IOPCLK0",  0,   -1, 0,   nullptr},
+  {"NOE",      255, -1, 0,   "MIO_LABLINE_TO_OE"},
+  {"NCEOUT",   257, -1, 256, "MIO_LABLINE_TO_OUTREG_CE"},
+  {"NACLR",    251, -1, 0,   "MIO_LABLINE_TO_CLR"},
+  {"NSCLR",    252, -1, 0,   "MIO_LABLINE_TO_SCLR"},
+  {"CLKOUT",   258, -1, 0,   "MIO_LABLINE_TO_OUTREG_CLK"},
+};
+// clang-format on
+const int CLKIN_ROW = 1;
+
+constexpr unsigned NUM_LEIM_INTERNAL_NODES = 3;
+// A first-stage setting k is recorded as 1 << k in the heterogeneous line maps.
+constexpr unsigned MAX_MAPPED_SETTINGS = 32;
+
+ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+
+// The first-stage bit of `instance` at `setting` and the record of the triple's good LAB
+// lines: aux and selection muxes on a vertical row, 1 << setting and 1 << position in the
+// heterogeneous stages' line maps on a horizontal one. A setting or line beyond the muxes
+// is reported and not written.
+void write_io_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int address, unsigned setting,
+                          const unsigned* line_indices, unsigned faulty_entries, bool is_vio) {
+  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return;
+  const ASMDB_MUX* first_stage = group->get_mux(instance, 0);
+  if (!FABGEN3_CHECK(first_stage != nullptr && setting < first_stage->get_size() && setting < MAX_MAPPED_SETTINGS,
+                     "mux_index < mux->get_size()"))
+    return;
+  group->set_mux_bit_value(address, setting, instance, 0);
+  unsigned good[NUM_LEIM_INTERNAL_NODES];
+  for (unsigned j = 0; j < NUM_LEIM_INTERNAL_NODES; ++j)
+    good[j] = (faulty_entries & (1u << j)) != 0 ? FABGEN3_NO_LAB_LINE : line_indices[j];
+  if (is_vio) {
+    fabgen3_record_lab_lines(group, good, setting);
+    return;
+  }
+  auto* stage_0 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 0));
+  auto* stage_1 = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 1));
+  if (!FABGEN3_CHECK(stage_0 != nullptr && stage_1 != nullptr, "heterogeneous_mux != NULL")) return;
+  ASMDB_SIMPLE_MUX* map_0 = stage_0->get_mapping_mux();
+  ASMDB_SIMPLE_MUX* map_1 = stage_1->get_mapping_mux();
+  for (unsigned j = 0; j < NUM_LEIM_INTERNAL_NODES; ++j) {
+    const unsigned line = good[j];
+    if (line == FABGEN3_NO_LAB_LINE) continue;
+    if (!FABGEN3_CHECK(line < map_0->get_size() && line < map_1->get_size(), "line_index < mapping_mux->get_size()"))
+      continue;
+    map_0->set_bit_value(line, static_cast<int>(1u << setting));
+    map_1->set_bit_value(line, static_cast<int>(1u << j));
+  }
+}
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                   ASMDB_DIE* die, const std::string& node, unsigned* line_indices,
+                                                   unsigned second_stage_setting, unsigned instance,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, unsigned& io_gid,
+                                                   FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, std::string key,
+                                                   unsigned faulty_entries) {
+  int row = -1;
+  ASMDB_ARCH_GROUP_STD* groups[2] = {nullptr, nullptr};
+  if (block_type != static_cast<BLOCK_TYPE>(0)) {
+    const int num_rows = static_cast<int>(sizeof IO_LEIM_ROWS / sizeof IO_LEIM_ROWS[0]);
+    for (row = 0; row < num_rows && !contains(node, IO_LEIM_ROWS[row].text); ++row) {
+    }
+    if (row == num_rows) {
+      row = -1;
+      CERR << node << std::endl;
+      FABGEN3_REPORT("Error in RBA file");
+    } else if (IO_LEIM_ROWS[row].type != 0) {
+      const IO_LEIM_ROW& r = IO_LEIM_ROWS[row];
+      groups[0] = fabgen_find_arch_group_std(die, group_type(r.type), r.index, block_type);
+      if (groups[0] != nullptr && r.second_type != 0)
+        groups[1] = fabgen_find_arch_group_std(die, group_type(r.second_type), -1, block_type);
+      if (is_vio) key = r.vio_key;
+    }
+  }
+  const int address = parser->get_cram_bit_address();
+  FABGEN_MUX_INDEX_CACHE* cache = nullptr;
+  unsigned setting = 0;
+  if (line_indices != nullptr) {
+    // The cache exists afterwards even when no group takes the line.
+    if (index_cache_map != nullptr) cache = fabgen3_lookup_io_index_cache(key, *index_cache_map);
+    for (ASMDB_ARCH_GROUP_STD* group : groups) {
+      if (group == nullptr || cache == nullptr) break;
+      setting = cache->get_mux_index(line_indices);
+      write_io_first_stage(group, instance, address, setting, line_indices, faulty_entries, is_vio);
+    }
+  } else {
+    for (ASMDB_ARCH_GROUP_STD* group : groups) {
+      if (group == nullptr) break;
+      fabgen3_set_std_bit(group, address, second_stage_setting, instance, 1);
+    }
+  }
+  if (row != CLKIN_ROW) return;
+  FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik =
+      m_unified_builder != nullptr ? m_unified_builder->cast_to_sorvik_unified_builder() : nullptr;
+  if (sorvik == nullptr || sorvik->m_dqs_logic_builder == nullptr) return;
+  sorvik->m_dqs_logic_builder->handle_dqs_logic_interface_post_amble_clk_leim(
+      parser, die, line_indices, second_stage_setting, io_gid, line_indices != nullptr ? cache : nullptr,
+      line_indices != nullptr ? setting : 0, is_vio);
+}
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_clk_mux_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                                       ASMDB_DIE* die, const std::string& source,
+                                                                       const std::string& destination,
+                                                                       unsigned clock_number, unsigned instance,
+                                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  unsigned setting = 0;
+  if (contains(source, "CLKMXIN")) {
+    setting = 0;
+  } else if (contains(source, "CLK")) {
+    setting = clock_number + 1;
+  } else {
+    FABGEN3_REPORT("unsupported IO CLK MUX source node");
+    return;
+  }
+  int type = 0;
+  if (contains(destination, "CLKIN")) {
+    type = 259;
+  } else if (contains(destination, "CLKOUT")) {
+    type = 260;
+  } else {
+    FABGEN3_REPORT("unsupported IO CLK MUX type");
+    return;
+  }
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(type), -1, block_type);
+  if (group == nullptr) return;
+  fabgen3_set_std_bit(group, parser->get_cram_bit_address(), setting, instance, 0);
+}
+
+// ================================================================ "$CFF" IO lines
+
+namespace {
+
+const BLOCK_TYPE NO_BLOCK = block_type(0);
+const BLOCK_TYPE SERDES_DPA_BLOCK = block_type(61);
+const DEV_ELEMENT_ENUM SERDES_RX_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(66);
+const DEV_ELEMENT_ENUM SERDES_TX_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(67);
+const int SERDES_RX_Z = 125;
+const int SERDES_TX_Z = 126;
+
+// The IO name's first part (all but the last character) and its last character; false for an
+// empty name, which names no IO.
+bool split_io_name(const std::string& io_name, std::string& first_part, std::string& second_part) {
+  if (io_name.empty()) return false;
+  first_part.assign(io_name, 0, io_name.size() - 1);
+  second_part.assign(io_name, io_name.size() - 1, 1);
+  return true;
+}
+
+// One bit of an IO's group. No IO (block type 0 or index -1) or no such group under the IO's
+// block type: nothing.
+void write_io_dumb(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block, int32_t io_index, int address) {
+  if (block == NO_BLOCK || io_index < 0) return;
+  ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(type), index, block);
+  if (group != nullptr) fabgen3_set_dumb_bit(group, address, static_cast<unsigned>(io_index));
+}
+void write_io_std(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block, int32_t io_index, unsigned setting,
+                  int address) {
+  if (block == NO_BLOCK || io_index < 0) return;
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(type), index, block);
+  if (group != nullptr) fabgen3_set_std_bit(group, address, setting, static_cast<unsigned>(io_index), 0);
+}
+
+// The instance of element `e` at the place the address map gives the line's block, at
+// sub-location `z`; -1 when there is none. A block the map lacks is looked up at (0, 0).
+int instance_at_block(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
+                      const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                      DEV_ELEMENT_ENUM e, int z) {
+  uint32_t x = 0;
+  uint32_t y = 0;
+  std::string tag;
+  if (addr_map != nullptr)
+    addr_map->get(static_cast<uint32_t>(parser->get_x()), static_cast<uint32_t>(parser->get_y()), &tag, &x, &y);
+  DEV_LOCATION loc;
+  loc[DEV_LOCATION_X] = static_cast<int>(x);
+  loc[DEV_LOCATION_Y] = static_cast<int>(y);
+  loc[DEV_LOCATION_Z] = z;
+  const DEV_ELEMENT_DESC* elem = basic_info != nullptr ? basic_info->get_element_by_enum(e) : nullptr;
+  if (elem == nullptr || die_info == nullptr) return -1;
+  const unsigned gid = die_info->get_gid_at_location(loc, elem);
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
+  return die_info->get_instance_index_of_gid(gid);
+}
+
+// A DCD configuration bit: a DUMB bit of `type` (and of `second_type`), or a setting of the
+// STD `type` (and of `second_type`, same index). Type 0: nothing.
+struct DCD_ROW {
+  int bit;
+  bool is_std;
+  int type;
+  int second_type;
+  int index;
+  unsigned setting;
+};
+// One row per bit number, in order.
+// clang-format off
+constexpr DCD_ROW DCD_ROWS[] = {
+  // bit std    type second index setting
+  {0,  false, 265, 0,   -1, 0},  // IO_OE_INVERT
+  {1,  false, 273, 0,   -1, 0},  // IO_OEREG_CLK_INVERT
+  {2,  false, 266, 280, -1, 0},  // IO_OEREG_CE_INVERT, IO_OUTREG_CE_INVERT
+  {3,  false, 267, 0,   -1, 0},  // IO_CLR_INVERT
+  {4,  false, 268, 0,   -1, 0},  // IO_SCLR_INVERT
+  {5,  false, 272, 0,   -1, 0},  // IO_SET_CE_TO_OEREG_TIE_OFF
+  {6,  true,  271, 0,   -1, 0},  // IO_USE_SCLR_OEREG
+  {7,  true,  271, 0,   -1, 1},
+  {8,  false, 269, 0,   -1, 0},  // IO_USE_CLR_OEREG
+  {9,  false, 270, 0,   -1, 0},  // IO_OEREG_POWERS_UP_HIGH
+  {10, true,  502, 0,   -1, 0},  // IO_PIN_MODE
+  {11, false, 0,   0,   -1, 0},
+  {12, false, 305, 0,   0,  0},  // IO_DATA_INVERT
+  {13, false, 276, 0,   -1, 0},  // IO_OUTREG_CLK_INVERT
+  {14, true,  501, 0,   -1, 1},  // IO_USE_SCLR_OUTREG
+  {15, false, 505, 0,   -1, 0},  // IO_SET_CE_TO_OUTREG_TIE_OFF
+  {16, false, 307, 0,   -1, 0},  // IO_USE_CLR_OUTREG
+  {17, true,  501, 0,   -1, 0},  // IO_USE_SCLR_OUTREG
+  {18, false, 315, 0,   -1, 0},  // IO_OUTREG_POWERS_UP_HIGH
+  {19, true,  308, 0,   -1, 1},  // IO_REG_FEEDS_PIN_OUT
+  {20, true,  308, 0,   -1, 0},
+  {21, false, 277, 0,   -1, 0},  // IO_INREG_CE_INVERT
+  {22, false, 306, 0,   -1, 0},  // IO_USE_CLR_INREG
+  {23, false, 279, 0,   -1, 0},  // IO_INREG_CLK_INVERT
+  {24, false, 314, 0,   -1, 0},  // IO_INREG_POWERS_UP_HIGH
+  {25, true,  316, 0,   -1, 0},  // IO_USE_SCLR_INREG
+  {26, true,  316, 0,   -1, 1},
+  {27, false, 282, 0,   -1, 0},  // MIO_SELECT_NDQS_CLK_INPUT
+  {28, false, 281, 0,   -1, 0},  // MIO_SELECT_DQS_INPUT
+  {29, true,  313, 0,   0,  1},  // MIO_SET_IO_DATAIN_DELAY 0
+  {30, true,  313, 0,   0,  0},
+  {31, true,  313, 0,   1,  1},  // MIO_SET_IO_DATAIN_DELAY 1
+  {32, true,  313, 0,   1,  0},
+  {33, true,  313, 0,   0,  5},
+  {34, true,  313, 0,   0,  4},
+  {35, true,  313, 0,   0,  3},
+  {36, true,  313, 0,   0,  2},
+  {37, false, 262, 0,   -1, 0},  // MIO_DDIO_SELECT_REG
+  {38, false, 305, 0,   1,  0},  // IO_DATA_INVERT 1
+  {39, true,  263, 0,   -1, 0},  // MIO_OE_DELAY_SELECT
+  {40, true,  313, 0,   1,  5},
+  {41, true,  313, 0,   1,  4},
+  {42, true,  313, 0,   1,  3},
+  {43, true,  313, 0,   1,  2},
+  {44, false, 261, 0,   -1, 0},  // MIO_CLR_SELECT_DDIO_OE
+  {45, true,  235, 435, 1,  2},  // MIO_SELECT_INPUT_REGISTER_MODE, MIO_DQS_BUS_TO_CORE_SELECT 1
+  {46, true,  235, 435, 1,  1},
+  {47, true,  235, 435, 1,  0},
+  {48, true,  235, 435, 0,  2},  // the same, index 0
+  {49, true,  235, 435, 0,  1},
+  {50, true,  235, 435, 0,  0},
+  {51, true,  299, 0,   -1, 2},  // MIO_DQS_LOCAL_CLOCK_DELAY_CHAIN
+  {52, true,  299, 0,   -1, 1},
+  {53, true,  299, 0,   -1, 0},
+  {54, true,  300, 0,   -1, 2},  // MIO_NDQS_LOCAL_CLOCK_DELAY_CHAIN
+  {55, true,  300, 0,   -1, 1},
+  {56, true,  300, 0,   -1, 0},
+  {57, false, 278, 0,   -1, 0},  // MIO_SYNCREG_CLK_INVERT, then the DQS post-amble clock invert
+  {58, false, 443, 0,   -1, 0},  // MIO_NDQS_BUS_DRIVES_CLOCK
+  {59, false, 444, 0,   -1, 0},  // MIO_DQS_BUS_DRIVES_CLOCK
+  {60, true,  263, 0,   -1, 3},  // MIO_OE_DELAY_SELECT
+  {61, true,  263, 0,   -1, 2},
+  {62, true,  263, 0,   -1, 1},
+  {63, true,  264, 0,   -1, 2},  // MIO_TCO_DELAY_SELECT
+  {64, true,  264, 0,   -1, 1},
+  {65, true,  264, 0,   -1, 0},
+};
+// clang-format on
+constexpr unsigned NUM_DCD_BITS = sizeof DCD_ROWS / sizeof DCD_ROWS[0];
+constexpr bool dcd_rows_in_order() {
+  for (unsigned i = 0; i < NUM_DCD_BITS; ++i)
+    if (DCD_ROWS[i].bit != static_cast<int>(i)) return false;
+  return true;
+}
+static_assert(NUM_DCD_BITS == 66 && dcd_rows_in_order(), "one DCD row per bit number, in order");
+const int DQS_POST_AMBLE_INVERT_BIT = 57;
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_dcdcfg_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                     ASMDB_DIE* die, const std::string& bit_name,
+                                                     const std::string& io_name, unsigned port_index) {
+  const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
+  BLOCK_TYPE block = NO_BLOCK;
+  unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
+  int32_t io_index = -1;
+  std::string first_part;
+  std::string second_part;
+  if (split_io_name(io_name, first_part, second_part))
+    io_index = calculate_io_gid_and_index(block, gid, port_index, first_part, second_part, "");
+  else
+    FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+
+  // A horizontal line's block may hold a SERDES receiver and transmitter with bits of their own.
+  if (!is_vertical) {
+    const int rx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_RX_ELEMENT, SERDES_RX_Z);
+    if (rx >= 0) {
+      handle_dcd_cfg_rio_for_rx_locations(parser, die, bit, static_cast<unsigned>(rx), port_index);
+      handle_dcd_cfg_rio_for_rx_outputs(parser, die, static_cast<int>(bit), rx, static_cast<int>(port_index));
+    }
+    const int tx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_TX_ELEMENT, SERDES_TX_Z);
+    if (tx >= 0) handle_dcd_cfg_rio_for_tx_locations(parser, die, bit, static_cast<unsigned>(tx), port_index);
+  }
+
+  if (!contains(bit_name, "IO")) {
+    if (!contains(bit_name, "UNUSED")) FABGEN3_REPORT("Invalid Confivguration for Strict IO");
+    return;
+  }
+  if (bit >= NUM_DCD_BITS) {
+    FABGEN3_REPORT("Error in RBA file");
+    return;
+  }
+  const DCD_ROW& row = DCD_ROWS[bit];
+  if (row.type == 0) return;
+  const int address = parser->get_bit_address();
+  for (int type : {row.type, row.second_type}) {
+    if (type == 0) break;
+    if (row.is_std)
+      write_io_std(die, type, row.index, block, io_index, row.setting, address);
+    else
+      write_io_dumb(die, type, row.index, block, io_index, address);
+  }
+  if (row.bit != DQS_POST_AMBLE_INVERT_BIT) return;
+  FABGEN3_SORVIK_UNIFIED_BUILDER* sorvik =
+      m_unified_builder != nullptr ? m_unified_builder->cast_to_sorvik_unified_builder() : nullptr;
+  if (sorvik != nullptr && sorvik->m_dqs_logic_builder != nullptr)
+    sorvik->m_dqs_logic_builder->handle_dqs_logic_post_amble_clk_invert(parser, die, gid, is_vertical);
+}
+
+namespace {
+
+enum CFFCFG_ACTION : unsigned char {
+  CFFCFG_DUMB,          // the bit of the IO
+  CFFCFG_STD_FIXED,     // `setting` of the IO's mux
+  CFFCFG_STD_NUMBERED,  // the name's number as the setting of the IO's mux
+  CFFCFG_SLEW_RATE,     // the bit of the IO when the name's number is 1
+  CFFCFG_IGNORED        // nothing
+};
+struct CFFCFG_ROW {
+  const char* name;
+  bool exact;  // equality, else containment
+  CFFCFG_ACTION action;
+  int type;
+  unsigned setting;
+};
+// In the order they are tested: the first row that holds decides.
+// clang-format off
+const CFFCFG_ROW CFFCFG_ROWS[] = {
+  {"RPULLUP",       true,  CFFCFG_DUMB,         302, 0},  // MIO_USE_PULL_UP
+  {"RAMBH",         true,  CFFCFG_DUMB,         301, 0},  // MIO_USE_BUS_HOLD
+  {"ROPDRAIN",      true,  CFFCFG_STD_FIXED,    502, 1},  // IO_PIN_MODE
+  {"RINBUF",        false, CFFCFG_STD_NUMBERED, 250, 0},  // ASMDB_AT_MIO_SELECT_IOST_DIRT
+  {"RPCDN",         false, CFFCFG_STD_NUMBERED, 243, 0},  // MIO_SET_PULLDOWN_STRENGTH
+  {"RPCDP",         false, CFFCFG_STD_NUMBERED, 244, 0},  // MIO_SET_PULLUP_STRENGTH
+  {"RPCI",          true,  CFFCFG_DUMB,         242, 0},  // MIO_USE_PCI_DIODE_CLAMP
+  {"RPDLY",         false, CFFCFG_IGNORED,      0,   0},
+  {"RNDLY",         false, CFFCFG_IGNORED,      0,   0},
+  {"RPCDSR",        false, CFFCFG_SLEW_RATE,    229, 0},  // MIO_SET_SLEW_RATE
+  {"ROCTSEL",       true,  CFFCFG_DUMB,         152, 0},  // MIO_TERMINATION_CONTROL_SELECT
+  {"RDEBUG",        true,  CFFCFG_IGNORED,      0,   0},
+  {"RPLLCLKOUT_A",  true,  CFFCFG_DUMB,         151, 0},  // MIO_SORVIK_CORE_PLL_SELECT
+  {"RPLLCLKOUT_B",  true,  CFFCFG_DUMB,         151, 0},
+  {"RPLLCLKOUT0_A", true,  CFFCFG_DUMB,         151, 0},
+  {"RPLLCLKOUT0_B", true,  CFFCFG_DUMB,         151, 0},
+  {"REXTRA",        false, CFFCFG_IGNORED,      0,   0},
+};
+// clang-format on
+
+// The PLL clock-output bits name their own port.
+struct FIXED_PORT {
+  const char* name;
+  const char* port;
+};
+const FIXED_PORT CFFCFG_FIXED_PORTS[] = {
+    {"RPLLCLKOUT_A", "A0"}, {"RPLLCLKOUT_B", "B0"}, {"RPLLCLKOUT0_A", "A1"}, {"RPLLCLKOUT0_B", "B1"}};
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_cffcfg_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                     ASMDB_DIE* die, const std::string& func_name,
+                                                     const std::string& io_name, unsigned port_index,
+                                                     const std::string& port) {
+  (void)is_vertical;
+  std::string io_port = port;
+  for (const FIXED_PORT& f : CFFCFG_FIXED_PORTS)
+    if (func_name == f.name) io_port = f.port;
+  BLOCK_TYPE block = NO_BLOCK;
+  unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
+  int32_t io_index = 0;
+  if (port != "NA") {
+    std::string first_part;
+    std::string second_part;
+    if (split_io_name(io_name, first_part, second_part))
+      io_index = calculate_io_gid_and_index(block, gid, port_index, first_part, second_part, io_port);
+    else
+      FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+  }
+  // Only the horizontal form is a known block; a vertical line is reported and read alike.
+  FABGEN3_CHECK(parser->get_cff_name() == "IOH_CFFCFG",
+                "!gen_strcmp (rba_line_parser->get_cff_name().c_str(), \"IOH_CFFCFG\")");
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return;
+
+  const CFFCFG_ROW* row = nullptr;
+  for (const CFFCFG_ROW& r : CFFCFG_ROWS) {
+    if (r.exact ? func_name == r.name : contains(func_name, r.name)) {
+      row = &r;
+      break;
+    }
+  }
+  if (row == nullptr) {
+    FABGEN3_REPORT("RBA error");
+    return;
+  }
+  const int address = parser->get_bit_address();
+  const unsigned number = static_cast<unsigned>(fabgen_get_index_from_string(func_name));
+  switch (row->action) {
+    case CFFCFG_DUMB:
+      write_io_dumb(die, row->type, -1, block, io_index, address);
+      break;
+    case CFFCFG_STD_FIXED:
+      write_io_std(die, row->type, -1, block, io_index, row->setting, address);
+      break;
+    case CFFCFG_STD_NUMBERED:
+      write_io_std(die, row->type, -1, block, io_index, number, address);
+      break;
+    case CFFCFG_SLEW_RATE:
+      if (number == 1) write_io_dumb(die, row->type, -1, block, io_index, address);
+      break;
+    case CFFCFG_IGNORED:
+      break;
+  }
+}
+
+namespace {
+
+enum LVDS_PORTS : unsigned char { PORTS_NONE, PORTS_A, PORTS_B, PORTS_TRANSMITTER };
+enum LVDS_CHECK : unsigned char { CHECK_NONE, CHECK_IN_BUFFER, CHECK_OUT_BUFFER };
+enum LVDS_VALUE : unsigned char {
+  VALUE_DUMB,           // the IO's bit
+  VALUE_FIXED,          // `setting`
+  VALUE_NUMBER_LESS_1,  // n - 1; n = 3 nothing
+  VALUE_NUMBER,         // n; for `skip_3`, n = 3 nothing
+};
+struct LVDS_ROW {
+  const char* name;
+  bool exact;
+  LVDS_PORTS ports;
+  LVDS_CHECK check;
+  int type;  // 0: no group
+  LVDS_VALUE value;
+  unsigned setting;
+  bool skip_3;
+};
+// In the order they are tested: the first row that holds decides.
+// clang-format off
+const LVDS_ROW LVDS_ROWS[] = {
+  {"RLVDSIE_A",   true,  PORTS_A,           CHECK_IN_BUFFER,  250,  VALUE_FIXED,         3, false},
+  {"RLVDSIE_B",   true,  PORTS_B,           CHECK_IN_BUFFER,  250,  VALUE_FIXED,         3, false},
+  {"RTXDAT",      false, PORTS_TRANSMITTER, CHECK_NONE,       2011, VALUE_DUMB,          0, false},
+  {"RLVDSA_B0",   false, PORTS_B,           CHECK_OUT_BUFFER, 232,  VALUE_DUMB,          0, false},
+  {"RLVDSA_B",    false, PORTS_B,           CHECK_NONE,       231,  VALUE_NUMBER_LESS_1, 0, true},
+  {"RLVDSB_B",    false, PORTS_B,           CHECK_NONE,       230,  VALUE_NUMBER,        0, true},
+  {"RLBACK",      false, PORTS_NONE,        CHECK_NONE,       0,    VALUE_DUMB,          0, false},
+  {"RLDINOPT_A",  true,  PORTS_A,           CHECK_NONE,       147,  VALUE_DUMB,          0, false},
+  {"RLDINOPT_B",  true,  PORTS_B,           CHECK_NONE,       147,  VALUE_DUMB,          0, false},
+  {"REXTRA",      false, PORTS_NONE,        CHECK_NONE,       0,    VALUE_DUMB,          0, false},
+  {"RLVDSOE_A",   true,  PORTS_A,           CHECK_NONE,       249,  VALUE_DUMB,          0, false},
+  {"RLVDSOE_B",   true,  PORTS_B,           CHECK_NONE,       249,  VALUE_DUMB,          0, false},
+  {"RLVDSRDEN_A", true,  PORTS_A,           CHECK_NONE,       233,  VALUE_DUMB,          0, false},
+  {"RRDSEL",      false, PORTS_A,           CHECK_NONE,       1064, VALUE_NUMBER,        0, false},
+};
+// clang-format on
+const DEV_PAD_BOOL_DATA_ENUM TRUE_DIFF_IN = static_cast<DEV_PAD_BOOL_DATA_ENUM>(114);
+const DEV_PAD_BOOL_DATA_ENUM TRUE_DIFF_OUT = static_cast<DEV_PAD_BOOL_DATA_ENUM>(115);
+
+}  // namespace
+
+void FABGEN3_SORVIK_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                     ASMDB_DIE* die, const std::string& bit_name,
+                                                     const std::string& io_name, unsigned port_index) {
+  (void)is_vertical;
+  std::string first_part;
+  std::string second_part;
+  const bool named = split_io_name(io_name, first_part, second_part);
+  const LVDS_ROW* row = nullptr;
+  for (const LVDS_ROW& r : LVDS_ROWS) {
+    if (r.exact ? bit_name == r.name : contains(bit_name, r.name)) {
+      row = &r;
+      break;
+    }
+  }
+  if (row == nullptr) {
+    FABGEN3_REPORT("Unexpected Bit");
+    return;
+  }
+  if (row->ports == PORTS_NONE) return;
+  const int address = parser->get_bit_address();
+  if (row->ports == PORTS_TRANSMITTER) {
+    const int tx = instance_at_block(m_basic_info, m_die_info, m_addr_map, parser, SERDES_TX_ELEMENT, SERDES_TX_Z);
+    if (tx < 0) return;
+    ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(row->type), -1, SERDES_DPA_BLOCK);
+    if (group != nullptr) fabgen3_set_dumb_bit(group, address, static_cast<unsigned>(tx));
+    return;
+  }
+  const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string(bit_name));
+  unsigned setting = row->setting;
+  if (row->value == VALUE_NUMBER_LESS_1 || row->value == VALUE_NUMBER) {
+    if (row->skip_3 && n == 3) return;
+    // n - 1 of a name numbered 0 wraps past every setting: the checked write refuses it.
+    setting = row->value == VALUE_NUMBER_LESS_1 ? n - 1 : n;
+  }
+  if (!named) {
+    FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+    return;
+  }
+  const char* const a_ports[] = {"A0", "A1"};
+  const char* const b_ports[] = {"B0", "B1"};
+  for (const char* port : row->ports == PORTS_A ? a_ports : b_ports) {
+    BLOCK_TYPE block = NO_BLOCK;
+    unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
+    const int32_t io_index = calculate_io_gid_and_index(block, gid, port_index, first_part, second_part, port);
+    const DEV_PAD* pad =
+        m_pad_info != nullptr && gid != DEV_ILLEGAL_GLOBAL_ID ? m_pad_info->get_pad_by_global_id(gid) : nullptr;
+    // An IO the lookup did not find (reported there) has no pad to check and no bit.
+    if (row->check != CHECK_NONE && pad != nullptr) {
+      // A pad that fails the check still gets its bit: the report is a warning.
+      if (row->check == CHECK_IN_BUFFER)
+        FABGEN3_CHECK(pad->is_valid_bool_enum(TRUE_DIFF_IN) && pad->get_bool_data(TRUE_DIFF_IN),
+                      "(dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER)) && "
+                      "(dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER))");
+      else
+        FABGEN3_CHECK(pad->is_valid_bool_enum(TRUE_DIFF_OUT) && pad->get_bool_data(TRUE_DIFF_OUT),
+                      "(dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER)) && "
+                      "(dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER))");
+    }
+    if (row->value == VALUE_DUMB)
+      write_io_dumb(die, row->type, -1, block, io_index, address);
+    else
+      write_io_std(die, row->type, -1, block, io_index, setting, address);
+  }
 }
