@@ -673,13 +673,17 @@ TEST_F(MoltaHssiBlocksTest, CornerLinesOfTwoCornersAndTheirFaults) {
 
 // ---------------------------------------------------------------- interface LEIM table
 
-// The builder with its LEIM table switched on, as the base's build step asks for it.
+// The builder with its LEIM table alone, as the base's build step asks for it.
 class LEIM_BUILDER : public BUILDER {
  public:
   using BUILDER::BUILDER;
   void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override {
     append_hssi_interface_leim_rows(table);
   }
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
 };
 
 using HELPER = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;

@@ -278,21 +278,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
   (void)target_name;
   (void)source_name;
 }
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
 // Interface bits passed over silently: names with "EXTRA", and names without "HSSI".
 bool FABGEN3_MOLTA_HSSI_BUILDER::ignore_hssi_interface_bit(const std::string& name) const {
   return has(name, "EXTRA") || !has(name, "HSSI");

@@ -217,6 +217,11 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // Appends the 197 interface LEIM rows to `rows`, keeping what it holds; every call gives
   // the same rows.
   void append_hssi_interface_leim_rows(FABGEN3_HSSI_INTERFACE_TABLE& rows) const;
+  // Appends the 14 PCS-bypass rows (not one of the base's tables: the MOLTA group build and
+  // handle_hssi_interface_rpcsbypss read it).
+  void populate_hssi_interface_rpcsbypss_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) const;
+  // 40 x E - 80 for the Y extent E (0, reported, without the location descriptor).
+  int32_t cmu_testin_index_size() const;
 
   // ---------------------------------------------------------------- members
 
