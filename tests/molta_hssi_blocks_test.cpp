@@ -781,7 +781,7 @@ TEST_F(MoltaHssiBlocksTest, BaseBuildsTheLeimGroupsOfTheTable) {
     fresh_die();
     LEIM_BUILDER builder(&m_device->basic_info, &m_device->die_info, m_device->dirt);
     MSG_INTERNAL_ERROR::clear_reports();
-    builder.build_hssi_interface_archgroups(m_die.get(), 4, 16, 3);
+    builder.FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(m_die.get(), 4, 16, 3);
     EXPECT_EQ(m_die->get_num_arch_groups(), 998u + 40 * extent - 80) << extent;
     std::set<int> three_slot;
     for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {

@@ -16,6 +16,12 @@
 
 namespace {
 
+// Instances of a DUMB or STD group.
+unsigned instances_of(ASMDB_ARCH_GROUP_BASE* group) {
+  if (group->cast_to_dumb() != nullptr) return group->cast_to_dumb()->get_count();
+  return group->cast_to_std() != nullptr ? group->cast_to_std()->get_num_instances() : ~0u;
+}
+
 constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 constexpr DEV_ELEMENT_ENUM EL(int e) { return static_cast<DEV_ELEMENT_ENUM>(e); }
@@ -256,7 +262,7 @@ TEST_F(MoltaHssiInterfaceTablesTest, BaseBuildCensus) {
     std::unique_ptr<ASMDB_DIE> die(
         MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
     MSG_INTERNAL_ERROR::clear_reports();
-    m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
+    m_builder->FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(die.get(), 4, 16, 3);
     EXPECT_TRUE(report_texts().empty());
     std::map<int, unsigned> dumb_by_type, std_by_type;
     for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
@@ -275,6 +281,72 @@ TEST_F(MoltaHssiInterfaceTablesTest, BaseBuildCensus) {
     EXPECT_EQ(clkmux, 20u + 40 * extent - 80) << extent;
     EXPECT_EQ(std_by_type[1361], 40u * extent - 80) << extent;
     EXPECT_EQ(die->get_default_groups().size(), 975u) << extent;
+  }
+}
+
+// The MOLTA build adds, after the base's groups, 52 PCS-bypass DUMB groups and the nine
+// fixed groups, the seven mapped ones each after its default.
+TEST_F(MoltaHssiInterfaceTablesTest, MoltaBuildAddsPcsBypassAndFixedGroups) {
+  std::unique_ptr<ASMDB_DIE> base(
+      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  std::unique_ptr<ASMDB_DIE> die(
+      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  m_builder->FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(base.get(), 4, 16, 3);
+  MSG_INTERNAL_ERROR::clear_reports();
+  m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
+  EXPECT_TRUE(report_texts().empty());
+  const unsigned first = base->get_num_arch_groups();
+  ASSERT_EQ(die->get_num_arch_groups(), first + 52 + 9);
+  std::map<int, std::set<int>> bypass_indexes;  // type -> indexes
+  for (unsigned g = first; g < first + 52; ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(g);
+    EXPECT_EQ(group->cast_to_std(), nullptr) << g;
+    bypass_indexes[group->get_type()].insert(group->get_index());
+  }
+  EXPECT_EQ(bypass_indexes.size(), 9u);
+  EXPECT_EQ(bypass_indexes[1841].size(), 20u);
+  EXPECT_EQ(bypass_indexes[1840], std::set<int>{-1});
+  // The fixed groups in order: type, block type, instance count (block type -> map size).
+  struct FIXED {
+    int type, block;
+    uint32_t count;
+  };
+  const FIXED fixed[] = {{1856, 65, m_count[65]}, {1858, 227, m_count[227]}, {1854, 68, m_count[68]},
+                         {1855, 71, m_count[71]}, {1855, 232, 0u},           {1855, 237, 0u},
+                         {1859, 68, m_count[68]}, {1860, 227, m_count[227]}, {1861, 227, m_count[227]}};
+  for (unsigned k = 0; k < 9; ++k) {
+    ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(first + 52 + k);
+    EXPECT_EQ(group->get_type(), GT(fixed[k].type)) << k;
+    EXPECT_EQ(group->get_block_type(), BT(fixed[k].block)) << k;
+    EXPECT_EQ(group->get_index(), -1) << k;
+    EXPECT_EQ(instances_of(group), fixed[k].count) << k;
+  }
+  // Eight hard IPs: the power-down bits in a bank mux.
+  EXPECT_NE(die->get_arch_group(first + 53)->cast_to_std(), nullptr);
+  EXPECT_EQ(die->get_arch_group(first + 52)->cast_to_std(), nullptr);
+  EXPECT_EQ(die->get_default_groups().size(), base->get_default_groups().size() + 7);
+}
+
+// The hard-IP power-down group: DUMB up to three hard IPs, a bank mux from four on.
+TEST_F(MoltaHssiInterfaceTablesTest, HardIpPowerDownGroupByNumberOfHardIps) {
+  for (int hips : {0, 1, 2, 3, 4, 5, 8}) {
+    SCOPED_TRACE(hips);
+    FABGEN_DEVICE device;
+    device.basic_info.set_location_extent(DEV_LOCATION_Y, 3);
+    device.basic_info.add_element(EL(695));
+    for (int n = 0; n < hips; ++n)
+      ASSERT_TRUE(device.die_info.add_instance(
+          EL(695), DEV_STANDIN_DIE_INFO::INSTANCE{static_cast<unsigned>(900 + n), 1, n, 0, {{0, 1}}, {}}));
+    BUILDER builder(&device.basic_info, &device.die_info, device.dirt);
+    std::unique_ptr<ASMDB_DIE> die(
+        MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+    builder.build_hssi_interface_archgroups(die.get(), 4, 16, 3);
+    ASMDB_ARCH_GROUP_BASE* found = nullptr;
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g)
+      if (die->get_arch_group(g)->get_type() == GT(1858)) found = die->get_arch_group(g);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(instances_of(found), static_cast<unsigned>(hips));
+    EXPECT_EQ(found->cast_to_std() != nullptr, hips >= 4);
   }
 }
 

@@ -39,6 +39,11 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
   bool ignore_hssi_interface_bit(const std::string& name) const override;
 
+  // The base's interface groups, then the PCS-bypass DUMB groups and the fixed power-down,
+  // select and bias groups. Hides the base's operation; the IO builder calls it by type.
+  void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
+                                       uint32_t num_leim_inputs);
+
   // ---------------------------------------------------------------- maps
 
   void build_hssi_gid_maps();

@@ -1313,3 +1313,79 @@ void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_rpcsbypss_arch_group(
     FABGEN3_HSSI_INTERFACE_TABLE& table) const {
   append_rows(*this, table, kMoltaRpcsbypssRows);
 }
+
+// ================================================================ MOLTA interface groups
+
+namespace {
+
+// A fixed group with a mapped mux: its type, block type, width, the codes of its three
+// settings and its default setting.
+struct MAPPED_GROUP_ROW {
+  int type;
+  int block_type;
+  FABGEN3_HSSI_BUILDER::GID_MAP FABGEN3_MOLTA_HSSI_BUILDER::*count_map;
+  uint32_t bits;
+  int codes[3];
+  uint32_t default_setting;
+};
+// clang-format off
+const MAPPED_GROUP_ROW kMappedGroupRows[] = {
+    {1854, 68,  &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_central, 3, {4, 2, 1}, 0},  // RCMUPRBSIN, WRPBCKSELIN, PMASELIN
+    {1855, 71,  &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_aux,          2, {0, 1, 2}, 0},  // WRPBCKSELIN, PMASELIN
+    {1855, 232, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_lc,           2, {0, 1, 2}, 0},  // counted by LC blocks
+    {1855, 237, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_corner,   2, {0, 1, 2}, 0},  // counted by 10G corners
+    {1859, 68,  &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_central, 2, {0, 2, 3}, 2},  // PCS bias
+    {1860, 227, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_pcie_hip,     2, {0, 2, 3}, 2},  // HIP bias
+    {1861, 227, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_pcie_hip,     2, {3, 2, 0}, 2},  // HIP MRAM bias
+};
+// clang-format on
+
+}  // namespace
+
+void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
+                                                                 uint32_t num_interface_lines,
+                                                                 uint32_t num_leim_inputs) {
+  FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(die, num_lab_lines, num_interface_lines, num_leim_inputs);
+  if (!FABGEN3_CHECK(die != nullptr, "die != NULL")) return;
+
+  FABGEN3_HSSI_INTERFACE_TABLE records;
+  populate_hssi_interface_rpcsbypss_arch_group(records);
+  for (const HELPER& record : records) {
+    const int32_t first = record.m_index_size == -1 ? -1 : 0;
+    const int32_t last = record.m_index_size == -1 ? -1 : record.m_index_size - 1;
+    for (int32_t index = first; index <= last; ++index)
+      die->add_arch_group(FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, record.m_arch_group_type, record.m_num_instances,
+                                      record.m_dumb_default, index, record.m_block_type));
+  }
+
+  die->add_arch_group(FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, static_cast<ASMDB_ARCH_GROUP_TYPE>(1856),
+                                  static_cast<uint32_t>(m_gid_to_quad_map.size()), true, -1, B(65)));
+  // Four or more hard IPs share the power-down bits in banks of two.
+  const uint32_t num_hips = static_cast<uint32_t>(m_gid_to_pcie_hip.size());
+  const uint32_t banks = num_hips >> 1;
+  if (banks > 1) {
+    ASMDB_ARCH_GROUP_STD* group =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, static_cast<ASMDB_ARCH_GROUP_TYPE>(1858), num_hips, 1, -1, B(227));
+    ASMDB_ENCODED_BANK_MUX* mux = FABGEN3_NEW(ASMDB_ENCODED_BANK_MUX, 1, banks);
+    group->add_mux(mux, 0);
+    FABGEN3_DELETE(mux);
+    die->add_arch_group(group);
+  } else {
+    die->add_arch_group(
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, static_cast<ASMDB_ARCH_GROUP_TYPE>(1858), num_hips, true, -1, B(227)));
+  }
+
+  for (const MAPPED_GROUP_ROW& row : kMappedGroupRows) {
+    ASMDB_ARCH_GROUP_STD* group =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type),
+                    static_cast<uint32_t>((this->*row.count_map).size()), 1, -1, B(row.block_type));
+    ASMDB_SIMPLE_MUX* simple = FABGEN3_NEW(ASMDB_SIMPLE_MUX, 3);
+    ASMDB_MAPPED_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_MAPPED_ENCODED_MUX, row.bits, simple);
+    group->add_mux(mux, 0);
+    group->add_aux_mux(simple, 0);  // the group takes the simple mux
+    FABGEN3_DELETE(mux);
+    for (uint32_t setting = 0; setting < 3; ++setting) group->set_aux_mux_bit_value(row.codes[setting], setting, 0);
+    die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+    die->add_arch_group(group);
+  }
+}
