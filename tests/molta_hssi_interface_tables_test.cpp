@@ -3,6 +3,7 @@
 // count shows which map it was taken from.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -348,6 +349,60 @@ TEST_F(MoltaHssiInterfaceTablesTest, HardIpPowerDownGroupByNumberOfHardIps) {
     EXPECT_EQ(instances_of(found), static_cast<unsigned>(hips));
     EXPECT_EQ(found->cast_to_std() != nullptr, hips >= 4);
   }
+}
+
+// Bias-control bits: the number at the end picks the bit of the two-bit mux; a larger
+// number or a missing group is reported and writes nothing.
+TEST_F(MoltaHssiInterfaceTablesTest, BiasControlBits) {
+  std::unique_ptr<ASMDB_DIE> die(
+      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
+  struct CASE {
+    const char* name;
+    int type, block;
+    unsigned instance;
+    int position;  // -1: no write
+    const char* report;
+  };
+  const CASE cases[] = {
+      {"HSSI_PMA_SIDE_PCS_BIAS_CTL0", 1859, 68, 1, 0, nullptr},
+      {"HSSI_PMA_SIDE_HIP_BIAS_CTL1", 1860, 227, 2, 1, nullptr},
+      {"HSSI_PMA_SIDE_HIP_MRAM_BIAS1", 1861, 227, 0, 1, nullptr},
+      {"HSSI_PMA_SIDE_PCS_BIAS_CTL2", 1859, 68, 0, -1,
+       "Bias control bit number out of range: HSSI_PMA_SIDE_PCS_BIAS_CTL2"},
+      {"HSSI_PMA_SIDE_PCS_BIAS_CTL0", 1859, 65, 0, -1, "arch_group != NULL"},
+  };
+  int address = 100;
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MSG_INTERNAL_ERROR::clear_reports();
+    m_builder->handle_hssi_interface_bias_ct(die.get(), c.name, ++address, c.instance, GT(c.type), BT(c.block));
+    const std::vector<std::string> expected =
+        c.report ? std::vector<std::string>{c.report} : std::vector<std::string>{};
+    EXPECT_EQ(report_texts(), expected);
+    if (c.position < 0) continue;
+    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die.get(), GT(c.type), -1, BT(c.block));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->get_mux(c.instance, 0)->get_bit_value(static_cast<unsigned>(c.position)), address);
+  }
+}
+
+// Select bits of the AUX, LC and 10G-corner lines: "WRPBCKSELIN" bit 0 (taking precedence),
+// "PMASELIN" bit 1; a name with neither is recorded in the interface file and writes nothing.
+TEST_F(MoltaHssiInterfaceTablesTest, AuxLcAnd10gSelectBits) {
+  std::unique_ptr<ASMDB_DIE> die(
+      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  // Without the group nothing happens.
+  m_builder->handle_hssi_interface_aux_lc_10g(die.get(), "HSSI_AUX_PMASELIN", 5, 0, BT(71));
+  EXPECT_TRUE(report_texts().empty());
+  m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
+  std::remove("hssi_interface.txt");
+  MSG_INTERNAL_ERROR::clear_reports();
+  m_builder->handle_hssi_interface_aux_lc_10g(die.get(), "HSSI_AUX_OTHER", 7, 0, BT(71));
+  EXPECT_EQ(report_texts(),
+            (std::vector<std::string>{"Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit."}));
+  EXPECT_EQ(read_file("hssi_interface.txt"), "aux, lc, or 10g interface: HSSI_AUX_OTHER\n");
+  std::remove("hssi_interface.txt");
 }
 
 }  // namespace

@@ -517,8 +517,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 
 // The interface bits come with the interface tables.
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE*, const std::string&, int, uint32_t) {}
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_bias_ct(ASMDB_DIE*, const std::string&, int, uint32_t,
-                                                               ASMDB_ARCH_GROUP_TYPE, ASMDB_ARCH_GROUP_BLOCK_TYPE) {}
 
 int FABGEN3_MOLTA_HSSI_BUILDER::offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
                                                   const std::string& name, int bit_address, FABGEN3_HSSI_QUAD_BIT& bit,
@@ -897,7 +895,3 @@ void FABGEN3_MOLTA_HSSI_BUILDER::filter_out_cmu1_divider_from_cmu_pcs_group(ASMD
 }
 
 // ================================================================ LC and interface bits of "H_CFF_HIP_LC"
-
-// The LC interface comes with the transceiver interface: until then its bits are passed over.
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE*, const std::string&, int, uint32_t,
-                                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE) {}

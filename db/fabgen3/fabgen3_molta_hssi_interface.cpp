@@ -1389,3 +1389,40 @@ void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die,
     die->add_arch_group(group);
   }
 }
+
+// ================================================================ MOLTA interface bit handlers
+
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_bias_ct(ASMDB_DIE* die, const std::string& name, int bit_address,
+                                                               uint32_t instance, ASMDB_ARCH_GROUP_TYPE type,
+                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, type, -1, block_type);
+  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+  // The number at the end is the bit of the two-bit mux.
+  const int position = fabgen_get_index_from_string_at_end(name);
+  if (position < 0 || position > 1) {
+    FABGEN3_REPORT("Bias control bit number out of range: " + name);
+    return;
+  }
+  group->set_mux_bit_value(bit_address, static_cast<unsigned>(position), instance, 0);
+}
+
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE* die, const std::string& name,
+                                                                  int bit_address, uint32_t icd_index,
+                                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  ASMDB_ARCH_GROUP_STD* group =
+      fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(1855), -1, block_type);
+  if (group == nullptr) return;  // not built on this die
+  unsigned position = 0;
+  if (contains(name, "WRPBCKSELIN")) {
+    position = 0;
+  } else if (contains(name, "PMASELIN")) {
+    position = 1;
+  } else {
+    // Neither select word: recorded and reported, and no bit is set.
+    report_unmatched_bit(FABGEN3_THIS_FILE, "aux, lc, or 10g interface: ", "aux, lc, or 10g interface: ", name);
+    return;
+  }
+  const int instance = get_hssi_index(icd_index, block_type, -1);
+  if (instance < 0) return;  // reported by the lookup
+  group->set_mux_bit_value(bit_address, position, static_cast<unsigned>(instance), 0);
+}
