@@ -515,9 +515,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 
 // ================================================================ quad bit handlers
 
-// The interface bits come with the interface tables.
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE*, const std::string&, int, uint32_t) {}
-
 int FABGEN3_MOLTA_HSSI_BUILDER::offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
                                                   const std::string& name, int bit_address, FABGEN3_HSSI_QUAD_BIT& bit,
                                                   bool& repeat, uint32_t& pass_count) {

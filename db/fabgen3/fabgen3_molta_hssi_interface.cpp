@@ -5,6 +5,7 @@
 // clang-format on
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "fabgen3_hssi.h"
@@ -1425,4 +1426,45 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE* die
   const int instance = get_hssi_index(icd_index, block_type, -1);
   if (instance < 0) return;  // reported by the lookup
   group->set_mux_bit_value(bit_address, position, static_cast<unsigned>(instance), 0);
+}
+
+// Every record that takes the name sets its bit: a bypass bit may live in two groups.
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE* die, const std::string& name,
+                                                                 int bit_address, uint32_t quad_icd_index) {
+  FABGEN3_HSSI_INTERFACE_TABLE records;
+  populate_hssi_interface_rpcsbypss_arch_group(records);
+  bool handled = false;
+  for (HELPER& record : records) {
+    if (!record.ismatch(name)) continue;
+    handled = true;
+    record.m_hssi_builder = this;
+    ASMDB_ARCH_GROUP_DUMB* group = nullptr;
+    bool may_set = true;
+    if (record.has_specific_arch_implementation()) {
+      ASMDB_ARCH_GROUP_STD* unused = nullptr;
+      unsigned index = 0;
+      may_set = record.get_specific_arch_implementation(die, name, unused, group, index);
+    } else {
+      group = record.get_arch_group_dumb(die, name);
+    }
+    const int block = record.m_block_type;
+    const char* part = block == 221 || block == 222 || block == 233 || block == 239 ? "CMU" : "CH";
+    const std::size_t start = name.find(part);
+    if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) continue;
+    const std::size_t begin = start + std::strlen(part);
+    const std::size_t end = name.find('_', begin);
+    const std::string text = name.substr(begin, end == npos ? npos : end - begin);
+    // A channel text with other than digits names no channel: the record writes nothing.
+    if (!FABGEN3_CHECK(text.find_first_not_of("0123456789") == npos, "found")) continue;
+    const int channel = text.empty() ? 0 : std::atoi(text.c_str());
+    const int instance = get_hssi_index(quad_icd_index, record.m_block_type, channel);
+    if (instance < 0) continue;  // reported by the lookup
+    const bool cmu1_pll = block == 233 && record.m_arch_group_type == 1840 && channel == 1;
+    if (!cmu1_pll && !may_set) continue;
+    if (!FABGEN3_CHECK(group != nullptr, "arch_group_dumb != NULL")) continue;
+    if (!FABGEN3_CHECK(static_cast<unsigned>(instance) < group->get_count(), "instance < arch_group_dumb->get_count()"))
+      continue;
+    group->set_bit_value(cmu1_pll ? -5 : bit_address, static_cast<unsigned>(instance));
+  }
+  if (!handled) report_unmatched_bit(FABGEN3_THIS_FILE, "RPCSBYPSS: ", "**** Unable to handle rpcsbypss: ", name);
 }
