@@ -263,16 +263,12 @@ TEST_F(FabgenHostToolTest, BromixExampleRunsClean) {
 }
 
 // The MOLTA example: a die with transceivers read to the end ("$DPRIO" included) with no
-// report but the CMU test-in count, with the transceiver CFF block description beside the
-// BROMIX ones.
+// report, with the transceiver CFF block description beside the BROMIX ones.
 TEST_F(FabgenHostToolTest, MoltaExampleRunsClean) {
   const RUN run = run_tool({"--device", MOLTA_DEVICE, "--rba", MOLTA_RBA, "--out", m_out, "--quiet"});
-  // The one report of the example: the CMU test-in count, whose groups come with the
-  // transceiver interface groups (not built yet).
-  ASSERT_EQ(run.status, 1) << describe(run);
+  ASSERT_EQ(run.status, 0) << describe(run);
   const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
-  ASSERT_EQ(die.at("reports").size(), 1u) << describe(run);
-  EXPECT_EQ(die.at("reports")[0].at("text"), "num_indexes*2 == (int)(num_not_set + m_hssi_clk2leim_map.size() )");
+  EXPECT_TRUE(die.at("reports").empty()) << describe(run);
   std::vector<int> types;
   for (const nlohmann::json& b : die.at("blocks")) types.push_back(b.at("type").get<int>());
   EXPECT_EQ(types, (std::vector<int>{17, 19, 38, 39, 40, 44, 42, 228}));

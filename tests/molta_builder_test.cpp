@@ -1302,10 +1302,9 @@ TEST_F(MoltaBuilderTest, TheExampleReadsWithoutAReport) {
   builder->read_rba(file, die.get());
   std::string texts;
   for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) texts += r.path + ": " + r.text + "\n";
-  // One report only: the CMU test-in count of a die 12 rows high wants 800 test-in muxes,
-  // and the transceiver interface groups that hold them are not built yet.
-  EXPECT_EQ(texts,
-            "db/fabgen3/fabgen3_molta_hssi: num_indexes*2 == (int)(num_not_set + m_hssi_clk2leim_map.size() )\n");
+  // The CMU test-in muxes of a die 12 rows high are built with the interface clock muxes,
+  // so their count check holds.
+  EXPECT_EQ(texts, "");
 
   FABGEN3_MOLTA_UNIFIED_BUILDER* molta = builder->cast_to_molta_unified_builder();
   ASSERT_NE(molta, nullptr);
@@ -1337,7 +1336,7 @@ TEST_F(MoltaBuilderTest, TheExampleReadsWithoutAReport) {
   // The quad's channel blocks are found from its coordinate-map record.
   for (int channel = 0; channel < 4; ++channel) EXPECT_EQ(hssi->get_hssi_index(0, block(217), channel), channel);
   EXPECT_EQ(hssi->get_hssi_index(0, block(240), 1), 0);
-  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 1u) << "the look-ups report nothing";
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u) << "the look-ups report nothing";
 }
 
 }  // namespace

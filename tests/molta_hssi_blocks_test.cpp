@@ -673,13 +673,17 @@ TEST_F(MoltaHssiBlocksTest, CornerLinesOfTwoCornersAndTheirFaults) {
 
 // ---------------------------------------------------------------- interface LEIM table
 
-// The builder with its LEIM table switched on, as the base's build step asks for it.
+// The builder with its LEIM table alone, as the base's build step asks for it.
 class LEIM_BUILDER : public BUILDER {
  public:
   using BUILDER::BUILDER;
   void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override {
     append_hssi_interface_leim_rows(table);
   }
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
+  void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override {}
 };
 
 using HELPER = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
@@ -777,7 +781,7 @@ TEST_F(MoltaHssiBlocksTest, BaseBuildsTheLeimGroupsOfTheTable) {
     fresh_die();
     LEIM_BUILDER builder(&m_device->basic_info, &m_device->die_info, m_device->dirt);
     MSG_INTERNAL_ERROR::clear_reports();
-    builder.build_hssi_interface_archgroups(m_die.get(), 4, 16, 3);
+    builder.FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(m_die.get(), 4, 16, 3);
     EXPECT_EQ(m_die->get_num_arch_groups(), 998u + 40 * extent - 80) << extent;
     std::set<int> three_slot;
     for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {

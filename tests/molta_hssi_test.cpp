@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -538,6 +539,34 @@ TEST_F(MoltaHssiTest, Cmu1DividerFilter) {
   EXPECT_EQ(dumb->get_bit_value(0), 56);
   EXPECT_EQ(dumb->get_bit_value(1), -1);
   EXPECT_EQ(dumb->get_bit_value(2), 56);
+}
+
+}  // namespace
+
+namespace {
+
+// PCS-bypass bits: every record that takes the name writes, each at its own block's
+// instance; a failed instance lookup drops that record's write only; an unknown name goes
+// to the interface file.
+TEST_F(MoltaHssiTest, PcsBypassBits) {
+  standard_die();
+  add(696, 131, 1, 9, 136, 466);  // a regular divider: the block-239 groups count one instance
+  make();
+  m_builder->build_hssi_interface_archgroups(m_die.get(), 4, 16, 3);
+  std::remove("hssi_interface.txt");
+  MSG_INTERNAL_ERROR::clear_reports();
+  // CMU0 bit 20: the block-239 group of quad 0 and the block-233 group (no PLL on this die).
+  m_builder->handle_hssi_interface_rpcsbypss(m_die.get(), "CMU0_RPCSBYPSS20", 77, 0);
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"gid != DEV_ILLEGAL_GLOBAL_ID", "iter != gid_map->end()"}));
+  ASMDB_ARCH_GROUP_BASE* divider = m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_DUMB, GT(1840), -1, BT(239));
+  ASSERT_NE(divider, nullptr);
+  EXPECT_EQ(divider->cast_to_dumb()->get_bit_value(0), 77);
+  MSG_INTERNAL_ERROR::clear_reports();
+  m_builder->handle_hssi_interface_rpcsbypss(m_die.get(), "CMU2_RPCSBYPSS20", 78, 0);
+  EXPECT_EQ(report_texts(),
+            (std::vector<std::string>{"Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit."}));
+  EXPECT_EQ(read_file("hssi_interface.txt"), "RPCSBYPSS: CMU2_RPCSBYPSS20\n");
+  std::remove("hssi_interface.txt");
 }
 
 }  // namespace

@@ -278,21 +278,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
   (void)target_name;
   (void)source_name;
 }
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
-void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
-}
 // Interface bits passed over silently: names with "EXTRA", and names without "HSSI".
 bool FABGEN3_MOLTA_HSSI_BUILDER::ignore_hssi_interface_bit(const std::string& name) const {
   return has(name, "EXTRA") || !has(name, "HSSI");
@@ -529,11 +514,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH
 // ================================================================ group builders
 
 // ================================================================ quad bit handlers
-
-// The interface bits come with the interface tables.
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE*, const std::string&, int, uint32_t) {}
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_bias_ct(ASMDB_DIE*, const std::string&, int, uint32_t,
-                                                               ASMDB_ARCH_GROUP_TYPE, ASMDB_ARCH_GROUP_BLOCK_TYPE) {}
 
 int FABGEN3_MOLTA_HSSI_BUILDER::offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
                                                   const std::string& name, int bit_address, FABGEN3_HSSI_QUAD_BIT& bit,
@@ -912,7 +892,3 @@ void FABGEN3_MOLTA_HSSI_BUILDER::filter_out_cmu1_divider_from_cmu_pcs_group(ASMD
 }
 
 // ================================================================ LC and interface bits of "H_CFF_HIP_LC"
-
-// The LC interface comes with the transceiver interface: until then its bits are passed over.
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE*, const std::string&, int, uint32_t,
-                                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE) {}

@@ -39,6 +39,11 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
   bool ignore_hssi_interface_bit(const std::string& name) const override;
 
+  // The base's interface groups, then the PCS-bypass DUMB groups and the fixed power-down,
+  // select and bias groups. Hides the base's operation; the IO builder calls it by type.
+  void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
+                                       uint32_t num_leim_inputs);
+
   // ---------------------------------------------------------------- maps
 
   void build_hssi_gid_maps();
@@ -217,6 +222,11 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // Appends the 197 interface LEIM rows to `rows`, keeping what it holds; every call gives
   // the same rows.
   void append_hssi_interface_leim_rows(FABGEN3_HSSI_INTERFACE_TABLE& rows) const;
+  // Appends the 14 PCS-bypass rows (not one of the base's tables: the MOLTA group build and
+  // handle_hssi_interface_rpcsbypss read it).
+  void populate_hssi_interface_rpcsbypss_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) const;
+  // 40 x E - 80 for the Y extent E (0, reported, without the location descriptor).
+  int32_t cmu_testin_index_size() const;
 
   // ---------------------------------------------------------------- members
 

@@ -5,6 +5,7 @@
 // clang-format on
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "fabgen3_hssi.h"
@@ -727,19 +728,28 @@ bool HELPER::get_extra10g_cmu_arch_group(ASMDB_DIE* die, const std::string& name
 
 namespace {
 
-struct LEIM_ROW {
+constexpr int32_t kNoDefault = -1;  // default_value of a row whose groups get no default setting
+constexpr bool STD = false;
+constexpr bool DUMB = true;
+
+// One record of a MOLTA interface table as a constant row. The last three fields keep the
+// LEIM rows' values unless a row gives them.
+struct INTERFACE_ROW {
   const char* pattern;
   int type;
   int32_t index_size;  // -1: one unindexed group
   int block_type;
   int count_map;  // the block type of the gid map that counts the instances
   bool is_subarchgroup;
-  HELPER::STR_MATCH str_match;
+  HELPER::STR_MATCH str_match;  // null: the record matches no name
   HELPER::ARCH_IMPLEMENTATION arch_implementation;
+  bool is_dumb = STD;
+  bool dumb_default = true;  // third argument of the DUMB group constructor
+  int32_t default_value = kNoDefault;
 };
 // In table order: a sub-group row follows the primary row that accepts the same names.
 // clang-format off
-const LEIM_ROW kMoltaLeimRows[] = {
+const INTERFACE_ROW kMoltaLeimRows[] = {
     {"A1A2_SIZE", 1284, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
     {"BITLOC_REV_EN", 1295, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
     {"BITSLIP", 1286, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
@@ -939,8 +949,269 @@ const LEIM_ROW kMoltaLeimRows[] = {
 };
 // clang-format on
 
+// The invert (RPI) rows, in table order: a sub-group row follows the primary row that
+// accepts the same names.
+// clang-format off
+const INTERFACE_ROW kMoltaInvertRows[] = {
+    {"A1A2_SIZE", 1656, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BITLOC_REV_EN", 1665, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BITSLIP", 1658, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BYTE_REV_EN", 1666, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BYTORDPLD", 1661, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CMPFIFOURST", 1668, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"EIDLEINFERSEL", 1677, 3, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"ENCDT", 1657, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PHFIFOURST_RX", 1667, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PHFIFOURST_TX", 1699, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"WRDISABLE_RX", 1663, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"WRENABLE_TX", 1703, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"RDDISABLE_TX", 1702, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RDENABLE_RX", 1662, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"PLD_RX_CLK", 1655, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PLD_TX_CLK", 1701, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"POLINV_RX", 1664, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"POLINV_TX", 1700, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TXELECIDLE", 1698, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TXDEEMPH", 1704, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TXDETECTRXLOOPBACK", 1697, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TXMARGIN", 1705, 3, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TXSWING", 1706, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_BOUNDARY_SEL", 1707, 5, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"REV_LOOPBK", 1689, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RXPOLARITY", 1288, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"POWERDOWN", 1696, 2, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PRBS_CID_EN", 1708, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RATE", 1709, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"LTR", 1674, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"FREQLOCK", 1678, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"FREQLOCK", 1678, -1, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CRU_LTD", 1672, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"LTD", 1672, -1, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"LTD", 1673, -1, 219, 217, false, &HELPER::rx_pcs_str_match, nullptr, DUMB, true, 1},
+    {"CRU_LTR", 1674, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"LTR", 1674, -1, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_DET_RX", 1710, -1, 220, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_DET_RX", 1710, -1, 222, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_ELEC_IDL", 1698, -1, 220, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_ELEC_IDL", 1698, -1, 222, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RS_LPBK", 1669, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RS_LPBK", 1669, -1, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"S_LPBK", 1670, -1, 219, 217, false, &HELPER::rx_pcs_str_match, nullptr, DUMB, true, 1},
+    {"RTESTBUS_SEL", 1711, 4, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RTESTBUS_SEL", 1711, 3, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"ADAPT_CAPTURE", 1680, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"ADCE_STANDBY", 1681, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RX_DET_CLK", 1718, 6, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_rx_det_clk_arch_group, DUMB, true, 1},
+    {"PCSCU_MDC", 1721, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PCSCU_MDIO_DIS", 1720, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"PCSCU_MDIO_IN", 1722, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PCSCU_PLLURST", 1719, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PCSCU_PMA_CRAM_TEST", 1724, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RXURST", 1715, 6, 68, 68, false, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group, DUMB, true, 1},
+    {"RXURST", 1716, 2, 68, 68, false, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group, DUMB, true, 1},
+    {"RXURSTPCS", 1713, 4, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group, DUMB, true, 1},
+    {"TXURSTPCS", 1714, 4, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group, DUMB, true, 1},
+    {"PDB", 1717, 6, 68, 68, false, &HELPER::rx_power_down_str_match, &HELPER::get_cmu_rx_power_down_arch_group, DUMB, true, 1},
+    {"PCSCU_SCAN_MODE_N", 1725, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"PCSCU_SCAN_SHIFT_N", 1726, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"PCSCU_SER_SHIFT_LOAD", 1723, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"EARLY_EIOS", 1679, -1, 229, 229, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"EARLY_EIOS", 1679, -1, 233, 233, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PLDCLK", 1727, -1, 229, 229, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PLDCLK", 1727, -1, 233, 233, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PCIE_SW", 1728, -1, 238, 238, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"PCIE_SW", 1728, -1, 229, 229, true, &HELPER::generic_str_match, &HELPER::get_pcie_sw_sub_arch_group, DUMB, true, kNoDefault},
+    {"PCIE_SW", 1728, -1, 239, 240, false, &HELPER::generic_str_match, &HELPER::get_cmu_pcie_sw_arch_group, DUMB, true, kNoDefault},
+    {"PCIE_SW", 1728, -1, 240, 240, false, &HELPER::generic_str_match, &HELPER::get_cmu_pcie_sw_arch_group, DUMB, true, kNoDefault},
+    {"PCIE_SW", 1728, -1, 233, 233, true, &HELPER::generic_str_match, &HELPER::get_pcie_sw_sub_arch_group, DUMB, true, kNoDefault},
+    {"PCSCU_REFCLK_DIG", 1729, -1, 239, 240, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"_TXD", 1692, 44, 218, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
+    {"_TXD", 1691, 40, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_molta_tx_pia_data_in_arch_group, DUMB, true, 1},
+    {"_TXD", 1693, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_ctrl_enable_arch_group, DUMB, true, 1},
+    {"_TXD", 1694, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_force_disp_arch_group, DUMB, true, 1},
+    {"_TXD", 1695, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_disp_val_arch_group, DUMB, true, 1},
+    {"_DIN", 1691, 20, 220, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
+    {"_DIN", 1692, 20, 220, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
+    {"_DIN", 1691, 20, 222, 221, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
+    {"_DIN", 1692, 20, 222, 221, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
+    {"BIST_SCANEN", 1736, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BIST_SCANIN", 1737, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BIST_TESTEN", 1738, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BISTEN_RCV0", 1739, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BISTEN_RCV1", 1740, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"BISTEN_RPL", 1741, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"SCAN_MODE_N", 1742, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"CORE_CLK_IN", 1743, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CORE_CRST", 1744, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CORE_POR", 1745, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CORE_RST", 1746, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CORE_SRST", 1747, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CPL_ERR", 1748, 7, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CPL_PENDING", 1749, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"MRAM_REGSCANEN", 1750, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"MRAM_REGSCANIN", 1751, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"MRAM_HIP_TEST_ENABLE", 1752, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DBG_PIPEX1_RX", 1753, 15, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_ASPM_CR0", 1754, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_COMCLK_REG", 1755, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_CTRL_LINK2", 1756, 13, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_DATA_UPFC", 1757, 12, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_HDR_UPFC", 1758, 8, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_INH_DLLP", 1759, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_MAXPLOAD_DCR", 1760, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_REQ_PHYCFG", 1761, 4, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_REQ_PHYPM", 1762, 4, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_REQ_UPFC", 1763, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_REQ_WAKE", 1764, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_RX_ECRCCHK", 1765, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_SND_UPFC", 1766, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_TX_REQ_PM", 1767, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_TX_TYP_PM", 1768, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_TXCFG_EXTSY", 1769, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_TYP_UPFC", 1770, 2, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_VC_CTRL", 1771, 8, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_VCID_MAP", 1772, 24, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"DL_VCID_UPFC", 1773, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"HIP_MDC", 1774, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"HIP_MDIO_DIS", 1775, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"HIP_MDIO_IN", 1776, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"HIP_SER_SHIFT_LOAD", 1777, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"LMI_ADDR", 1778, 12, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"LMI_DIN", 1779, 32, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"LMI_RDEN", 1780, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"LMI_WREN", 1781, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"MODE", 1782, 2, 227, 227, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
+    {"PHY_RST", 1783, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PHY_SRST", 1784, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PLD_CLK", 1785, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PLD_RST", 1786, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PLD_SRST", 1787, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RX_MASK_VC0", 1788, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RX_MASK_VC1", 1789, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RX_READY_VC0", 1790, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RX_READY_VC1", 1791, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"SCAN_EN", 1792, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"SWDN_IN", 1793, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"SWUP_IN", 1794, 7, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TEST_IN_HIP", 1795, 40, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_AER_MSI_NUM", 1796, 5, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_APP_INTA_STS", 1797, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_APP_MSI_NUM", 1798, 5, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_APP_MSI_REQ", 1799, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_APP_MSI_TC", 1800, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_HPG_CTRLER", 1801, 5, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_PEX_MSI_NUM", 1802, 5, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_PM_AUXPWR", 1803, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_PM_DATA", 1804, 10, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_PM_EVENT", 1805, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_PME_TO_CR", 1806, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TL_SLOTCLK_CFG", 1807, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
+    {"TX_DATA_VC0_0", 1808, 64, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_DATA_VC0_1", 1809, 64, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_DATA_VC1_0", 1810, 64, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_DATA_VC1_1", 1811, 64, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_EOP_VC0_0", 1812, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_EOP_VC0_1", 1813, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_EOP_VC1_0", 1814, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_EOP_VC1_1", 1815, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_ERR_VC0", 1816, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_ERR_VC1", 1817, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_SOP_VC0_0", 1818, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_SOP_VC0_1", 1819, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_SOP_VC1_0", 1820, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_SOP_VC1_1", 1821, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_VALID_VC0", 1822, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_VALID_VC1", 1823, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"EXTRAIN", 1824, 12, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CAL_CLK", 1825, -1, 71, 71, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CAL_PDB", 1826, -1, 71, 71, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TEST_CNTL", 1827, -1, 71, 71, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CMU_CRU_URST", 1828, -1, 232, 232, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CMU_PLL_URST", 1829, -1, 232, 232, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CMU_RTESTBUS_SEL", 1830, 3, 232, 232, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PLDCLK", 1831, -1, 231, 231, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"S_LPBK", 1669, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CRU_IGNORE_PHSLCK", 1682, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CRU_LTD", 1672, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CRU_LTR", 1674, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"CRU_PDB", 1683, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"RX_OC_EN", 1684, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TESTBUS_SEL", 1685, 4, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"_DIN", 1691, 64, 224, 224, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
+    {"TX_ELEC_IDL", 1698, -1, 224, 224, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_PDB", 1686, -1, 224, 224, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"TX_RLPBK", 1687, -1, 224, 224, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"URX_PDB", 1712, -1, 237, 237, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
+    {"PLDCLK", 1727, -1, 234, 234, false, &HELPER::high_speed_pldclk_str_match, nullptr, DUMB, true, 1},
+    {"CMU_PLDCLK", 1727, -1, 235, 235, false, &HELPER::high_speed_pldclk_str_match, nullptr, DUMB, true, 1},
+    {"CMU_PLDCLK", 1727, -1, 236, 236, false, &HELPER::high_speed_pldclk_str_match, nullptr, DUMB, true, 1},
+    {"", 1832, 38, 223, 223, false, &HELPER::extra10g_rx_pma_str_match, &HELPER::get_extra10g_rx_pma_arch_group, DUMB, true, 1},
+    {"", 1832, 11, 224, 224, false, &HELPER::extra10g_tx_pma_str_match, &HELPER::get_extra10g_tx_pma_arch_group, DUMB, true, 1},
+    {"", 1832, 7, 237, 237, false, &HELPER::extra10g_cmu_str_match, &HELPER::get_extra10g_cmu_arch_group, DUMB, true, 1},
+    {"", 1832, 6, 234, 234, false, &HELPER::extra10g_pll_str_match, &HELPER::get_extra10g_pll_arch_group, DUMB, true, 1},
+};
+// The clock-mux rows; the CMU test-in row follows them.
+const INTERFACE_ROW kMoltaClkmuxRows[] = {
+    {"PLD_RX_CLK", 1276, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"PLD_TX_CLK", 1275, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"RX_DET_CLK", 1273, 6, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_rx_det_clk_arch_group, STD, true, kNoDefault},
+    {"PCSCU_MDC", 1272, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"PLDCLK", 1271, -1, 229, 229, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"PLDCLK", 1271, -1, 233, 233, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"PCSCU_REFCLK_DIG", 1068, -1, 239, 240, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"CORE_CLK_IN", 1280, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"HIP_MDC", 1278, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"PLD_CLK", 1279, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"CAL_CLK", 1281, -1, 71, 71, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"PLDCLK", 1282, -1, 231, 231, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
+    {"PLDCLK", 1271, -1, 234, 234, false, &HELPER::high_speed_pldclk_str_match, nullptr, STD, true, kNoDefault},
+    {"CMU_PLDCLK", 1271, -1, 235, 235, false, &HELPER::high_speed_pldclk_str_match, nullptr, STD, true, kNoDefault},
+    {"CMU_PLDCLK", 1271, -1, 236, 236, false, &HELPER::high_speed_pldclk_str_match, nullptr, STD, true, kNoDefault},
+};
+// The wrap-back rows: the PCS reader finds their groups directly, so they match no name.
+const INTERFACE_ROW kMoltaWrpbckRows[] = {
+    {"", 1371, -1, 65, 65, false, nullptr, nullptr, DUMB, true, kNoDefault},
+    {"", 1372, -1, 65, 65, false, nullptr, nullptr, DUMB, true, kNoDefault},
+    {"", 1373, -1, 227, 227, false, nullptr, nullptr, DUMB, true, kNoDefault},
+};
+const INTERFACE_ROW kMoltaRpmadirectRows[] = {
+    {"RPMADIRECT0", 1842, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT1", 1843, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT3", 1845, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT6", 1848, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT", 1849, 20, 219, 217, false, &HELPER::rpmadirect_bus_str_match, &HELPER::get_rpmadirect_bus_arch_group, DUMB, false, kNoDefault},
+    {"RPMADIRECT", 1850, 8, 219, 217, false, &HELPER::rpmadirect_bus_str_match, &HELPER::get_rpmadirect_bus_arch_group, DUMB, false, kNoDefault},
+    {"RPMADIRECT35", 1851, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT4", 1846, -1, 229, 229, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT5", 1847, -1, 229, 229, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT2", 1844, -1, 238, 238, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT0", 1844, -1, 239, 240, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT1", 1853, -1, 239, 240, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT2", 1852, -1, 239, 240, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT", 1846, -1, 233, 233, false, &HELPER::rpmadirect_pll_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPMADIRECT", 1847, -1, 233, 233, false, &HELPER::rpmadirect_pll_str_match, nullptr, DUMB, false, kNoDefault},
+};
+const INTERFACE_ROW kMoltaRpcsbypssRows[] = {
+    {"RPCSBYPSS24", 1833, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS", 1833, -1, 221, 221, false, &HELPER::rpcsbypss_cmu_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS26", 1834, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS27", 1835, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS0", 1836, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS1", 1837, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS22", 1838, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS25", 1839, -1, 229, 229, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS23", 1840, -1, 238, 238, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS23", 1840, -1, 229, 229, true, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS20", 1840, -1, 239, 240, false, &HELPER::rpcsbypss_cmu_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS20", 1840, -1, 233, 233, true, &HELPER::rpcsbypss_cmu_match, nullptr, DUMB, false, kNoDefault},
+    {"RPCSBYPSS", 1841, 20, 220, 217, false, &HELPER::rpcsbypss_din_match, &HELPER::get_rpcsbypss_din_arch_group, DUMB, false, kNoDefault},
+    {"RPCSBYPSS", 1841, 20, 222, 221, false, &HELPER::rpcsbypss_din_match, &HELPER::get_rpcsbypss_din_arch_group, DUMB, false, kNoDefault},
+};
+// clang-format on
+
 // The CMU test-in row: one group per test-in clock mux of the rows the device's extent gives.
 constexpr int kTestinType = 1360;
+constexpr int kClkmuxTestinType = 1361;
 constexpr int kTestinBlock = 228;
 constexpr uint32_t kTestinInstances = 2;
 
@@ -950,6 +1221,7 @@ struct COUNT_MAP_ROW {
   FABGEN3_HSSI_BUILDER::GID_MAP FABGEN3_MOLTA_HSSI_BUILDER::*map;
 };
 const COUNT_MAP_ROW kCountMaps[] = {
+    {65, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_map},
     {68, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_central},
     {71, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_aux},
     {217, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_rx_pcs},
@@ -970,22 +1242,31 @@ const COUNT_MAP_ROW kCountMaps[] = {
 };
 constexpr std::size_t kNumCountMaps = sizeof kCountMaps / sizeof kCountMaps[0];
 
-}  // namespace
-
-void FABGEN3_MOLTA_HSSI_BUILDER::append_hssi_interface_leim_rows(FABGEN3_HSSI_INTERFACE_TABLE& rows) const {
-  // All map sizes before the first row.
+// Appends the rows as records, their instance counts read from the gid maps once, before
+// the first record.
+template <std::size_t N>
+void append_rows(const FABGEN3_MOLTA_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table,
+                 const INTERFACE_ROW (&rows)[N], std::size_t extra = 0) {
   uint32_t counts[kNumCountMaps];
-  for (std::size_t i = 0; i < kNumCountMaps; ++i) counts[i] = static_cast<uint32_t>((this->*kCountMaps[i].map).size());
+  for (std::size_t i = 0; i < kNumCountMaps; ++i)
+    counts[i] = static_cast<uint32_t>((builder.*kCountMaps[i].map).size());
   auto count_of = [&](int block_type) {
     for (std::size_t i = 0; i < kNumCountMaps; ++i)
       if (kCountMaps[i].block_type == block_type) return counts[i];
     return 0u;
   };
-  rows.reserve(rows.size() + sizeof kMoltaLeimRows / sizeof kMoltaLeimRows[0] + 1);
-  for (const LEIM_ROW& row : kMoltaLeimRows)
-    rows.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), row.index_size, B(row.block_type),
-                      count_of(row.count_map), true, false, row.pattern, row.is_subarchgroup, row.str_match,
-                      row.arch_implementation, false, 0);
+  table.reserve(table.size() + N + extra);
+  for (const INTERFACE_ROW& row : rows)
+    table.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), row.index_size, B(row.block_type),
+                       count_of(row.count_map), row.dumb_default, row.is_dumb, row.pattern, row.is_subarchgroup,
+                       row.str_match, row.arch_implementation, row.default_value != kNoDefault,
+                       row.default_value == kNoDefault ? 0 : row.default_value);
+}
+
+}  // namespace
+
+// The index size of the CMU test-in rows: 40 per block row, the two edge rows left out.
+int32_t FABGEN3_MOLTA_HSSI_BUILDER::cmu_testin_index_size() const {
   const DEV_LOCATION_DESC* loc_desc =
       m_basic_info != nullptr ? m_basic_info->get_location_by_enum(static_cast<DEV_LOCATION_ENUM>(14)) : nullptr;
   int64_t extent = 0;
@@ -994,7 +1275,196 @@ void FABGEN3_MOLTA_HSSI_BUILDER::append_hssi_interface_leim_rows(FABGEN3_HSSI_IN
   // Computed wide: an extent near the int limits would overflow; such a size makes no groups.
   int64_t index_size = 40 * extent - 80;
   if (!FABGEN3_CHECK(index_size <= INT32_MAX && index_size >= INT32_MIN, "index_size fits an int")) index_size = 0;
-  rows.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), static_cast<int32_t>(index_size), B(kTestinBlock),
+  return static_cast<int32_t>(index_size);
+}
+
+void FABGEN3_MOLTA_HSSI_BUILDER::append_hssi_interface_leim_rows(FABGEN3_HSSI_INTERFACE_TABLE& rows) const {
+  append_rows(*this, rows, kMoltaLeimRows, 1);
+  rows.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), cmu_testin_index_size(), B(kTestinBlock),
                     kTestinInstances, true, false, "", true, &HELPER::cmu_testin_match,
                     &HELPER::get_cmu_testin_arch_group, false, 0);
+}
+
+// Left empty until the example carries interface LEIM lines for every LEIM group instance:
+// without them the base's hole counts report every LEIM group it builds.
+void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  (void)table;
+}
+
+void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  append_rows(*this, table, kMoltaInvertRows);
+}
+
+void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  append_rows(*this, table, kMoltaClkmuxRows, 1);
+  table.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(kClkmuxTestinType), cmu_testin_index_size(), B(kTestinBlock),
+                     kTestinInstances, true, false, "", true, &HELPER::cmu_testin_match,
+                     &HELPER::get_cmu_testin_arch_group, false, 0);
+}
+
+void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  append_rows(*this, table, kMoltaWrpbckRows);
+}
+
+void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
+  append_rows(*this, table, kMoltaRpmadirectRows);
+}
+
+void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_rpcsbypss_arch_group(
+    FABGEN3_HSSI_INTERFACE_TABLE& table) const {
+  append_rows(*this, table, kMoltaRpcsbypssRows);
+}
+
+// ================================================================ MOLTA interface groups
+
+namespace {
+
+// A fixed group with a mapped mux: its type, block type, width, the codes of its three
+// settings and its default setting.
+struct MAPPED_GROUP_ROW {
+  int type;
+  int block_type;
+  FABGEN3_HSSI_BUILDER::GID_MAP FABGEN3_MOLTA_HSSI_BUILDER::*count_map;
+  uint32_t bits;
+  int codes[3];
+  uint32_t default_setting;
+};
+// clang-format off
+const MAPPED_GROUP_ROW kMappedGroupRows[] = {
+    {1854, 68,  &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_central, 3, {4, 2, 1}, 0},  // RCMUPRBSIN, WRPBCKSELIN, PMASELIN
+    {1855, 71,  &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_aux,          2, {0, 1, 2}, 0},  // WRPBCKSELIN, PMASELIN
+    {1855, 232, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_lc,           2, {0, 1, 2}, 0},  // counted by LC blocks
+    {1855, 237, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_corner,   2, {0, 1, 2}, 0},  // counted by 10G corners
+    {1859, 68,  &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_central, 2, {0, 2, 3}, 2},  // PCS bias
+    {1860, 227, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_pcie_hip,     2, {0, 2, 3}, 2},  // HIP bias
+    {1861, 227, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_pcie_hip,     2, {3, 2, 0}, 2},  // HIP MRAM bias
+};
+// clang-format on
+
+}  // namespace
+
+void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
+                                                                 uint32_t num_interface_lines,
+                                                                 uint32_t num_leim_inputs) {
+  FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(die, num_lab_lines, num_interface_lines, num_leim_inputs);
+  if (!FABGEN3_CHECK(die != nullptr, "die != NULL")) return;
+
+  FABGEN3_HSSI_INTERFACE_TABLE records;
+  populate_hssi_interface_rpcsbypss_arch_group(records);
+  for (const HELPER& record : records) {
+    const int32_t first = record.m_index_size == -1 ? -1 : 0;
+    const int32_t last = record.m_index_size == -1 ? -1 : record.m_index_size - 1;
+    for (int32_t index = first; index <= last; ++index)
+      die->add_arch_group(FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, record.m_arch_group_type, record.m_num_instances,
+                                      record.m_dumb_default, index, record.m_block_type));
+  }
+
+  die->add_arch_group(FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, static_cast<ASMDB_ARCH_GROUP_TYPE>(1856),
+                                  static_cast<uint32_t>(m_gid_to_quad_map.size()), true, -1, B(65)));
+  // Four or more hard IPs share the power-down bits in banks of two.
+  const uint32_t num_hips = static_cast<uint32_t>(m_gid_to_pcie_hip.size());
+  const uint32_t banks = num_hips >> 1;
+  if (banks > 1) {
+    ASMDB_ARCH_GROUP_STD* group =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, static_cast<ASMDB_ARCH_GROUP_TYPE>(1858), num_hips, 1, -1, B(227));
+    ASMDB_ENCODED_BANK_MUX* mux = FABGEN3_NEW(ASMDB_ENCODED_BANK_MUX, 1, banks);
+    group->add_mux(mux, 0);
+    FABGEN3_DELETE(mux);
+    die->add_arch_group(group);
+  } else {
+    die->add_arch_group(
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, static_cast<ASMDB_ARCH_GROUP_TYPE>(1858), num_hips, true, -1, B(227)));
+  }
+
+  for (const MAPPED_GROUP_ROW& row : kMappedGroupRows) {
+    ASMDB_ARCH_GROUP_STD* group =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type),
+                    static_cast<uint32_t>((this->*row.count_map).size()), 1, -1, B(row.block_type));
+    ASMDB_SIMPLE_MUX* simple = FABGEN3_NEW(ASMDB_SIMPLE_MUX, 3);
+    ASMDB_MAPPED_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_MAPPED_ENCODED_MUX, row.bits, simple);
+    group->add_mux(mux, 0);
+    group->add_aux_mux(simple, 0);  // the group takes the simple mux
+    FABGEN3_DELETE(mux);
+    for (uint32_t setting = 0; setting < 3; ++setting) group->set_aux_mux_bit_value(row.codes[setting], setting, 0);
+    die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+    die->add_arch_group(group);
+  }
+}
+
+// ================================================================ MOLTA interface bit handlers
+
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_bias_ct(ASMDB_DIE* die, const std::string& name, int bit_address,
+                                                               uint32_t instance, ASMDB_ARCH_GROUP_TYPE type,
+                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, type, -1, block_type);
+  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+  // The number at the end is the bit of the two-bit mux.
+  const int position = fabgen_get_index_from_string_at_end(name);
+  if (position < 0 || position > 1) {
+    FABGEN3_REPORT("Bias control bit number out of range: " + name);
+    return;
+  }
+  group->set_mux_bit_value(bit_address, static_cast<unsigned>(position), instance, 0);
+}
+
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE* die, const std::string& name,
+                                                                  int bit_address, uint32_t icd_index,
+                                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  ASMDB_ARCH_GROUP_STD* group =
+      fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(1855), -1, block_type);
+  if (group == nullptr) return;  // not built on this die
+  unsigned position = 0;
+  if (contains(name, "WRPBCKSELIN")) {
+    position = 0;
+  } else if (contains(name, "PMASELIN")) {
+    position = 1;
+  } else {
+    // Neither select word: recorded and reported, and no bit is set.
+    report_unmatched_bit(FABGEN3_THIS_FILE, "aux, lc, or 10g interface: ", "aux, lc, or 10g interface: ", name);
+    return;
+  }
+  const int instance = get_hssi_index(icd_index, block_type, -1);
+  if (instance < 0) return;  // reported by the lookup
+  group->set_mux_bit_value(bit_address, position, static_cast<unsigned>(instance), 0);
+}
+
+// Every record that takes the name sets its bit: a bypass bit may live in two groups.
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE* die, const std::string& name,
+                                                                 int bit_address, uint32_t quad_icd_index) {
+  FABGEN3_HSSI_INTERFACE_TABLE records;
+  populate_hssi_interface_rpcsbypss_arch_group(records);
+  bool handled = false;
+  for (HELPER& record : records) {
+    if (!record.ismatch(name)) continue;
+    handled = true;
+    record.m_hssi_builder = this;
+    ASMDB_ARCH_GROUP_DUMB* group = nullptr;
+    bool may_set = true;
+    if (record.has_specific_arch_implementation()) {
+      ASMDB_ARCH_GROUP_STD* unused = nullptr;
+      unsigned index = 0;
+      may_set = record.get_specific_arch_implementation(die, name, unused, group, index);
+    } else {
+      group = record.get_arch_group_dumb(die, name);
+    }
+    const int block = record.m_block_type;
+    const char* part = block == 221 || block == 222 || block == 233 || block == 239 ? "CMU" : "CH";
+    const std::size_t start = name.find(part);
+    if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) continue;
+    const std::size_t begin = start + std::strlen(part);
+    const std::size_t end = name.find('_', begin);
+    const std::string text = name.substr(begin, end == npos ? npos : end - begin);
+    // A channel text with other than digits names no channel: the record writes nothing.
+    if (!FABGEN3_CHECK(text.find_first_not_of("0123456789") == npos, "found")) continue;
+    const int channel = text.empty() ? 0 : std::atoi(text.c_str());
+    const int instance = get_hssi_index(quad_icd_index, record.m_block_type, channel);
+    if (instance < 0) continue;  // reported by the lookup
+    const bool cmu1_pll = block == 233 && record.m_arch_group_type == 1840 && channel == 1;
+    if (!cmu1_pll && !may_set) continue;
+    if (!FABGEN3_CHECK(group != nullptr, "arch_group_dumb != NULL")) continue;
+    if (!FABGEN3_CHECK(static_cast<unsigned>(instance) < group->get_count(), "instance < arch_group_dumb->get_count()"))
+      continue;
+    group->set_bit_value(cmu1_pll ? -5 : bit_address, static_cast<unsigned>(instance));
+  }
+  if (!handled) report_unmatched_bit(FABGEN3_THIS_FILE, "RPCSBYPSS: ", "**** Unable to handle rpcsbypss: ", name);
 }
