@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -1314,7 +1315,7 @@ TEST_F(MoltaBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(firsts(*die, 228, 8), (std::vector<int>{64}));
   EXPECT_EQ(firsts(*die, 38, 1), (std::vector<int>{100}));
   EXPECT_EQ(molta->m_addr_map->size(), 13u);
-  EXPECT_EQ(molta->m_hssi_builder->m_quad_dprio_translation_map.size(), 2u);
+  EXPECT_EQ(molta->m_hssi_builder->m_quad_dprio_translation_map.size(), 6u);
   EXPECT_EQ(molta->m_hssi_builder->m_rpi_table.count("RPI_RX_INV0_0"), 1u);
   EXPECT_TRUE(logged("Reading DPRIO"));
 
@@ -1337,6 +1338,99 @@ TEST_F(MoltaBuilderTest, TheExampleReadsWithoutAReport) {
   for (int channel = 0; channel < 4; ++channel) EXPECT_EQ(hssi->get_hssi_index(0, block(217), channel), channel);
   EXPECT_EQ(hssi->get_hssi_index(0, block(240), 1), 0);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u) << "the look-ups report nothing";
+}
+
+// Where the die holds a bit address: "type:index:block@instance" for a DUMB group,
+// "...@instance/setting" for a muxed one (a local group's with "local " before it), "default"
+// for a default bit.
+std::set<std::string> places_of(ASMDB_DIE& die, int address) {
+  std::set<std::string> out;
+  const unsigned num_global = die.get_num_arch_groups();
+  for (unsigned g = 0; g < num_global + die.get_num_local_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = g < num_global ? die.get_arch_group(g) : die.get_local_arch_group(g - num_global);
+    const std::string head = std::string(g < num_global ? "" : "local ") + std::to_string(group->get_type()) + ":" +
+                             std::to_string(group->get_index()) + ":" + std::to_string(group->get_block_type()) + "@";
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == address) out.insert(head + std::to_string(i));
+      continue;
+    }
+    ASMDB_ARCH_GROUP_MUXED* muxed = group->cast_to_std();
+    if (muxed == nullptr) muxed = group->cast_to_stlmap();
+    if (muxed == nullptr) continue;
+    for (unsigned i = 0; i < muxed->get_num_instances(); ++i) {
+      const ASMDB_MUX* mux = muxed->get_mux(i, 0);
+      for (unsigned b = 0; mux != nullptr && b < mux->get_size(); ++b)
+        if (mux->get_bit_value(b) == address) out.insert(head + std::to_string(i) + "/" + std::to_string(b));
+    }
+  }
+  const std::vector<int> defaults = die.get_default_bits();
+  if (std::find(defaults.begin(), defaults.end(), address) != defaults.end()) out.insert("default");
+  return out;
+}
+
+// The example's transceiver lines reach their groups: a few bits of every kind of line, at
+// the addresses the generator gave them ($CFF from 9100, $DPRIO QUAD lines from 12288).
+TEST_F(MoltaBuilderTest, TheExamplesTransceiverLinesLand) {
+  FABGEN_DEVICE device;
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_file(std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.json", device, error)) << error;
+  OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
+      fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
+  ASSERT_NE(builder, nullptr);
+  DIE_PTR die(builder->build_asmdb(&device.basic_info));
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.rba"));
+  builder->read_rba(file, die.get());
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 1u) << "the CMU test-in count alone";
+  struct CASE {
+    int address;
+    const char* place;  // nullptr: the line sets nothing
+  };
+  const CASE cases[] = {
+      // "H_CFF_PCS_6G": translated CSR names of channels 1 and 2 and of the central block
+      {9100, "1230:-1:218@1"},
+      {9101, "1211:-1:217@2/5"},
+      {9103, "1213:-1:239@0"},
+      {9105, "1088:-1:68@0/3"},  // HSSI_DEV_ADDR3
+      {9106, "1089:-1:68@0/4"},  // HSSI_PORT_ADDR4
+      {9108, nullptr},           // a reserved name
+      // "H_CFF_PMA_10G"
+      {9109, "1137:-1:225@0"},
+      {9111, "1126:-1:234@0/3"},
+      {9113, "1937:0:241@0"},
+      // "H_CFF_PMA_6G": inter-quad clock enables of channels 0 and 2, a GPLL clock enable
+      {9114, "1171:-1:65@0/5"},
+      {9115, "1171:-1:65@0/15"},
+      {9118, "1135:-1:65@0/5"},
+      {9119, nullptr},
+      // "H_CFF_PMA_AUX"
+      {9121, "1268:-1:71@0"},
+      {9124, "default"},
+      {9125, "1267:-1:71@0/3"},
+      {9127, nullptr},  // a clock-mux line
+      // "H_CFF_HIP_LC": CSR_HIP_IN bits, address bits, LC bits
+      {9129, "1463:0:227@0"},
+      {9131, "1602:2:227@0/1"},
+      {9133, nullptr},
+      {9136, "1594:-1:227@0/2"},
+      {9138, "1595:-1:227@0/7"},
+      {9139, "1644:-1:242@0/0"},
+      {9141, "1607:-1:232@0"},
+      // "$DPRIO" QUAD lines go to the local groups, the channel naming the instance
+      {12288, nullptr},
+      {12290, "local 1117:-1:238@3"},
+      {12291, "local 1126:-1:229@2/3"},
+      {12293, "local 1213:-1:240@0"},
+      {12295, "local 1248:0:217@0/19"},
+  };
+  for (const CASE& c : cases) {
+    const std::set<std::string> places = places_of(*die, c.address);
+    if (c.place == nullptr)
+      EXPECT_TRUE(places.empty()) << c.address;
+    else
+      EXPECT_EQ(places.count(c.place), 1u) << c.address << " is not at " << c.place;
+  }
 }
 
 }  // namespace

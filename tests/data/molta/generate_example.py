@@ -17,8 +17,11 @@ example's device and lines, changed where the MOLTA family builder differs:
   address-map rows are the BROMIX example's;
 - "$CRAM": row-clock lines after the check lines, which the family reader skips (the BROMIX
   IO lines stay as they are: the same IO readers serve the MOLTA family builder);
-- "$CFF": transceiver clock-mux lines right after the PLL lines;
-- "$DPRIO": "QUAD" lines whose RESERVED names are dropped, then "HIP" lines.
+- "$CFF": right after the PLL lines, a handful of lines of every transceiver kind in the
+  transceiver reader's order (6G PCS, 10G corner, 6G PMA, AUX, clock mux, hard IP and LC), each
+  at an address of its own (see TRANSCEIVER_CFF);
+- "$DPRIO": "QUAD" lines (a few RESERVED names that are dropped, then bits of every channel),
+  then "HIP" lines.
 Run it from anywhere after the BROMIX example changes: python3 generate_example.py
 """
 import json
@@ -187,9 +190,65 @@ def tables(bromix_rows):
     t.append("# transceiver rows: a CSR bit name and its DPRIO bit name; RPI: RBA bit name, RPI name")
     t.append("HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_POWDNT RPOWDNT")
     t.append("HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_SEL RCMUN_SEL")
+    t.append("HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH1_TXFIFO RTXFIFO_LOWLATENCY_EN")
+    t.append("HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH2_PRBS RPRBS_SEL1")
+    t.append("HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH3_DYNSW RDYNAMIC_SW")
+    t.append("HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_CH0_POWDNT RCMUN_POWDNT")
     t.append("WDL_HSSI_DFT DFT0 DFT1")
     t.append("WDL_HSSI_RPI HSSI_QUADL0_PCS0_RX_INV RPI_RX_INV0")
     return t
+
+
+# The transceiver "$CFF" lines: (kind, bit name, index text) in the order the transceiver
+# readers take them, and a comment before each kind. Addresses run from CFF_FIRST, one per line.
+CFF_FIRST = 9100
+TRANSCEIVER_CFF = [
+    ("H_CFF_PCS_6G", "6G PCS: CSR names through the translation rows (a channel's and a central one's, "
+     "and one the rows lack), the quad's address bits, a power-down bit of the last CSR line's channel, "
+     "a reserved name (dropped)", [
+         ("CSR_CHNL_IN_CH1_TXFIFO", "L0"), ("CSR_CHNL_IN_CH2_PRBS", "L0"), ("CSR_CHNL_IN_CH3_DYNSW", "L0"),
+         ("CSR_CENTRL_IN_CH0_POWDNT", "L0"), ("CSR_CHNL_IN_CH0_NOT_MAPPED", "L0"),
+         ("HSSI_DEV_ADDR3", "L0"), ("HSSI_PORT_ADDR4", "L0"), ("HSSI_PCS_PWRDWN_N", "L0"),
+         ("RPMA_RESERVED5", "L0")]),
+    ("H_CFF_PMA_10G", "10G corner PMA: bits of its transmitter, clock-recovery and reference-clock blocks", [
+        ("RCMU_CLK_DIV", "C0"), ("RRESET", "C0"), ("RCRU_M3", "C0"), ("RRX_TERM2", "C0"), ("RRG_SEL", "C0")]),
+    ("H_CFF_PMA_6G", "6G PMA: inter-quad clock enables of channels 0 and 2, a clock-mux select, "
+     "GPLL clock enables, names that set nothing", [
+         ("CH0_IQCLKEN5", "L0"), ("CH2_IQCLKEN3", "L0"), ("PMA_SIDE_CLKMUXSEL0", "L0"),
+         ("CH0_GCLKEN0", "L0"), ("CH2_RGPLLEN", "L0"), ("CH0_IQTXRXCLKEN7", "L0"), ("CH1_CSR", "L0")]),
+    ("H_CFF_PMA_AUX", "AUX block: bandgap, calibration, impedance-control (a default bit), test-value and test bits", [
+        ("XBG_PDB", "A0"), ("RZCAL", "A0"), ("RBG_LST3", "A0"), ("R_TX_IMPCTRL0", "A0"), ("R_BIT_TX3", "A0"),
+        ("RTEST", "A0")]),
+    ("H_CFF_PMA_CLKMUX", "clock-mux lines: passed over", [
+        ("PMA_SIDE_CLKMUXSEL0", "L0"), ("PMA_SIDE_CLKMUXSEL1", "L0")]),
+    ("H_CFF_HIP_LC", "hard IP and LC: CSR_HIP_IN bits (a DUMB one, STD ones, one that sets nothing), reserved "
+     "ones, address bits, LC bits", [
+         ("CSR_HIP_IN1", "H0"), ("CSR_HIP_IN90", "H0"), ("CSR_HIP_IN95", "H0"), ("CSR_HIP_IN344", "H0"),
+         ("CSR_HIP_IN8", "H0"), ("CSR_HIP_IN_RESERVED1", "H0"), ("CSR_HIP_IN_RESERVED54", "H0"),
+         ("HIP_PORT_ADDR2", "H0"), ("HIP_DEV_ADDR1", "H0"), ("HIP_BASE_ADDR7", "H0"),
+         ("CMU_RDIV5", "LC0"), ("CMU_RRESERVED9", "LC0"), ("RRESET", "LC0"), ("CMU_RTESTEN_RRESET", "LC0")]),
+]
+# "$DPRIO" QUAD lines: (address, channel, bit name); reserved names other than the handled
+# ones are dropped.
+DPRIO_FIRST = 12288
+DPRIO_QUAD = [
+    (0, "RPMA_RESERVED40"), (1, "RCMUN_RESERVED44"), (3, "RDYNAMIC_SW"), (2, "RCRU_M3"),
+    (1, "RTXWRCLKSEL0"), (1, "RCMUN_POWDNT"), (2, "RPMA_RESERVED16"), (0, "RCOMP_PAT19"),
+]
+
+
+def transceiver_cff_lines():
+    out, address = [], CFF_FIRST
+    for kind, comment, bits in TRANSCEIVER_CFF:
+        out.append("# " + comment)
+        for name, index_text in bits:
+            out.append("%s 0 1 0 1 0 %d %s %s" % (kind, address, name, index_text))
+            address += 1
+    return out
+
+
+def dprio_quad_lines():
+    return [(DPRIO_FIRST + i, channel, name) for i, (channel, name) in enumerate(DPRIO_QUAD)]
 
 
 def rba():
@@ -215,17 +274,14 @@ def rba():
                       "C_SP_ROWCLK_2 0 0 0 0 0 5201"]
         elif name == "$CFF":
             last_pll = max(i for i, l in enumerate(lines) if l.startswith("SW_P_CFF_"))
-            lines[last_pll + 1:last_pll + 1] = [
-                "# transceiver clock-mux lines after the PLL lines: bit name, quad",
-                "H_CFF_PMA_CLKMUX 0 1 0 1 0 9100 PMA_SIDE_CLKMUXSEL0 L0",
-                "H_CFF_PMA_CLKMUX 0 1 0 1 0 9101 PMA_SIDE_CLKMUXSEL1 L0"]
+            lines[last_pll + 1:last_pll + 1] = transceiver_cff_lines()
         out.append(name)
         out += lines
         out.append("")
     out += ["$DPRIO",
-            "# QUAD: address, channel, bit name; reserved bits are dropped",
-            "QUAD 12288 0 RPMA_RESERVED40",
-            "QUAD 12289 1 RCMUN_RESERVED44",
+            "# QUAD: address, channel, bit name; reserved names other than the handled ones are dropped"]
+    out += ["QUAD %d %d %s" % (a, channel, name) for a, channel, name in dprio_quad_lines()]
+    out += [
             "# HIP: address and three fields, dropped",
             "HIP 12544 0 HIP_BIT0 L0",
             "HIP 12545 0 HIP_BIT1 L0"]
