@@ -1382,7 +1382,7 @@ TEST_F(MoltaBuilderTest, TheExamplesTransceiverLinesLand) {
   FABGEN_RBA_FILE file;
   ASSERT_TRUE(file.open(std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.rba"));
   builder->read_rba(file, die.get());
-  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 1u) << "the CMU test-in count alone";
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
   struct CASE {
     int address;
     const char* place;  // nullptr: the line sets nothing
