@@ -81,8 +81,8 @@ class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
   MEM_VECTOR<int> m_values;
 };
 
-#define ASMDB_MUX_CLONE(CLASS, KIND)                                                                   \
-  ASMDB_MUX_KIND get_kind() const override { return KIND; }                                          \
+#define ASMDB_MUX_CLONE(CLASS, KIND)                                                                \
+  ASMDB_MUX_KIND get_kind() const override { return KIND; }                                         \
   ASMDB_MUX* clone() const override { return MEM_NEW("ASMDB", "db/h/asmdb_export", CLASS, *this); } \
   CLASS(const CLASS&) = default;
 
