@@ -116,7 +116,7 @@ void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_i
 
 bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& file,
                               FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const char* path,
-                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit) {
+                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit, bool unknown_block_keeps_defaults) {
   bool more = true;
   // Kept across lines so that their storage is reused.
   std::string name, index_text, rpi_name;
@@ -135,6 +135,10 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
       more = parser->read_rba_cff_prefix(file);
       continue;
     }
+    if (!recognized && !unknown_block_keeps_defaults) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const uint32_t cff_index = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
     ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
     ASMDB_ARCH_GROUP_STD* std_group = nullptr;
@@ -147,7 +151,7 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
         }
         break;
       case AUX_INTERFACE:
-        if (recognized) interface_bit(builder, die, name, bit_address, icd_index, rule->code_bit);
+        if (recognized) interface_bit(builder, die, name, bit_address, icd_index, instance, rule->code_bit);
         break;
       case AUX_NOTHING:
         break;

@@ -11,17 +11,20 @@
 #include "fabgen3_hssi.h"
 
 // The family's interface step: the bit is code bit `code_bit` (0 "WRPBCKSELIN", 1 "PMASELIN")
-// of the AUX interface group of the block with this icd index.
+// of the AUX interface group of the block with this icd index (at `instance`; -1 when the
+// index scheme could not place the block, reported there).
 using FABGEN3_HSSI_AUX_INTERFACE_BIT = void (*)(FABGEN3_HSSI_BUILDER& builder, ASMDB_DIE* die, const std::string& name,
-                                                int bit_address, uint32_t icd_index, unsigned code_bit);
+                                                int bit_address, uint32_t icd_index, int instance, unsigned code_bit);
 
 // The nine AUX groups, each counting the die's AUX blocks (0 without the element, reported).
 void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                    const char* path);
-// Reads the run of "H_CFF_PMA_AUX" lines at the current line; whether lines remain.
+// Reads the run of "H_CFF_PMA_AUX" lines at the current line; whether lines remain. A line
+// whose index text names no AUX block keeps its default bits when `unknown_block_keeps_defaults`
+// (the default bit is the address's, not the block's), else it does nothing at all.
 bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& file,
                               FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const char* path,
-                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit);
+                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit, bool unknown_block_keeps_defaults);
 
 // The report of a "$CFF" bit number at or past `bound` (1 to 5 and 10), as the transceiver
 // block readers give it.

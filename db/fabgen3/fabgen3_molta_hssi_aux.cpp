@@ -16,9 +16,9 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_
                                                   ASMDB_DIE* die) {
   // The interface handler tells the two words apart itself.
   auto interface_bit = [](FABGEN3_HSSI_BUILDER& builder, ASMDB_DIE* on_die, const std::string& name, int bit_address,
-                          uint32_t icd_index, unsigned) {
+                          uint32_t icd_index, int, unsigned) {
     static_cast<FABGEN3_MOLTA_HSSI_BUILDER&>(builder).handle_hssi_interface_aux_lc_10g(
         on_die, name, bit_address, icd_index, static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(71));
   };
-  return fabgen3_read_rba_cff_aux(*this, file, parser, die, FABGEN3_THIS_FILE, interface_bit);
+  return fabgen3_read_rba_cff_aux(*this, file, parser, die, FABGEN3_THIS_FILE, interface_bit, true);
 }
