@@ -8,6 +8,22 @@
 
 namespace {
 
+const FABGEN3_HIP_CODE k1465Codes[] = {{2, 0}, {3, 1}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {0, 14}, {1, 15}};
+const FABGEN3_HIP_CODE k1481Codes[] = {{0, 0}, {1, 1}, {2, 2}};
+const FABGEN3_HIP_CODE k1484Codes[] = {{0, 9}, {1, 53}, {2, 53}, {3, 53}, {4, 54}, {5, 36}, {6, 37}, {7, 53}};
+const FABGEN3_HIP_CODE k1520Codes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 6}, {5, 7}, {6, 14}, {7, 15}};
+const FABGEN3_HIP_CODE k1558Codes[] = {{0, 0}, {1, 1}, {2, 3}};
+
+}  // namespace
+
+const FABGEN3_HIP_CODES kFabgen3Hip1465Codes = {8, k1465Codes, 8};
+const FABGEN3_HIP_CODES kFabgen3Hip1481Codes = {3, k1481Codes, 3};
+const FABGEN3_HIP_CODES kFabgen3Hip1484Codes = {8, k1484Codes, 8};
+const FABGEN3_HIP_CODES kFabgen3Hip1520Codes = {8, k1520Codes, 8};
+const FABGEN3_HIP_CODES kFabgen3Hip1558Codes = {3, k1558Codes, 3};
+
+namespace {
+
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockHardIp = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(227);
 
 const FABGEN3_HIP_ADDRESS_ROW kAddressRows[] = {

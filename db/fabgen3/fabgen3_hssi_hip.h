@@ -35,6 +35,13 @@ struct FABGEN3_HIP_CODES {
   std::size_t num_codes;
 };
 
+// The code maps of the mapped groups both hard-IP families have.
+extern const FABGEN3_HIP_CODES kFabgen3Hip1465Codes;
+extern const FABGEN3_HIP_CODES kFabgen3Hip1481Codes;
+extern const FABGEN3_HIP_CODES kFabgen3Hip1484Codes;
+extern const FABGEN3_HIP_CODES kFabgen3Hip1520Codes;
+extern const FABGEN3_HIP_CODES kFabgen3Hip1558Codes;
+
 // One place of a sequence: the unindexed group of a type (first = last = -1), or the
 // groups of indexes first to last, created in index order.
 struct FABGEN3_HIP_GROUP_ROW {

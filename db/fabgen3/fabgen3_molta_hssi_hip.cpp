@@ -24,27 +24,17 @@ constexpr int kBlockLc = 230;  // its coordinate map locates every LC block
 
 // ---------------------------------------------------------------- groups
 
-const FABGEN3_HIP_CODE k1465Codes[] = {{2, 0}, {3, 1}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {0, 14}, {1, 15}};
-const FABGEN3_HIP_CODE k1481Codes[] = {{0, 0}, {1, 1}, {2, 2}};
-const FABGEN3_HIP_CODE k1484Codes[] = {{0, 9}, {1, 53}, {2, 53}, {3, 53}, {4, 54}, {5, 36}, {6, 37}, {7, 53}};
-const FABGEN3_HIP_CODE k1520Codes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 6}, {5, 7}, {6, 14}, {7, 15}};
-const FABGEN3_HIP_CODE k1558Codes[] = {{0, 0}, {1, 1}, {2, 3}};
 const FABGEN3_HIP_CODE k1602Codes[] = {{0, 1}, {1, 4}};
-const FABGEN3_HIP_CODES k1465 = {8, k1465Codes, 8};
-const FABGEN3_HIP_CODES k1481 = {3, k1481Codes, 3};
-const FABGEN3_HIP_CODES k1484 = {8, k1484Codes, 8};
-const FABGEN3_HIP_CODES k1520 = {8, k1520Codes, 8};
-const FABGEN3_HIP_CODES k1558 = {3, k1558Codes, 3};
 const FABGEN3_HIP_CODES k1602 = {2, k1602Codes, 2};
 
 // The places after the generated ones, one per line, in creation order.
 // clang-format off
 const FABGEN3_HIP_GROUP_ROW kGroupRows[] = {
-    fabgen3_hip_mapped(1465, 4, k1465),
-    fabgen3_hip_mapped(1481, 2, k1481),
-    fabgen3_hip_mapped(1484, 6, k1484),
-    fabgen3_hip_mapped(1520, 4, k1520),
-    fabgen3_hip_mapped(1558, 2, k1558),
+    fabgen3_hip_mapped(1465, 4, kFabgen3Hip1465Codes),
+    fabgen3_hip_mapped(1481, 2, kFabgen3Hip1481Codes),
+    fabgen3_hip_mapped(1484, 6, kFabgen3Hip1484Codes),
+    fabgen3_hip_mapped(1520, 4, kFabgen3Hip1520Codes),
+    fabgen3_hip_mapped(1558, 2, kFabgen3Hip1558Codes),
     fabgen3_hip_dumb(1463, 0, 6),
     fabgen3_hip_dumb(1474, 0, 7),
     fabgen3_hip_dumb(1498, 0, 4),
