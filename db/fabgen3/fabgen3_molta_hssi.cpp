@@ -269,7 +269,7 @@ FABGEN3_MOLTA_HSSI_BUILDER::~FABGEN3_MOLTA_HSSI_BUILDER() {}
 
 // ================================================================ family overrides
 
-// The interface tables and handlers come with the transceiver interface.
+// The interface clock-mux lines are not read yet: they set nothing.
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                               const std::string& target_name,
                                                               const std::string& source_name) {

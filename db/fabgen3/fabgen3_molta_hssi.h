@@ -1,9 +1,8 @@
 // MOLTA transceiver (HSSI) builder: numbers the transceiver block instances through gid
 // maps, creates the transceiver arch groups as pairs of a global group and a quad-local
 // twin, and reads the transceiver lines of "$CFF" and "$DPRIO" through a fixed chain of
-// quad bit handlers. The group builders, the bit handlers and the readers of the 10G, AUX
-// and hard-IP lines are filled in block by block; until then the builders make nothing,
-// the handlers take no bit and those readers pass over their own lines.
+// quad bit handlers. Each block's groups, handlers and readers live in their own file
+// (fabgen3_molta_hssi_pcs, _pma, _hip, _aux, _lc, _10g_corner, _interface).
 #ifndef FABGEN3_MOLTA_HSSI_H
 #define FABGEN3_MOLTA_HSSI_H
 

@@ -4,8 +4,8 @@
 // classes (transceiver pads only counted) and names clock pads a second time; the build
 // phase creates the IO cells' PIA input, configuration, fast-mux and buffer groups and has
 // the family builder's transceiver, DLL and DQS logic builders add their interface groups.
-// Its readers take the lines of their own kinds; the line handlers, OCT and
-// configuration-block groups come later.
+// It also builds the OCT and configuration-block groups. Its "$CFF" reader and line handlers
+// are built; its "$CRAM" reader still passes over the lines of its own kinds.
 #ifndef FABGEN3_SORVIK_IO_H
 #define FABGEN3_SORVIK_IO_H
 
