@@ -550,7 +550,15 @@ TEST_F(SorvikHssiAuxTest, EachKeySetsItsTargetForTheLinesAuxBlock) {
       {"HSSI_AUX_PMASELIN", "R", {}, {}},
       {"HSSI_AUX_BOGUS", "L", {}, {"Found unknown H_CFF_AUX bit in CFF section: HSSI_AUX_BOGUS"}},
       {"HSSI_AUX_BG_PDB", "Q", {}, {"Unrecognized index found in the RBA: Q"}},
-      {"HSSI_AUX_RBG_LST0", "Q", {}, {"Unrecognized index found in the RBA: Q"}},
+      // A default bit is the address's, not the block's: it stands for a block the text
+      // does not name, while the block's own writes do not happen.
+      {"HSSI_AUX_RBG_LST0", "Q", {50}, {"Unrecognized index found in the RBA: Q"}},
+      {"HSSI_AUX_RBG_BYPASS", "Q", {50}, {"Unrecognized index found in the RBA: Q"}},
+      {"HSSI_AUX_R_RX_IMPCTRL2",
+       "Q",
+       {},
+       {"Unrecognized index found in the RBA: Q", "(cff_index >= 0) && (cff_index < 2)"}},
+      {"HSSI_AUX_PMASELIN", "Q", {}, {"Unrecognized index found in the RBA: Q"}},
   };
   for (const CASE& c : cases) {
     fresh_die();

@@ -116,7 +116,7 @@ void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_i
 
 bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& file,
                               FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const char* path,
-                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit, bool unknown_block_keeps_defaults) {
+                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit) {
   bool more = true;
   // Kept across lines so that their storage is reused.
   std::string name, index_text, rpi_name;
@@ -132,10 +132,6 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
     const AUX_RULE* rule = aux_rule_of(name);
     if (rule == nullptr) {
       FABGEN3_REPORT_AT(path, "Found unknown H_CFF_AUX bit in CFF section: " + name);
-      more = parser->read_rba_cff_prefix(file);
-      continue;
-    }
-    if (!recognized && !unknown_block_keeps_defaults) {
       more = parser->read_rba_cff_prefix(file);
       continue;
     }

@@ -20,11 +20,11 @@ using FABGEN3_HSSI_AUX_INTERFACE_BIT = void (*)(FABGEN3_HSSI_BUILDER& builder, A
 void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                    const char* path);
 // Reads the run of "H_CFF_PMA_AUX" lines at the current line; whether lines remain. A line
-// whose index text names no AUX block keeps its default bits when `unknown_block_keeps_defaults`
-// (the default bit is the address's, not the block's), else it does nothing at all.
+// whose index text names no AUX block keeps its reports and default bits (a default bit is
+// the address's, not the block's) and writes nothing into a block's instance.
 bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& file,
                               FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const char* path,
-                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit, bool unknown_block_keeps_defaults);
+                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit);
 
 // The report of a "$CFF" bit number at or past `bound` (1 to 5 and 10), as the transceiver
 // block readers give it.

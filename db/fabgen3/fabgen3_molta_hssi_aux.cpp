@@ -20,5 +20,5 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_
     static_cast<FABGEN3_MOLTA_HSSI_BUILDER&>(builder).handle_hssi_interface_aux_lc_10g(
         on_die, name, bit_address, icd_index, static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(71));
   };
-  return fabgen3_read_rba_cff_aux(*this, file, parser, die, FABGEN3_THIS_FILE, interface_bit, true);
+  return fabgen3_read_rba_cff_aux(*this, file, parser, die, FABGEN3_THIS_FILE, interface_bit);
 }

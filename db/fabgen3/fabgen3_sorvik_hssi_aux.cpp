@@ -26,6 +26,5 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN
     if (group != nullptr && instance >= 0)
       fabgen3_set_std_bit(group, bit_address, code_bit, static_cast<unsigned>(instance), 0);
   };
-  // An unknown index text names no AUX block: the line does nothing.
-  return fabgen3_read_rba_cff_aux(*this, file, parser, die, FABGEN3_THIS_FILE, interface_bit, false);
+  return fabgen3_read_rba_cff_aux(*this, file, parser, die, FABGEN3_THIS_FILE, interface_bit);
 }
