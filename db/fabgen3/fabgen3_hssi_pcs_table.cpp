@@ -634,3 +634,40 @@ bool FABGEN3_HSSI_PCS_TABLE::handle(SIDE side, const BIT& bit, ANSWER& answer) {
   }
   return false;
 }
+
+// ================================================================ family adapters
+
+namespace {
+
+constexpr DEV_ELEMENT_ENUM kTxPcsElement = static_cast<DEV_ELEMENT_ENUM>(693);  // one per channel
+constexpr DEV_ELEMENT_ENUM kQuadElement = static_cast<DEV_ELEMENT_ENUM>(397);
+
+}  // namespace
+
+void FABGEN3_HSSI_PCS_TABLE::build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die,
+                                          const FABGEN3_HSSI_BUILDER& family) {
+  const unsigned channels = fabgen_get_num_elem(kTxPcsElement, family.m_basic_info, family.m_die_info);
+  const unsigned quads = fabgen_get_num_elem(kQuadElement, family.m_basic_info, family.m_die_info);
+  build_groups(pairs, die, channels, quads);
+}
+
+bool FABGEN3_HSSI_PCS_TABLE::offer(SIDE side, const FABGEN3_HSSI_BUILDER& family, const FABGEN3_HSSI_PAIRS& pairs,
+                                   const char* path, bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
+                                   const std::string& name, int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap,
+                                   ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting) {
+  unsigned channels_per_quad = 0;  // read by the quad-central table only
+  if (side == CMU) {
+    const unsigned channels = fabgen_get_num_elem(kTxPcsElement, family.m_basic_info, family.m_die_info);
+    const unsigned quads = fabgen_get_num_elem(kQuadElement, family.m_basic_info, family.m_die_info);
+    // Without quads there are no channels per quad.
+    channels_per_quad = quads != 0 ? channels / quads : 0;
+  }
+  const BIT bit = {&pairs, &family, path, die, local, quad_icd_index, channel, &name, bit_address, channels_per_quad};
+  ANSWER answer = {nullptr, nullptr, nullptr, 0};
+  if (!handle(side, bit, answer)) return false;
+  stlmap = answer.stlmap;
+  std_group = answer.std_group;
+  dumb = answer.dumb;
+  setting = answer.setting;
+  return true;
+}

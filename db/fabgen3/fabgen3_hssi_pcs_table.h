@@ -44,6 +44,18 @@ class FABGEN3_HSSI_PCS_TABLE {
 
   // Whether the side's table holds a fragment of the name; the first one found decides.
   static bool handle(SIDE side, const BIT& bit, ANSWER& answer);
+
+  // ---------------------------------------------------------------- family adapters
+
+  // build_groups with the family's TX PCS channel and quad counts.
+  static void build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, const FABGEN3_HSSI_BUILDER& family);
+  // A family's PCS standard-bit handler: offers the name to the side's table (the CMU side
+  // with the family's channels per quad); the outputs are written only when it is taken.
+  // `path`: the family's source path, for the reports.
+  static bool offer(SIDE side, const FABGEN3_HSSI_BUILDER& family, const FABGEN3_HSSI_PAIRS& pairs, const char* path,
+                    bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name,
+                    int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                    ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
 };
 
 #endif  // FABGEN3_HSSI_PCS_TABLE_H
