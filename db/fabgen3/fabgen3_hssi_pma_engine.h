@@ -153,4 +153,20 @@ bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rule
                              ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
                              FABGEN3_PMA_BIT& bit, bool& repeat);
 
+// The same for a family's standard-bit handler: the bit goes into the handler's outputs,
+// which are written only when a rule takes the name.
+template <std::size_t N>
+bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE (&rules)[N], const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die,
+                             const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
+                             ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                             ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat) {
+  FABGEN3_PMA_BIT bit;
+  if (!fabgen3_apply_pma_rules(rules, N, pairs, die, name, call, path, bit, repeat)) return false;
+  stlmap = bit.stlmap;
+  std_group = bit.std_group;
+  dumb = bit.dumb;
+  setting = bit.index;
+  return true;
+}
+
 #endif  // FABGEN3_HSSI_PMA_ENGINE_H

@@ -5,6 +5,7 @@
 // clang-format on
 
 #include "fabgen3_hssi_pma_engine.h"
+#include "fabgen3_hssi_quad_bits.h"
 #include "gen_export.h"
 
 // The transceiver PMA of MOLTA: its 110 group rows and the bit handlers that place the PMA
@@ -22,14 +23,9 @@ bool has(const std::string& name, const char* text) { return name.find(text) != 
 // Slots of the count array: quads, channels, CMU channels, per quad and halved.
 enum PMA_COUNT { N0, NQ, NC, NCQ, NM, NMQ, NM2, NMQ2, NUM_PMA_COUNTS };
 
-// ---------------------------------------------------------------- setting-to-code maps
+#include "fabgen3_hssi_pma_table_begin.h"
 
-#define CODES(A) \
-  { A, sizeof(A) / sizeof(A[0]), 0 }
-#define LISTED(A, N) \
-  { A, sizeof(A) / sizeof(A[0]), N }
-#define NO_CODES \
-  { nullptr, 0, 0 }
+// ---------------------------------------------------------------- setting-to-code maps
 
 // clang-format off
 const FABGEN3_PMA_CODE kIqTxRxClkSelCodes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 8}};
@@ -75,12 +71,6 @@ const FABGEN3_PMA_CODE kClkdivPredivideCodes[] = {{0, 3}, {1, 0}, {2, 1}, {3, -2
 // clang-format on
 
 // ---------------------------------------------------------------- group rows
-
-#define ND FABGEN3_PMA_NO_DEFAULT
-#define ENC PMA_ENCODED
-#define DUMB PMA_DUMB
-#define MAP PMA_MAPPED
-#define STL PMA_STLMAPPED
 
 // In the order of creation. Columns: name, type, kind, width (encoded, stlmapped), default
 // bit (dumb) or settings (mapped), bits (mapped), blocks with global and local counts,
@@ -221,40 +211,8 @@ const FABGEN3_PMA_ROW kPmaRows[] = {
 };
 // clang-format on
 
-#undef ND
-#undef ENC
-#undef DUMB
-#undef MAP
-#undef STL
-
 // ---------------------------------------------------------------- bit rules
 
-#define C PMA_CONTAINS
-#define EQ PMA_EQUALS
-#define ANY FABGEN3_PMA_ANY_PASS
-#define BR FABGEN3_PMA_BLOCK_RULE
-#define NONE \
-  { PMA_NO_GROUP, 0, 0, 0 }
-#define STD(T, S, BLOCK) \
-  { PMA_STD_GROUP, T, S, BLOCK }
-#define DMB(T, S, BLOCK) \
-  { PMA_DUMB_GROUP, T, S, BLOCK }
-#define STLMAP(T, S, BLOCK) \
-  { PMA_STLMAP_GROUP, T, S, BLOCK }
-#define NO_RANGE \
-  { 0, 0, nullptr }
-#define BELOW(N) \
-  { 0, N, "cff_index < " #N }
-#define UPTO(N) \
-  { 0, N, "(cff_index >= 0) && (cff_index < " #N ")" }
-#define KEEP PMA_INDEX_KEEP, 0
-#define SET(V) PMA_INDEX_SET, V
-#define ADD(V) PMA_INDEX_ADD, V
-#define SUB(V) PMA_INDEX_SUB, V
-#define RK PMA_REPEAT_KEEP
-#define RT PMA_REPEAT_TRUE
-#define RF PMA_REPEAT_FALSE
-#define PLAIN PMA_REQUIRE_NONE, {0, 0}, nullptr, 0, NONE, 0
 #define ON_BLOCK(A, BLOCK2, TEXT) PMA_REQUIRE_BLOCK, {A, BLOCK2}, TEXT, 0, NONE, 0
 #define ON_CHANNEL_0 PMA_REQUIRE_CHANNEL, {0, 0}, "channel_index == 0", 0, NONE, 0
 #define CLKDIV_CMU \
@@ -454,43 +412,12 @@ const FABGEN3_PMA_RULE kPllRules[] = {
 };
 // clang-format on
 
-#undef C
-#undef EQ
-#undef ANY
-#undef BR
-#undef NONE
-#undef STD
-#undef DMB
-#undef STLMAP
-#undef NO_RANGE
-#undef BELOW
-#undef UPTO
-#undef KEEP
-#undef SET
-#undef ADD
-#undef SUB
-#undef RK
-#undef RT
-#undef RF
-#undef PLAIN
 #undef ON_BLOCK
 #undef ON_CHANNEL_0
 #undef CLKDIV_CMU
 #undef TX_PMA
 #undef TX_PMA_CENTRAL
-
-template <std::size_t N>
-bool apply(const FABGEN3_PMA_RULE (&rules)[N], const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, const std::string& name,
-           const FABGEN3_PMA_CALL& call, ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
-           ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat) {
-  FABGEN3_PMA_BIT bit;
-  if (!fabgen3_apply_pma_rules(rules, N, pairs, die, name, call, FABGEN3_THIS_FILE, bit, repeat)) return false;
-  stlmap = bit.stlmap;
-  std_group = bit.std_group;
-  dumb = bit.dumb;
-  setting = bit.index;
-  return true;
-}
+#include "fabgen3_hssi_pma_table_end.h"
 
 // ---------------------------------------------------------------- PMA-side clock-mux select
 
@@ -524,25 +451,6 @@ const IQ_SELECT_ROW kIqSelectRows[] = {
     {88, 229, 0}, {92, 229, 1}, {96, 229, 0}, {100, 229, 1},
 };
 // clang-format on
-
-// Writes of values from the file: an instance or bit past the group is reported and not
-// written; instance -1 (a failed lookup) writes nothing.
-void write_std_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t index, int instance) {
-  if (group == nullptr || instance < 0) return;
-  const uint32_t i = static_cast<uint32_t>(instance);
-  if (!FABGEN3_CHECK(i < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return;
-  const ASMDB_MUX* mux = group->get_mux(i, 0);
-  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
-  if (!FABGEN3_CHECK(index < mux->get_size(), "setting < mux->get_size()")) return;
-  group->set_mux_bit_value(bit_address, index, i, 0);
-}
-
-void write_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int bit_address, int instance) {
-  if (group == nullptr || instance < 0) return;
-  const uint32_t i = static_cast<uint32_t>(instance);
-  if (!FABGEN3_CHECK(i < group->get_count(), "instance < arch_group_dumb->get_count()")) return;
-  group->set_bit_value(bit_address, i);
-}
 
 }  // namespace
 
@@ -585,7 +493,8 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool local, ASM
                                                                  bool& repeat, uint32_t pass_count) {
   const bool cmu = has(name, "RCMUN_");
   const FABGEN3_PMA_CALL call = {local, cmu ? 222 : 220, cmu, channel, pass_count};
-  return apply(kTxPmaRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, repeat);
+  return fabgen3_apply_pma_rules(kTxPmaRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, repeat);
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_clkdiv_standard_bit(bool local, ASMDB_DIE* die, uint32_t, uint32_t,
@@ -597,7 +506,8 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_clkdiv_standard_bit(bool local, ASM
   const bool cmu = has(name, "RCMUN_");
   const int clkdiv_type = !cmu ? 238 : channel == 0 ? 239 : 240;
   const FABGEN3_PMA_CALL call = {local, clkdiv_type, cmu, channel, pass_count};
-  return apply(kClkdivRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, repeat);
+  return fabgen3_apply_pma_rules(kClkdivRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, repeat);
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t, uint32_t,
@@ -608,7 +518,8 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(bool local, ASM
                                                                  bool& repeat, uint32_t pass_count) {
   const bool cmu = has(name, "RCMUN_");
   const FABGEN3_PMA_CALL call = {local, cmu ? 221 : 219, cmu, channel, pass_count};
-  return apply(kRxPmaRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, repeat);
+  return fabgen3_apply_pma_rules(kRxPmaRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, repeat);
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_cmu_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t, uint32_t,
@@ -619,7 +530,8 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_cmu_pma_standard_bit(bool local, AS
   // Takes no pass and never writes the repeat flag.
   bool unused_repeat = false;
   const FABGEN3_PMA_CALL call = {local, 0, true, channel, 0};
-  return apply(kCmuPmaRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, unused_repeat);
+  return fabgen3_apply_pma_rules(kCmuPmaRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, unused_repeat);
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_pll_standard_bit(bool local, ASMDB_DIE* die, uint32_t, uint32_t, uint32_t,
@@ -630,7 +542,8 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::handle_quad_pll_standard_bit(bool local, ASMDB_
                                                               bool& repeat, uint32_t pass_count) {
   const bool cmu = has(name, "RCMUN_");
   const FABGEN3_PMA_CALL call = {local, cmu ? 233 : 229, cmu, channel, pass_count};
-  return apply(kPllRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, repeat);
+  return fabgen3_apply_pma_rules(kPllRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, repeat);
 }
 
 // ================================================================ clock routing of "H_CFF_PMA_6G"
@@ -645,7 +558,8 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_pma_side_clkmuxsel(ASMDB_DIE* die, 
       if (n != row.n[0] && n != row.n[1] && n != row.n[2] && n != row.n[3]) continue;
       if (row.channel_0_only && channel != 0) return;
       ASMDB_ARCH_GROUP_DUMB* group = find_arch_group_dumb_hssi(die, T(row.type), -1, B(row.block), false);
-      if (group != nullptr) write_dumb_bit(group, bit_address, get_hssi_index(quad_icd_index, B(row.block), channel));
+      if (group != nullptr)
+        fabgen3_hssi_set_quad_dumb_bit(group, bit_address, get_hssi_index(quad_icd_index, B(row.block), channel));
       return;
     }
     return;  // 8 and 12
@@ -675,7 +589,8 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_pma_side_clkmuxsel(ASMDB_DIE* die, 
     return;
   }
   ASMDB_ARCH_GROUP_STD* group = find_arch_group_std_hssi(die, T(block == 65 ? 1172 : 1173), sub, B(block), false);
-  if (group != nullptr) write_std_bit(group, bit_address, b, get_hssi_index(quad_icd_index, B(block), channel));
+  if (group != nullptr)
+    fabgen3_hssi_set_quad_mux_bit(group, bit_address, b, get_hssi_index(quad_icd_index, B(block), channel));
 }
 
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_gpllclk_buffers(ASMDB_DIE* die, uint32_t quad_icd_index,
@@ -697,7 +612,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_gpllclk_buffers(ASMDB_DIE* die, uint32_t
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_std != NULL")) return;
   if (!channel_ok) return;
   if (!FABGEN3_CHECK(b < 6, "(gpll_index >= 0) && (gpll_index < 6)")) return;
-  write_std_bit(group, bit_address, b, quad);
+  fabgen3_hssi_set_quad_mux_bit(group, bit_address, b, quad);
 }
 
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_dynamic_iqtxrxclken(ASMDB_DIE* die, uint32_t quad_icd_index, int bit_address,
@@ -708,5 +623,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_dynamic_iqtxrxclken(ASMDB_DIE* die, uint
   const uint32_t n = cmu ? counts.cmu_channels_per_quad : counts.channels_per_quad;
   if (group == nullptr) return;
   for (uint32_t i = 0; i < n; ++i)
-    write_std_bit(group, bit_address, index, get_hssi_index(quad_icd_index, block_type, static_cast<int>(i)));
+    fabgen3_hssi_set_quad_mux_bit(group, bit_address, index,
+                                  get_hssi_index(quad_icd_index, block_type, static_cast<int>(i)));
 }

@@ -24,14 +24,9 @@ constexpr DEV_ELEMENT_ENUM kQuadElement = static_cast<DEV_ELEMENT_ENUM>(397);
 // its share of a quad; LC: the LC clock tree, one central clock divider fewer.
 enum PMA_COUNT { N0, NQ, NP, NPQ, N239, N239Q, N240, N240Q, N233, N233Q, N72, N72Q, NLC, NUM_PMA_COUNTS };
 
-// ---------------------------------------------------------------- setting-to-code maps
+#include "fabgen3_hssi_pma_table_begin.h"
 
-#define CODES(A) \
-  { A, sizeof(A) / sizeof(A[0]), 0 }
-#define LISTED(A, N) \
-  { A, sizeof(A) / sizeof(A[0]), N }
-#define NO_CODES \
-  { nullptr, 0, 0 }
+// ---------------------------------------------------------------- setting-to-code maps
 
 // clang-format off
 const FABGEN3_PMA_CODE kIqTxRxClkSelCodes[] = {{0, 0}, {1, -2}, {2, 2}, {3, -2}, {4, 8}};
@@ -70,12 +65,6 @@ const FABGEN3_PMA_CODE kClkdivPredivideCodes[] = {{0, 3}, {1, 0}, {2, 1}, {3, -2
 // clang-format on
 
 // ---------------------------------------------------------------- group rows
-
-#define ND FABGEN3_PMA_NO_DEFAULT
-#define ENC PMA_ENCODED
-#define DUMB PMA_DUMB
-#define MAP PMA_MAPPED
-#define STL PMA_STLMAPPED
 
 // In the order of creation. Columns: name, type, kind, width (encoded, stlmapped), DUMB flag
 // (dumb) or settings (mapped), bits (mapped), blocks with global and local counts,
@@ -198,11 +187,7 @@ const FABGEN3_PMA_ROW kPmaRows[] = {
 };
 // clang-format on
 
-#undef ND
-#undef ENC
-#undef DUMB
-#undef MAP
-#undef STL
+#include "fabgen3_hssi_pma_table_end.h"
 
 }  // namespace
 
@@ -239,36 +224,10 @@ namespace {
 
 bool has(const std::string& name, const char* text) { return name.find(text) != std::string::npos; }
 
-#define C PMA_CONTAINS
-#define EQ PMA_EQUALS
-#define ON_PASS PMA_CONTAINS_SECOND_ON_PASS
-#define ANY FABGEN3_PMA_ANY_PASS
-#define BR FABGEN3_PMA_BLOCK_RULE
-#define NONE \
-  { PMA_NO_GROUP, 0, 0, 0 }
-#define STD(T, S, BLOCK) \
-  { PMA_STD_GROUP, T, S, BLOCK }
-#define DMB(T, S, BLOCK) \
-  { PMA_DUMB_GROUP, T, S, BLOCK }
-#define STLMAP(T, S, BLOCK) \
-  { PMA_STLMAP_GROUP, T, S, BLOCK }
-#define NO_RANGE \
-  { 0, 0, nullptr }
-#define BELOW(N) \
-  { 0, N, "cff_index < " #N }
-#define UPTO(N) \
-  { 0, N, "(cff_index >= 0) && (cff_index < " #N ")" }
+#include "fabgen3_hssi_pma_table_begin.h"
 // A range no index lies in: the name is taken, reported, without group.
 #define NO_TARGET \
   { 1, 1, "Found a bit with no target archgroup." }
-#define KEEP PMA_INDEX_KEEP, 0
-#define SET(V) PMA_INDEX_SET, V
-#define ADD(V) PMA_INDEX_ADD, V
-#define SUB(V) PMA_INDEX_SUB, V
-#define RK PMA_REPEAT_KEEP
-#define RT PMA_REPEAT_TRUE
-#define RF PMA_REPEAT_FALSE
-#define PLAIN PMA_REQUIRE_NONE, {0, 0}, nullptr, 0, NONE, 0
 #define CHANNEL_0_ONLY PMA_REQUIRE_CHANNEL_ELSE_NO_GROUP, {0, 0}, nullptr, 0, NONE, 0
 
 // Columns: test, texts, pass, group (kind, type, sub-index, block), range check of the
@@ -417,41 +376,9 @@ const FABGEN3_PMA_RULE kTxPmaRules[] = {
 };
 // clang-format on
 
-#undef C
-#undef EQ
-#undef ON_PASS
-#undef ANY
-#undef BR
-#undef NONE
-#undef STD
-#undef DMB
-#undef STLMAP
-#undef NO_RANGE
-#undef BELOW
-#undef UPTO
 #undef NO_TARGET
-#undef KEEP
-#undef SET
-#undef ADD
-#undef SUB
-#undef RK
-#undef RT
-#undef RF
-#undef PLAIN
 #undef CHANNEL_0_ONLY
-
-template <std::size_t N>
-bool apply(const FABGEN3_PMA_RULE (&rules)[N], const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, const std::string& name,
-           const FABGEN3_PMA_CALL& call, ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
-           ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat) {
-  FABGEN3_PMA_BIT bit;
-  if (!fabgen3_apply_pma_rules(rules, N, pairs, die, name, call, FABGEN3_THIS_FILE, bit, repeat)) return false;
-  stlmap = bit.stlmap;
-  std_group = bit.std_group;
-  dumb = bit.dumb;
-  setting = bit.index;
-  return true;
-}
+#include "fabgen3_hssi_pma_table_end.h"
 
 }  // namespace
 
@@ -464,7 +391,8 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool local, AS
   // The CMU channels' bits belong to the clock dividers and PLLs.
   if (has(name, "RCMUN_")) return false;
   const FABGEN3_PMA_CALL call = {local, 220, false, channel, pass_count};
-  return apply(kTxPmaRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, repeat);
+  return fabgen3_apply_pma_rules(kTxPmaRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, repeat);
 }
 
 bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t, uint32_t,
@@ -475,7 +403,8 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(bool local, AS
                                                                   bool& repeat, uint32_t pass_count) {
   if (has(name, "RCMUN_")) return false;
   const FABGEN3_PMA_CALL call = {local, 219, false, channel, pass_count};
-  return apply(kRxPmaRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, repeat);
+  return fabgen3_apply_pma_rules(kRxPmaRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, repeat);
 }
 
 bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_clkdiv_standard_bit(bool local, ASMDB_DIE* die, uint32_t, uint32_t,
@@ -488,7 +417,8 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_clkdiv_standard_bit(bool local, AS
   const bool cmu = has(name, "RCMUN_");
   const int block = !cmu ? 238 : channel == 0 ? 239 : 240;
   const FABGEN3_PMA_CALL call = {local, block, cmu, channel, pass_count};
-  return apply(kClkdivRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, repeat);
+  return fabgen3_apply_pma_rules(kClkdivRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, repeat);
 }
 
 bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_pll_standard_bit(bool local, ASMDB_DIE* die, uint32_t, uint32_t, uint32_t,
@@ -499,7 +429,8 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::handle_quad_pll_standard_bit(bool local, ASMDB
                                                                bool& repeat, uint32_t pass_count) {
   const bool cmu = has(name, "RCMUN_");
   const FABGEN3_PMA_CALL call = {local, cmu ? 233 : 229, cmu, channel, pass_count};
-  return apply(kPllRules, m_pairs, die, name, call, stlmap, std_group, dumb, setting, repeat);
+  return fabgen3_apply_pma_rules(kPllRules, m_pairs, die, name, call, FABGEN3_THIS_FILE, stlmap, std_group, dumb,
+                                 setting, repeat);
 }
 
 // ================================================================ "H_CFF_PMA_6G"

@@ -1,0 +1,48 @@
+// Shorthands of the PMA row and rule tables (fabgen3_hssi_pma_engine.h), so that a family's
+// tables read one row per line. Included inside the family source file's anonymous namespace
+// just before its tables, with fabgen3_hssi_pma_table_end.h right after them, which takes
+// the shorthands back. No include guard: a file may open and close the shorthands again.
+
+// ---------------------------------------------------------------- setting-to-code maps
+#define CODES(A) \
+  { A, sizeof(A) / sizeof(A[0]), 0 }
+#define LISTED(A, N) \
+  { A, sizeof(A) / sizeof(A[0]), N }
+#define NO_CODES \
+  { nullptr, 0, 0 }
+
+// ---------------------------------------------------------------- group rows
+#define ND FABGEN3_PMA_NO_DEFAULT
+#define ENC PMA_ENCODED
+#define DUMB PMA_DUMB
+#define MAP PMA_MAPPED
+#define STL PMA_STLMAPPED
+
+// ---------------------------------------------------------------- bit rules
+#define C PMA_CONTAINS
+#define EQ PMA_EQUALS
+#define ON_PASS PMA_CONTAINS_SECOND_ON_PASS
+#define ANY FABGEN3_PMA_ANY_PASS
+#define BR FABGEN3_PMA_BLOCK_RULE
+#define NONE \
+  { PMA_NO_GROUP, 0, 0, 0 }
+#define STD(T, S, BLOCK) \
+  { PMA_STD_GROUP, T, S, BLOCK }
+#define DMB(T, S, BLOCK) \
+  { PMA_DUMB_GROUP, T, S, BLOCK }
+#define STLMAP(T, S, BLOCK) \
+  { PMA_STLMAP_GROUP, T, S, BLOCK }
+#define NO_RANGE \
+  { 0, 0, nullptr }
+#define BELOW(N) \
+  { 0, N, "cff_index < " #N }
+#define UPTO(N) \
+  { 0, N, "(cff_index >= 0) && (cff_index < " #N ")" }
+#define KEEP PMA_INDEX_KEEP, 0
+#define SET(V) PMA_INDEX_SET, V
+#define ADD(V) PMA_INDEX_ADD, V
+#define SUB(V) PMA_INDEX_SUB, V
+#define RK PMA_REPEAT_KEEP
+#define RT PMA_REPEAT_TRUE
+#define RF PMA_REPEAT_FALSE
+#define PLAIN PMA_REQUIRE_NONE, {0, 0}, nullptr, 0, NONE, 0
