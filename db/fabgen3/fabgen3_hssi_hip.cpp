@@ -116,3 +116,12 @@ FABGEN3_HIP_CSR_ENTRY fabgen3_hip_csr_entry(const FABGEN3_HIP_CSR_RUN* runs, std
   }
   return {run->kind, -1, -1, 0};
 }
+
+FABGEN3_HIP_CSR_TABLE::FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n) {
+  for (uint32_t i = 0; i < m_entries.size(); ++i) m_entries[i] = fabgen3_hip_csr_entry(runs, n, i);
+}
+
+FABGEN3_HIP_CSR_ENTRY FABGEN3_HIP_CSR_TABLE::entry(uint32_t index) const {
+  if (index > FABGEN3_HIP_CSR_LAST) return {FABGEN3_HIP_CSR_NONE, -1, -1, 0};
+  return m_entries[index];
+}

@@ -3,16 +3,19 @@
 // one instance per hard IP, and place the bits of the "CSR_HIP_IN" lines through a fixed
 // map from the CSR index to a group and bit; only the data differ. Each family holds its
 // sequence and its map as constant tables (one row per line) and hands them to this
-// engine, which builds the one and looks up the other; the family's reader does the
-// finding, writing and reporting, so reports carry the family's own source path.
+// engine, which builds the one and looks up the other. The family's reader dispatches its
+// lines and runs the steps below for the address and CSR_HIP_IN bits; they find the groups
+// through the family's finders and report under the family's own source path.
 #ifndef FABGEN3_HSSI_HIP_H
 #define FABGEN3_HSSI_HIP_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "asmdb_export.h"
+#include "fabgen3_bit_writes.h"
 
 // ---------------------------------------------------------------- group sequence
 
@@ -145,5 +148,91 @@ struct FABGEN3_HIP_CSR_ENTRY {
 
 // The entry of `index` in runs sorted by index and disjoint; NONE where no run holds it.
 FABGEN3_HIP_CSR_ENTRY fabgen3_hip_csr_entry(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n, uint32_t index);
+
+// A family's map spread out over every CSR index once, so that a line finds its entry by
+// index rather than by a search of the runs.
+class FABGEN3_HIP_CSR_TABLE {
+ public:
+  FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n);
+  // NONE above the map.
+  FABGEN3_HIP_CSR_ENTRY entry(uint32_t index) const;
+
+ private:
+  std::array<FABGEN3_HIP_CSR_ENTRY, FABGEN3_HIP_CSR_LAST + 1> m_entries;
+};
+
+// ---------------------------------------------------------------- the reader's steps
+// Internal linkage, like the checked writes they use: their reports carry the path of the
+// family's source file that includes this header after fabgen3_common.h.
+
+// The group bit an address or CSR_HIP_IN line names: bit `bit` of an STD group's mux 0, or a
+// DUMB group's bit (none of either: the line places no group bit).
+struct FABGEN3_HIP_BIT {
+  ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+  ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+  uint32_t bit = 0;
+};
+
+// An address line's bit n: bit n of the row's group. A bit above the row's last is reported
+// and places nothing; so does a hard IP the index text does not name (`known` false),
+// silently. `FAMILY` gives the family's hard-IP group finders.
+template <class FAMILY>
+static inline FABGEN3_HIP_BIT fabgen3_hip_address_bit(const FAMILY& family, ASMDB_DIE* die,
+                                                      const FABGEN3_HIP_ADDRESS_ROW& row, uint32_t n, bool known) {
+  FABGEN3_HIP_BIT bit;
+  if (n > row.last_bit) {
+    FABGEN3_REPORT(row.report);
+    return bit;
+  }
+  if (!known) return bit;
+  bit.std_group = family.find_arch_group_std_hssi(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), -1,
+                                                  static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(227), false);
+  bit.bit = n;
+  return bit;
+}
+
+// A CSR_HIP_IN line's bit n (of the name, see fabgen3_hip_csr_index): the entry's group bit for
+// a hard IP the index text names (`known`), or a default bit of the die at the line's address,
+// whatever hard IP the line names.
+template <class FAMILY>
+static inline FABGEN3_HIP_BIT fabgen3_hip_csr_bit(const FAMILY& family, ASMDB_DIE* die,
+                                                  const FABGEN3_HIP_CSR_TABLE& table, const std::string& name,
+                                                  uint32_t n, bool known, int bit_address) {
+  FABGEN3_HIP_BIT bit;
+  const FABGEN3_HIP_CSR_ENTRY entry = table.entry(fabgen3_hip_csr_index(name, n));
+  const ASMDB_ARCH_GROUP_TYPE type = static_cast<ASMDB_ARCH_GROUP_TYPE>(entry.type);
+  const ASMDB_ARCH_GROUP_BLOCK_TYPE hard_ip = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(227);
+  switch (entry.kind) {
+    case FABGEN3_HIP_CSR_DUMB:
+      if (known) bit.dumb = family.find_arch_group_dumb_hssi(die, type, entry.group, hard_ip, false);
+      break;
+    case FABGEN3_HIP_CSR_STD:
+      if (known) {
+        bit.std_group = family.find_arch_group_std_hssi(die, type, entry.group, hard_ip, false);
+        bit.bit = entry.bit;
+      }
+      break;
+    case FABGEN3_HIP_CSR_DEFAULT_BIT:
+      die->add_default_bit(bit_address);
+      break;
+    case FABGEN3_HIP_CSR_NONE:
+      break;
+  }
+  return bit;
+}
+
+// Sets the bit at the instance of the hard IP with this icd index (none when the family's
+// index scheme places it nowhere).
+template <class FAMILY>
+static inline void fabgen3_place_hip_bit(const FAMILY& family, const FABGEN3_HIP_BIT& bit, uint32_t hip_icd_index,
+                                         int bit_address) {
+  if (bit.std_group != nullptr) {
+    const int instance = family.get_hssi_index(hip_icd_index, bit.std_group->get_block_type(), -1);
+    if (instance >= 0) fabgen3_set_std_bit(bit.std_group, bit_address, bit.bit, static_cast<uint32_t>(instance), 0);
+  } else if (bit.dumb != nullptr) {
+    const int instance = family.get_hssi_index(hip_icd_index, bit.dumb->get_block_type(), -1);
+    if (instance >= 0) fabgen3_set_dumb_bit(bit.dumb, bit_address, static_cast<uint32_t>(instance));
+  }
+}
 
 #endif  // FABGEN3_HSSI_HIP_H

@@ -8,7 +8,6 @@
 // the reader of the "H_CFF_HIP_LC" lines, which places the hard-IP address and CSR_HIP_IN
 // bits and hands the LC CMU, reset, interface-select and RPI bits to their handlers.
 
-#include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi_hip.h"
 #include "fabgen3_molta_hssi_hip_arch_group_generated.h"
 
@@ -253,6 +252,11 @@ const FABGEN3_HIP_CSR_RUN kCsrRuns[] = {
 };
 // clang-format on
 
+const FABGEN3_HIP_CSR_TABLE& csr_table() {
+  static const FABGEN3_HIP_CSR_TABLE table(kCsrRuns, sizeof kCsrRuns / sizeof kCsrRuns[0]);
+  return table;
+}
+
 // ---------------------------------------------------------------- line dispatch
 
 // A bit whose LC block the trailing number picks: block_type 0 is no LC bit, silently.
@@ -370,23 +374,12 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_
       icd_index = static_cast<uint32_t>(get_index_from_rba_string(B(block_type), index_text, &recognized));
       return recognized;
     };
-    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
-    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
-    uint32_t setting = 0;
+    FABGEN3_HIP_BIT bit;
     switch (dispatch.action) {
-      case HIP_LC_ADDRESS: {
-        const FABGEN3_HIP_ADDRESS_ROW* row = fabgen3_hip_address_row(name);
+      case HIP_LC_ADDRESS:
         decode(kBlockHardIp);
-        if (n > row->last_bit) {
-          FABGEN3_REPORT(row->report);
-          break;
-        }
-        if (recognized) {
-          std_group = find_arch_group_std_hssi(die, T(row->type), -1, B(kBlockHardIp), false);
-          setting = n;
-        }
+        bit = fabgen3_hip_address_bit(*this, die, *fabgen3_hip_address_row(name), n, recognized);
         break;
-      }
       case HIP_LC_INTERFACE:
         if (decode(kBlockLc))
           handle_hssi_interface_aux_lc_10g(die, name, bit_address, icd_index, B(dispatch.block_type));
@@ -411,41 +404,15 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_
           more = handle_rpi_bit(die, rpi_name, icd_index, n, bit_address);
         }
         break;
-      case HIP_LC_CSR: {
+      case HIP_LC_CSR:
         decode(kBlockHardIp);
-        const FABGEN3_HIP_CSR_ENTRY entry =
-            fabgen3_hip_csr_entry(kCsrRuns, sizeof kCsrRuns / sizeof kCsrRuns[0], fabgen3_hip_csr_index(name, n));
-        switch (entry.kind) {
-          case FABGEN3_HIP_CSR_DUMB:
-            if (recognized) dumb = find_arch_group_dumb_hssi(die, T(entry.type), entry.group, B(kBlockHardIp), false);
-            break;
-          case FABGEN3_HIP_CSR_STD:
-            if (recognized) {
-              std_group = find_arch_group_std_hssi(die, T(entry.type), entry.group, B(kBlockHardIp), false);
-              setting = entry.bit;
-            }
-            break;
-          case FABGEN3_HIP_CSR_DEFAULT_BIT:
-            // The die's bit at the line's address, whatever hard IP the line names.
-            die->add_default_bit(bit_address);
-            break;
-          case FABGEN3_HIP_CSR_NONE:
-            break;
-        }
+        bit = fabgen3_hip_csr_bit(*this, die, csr_table(), name, n, recognized, bit_address);
         break;
-      }
       case HIP_LC_UNKNOWN:
         FABGEN3_REPORT("Found unknown H_CFF_HIP_LC bit in CFF section: " + name);
         break;
     }
-
-    if (std_group != nullptr) {
-      const int instance = get_hssi_index(icd_index, std_group->get_block_type(), -1);
-      if (instance >= 0) fabgen3_set_std_bit(std_group, bit_address, setting, static_cast<uint32_t>(instance), 0);
-    } else if (dumb != nullptr) {
-      const int instance = get_hssi_index(icd_index, dumb->get_block_type(), -1);
-      if (instance >= 0) fabgen3_set_dumb_bit(dumb, bit_address, static_cast<uint32_t>(instance));
-    }
+    fabgen3_place_hip_bit(*this, bit, icd_index, bit_address);
     if (more) more = parser->read_rba_cff_prefix(file);
   }
   return more;

@@ -8,9 +8,6 @@
 // the reader of the "H_CFF_HIP" lines, which places the hard-IP address and CSR_HIP_IN
 // bits, the hard IP's wrap-back bit and its programmable-invert bits.
 
-#include <array>
-
-#include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi_hip.h"
 #include "fabgen3_sorvik_hssi_hip_arch_group_generated.h"
 
@@ -235,21 +232,9 @@ const FABGEN3_HIP_CSR_RUN kCsrRuns[] = {
 };
 // clang-format on
 
-// The map spread out over every CSR index once, so that a line finds its entry by index.
-using CSR_TABLE = std::array<FABGEN3_HIP_CSR_ENTRY, FABGEN3_HIP_CSR_LAST + 1>;
-const CSR_TABLE& csr_table() {
-  static const CSR_TABLE table = [] {
-    CSR_TABLE t{};
-    for (uint32_t i = 0; i < t.size(); ++i)
-      t[i] = fabgen3_hip_csr_entry(kCsrRuns, sizeof kCsrRuns / sizeof kCsrRuns[0], i);
-    return t;
-  }();
+const FABGEN3_HIP_CSR_TABLE& csr_table() {
+  static const FABGEN3_HIP_CSR_TABLE table(kCsrRuns, sizeof kCsrRuns / sizeof kCsrRuns[0]);
   return table;
-}
-
-FABGEN3_HIP_CSR_ENTRY csr_entry(uint32_t index) {
-  if (index > FABGEN3_HIP_CSR_LAST) return {FABGEN3_HIP_CSR_NONE, -1, -1, 0};
-  return csr_table()[index];
 }
 
 }  // namespace
@@ -286,9 +271,7 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN
     auto decode_hip = [&]() {
       hip_icd_index = static_cast<uint32_t>(get_index_from_rba_string(B(kBlockHardIp), index_text, &hip_known));
     };
-    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
-    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
-    uint32_t mux_bit = 0;
+    FABGEN3_HIP_BIT bit;
     const FABGEN3_HIP_ADDRESS_ROW* address = nullptr;
 
     if (has(name, "HIP_RPI")) {
@@ -301,43 +284,14 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN
       }
     } else if ((address = fabgen3_hip_address_row(name)) != nullptr) {
       decode_hip();
-      if (n > address->last_bit) {
-        FABGEN3_REPORT(address->report);
-      } else if (hip_known) {
-        std_group = find_arch_group_std_hssi(die, T(address->type), -1, B(kBlockHardIp), false);
-        mux_bit = n;
-      }
+      bit = fabgen3_hip_address_bit(*this, die, *address, n, hip_known);
     } else if (has(name, "CSR_HIP_IN")) {
       decode_hip();
-      const FABGEN3_HIP_CSR_ENTRY entry = csr_entry(fabgen3_hip_csr_index(name, n));
-      switch (entry.kind) {
-        case FABGEN3_HIP_CSR_DUMB:
-          if (hip_known) dumb = find_arch_group_dumb_hssi(die, T(entry.type), entry.group, B(kBlockHardIp), false);
-          break;
-        case FABGEN3_HIP_CSR_STD:
-          if (hip_known) {
-            std_group = find_arch_group_std_hssi(die, T(entry.type), entry.group, B(kBlockHardIp), false);
-            mux_bit = entry.bit;
-          }
-          break;
-        case FABGEN3_HIP_CSR_DEFAULT_BIT:
-          // The die's bit at the line's address, whatever hard IP the line names.
-          die->add_default_bit(bit_address);
-          break;
-        case FABGEN3_HIP_CSR_NONE:
-          break;
-      }
+      bit = fabgen3_hip_csr_bit(*this, die, csr_table(), name, n, hip_known, bit_address);
     } else if (!has(name, "NU_RHIP")) {
       FABGEN3_REPORT("Found unknown H_CFF_HIP bit in CFF section: " + name);
     }
-
-    if (std_group != nullptr) {
-      const int instance = get_hssi_index(hip_icd_index, std_group->get_block_type(), -1);
-      if (instance >= 0) fabgen3_set_std_bit(std_group, bit_address, mux_bit, static_cast<uint32_t>(instance), 0);
-    } else if (dumb != nullptr) {
-      const int instance = get_hssi_index(hip_icd_index, dumb->get_block_type(), -1);
-      if (instance >= 0) fabgen3_set_dumb_bit(dumb, bit_address, static_cast<uint32_t>(instance));
-    }
+    fabgen3_place_hip_bit(*this, bit, hip_icd_index, bit_address);
     if (more) more = parser->read_rba_cff_prefix(file);
   }
   return more;
