@@ -12,15 +12,12 @@
 #include <string>
 
 #include "fabgen3_bit_writes.h"
-#include "fabgen3_bromix_interface_leim.h"
 #include "fabgen3_bromix_io.h"
+#include "fabgen3_cb_shared.h"
 
 namespace {
 
 using BLOCK_TYPE = ASMDB_ARCH_GROUP_BLOCK_TYPE;
-
-constexpr BLOCK_TYPE block(int b) { return static_cast<BLOCK_TYPE>(b); }
-constexpr ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -31,12 +28,7 @@ const unsigned SECOND_STAGE_SETTINGS = 3;
 
 // The groups, in the order of creation, with the progress-log text written before each (the
 // text as it is, then "\n" unless the text ends in one).
-struct CB_GROUP_ROW {
-  const char* name;
-  bool leim;  // else an invert group
-  int type;
-  int block_type;
-};
+using CB_GROUP_ROW = FABGEN3_CB_GROUP_ROW;
 // clang-format off
 const CB_GROUP_ROW CONFIGURATION_ROWS[] = {
   {"JTAG_TDOUSER_INVERT",    false, 525, 8},
@@ -76,11 +68,7 @@ const CB_GROUP_ROW BANDGAP_ROWS[] = {
 
 // The interface signals, in the order they are tested: the first whose text the node name
 // contains decides. Type 0: a signal that is taken and ignored.
-struct CB_SIGNAL {
-  const char* word;
-  int type;
-  int block_type;
-};
+using CB_SIGNAL = FABGEN3_CB_SIGNAL;
 // clang-format off
 const CB_SIGNAL CB_SIGNALS[] = {
   {"ED_SHIFTNLD",                       539, 10},
@@ -111,10 +99,7 @@ const CB_SIGNAL FILL_IN_ORDER[] = {
 };
 // clang-format on
 // One first-stage node per interface group.
-const unsigned NUM_INTERFACE_NODES = sizeof(FILL_IN_ORDER) / sizeof(FILL_IN_ORDER[0]);
-
-// The configuration-block clocks that a clock-mux line may feed, tested in this order.
-const char* const CB_CLOCKS[] = {"RU_CLK", "ED_CLK", "SPI_DCLKO"};
+static_assert(sizeof FILL_IN_ORDER / sizeof FILL_IN_ORDER[0] == 17, "17 interface groups");
 
 }  // namespace
 
@@ -127,27 +112,24 @@ FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_cb_index_cache(const std::string& func_na
 
 namespace {
 
-void build_cb_rows(FABGEN3_BROMIX_IO_BUILDER& io, ASMDB_DIE* die, const CB_GROUP_ROW* rows, unsigned num_rows) {
-  for (unsigned r = 0; r < num_rows; ++r) {
-    const CB_GROUP_ROW& row = rows[r];
-    CERR << row.name;
-    const std::string name(row.name);
-    if (name.empty() || name.back() != '\n') CERR << "\n";
-    if (row.leim)
-      io.build_cb_leim(die, 1, group_type(row.type), block(row.block_type), -1);
+// Creates a row's group on the IO builder.
+auto row_builder(FABGEN3_BROMIX_IO_BUILDER& io, ASMDB_DIE* die) {
+  return [&io, die](bool leim, ASMDB_ARCH_GROUP_TYPE type, BLOCK_TYPE block_type) {
+    if (leim)
+      io.build_cb_leim(die, 1, type, block_type, -1);
     else
-      io.build_cb_inverter_archgroup(die, 1, group_type(row.type), block(row.block_type), -1);
-  }
+      io.build_cb_inverter_archgroup(die, 1, type, block_type, -1);
+  };
 }
 
 }  // namespace
 
 void FABGEN3_BROMIX_IO_BUILDER::build_configuration_archgroups(ASMDB_DIE* die) {
-  build_cb_rows(*this, die, CONFIGURATION_ROWS, sizeof CONFIGURATION_ROWS / sizeof CONFIGURATION_ROWS[0]);
+  fabgen3_build_cb_rows(CONFIGURATION_ROWS, row_builder(*this, die));
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::build_bgen_archgroups(ASMDB_DIE* die) {
-  build_cb_rows(*this, die, BANDGAP_ROWS, sizeof BANDGAP_ROWS / sizeof BANDGAP_ROWS[0]);
+  fabgen3_build_cb_rows(BANDGAP_ROWS, row_builder(*this, die));
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::build_cb_inverter_archgroup(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_TYPE type,
@@ -160,23 +142,16 @@ void FABGEN3_BROMIX_IO_BUILDER::build_cb_inverter_archgroup(ASMDB_DIE* die, unsi
 
 void FABGEN3_BROMIX_IO_BUILDER::build_cb_leim(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_TYPE type,
                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int) {
-  const unsigned n = fabgen_get_num_associated_lablines("HIOR");
-  ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, count, 2u, -1, block_type);
-  // 12 first-stage settings whatever n is: the populated lines, three to a setting.
-  fabgen3_add_interface_leim_muxes(group, n, (n - (n - POPULATED_LINES) + 2) / 3, SECOND_STAGE_SETTINGS);
-  die->add_arch_group(group);
+  // 12 first-stage settings whatever the row's line count is.
+  fabgen3_build_cb_leim(die, count, type, block_type, fabgen_get_num_associated_lablines("HIOR"), POPULATED_LINES,
+                        SECOND_STAGE_SETTINGS);
 }
 
 // ================================================================ reading phase
 
 void FABGEN3_BROMIX_IO_BUILDER::handle_cb_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                  const std::string& func_name, const std::string& source_name) {
-  bool known = false;
-  for (const char* clock : CB_CLOCKS) known = known || contains(func_name, clock);
-  if (!known) {
-    FABGEN3_REPORT("unsupported CONFIG CLKMUX");
-    return;
-  }
+  if (!fabgen3_cb_clkmux_destination_known(func_name)) return;
   // These clocks have no group: the dedicated clock input is the default, a row clock needs
   // nothing.
   if (contains(source_name, "HCLKMXIN"))
@@ -189,31 +164,15 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cb_interface_leim(FABGEN_JEV_RBA_LINE_PAR
                                                          unsigned, const std::string& func_name,
                                                          FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
                                                          unsigned* line_indices, unsigned setting) {
-  const CB_SIGNAL* signal = nullptr;
-  for (const CB_SIGNAL& candidate : CB_SIGNALS) {
-    if (!contains(func_name, candidate.word)) continue;
-    signal = &candidate;
-    break;
-  }
+  const CB_SIGNAL* signal = fabgen3_find_cb_signal(CB_SIGNALS, func_name);
   if (signal != nullptr && signal->type == 0) return;
-  ASMDB_ARCH_GROUP_STD* group =
-      signal != nullptr ? fabgen_find_arch_group_std(die, group_type(signal->type), -1, block(signal->block_type))
-                        : nullptr;
+  ASMDB_ARCH_GROUP_STD* group = fabgen3_cb_signal_group(die, signal);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
-  FABGEN_MUX_INDEX_CACHE* cache = nullptr;
-  if (line_indices != nullptr) {
-    if (!FABGEN3_CHECK(index_cache_map != nullptr, "index_cache_map != NULL")) return;
-    cache = fabgen3_lookup_cb_index_cache(func_name, index_cache_map);
-  }
-  fabgen3_set_interface_leim_line(group, 0, cache, parser->get_cram_bit_address(), line_indices, setting);
+  fabgen3_set_cb_interface_line(group, parser, func_name, index_cache_map, line_indices, setting);
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_cb_leim_archgroups(ASMDB_DIE* die,
                                                                           FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map) {
-  FABGEN3_CHECK(index_cache_map != nullptr && index_cache_map->size() == NUM_INTERFACE_NODES,
-                "index_cache_map->size() == 17");
-  const unsigned n = fabgen_get_num_associated_lablines("HIOR");
-  for (const CB_SIGNAL& group : FILL_IN_ORDER)
-    fill_in_half_populated_leim_archgroup(die, group_type(group.type), -1, block(group.block_type), 1,
-                                          n - POPULATED_LINES, 0);
+  fabgen3_fill_in_cb_leim_groups(*this, die, index_cache_map, FILL_IN_ORDER, fabgen_get_num_associated_lablines("HIOR"),
+                                 POPULATED_LINES, "index_cache_map->size() == 17");
 }

@@ -9,16 +9,12 @@
 // interface groups. One group per type on the die, unindexed.
 #include <string>
 
-#include "fabgen3_bromix_cb.h"
-#include "fabgen3_bromix_interface_leim.h"
+#include "fabgen3_cb_shared.h"
 #include "fabgen3_sorvik_io.h"
 #include "gen_export.h"
 
 namespace {
 
-using BLOCK_TYPE = ASMDB_ARCH_GROUP_BLOCK_TYPE;
-constexpr BLOCK_TYPE block(int b) { return static_cast<BLOCK_TYPE>(b); }
-constexpr ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The "VIO" LAB lines that the RBA file populates for each interface group, three to a
@@ -27,13 +23,8 @@ const unsigned POPULATED_LINES = 24;
 const unsigned SECOND_STAGE_SETTINGS = 3;
 
 // The groups, in the order of creation, with the progress-log text written before each (then
-// a newline).
-struct CB_GROUP_ROW {
-  const char* name;
-  bool leim;  // else an invert group
-  int type;
-  int block_type;
-};
+// a newline: no text ends in one).
+using CB_GROUP_ROW = FABGEN3_CB_GROUP_ROW;
 // clang-format off
 const CB_GROUP_ROW CB_ROWS[] = {
   {"JTAG_TDOUSER_INVERT",            false, 525, 8},
@@ -73,11 +64,7 @@ const CB_GROUP_ROW CB_ROWS[] = {
 
 // The interface signals, in the order they are tested: the first whose text the node name
 // contains decides. Type 0: a signal that is taken and ignored.
-struct CB_SIGNAL {
-  const char* word;
-  int type;
-  int block_type;
-};
+using CB_SIGNAL = FABGEN3_CB_SIGNAL;
 // clang-format off
 const CB_SIGNAL CB_SIGNALS[] = {
   {"ED_SHIFTNLD",   539, 10},
@@ -109,24 +96,19 @@ const CB_SIGNAL FILL_IN_ORDER[] = {
 };
 // clang-format on
 // One destination name per interface group.
-const unsigned NUM_INTERFACE_NODES = sizeof FILL_IN_ORDER / sizeof FILL_IN_ORDER[0];
-static_assert(NUM_INTERFACE_NODES == 18, "18 interface groups");
-
-// The configuration-block clocks that a clock-mux line may feed, tested in this order.
-const char* const CB_CLOCKS[] = {"RU_CLK", "ED_CLK", "SPI_DCLKO"};
+static_assert(sizeof FILL_IN_ORDER / sizeof FILL_IN_ORDER[0] == 18, "18 interface groups");
 
 }  // namespace
 
 // ================================================================ build phase
 
 void FABGEN3_SORVIK_IO_BUILDER::build_sorvik_cb_archgroups(ASMDB_DIE* die) {
-  for (const CB_GROUP_ROW& row : CB_ROWS) {
-    CERR << row.name << "\n";
-    if (row.leim)
-      build_sorvik_cb_leim(die, 1, group_type(row.type), block(row.block_type), -1);
+  fabgen3_build_cb_rows(CB_ROWS, [&](bool leim, ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+    if (leim)
+      build_sorvik_cb_leim(die, 1, type, block_type, -1);
     else
-      build_sorvik_cb_inverter_archgroup(die, 1, group_type(row.type), block(row.block_type), -1);
-  }
+      build_sorvik_cb_inverter_archgroup(die, 1, type, block_type, -1);
+  });
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::build_sorvik_cb_inverter_archgroup(ASMDB_DIE* die, unsigned count,
@@ -138,23 +120,16 @@ void FABGEN3_SORVIK_IO_BUILDER::build_sorvik_cb_inverter_archgroup(ASMDB_DIE* di
 
 void FABGEN3_SORVIK_IO_BUILDER::build_sorvik_cb_leim(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_TYPE type,
                                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int) {
-  const unsigned n = fabgen_get_num_associated_lablines("VIO");
-  ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, count, 2u, -1, block_type);
-  // 8 first-stage settings whatever n is: the populated lines, three to a setting.
-  fabgen3_add_interface_leim_muxes(group, n, (n - (n - POPULATED_LINES) + 2) / 3, SECOND_STAGE_SETTINGS);
-  die->add_arch_group(group);
+  // 8 first-stage settings whatever the row's line count is.
+  fabgen3_build_cb_leim(die, count, type, block_type, fabgen_get_num_associated_lablines("VIO"), POPULATED_LINES,
+                        SECOND_STAGE_SETTINGS);
 }
 
 // ================================================================ reading phase
 
 void FABGEN3_SORVIK_IO_BUILDER::handle_sorvik_cb_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                         const std::string& func_name, const std::string& source_name) {
-  bool known = false;
-  for (const char* clock : CB_CLOCKS) known = known || contains(func_name, clock);
-  if (!known) {
-    FABGEN3_REPORT("unsupported CONFIG CLKMUX");
-    return;
-  }
+  if (!fabgen3_cb_clkmux_destination_known(func_name)) return;
   // These clocks have no group: the dedicated clock input is the default, a row clock needs
   // nothing.
   if (contains(source_name, "VCLKMXIN")) {
@@ -171,38 +146,22 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_sorvik_cb_interface_leim(FABGEN_JEV_RBA_L
                                                                 ASMDB_DIE* die, unsigned, const std::string& func_name,
                                                                 FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
                                                                 unsigned* lab_lines, unsigned setting) {
-  const CB_SIGNAL* signal = nullptr;
-  for (const CB_SIGNAL& candidate : CB_SIGNALS) {
-    if (!contains(func_name, candidate.word)) continue;
-    signal = &candidate;
-    break;
-  }
+  const CB_SIGNAL* signal = fabgen3_find_cb_signal(CB_SIGNALS, func_name);
   if (signal != nullptr && signal->type == 0) return;
-  ASMDB_ARCH_GROUP_STD* group =
-      signal != nullptr ? fabgen_find_arch_group_std(die, group_type(signal->type), -1, block(signal->block_type))
-                        : nullptr;
+  ASMDB_ARCH_GROUP_STD* group = fabgen3_cb_signal_group(die, signal);
   if (group == nullptr) {
     std::string text;
     stl_sprintf(text, "func_name '%s' doesn't have an archgroup associated with it :-(", func_name.c_str());
     FABGEN3_REPORT(text);
     return;
   }
-  FABGEN_MUX_INDEX_CACHE* cache = nullptr;
-  if (lab_lines != nullptr) {
-    if (!FABGEN3_CHECK(index_cache_map != nullptr, "index_cache_map != NULL")) return;
-    cache = fabgen3_lookup_cb_index_cache(func_name, index_cache_map);
-  }
   // A ninth distinct triple of one destination lies past the 8 first-stage settings: reported
   // and not written.
-  fabgen3_set_interface_leim_line(group, 0, cache, parser->get_cram_bit_address(), lab_lines, setting);
+  fabgen3_set_cb_interface_line(group, parser, func_name, index_cache_map, lab_lines, setting);
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::fill_in_half_populated_sorvik_cb_leim_archgroups(
     ASMDB_DIE* die, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map) {
-  FABGEN3_CHECK(index_cache_map != nullptr && index_cache_map->size() == NUM_INTERFACE_NODES,
-                "index_cache_map->size() == 18");
-  const unsigned n = fabgen_get_num_associated_lablines("VIO");
-  for (const CB_SIGNAL& group : FILL_IN_ORDER)
-    fill_in_half_populated_leim_archgroup(die, group_type(group.type), -1, block(group.block_type), 1,
-                                          n - POPULATED_LINES, 0);
+  fabgen3_fill_in_cb_leim_groups(*this, die, index_cache_map, FILL_IN_ORDER, fabgen_get_num_associated_lablines("VIO"),
+                                 POPULATED_LINES, "index_cache_map->size() == 18");
 }
