@@ -13,6 +13,7 @@
 
 #include "fabgen3_molta_hssi.h"
 #include "fabgen_device.h"
+#include "hssi_test_rig.h"
 #include "mem_export.h"
 #include "test_support.h"
 
@@ -25,37 +26,13 @@ const char* const PATH = "tests/molta_hssi_hip_test";
 
 using BUILDER = FABGEN3_MOLTA_HSSI_BUILDER;
 
-// A coordinate-map record: icd index, index text and software location.
-struct RECORD {
-  int icd;
-  const char* text;
-  int x, y;
-};
+using RECORD = HSSI_COORD_RECORD;
 
 ASMDB_DIRT_INNER* coord_map_block(const char* block_name, const std::vector<RECORD>& records) {
-  auto integer = [](int type, int value) {
-    ASMDB_DIRT_INTEGER* node = MEM_NEW("TEST", PATH, ASMDB_DIRT_INTEGER, DT(type));
-    node->add_value(static_cast<unsigned>(value));
-    return node;
-  };
-  ASMDB_DIRT_INNER* block = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(1));
-  block->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_STRING, DT(32), block_name));
-  ASMDB_DIRT_INNER* list = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(40));
-  for (const RECORD& r : records) {
-    ASMDB_DIRT_INNER* e = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(2));
-    e->add_child(integer(41, r.x));
-    e->add_child(integer(42, r.y));
-    e->add_child(integer(43, 0));
-    e->add_child(integer(48, r.icd));
-    e->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_STRING, DT(49), r.text));
-    list->add_child(e);
-  }
-  block->add_child(list);
-  return block;
+  return hssi_coord_map_block(PATH, block_name, records);
 }
 
-// A written position of a hard-IP group: type, group index, instance, bit (-1: a DUMB bit).
-using POSITION = std::tuple<int, int, unsigned, int>;
+using POSITION = HSSI_POSITION;
 
 class MoltaHssiHipTest : public QUIET_HOST_TEST {
  protected:
@@ -92,38 +69,18 @@ class MoltaHssiHipTest : public QUIET_HOST_TEST {
   }
   // Reads "$CFF" lines with the hard-IP reader; its result and the prefix it stops at.
   std::pair<bool, std::string> read(const std::string& lines) {
-    m_file = rba_text("$CFF\n" + lines);
-    m_parser = std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device->basic_info, &m_device->die_info, 0, 0, 0);
-    EXPECT_TRUE(m_parser->read_section_name(*m_file));
-    EXPECT_TRUE(m_parser->read_rba_cff_prefix(*m_file));
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
-    const bool result = m_builder->read_rba_cff_hip(*m_file, m_parser.get(), m_die.get());
-    return {result, m_parser->get_prefix()};
+    return hssi_read_cff(*m_device, m_file, m_parser, lines,
+                         [this](FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser) {
+                           return m_builder->read_rba_cff_hip(file, parser, m_die.get());
+                         });
   }
   static std::string line(int address, const std::string& name, const std::string& index_text,
                           const char* kind = "H_CFF_HIP_LC") {
-    return std::string(kind) + " 0 0 0 0 0 " + std::to_string(address) + " " + name + " " + index_text + "\n";
+    return hssi_cff_line(kind, address, name, index_text);
   }
+
   // Every written position of the hard-IP groups, with its address.
-  std::map<POSITION, int> written() const {
-    std::map<POSITION, int> out;
-    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
-      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
-      const int type = group->get_type(), index = group->get_index();
-      if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
-        for (unsigned i = 0; i < dumb->get_count(); ++i)
-          if (dumb->get_bit_value(i) != -1) out[POSITION(type, index, i, -1)] = dumb->get_bit_value(i);
-      } else if (ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std()) {
-        for (unsigned i = 0; i < std_group->get_num_instances(); ++i) {
-          const ASMDB_MUX* mux = std_group->get_mux(i, 0);
-          for (unsigned b = 0; b < mux->get_size(); ++b)
-            if (mux->get_bit_value(b) != -1) out[POSITION(type, index, i, static_cast<int>(b))] = mux->get_bit_value(b);
-        }
-      }
-    }
-    return out;
-  }
+  std::map<POSITION, int> written() const { return hssi_written_positions(m_die.get()); }
 
   static constexpr const char* kHipTexts[] = {"H0", "H1", "H2"};
   std::unique_ptr<FABGEN_DEVICE> m_device;
