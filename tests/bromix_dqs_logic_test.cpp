@@ -14,6 +14,7 @@
 
 #include "asmdb_export.h"
 #include "dev_export.h"
+#include "dqs_logic_test_rig.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_dqs_logic.h"
 #include "fabgen_device.h"
@@ -151,43 +152,15 @@ class RIG {
 
 // A parser standing on one "$CRAM" (or "$CFF") line at (x, y) with the bit address; made
 // before the call under test (making it clears the reports).
-struct LINE {
-  std::unique_ptr<FABGEN_RBA_FILE> file;
-  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
-};
+using LINE = DQS_LINE;
 LINE line_at(RIG& rig, int x, int y, int address, const char* prefix = "IH_LEIM_1") {
-  LINE l;
-  l.file = rba_text(std::string("$CRAM\n") + cram(prefix, x, y, address, ""));
-  l.parser = parser_at_first_line(*l.file, &rig.dev.basic_info, &rig.dev.die_info);
-  return l;
+  return dqs_line(rig.dev, std::string("$CRAM\n") + cram(prefix, x, y, address, ""));
 }
 // A parser standing on the first line of a "$CFF" text.
-LINE cff_text(RIG& rig, const std::string& lines) {
-  LINE l;
-  l.file = rba_text("$CFF\n" + lines);
-  l.parser = parser_at_first_line(*l.file, &rig.dev.basic_info, &rig.dev.die_info, true);
-  return l;
-}
+LINE cff_text(RIG& rig, const std::string& lines) { return dqs_cff_text(rig.dev, lines); }
 
 // Index caches as the IO reader makes them.
-struct CACHES {
-  explicit CACHES(unsigned n) {
-    for (unsigned i = 0; i < n; ++i) v.push_back(MEM_NEW("TEST", TEST_PATH, FABGEN_MUX_INDEX_CACHE, 3u));
-  }
-  ~CACHES() {
-    for (FABGEN_MUX_INDEX_CACHE* c : v) mem_delete_object(c);
-  }
-  CACHES(const CACHES&) = delete;
-  CACHES& operator=(const CACHES&) = delete;
-  // The caches that have numbered a tuple.
-  std::vector<unsigned> used() const {
-    std::vector<unsigned> out;
-    for (unsigned i = 0; i < v.size(); ++i)
-      if (v[i]->get_num_indices() != 0) out.push_back(i);
-    return out;
-  }
-  FABGEN3_BROMIX_DQS_LOGIC_BUILDER::INDEX_CACHES v;
-};
+using CACHES = DQS_CACHES;
 
 // Every entry of a block type's groups that is not -1: (type, index, instance, slot,
 // position) to value (DUMB bits as slot 0, position 0).

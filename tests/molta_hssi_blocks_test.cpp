@@ -12,6 +12,7 @@
 
 #include "fabgen3_molta_hssi.h"
 #include "fabgen_device.h"
+#include "hssi_test_rig.h"
 #include "mem_export.h"
 #include "test_support.h"
 
@@ -23,36 +24,11 @@ constexpr ASMDB_DIRT_TYPE DT(int t) { return static_cast<ASMDB_DIRT_TYPE>(t); }
 constexpr DEV_ELEMENT_ENUM EL(int e) { return static_cast<DEV_ELEMENT_ENUM>(e); }
 const char* const PATH = "tests/molta_hssi_blocks_test";
 
-struct RECORD {
-  int icd;
-  const char* text;
-  int x, y;
-};
-
-void add_integer(ASMDB_DIRT_INNER* parent, int type, int value) {
-  ASMDB_DIRT_INTEGER* node = MEM_NEW("TEST", PATH, ASMDB_DIRT_INTEGER, DT(type));
-  node->add_value(static_cast<unsigned>(value));
-  parent->add_child(node);
-}
+using RECORD = HSSI_COORD_RECORD;
 
 void add_coord_map(ASMDB_DIRT_INNER* root, const std::vector<std::pair<const char*, std::vector<RECORD>>>& entries) {
   ASMDB_DIRT_INNER* map = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(40));
-  for (const auto& entry : entries) {
-    ASMDB_DIRT_INNER* node = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(1));
-    node->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_STRING, DT(32), entry.first));
-    ASMDB_DIRT_INNER* data = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(40));
-    for (const RECORD& r : entry.second) {
-      ASMDB_DIRT_INNER* e = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(2));
-      add_integer(e, 41, r.x);
-      add_integer(e, 42, r.y);
-      add_integer(e, 43, 0);
-      add_integer(e, 48, r.icd);
-      e->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_STRING, DT(49), r.text));
-      data->add_child(e);
-    }
-    node->add_child(data);
-    map->add_child(node);
-  }
+  for (const auto& entry : entries) map->add_child(hssi_coord_map_block(PATH, entry.first, entry.second));
   root->add_child(map);
 }
 
