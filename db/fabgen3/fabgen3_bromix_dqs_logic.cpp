@@ -802,18 +802,9 @@ unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::get_dqs_logic_interface_index(
       break;
   }
 
-  const uint32_t io_gid = m_die_info->get_gid_at_location(location, io_desc);
-  FABGEN3_CHECK(io_gid != DEV_ILLEGAL_GLOBAL_ID, "io_gid != DEV_ILLEGAL_GLOBAL_ID");
-  int temp = 0;
-  FABGEN3_CHECK(this->m_die_info->get_int_data(io_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp),
-                "this->m_die_info->get_int_data(io_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp)");
-  const int phys_impl = temp;
+  const int phys_impl = fabgen3_dqs_io_phys_impl(m_die_info, location, io_desc, FABGEN3_THIS_FILE);
   FABGEN3_CHECK(phys_impl == DEV_PHYS_IMPL_DQS, "phys_impl == DEV_PHYS_IMPL_DQS");
-
-  const GID_INDEX_MAP* gid_map = is_vio ? &m_gid_to_dqs_vio_map : &m_gid_to_dqs_hio_map;
-  const auto gid_iter = gid_map->find(gid);
-  if (!FABGEN3_CHECK(gid_iter != gid_map->end(), "gid_iter != gid_map->end()")) return NO_INDEX;
-  return gid_iter->second;
+  return fabgen3_dqs_side_index(is_vio ? m_gid_to_dqs_vio_map : m_gid_to_dqs_hio_map, gid, NO_INDEX, FABGEN3_THIS_FILE);
 }
 
 // ================================================================ "$CRAM" handlers

@@ -137,6 +137,23 @@ bool fabgen3_dqs_pad_bool(const DEV_PAD* pad, int item) {
   return pad->is_valid_bool_enum(e) && pad->get_bool_data(e);
 }
 
+int fabgen3_dqs_io_phys_impl(const DEV_DIE_INFO* die_info, const DEV_LOCATION& location,
+                             const DEV_ELEMENT_DESC* io_desc, const char* path) {
+  const uint32_t io_gid = die_info->get_gid_at_location(location, io_desc);
+  FABGEN3_CHECK_AT(path, io_gid != DEV_ILLEGAL_GLOBAL_ID, "io_gid != DEV_ILLEGAL_GLOBAL_ID");
+  int temp = 0;
+  FABGEN3_CHECK_AT(path, die_info->get_int_data(io_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp),
+                   "this->m_die_info->get_int_data(io_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp)");
+  return temp;
+}
+
+uint32_t fabgen3_dqs_side_index(const FABGEN3_DQS_GID_INDEX_MAP& side_map, uint32_t gid, uint32_t miss,
+                                const char* path) {
+  const auto gid_iter = side_map.find(gid);
+  if (!FABGEN3_CHECK_AT(path, gid_iter != side_map.end(), "gid_iter != gid_map->end()")) return miss;
+  return gid_iter->second;
+}
+
 // ================================================================ configuration groups
 
 void fabgen3_add_dqs_plain_rows(ASMDB_DIE* die, const FABGEN3_DQS_PLAIN_ROW* rows, std::size_t num_rows, unsigned count,

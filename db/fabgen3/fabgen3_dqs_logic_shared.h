@@ -41,6 +41,15 @@ FABGEN3_DQS_PAD_NUMBERING fabgen3_number_dqs_pads(
 // A pad boolean that is valid and true.
 bool fabgen3_dqs_pad_bool(const DEV_PAD* pad, int item);
 
+// The physical implementation of the IO (element description `io_desc`) at the location;
+// an IO missing there, or without the value, is reported and answers 0.
+int fabgen3_dqs_io_phys_impl(const DEV_DIE_INFO* die_info, const DEV_LOCATION& location,
+                             const DEV_ELEMENT_DESC* io_desc, const char* path);
+// The index a side's map (pad gid to interface index) gives the gid; `miss`, reported, when
+// the map lacks it.
+uint32_t fabgen3_dqs_side_index(const FABGEN3_DQS_GID_INDEX_MAP& side_map, uint32_t gid, uint32_t miss,
+                                const char* path);
+
 // ---------------------------------------------------------------- configuration groups
 
 enum FABGEN3_DQS_GROUP_SHAPE { FABGEN3_DQS_SHAPE_PLAIN, FABGEN3_DQS_SHAPE_MAPPED, FABGEN3_DQS_SHAPE_ENCODED };

@@ -195,18 +195,10 @@ unsigned FABGEN3_SORVIK_DQS_LOGIC_BUILDER::get_dqs_logic_interface_index(unsigne
   FABGEN3_CHECK(m_pad_info->get_pad_by_global_id(pad_gid) != nullptr, "dev_pad != NULL");
 
   location[DEV_LOCATION_Z] = IO_Z;
-  const uint32_t io_gid = m_die_info->get_gid_at_location(location, io_desc);
-  FABGEN3_CHECK(io_gid != DEV_ILLEGAL_GLOBAL_ID, "io_gid != DEV_ILLEGAL_GLOBAL_ID");
-  int temp = 0;
-  FABGEN3_CHECK(this->m_die_info->get_int_data(io_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp),
-                "this->m_die_info->get_int_data(io_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp)");
-  if (temp != DEV_PHYS_IMPL_DQS) return 0;
+  if (fabgen3_dqs_io_phys_impl(m_die_info, location, io_desc, FABGEN3_THIS_FILE) != DEV_PHYS_IMPL_DQS) return 0;
 
   found = true;
-  const GID_INDEX_MAP* gid_map = &side_map(is_vio);
-  const auto gid_iter = gid_map->find(pad_gid);
-  if (!FABGEN3_CHECK(gid_iter != gid_map->end(), "gid_iter != gid_map->end()")) return side_size(is_vio);
-  return gid_iter->second;
+  return fabgen3_dqs_side_index(side_map(is_vio), pad_gid, side_size(is_vio), FABGEN3_THIS_FILE);
 }
 
 unsigned FABGEN3_SORVIK_DQS_LOGIC_BUILDER::get_dqs_logic_interface_index(
@@ -239,18 +231,9 @@ unsigned FABGEN3_SORVIK_DQS_LOGIC_BUILDER::get_dqs_logic_interface_index(
   if (!FABGEN3_CHECK(m_pad_info->get_pad_by_global_id(gid) != nullptr, "dev_pad != NULL")) return miss;
 
   location[DEV_LOCATION_Z] = IO_Z;
-  const uint32_t io_gid = m_die_info->get_gid_at_location(location, io_desc);
-  FABGEN3_CHECK(io_gid != DEV_ILLEGAL_GLOBAL_ID, "io_gid != DEV_ILLEGAL_GLOBAL_ID");
-  int temp = 0;
-  FABGEN3_CHECK(this->m_die_info->get_int_data(io_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp),
-                "this->m_die_info->get_int_data(io_gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM, &temp)");
-  const int phys_impl = temp;
+  const int phys_impl = fabgen3_dqs_io_phys_impl(m_die_info, location, io_desc, FABGEN3_THIS_FILE);
   FABGEN3_CHECK(phys_impl == DEV_PHYS_IMPL_DQS, "phys_impl == DEV_PHYS_IMPL_DQS");
-
-  const GID_INDEX_MAP* gid_map = &side_map(is_vio);
-  const auto gid_iter = gid_map->find(gid);
-  if (!FABGEN3_CHECK(gid_iter != gid_map->end(), "gid_iter != gid_map->end()")) return miss;
-  return gid_iter->second;
+  return fabgen3_dqs_side_index(side_map(is_vio), gid, miss, FABGEN3_THIS_FILE);
 }
 
 // ================================================================ build phase
