@@ -187,8 +187,7 @@ std::map<ENTRY, int> written(const ASMDB_DIE& die, int block_type) {
 }
 
 std::vector<int> mapping(ASMDB_ARCH_GROUP_STD* group, unsigned instance, unsigned slot) {
-  auto* mux = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, slot));
-  return mux != nullptr ? mux_values(mux->get_mapping_mux()) : std::vector<int>{};
+  return dqs_stage_mapping(group, instance, slot);
 }
 
 class DqsLogicTest : public QUIET_HOST_TEST {};

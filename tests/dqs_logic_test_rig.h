@@ -1,6 +1,6 @@
 // Pieces the DQS logic tests of BROMIX and SORVIK share on top of test_support.h: an RBA text
-// with a parser standing on its first line, and the index caches the IO reader hands the
-// DQS logic LEIM handlers.
+// with a parser standing on its first line, the index caches the IO reader hands the DQS
+// logic LEIM handlers, and the stage maps of a heterogeneous LEIM instance.
 #ifndef DQS_LOGIC_TEST_RIG_H
 #define DQS_LOGIC_TEST_RIG_H
 
@@ -47,5 +47,11 @@ struct DQS_CACHES {
   }
   MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*> v;
 };
+
+// The mapping-mux values of a heterogeneous stage (slot) of an instance; none for another mux.
+inline std::vector<int> dqs_stage_mapping(ASMDB_ARCH_GROUP_STD* group, unsigned instance, unsigned slot) {
+  auto* mux = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, slot));
+  return mux != nullptr ? mux_values(mux->get_mapping_mux()) : std::vector<int>{};
+}
 
 #endif  // DQS_LOGIC_TEST_RIG_H
