@@ -40,9 +40,11 @@ struct SORVIK_RIG {
   std::unique_ptr<FABGEN_RBA_FILE> file;
   std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
 
-  explicit SORVIK_RIG(unsigned hiol = 48, unsigned vio = 60) {
+  explicit SORVIK_RIG(unsigned hiol = 48, unsigned vio = 60, bool logic_block_only = false) {
     std::string error;
-    EXPECT_TRUE(fabgen_load_device_text(sorvik_device_text(hiol, vio), "device.json", device, error)) << error;
+    std::string text = sorvik_device_text(hiol, vio);
+    if (logic_block_only) text.replace(text.find("\"58\": false"), 11, "\"58\": true");
+    EXPECT_TRUE(fabgen_load_device_text(text, "device.json", device, error)) << error;
     builder.reset(MEM_NEW("TEST", "tests/sorvik_io_cram_test", FABGEN3_SORVIK_UNIFIED_BUILDER, &device.basic_info,
                           &device.die_info, &device.pad_info, device.dirt));
     die.reset(builder->build_asmdb(&device.basic_info));
@@ -461,6 +463,45 @@ TEST_F(SorvikIoCramTest, PllInterconnectLinesReachTheirPll) {
   EXPECT_EQ(rig.bit(746, -1, 42, 0, 0, 0), 21);
   EXPECT_EQ(rig.bit(746, -1, 42, 0, 1, 1), 23);
   EXPECT_EQ(count_reports_of("pll_index != -1"), 1);
+}
+
+TEST_F(SorvikIoCramTest, DestinationsOfSiblingBlocksReachTheirGroups) {
+  // The OCT block stands at (0, 3); the configuration block's groups have one instance.
+  struct CASE {
+    const char* name;
+    std::string line;
+    int type, index, block;
+    unsigned slot, position;
+  };
+  const CASE cases[] = {
+      {"OCT, first stage", leim_1("IV_LEIM_1", PAIRS, "OCT_CLKUSR", 81, 0, 0, 0, 3), 1023, -1, 99, 0, 0},
+      {"OCT clear, heterogeneous", leim_1("IV_LEIM_1", PAIRS, "OCTNCLRUSR", 81, 0, 0, 0, 3), 1028, -1, 99, 0, 0},
+      {"OCT, second stage", leim_2("IV_LEIM_2", "MXA2", "OCT_SCANIN", 81, 0, 0, 0, 3), 1024, -1, 99, 1, 2},
+      {"configuration block", leim_1("IV_LEIM_1", PAIRS, "CTRLBLK_RU_DIN", 81), 557, -1, 13, 0, 0},
+      {"PLL input", leim_2("IH_LEIM_2", "MXA1", "LRPLLR6C1SCANCLK", 81), 755, -1, 42, 1, 1},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    SORVIK_RIG rig;
+    rig.read(c.line);
+    EXPECT_EQ(rig.bit(c.type, c.index, c.block, 0, c.slot, c.position), 81);
+  }
+  // No OCT block at the line's place: reported, nothing written (not OCT 0's bit).
+  SORVIK_RIG rig;
+  rig.read(leim_1("IV_LEIM_1", PAIRS, "OCT_CLKUSR", 81, 0, 0, 5, 5));
+  EXPECT_EQ(count_reports_of("found"), 1);
+  EXPECT_NE(rig.bit(1023, -1, 99, 0, 0, 0), 81);
+}
+
+TEST_F(SorvikIoCramTest, LogicBlockOnlyReadsTheLinesAndWritesNothing) {
+  SORVIK_RIG rig(48, 60, true);
+  const std::size_t before = mem_get_live_count("FABGEN3");
+  EXPECT_FALSE(rig.read(clkmux("IH_CLKMUX", "RHIOREGIO1LCLKIN0", "HCLKMX3", 1, 1, 0) +
+                        leim_1("IH_LEIM_1", PAIRS, "HCLKMX3", 2, 1, 0) +
+                        leim_1("IV_LEIM_1", PAIRS, "LRPLLR6C1PFDEN", 3) + leim_2("IH_LEIM_2", "MXA0", "DPA1_X3", 4)));
+  EXPECT_EQ(mem_get_live_count("FABGEN3"), before);
+  EXPECT_EQ(report_texts(), std::vector<std::string>());
+  EXPECT_NE(CERR.get_captured_text().find("IH/IV_LEIM_2\n"), std::string::npos);
 }
 
 // ================================================================ fill-in
