@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -421,6 +423,12 @@ TEST_F(SorvikIoCramTest, DestinationsOfOtherBlocksAndTheirReports) {
   };
   const CASE cases[] = {
       {"TPD, second stage", leim_2("IH_LEIM_2", "MXA0", "TPD_X", 1), {}, ""},
+      // Passed to the transceivers, which know no such name and say nothing.
+      {"no destination, horizontal",
+       leim_1("IH_LEIM_1", PAIRS, "NA", 1) + leim_2("IH_LEIM_2", "MXA0", "NA", 2),
+       {},
+       ""},
+      {"no destination, vertical", leim_1("IV_LEIM_1", PAIRS, "NA", 1), {}, ""},
       {"TPD, first stage", leim_1("IH_LEIM_1", PAIRS, "TPD_X", 1), {}, ""},
       {"unknown, first stage", leim_1("IH_LEIM_1", PAIRS, "XYZ0", 1), {"Unexpected IO output name"}, ""},
       {"unknown, second stage",
@@ -440,8 +448,13 @@ TEST_F(SorvikIoCramTest, DestinationsOfOtherBlocksAndTheirReports) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
+    std::remove("hssi_interface.txt");
     SORVIK_RIG rig;
     rig.read(c.lines);
+    // An unmatched transceiver name is logged there; "NA" is no transceiver's.
+    if (std::string(c.name).find("no destination") == 0) {
+      EXPECT_FALSE(std::ifstream("hssi_interface.txt").good());
+    }
     std::vector<std::string> reports;
     for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
       for (const std::string& expected : c.reports)
