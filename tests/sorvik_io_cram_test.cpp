@@ -517,6 +517,72 @@ TEST_F(SorvikIoCramTest, LogicBlockOnlyReadsTheLinesAndWritesNothing) {
   EXPECT_NE(CERR.get_captured_text().find("IH/IV_LEIM_2\n"), std::string::npos);
 }
 
+TEST_F(SorvikIoCramTest, TheExamplesDqsLinesReachTheDqsLogicInputs) {
+  // The bundled example's die, with its "$BLOCKS" and "$TABLES" read (the DQS interfaces are
+  // found through the address map), then its IO interconnect lines routed.
+  FABGEN_DEVICE device;
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_text(read_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.json"),
+                                      "sorvik_small.json", device, error))
+      << error;
+  std::unique_ptr<FABGEN3_SORVIK_UNIFIED_BUILDER, BUILDER_DELETER> builder(
+      MEM_NEW("TEST", "tests/sorvik_io_cram_test", FABGEN3_SORVIK_UNIFIED_BUILDER, &device.basic_info, &device.die_info,
+              &device.pad_info, device.dirt));
+  DIE_PTR die(builder->build_asmdb(&device.basic_info));
+  const std::string text = read_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba");
+  const std::size_t cram_start = text.find("\n$CRAM\n");
+  ASSERT_NE(cram_start, std::string::npos);
+  FABGEN_RBA_FILE head;
+  head.open_text(text.substr(0, cram_start + 1));
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z head_parser(&device.basic_info, &device.die_info, builder->m_int_data_7,
+                                                builder->m_int_data_8, builder->m_int_data_9);
+  head_parser.read_section_name(head);
+  builder->read_rba_blocks_section(head, &head_parser, die.get());
+  builder->read_rba_tables_section(head, &head_parser, die.get());
+  std::string lines;
+  std::size_t at = cram_start + 1;
+  unsigned first_stage = 0;
+  unsigned second_stage = 0;
+  while (at < text.size() && text.compare(at, 5, "$CFF\n") != 0) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    const std::string kind = line.size() > 9 ? line.substr(3, 6) : "";
+    first_stage += kind == "LEIM_1" ? 1 : 0;
+    second_stage += kind == "LEIM_2" ? 1 : 0;
+    if (kind == "LEIM_1" || kind == "LEIM_2") lines += line + "\n";
+    at = end + 1;
+  }
+  ASSERT_EQ(first_stage, 8u * 12u + 8u * 8u);  // eight inputs on each row kind
+  MSG_INTERNAL_ERROR::clear_reports();
+  auto file = rba_text("$CRAM\n" + lines);
+  auto parser = parser_at_first_line(*file, &device.basic_info, &device.die_info);
+  EXPECT_FALSE(builder->m_io_builder->read_rba_cram_io_routed(*file, parser.get(), die.get()));
+  // The input groups of both row kinds meet their expected holes (48 - 36 and 60 / 2 + 6); only
+  // the two post-amble clock groups, which no line reaches, report their counts.
+  std::vector<std::string> dqs_reports;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+    if (r.path == "db/fabgen3/fabgen3_sorvik_dqs_logic") dqs_reports.push_back(r.text);
+  EXPECT_EQ(dqs_reports, (std::vector<std::string>{"aux_hole_count == expected_number_of_aux_mux_holes",
+                                                   "missing_count == expected_number_of_level0_mux_holes",
+                                                   "aux_hole_count == expected_number_of_aux_mux_holes",
+                                                   "missing_count == expected_number_of_level0_mux_holes"}));
+  // Every line set its bit: the inputs' triples are distinct, so no two lines share a setting.
+  unsigned first_bits = 0;
+  unsigned second_bits = 0;
+  const int groups[][2] = {{319, 0}, {321, 0}, {321, 1}, {321, 2}, {321, 3}, {321, 4}, {321, 5}, {322, -1}};
+  for (int b : {52, 53}) {
+    for (const auto& g : groups) {
+      ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die.get(), type(g[0]), g[1], block(b));
+      ASSERT_NE(group, nullptr);
+      for (int v : mux_values(group->get_mux(0, 0))) first_bits += v >= 20000 ? 1 : 0;
+      for (int v : mux_values(group->get_mux(0, 1))) second_bits += v >= 20000 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(first_bits, first_stage);
+  EXPECT_EQ(second_bits, second_stage);
+  EXPECT_TRUE(reports_but_fill_in().empty()) << ::testing::PrintToString(reports_but_fill_in());
+}
+
 // ================================================================ fill-in
 
 TEST_F(SorvikIoCramTest, FillInExpectsHolesFromTheSidesLineCounts) {
