@@ -517,7 +517,7 @@ TEST_F(SorvikIoCramTest, LogicBlockOnlyReadsTheLinesAndWritesNothing) {
   EXPECT_NE(CERR.get_captured_text().find("IH/IV_LEIM_2\n"), std::string::npos);
 }
 
-TEST_F(SorvikIoCramTest, TheExamplesDqsLinesReachTheDqsLogicInputs) {
+TEST_F(SorvikIoCramTest, TheExamplesIoLinesMeetEveryIoRowAndPllCount) {
   // The bundled example's die, with its "$BLOCKS" and "$TABLES" read (the DQS interfaces are
   // found through the address map), then its IO interconnect lines routed.
   FABGEN_DEVICE device;
@@ -549,23 +549,21 @@ TEST_F(SorvikIoCramTest, TheExamplesDqsLinesReachTheDqsLogicInputs) {
     const std::string kind = line.size() > 9 ? line.substr(3, 6) : "";
     first_stage += kind == "LEIM_1" ? 1 : 0;
     second_stage += kind == "LEIM_2" ? 1 : 0;
-    if (kind == "LEIM_1" || kind == "LEIM_2") lines += line + "\n";
+    if (kind == "LEIM_1" || kind == "LEIM_2" || kind == "CLKMUX") lines += line + "\n";
     at = end + 1;
   }
-  ASSERT_EQ(first_stage, 8u * 12u + 8u * 8u);  // eight inputs on each row kind
+  // The DQS logic inputs: eight on each row kind, 12 and 8 first-stage lines each.
+  const unsigned dqs_first_stage = 8u * 12u + 8u * 8u;
+  const unsigned dqs_second_stage = 2u * 8u * 3u;
   MSG_INTERNAL_ERROR::clear_reports();
   auto file = rba_text("$CRAM\n" + lines);
   auto parser = parser_at_first_line(*file, &device.basic_info, &device.die_info);
   EXPECT_FALSE(builder->m_io_builder->read_rba_cram_io_routed(*file, parser.get(), die.get()));
-  // The input groups of both row kinds meet their expected holes (48 - 36 and 60 / 2 + 6); only
-  // the two post-amble clock groups, which no line reaches, report their counts.
-  std::vector<std::string> dqs_reports;
+  // The DQS logic's input groups of both row kinds meet their expected holes (48 - 36 and
+  // 60 / 2 + 6), and so do its post-amble clock groups, which the DQS pads' input-register
+  // clock lines reach.
   for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
-    if (r.path == "db/fabgen3/fabgen3_sorvik_dqs_logic") dqs_reports.push_back(r.text);
-  EXPECT_EQ(dqs_reports, (std::vector<std::string>{"aux_hole_count == expected_number_of_aux_mux_holes",
-                                                   "missing_count == expected_number_of_level0_mux_holes",
-                                                   "aux_hole_count == expected_number_of_aux_mux_holes",
-                                                   "missing_count == expected_number_of_level0_mux_holes"}));
+    EXPECT_NE(r.path, "db/fabgen3/fabgen3_sorvik_dqs_logic") << r.text;
   // Every line set its bit: the inputs' triples are distinct, so no two lines share a setting.
   unsigned first_bits = 0;
   unsigned second_bits = 0;
@@ -578,9 +576,36 @@ TEST_F(SorvikIoCramTest, TheExamplesDqsLinesReachTheDqsLogicInputs) {
       for (int v : mux_values(group->get_mux(0, 1))) second_bits += v >= 20000 ? 1 : 0;
     }
   }
-  EXPECT_EQ(first_bits, first_stage);
-  EXPECT_EQ(second_bits, second_stage);
+  EXPECT_EQ(first_bits, dqs_first_stage);
+  EXPECT_EQ(second_bits, dqs_second_stage);
+  EXPECT_LT(dqs_first_stage, first_stage);
   EXPECT_TRUE(reports_but_fill_in().empty()) << ::testing::PrintToString(reports_but_fill_in());
+
+  // The IO cells: six horizontal ones with 12 holes and no missing setting in every group,
+  // five vertical ones sharing each group's lines (no hole but the input-register clock's 12)
+  // with 12 of 20 settings missing each. The PLL's inputs report nothing.
+  const int rows[][2] = {{248, 0},  {248, 1},  {251, -1}, {252, -1}, {257, -1},
+                         {256, -1}, {253, -1}, {255, -1}, {254, -1}, {258, -1}};
+  auto count_of = [](const std::vector<int>& v, int value) { return std::count(v.begin(), v.end(), value); };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r[0]) + " " + std::to_string(r[1]));
+    const ASMDB_ARCH_GROUP_STD* hio = fabgen_find_arch_group_std(die.get(), type(r[0]), r[1], block(4));
+    ASSERT_NE(hio, nullptr);
+    ASSERT_EQ(hio->get_num_instances(), 6u);
+    for (unsigned i = 0; i < 6; ++i) {
+      const auto* het = dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(hio->get_mux(i, 0));
+      ASSERT_NE(het, nullptr);
+      EXPECT_EQ(count_of(mux_values(het->get_mapping_mux()), -2), 12) << i;
+      EXPECT_EQ(count_of(mux_values(het), -3), 0) << i;
+    }
+    const ASMDB_ARCH_GROUP_STD* vio = fabgen_find_arch_group_std(die.get(), type(r[0]), r[1], block(5));
+    ASSERT_NE(vio, nullptr);
+    ASSERT_EQ(vio->get_num_instances(), 5u);
+    EXPECT_EQ(count_of(mux_values(vio->get_aux_mux(0)), -2), r[0] == 254 ? 12 : 0);
+    for (unsigned i = 0; i < 5; ++i) EXPECT_EQ(count_of(mux_values(vio->get_mux(i, 0)), -3), 12) << i;
+  }
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+    EXPECT_NE(r.path, "db/fabgen3/fabgen3_bromix_pll") << r.text;
 }
 
 // ================================================================ fill-in
