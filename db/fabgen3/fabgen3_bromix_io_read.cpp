@@ -19,6 +19,7 @@
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_tsd.h"
 #include "fabgen3_hssi.h"
+#include "fabgen3_index_cache_holders.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_veska.h"
@@ -223,51 +224,10 @@ IO_OWNER find_owner(FABGEN_UNIFIED_BUILDER* owner) {
   return o;
 }
 
-// Index caches that one reader call owns: made on demand, deleted with the holder (also
-// when the set-up does not get to its end).
-class CACHE_HOLDER {
- public:
-  CACHE_HOLDER() = default;
-  ~CACHE_HOLDER() { clear(); }
-  // Deletes every cache and nulls its entry.
-  void clear() {
-    for (CACHE*& cache : m_list) {
-      if (cache != nullptr) FABGEN3_DELETE(cache);
-      cache = nullptr;
-    }
-  }
-  CACHE_HOLDER(const CACHE_HOLDER&) = delete;
-  CACHE_HOLDER& operator=(const CACHE_HOLDER&) = delete;
-  // `count` new caches for triples.
-  void make(unsigned count) {
-    m_list.reserve(count);
-    for (unsigned i = 0; i < count; ++i) m_list.push_back(FABGEN3_NEW(CACHE, 3u));
-  }
-  CACHE_LIST& list() { return m_list; }
-  CACHE** data() { return m_list.data(); }
-
- private:
-  CACHE_LIST m_list;
-};
-// The caches by destination name that the handlers create on first use.
-class CACHE_MAP_HOLDER {
- public:
-  CACHE_MAP_HOLDER() = default;
-  ~CACHE_MAP_HOLDER() { clear(); }
-  // Deletes the cache of every entry, in key order, and nulls the entry.
-  void clear() {
-    for (auto& entry : m_map) {
-      if (entry.second != nullptr) FABGEN3_DELETE(entry.second);
-      entry.second = nullptr;
-    }
-  }
-  CACHE_MAP_HOLDER(const CACHE_MAP_HOLDER&) = delete;
-  CACHE_MAP_HOLDER& operator=(const CACHE_MAP_HOLDER&) = delete;
-  FABGEN3_IO_INDEX_CACHE_MAP* get() { return &m_map; }
-
- private:
-  FABGEN3_IO_INDEX_CACHE_MAP m_map;
-};
+// Index caches that one reader call owns (made on demand), and the caches by destination
+// name that the handlers create on first use.
+using CACHE_HOLDER = FABGEN3_CACHE_HOLDER;
+using CACHE_MAP_HOLDER = FABGEN3_CACHE_MAP_HOLDER;
 
 }  // namespace
 

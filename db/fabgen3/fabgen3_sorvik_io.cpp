@@ -249,11 +249,6 @@ bool buffer_group_built(BUILT_FOR built_for, BLOCK_TYPE block) {
   return false;
 }
 
-// ================================================================ the "$CRAM" reader's runs
-
-const FABGEN3_PREFIX_RUN kCramRuns[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH_LEIM_1", 1},
-                                        {"IV_LEIM_1", 1}, {"IH_LEIM_2", 2}, {"IV_LEIM_2", 2}};
-
 }  // namespace
 
 // ================================================================ construction
@@ -663,13 +658,6 @@ unsigned FABGEN3_SORVIK_IO_BUILDER::calculate_leim_mux_id(bool flag, const std::
 }
 
 // ================================================================ readers
-
-bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                 ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, kCramRuns,
-                                  sizeof kCramRuns / sizeof kCramRuns[0]);
-}
 
 bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                 ASMDB_DIE* die) {

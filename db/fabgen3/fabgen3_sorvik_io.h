@@ -4,8 +4,8 @@
 // classes (transceiver pads only counted) and names clock pads a second time; the build
 // phase creates the IO cells' PIA input, configuration, fast-mux and buffer groups and has
 // the family builder's transceiver, DLL and DQS logic builders add their interface groups.
-// It also builds the OCT and configuration-block groups. Its "$CFF" reader and line handlers
-// are built; its "$CRAM" reader still passes over the lines of its own kinds.
+// It also builds the OCT and configuration-block groups, and reads the IO lines of "$CRAM"
+// (fabgen3_sorvik_io_cram.cpp; the family builder's chain still passes over them) and "$CFF".
 #ifndef FABGEN3_SORVIK_IO_H
 #define FABGEN3_SORVIK_IO_H
 
@@ -123,8 +123,16 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
 
   // ---- readers
 
-  // "$CRAM" reader (chain protocol): the clock-mux, first-stage and second-stage IO runs.
+  // "$CRAM" reader (chain protocol), as the family builder calls it: for now it passes over
+  // the IO runs (clock-mux, first-stage, second-stage lines) without routing them, until the
+  // bundled example holds every IO-side interconnect line the fill-in expects; then it hands
+  // over to read_rba_cram_io_routed.
   bool read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // The routing "$CRAM" reader (chain protocol): the clock-mux run, the first-stage LEIM run,
+  // the fill-in of every partly populated interconnect group, then the second-stage LEIM
+  // run. Each line goes, by the node it drives, to an IO cell or to the sibling builder that
+  // owns the node. Without the SORVIK family builder as owner it takes no line.
+  bool read_rba_cram_io_routed(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // "$CFF" reader (chain protocol): the DCD configuration, DQS logic, buffer configuration,
   // LVDS and DLL runs.
   bool read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
@@ -188,6 +196,10 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
   FABGEN3_PLL_LEIM_TYPE* m_pll_leim_types = nullptr;
 
  private:
+  // One call of the "$CRAM" reader: its caches, the owner's builders, the line being read
+  // (fabgen3_sorvik_io_cram.cpp).
+  class CRAM_SESSION;
+
   void sort_sorvik_pads(ASMDB_DIRT_INNER* pad_node);
   void fill_sorvik_padname_gid_map();
   // The pin-index map of block type 4, 5, 59 or 60; null for another block type.

@@ -61,11 +61,13 @@ for pad in device["pads"]:
         pad["bool"]["4"] = True
 device["pads"] += [
     {"gid": 5003, "bool": {"8": True, "4": True, "62": True, "114": False, "115": True},
-     "string": {"1": "K4", "5": "IO_R3A0", "7": "A0"}},
+     "string": {"1": "K4", "5": "IO3A0R", "7": "A0"}},
     {"gid": 5013, "bool": {"8": True, "1": True, "62": True, "14": True, "10": True, "114": True},
-     "string": {"1": "A5", "5": "IO_T5A0", "7": "A0"}},
+     "string": {"1": "A5", "5": "IO5A0T", "7": "A0"}},
     {"gid": 5060, "bool": {"65": True}, "string": {"1": "R1", "5": "HSSI_RX0"}},
     {"gid": 5061, "bool": {"66": True}, "string": {"1": "R2", "5": "HSSI_TX0"}},
+    # the A1 port of the left IO2 cell, whose LVDS bits set both A ports
+    {"gid": 5004, "bool": {"8": True, "3": True}, "string": {"1": "K5", "5": "IO2A1L", "7": "A1"}},
 ]
 
 # ---------------------------------------------------------------- transceiver
@@ -289,6 +291,75 @@ w(lines_starting(cram, "SW_ML_"))
 # A DQS destination carries the pad's RBA row and column (R<rows - y - 1>C<cols - x - 1>).
 DQS_INPUTS = ["NPOSTAMBLE"] + ["NCORE_IN%d" % k for k in range(6)] + ["NUPDTEN_CORE"]
 DQS_SIDES = [("IH", 0, 3, "DQS1R8C19", 12), ("IV", 6, 11, "DQS1R0C13", 8)]
+# The IO cells' interconnect lines. A cell is named by its pad's base name, pad letter and port
+# (index 0 to 3: A0, B0, A1, B1); a register node is "RHIOREG" (horizontal rows) or "VIOREG"
+# (vertical rows), the base name, the letter, the input signal and the port index. Every
+# horizontal cell input reaches lines 0 to 35 of the 48 through 12 triples of its own (12
+# holes, every first-stage setting used); the vertical cells share one numbering per input,
+# whose 20 triples reach all 60 lines (16 triples and 48 lines for the input-register clock),
+# each cell using 8 of them (12 of its 20 settings missing). The register clocks are reached
+# through clock-mux nodes: a clock-mux line records the cell's clock port under the node
+# ("HCLKMX<k>", "VCLKMX<k>") at its RBA place, and the node's LEIM lines at that place reach
+# the port. The LVDS PLL's 14 inputs reach lines 0 to 35 of the horizontal rows. The lines
+# stand at device place (9, 9): a node's second, unrecorded driver goes to the transceivers,
+# whose CMU test-in interconnect lies in column 0 only.
+HIO_CELLS = [("IO2", "L", 0), ("IO2", "L", 1), ("IO2", "L", 2), ("IO2", "R", 3), ("IO3", "R", 0), ("DQS_L", "3", 1)]
+VIO_CELLS = [("IO4", "T", 2), ("IO4", "B", 0), ("IO4", "B", 1), ("IO5", "T", 0), ("DQS_T", "4", 1)]
+CELL_INPUTS = ["NIOD0OUT", "NIOD1OUT", "NACLR", "NSCLR", "NCEOUT", "NCEIN", "NOE"]
+CELL_CLOCKS = [("CLKIN", 0), ("CLKOUT", 1)]
+PLL_INPUTS = ["PFDEN", "NRESET", "EXTSWITCH", "SCANCLKEN", "UP_DN", "CONF_UPDATE", "PHASE_EN", "SCANCLK", "SCANIN",
+              "CLKEN0", "CNT_SEL0", "CNT_SEL1", "CNT_SEL2", "CNT_SEL3"]
+
+
+def triples(count):
+    return [(3 * t, 3 * t + 1, 3 * t + 2) for t in range(count)]
+
+
+def pairs(triple):
+    return " ".join("LAB%d MXA%d" % (line, node) for node, line in enumerate(triple))
+
+
+io_clkmux, io_leim_1, io_leim_2 = [], [], []
+io_address = [30000]
+
+
+def io_line(out, text):
+    out.append(text % io_address[0])
+    io_address[0] += 1
+
+
+def destination(row, rba, name, first_stage_triples):
+    for t in first_stage_triples:
+        io_line(io_leim_1, "%s_LEIM_1 %d %d 9 9 0 %%d 0 %s %s 0" % (row, rba[0], rba[1], pairs(t), name))
+    for node in range(3):
+        io_line(io_leim_2, "%s_LEIM_2 %d %d 9 9 0 %%d 0 MXA%d %s 0" % (row, rba[0], rba[1], node, name))
+
+
+for j, (base, letter, port) in enumerate(HIO_CELLS):
+    for signal in CELL_INPUTS:
+        destination("IH", (0, 0), "RHIOREG%s%s%s%d" % (base, letter, signal, port), triples(12))
+    for signal, k in CELL_CLOCKS:
+        rba = (1, 10 * k + j)
+        io_line(io_clkmux, "IH_CLKMUX %d %d 0 0 0 %%d 0 RHIOREG%s%s%s%d HCLKMX%d" % (rba[0], rba[1], base, letter,
+                                                                                   signal, port, k))
+        destination("IH", rba, "HCLKMX%d" % k, triples(12))
+for j, (base, letter, port) in enumerate(VIO_CELLS):
+    def cell_triples(count):
+        return [triples(count)[(4 * j + t) % count] for t in range(8)]
+    for signal in CELL_INPUTS:
+        destination("IV", (0, 0), "VIOREG%s%s%s%d" % (base, letter, signal, port), cell_triples(20))
+    for signal, k in CELL_CLOCKS:
+        rba = (2, 10 * k + j)
+        io_line(io_clkmux, "IV_CLKMUX %d %d 0 0 0 %%d 0 VIOREG%s%s%s%d VCLKMX%d" % (rba[0], rba[1], base, letter,
+                                                                                  signal, port, k))
+        destination("IV", rba, "VCLKMX%d" % k, cell_triples(16 if signal == "CLKIN" else 20))
+for signal in PLL_INPUTS:
+    destination("IH", (0, 0), "LRPLLR6C1%s" % signal, triples(12))
+
+w(["# IO clock-mux lines: number, the cell's clock port, the clock-mux node that feeds it"])
+w(io_clkmux)
+w(["# IO cell and PLL input lines (first stage): mux id, three (LAB line, node) pairs, destination, number"])
+w(io_leim_1)
 w(["# DQS logic input lines (first stage): mux id, three (LAB line, node) pairs, destination, number"])
 address = 20000
 for row, x, y, head, muxes in DQS_SIDES:
@@ -303,6 +374,8 @@ for row, x, y, head, muxes in DQS_SIDES:
         for n in range(3):
             w(["%s_LEIM_2 %d %d %d %d 1 %d 0 IN%d %s_%s 0" % (row, x, y, x, y, address, n, head, signal)])
             address += 1
+w(["# IO cell and PLL input lines (second stage): mux id, source node, destination, number"])
+w(io_leim_2)
 w(lines_starting(cram, "SW_M_"))
 w(lines_starting(cram, "SW_D_"))
 w([
@@ -381,12 +454,25 @@ w([
     "# DPA clock-mux lines (a bit the DPA reader sets nothing for)",
     "C_DPALVDS_MUX 5 0 5 0 0 9100 CR_DPASPARE",
     "C_DPALVDS_MUX 5 11 5 11 0 9101 CR_DPASPARE",
+    "# IO configuration lines (bit, IO name: base name and pad letter, port index): the output-enable",
+    "# invert and register feed of IO2A0L and IO2B0L, the data invert of IO4A0B",
+    "IRH_DCD_CFG 0 2 0 2 0 9400 IO0 IO2L 0",
+    "IRH_DCD_CFG 0 2 0 2 0 9401 IO19 IO2L 1",
+    "IRV_DCD_CFG 4 0 4 0 0 9402 IO12 IO4B 0",
     "# DQS logic lines: bit, function, number, pad (the name with B0 before its last character,",
     "# or VSS: the stem in the last token and the number), stem",
     "IRH_DCD_DQS 0 3 0 3 31 9300 DQSBIT0 RPSTAMBLE 0 DQS_L3 X",
     "IRH_DCD_DQS 0 3 0 3 31 9301 DQSBIT2 RMUXSEL1 0 DQS_L3 X",
     "IRV_DCD_DQS 6 11 6 11 31 9302 DQSBIT22 RPDOWN 4 VSS DQS_TB0",
     "IRV_DCD_DQS 6 11 6 11 31 9303 DQSBIT41 RPSTAMBLE_INV_SEL 4 VSS DQS_TB0",
+    "# IO buffer lines (function, IO name, port index, port): a pull-up and a PCI clamp; LVDS lines",
+    "# (bit, IO name, port index, a token not read): the pseudo-differential output of both A ports",
+    "IOH_CFFCFG 0 2 0 2 0 9410 RPULLUP IO2L 0 A0",
+    "IOH_CFFCFG 0 2 0 2 0 9411 RPCI IO2L 1 B0",
+    "IOH_CFFLVD 0 2 0 2 0 9420 RLVDSOE_A IO2L 0 X",
+    "# OCT calibration lines at the address-map place of the OCT block at (0, 3)",
+    "O_CFFOCT 0 3 0 3 0 9430 ROCTCSR0",
+    "O_CFFOCT 0 3 0 3 0 9431 ROCTCSR14",
     "# bandgap trim lines: one token each, nothing to set",
     "BG_TRIM 10 0 10 0 0 9200 T0",
     "BG_TRIM 10 0 10 0 0 9201 T1",
