@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi.h"
+#include "fabgen3_hssi_interface_clkmux.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_sorvik_hssi.h"
 
@@ -1269,9 +1271,9 @@ void append_rows(const FABGEN3_MOLTA_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFA
 int32_t FABGEN3_MOLTA_HSSI_BUILDER::cmu_testin_index_size() const {
   const DEV_LOCATION_DESC* loc_desc =
       m_basic_info != nullptr ? m_basic_info->get_location_by_enum(static_cast<DEV_LOCATION_ENUM>(14)) : nullptr;
-  int64_t extent = 0;
-  if (FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL"))
-    extent = loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
+  // Without the Y extent there are no test-in rows: the rows make no group.
+  if (!FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL")) return 0;
+  const int64_t extent = loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
   // Computed wide: an extent near the int limits would overflow; such a size makes no groups.
   int64_t index_size = 40 * extent - 80;
   if (!FABGEN3_CHECK(index_size <= INT32_MAX && index_size >= INT32_MIN, "index_size fits an int")) index_size = 0;
@@ -1285,10 +1287,8 @@ void FABGEN3_MOLTA_HSSI_BUILDER::append_hssi_interface_leim_rows(FABGEN3_HSSI_IN
                     &HELPER::get_cmu_testin_arch_group, false, 0);
 }
 
-// Left empty until the example carries interface LEIM lines for every LEIM group instance:
-// without them the base's hole counts report every LEIM group it builds.
 void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
+  append_hssi_interface_leim_rows(table);
 }
 
 void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
@@ -1392,6 +1392,87 @@ void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die,
 }
 
 // ================================================================ MOLTA interface bit handlers
+
+namespace {
+
+// The fast-mux inputs of a row: input k feeds the CMU test-in clock mux and LEIM 40 x row
+// + k + 29, the last eleven of the row's forty.
+constexpr uint32_t kNumFastInputs = 11;
+constexpr int32_t kFastInputLeimBase = 93;  // the LEIM number of input 0
+constexpr int kTestinPerRow = 40;
+constexpr int kTestinFromLeim = 64;  // LEIM number less this is the place in the row
+
+// The test-in index of a place in a row, computed wide; -1 outside the die's test-in
+// indices 0 to index_size - 1 (a row out of range names another row's mux, or none).
+int testin_index(int64_t row, int64_t leim, int32_t index_size) {
+  const int64_t index = row * kTestinPerRow + leim - kTestinFromLeim;
+  return index >= 0 && index < index_size ? static_cast<int>(index) : -1;
+}
+
+const char* const kBadFastInput = "Invalid HSSI INTERFACE fast mux input number.";
+
+}  // namespace
+
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                              const std::string& target_name,
+                                                              const std::string& source_name) {
+  FABGEN3_HSSI_INTERFACE_TABLE table;
+  populate_hssi_interface_clkmux_arch_group(table);
+  PRIMARY_ARCH_INFO info;
+  info.m_rba_y = parser->get_rba_y();
+  info.m_sw_x = parser->get_x();
+  info.m_leim_index = -1;
+  const int bit_address = parser->get_bit_address();
+  const bool fast_input = contains(source_name, "HCLKMXIN");
+  const uint32_t input = trailing_number(source_name);
+  // A fast-mux input past the eleven of a row would name another row's test-in mux: the
+  // line records nothing for it and writes no test-in bit.
+  const bool known_input = fast_input && input < kNumFastInputs;
+  if (fast_input && !known_input) FABGEN3_REPORT(kBadFastInput);
+
+  auto resolve_testin = [&](HELPER& record, ASMDB_ARCH_GROUP_STD*& group, unsigned& instance) {
+    if (record.m_arch_group_type != static_cast<ASMDB_ARCH_GROUP_TYPE>(kClkmuxTestinType)) return false;
+    if (fast_input && !known_input) return false;
+    // The line that fed the destination from a fast-mux input chose its test-in mux.
+    const auto stored = m_primary_arch_info_map.find(target_name);
+    if (stored == m_primary_arch_info_map.end()) return false;
+    const PRIMARY_ARCH_INFO& entry = stored->second;
+    if (testin_index(entry.m_rba_y, entry.m_leim_index, record.m_index_size) < 0) {
+      group = nullptr;  // no such test-in mux on this die: reported as a missing group
+      return true;
+    }
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+    return record.get_subarchgroup_info(die, target_name, entry, group, dumb, instance);
+  };
+  auto record_fast_input = [&](HELPER&) {
+    if (!known_input) return;
+    info.m_leim_index = static_cast<int32_t>(input) + kFastInputLeimBase;
+    m_primary_arch_info_map[target_name] = info;
+  };
+  bool handled = fabgen3_hssi_walk_clkmux_table(*this, table, die, target_name, source_name, bit_address,
+                                                resolve_testin, record_fast_input);
+
+  // Fast-mux inputs 8 to 10 also tie their test-in LEIM: bit 0 of its third mux.
+  if (contains(source_name, "HCLKMXIN8") || contains(source_name, "HCLKMXIN9") || contains(source_name, "HCLKMXIN10")) {
+    handled = true;
+    const bool tied_input = known_input && input >= 8;
+    // An input of another number (reported above when out of range) has no third mux.
+    if (known_input && !tied_input) FABGEN3_REPORT(kBadFastInput);
+    if (tied_input) {
+      const int32_t index_size = table.empty() ? 0 : table.back().m_index_size;
+      const int index = testin_index(info.m_rba_y, static_cast<int64_t>(input) + kFastInputLeimBase, index_size);
+      ASMDB_ARCH_GROUP_STD* group =
+          index >= 0
+              ? fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), index, B(kTestinBlock))
+              : nullptr;
+      if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL") &&
+          FABGEN3_CHECK(group->get_num_mux_slots() > 2, "mux != NULL"))
+        fabgen3_set_std_bit(group, bit_address, 0, info.m_sw_x != 0 ? 1 : 0, 2);
+    }
+  }
+  if (!handled && !ignore_hssi_interface_bit(target_name))
+    report_unmatched_bit(FABGEN3_THIS_FILE, "CLKMUX: ", "**** Unable to handle clkmux: ", target_name);
+}
 
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_bias_ct(ASMDB_DIE* die, const std::string& name, int bit_address,
                                                                uint32_t instance, ASMDB_ARCH_GROUP_TYPE type,
