@@ -326,16 +326,16 @@ SPECIAL_NAMES = {
 
 
 def leim_rows():
-    """The transceiver builder's interface LEIM rows: pattern, index size, block type,
-    sub-group flag, matcher and arch implementation."""
+    """The transceiver builder's interface LEIM rows (of its LEIM and invert table): pattern,
+    index size, block type, sub-group flag, matcher and arch implementation."""
     with open(LEIM_SOURCE) as f:
         text = f.read()
-    body = text[text.index("const INTERFACE_ROW kMoltaLeimRows[] = {"):]
+    body = text[text.index("const PAIR kMoltaLeimInvertRows[] = {"):]
     body = body[:body.index("\n};")]
     out = []
-    for m in re.finditer(r'\{"([^"]*)", (\d+), (-?\d+), (\d+), (\d+), (true|false), '
-                         r'(?:&HELPER::(\w+)|nullptr), (?:&HELPER::(\w+)|nullptr)\}', body):
-        out.append((m.group(1), int(m.group(3)), int(m.group(4)), m.group(6) == "true", m.group(7), m.group(8)))
+    for m in re.finditer(r'\{"([^"]*)", (\d+), \d+, (-?\d+), \d+, \w+, \w+, (SUB|false), '
+                         r'&IH::(\w+), (?:&IH::(\w+)|nullptr)\}', body):
+        out.append((m.group(1), int(m.group(3)), int(m.group(2)), m.group(4) == "SUB", m.group(5), m.group(6)))
     return out
 
 
