@@ -295,6 +295,21 @@ TEST_F(MoltaHssiInterfaceClkmuxTest, BadFastInputKeepsTheEarlierRecord) {
   EXPECT_EQ(m_builder->m_primary_arch_info_map.at(RX_CLK).m_sw_x, 0);
 }
 
+// Without the interface groups (a die whose builder made none) every record's group is
+// missing: each is reported and nothing is written, but the fast-mux input is still
+// recorded, and a later "RCLK" line reads it.
+TEST_F(MoltaHssiInterfaceClkmuxTest, MissingGroupsLoseTheirWritesAlone) {
+  m_die.reset(MEM_NEW("TEST", PATH, ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  EXPECT_EQ(line(0, 0, 500, RX_CLK, "HCLKMXIN3"),
+            (std::vector<std::string>{"ret != NULL", "arch_group != NULL", "arch_group != NULL"}));
+  EXPECT_EQ(keys(), std::vector<std::string>{RX_CLK});
+  EXPECT_EQ(m_builder->m_primary_arch_info_map.at(RX_CLK).m_leim_index, 96);
+  EXPECT_EQ(line(0, 0, 501, RX_CLK, "RCLK9"),
+            (std::vector<std::string>{"ret != NULL", "arch_group != NULL", "bit_index < 7", "arch_group != NULL",
+                                      "bit_index < 7"}));
+  EXPECT_EQ(m_die->get_num_arch_groups(), 0u);
+}
+
 // Lines of an unrecorded destination look the record up without making one.
 TEST_F(MoltaHssiInterfaceClkmuxTest, LookupsMakeNoRecord) {
   for (const char* source : {"RCLK0", "RCLK1", "GCLK"}) line(0, 0, 500, RX_CLK, source);

@@ -48,21 +48,24 @@ bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_
       instance = static_cast<unsigned>(index);
     }
     if (!applies) continue;
-    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
+    // Without the group only its write is lost: the source is still read and recorded.
+    const bool has_group = FABGEN3_CHECK(group != nullptr, "arch_group != NULL");
     uint32_t setting = 0;
+    bool has_setting = true;
     if (fast_input) {
       if (!record.m_is_subarchgroup) on_fast_input(record);
     } else if (rclk) {
       const uint64_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(source));
       // The mux has seven settings: another would be no source's.
-      if (!FABGEN3_CHECK(n + 1 < FABGEN3_HSSI_CLKMUX_SETTINGS, "bit_index < 7")) continue;
+      has_setting = FABGEN3_CHECK(n + 1 < FABGEN3_HSSI_CLKMUX_SETTINGS, "bit_index < 7");
       setting = static_cast<uint32_t>(n + 1);
     } else {
       // Setting 0 is the fast-mux input's: the bit is not written there.
       FABGEN3_REPORT("Invalid HSSI INTERFACE fast mux input signal.");
-      continue;
+      has_setting = false;
     }
-    fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, static_cast<int>(instance));
+    if (has_group && has_setting)
+      fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, static_cast<int>(instance));
   }
   return handled;
 }
