@@ -254,9 +254,9 @@ TEST_F(MoltaHssiInterfaceTablesTest, ClockMuxTestInRowFollowsTheExtent) {
   }
 }
 
-// The base's build from the tables: DUMB groups per index of the invert, wrap-back and
-// direct-PMA rows, STD clock muxes (one per index of the test-in row), and the invert
-// defaults less the eight groups the base leaves without one.
+// The base's build from the tables: STD LEIM groups and clock muxes (one per index of
+// their test-in rows), DUMB groups per index of the invert, wrap-back and direct-PMA rows,
+// and the invert defaults less the eight groups the base leaves without one.
 TEST_F(MoltaHssiInterfaceTablesTest, BaseBuildCensus) {
   for (int extent : {2, 3}) {
     m_device->basic_info.set_location_extent(DEV_LOCATION_Y, extent);
@@ -273,13 +273,15 @@ TEST_F(MoltaHssiInterfaceTablesTest, BaseBuildCensus) {
       else
         ++dumb_by_type[group->get_type()];
     }
-    unsigned dumb = 0, clkmux = 0;
+    unsigned dumb = 0, std_groups = 0;
     for (const auto& e : dumb_by_type) dumb += e.second;
-    for (const auto& e : std_by_type) clkmux += e.second;
+    for (const auto& e : std_by_type) std_groups += e.second;
     // 998 invert, 3 wrap-back, 41 direct-PMA groups.
     EXPECT_EQ(dumb, 998u + 3 + 41) << extent;
     EXPECT_EQ(dumb_by_type[1371] + dumb_by_type[1372] + dumb_by_type[1373], 3u);
-    EXPECT_EQ(clkmux, 20u + 40 * extent - 80) << extent;
+    // 998 LEIM groups and the test-in LEIMs; 20 clock muxes and the test-in clock muxes.
+    EXPECT_EQ(std_groups, 998u + 20 + 2 * (40 * extent - 80)) << extent;
+    EXPECT_EQ(std_by_type[1360], 40u * extent - 80) << extent;
     EXPECT_EQ(std_by_type[1361], 40u * extent - 80) << extent;
     EXPECT_EQ(die->get_default_groups().size(), 975u) << extent;
   }

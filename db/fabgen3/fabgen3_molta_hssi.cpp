@@ -269,15 +269,6 @@ FABGEN3_MOLTA_HSSI_BUILDER::~FABGEN3_MOLTA_HSSI_BUILDER() {}
 
 // ================================================================ family overrides
 
-// The interface clock-mux lines are not read yet: they set nothing.
-void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                                                              const std::string& target_name,
-                                                              const std::string& source_name) {
-  (void)parser;
-  (void)die;
-  (void)target_name;
-  (void)source_name;
-}
 // Interface bits passed over silently: names with "EXTRA", and names without "HSSI".
 bool FABGEN3_MOLTA_HSSI_BUILDER::ignore_hssi_interface_bit(const std::string& name) const {
   return has(name, "EXTRA") || !has(name, "HSSI");

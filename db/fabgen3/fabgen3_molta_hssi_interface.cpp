@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi.h"
+#include "fabgen3_hssi_interface_clkmux.h"
+#include "fabgen3_hssi_interface_rows.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_sorvik_hssi.h"
 
@@ -728,488 +731,283 @@ bool HELPER::get_extra10g_cmu_arch_group(ASMDB_DIE* die, const std::string& name
 
 namespace {
 
-constexpr int32_t kNoDefault = -1;  // default_value of a row whose groups get no default setting
+using IH = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+using ROW = FABGEN3_HSSI_INTERFACE_ROW;
+using PAIR = FABGEN3_HSSI_INTERFACE_PAIR_ROW;
+constexpr int kTestinWidth = FABGEN3_HSSI_TESTIN_WIDTH;
+constexpr int kLeimOnly = PAIR::LEIM_ONLY;
+constexpr int kNoDefault = PAIR::NO_DEFAULT;
 constexpr bool STD = false;
 constexpr bool DUMB = true;
+constexpr bool SUB = true;
 
-// One record of a MOLTA interface table as a constant row. The last three fields keep the
-// LEIM rows' values unless a row gives them.
-struct INTERFACE_ROW {
-  const char* pattern;
-  int type;
-  int32_t index_size;  // -1: one unindexed group
-  int block_type;
-  int count_map;  // the block type of the gid map that counts the instances
-  bool is_subarchgroup;
-  HELPER::STR_MATCH str_match;  // null: the record matches no name
-  HELPER::ARCH_IMPLEMENTATION arch_implementation;
-  bool is_dumb = STD;
-  bool dumb_default = true;  // third argument of the DUMB group constructor
-  int32_t default_value = kNoDefault;
-};
-// In table order: a sub-group row follows the primary row that accepts the same names.
+// The LEIM and invert tables list the same signals in the same order: one row per signal
+// (pattern, block type, count block type, index size, LEIM type, invert type, invert
+// default, sub-group flag, matcher, arch implementation). A sub-group row follows the
+// primary row that accepts the same names; the CMU test-in LEIM row, of the LEIM table
+// alone, ends the table.
 // clang-format off
-const INTERFACE_ROW kMoltaLeimRows[] = {
-    {"A1A2_SIZE", 1284, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"BITLOC_REV_EN", 1295, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"BITSLIP", 1286, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"BYTE_REV_EN", 1296, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"BYTORDPLD", 1291, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"CMPFIFOURST", 1298, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"EIDLEINFERSEL", 1307, 3, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"ENCDT", 1285, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"PHFIFOURST_RX", 1297, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"PHFIFOURST_TX", 1329, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"WRDISABLE_RX", 1293, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"WRENABLE_TX", 1333, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"RDDISABLE_TX", 1332, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"RDENABLE_RX", 1292, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"PLD_RX_CLK", 1283, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"PLD_TX_CLK", 1331, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"POLINV_RX", 1294, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"POLINV_TX", 1330, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"TXELECIDLE", 1328, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"TXDEEMPH", 1334, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"TXDETECTRXLOOPBACK", 1327, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"TXMARGIN", 1335, 3, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"TXSWING", 1336, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"TX_BOUNDARY_SEL", 1337, 5, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"REV_LOOPBK", 1319, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"RXPOLARITY", 1287, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"POWERDOWN", 1326, 2, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"PRBS_CID_EN", 1338, -1, 218, 217, false, &HELPER::generic_str_match, nullptr},
-    {"RATE", 1339, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"LTR", 1304, -1, 217, 217, false, &HELPER::generic_str_match, nullptr},
-    {"FREQLOCK", 1308, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
-    {"FREQLOCK", 1308, -1, 221, 221, false, &HELPER::generic_str_match, nullptr},
-    {"CRU_LTD", 1302, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
-    {"LTD", 1302, -1, 221, 221, false, &HELPER::generic_str_match, nullptr},
-    {"LTD", 1303, -1, 219, 217, false, &HELPER::rx_pcs_str_match, nullptr},
-    {"CRU_LTR", 1304, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
-    {"LTR", 1304, -1, 221, 221, false, &HELPER::generic_str_match, nullptr},
-    {"TX_DET_RX", 1340, -1, 220, 217, false, &HELPER::generic_str_match, nullptr},
-    {"TX_DET_RX", 1340, -1, 222, 221, false, &HELPER::generic_str_match, nullptr},
-    {"TX_ELEC_IDL", 1328, -1, 220, 217, false, &HELPER::generic_str_match, nullptr},
-    {"TX_ELEC_IDL", 1328, -1, 222, 221, false, &HELPER::generic_str_match, nullptr},
-    {"RS_LPBK", 1299, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
-    {"RS_LPBK", 1299, -1, 221, 221, false, &HELPER::generic_str_match, nullptr},
-    {"S_LPBK", 1300, -1, 219, 217, false, &HELPER::rx_pcs_str_match, nullptr},
-    {"RTESTBUS_SEL", 1341, 4, 219, 217, false, &HELPER::generic_str_match, nullptr},
-    {"RTESTBUS_SEL", 1341, 3, 221, 221, false, &HELPER::generic_str_match, nullptr},
-    {"ADAPT_CAPTURE", 1310, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
-    {"ADCE_STANDBY", 1311, -1, 219, 217, false, &HELPER::generic_str_match, nullptr},
-    {"RX_DET_CLK", 1350, 6, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_rx_det_clk_arch_group},
-    {"PCSCU_MDC", 1353, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
-    {"PCSCU_MDIO_DIS", 1352, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
-    {"PCSCU_MDIO_IN", 1354, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
-    {"PCSCU_PLLURST", 1351, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
-    {"PCSCU_PMA_CRAM_TEST", 1356, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
-    {"RXURST", 1347, 6, 68, 68, false, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group},
-    {"RXURST", 1348, 2, 68, 68, false, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group},
-    {"RXURSTPCS", 1345, 4, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group},
-    {"TXURSTPCS", 1346, 4, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group},
-    {"PDB", 1349, 6, 68, 68, false, &HELPER::rx_power_down_str_match, &HELPER::get_cmu_rx_power_down_arch_group},
-    {"PCSCU_SCAN_MODE_N", 1357, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
-    {"PCSCU_SCAN_SHIFT_N", 1358, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
-    {"PCSCU_SER_SHIFT_LOAD", 1355, -1, 68, 68, false, &HELPER::generic_str_match, nullptr},
-    {"EARLY_EIOS", 1309, -1, 229, 229, false, &HELPER::generic_str_match, nullptr},
-    {"EARLY_EIOS", 1309, -1, 233, 233, false, &HELPER::generic_str_match, nullptr},
-    {"PLDCLK", 1359, -1, 229, 229, false, &HELPER::generic_str_match, nullptr},
-    {"PLDCLK", 1359, -1, 233, 233, false, &HELPER::generic_str_match, nullptr},
-    {"PCIE_SW", 1362, -1, 238, 238, false, &HELPER::generic_str_match, nullptr},
-    {"PCIE_SW", 1362, -1, 229, 229, true, &HELPER::generic_str_match, &HELPER::get_pcie_sw_sub_arch_group},
-    {"PCIE_SW", 1362, -1, 239, 240, false, &HELPER::generic_str_match, &HELPER::get_cmu_pcie_sw_arch_group},
-    {"PCIE_SW", 1362, -1, 240, 240, false, &HELPER::generic_str_match, &HELPER::get_cmu_pcie_sw_arch_group},
-    {"PCIE_SW", 1362, -1, 233, 233, true, &HELPER::generic_str_match, &HELPER::get_pcie_sw_sub_arch_group},
-    {"PCSCU_REFCLK_DIG", 1363, -1, 239, 240, false, &HELPER::generic_str_match, nullptr},
-    {"_TXD", 1322, 44, 218, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr},
-    {"_TXD", 1321, 40, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_molta_tx_pia_data_in_arch_group},
-    {"_TXD", 1323, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_ctrl_enable_arch_group},
-    {"_TXD", 1324, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_force_disp_arch_group},
-    {"_TXD", 1325, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_disp_val_arch_group},
-    {"_DIN", 1321, 20, 220, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr},
-    {"_DIN", 1322, 20, 220, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr},
-    {"_DIN", 1321, 20, 222, 221, false, &HELPER::generic_str_match_followed_by_number, nullptr},
-    {"_DIN", 1322, 20, 222, 221, false, &HELPER::generic_str_match_followed_by_number, nullptr},
-    {"BIST_SCANEN", 1374, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"BIST_SCANIN", 1375, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"BIST_TESTEN", 1376, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"BISTEN_RCV0", 1377, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"BISTEN_RCV1", 1378, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"BISTEN_RPL", 1379, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"SCAN_MODE_N", 1380, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"CORE_CLK_IN", 1381, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"CORE_CRST", 1382, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"CORE_POR", 1383, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"CORE_RST", 1384, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"CORE_SRST", 1385, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"CPL_ERR", 1386, 7, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"CPL_PENDING", 1387, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"MRAM_REGSCANEN", 1388, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"MRAM_REGSCANIN", 1389, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"MRAM_HIP_TEST_ENABLE", 1390, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DBG_PIPEX1_RX", 1391, 15, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_ASPM_CR0", 1392, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_COMCLK_REG", 1393, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_CTRL_LINK2", 1394, 13, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_DATA_UPFC", 1395, 12, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_HDR_UPFC", 1396, 8, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_INH_DLLP", 1397, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_MAXPLOAD_DCR", 1398, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_REQ_PHYCFG", 1399, 4, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_REQ_PHYPM", 1400, 4, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_REQ_UPFC", 1401, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_REQ_WAKE", 1402, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_RX_ECRCCHK", 1403, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_SND_UPFC", 1404, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_TX_REQ_PM", 1405, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_TX_TYP_PM", 1406, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_TXCFG_EXTSY", 1407, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_TYP_UPFC", 1408, 2, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_VC_CTRL", 1409, 8, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_VCID_MAP", 1410, 24, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"DL_VCID_UPFC", 1411, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"HIP_MDC", 1412, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"HIP_MDIO_DIS", 1413, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"HIP_MDIO_IN", 1414, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"HIP_SER_SHIFT_LOAD", 1415, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"LMI_ADDR", 1416, 12, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"LMI_DIN", 1417, 32, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"LMI_RDEN", 1418, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"LMI_WREN", 1419, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"MODE", 1420, 2, 227, 227, false, &HELPER::generic_str_match_followed_by_number, nullptr},
-    {"PHY_RST", 1421, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"PHY_SRST", 1422, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"PLD_CLK", 1423, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"PLD_RST", 1424, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"PLD_SRST", 1425, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"RX_MASK_VC0", 1426, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"RX_MASK_VC1", 1427, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"RX_READY_VC0", 1428, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"RX_READY_VC1", 1429, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"SCAN_EN", 1430, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"SWDN_IN", 1431, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"SWUP_IN", 1432, 7, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TEST_IN_HIP", 1433, 40, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_AER_MSI_NUM", 1434, 5, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_APP_INTA_STS", 1435, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_APP_MSI_NUM", 1436, 5, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_APP_MSI_REQ", 1437, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_APP_MSI_TC", 1438, 3, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_HPG_CTRLER", 1439, 5, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_PEX_MSI_NUM", 1440, 5, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_PM_AUXPWR", 1441, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_PM_DATA", 1442, 10, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_PM_EVENT", 1443, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_PME_TO_CR", 1444, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TL_SLOTCLK_CFG", 1445, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_DATA_VC0_0", 1446, 64, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_DATA_VC0_1", 1447, 64, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_DATA_VC1_0", 1448, 64, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_DATA_VC1_1", 1449, 64, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_EOP_VC0_0", 1450, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_EOP_VC0_1", 1451, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_EOP_VC1_0", 1452, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_EOP_VC1_1", 1453, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_ERR_VC0", 1454, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_ERR_VC1", 1455, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_SOP_VC0_0", 1456, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_SOP_VC0_1", 1457, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_SOP_VC1_0", 1458, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_SOP_VC1_1", 1459, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_VALID_VC0", 1460, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"TX_VALID_VC1", 1461, -1, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"EXTRAIN", 1462, 12, 227, 227, false, &HELPER::generic_str_match, nullptr},
-    {"CAL_CLK", 1647, -1, 71, 71, false, &HELPER::generic_str_match, nullptr},
-    {"CAL_PDB", 1648, -1, 71, 71, false, &HELPER::generic_str_match, nullptr},
-    {"TEST_CNTL", 1649, -1, 71, 71, false, &HELPER::generic_str_match, nullptr},
-    {"CMU_CRU_URST", 1650, -1, 232, 232, false, &HELPER::generic_str_match, nullptr},
-    {"CMU_PLL_URST", 1651, -1, 232, 232, false, &HELPER::generic_str_match, nullptr},
-    {"CMU_RTESTBUS_SEL", 1652, 3, 232, 232, false, &HELPER::generic_str_match, nullptr},
-    {"PLDCLK", 1653, -1, 231, 231, false, &HELPER::generic_str_match, nullptr},
-    {"S_LPBK", 1299, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
-    {"CRU_IGNORE_PHSLCK", 1312, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
-    {"CRU_LTD", 1302, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
-    {"CRU_LTR", 1304, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
-    {"CRU_PDB", 1313, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
-    {"RX_OC_EN", 1314, -1, 223, 223, false, &HELPER::generic_str_match, nullptr},
-    {"TESTBUS_SEL", 1315, 4, 223, 223, false, &HELPER::generic_str_match, nullptr},
-    {"_DIN", 1321, 64, 224, 224, false, &HELPER::generic_str_match_followed_by_number, nullptr},
-    {"TX_ELEC_IDL", 1328, -1, 224, 224, false, &HELPER::generic_str_match, nullptr},
-    {"TX_PDB", 1316, -1, 224, 224, false, &HELPER::generic_str_match, nullptr},
-    {"TX_RLPBK", 1317, -1, 224, 224, false, &HELPER::generic_str_match, nullptr},
-    {"URX_PDB", 1344, -1, 237, 237, false, &HELPER::generic_str_match, nullptr},
-    {"PLDCLK", 1359, -1, 234, 234, false, &HELPER::high_speed_pldclk_str_match, nullptr},
-    {"CMU_PLDCLK", 1359, -1, 235, 235, false, &HELPER::high_speed_pldclk_str_match, nullptr},
-    {"CMU_PLDCLK", 1359, -1, 236, 236, false, &HELPER::high_speed_pldclk_str_match, nullptr},
-    {"", 1654, 38, 223, 223, false, &HELPER::extra10g_rx_pma_str_match, &HELPER::get_extra10g_rx_pma_arch_group},
-    {"", 1654, 11, 224, 224, false, &HELPER::extra10g_tx_pma_str_match, &HELPER::get_extra10g_tx_pma_arch_group},
-    {"", 1654, 7, 237, 237, false, &HELPER::extra10g_cmu_str_match, &HELPER::get_extra10g_cmu_arch_group},
-    {"", 1654, 6, 234, 234, false, &HELPER::extra10g_pll_str_match, &HELPER::get_extra10g_pll_arch_group},
-};
-// clang-format on
-
-// The invert (RPI) rows, in table order: a sub-group row follows the primary row that
-// accepts the same names.
-// clang-format off
-const INTERFACE_ROW kMoltaInvertRows[] = {
-    {"A1A2_SIZE", 1656, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BITLOC_REV_EN", 1665, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BITSLIP", 1658, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BYTE_REV_EN", 1666, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BYTORDPLD", 1661, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CMPFIFOURST", 1668, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"EIDLEINFERSEL", 1677, 3, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"ENCDT", 1657, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PHFIFOURST_RX", 1667, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PHFIFOURST_TX", 1699, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"WRDISABLE_RX", 1663, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"WRENABLE_TX", 1703, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"RDDISABLE_TX", 1702, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RDENABLE_RX", 1662, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"PLD_RX_CLK", 1655, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PLD_TX_CLK", 1701, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"POLINV_RX", 1664, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"POLINV_TX", 1700, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TXELECIDLE", 1698, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TXDEEMPH", 1704, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TXDETECTRXLOOPBACK", 1697, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TXMARGIN", 1705, 3, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TXSWING", 1706, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_BOUNDARY_SEL", 1707, 5, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"REV_LOOPBK", 1689, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RXPOLARITY", 1288, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"POWERDOWN", 1696, 2, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PRBS_CID_EN", 1708, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RATE", 1709, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"LTR", 1674, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"FREQLOCK", 1678, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"FREQLOCK", 1678, -1, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CRU_LTD", 1672, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"LTD", 1672, -1, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"LTD", 1673, -1, 219, 217, false, &HELPER::rx_pcs_str_match, nullptr, DUMB, true, 1},
-    {"CRU_LTR", 1674, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"LTR", 1674, -1, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_DET_RX", 1710, -1, 220, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_DET_RX", 1710, -1, 222, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_ELEC_IDL", 1698, -1, 220, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_ELEC_IDL", 1698, -1, 222, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RS_LPBK", 1669, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RS_LPBK", 1669, -1, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"S_LPBK", 1670, -1, 219, 217, false, &HELPER::rx_pcs_str_match, nullptr, DUMB, true, 1},
-    {"RTESTBUS_SEL", 1711, 4, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RTESTBUS_SEL", 1711, 3, 221, 221, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"ADAPT_CAPTURE", 1680, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"ADCE_STANDBY", 1681, -1, 219, 217, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RX_DET_CLK", 1718, 6, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_rx_det_clk_arch_group, DUMB, true, 1},
-    {"PCSCU_MDC", 1721, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PCSCU_MDIO_DIS", 1720, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"PCSCU_MDIO_IN", 1722, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PCSCU_PLLURST", 1719, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PCSCU_PMA_CRAM_TEST", 1724, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RXURST", 1715, 6, 68, 68, false, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group, DUMB, true, 1},
-    {"RXURST", 1716, 2, 68, 68, false, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group, DUMB, true, 1},
-    {"RXURSTPCS", 1713, 4, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group, DUMB, true, 1},
-    {"TXURSTPCS", 1714, 4, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group, DUMB, true, 1},
-    {"PDB", 1717, 6, 68, 68, false, &HELPER::rx_power_down_str_match, &HELPER::get_cmu_rx_power_down_arch_group, DUMB, true, 1},
-    {"PCSCU_SCAN_MODE_N", 1725, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"PCSCU_SCAN_SHIFT_N", 1726, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"PCSCU_SER_SHIFT_LOAD", 1723, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"EARLY_EIOS", 1679, -1, 229, 229, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"EARLY_EIOS", 1679, -1, 233, 233, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PLDCLK", 1727, -1, 229, 229, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PLDCLK", 1727, -1, 233, 233, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PCIE_SW", 1728, -1, 238, 238, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"PCIE_SW", 1728, -1, 229, 229, true, &HELPER::generic_str_match, &HELPER::get_pcie_sw_sub_arch_group, DUMB, true, kNoDefault},
-    {"PCIE_SW", 1728, -1, 239, 240, false, &HELPER::generic_str_match, &HELPER::get_cmu_pcie_sw_arch_group, DUMB, true, kNoDefault},
-    {"PCIE_SW", 1728, -1, 240, 240, false, &HELPER::generic_str_match, &HELPER::get_cmu_pcie_sw_arch_group, DUMB, true, kNoDefault},
-    {"PCIE_SW", 1728, -1, 233, 233, true, &HELPER::generic_str_match, &HELPER::get_pcie_sw_sub_arch_group, DUMB, true, kNoDefault},
-    {"PCSCU_REFCLK_DIG", 1729, -1, 239, 240, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"_TXD", 1692, 44, 218, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
-    {"_TXD", 1691, 40, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_molta_tx_pia_data_in_arch_group, DUMB, true, 1},
-    {"_TXD", 1693, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_ctrl_enable_arch_group, DUMB, true, 1},
-    {"_TXD", 1694, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_force_disp_arch_group, DUMB, true, 1},
-    {"_TXD", 1695, 4, 218, 217, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_disp_val_arch_group, DUMB, true, 1},
-    {"_DIN", 1691, 20, 220, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
-    {"_DIN", 1692, 20, 220, 217, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
-    {"_DIN", 1691, 20, 222, 221, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
-    {"_DIN", 1692, 20, 222, 221, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
-    {"BIST_SCANEN", 1736, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BIST_SCANIN", 1737, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BIST_TESTEN", 1738, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BISTEN_RCV0", 1739, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BISTEN_RCV1", 1740, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"BISTEN_RPL", 1741, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"SCAN_MODE_N", 1742, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"CORE_CLK_IN", 1743, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CORE_CRST", 1744, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CORE_POR", 1745, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CORE_RST", 1746, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CORE_SRST", 1747, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CPL_ERR", 1748, 7, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CPL_PENDING", 1749, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"MRAM_REGSCANEN", 1750, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"MRAM_REGSCANIN", 1751, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"MRAM_HIP_TEST_ENABLE", 1752, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DBG_PIPEX1_RX", 1753, 15, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_ASPM_CR0", 1754, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_COMCLK_REG", 1755, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_CTRL_LINK2", 1756, 13, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_DATA_UPFC", 1757, 12, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_HDR_UPFC", 1758, 8, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_INH_DLLP", 1759, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_MAXPLOAD_DCR", 1760, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_REQ_PHYCFG", 1761, 4, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_REQ_PHYPM", 1762, 4, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_REQ_UPFC", 1763, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_REQ_WAKE", 1764, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_RX_ECRCCHK", 1765, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_SND_UPFC", 1766, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_TX_REQ_PM", 1767, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_TX_TYP_PM", 1768, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_TXCFG_EXTSY", 1769, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_TYP_UPFC", 1770, 2, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_VC_CTRL", 1771, 8, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_VCID_MAP", 1772, 24, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"DL_VCID_UPFC", 1773, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"HIP_MDC", 1774, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"HIP_MDIO_DIS", 1775, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"HIP_MDIO_IN", 1776, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"HIP_SER_SHIFT_LOAD", 1777, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"LMI_ADDR", 1778, 12, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"LMI_DIN", 1779, 32, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"LMI_RDEN", 1780, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"LMI_WREN", 1781, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"MODE", 1782, 2, 227, 227, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
-    {"PHY_RST", 1783, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PHY_SRST", 1784, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PLD_CLK", 1785, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PLD_RST", 1786, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PLD_SRST", 1787, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RX_MASK_VC0", 1788, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RX_MASK_VC1", 1789, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RX_READY_VC0", 1790, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RX_READY_VC1", 1791, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"SCAN_EN", 1792, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"SWDN_IN", 1793, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"SWUP_IN", 1794, 7, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TEST_IN_HIP", 1795, 40, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_AER_MSI_NUM", 1796, 5, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_APP_INTA_STS", 1797, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_APP_MSI_NUM", 1798, 5, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_APP_MSI_REQ", 1799, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_APP_MSI_TC", 1800, 3, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_HPG_CTRLER", 1801, 5, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_PEX_MSI_NUM", 1802, 5, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_PM_AUXPWR", 1803, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_PM_DATA", 1804, 10, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_PM_EVENT", 1805, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_PME_TO_CR", 1806, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TL_SLOTCLK_CFG", 1807, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, kNoDefault},
-    {"TX_DATA_VC0_0", 1808, 64, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_DATA_VC0_1", 1809, 64, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_DATA_VC1_0", 1810, 64, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_DATA_VC1_1", 1811, 64, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_EOP_VC0_0", 1812, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_EOP_VC0_1", 1813, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_EOP_VC1_0", 1814, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_EOP_VC1_1", 1815, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_ERR_VC0", 1816, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_ERR_VC1", 1817, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_SOP_VC0_0", 1818, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_SOP_VC0_1", 1819, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_SOP_VC1_0", 1820, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_SOP_VC1_1", 1821, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_VALID_VC0", 1822, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_VALID_VC1", 1823, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"EXTRAIN", 1824, 12, 227, 227, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CAL_CLK", 1825, -1, 71, 71, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CAL_PDB", 1826, -1, 71, 71, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TEST_CNTL", 1827, -1, 71, 71, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CMU_CRU_URST", 1828, -1, 232, 232, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CMU_PLL_URST", 1829, -1, 232, 232, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CMU_RTESTBUS_SEL", 1830, 3, 232, 232, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PLDCLK", 1831, -1, 231, 231, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"S_LPBK", 1669, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CRU_IGNORE_PHSLCK", 1682, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CRU_LTD", 1672, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CRU_LTR", 1674, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"CRU_PDB", 1683, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"RX_OC_EN", 1684, -1, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TESTBUS_SEL", 1685, 4, 223, 223, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"_DIN", 1691, 64, 224, 224, false, &HELPER::generic_str_match_followed_by_number, nullptr, DUMB, true, 1},
-    {"TX_ELEC_IDL", 1698, -1, 224, 224, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_PDB", 1686, -1, 224, 224, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"TX_RLPBK", 1687, -1, 224, 224, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"URX_PDB", 1712, -1, 237, 237, false, &HELPER::generic_str_match, nullptr, DUMB, true, 1},
-    {"PLDCLK", 1727, -1, 234, 234, false, &HELPER::high_speed_pldclk_str_match, nullptr, DUMB, true, 1},
-    {"CMU_PLDCLK", 1727, -1, 235, 235, false, &HELPER::high_speed_pldclk_str_match, nullptr, DUMB, true, 1},
-    {"CMU_PLDCLK", 1727, -1, 236, 236, false, &HELPER::high_speed_pldclk_str_match, nullptr, DUMB, true, 1},
-    {"", 1832, 38, 223, 223, false, &HELPER::extra10g_rx_pma_str_match, &HELPER::get_extra10g_rx_pma_arch_group, DUMB, true, 1},
-    {"", 1832, 11, 224, 224, false, &HELPER::extra10g_tx_pma_str_match, &HELPER::get_extra10g_tx_pma_arch_group, DUMB, true, 1},
-    {"", 1832, 7, 237, 237, false, &HELPER::extra10g_cmu_str_match, &HELPER::get_extra10g_cmu_arch_group, DUMB, true, 1},
-    {"", 1832, 6, 234, 234, false, &HELPER::extra10g_pll_str_match, &HELPER::get_extra10g_pll_arch_group, DUMB, true, 1},
+const PAIR kMoltaLeimInvertRows[] = {
+    {"A1A2_SIZE", 217, 217, -1, 1284, 1656, 1, false, &IH::generic_str_match, nullptr},
+    {"BITLOC_REV_EN", 217, 217, -1, 1295, 1665, 1, false, &IH::generic_str_match, nullptr},
+    {"BITSLIP", 217, 217, -1, 1286, 1658, 1, false, &IH::generic_str_match, nullptr},
+    {"BYTE_REV_EN", 217, 217, -1, 1296, 1666, 1, false, &IH::generic_str_match, nullptr},
+    {"BYTORDPLD", 217, 217, -1, 1291, 1661, 1, false, &IH::generic_str_match, nullptr},
+    {"CMPFIFOURST", 217, 217, -1, 1298, 1668, 1, false, &IH::generic_str_match, nullptr},
+    {"EIDLEINFERSEL", 218, 217, 3, 1307, 1677, 1, false, &IH::generic_str_match, nullptr},
+    {"ENCDT", 217, 217, -1, 1285, 1657, 1, false, &IH::generic_str_match, nullptr},
+    {"PHFIFOURST_RX", 217, 217, -1, 1297, 1667, 1, false, &IH::generic_str_match, nullptr},
+    {"PHFIFOURST_TX", 218, 217, -1, 1329, 1699, 1, false, &IH::generic_str_match, nullptr},
+    {"WRDISABLE_RX", 217, 217, -1, 1293, 1663, 1, false, &IH::generic_str_match, nullptr},
+    {"WRENABLE_TX", 218, 217, -1, 1333, 1703, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"RDDISABLE_TX", 218, 217, -1, 1332, 1702, 1, false, &IH::generic_str_match, nullptr},
+    {"RDENABLE_RX", 217, 217, -1, 1292, 1662, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"PLD_RX_CLK", 217, 217, -1, 1283, 1655, 1, false, &IH::generic_str_match, nullptr},
+    {"PLD_TX_CLK", 218, 217, -1, 1331, 1701, 1, false, &IH::generic_str_match, nullptr},
+    {"POLINV_RX", 217, 217, -1, 1294, 1664, 1, false, &IH::generic_str_match, nullptr},
+    {"POLINV_TX", 218, 217, -1, 1330, 1700, 1, false, &IH::generic_str_match, nullptr},
+    {"TXELECIDLE", 218, 217, -1, 1328, 1698, 1, false, &IH::generic_str_match, nullptr},
+    {"TXDEEMPH", 218, 217, -1, 1334, 1704, 1, false, &IH::generic_str_match, nullptr},
+    {"TXDETECTRXLOOPBACK", 218, 217, -1, 1327, 1697, 1, false, &IH::generic_str_match, nullptr},
+    {"TXMARGIN", 218, 217, 3, 1335, 1705, 1, false, &IH::generic_str_match, nullptr},
+    {"TXSWING", 218, 217, -1, 1336, 1706, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_BOUNDARY_SEL", 218, 217, 5, 1337, 1707, 1, false, &IH::generic_str_match, nullptr},
+    {"REV_LOOPBK", 218, 217, -1, 1319, 1689, 1, false, &IH::generic_str_match, nullptr},
+    {"RXPOLARITY", 217, 217, -1, 1287, 1288, 1, false, &IH::generic_str_match, nullptr},
+    {"POWERDOWN", 218, 217, 2, 1326, 1696, 1, false, &IH::generic_str_match, nullptr},
+    {"PRBS_CID_EN", 218, 217, -1, 1338, 1708, 1, false, &IH::generic_str_match, nullptr},
+    {"RATE", 217, 217, -1, 1339, 1709, 1, false, &IH::generic_str_match, nullptr},
+    {"LTR", 217, 217, -1, 1304, 1674, 1, false, &IH::generic_str_match, nullptr},
+    {"FREQLOCK", 219, 217, -1, 1308, 1678, 1, false, &IH::generic_str_match, nullptr},
+    {"FREQLOCK", 221, 221, -1, 1308, 1678, 1, false, &IH::generic_str_match, nullptr},
+    {"CRU_LTD", 219, 217, -1, 1302, 1672, 1, false, &IH::generic_str_match, nullptr},
+    {"LTD", 221, 221, -1, 1302, 1672, 1, false, &IH::generic_str_match, nullptr},
+    {"LTD", 219, 217, -1, 1303, 1673, 1, false, &IH::rx_pcs_str_match, nullptr},
+    {"CRU_LTR", 219, 217, -1, 1304, 1674, 1, false, &IH::generic_str_match, nullptr},
+    {"LTR", 221, 221, -1, 1304, 1674, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_DET_RX", 220, 217, -1, 1340, 1710, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_DET_RX", 222, 221, -1, 1340, 1710, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_ELEC_IDL", 220, 217, -1, 1328, 1698, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_ELEC_IDL", 222, 221, -1, 1328, 1698, 1, false, &IH::generic_str_match, nullptr},
+    {"RS_LPBK", 219, 217, -1, 1299, 1669, 1, false, &IH::generic_str_match, nullptr},
+    {"RS_LPBK", 221, 221, -1, 1299, 1669, 1, false, &IH::generic_str_match, nullptr},
+    {"S_LPBK", 219, 217, -1, 1300, 1670, 1, false, &IH::rx_pcs_str_match, nullptr},
+    {"RTESTBUS_SEL", 219, 217, 4, 1341, 1711, 1, false, &IH::generic_str_match, nullptr},
+    {"RTESTBUS_SEL", 221, 221, 3, 1341, 1711, 1, false, &IH::generic_str_match, nullptr},
+    {"ADAPT_CAPTURE", 219, 217, -1, 1310, 1680, 1, false, &IH::generic_str_match, nullptr},
+    {"ADCE_STANDBY", 219, 217, -1, 1311, 1681, 1, false, &IH::generic_str_match, nullptr},
+    {"RX_DET_CLK", 68, 68, 6, 1350, 1718, 1, false, &IH::generic_str_match, &IH::get_cmu_rx_det_clk_arch_group},
+    {"PCSCU_MDC", 68, 68, -1, 1353, 1721, 1, false, &IH::generic_str_match, nullptr},
+    {"PCSCU_MDIO_DIS", 68, 68, -1, 1352, 1720, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"PCSCU_MDIO_IN", 68, 68, -1, 1354, 1722, 1, false, &IH::generic_str_match, nullptr},
+    {"PCSCU_PLLURST", 68, 68, -1, 1351, 1719, 1, false, &IH::generic_str_match, nullptr},
+    {"PCSCU_PMA_CRAM_TEST", 68, 68, -1, 1356, 1724, 1, false, &IH::generic_str_match, nullptr},
+    {"RXURST", 68, 68, 6, 1347, 1715, 1, false, &IH::rxurst_str_match, &IH::get_cmu_rx_analog_reset_arch_group},
+    {"RXURST", 68, 68, 2, 1348, 1716, 1, false, &IH::rxurst_str_match, &IH::get_cmu_rx_analog_reset_arch_group},
+    {"RXURSTPCS", 68, 68, 4, 1345, 1713, 1, false, &IH::generic_str_match, &IH::get_cmu_urstpcs_arch_group},
+    {"TXURSTPCS", 68, 68, 4, 1346, 1714, 1, false, &IH::generic_str_match, &IH::get_cmu_urstpcs_arch_group},
+    {"PDB", 68, 68, 6, 1349, 1717, 1, false, &IH::rx_power_down_str_match, &IH::get_cmu_rx_power_down_arch_group},
+    {"PCSCU_SCAN_MODE_N", 68, 68, -1, 1357, 1725, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"PCSCU_SCAN_SHIFT_N", 68, 68, -1, 1358, 1726, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"PCSCU_SER_SHIFT_LOAD", 68, 68, -1, 1355, 1723, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"EARLY_EIOS", 229, 229, -1, 1309, 1679, 1, false, &IH::generic_str_match, nullptr},
+    {"EARLY_EIOS", 233, 233, -1, 1309, 1679, 1, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK", 229, 229, -1, 1359, 1727, 1, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK", 233, 233, -1, 1359, 1727, 1, false, &IH::generic_str_match, nullptr},
+    {"PCIE_SW", 238, 238, -1, 1362, 1728, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"PCIE_SW", 229, 229, -1, 1362, 1728, kNoDefault, SUB, &IH::generic_str_match, &IH::get_pcie_sw_sub_arch_group},
+    {"PCIE_SW", 239, 240, -1, 1362, 1728, kNoDefault, false, &IH::generic_str_match, &IH::get_cmu_pcie_sw_arch_group},
+    {"PCIE_SW", 240, 240, -1, 1362, 1728, kNoDefault, false, &IH::generic_str_match, &IH::get_cmu_pcie_sw_arch_group},
+    {"PCIE_SW", 233, 233, -1, 1362, 1728, kNoDefault, SUB, &IH::generic_str_match, &IH::get_pcie_sw_sub_arch_group},
+    {"PCSCU_REFCLK_DIG", 239, 240, -1, 1363, 1729, 1, false, &IH::generic_str_match, nullptr},
+    {"_TXD", 218, 217, 44, 1322, 1692, 1, false, &IH::generic_str_match_followed_by_number, nullptr},
+    {"_TXD", 218, 217, 40, 1321, 1691, 1, SUB, &IH::generic_str_match_followed_by_number, &IH::get_molta_tx_pia_data_in_arch_group},
+    {"_TXD", 218, 217, 4, 1323, 1693, 1, SUB, &IH::generic_str_match_followed_by_number, &IH::get_tx_pia_ctrl_enable_arch_group},
+    {"_TXD", 218, 217, 4, 1324, 1694, 1, SUB, &IH::generic_str_match_followed_by_number, &IH::get_tx_pia_force_disp_arch_group},
+    {"_TXD", 218, 217, 4, 1325, 1695, 1, SUB, &IH::generic_str_match_followed_by_number, &IH::get_tx_pia_disp_val_arch_group},
+    {"_DIN", 220, 217, 20, 1321, 1691, 1, false, &IH::generic_str_match_followed_by_number, nullptr},
+    {"_DIN", 220, 217, 20, 1322, 1692, 1, false, &IH::generic_str_match_followed_by_number, nullptr},
+    {"_DIN", 222, 221, 20, 1321, 1691, 1, false, &IH::generic_str_match_followed_by_number, nullptr},
+    {"_DIN", 222, 221, 20, 1322, 1692, 1, false, &IH::generic_str_match_followed_by_number, nullptr},
+    {"BIST_SCANEN", 227, 227, -1, 1374, 1736, 1, false, &IH::generic_str_match, nullptr},
+    {"BIST_SCANIN", 227, 227, -1, 1375, 1737, 1, false, &IH::generic_str_match, nullptr},
+    {"BIST_TESTEN", 227, 227, -1, 1376, 1738, 1, false, &IH::generic_str_match, nullptr},
+    {"BISTEN_RCV0", 227, 227, -1, 1377, 1739, 1, false, &IH::generic_str_match, nullptr},
+    {"BISTEN_RCV1", 227, 227, -1, 1378, 1740, 1, false, &IH::generic_str_match, nullptr},
+    {"BISTEN_RPL", 227, 227, -1, 1379, 1741, 1, false, &IH::generic_str_match, nullptr},
+    {"SCAN_MODE_N", 227, 227, -1, 1380, 1742, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"CORE_CLK_IN", 227, 227, -1, 1381, 1743, 1, false, &IH::generic_str_match, nullptr},
+    {"CORE_CRST", 227, 227, -1, 1382, 1744, 1, false, &IH::generic_str_match, nullptr},
+    {"CORE_POR", 227, 227, -1, 1383, 1745, 1, false, &IH::generic_str_match, nullptr},
+    {"CORE_RST", 227, 227, -1, 1384, 1746, 1, false, &IH::generic_str_match, nullptr},
+    {"CORE_SRST", 227, 227, -1, 1385, 1747, 1, false, &IH::generic_str_match, nullptr},
+    {"CPL_ERR", 227, 227, 7, 1386, 1748, 1, false, &IH::generic_str_match, nullptr},
+    {"CPL_PENDING", 227, 227, -1, 1387, 1749, 1, false, &IH::generic_str_match, nullptr},
+    {"MRAM_REGSCANEN", 227, 227, -1, 1388, 1750, 1, false, &IH::generic_str_match, nullptr},
+    {"MRAM_REGSCANIN", 227, 227, -1, 1389, 1751, 1, false, &IH::generic_str_match, nullptr},
+    {"MRAM_HIP_TEST_ENABLE", 227, 227, -1, 1390, 1752, 1, false, &IH::generic_str_match, nullptr},
+    {"DBG_PIPEX1_RX", 227, 227, 15, 1391, 1753, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_ASPM_CR0", 227, 227, -1, 1392, 1754, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_COMCLK_REG", 227, 227, -1, 1393, 1755, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_CTRL_LINK2", 227, 227, 13, 1394, 1756, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_DATA_UPFC", 227, 227, 12, 1395, 1757, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_HDR_UPFC", 227, 227, 8, 1396, 1758, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_INH_DLLP", 227, 227, -1, 1397, 1759, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_MAXPLOAD_DCR", 227, 227, 3, 1398, 1760, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_REQ_PHYCFG", 227, 227, 4, 1399, 1761, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_REQ_PHYPM", 227, 227, 4, 1400, 1762, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_REQ_UPFC", 227, 227, -1, 1401, 1763, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_REQ_WAKE", 227, 227, -1, 1402, 1764, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_RX_ECRCCHK", 227, 227, -1, 1403, 1765, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_SND_UPFC", 227, 227, -1, 1404, 1766, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_TX_REQ_PM", 227, 227, -1, 1405, 1767, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_TX_TYP_PM", 227, 227, 3, 1406, 1768, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_TXCFG_EXTSY", 227, 227, -1, 1407, 1769, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_TYP_UPFC", 227, 227, 2, 1408, 1770, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_VC_CTRL", 227, 227, 8, 1409, 1771, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_VCID_MAP", 227, 227, 24, 1410, 1772, 1, false, &IH::generic_str_match, nullptr},
+    {"DL_VCID_UPFC", 227, 227, 3, 1411, 1773, 1, false, &IH::generic_str_match, nullptr},
+    {"HIP_MDC", 227, 227, -1, 1412, 1774, 1, false, &IH::generic_str_match, nullptr},
+    {"HIP_MDIO_DIS", 227, 227, -1, 1413, 1775, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"HIP_MDIO_IN", 227, 227, -1, 1414, 1776, 1, false, &IH::generic_str_match, nullptr},
+    {"HIP_SER_SHIFT_LOAD", 227, 227, -1, 1415, 1777, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"LMI_ADDR", 227, 227, 12, 1416, 1778, 1, false, &IH::generic_str_match, nullptr},
+    {"LMI_DIN", 227, 227, 32, 1417, 1779, 1, false, &IH::generic_str_match, nullptr},
+    {"LMI_RDEN", 227, 227, -1, 1418, 1780, 1, false, &IH::generic_str_match, nullptr},
+    {"LMI_WREN", 227, 227, -1, 1419, 1781, 1, false, &IH::generic_str_match, nullptr},
+    {"MODE", 227, 227, 2, 1420, 1782, 1, false, &IH::generic_str_match_followed_by_number, nullptr},
+    {"PHY_RST", 227, 227, -1, 1421, 1783, 1, false, &IH::generic_str_match, nullptr},
+    {"PHY_SRST", 227, 227, -1, 1422, 1784, 1, false, &IH::generic_str_match, nullptr},
+    {"PLD_CLK", 227, 227, -1, 1423, 1785, 1, false, &IH::generic_str_match, nullptr},
+    {"PLD_RST", 227, 227, -1, 1424, 1786, 1, false, &IH::generic_str_match, nullptr},
+    {"PLD_SRST", 227, 227, -1, 1425, 1787, 1, false, &IH::generic_str_match, nullptr},
+    {"RX_MASK_VC0", 227, 227, -1, 1426, 1788, 1, false, &IH::generic_str_match, nullptr},
+    {"RX_MASK_VC1", 227, 227, -1, 1427, 1789, 1, false, &IH::generic_str_match, nullptr},
+    {"RX_READY_VC0", 227, 227, -1, 1428, 1790, 1, false, &IH::generic_str_match, nullptr},
+    {"RX_READY_VC1", 227, 227, -1, 1429, 1791, 1, false, &IH::generic_str_match, nullptr},
+    {"SCAN_EN", 227, 227, -1, 1430, 1792, 1, false, &IH::generic_str_match, nullptr},
+    {"SWDN_IN", 227, 227, 3, 1431, 1793, 1, false, &IH::generic_str_match, nullptr},
+    {"SWUP_IN", 227, 227, 7, 1432, 1794, 1, false, &IH::generic_str_match, nullptr},
+    {"TEST_IN_HIP", 227, 227, 40, 1433, 1795, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_AER_MSI_NUM", 227, 227, 5, 1434, 1796, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_APP_INTA_STS", 227, 227, -1, 1435, 1797, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_APP_MSI_NUM", 227, 227, 5, 1436, 1798, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_APP_MSI_REQ", 227, 227, -1, 1437, 1799, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_APP_MSI_TC", 227, 227, 3, 1438, 1800, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_HPG_CTRLER", 227, 227, 5, 1439, 1801, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_PEX_MSI_NUM", 227, 227, 5, 1440, 1802, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_PM_AUXPWR", 227, 227, -1, 1441, 1803, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_PM_DATA", 227, 227, 10, 1442, 1804, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_PM_EVENT", 227, 227, -1, 1443, 1805, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_PME_TO_CR", 227, 227, -1, 1444, 1806, 1, false, &IH::generic_str_match, nullptr},
+    {"TL_SLOTCLK_CFG", 227, 227, -1, 1445, 1807, kNoDefault, false, &IH::generic_str_match, nullptr},
+    {"TX_DATA_VC0_0", 227, 227, 64, 1446, 1808, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_DATA_VC0_1", 227, 227, 64, 1447, 1809, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_DATA_VC1_0", 227, 227, 64, 1448, 1810, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_DATA_VC1_1", 227, 227, 64, 1449, 1811, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_EOP_VC0_0", 227, 227, -1, 1450, 1812, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_EOP_VC0_1", 227, 227, -1, 1451, 1813, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_EOP_VC1_0", 227, 227, -1, 1452, 1814, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_EOP_VC1_1", 227, 227, -1, 1453, 1815, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_ERR_VC0", 227, 227, -1, 1454, 1816, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_ERR_VC1", 227, 227, -1, 1455, 1817, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_SOP_VC0_0", 227, 227, -1, 1456, 1818, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_SOP_VC0_1", 227, 227, -1, 1457, 1819, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_SOP_VC1_0", 227, 227, -1, 1458, 1820, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_SOP_VC1_1", 227, 227, -1, 1459, 1821, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_VALID_VC0", 227, 227, -1, 1460, 1822, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_VALID_VC1", 227, 227, -1, 1461, 1823, 1, false, &IH::generic_str_match, nullptr},
+    {"EXTRAIN", 227, 227, 12, 1462, 1824, 1, false, &IH::generic_str_match, nullptr},
+    {"CAL_CLK", 71, 71, -1, 1647, 1825, 1, false, &IH::generic_str_match, nullptr},
+    {"CAL_PDB", 71, 71, -1, 1648, 1826, 1, false, &IH::generic_str_match, nullptr},
+    {"TEST_CNTL", 71, 71, -1, 1649, 1827, 1, false, &IH::generic_str_match, nullptr},
+    {"CMU_CRU_URST", 232, 232, -1, 1650, 1828, 1, false, &IH::generic_str_match, nullptr},
+    {"CMU_PLL_URST", 232, 232, -1, 1651, 1829, 1, false, &IH::generic_str_match, nullptr},
+    {"CMU_RTESTBUS_SEL", 232, 232, 3, 1652, 1830, 1, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK", 231, 231, -1, 1653, 1831, 1, false, &IH::generic_str_match, nullptr},
+    {"S_LPBK", 223, 223, -1, 1299, 1669, 1, false, &IH::generic_str_match, nullptr},
+    {"CRU_IGNORE_PHSLCK", 223, 223, -1, 1312, 1682, 1, false, &IH::generic_str_match, nullptr},
+    {"CRU_LTD", 223, 223, -1, 1302, 1672, 1, false, &IH::generic_str_match, nullptr},
+    {"CRU_LTR", 223, 223, -1, 1304, 1674, 1, false, &IH::generic_str_match, nullptr},
+    {"CRU_PDB", 223, 223, -1, 1313, 1683, 1, false, &IH::generic_str_match, nullptr},
+    {"RX_OC_EN", 223, 223, -1, 1314, 1684, 1, false, &IH::generic_str_match, nullptr},
+    {"TESTBUS_SEL", 223, 223, 4, 1315, 1685, 1, false, &IH::generic_str_match, nullptr},
+    {"_DIN", 224, 224, 64, 1321, 1691, 1, false, &IH::generic_str_match_followed_by_number, nullptr},
+    {"TX_ELEC_IDL", 224, 224, -1, 1328, 1698, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_PDB", 224, 224, -1, 1316, 1686, 1, false, &IH::generic_str_match, nullptr},
+    {"TX_RLPBK", 224, 224, -1, 1317, 1687, 1, false, &IH::generic_str_match, nullptr},
+    {"URX_PDB", 237, 237, -1, 1344, 1712, 1, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK", 234, 234, -1, 1359, 1727, 1, false, &IH::high_speed_pldclk_str_match, nullptr},
+    {"CMU_PLDCLK", 235, 235, -1, 1359, 1727, 1, false, &IH::high_speed_pldclk_str_match, nullptr},
+    {"CMU_PLDCLK", 236, 236, -1, 1359, 1727, 1, false, &IH::high_speed_pldclk_str_match, nullptr},
+    {"", 223, 223, 38, 1654, 1832, 1, false, &IH::extra10g_rx_pma_str_match, &IH::get_extra10g_rx_pma_arch_group},
+    {"", 224, 224, 11, 1654, 1832, 1, false, &IH::extra10g_tx_pma_str_match, &IH::get_extra10g_tx_pma_arch_group},
+    {"", 237, 237, 7, 1654, 1832, 1, false, &IH::extra10g_cmu_str_match, &IH::get_extra10g_cmu_arch_group},
+    {"", 234, 234, 6, 1654, 1832, 1, false, &IH::extra10g_pll_str_match, &IH::get_extra10g_pll_arch_group},
+    {"", 228, 228, kTestinWidth, 1360, kLeimOnly, kNoDefault, SUB, &IH::cmu_testin_match, &IH::get_cmu_testin_arch_group},
 };
 // The clock-mux rows; the CMU test-in row follows them.
-const INTERFACE_ROW kMoltaClkmuxRows[] = {
-    {"PLD_RX_CLK", 1276, -1, 217, 217, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"PLD_TX_CLK", 1275, -1, 218, 217, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"RX_DET_CLK", 1273, 6, 68, 68, false, &HELPER::generic_str_match, &HELPER::get_cmu_rx_det_clk_arch_group, STD, true, kNoDefault},
-    {"PCSCU_MDC", 1272, -1, 68, 68, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"PLDCLK", 1271, -1, 229, 229, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"PLDCLK", 1271, -1, 233, 233, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"PCSCU_REFCLK_DIG", 1068, -1, 239, 240, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"CORE_CLK_IN", 1280, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"HIP_MDC", 1278, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"PLD_CLK", 1279, -1, 227, 227, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"CAL_CLK", 1281, -1, 71, 71, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"PLDCLK", 1282, -1, 231, 231, false, &HELPER::generic_str_match, nullptr, STD, true, kNoDefault},
-    {"PLDCLK", 1271, -1, 234, 234, false, &HELPER::high_speed_pldclk_str_match, nullptr, STD, true, kNoDefault},
-    {"CMU_PLDCLK", 1271, -1, 235, 235, false, &HELPER::high_speed_pldclk_str_match, nullptr, STD, true, kNoDefault},
-    {"CMU_PLDCLK", 1271, -1, 236, 236, false, &HELPER::high_speed_pldclk_str_match, nullptr, STD, true, kNoDefault},
+const ROW kMoltaClkmuxRows[] = {
+    {"PLD_RX_CLK", 217, 217, -1, 1276, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLD_TX_CLK", 218, 217, -1, 1275, true, STD, false, &IH::generic_str_match, nullptr},
+    {"RX_DET_CLK", 68, 68, 6, 1273, true, STD, false, &IH::generic_str_match, &IH::get_cmu_rx_det_clk_arch_group},
+    {"PCSCU_MDC", 68, 68, -1, 1272, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK", 229, 229, -1, 1271, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK", 233, 233, -1, 1271, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PCSCU_REFCLK_DIG", 239, 240, -1, 1068, true, STD, false, &IH::generic_str_match, nullptr},
+    {"CORE_CLK_IN", 227, 227, -1, 1280, true, STD, false, &IH::generic_str_match, nullptr},
+    {"HIP_MDC", 227, 227, -1, 1278, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLD_CLK", 227, 227, -1, 1279, true, STD, false, &IH::generic_str_match, nullptr},
+    {"CAL_CLK", 71, 71, -1, 1281, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK", 231, 231, -1, 1282, true, STD, false, &IH::generic_str_match, nullptr},
+    {"PLDCLK", 234, 234, -1, 1271, true, STD, false, &IH::high_speed_pldclk_str_match, nullptr},
+    {"CMU_PLDCLK", 235, 235, -1, 1271, true, STD, false, &IH::high_speed_pldclk_str_match, nullptr},
+    {"CMU_PLDCLK", 236, 236, -1, 1271, true, STD, false, &IH::high_speed_pldclk_str_match, nullptr},
+    {"", 228, 228, kTestinWidth, 1361, true, STD, SUB, &IH::cmu_testin_match, &IH::get_cmu_testin_arch_group},
 };
 // The wrap-back rows: the PCS reader finds their groups directly, so they match no name.
-const INTERFACE_ROW kMoltaWrpbckRows[] = {
-    {"", 1371, -1, 65, 65, false, nullptr, nullptr, DUMB, true, kNoDefault},
-    {"", 1372, -1, 65, 65, false, nullptr, nullptr, DUMB, true, kNoDefault},
-    {"", 1373, -1, 227, 227, false, nullptr, nullptr, DUMB, true, kNoDefault},
+const ROW kMoltaWrpbckRows[] = {
+    {"", 65, 65, -1, 1371, true, DUMB, false, nullptr, nullptr},
+    {"", 65, 65, -1, 1372, true, DUMB, false, nullptr, nullptr},
+    {"", 227, 227, -1, 1373, true, DUMB, false, nullptr, nullptr},
 };
-const INTERFACE_ROW kMoltaRpmadirectRows[] = {
-    {"RPMADIRECT0", 1842, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT1", 1843, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT3", 1845, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT6", 1848, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT", 1849, 20, 219, 217, false, &HELPER::rpmadirect_bus_str_match, &HELPER::get_rpmadirect_bus_arch_group, DUMB, false, kNoDefault},
-    {"RPMADIRECT", 1850, 8, 219, 217, false, &HELPER::rpmadirect_bus_str_match, &HELPER::get_rpmadirect_bus_arch_group, DUMB, false, kNoDefault},
-    {"RPMADIRECT35", 1851, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT4", 1846, -1, 229, 229, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT5", 1847, -1, 229, 229, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT2", 1844, -1, 238, 238, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT0", 1844, -1, 239, 240, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT1", 1853, -1, 239, 240, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT2", 1852, -1, 239, 240, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT", 1846, -1, 233, 233, false, &HELPER::rpmadirect_pll_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPMADIRECT", 1847, -1, 233, 233, false, &HELPER::rpmadirect_pll_str_match, nullptr, DUMB, false, kNoDefault},
+const ROW kMoltaRpmadirectRows[] = {
+    {"RPMADIRECT0", 220, 217, -1, 1842, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT1", 220, 217, -1, 1843, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT3", 220, 217, -1, 1845, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT6", 219, 217, -1, 1848, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT", 219, 217, 20, 1849, false, DUMB, false, &IH::rpmadirect_bus_str_match, &IH::get_rpmadirect_bus_arch_group},
+    {"RPMADIRECT", 219, 217, 8, 1850, false, DUMB, false, &IH::rpmadirect_bus_str_match, &IH::get_rpmadirect_bus_arch_group},
+    {"RPMADIRECT35", 219, 217, -1, 1851, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT4", 229, 229, -1, 1846, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT5", 229, 229, -1, 1847, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT2", 238, 238, -1, 1844, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT0", 239, 240, -1, 1844, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT1", 239, 240, -1, 1853, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT2", 239, 240, -1, 1852, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPMADIRECT", 233, 233, -1, 1846, false, DUMB, false, &IH::rpmadirect_pll_str_match, nullptr},
+    {"RPMADIRECT", 233, 233, -1, 1847, false, DUMB, false, &IH::rpmadirect_pll_str_match, nullptr},
 };
-const INTERFACE_ROW kMoltaRpcsbypssRows[] = {
-    {"RPCSBYPSS24", 1833, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS", 1833, -1, 221, 221, false, &HELPER::rpcsbypss_cmu_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS26", 1834, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS27", 1835, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS0", 1836, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS1", 1837, -1, 220, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS22", 1838, -1, 219, 217, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS25", 1839, -1, 229, 229, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS23", 1840, -1, 238, 238, false, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS23", 1840, -1, 229, 229, true, &HELPER::rpcsbypss_str_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS20", 1840, -1, 239, 240, false, &HELPER::rpcsbypss_cmu_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS20", 1840, -1, 233, 233, true, &HELPER::rpcsbypss_cmu_match, nullptr, DUMB, false, kNoDefault},
-    {"RPCSBYPSS", 1841, 20, 220, 217, false, &HELPER::rpcsbypss_din_match, &HELPER::get_rpcsbypss_din_arch_group, DUMB, false, kNoDefault},
-    {"RPCSBYPSS", 1841, 20, 222, 221, false, &HELPER::rpcsbypss_din_match, &HELPER::get_rpcsbypss_din_arch_group, DUMB, false, kNoDefault},
+const ROW kMoltaRpcsbypssRows[] = {
+    {"RPCSBYPSS24", 219, 217, -1, 1833, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS", 221, 221, -1, 1833, false, DUMB, false, &IH::rpcsbypss_cmu_match, nullptr},
+    {"RPCSBYPSS26", 219, 217, -1, 1834, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS27", 219, 217, -1, 1835, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS0", 220, 217, -1, 1836, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS1", 220, 217, -1, 1837, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS22", 219, 217, -1, 1838, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS25", 229, 229, -1, 1839, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS23", 238, 238, -1, 1840, false, DUMB, false, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS23", 229, 229, -1, 1840, false, DUMB, SUB, &IH::rpcsbypss_str_match, nullptr},
+    {"RPCSBYPSS20", 239, 240, -1, 1840, false, DUMB, false, &IH::rpcsbypss_cmu_match, nullptr},
+    {"RPCSBYPSS20", 233, 233, -1, 1840, false, DUMB, SUB, &IH::rpcsbypss_cmu_match, nullptr},
+    {"RPCSBYPSS", 220, 217, 20, 1841, false, DUMB, false, &IH::rpcsbypss_din_match, &IH::get_rpcsbypss_din_arch_group},
+    {"RPCSBYPSS", 222, 221, 20, 1841, false, DUMB, false, &IH::rpcsbypss_din_match, &IH::get_rpcsbypss_din_arch_group},
 };
 // clang-format on
 
-// The CMU test-in row: one group per test-in clock mux of the rows the device's extent gives.
+// The CMU test-in groups, of block type 228: two instances each, one for the lines of
+// device x 0 and one for the others (their rows count with block type 228).
 constexpr int kTestinType = 1360;
 constexpr int kClkmuxTestinType = 1361;
 constexpr int kTestinBlock = 228;
@@ -1240,27 +1038,23 @@ const COUNT_MAP_ROW kCountMaps[] = {
     {238, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_clkdiv_channel},
     {240, &FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_clkdiv_central_regular},
 };
-constexpr std::size_t kNumCountMaps = sizeof kCountMaps / sizeof kCountMaps[0];
 
-// Appends the rows as records, their instance counts read from the gid maps once, before
-// the first record.
-template <std::size_t N>
-void append_rows(const FABGEN3_MOLTA_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table,
-                 const INTERFACE_ROW (&rows)[N], std::size_t extra = 0) {
-  uint32_t counts[kNumCountMaps];
-  for (std::size_t i = 0; i < kNumCountMaps; ++i)
-    counts[i] = static_cast<uint32_t>((builder.*kCountMaps[i].map).size());
-  auto count_of = [&](int block_type) {
-    for (std::size_t i = 0; i < kNumCountMaps; ++i)
-      if (kCountMaps[i].block_type == block_type) return counts[i];
+constexpr std::size_t kNumLeimInvertRows = sizeof kMoltaLeimInvertRows / sizeof kMoltaLeimInvertRows[0];
+constexpr std::size_t kNumClkmuxRows = sizeof kMoltaClkmuxRows / sizeof kMoltaClkmuxRows[0];
+
+// The instance count of a count block type: its gid map's size, two for the test-in rows.
+FABGEN3_HSSI_COUNT_OF row_counts(const FABGEN3_MOLTA_HSSI_BUILDER& builder) {
+  return [&builder](int block_type) {
+    if (block_type == kTestinBlock) return kTestinInstances;
+    for (const COUNT_MAP_ROW& row : kCountMaps)
+      if (row.block_type == block_type) return static_cast<uint32_t>((builder.*row.map).size());
     return 0u;
   };
-  table.reserve(table.size() + N + extra);
-  for (const INTERFACE_ROW& row : rows)
-    table.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), row.index_size, B(row.block_type),
-                       count_of(row.count_map), row.dumb_default, row.is_dumb, row.pattern, row.is_subarchgroup,
-                       row.str_match, row.arch_implementation, row.default_value != kNoDefault,
-                       row.default_value == kNoDefault ? 0 : row.default_value);
+}
+
+template <std::size_t N>
+void append_rows(const FABGEN3_MOLTA_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table, const ROW (&rows)[N]) {
+  fabgen3_append_interface_rows(table, rows, N, 0, row_counts(builder));
 }
 
 }  // namespace
@@ -1269,9 +1063,9 @@ void append_rows(const FABGEN3_MOLTA_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFA
 int32_t FABGEN3_MOLTA_HSSI_BUILDER::cmu_testin_index_size() const {
   const DEV_LOCATION_DESC* loc_desc =
       m_basic_info != nullptr ? m_basic_info->get_location_by_enum(static_cast<DEV_LOCATION_ENUM>(14)) : nullptr;
-  int64_t extent = 0;
-  if (FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL"))
-    extent = loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
+  // Without the Y extent there are no test-in rows: the rows make no group.
+  if (!FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL")) return 0;
+  const int64_t extent = loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
   // Computed wide: an extent near the int limits would overflow; such a size makes no groups.
   int64_t index_size = 40 * extent - 80;
   if (!FABGEN3_CHECK(index_size <= INT32_MAX && index_size >= INT32_MIN, "index_size fits an int")) index_size = 0;
@@ -1279,27 +1073,25 @@ int32_t FABGEN3_MOLTA_HSSI_BUILDER::cmu_testin_index_size() const {
 }
 
 void FABGEN3_MOLTA_HSSI_BUILDER::append_hssi_interface_leim_rows(FABGEN3_HSSI_INTERFACE_TABLE& rows) const {
-  append_rows(*this, rows, kMoltaLeimRows, 1);
-  rows.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), cmu_testin_index_size(), B(kTestinBlock),
-                    kTestinInstances, true, false, "", true, &HELPER::cmu_testin_match,
-                    &HELPER::get_cmu_testin_arch_group, false, 0);
+  const std::size_t named = kNumLeimInvertRows - 1;
+  fabgen3_append_interface_pair_rows(rows, kMoltaLeimInvertRows, named, false, 0, row_counts(*this));
+  // The test-in width is asked for after the named records.
+  fabgen3_append_interface_pair_rows(rows, kMoltaLeimInvertRows + named, 1, false, cmu_testin_index_size(),
+                                     row_counts(*this));
 }
 
-// Left empty until the example carries interface LEIM lines for every LEIM group instance:
-// without them the base's hole counts report every LEIM group it builds.
 void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  (void)table;
+  append_hssi_interface_leim_rows(table);
 }
 
 void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  append_rows(*this, table, kMoltaInvertRows);
+  fabgen3_append_interface_pair_rows(table, kMoltaLeimInvertRows, kNumLeimInvertRows, true, 0, row_counts(*this));
 }
 
 void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  append_rows(*this, table, kMoltaClkmuxRows, 1);
-  table.emplace_back(static_cast<ASMDB_ARCH_GROUP_TYPE>(kClkmuxTestinType), cmu_testin_index_size(), B(kTestinBlock),
-                     kTestinInstances, true, false, "", true, &HELPER::cmu_testin_match,
-                     &HELPER::get_cmu_testin_arch_group, false, 0);
+  const std::size_t named = kNumClkmuxRows - 1;
+  fabgen3_append_interface_rows(table, kMoltaClkmuxRows, named, 0, row_counts(*this));
+  fabgen3_append_interface_rows(table, kMoltaClkmuxRows + named, 1, cmu_testin_index_size(), row_counts(*this));
 }
 
 void FABGEN3_MOLTA_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
@@ -1392,6 +1184,87 @@ void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die,
 }
 
 // ================================================================ MOLTA interface bit handlers
+
+namespace {
+
+// The fast-mux inputs of a row: input k feeds the CMU test-in clock mux and LEIM 40 x row
+// + k + 29, the last eleven of the row's forty.
+constexpr uint32_t kNumFastInputs = 11;
+constexpr int32_t kFastInputLeimBase = 93;  // the LEIM number of input 0
+constexpr int kTestinPerRow = 40;
+constexpr int kTestinFromLeim = 64;  // LEIM number less this is the place in the row
+
+// The test-in index of a place in a row, computed wide; -1 outside the die's test-in
+// indices 0 to index_size - 1 (a row out of range names another row's mux, or none).
+int testin_index(int64_t row, int64_t leim, int32_t index_size) {
+  const int64_t index = row * kTestinPerRow + leim - kTestinFromLeim;
+  return index >= 0 && index < index_size ? static_cast<int>(index) : -1;
+}
+
+const char* const kBadFastInput = "Invalid HSSI INTERFACE fast mux input number.";
+
+}  // namespace
+
+void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                              const std::string& target_name,
+                                                              const std::string& source_name) {
+  FABGEN3_HSSI_INTERFACE_TABLE table;
+  populate_hssi_interface_clkmux_arch_group(table);
+  PRIMARY_ARCH_INFO info;
+  info.m_rba_y = parser->get_rba_y();
+  info.m_sw_x = parser->get_x();
+  info.m_leim_index = -1;
+  const int bit_address = parser->get_bit_address();
+  const bool fast_input = contains(source_name, "HCLKMXIN");
+  const uint32_t input = trailing_number(source_name);
+  // A fast-mux input past the eleven of a row would name another row's test-in mux: the
+  // line records nothing for it and writes no test-in bit.
+  const bool known_input = fast_input && input < kNumFastInputs;
+  if (fast_input && !known_input) FABGEN3_REPORT(kBadFastInput);
+
+  auto resolve_testin = [&](HELPER& record, ASMDB_ARCH_GROUP_STD*& group, unsigned& instance) {
+    if (record.m_arch_group_type != static_cast<ASMDB_ARCH_GROUP_TYPE>(kClkmuxTestinType)) return false;
+    if (fast_input && !known_input) return false;
+    // The line that fed the destination from a fast-mux input chose its test-in mux.
+    const auto stored = m_primary_arch_info_map.find(target_name);
+    if (stored == m_primary_arch_info_map.end()) return false;
+    const PRIMARY_ARCH_INFO& entry = stored->second;
+    if (testin_index(entry.m_rba_y, entry.m_leim_index, record.m_index_size) < 0) {
+      group = nullptr;  // no such test-in mux on this die: reported as a missing group
+      return true;
+    }
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+    return record.get_subarchgroup_info(die, target_name, entry, group, dumb, instance);
+  };
+  auto record_fast_input = [&](HELPER&) {
+    if (!known_input) return;
+    info.m_leim_index = static_cast<int32_t>(input) + kFastInputLeimBase;
+    m_primary_arch_info_map[target_name] = info;
+  };
+  bool handled = fabgen3_hssi_walk_clkmux_table(*this, table, die, target_name, source_name, bit_address,
+                                                resolve_testin, record_fast_input);
+
+  // Fast-mux inputs 8 to 10 also tie their test-in LEIM: bit 0 of its third mux.
+  if (contains(source_name, "HCLKMXIN8") || contains(source_name, "HCLKMXIN9") || contains(source_name, "HCLKMXIN10")) {
+    handled = true;
+    const bool tied_input = known_input && input >= 8;
+    // An input of another number (reported above when out of range) has no third mux.
+    if (known_input && !tied_input) FABGEN3_REPORT(kBadFastInput);
+    if (tied_input) {
+      const int32_t index_size = table.empty() ? 0 : table.back().m_index_size;
+      const int index = testin_index(info.m_rba_y, static_cast<int64_t>(input) + kFastInputLeimBase, index_size);
+      ASMDB_ARCH_GROUP_STD* group =
+          index >= 0
+              ? fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), index, B(kTestinBlock))
+              : nullptr;
+      if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL") &&
+          FABGEN3_CHECK(group->get_num_mux_slots() > 2, "mux != NULL"))
+        fabgen3_set_std_bit(group, bit_address, 0, info.m_sw_x != 0 ? 1 : 0, 2);
+    }
+  }
+  if (!handled && !ignore_hssi_interface_bit(target_name))
+    report_unmatched_bit(FABGEN3_THIS_FILE, "CLKMUX: ", "**** Unable to handle clkmux: ", target_name);
+}
 
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_bias_ct(ASMDB_DIE* die, const std::string& name, int bit_address,
                                                                uint32_t instance, ASMDB_ARCH_GROUP_TYPE type,

@@ -1,0 +1,73 @@
+// The walk of one interface clock-mux line of "$CRAM" over a family's clock-mux table, the
+// part the SORVIK and MOLTA transceiver builders read alike: every record that takes the
+// line's destination sets the line's bit in its group, at the setting the source selects.
+// The families differ in their CMU test-in (sub-group) record and in what a fast-mux
+// source records, and say so through the two hooks. Reports carry the including file's
+// path, as the family's own handler would.
+#ifndef FABGEN3_HSSI_INTERFACE_CLKMUX_H
+#define FABGEN3_HSSI_INTERFACE_CLKMUX_H
+
+#include <cstdint>
+#include <string>
+
+#include "fabgen3_hssi.h"
+#include "fabgen3_hssi_quad_bits.h"
+
+// The settings of an interface clock mux: 0 is the fast-mux input ("HCLKMXIN"), n + 1 the
+// source "RCLKn" (n from 0 to 5).
+constexpr uint32_t FABGEN3_HSSI_CLKMUX_SETTINGS = 7;
+
+// Answers whether a record took the destination. `resolve_sub(record, group, instance)`
+// resolves a matched sub-group record and answers whether it applies; `on_fast_input(record)`
+// hears of every other record that applies to a line with a fast-mux source, before the
+// records after it are tried.
+template <class RESOLVE_SUB, class ON_FAST_INPUT>
+bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table, ASMDB_DIE* die,
+                                    const std::string& destination, const std::string& source, int bit_address,
+                                    RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
+  const bool fast_input = source.find("HCLKMXIN") != std::string::npos;
+  const bool rclk = !fast_input && source.find("RCLK") != std::string::npos;
+  bool handled = false;
+  for (FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record : table) {
+    if (!record.ismatch(destination)) continue;
+    handled = true;
+    record.m_hssi_builder = &builder;
+    ASMDB_ARCH_GROUP_STD* group = nullptr;
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+    unsigned instance = 0;
+    bool applies = false;
+    if (record.m_is_subarchgroup) {
+      applies = resolve_sub(record, group, instance);
+    } else if (record.has_specific_arch_implementation()) {
+      applies = record.get_specific_arch_implementation(die, destination, group, dumb, instance);
+    } else {
+      group = record.get_arch_group_std(die, destination);
+      const int index = builder.get_group_index(destination, record.m_block_type);
+      // A block the name scheme could not place (reported) has no instance to set.
+      applies = index >= 0;
+      instance = static_cast<unsigned>(index);
+    }
+    if (!applies) continue;
+    // Without the group only its write is lost: the source is still read and recorded.
+    const bool has_group = FABGEN3_CHECK(group != nullptr, "arch_group != NULL");
+    uint32_t setting = 0;
+    bool has_setting = true;
+    if (fast_input) {
+      if (!record.m_is_subarchgroup) on_fast_input(record);
+    } else if (rclk) {
+      const uint64_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(source));
+      // The mux has seven settings: another would be no source's.
+      has_setting = FABGEN3_CHECK(n + 1 < FABGEN3_HSSI_CLKMUX_SETTINGS, "bit_index < 7");
+      setting = static_cast<uint32_t>(n + 1);
+    } else {
+      // Setting 0 is the fast-mux input's: the bit is not written there.
+      FABGEN3_REPORT("Invalid HSSI INTERFACE fast mux input signal.");
+      has_setting = false;
+    }
+    if (has_group && has_setting)
+      fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, static_cast<int>(instance));
+  }
+  return handled;
+}
+
+#endif  // FABGEN3_HSSI_INTERFACE_CLKMUX_H
