@@ -24,16 +24,19 @@
 // file for a larger die lists the description once per block of the kind: every run of
 // lines of one kind ("SW_L_LEIM_1", "SW_D_ROWSLCT", ...) is written once per block of its
 // block kind, so each reader phase still takes its lines together and every copy sets the
-// same bits again. The transceiver lines (kQuadLines) name their block by index text: a run
-// of them is written once per transceiver copy with that copy's texts, so each copy's blocks
-// get the example's bits; "$DPRIO" quad lines describe the generic quad and are repeated
-// per copy as well. "$BLOCKS" keeps the example's rows: rows for the added places would
+// same bits again. The transceiver lines (kQuadLines) name their block by index text, as
+// their last token or in a "HSSI_" name: each run of them is followed by its transceiver
+// lines once more per further copy, with that copy's texts, so each copy's blocks get the
+// example's bits; "$DPRIO" quad lines describe the generic quad and are repeated per copy as
+// well. A line kind that must reach every transceiver block (interface lines, say) is one
+// more row of kQuadLines. "$BLOCKS" keeps the example's rows: rows for the added places would
 // need a larger die extent, and the clock networks' places follow the extent (still to do:
 // grow the extent together with the clock buffers' places, then add one row per block).
 //
 // The IO rows and pads, DQS and the SERDES channels are the example's only; when their
 // readers take generic or per-place lines at scale, add their block kinds to kKinds (lines)
 // and to make_grid (places).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -80,8 +83,9 @@ constexpr int kTransceiverStep = 16;
 constexpr int kQuadElement = 397;
 constexpr const char* kQuadHipNumber = "19";  // the quad's item naming its hard IP
 
-// The transceiver lines written once per copy: the section and the first token's prefix.
-// Their last token, when it is an index text of the coordinate map, becomes the copy's.
+// The transceiver lines, written once more for each copy with the copy's index texts: the
+// section and the first token's prefix; a row without a prefix takes the section's lines
+// that name a transceiver block (a token "HSSI_QUADL0_..." or the like, see kNameMarkers).
 struct QUAD_LINES {
   const char* section;
   const char* prefix;
@@ -91,6 +95,9 @@ const QUAD_LINES kQuadLines[] = {
     {"$DPRIO", "QUAD"},  // the generic quad's bits
     {"$DPRIO", "HIP"},
 };
+
+// The words before a transceiver block's index text in "HSSI_" names ("HSSI_QUADL0_PCS0_...").
+const char* const kNameMarkers[] = {"_QUAD", "_AUX", "_HIP", "_10G", "_LC"};
 
 // A block kind of the grid: its $BLOCKS row name, the device element, the prefix of its
 // $CRAM lines, the LAB element's block-kind value (0 for none).
@@ -252,19 +259,43 @@ int kind_of_line(const std::string& line) {
   return best;
 }
 
-bool is_quad_line(const std::string& section, const std::string& line) {
-  for (const QUAD_LINES& q : kQuadLines)
-    if (section == q.section && line.compare(0, std::strlen(q.prefix), q.prefix) == 0) return true;
-  return false;
-}
-
 std::string first_token(const std::string& line) { return line.substr(0, line.find_first_of(" \t")); }
 
-// The line for transceiver copy K: its last token, when an index text, becomes the copy's.
-std::string quad_copy_line(const std::string& line, int k, const std::set<std::string>& texts) {
-  const std::size_t at = line.find_last_of(" \t");
-  if (k == 0 || at == std::string::npos || texts.count(line.substr(at + 1)) == 0) return line;
-  return line.substr(0, at + 1) + copy_text(line.substr(at + 1), k);
+// The token for transceiver copy K: an index text becomes the copy's, in a "HSSI_" name too.
+std::string copy_token(const std::string& token, int k, const std::set<std::string>& texts) {
+  if (texts.count(token) != 0) return copy_text(token, k);
+  if (token.compare(0, 5, "HSSI_") != 0) return token;
+  for (const char* marker : kNameMarkers) {
+    const std::size_t at = token.find(marker);
+    if (at == std::string::npos) continue;
+    const std::size_t start = at + std::strlen(marker);
+    const std::size_t end = std::min(token.find('_', start), token.size());
+    if (texts.count(token.substr(start, end - start)) != 0)
+      return token.substr(0, start) + copy_text(token.substr(start, end - start), k) + token.substr(end);
+  }
+  return token;
+}
+
+// The line for transceiver copy K, with each token as copy_token makes it.
+std::string copy_line(const std::string& line, int k, const std::set<std::string>& texts) {
+  std::string out;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    out += copy_token(line.substr(at, end - at), k, texts);
+    if (end < line.size()) out += line[end];
+    at = end + 1;
+  }
+  return out;
+}
+
+bool is_quad_line(const std::string& section, const std::string& line, const std::set<std::string>& texts) {
+  if (line.empty() || line[0] == '#') return false;
+  for (const QUAD_LINES& q : kQuadLines) {
+    if (section != q.section) continue;
+    if (q.prefix != nullptr ? line.compare(0, std::strlen(q.prefix), q.prefix) == 0 : copy_line(line, 1, texts) != line)
+      return true;
+  }
+  return false;
 }
 
 // Writes the example's file with each generic run once per block and each transceiver run
@@ -295,7 +326,7 @@ long long write_rba(TEXT_WRITER& w, const std::string& example, const std::vecto
     }
     const bool record = (section == "$CRAM" || section == "$CFF") && !line.empty() && line[0] != '#';
     const int kind = record && section == "$CRAM" ? kind_of_line(line) : -1;
-    const bool quad = family.transceivers > 1 && is_quad_line(section, line);
+    const bool quad = family.transceivers > 1 && is_quad_line(section, line, texts);
     if (kind < 0 && !quad) {
       w.text(line.c_str());
       w.ch('\n');
@@ -303,17 +334,31 @@ long long write_rba(TEXT_WRITER& w, const std::string& example, const std::vecto
       ++i;
       continue;
     }
-    // A run of lines of one name, written once per block of the kind or transceiver copy.
+    // A run of lines of one name, so that each reader phase takes its lines together.
     const std::string name = first_token(line);
     std::size_t end = i;
     while (end < lines.size() && first_token(lines[end]) == name) ++end;
-    const long long copies = quad ? family.transceivers : count[kind];
-    for (long long copy = 0; copy < copies; ++copy)
-      for (std::size_t k = i; k < end; ++k) {
-        w.text(quad ? quad_copy_line(lines[k], static_cast<int>(copy), texts).c_str() : lines[k].c_str());
-        w.ch('\n');
-      }
-    if (record) records += copies * static_cast<long long>(end - i);
+    if (kind >= 0) {
+      // Generic lines: the run once per block of the kind.
+      for (long long copy = 0; copy < count[kind]; ++copy)
+        for (std::size_t k = i; k < end; ++k) {
+          w.text(lines[k].c_str());
+          w.ch('\n');
+        }
+      records += count[kind] * static_cast<long long>(end - i);
+    } else {
+      // Transceiver lines: the run as it is (copy 0), then its transceiver lines for each
+      // further copy.
+      long long written = 0;
+      for (int copy = 0; copy < family.transceivers; ++copy)
+        for (std::size_t k = i; k < end; ++k) {
+          if (copy != 0 && !is_quad_line(section, lines[k], texts)) continue;
+          w.text(copy == 0 ? lines[k].c_str() : copy_line(lines[k], copy, texts).c_str());
+          w.ch('\n');
+          ++written;
+        }
+      if (record) records += written;
+    }
     i = end;
   }
   return records;
