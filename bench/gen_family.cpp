@@ -71,12 +71,14 @@ struct FAMILY {
 
 // The transceiver elements: quad, central PCS, receive and transmit PCS and PMA, PLLs, clock
 // dividers, reference-clock dividers, PCIe hard IP, AUX; MOLTA's 10G corner and LC block too.
+#define FABGEN_BENCH_TRANSCEIVER_ELEMENTS 397, 587, 691, 693, 692, 694, 194, 696, 1319, 695, 589
 const FAMILY kFamilies[] = {
     {"bromix", "bromix_small", 0, true, 0, 180, {}},
-    {"sorvik", "sorvik_small", 0, false, 4, 180, {397, 587, 691, 693, 692, 694, 194, 696, 1319, 695, 589}},
-    {"molta", "molta_small", 0, true, 4, 180, {397, 587, 691, 693, 692, 694, 194, 696, 1319, 695, 589, 698, 697}},
-    {"molta47", "molta_small", 47, true, 4, 180, {397, 587, 691, 693, 692, 694, 194, 696, 1319, 695, 589, 698, 697}},
+    {"sorvik", "sorvik_small", 0, false, 4, 180, {FABGEN_BENCH_TRANSCEIVER_ELEMENTS}},
+    {"molta", "molta_small", 0, true, 4, 180, {FABGEN_BENCH_TRANSCEIVER_ELEMENTS, 698, 697}},
+    {"molta47", "molta_small", 47, true, 4, 180, {FABGEN_BENCH_TRANSCEIVER_ELEMENTS, 698, 697}},
 };
+#undef FABGEN_BENCH_TRANSCEIVER_ELEMENTS
 
 // The y distance between two transceiver copies: a quad's blocks take 16 rows.
 constexpr int kTransceiverStep = 16;
