@@ -38,6 +38,7 @@
 // and to make_grid (places).
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -88,14 +89,20 @@ constexpr const char* kQuadHipNumber = "19";  // the quad's item naming its hard
 // The transceiver lines, written once more for each copy with the copy's index texts: the
 // section and the first token's prefix; a row without a prefix takes the section's lines
 // that name a transceiver block (a token "HSSI_QUADL0_..." or the like, see kNameMarkers).
+// A copy's lines move RBA_Y rows down by the copy's number times the row's step.
 struct QUAD_LINES {
   const char* section;
   const char* prefix;
+  int rba_y_step;
 };
 const QUAD_LINES kQuadLines[] = {
-    {"$CFF", "H_CFF_"},  // the transceiver readers' lines: bit name, index text
-    {"$DPRIO", "QUAD"},  // the generic quad's bits
-    {"$DPRIO", "HIP"},
+    {"$CFF", "H_CFF_", 0},  // the transceiver readers' lines: bit name, index text
+    {"$DPRIO", "QUAD", 0},  // the generic quad's bits
+    {"$DPRIO", "HIP", 0},
+    // Interface lines: IO-row LEIM and clock-mux lines whose destination is a transceiver
+    // block's signal. Each copy's go to a block row of their own: an interface LEIM takes at
+    // most two blocks, and a row's CMU test-in slots one fast-mux input each.
+    {"$CRAM", nullptr, 1},
 };
 
 // The words before a transceiver block's index text in "HSSI_" names ("HSSI_QUADL0_PCS0_...").
@@ -290,14 +297,30 @@ std::string copy_line(const std::string& line, int k, const std::set<std::string
   return out;
 }
 
-bool is_quad_line(const std::string& section, const std::string& line, const std::set<std::string>& texts) {
-  if (line.empty() || line[0] == '#') return false;
+// The kQuadLines row the line belongs to, null for none.
+const QUAD_LINES* quad_lines_of(const std::string& section, const std::string& line,
+                                const std::set<std::string>& texts) {
+  if (line.empty() || line[0] == '#') return nullptr;
   for (const QUAD_LINES& q : kQuadLines) {
     if (section != q.section) continue;
     if (q.prefix != nullptr ? line.compare(0, std::strlen(q.prefix), q.prefix) == 0 : copy_line(line, 1, texts) != line)
-      return true;
+      return &q;
   }
-  return false;
+  return nullptr;
+}
+
+// The line with its RBA_Y (the third token) moved down by DELTA rows; unchanged when that
+// token is no number.
+std::string move_rba_y(const std::string& line, int delta) {
+  const std::size_t x = line.find_first_of(" \t");
+  const std::size_t y = x == std::string::npos ? x : line.find_first_of(" \t", x + 1);
+  if (delta == 0 || y == std::string::npos) return line;
+  const std::size_t end = std::min(line.find_first_of(" \t", y + 1), line.size());
+  const std::string value = line.substr(y + 1, end - y - 1);
+  char* rest = nullptr;
+  const long row = std::strtol(value.c_str(), &rest, 10);
+  if (value.empty() || *rest != '\0') return line;
+  return line.substr(0, y + 1) + std::to_string(row + delta) + line.substr(end);
 }
 
 // Writes the example's file with each generic run once per block and each transceiver run
@@ -328,7 +351,7 @@ long long write_rba(TEXT_WRITER& w, const std::string& example, const std::vecto
     }
     const bool record = (section == "$CRAM" || section == "$CFF") && !line.empty() && line[0] != '#';
     const int kind = record && section == "$CRAM" ? kind_of_line(line) : -1;
-    const bool quad = family.transceivers > 1 && is_quad_line(section, line, texts);
+    const bool quad = family.transceivers > 1 && quad_lines_of(section, line, texts) != nullptr;
     if (kind < 0 && !quad) {
       w.text(line.c_str());
       w.ch('\n');
@@ -354,8 +377,13 @@ long long write_rba(TEXT_WRITER& w, const std::string& example, const std::vecto
       long long written = 0;
       for (int copy = 0; copy < family.transceivers; ++copy)
         for (std::size_t k = i; k < end; ++k) {
-          if (copy != 0 && !is_quad_line(section, lines[k], texts)) continue;
-          w.text(copy == 0 ? lines[k].c_str() : copy_line(lines[k], copy, texts).c_str());
+          if (copy == 0) {
+            w.text(lines[k].c_str());
+          } else {
+            const QUAD_LINES* q = quad_lines_of(section, lines[k], texts);
+            if (q == nullptr) continue;
+            w.text(move_rba_y(copy_line(lines[k], copy, texts), copy * q->rba_y_step).c_str());
+          }
           w.ch('\n');
           ++written;
         }
