@@ -27,11 +27,11 @@
 // same bits again. The transceiver lines (kQuadLines) name their block by index text, as
 // their last token or in a "HSSI_" name: each run of them is followed by its transceiver
 // lines once more per further copy, with that copy's texts, so each copy's blocks get the
-// example's bits; "$DPRIO" quad lines describe the generic quad and are repeated per copy as
-// well. A line kind that must reach every transceiver block (interface lines, say) is one
-// more row of kQuadLines. "$BLOCKS" keeps the example's rows: rows for the added places would
-// need a larger die extent, and the clock networks' places follow the extent (still to do:
-// grow the extent together with the clock buffers' places, then add one row per block).
+// example's bits (the interface lines of a copy on block rows of their own); "$DPRIO" quad
+// lines describe the generic quad and are repeated per copy as well. A line kind that must
+// reach every transceiver block is one more row of kQuadLines. "$BLOCKS" keeps the example's rows: rows for the added
+// places would need a larger die extent, and the clock networks' places follow the extent (still to do: grow the extent
+// together with the clock buffers' places, then add one row per block).
 //
 // The IO rows and pads, DQS and the SERDES channels are the example's only; when their
 // readers take generic or per-place lines at scale, add their block kinds to kKinds (lines)
@@ -429,8 +429,17 @@ int main(int argc, char** argv) {
   const std::vector<BLOCK> grid = make_grid(static_cast<int>(n), family->large_ram);
   std::set<std::string> texts;
   if (family->family_number != 0) device["family"] = family->family_number;
-  if (!add_grid(device, grid) || !add_transceivers(device, *family, texts)) {
-    std::fprintf(stderr, "%s: %s.json lacks the elements or coordinate map the die needs\n", kTool, stem.c_str());
+  bool grown = false;
+  try {
+    grown = add_grid(device, grid) && add_transceivers(device, *family, texts);
+  } catch (const nlohmann::json::exception&) {
+    // A value of another type than the example format's: reported below.
+  }
+  if (!grown) {
+    std::fprintf(
+        stderr,
+        "%s: %s.json lacks the elements or coordinate map the die needs, or they are not in the examples' format\n",
+        kTool, stem.c_str());
     return 2;
   }
   const std::string prefix = argv[2];
