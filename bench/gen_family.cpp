@@ -436,10 +436,10 @@ int main(int argc, char** argv) {
     // A value of another type than the example format's: reported below.
   }
   if (!grown) {
-    std::fprintf(
-        stderr,
-        "%s: %s.json lacks the elements or coordinate map the die needs, or they are not in the examples' format\n",
-        kTool, stem.c_str());
+    std::fprintf(stderr,
+                 "%s: %s.json lacks the elements or coordinate map the die needs, or they are not in the "
+                 "examples' format\n",
+                 kTool, stem.c_str());
     return 2;
   }
   const std::string prefix = argv[2];
