@@ -1,34 +1,5 @@
 #!/usr/bin/env bash
 # The end-to-end BROMIX benchmark in one command:
 #   bash bench/run_bromix_bench.sh [N] [--repeat R]    (default N = 180: about 5 million lines)
-# Builds the generator, the benchmark, fabgen_host and the plug-in (optimised, in
-# build-bench/), writes a synthetic BROMIX device (the bundled example with an N x N block grid) and its RBA
-# file, times fabgen_host reading it (with and without --quiet) against a plain tokenizer
-# pass, prints the figures and removes the files. Exit status 1 when fabgen_host reports
-# (the generated file must read without a report), 2 when the benchmark cannot run.
-set -euo pipefail
-source "$(dirname "$0")/../tools/common.sh"
-
-size=180
-extra=()
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --repeat)
-      extra+=(--repeat "${2:?--repeat needs a count}")
-      shift 2
-      ;;
-    *)
-      size=$1
-      shift
-      ;;
-  esac
-done
-
-fabgen_install_dependencies
-fabgen_bench_build -- fabgen_bench_gen_bromix fabgen_bench_veska fabgen_host_tool fabgen3
-
-prefix="$build_dir/bench/bromix_$size"
-trap 'rm -f "$prefix.json" "$prefix.rba" "$prefix.rba.log"' EXIT
-"$build_dir/bench/fabgen_bench_gen_bromix" "$prefix" "$size"
-"$build_dir/bench/fabgen_bench_veska" --host "$build_dir/tools/fabgen_host" --device "$prefix.json" \
-  --rba "$prefix.rba" ${extra[@]+"${extra[@]}"}
+# The same as bash bench/run_family_bench.sh bromix [N] [--repeat R].
+exec bash "$(dirname "$0")/run_family_bench.sh" bromix "$@"
