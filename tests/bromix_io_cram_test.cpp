@@ -753,10 +753,18 @@ TEST_F(BromixIoCramTest, TransceiverRulesNeedAMoltaDieWithTransceivers) {
 
 TEST_F(BromixIoCramTest, TheTransceiverFillInRunsOnlyWithTransceivers) {
   MOLTA_RIG with(true);
+  // The build phase made the interface groups of the (here empty) LEIM table on this die.
+  with.hssi->build_hssi_interface_archgroups(with.base.die.get(), 48, 16, 3);
+  const int built = with.hssi->tables;
   with.read(rba_line("SW_M_LEIM_1", 0, 0, 0, 0, 1, "0"));
-  EXPECT_EQ(with.hssi->tables, 1);
+  EXPECT_EQ(with.hssi->tables, built + 1);
   // A MOLTA owner is an owner: nothing is missing.
   EXPECT_EQ(count_reports_of("Unified Builder Missing"), 0);
+
+  // Transceivers whose interface groups were never built on the die (device 424): no fill-in.
+  MOLTA_RIG unbuilt(true);
+  unbuilt.read(rba_line("SW_M_LEIM_1", 0, 0, 0, 0, 1, "0"));
+  EXPECT_EQ(unbuilt.hssi->tables, 0);
 }
 
 // DPA lines ask the MOLTA owner for their SERDES/DPA channel, through the owner's own address

@@ -503,6 +503,45 @@ TEST_F(MoltaBuilderTest, TheIoBuilderBuildsTheOwnersInterfaceGroups) {
   }
 }
 
+// Device 424 has transceivers but no interface groups: its read completes none of them and
+// the transceiver builder reports nothing, while a die with interface groups has them
+// completed (the other blocks of this tiny die get no lines, and their fill-ins say so).
+TEST_F(MoltaBuilderTest, Device424ReadsWithoutInterfaceGroupsOrTheirReports) {
+  for (const int device : {424, 410}) {
+    SCOPED_TRACE(device);
+    DEVICE_SPEC spec;
+    spec.device = device;
+    auto builder = make_builder(spec);
+    ASSERT_TRUE(builder->m_has_hssi);
+    // One IO clock-mux line that reaches no group: the IO reader and its fill-ins run.
+    DIE_PTR die = read(*builder, rba_with_dprio("", "", line("IH_CLKMUX", 100, "NA HCLKMXIN7"), "", ""));
+    std::string transceiver_reports;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      if (r.path.rfind("db/fabgen3/fabgen3_hssi", 0) == 0 || r.path.rfind(MOLTA_HSSI_PATH, 0) == 0)
+        transceiver_reports += r.path + ": " + r.text + "\n";
+    // The first LEIM record's group with an instance: none on device 424; else the fill-in
+    // marked its unwired bits missing.
+    FABGEN3_HSSI_INTERFACE_TABLE table;
+    builder->m_hssi_builder->populate_hssi_interface_leim_arch_group(table);
+    const auto first = std::find_if(table.begin(), table.end(),
+                                    [](const FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& r) { return r.m_num_instances > 0; });
+    ASSERT_NE(first, table.end());
+    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die.get(), first->m_arch_group_type,
+                                                             first->m_index_size == -1 ? -1 : 0, first->m_block_type);
+    EXPECT_EQ(builder->m_hssi_builder->interface_groups_built(die.get()), device != 424);
+    if (device == 424) {
+      EXPECT_EQ(transceiver_reports, "");
+      EXPECT_EQ(group, nullptr);
+      continue;
+    }
+    EXPECT_NE(transceiver_reports, "") << "no line wired the interface groups";
+    ASSERT_NE(group, nullptr);
+    const ASMDB_MUX* mux = group->get_mux(0, 0);
+    ASSERT_NE(mux, nullptr);
+    for (unsigned b = 0; b < mux->get_size(); ++b) EXPECT_EQ(mux->get_bit_value(b), -3) << b;
+  }
+}
+
 TEST_F(MoltaBuilderTest, MissingElementIsReportedAndItsBlockHasNoInstances) {
   for (DEV_ELEMENT_ENUM missing : {MEAB, MRAM, MAC, PLL}) {
     SCOPED_TRACE(static_cast<int>(missing));

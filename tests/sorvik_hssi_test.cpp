@@ -1662,6 +1662,78 @@ TEST_F(SorvikHssiTest, ClockMuxLinesSetTheirSettingAndTieTheTestInLeim) {
 
 namespace {
 
+// A clock-mux table of two plain records for receive clocks: the first names a group type the
+// die never got (1290), the second the die's 1276 groups but for channel 1 alone.
+class MISSING_GROUP_BUILDER : public SMALL_TABLES_BUILDER {
+ public:
+  using SMALL_TABLES_BUILDER::SMALL_TABLES_BUILDER;
+  void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override {
+    using IH = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER;
+    table.push_back(
+        IH(GT(1290), -1, BT(217), 4, true, false, "PLD_RX_CLK", false, &IH::generic_str_match, nullptr, false, 0));
+    table.push_back(
+        IH(GT(1276), -1, BT(217), 4, true, false, "PCS1_PLD_RX_CLK", false, &IH::generic_str_match, nullptr, false, 0));
+  }
+};
+
+}  // namespace
+
+// A record whose group is missing loses its own write alone: the records after it still
+// write, and a fast-mux input is recorded for the destination all the same.
+TEST_F(SorvikHssiTest, ClockMuxRecordWithoutItsGroupLosesOnlyItsOwnWrite) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 5);
+  DIE_PTR die(new_die());
+  SMALL_TABLES_BUILDER(&m_device.basic_info, &m_device.die_info, m_device.dirt)
+      .build_hssi_interface_archgroups(die.get(), 24, 16, 3);
+  MISSING_GROUP_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+  std::remove("hssi_interface.txt");
+  MSG_INTERNAL_ERROR::clear_reports();
+  ASMDB_ARCH_GROUP_STD* rx = fabgen_find_arch_group_std(die.get(), GT(1276), -1, BT(217));
+  ASSERT_NE(rx, nullptr);
+  const std::vector<std::string> missing = {"ret != NULL", "arch_group != NULL"};
+
+  struct CASE {
+    const char* target;
+    const char* source;
+    int address;
+    std::vector<std::string> reports;
+  };
+  const CASE cases[] = {
+      // Both records take the name: the second writes setting 0 and then 3 of channel 1.
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", "HCLKMXIN1", 505, missing},
+      {"HSSI_QUADL0_PCS1_PLD_RX_CLK", "RCLK2", 506, missing},
+      // Only the first takes the name: nothing is written, but the input is recorded.
+      {"HSSI_QUADL0_PCS2_PLD_RX_CLK", "HCLKMXIN4", 507, missing},
+      // A faulty source of a record without its group: both faults are reported.
+      {"HSSI_QUADL0_PCS2_PLD_RX_CLK", "RCLK6", 508, {"ret != NULL", "arch_group != NULL", "bit_index < 7"}},
+  };
+  for (const CASE& c : cases) {
+    // Block column 1: no test-in LEIM to tie.
+    auto file = rba_text("$CRAM\nIH_CLKMUX 0 2 1 2 0 " + std::to_string(c.address) + " D S\n");
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+    b.handle_hssi_interface_clkmux(parser.get(), die.get(), c.target, c.source);
+    EXPECT_EQ(report_texts(), c.reports) << c.target << " " << c.source;
+    MSG_INTERNAL_ERROR::clear_reports();
+  }
+  EXPECT_EQ(mux_values(rx->get_mux(1, 0)), (std::vector<int>{505, -1, -1, 506, -1, -1, -1}));
+  for (unsigned i : {0u, 2u, 3u}) EXPECT_EQ(mux_values(rx->get_mux(i, 0)), std::vector<int>(7, -1)) << i;
+
+  // Row 2, column 1 and the input's test-in LEIM, for the test-in record of later lines.
+  const auto& map = b.m_primary_arch_info_map;
+  ASSERT_EQ(map.size(), 2u);
+  for (const auto& [target, leim] : {std::pair<std::string, int>{"HSSI_QUADL0_PCS1_PLD_RX_CLK", 62},
+                                     std::pair<std::string, int>{"HSSI_QUADL0_PCS2_PLD_RX_CLK", 28}}) {
+    const FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO& e = map.at(target);
+    EXPECT_EQ(std::vector<int>({e.m_group_type, e.m_bus_index, e.m_group_block_type, e.m_instance_index, e.m_rba_y,
+                                e.m_sw_x, e.m_leim_index}),
+              std::vector<int>({4459, -1, 483, 0, 2, 1, leim}))
+        << target;
+  }
+}
+
+namespace {
+
 // The builder whose LEIM table holds the CMU test-in record alone.
 class TESTIN_BUILDER : public SMALL_TABLES_BUILDER {
  public:

@@ -886,7 +886,10 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::fill_in_phase() {
   m_io.fill_in_half_populated_clkbuf_leim_archgroups(m_die);
   m_io.fill_in_half_populated_oct_leim_archgroups(m_die);
   m_io.fill_in_half_populated_tsd_leim_archgroups(m_die);
-  if (FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers()) {
+  // Transceivers whose interface groups were never built on this die (device 424) leave
+  // nothing to complete.
+  FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers();
+  if (hssi != nullptr && hssi->interface_groups_built(m_die)) {
     hssi->fill_in_half_populated_hssi_interface_leim_archgroups(m_die, m_hssi_map.get());
     hssi->fill_in_hssi_interface_cmutestin_clkmux_archgroups(m_die, m_hssi_map.get());
   }

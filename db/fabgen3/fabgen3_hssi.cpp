@@ -606,6 +606,7 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
 void FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
                                                            uint32_t num_interface_lines, uint32_t num_leim_inputs) {
   m_num_interface_lines = num_interface_lines;
+  m_interface_groups_die = die;
 
   // The CMU test-in LEIM groups (type 1360) carry a third mux; the family's rule says which
   // indices are test-in muxes.

@@ -164,6 +164,9 @@ class FABGEN3_HSSI_BUILDER {
   // Build phase: one group per record and index of the five interface tables.
   void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
                                        uint32_t num_leim_inputs);
+  // Whether the build phase made the interface groups on this die: a die without them (a
+  // device whose transceivers have no interface) has nothing for the fill-ins to complete.
+  bool interface_groups_built(const ASMDB_DIE* die) const { return die != nullptr && die == m_interface_groups_die; }
 
   const DEV_BASIC_INFO* m_basic_info;
   DEV_DIE_INFO* m_die_info;
@@ -173,6 +176,8 @@ class FABGEN3_HSSI_BUILDER {
   // Primary info per interface bit name, for the clock-mux handlers.
   MEM_UNORDERED_MAP<std::string, FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO> m_primary_arch_info_map;
   uint32_t m_num_interface_lines;
+  // The die the interface groups were last built on; only compared, never used.
+  const ASMDB_DIE* m_interface_groups_die = nullptr;
 
   // The unmatched-bit record: a line in "hssi_interface.txt", the progress text and a report
   // under the handler's source path.

@@ -11,6 +11,7 @@
 
 #include "fabgen3.h"
 #include "fabgen3_bit_writes.h"
+#include "fabgen3_hssi_interface_clkmux.h"
 #include "fabgen3_hssi_leim_bits.h"
 #include "fabgen3_hssi_quad_bits.h"
 
@@ -714,64 +715,37 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
   info.m_leim_index = -1;
   const int bit_address = parser->get_bit_address();
   const bool hclkmxin = has(source_name, "HCLKMXIN");
-  const bool rclk = has(source_name, "RCLK");
   // The CMU test-in LEIM driving an "HCLKMXIN" input; an input number past the table
   // (reported) names none, so nothing records or ties it.
   int leim = -1;
   if (hclkmxin)
     leim = get_corresponding_leim_index(static_cast<uint32_t>(fabgen_get_index_from_string_at_end(source_name)));
-  bool handled = false;
-  for (FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record : table) {
-    if (!record.ismatch(target_name)) continue;
-    handled = true;
-    record.m_hssi_builder = this;
-    ASMDB_ARCH_GROUP_STD* group = nullptr;
-    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
-    unsigned instance = 0;
-    bool applies = false;
+  auto record_fast_input = [&]() {
+    info.m_leim_index = leim;
+    m_primary_arch_info_map[target_name] = info;
+  };
+
+  // The CMU test-in record: an "HCLKMXIN" line records its test-in LEIM and sets the test-in
+  // mux it names; a later line of the destination goes to the test-in mux recorded for it.
+  auto resolve_testin = [&](FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record, ASMDB_ARCH_GROUP_STD*& group,
+                            unsigned& instance) {
     const bool testin = record.m_arch_group_type == T(1361);
-    if (record.m_is_subarchgroup) {
-      if (hclkmxin) {
-        if (leim >= 0) {
-          info.m_leim_index = leim;
-          m_primary_arch_info_map[target_name] = info;
-          applies = testin && record.get_subarchgroup_info(die, target_name, info, group, dumb, instance);
-        }
-      } else {
-        const auto stored = m_primary_arch_info_map.find(target_name);
-        if (stored != m_primary_arch_info_map.end() && testin) {
-          info = stored->second;
-          applies = record.get_subarchgroup_info(die, target_name, info, group, dumb, instance);
-        }
-      }
-    } else if (record.has_specific_arch_implementation()) {
-      applies = record.get_specific_arch_implementation(die, target_name, group, dumb, instance);
-    } else {
-      group = record.get_arch_group_std(die, target_name);
-      const int index = get_group_index(target_name, record.m_block_type);
-      // A block the name scheme could not place (reported) has no instance to set.
-      applies = index >= 0;
-      instance = static_cast<unsigned>(index);
-    }
-    if (!applies) continue;
-    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
-    unsigned setting = 0;
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
     if (hclkmxin) {
-      if (!record.m_is_subarchgroup && leim >= 0) {
-        info.m_leim_index = leim;
-        m_primary_arch_info_map[target_name] = info;
-      }
-    } else if (rclk) {
-      setting = static_cast<unsigned>(fabgen_get_index_from_string_at_end(source_name)) + 1;
-      // The mux has seven settings: another would be no source's.
-      if (!FABGEN3_CHECK(setting < 7, "bit_index < 7")) continue;
-    } else {
-      // Setting 0 is the "HCLKMXIN" source's: the bit is not written there.
-      FABGEN3_REPORT("Invalid HSSI INTERFACE fast mux input signal.");
-      continue;
+      if (leim < 0) return false;
+      record_fast_input();
+      return testin && record.get_subarchgroup_info(die, target_name, info, group, dumb, instance);
     }
-    fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, static_cast<int>(instance));
-  }
+    const auto stored = m_primary_arch_info_map.find(target_name);
+    if (stored == m_primary_arch_info_map.end() || !testin) return false;
+    info = stored->second;
+    return record.get_subarchgroup_info(die, target_name, info, group, dumb, instance);
+  };
+  auto record_named_fast_input = [&](FABGEN3_MOLTA_HSSI_INTERFACE_HELPER&) {
+    if (leim >= 0) record_fast_input();
+  };
+  bool handled = fabgen3_hssi_walk_clkmux_table(*this, table, die, target_name, source_name, bit_address,
+                                                resolve_testin, record_named_fast_input);
   if (hclkmxin) {
     handled = true;
     // The test-in LEIM of a block-0 line feeds the input: bit 0 of its third mux.
