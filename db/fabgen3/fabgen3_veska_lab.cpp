@@ -170,8 +170,8 @@ void add_plain_mux(ASMDB_ARCH_GROUP_CALC* group, LAB_MUX_KIND kind, unsigned siz
 // ---------------------------------------------------------------- reader tables
 
 // Input mux names of interconnect lines, by letter: LAB-level (LE number -1), LE-level.
-const char* const LAB_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLSIMA", "NLSIMB", "NLSIMC", "NLSIMD"};
-const char* const LE_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLEIMOUTA", "NLEIMOUTB", "NLEIMOUTC", "NLEIMOUTD"};
+constexpr std::string_view LAB_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLSIMA", "NLSIMB", "NLSIMC", "NLSIMD"};
+constexpr std::string_view LE_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLEIMOUTA", "NLEIMOUTB", "NLEIMOUTC", "NLEIMOUTD"};
 
 // A group written by one LE-mode or control bit: type, index, mux slot, position.
 struct LAB_BIT_TARGET {
@@ -258,10 +258,12 @@ bool contains(std::string_view name, std::string_view text) {
 
 // Whether the token, as a C string, is the text (as strcmp of its c_str() tells): a token
 // with a NUL byte reads only up to it. The text has none.
-bool equals(std::string_view token, std::string_view text) {
+inline bool equals(std::string_view token, std::string_view text) {
   const std::size_t n = text.size();
-  if (token.size() == n) return token == text;
-  return token.size() > n && token[n] == '\0' && token.substr(0, n) == text;
+  if (token.size() < n || (token.size() > n && token[n] != '\0')) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (token[i] != text[i]) return false;
+  return true;
 }
 
 // Sets one bit of a group after checking the instance and the position against the
@@ -276,7 +278,7 @@ void set_lab_bit(ASMDB_ARCH_GROUP_CALC* group, int value, unsigned position, uns
 
 // The letter (0 to 3) of an interconnect line's mux name, or -1.
 int input_letter(int le_number, std::string_view mux_name) {
-  const char* const* names = le_number == -1 ? LAB_INPUT_MUX_NAMES : LE_INPUT_MUX_NAMES;
+  const std::string_view* names = le_number == -1 ? LAB_INPUT_MUX_NAMES : LE_INPUT_MUX_NAMES;
   for (unsigned letter = 0; letter < NUM_INPUT_LETTERS; ++letter)
     if (equals(mux_name, names[letter])) return static_cast<int>(letter);
   return -1;
@@ -439,7 +441,7 @@ bool check_le_number(int le_number, unsigned num_le_per_lab, bool needs_map) {
   return true;
 }
 
-bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* bit_type) {
+inline bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, std::string_view bit_type) {
   // The plain comparison answers every line of a run; the C-string rule only a field with a
   // NUL byte.
   return parser->prefix_is(bit_type) || equals(parser->get_bit_type(), bit_type);
@@ -562,7 +564,7 @@ void FABGEN3_VESKA_LAB_BUILDER::fill_input_holes(READ_STATE& state) {
 bool FABGEN3_VESKA_LAB_BUILDER::read_leim_2_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                   READ_STATE& state, bool is_2b) {
   bool section = true;
-  const char* bit_type = is_2b ? "SW_L_LEIM_2B" : "SW_L_LEIM_2A";
+  const std::string_view bit_type = is_2b ? "SW_L_LEIM_2B" : "SW_L_LEIM_2A";
   while (section && is_bit_type(parser, bit_type)) {
     int le_number = 0;
     int unused = 0;
