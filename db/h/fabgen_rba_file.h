@@ -47,8 +47,7 @@ class FABGEN_RBA_FILE {
       const char* t = buf + m_pos;
       while (rba_is_blank(*t)) ++t;
       if (*t != '\n') {
-        const char* q = t + 1;
-        while (!rba_ends_token(*q)) ++q;
+        const char* const q = rba_token_end(t + 1);
         m_pos = static_cast<std::size_t>(q - buf);
         out = std::string_view(t, static_cast<std::size_t>(q - t));
         return *this;
@@ -86,6 +85,24 @@ class FABGEN_RBA_FILE {
   static bool rba_ends_token(char c) {
     const unsigned u = static_cast<unsigned char>(c);
     return u <= 32 && ((1ull << u) & ((1ull << 32) | (0x1Full << 9))) != 0;  // blank or line end
+  }
+  // The end of the token that starts before p: the first blank or line end from p on. Eight
+  // bytes at a time: a byte below 0x21 is flagged (every blank and the line end are), the
+  // first flagged byte is checked exactly. The current line is whole in the buffer and
+  // bytes follow every line end there (see fabgen_rba_file.cpp), so the reads stay in it.
+  static const char* rba_token_end(const char* p) {
+    for (;;) {
+      std::uint64_t w;
+      std::memcpy(&w, p, sizeof(w));
+      const std::uint64_t low = (w - 0x2121212121212121ull) & ~w & 0x8080808080808080ull;
+      if (low == 0) {
+        p += 8;
+        continue;
+      }
+      p += __builtin_ctzll(low) / 8;  // bytes in memory order: the buffer is read little-endian
+      if (rba_ends_token(*p)) return p;
+      ++p;  // a control byte inside the token
+    }
   }
   // The common form of a numeric token of the current record line: an optional minus sign
   // and up to nine digits (so no overflow), then a blank or the line end. Reads it and

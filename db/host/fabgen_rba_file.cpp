@@ -21,7 +21,7 @@ const char* const PATH = "db/host/fabgen_rba_file";
 // Bytes read at a time; the buffer grows beyond it only for a longer line.
 constexpr std::size_t READ_SIZE = 1 << 20;
 // Bytes kept behind the data: one for a line end after a last line without one, and room
-// for token_end to read eight bytes at a time up to a line end.
+// for rba_token_end to read eight bytes at a time up to a line end.
 constexpr std::size_t SLACK = 16;
 
 // Byte classes: a token byte, a blank (a carriage return before the line end is a blank),
@@ -77,25 +77,6 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
   std::memcpy(&a1, a + n - 8, 8);
   std::memcpy(&b1, b + n - 8, 8);
   return a0 == b0 && a1 == b1;
-}
-
-// The end of the token that starts before p: the first blank or line end from p on. Eight
-// bytes at a time: a byte below 0x21 is flagged (every blank and the line end are), the
-// first flagged byte is checked exactly. A line end lies ahead and SLACK bytes follow the
-// data, so the reads stay in the buffer.
-inline const char* token_end(const char* p) {
-  for (;;) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof(w));
-    const std::uint64_t low = (w - 0x2121212121212121ull) & ~w & 0x8080808080808080ull;
-    if (low == 0) {
-      p += 8;
-      continue;
-    }
-    p += __builtin_ctzll(low) / 8;  // bytes in memory order: the buffer is read little-endian
-    if (class_of(*p) != TOKEN) return p;
-    ++p;  // a control byte inside the token
-  }
 }
 
 // A decimal number with an optional sign, the whole token; false when it is none or has
@@ -310,7 +291,7 @@ bool FABGEN_RBA_FILE::next_token_in_line(const char*& begin, std::size_t& length
     m_pos = p;
     return false;
   }
-  const std::size_t q = static_cast<std::size_t>(token_end(buf + p + 1) - buf);
+  const std::size_t q = static_cast<std::size_t>(FABGEN_RBA_FILE::rba_token_end(buf + p + 1) - buf);
   begin = buf + p;
   length = q - p;
   m_pos = q;
@@ -361,7 +342,7 @@ bool FABGEN_RBA_FILE::next_token_any_line(const char*& begin, std::size_t& lengt
       at_line_start = true;
       continue;
     }
-    const std::size_t q = static_cast<std::size_t>(token_end(buf + m_pos + 1) - buf);
+    const std::size_t q = static_cast<std::size_t>(FABGEN_RBA_FILE::rba_token_end(buf + m_pos + 1) - buf);
     if (at_line_start && buf[m_pos] == '#') {
       const void* nl = std::memchr(buf + q, '\n', m_complete - q);
       m_pos = static_cast<std::size_t>(static_cast<const char*>(nl) - buf);
@@ -421,7 +402,7 @@ FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(std::string& out) {
     const char* t = buf + m_pos;
     while (is_blank(*t)) ++t;
     if (*t != '\n') {
-      const char* const q = token_end(t + 1);
+      const char* const q = FABGEN_RBA_FILE::rba_token_end(t + 1);
       m_pos = static_cast<std::size_t>(q - buf);
       assign_text(out, t, static_cast<std::size_t>(q - t));
       return *this;
@@ -597,7 +578,7 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
   }
   const char* t = buf + pos;
   if (pos < file.m_complete && class_of(*t) == TOKEN && *t != '#' && *t != '$') {
-    const char* const q = token_end(t + 1);
+    const char* const q = FABGEN_RBA_FILE::rba_token_end(t + 1);
     const std::size_t n = static_cast<std::size_t>(q - t);
     // Lines of one kind come together: the prefix is mostly the one already held.
     if (n != m_prefix.size() || !same_bytes(m_prefix.data(), t, n)) assign_text(m_prefix, t, n);
