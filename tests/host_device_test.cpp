@@ -181,6 +181,23 @@ TEST_F(HostDevice, BadDescriptionsNameFilePathAndExpectationAndBuildNothing) {
        "dev.json: /elements/227/instances/0/x: expected an integer (the key is missing)"},
       {with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0, \"int\": {\"0\": true}}]}}"),
        "dev.json: /elements/227/instances/0/int/0: expected an integer"},
+      // The item maps of an instance: each fault named as in the description's own maps.
+      {with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0, \"int\": {\"7\": 1, \"07\": "
+            "2}}]}}"),
+       "dev.json: /elements/227/instances/0/int/07: expected a number not listed before (also listed as \"7\")"},
+      {with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0, \"int\": {\"x\": 1}}]}}"),
+       "dev.json: /elements/227/instances/0/int/x: expected a decimal number as the key"},
+      {with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0, \"bool\": {\"3\": 1}}]}}"),
+       "dev.json: /elements/227/instances/0/bool/3: expected true or false"},
+      {with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0, \"loc\": {\"14\": 2}}]}}"),
+       "dev.json: /elements/227/instances/0/loc/14: expected a location number below 32 other than 13, 14 and 15 as "
+       "the "
+       "key"},
+      {with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0, \"loc\": {\"17\": "
+            "3000000000}}]}}"),
+       "dev.json: /elements/227/instances/0/loc/17: expected an integer from -2147483648 to 2147483647"},
+      {with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0, \"int\": []}]}}"),
+       "dev.json: /elements/227/instances/0/int: expected an object"},
       {with("\"elements\": {\"50\": {\"instances\": [{\"gid\": 1000, \"x\": 0, \"y\": 0}]},"
             " \"227\": {\"instances\": [{\"gid\": 1, \"x\": 0, \"y\": 0}, {\"gid\": 2, \"x\": 0, \"y\": 1},"
             " {\"gid\": 3, \"x\": 0, \"y\": 2}, {\"gid\": 1000, \"x\": 0, \"y\": 3}]}}"),

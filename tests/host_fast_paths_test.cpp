@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fabgen_unified_base_export.h"
@@ -57,11 +58,13 @@ std::string big_text() {
   return text;
 }
 
-// Everything a reader gets from the file, in order.
+// Everything a reader gets from the file, in order; tokens read into a TOKEN (a string or
+// a view into the file's buffer, copied at once).
+template <class TOKEN>
 std::vector<std::string> walk(FABGEN_RBA_FILE& file, const DEV_BASIC_INFO* basic, const DEV_DIE_INFO* die) {
   std::vector<std::string> seen;
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(basic, die, 0, 0, 0);
-  std::string s;
+  TOKEN s;
   p.read_section_name(file);
   while (p.read_rba_blocks_prefix(file)) seen.push_back(p.get_block_name());
   while (p.read_rba_cram_prefix(file)) {
@@ -71,14 +74,14 @@ std::vector<std::string> walk(FABGEN_RBA_FILE& file, const DEV_BASIC_INFO* basic
     const int k = p.get_bit_type()[1] - '0';
     for (int t = 0; t < k; ++t) {
       file >> s;
-      seen.push_back(s);
+      seen.push_back(std::string(s));
     }
   }
   seen.push_back(p.get_section_name());
   for (;;) {
     file >> s;
     if (file.get_end_flag()) break;
-    seen.push_back(s + "@" + std::to_string(file.get_line_number()));
+    seen.push_back(std::string(s) + "@" + std::to_string(file.get_line_number()));
   }
   return seen;
 }
@@ -93,14 +96,21 @@ TEST_F(HostFastPaths, AFileReadInPiecesGivesWhatItsTextGives) {
 
   FABGEN_RBA_FILE from_text;
   from_text.open_text(text);
-  const std::vector<std::string> expected = walk(from_text, &m_basic, &m_die);
+  const std::vector<std::string> expected = walk<std::string>(from_text, &m_basic, &m_die);
   FABGEN_RBA_FILE from_disk;
   ASSERT_TRUE(from_disk.open(path));
-  const std::vector<std::string> got = walk(from_disk, &m_basic, &m_die);
+  const std::vector<std::string> got = walk<std::string>(from_disk, &m_basic, &m_die);
+  // Tokens read in place, from a file read in pieces (the buffer moves between lines).
+  FABGEN_RBA_FILE in_place;
+  ASSERT_TRUE(in_place.open(path));
+  const std::vector<std::string> viewed = walk<std::string_view>(in_place, &m_basic, &m_die);
   std::remove(path.c_str());
 
   for (std::size_t i = 0; i < got.size() && i < expected.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "item " << i;
   ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < viewed.size() && i < expected.size(); ++i)
+    ASSERT_EQ(viewed[i], expected[i]) << "item " << i;
+  ASSERT_EQ(viewed.size(), expected.size());
   EXPECT_GT(got.size(), 200000u);
   EXPECT_EQ(got.back(), "token@" + std::to_string(1 + std::count(text.begin(), text.end(), '\n')));
   EXPECT_TRUE(report_texts().empty()) << report_texts()[0];
@@ -132,6 +142,69 @@ TEST_F(HostFastPaths, TokensReadIntoOneStringKeepItsTextAndTerminator) {
     EXPECT_STREQ(s.c_str(), t.c_str());
   }
   EXPECT_TRUE(report_texts().empty());
+}
+
+TEST_F(HostFastPaths, AViewPastTheLineEndIsEmptyAndTheShortLineReportedOnce) {
+  FABGEN_RBA_FILE file;
+  file.open_text("$CRAM\nB 1 2 3 4 5 6 tok\t\r\nC 1 2 3 4 5 6 next\n$END\nw1\n\n# c\nw2");
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+  ASSERT_TRUE(p.read_section_name(file));
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  std::string_view a = "x", b = "x", c = "x";
+  file >> a >> b >> c;
+  EXPECT_EQ(a, "tok");
+  EXPECT_TRUE(b.empty());
+  EXPECT_TRUE(c.empty());
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"RBA line 2: expected more tokens"}));
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  file >> a;
+  EXPECT_EQ(a, "next");
+  // A section read with >> alone: across lines, then empty at the end.
+  EXPECT_FALSE(p.read_rba_cram_prefix(file));
+  file >> a >> b >> c;
+  EXPECT_EQ(a, "w1");
+  EXPECT_EQ(b, "w2");
+  EXPECT_TRUE(c.empty());
+  EXPECT_TRUE(file.get_end_flag());
+  EXPECT_EQ(report_texts().size(), 1u);
+}
+
+TEST_F(HostFastPaths, PrefixTestAndNumbersInNamesReadInPlace) {
+  struct CASE {
+    const char* prefix;
+    const char* text;
+  };
+  // Lengths below 8, from 8 to 16 (the word compare) and above.
+  const CASE cases[] = {{"L", "L"},
+                        {"L", "ML"},
+                        {"SW_L_SEC", "SW_L_SEC"},
+                        {"SW_L_SEC", "SW_L_SED"},
+                        {"SW_L_LUT", "SW_L_LUTRAM"},
+                        {"SW_L_LEIM_1", "SW_L_LEIM_1"},
+                        {"SW_L_LEIM_1", "SW_L_LEIM_2"},
+                        {"SW_L_LEIM_1", "XW_L_LEIM_1"},
+                        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+                        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOQ"},
+                        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPQ"},
+                        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPR"}};
+  for (const CASE& c : cases) {
+    FABGEN_RBA_FILE file;
+    file.open_text(std::string("$CRAM\n") + c.prefix + " 0 0 0 0 0 0\n");
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+    ASSERT_TRUE(p.read_section_name(file));
+    ASSERT_TRUE(p.read_rba_cram_prefix(file));
+    EXPECT_EQ(p.prefix_is(c.text), p.get_prefix() == c.text) << c.prefix << " " << c.text;
+  }
+  for (const char* name : {"LE3_OUT12", "A12B", "", "X", "99999999999", "LAB_7", "N2", "7LOCAL", "0042"}) {
+    const std::string s = name;
+    const std::string_view v = s;
+    EXPECT_EQ(fabgen_get_index_from_string(v), fabgen_get_index_from_string(s)) << name;
+    EXPECT_EQ(fabgen_get_index_from_string_at_end(v), fabgen_get_index_from_string_at_end(s)) << name;
+  }
+  // A view stops where it ends, whatever follows it.
+  const std::string line = "LAB12 N2";
+  EXPECT_EQ(fabgen_get_index_from_string(std::string_view(line).substr(0, 4)), 1);
+  EXPECT_EQ(fabgen_get_index_from_string_at_end(std::string_view(line).substr(0, 5)), 12);
 }
 
 TEST_F(HostFastPaths, NumbersOfEveryFormInLeadingFieldsAndWithTheOperator) {

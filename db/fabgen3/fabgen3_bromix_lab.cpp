@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -77,7 +78,7 @@ ASMDB_ARCH_GROUP_CALC* find_group(ASMDB_DIE* die, int type, int index, ASMDB_ARC
 // Whether `part` occurs in `text`, as text.find(part) != npos. An inline scan: the names are a few
 // characters long and the readers ask this several times per line, where a library search's
 // call and setup cost more than the search itself.
-inline bool contains(const std::string& text, const char* part) {
+inline bool contains(std::string_view text, const char* part) {
   if (part[0] == '\0') return true;
   const char* const t = text.data();
   const std::size_t size = text.size();
@@ -494,9 +495,31 @@ bool check_ale(int ale) {
                        "(ale_index >= 0) && (ale_index < NUM_ALE_PER_LAB)");
 }
 
-bool is_prefix(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* prefix) {
-  return gen_strcmp(parser->get_prefix().c_str(), prefix) == 0;
+// The field, read as a C string (up to a NUL byte), compared with a text, as strcmp does.
+std::string_view as_c_string(std::string_view field) { return field.substr(0, field.find('\0')); }
+
+bool is_prefix(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, std::string_view prefix) {
+  // The plain comparison answers every line of a run; the C-string rule only a field with a
+  // NUL byte.
+  return parser->prefix_is(prefix) || as_c_string(parser->get_prefix()) == prefix;
 }
+
+// A group of the die looked up once per reader call: the readers set bits of the same few
+// groups line after line, and an entry of the die's index never changes once made.
+class LAZY_GROUP {
+ public:
+  ASMDB_ARCH_GROUP_CALC* get(ASMDB_DIE* die, int type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+    if (!m_looked_up) {
+      m_group = find_group(die, type, index, block_type);
+      m_looked_up = true;
+    }
+    return m_group;
+  }
+
+ private:
+  ASMDB_ARCH_GROUP_CALC* m_group = nullptr;
+  bool m_looked_up = false;
+};
 
 }  // namespace
 
@@ -829,24 +852,38 @@ bool decode_destination(const LEIM_STATE& state, const std::string& destination,
   return ok;
 }
 
-// The last destination decoded without a report and its target: the lines of one input come
-// together, so most lines name the destination of the line before.
+// Destinations decoded without a report, by name: a block's lines name a few dozen
+// destinations over and over, so each is decoded once. A slot keeps the last destination
+// hashed to it.
 struct LEIM_DESTINATION_CACHE {
-  std::string destination;
-  LEIM_TARGET target;
-  bool valid = false;
+  struct SLOT {
+    std::string destination;
+    LEIM_TARGET target;
+    bool valid = false;
+  };
+  static constexpr std::size_t NUM_SLOTS = 64;
+  SLOT slots[NUM_SLOTS];
+  std::string scratch;
 
-  bool decode(const LEIM_STATE& state, const std::string& name, LEIM_TARGET* out) {
-    if (valid && name == destination) {
-      *out = target;
+  static std::size_t slot_of(std::string_view name) {
+    std::size_t h = name.size();
+    for (char c : name) h = h * 31 + static_cast<unsigned char>(c);
+    return h % NUM_SLOTS;
+  }
+
+  bool decode(const LEIM_STATE& state, std::string_view name, LEIM_TARGET* out) {
+    SLOT& slot = slots[slot_of(name)];
+    if (slot.valid && name == slot.destination) {
+      *out = slot.target;
       return true;
     }
     bool clean = false;
-    const bool ok = decode_destination(state, name, out, &clean);
-    valid = clean;
+    scratch.assign(name.data(), name.size());
+    const bool ok = decode_destination(state, scratch, out, &clean);
     if (clean) {
-      destination = name;
-      target = *out;
+      slot.destination = scratch;
+      slot.target = *out;
+      slot.valid = true;
     }
     return ok;
   }
@@ -893,8 +930,8 @@ void mark_unreached_lines(ASMDB_ARCH_GROUP_CALC* group, const INPUT_SIZES& sizes
 bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                  ASMDB_DIE* die, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   const bool lab = block_type == BLOCK_LAB;
-  const char* const first_prefix = lab ? "SW_L_LEIM_1" : "SW_ML_LEIM_1";
-  const char* const second_prefix = lab ? "SW_L_LEIM_2" : "SW_ML_LEIM_2";
+  const std::string_view first_prefix = lab ? "SW_L_LEIM_1" : "SW_ML_LEIM_1";
+  const std::string_view second_prefix = lab ? "SW_L_LEIM_2" : "SW_ML_LEIM_2";
   FABGEN3_CHECK(m_basic_info->get_element_by_enum(LAB_ELEMENT) != nullptr, "elem_desc != NULL");
 
   LEIM_STATE state;
@@ -912,8 +949,8 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
     state.lutram_write = find_group(die, LE_LUTRAM_WRITE_PORT_INPUT, -1, block_type);
   }
 
-  // Token buffers, reused from line to line.
-  std::string line_name, node_name, destination;
+  // Tokens, read in place.
+  std::string_view line_name, node_name, destination;
   LEIM_DESTINATION_CACHE first_destinations, second_destinations;
   int unused = 0;
   bool more = true;
@@ -984,18 +1021,22 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
 
 bool FABGEN3_BROMIX_LAB_BUILDER::read_clkmux_crams(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                    ASMDB_DIE* die, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  const char* const prefix = block_type == BLOCK_LAB ? "SW_L_CLKMUX" : "SW_ML_CLKMUX";
-  std::string clock_name, line_name;
+  const std::string_view prefix = block_type == BLOCK_LAB ? "SW_L_CLKMUX" : "SW_ML_CLKMUX";
+  constexpr std::size_t NUM_CLOCKS = sizeof(LAB_CLOCK_LINES) / sizeof(LAB_CLOCK_LINES[0]);
+  LAZY_GROUP groups[NUM_CLOCKS];
+  std::string_view clock_name, line_name;
   bool more = true;
   CERR << prefix << "\n";
   while (more && is_prefix(parser, prefix)) {
     file >> clock_name >> line_name;
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string(line_name)) + 2u;
-    const LAB_CLOCK_LINE* clock = nullptr;
-    for (const LAB_CLOCK_LINE& row : LAB_CLOCK_LINES)
-      if (gen_strcmp(clock_name.c_str(), row.clock) == 0) clock = &row;
-    if (clock == nullptr) FABGEN3_REPORT("Error in RBA file");
-    ASMDB_ARCH_GROUP_CALC* group = clock != nullptr ? find_group(die, clock->type, clock->index, block_type) : nullptr;
+    std::size_t clock = NUM_CLOCKS;
+    for (std::size_t k = 0; k < NUM_CLOCKS; ++k)
+      if (as_c_string(clock_name) == LAB_CLOCK_LINES[k].clock) clock = k;
+    if (clock == NUM_CLOCKS) FABGEN3_REPORT("Error in RBA file");
+    ASMDB_ARCH_GROUP_CALC* group = clock != NUM_CLOCKS ? groups[clock].get(die, LAB_CLOCK_LINES[clock].type,
+                                                                           LAB_CLOCK_LINES[clock].index, block_type)
+                                                       : nullptr;
     if (FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL") &&
         FABGEN3_CHECK(bit < FAST_MUX_BITS, "(line_index >= 0) && (line_index <= 5)"))
       group->set_mux_bit_value(parser->get_cram_bit_address(), bit, 0, 0);
@@ -1007,7 +1048,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_clkmux_crams(FABGEN_RBA_FILE& file, FABGEN
 bool FABGEN3_BROMIX_LAB_BUILDER::read_lut_crams(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                 ASMDB_DIE* die, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   const bool mlab = block_type == BLOCK_MLAB;
-  const char* const prefix = mlab ? "SW_ML_LUTRAM" : "SW_L_LUT";
+  const std::string_view prefix = mlab ? "SW_ML_LUTRAM" : "SW_L_LUT";
   FABGEN3_CHECK(m_basic_info->is_valid_int_enum(DEV_BASIC_INFO_INT_CRAM_COLS),
                 "this->m_basic_info->is_valid_int_enum(DEV_BASIC_INFO_INT_CRAM_COLS)");
   const unsigned cram_cols = static_cast<unsigned>(m_basic_info->get_int_data(DEV_BASIC_INFO_INT_CRAM_COLS));
@@ -1017,7 +1058,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lut_crams(FABGEN_RBA_FILE& file, FABGEN_JE
   if (mlab)
     for (int half = 0; half < 2; ++half) inverted[half] = find_group(die, LE_LUT_FUNCTION_KOV_INVERT, half, block_type);
 
-  std::string bit_name;
+  std::string_view bit_name;
   int ale = 0;
   unsigned unused = 0, row_offset = 0;
   bool more = true;
@@ -1052,8 +1093,11 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lut_crams(FABGEN_RBA_FILE& file, FABGEN_JE
 
 bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                     ASMDB_DIE* die, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  const char* const prefix = block_type == BLOCK_LAB ? "SW_L_LEMODE" : "SW_ML_LEMODE";
-  std::string bit_name;
+  const std::string_view prefix = block_type == BLOCK_LAB ? "SW_L_LEMODE" : "SW_ML_LEMODE";
+  // The groups by row: RB0 and RB1 rows, then the RB2 rows.
+  LAZY_GROUP rb01_groups[2][NUM_LE_MODE_RB01];
+  LAZY_GROUP rb2_groups[NUM_LE_MODE_RB2];
+  std::string_view bit_name;
   int ale = 0;
   bool more = true;
   CERR << prefix << "\n";
@@ -1061,6 +1105,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGE
     file >> ale >> bit_name;
     const unsigned func_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
     LAB_BIT_TARGET target = {0, 0, 0};
+    LAZY_GROUP* lazy = nullptr;
     bool found = false;
     int block = -1;
     if (contains(bit_name, "RB0CTL"))
@@ -1073,17 +1118,19 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGE
       if (FABGEN3_CHECK(func_index < NUM_LE_MODE_RB01, "(func_index >=0) && (func_index <= 16)")) {
         const LE_MODE_ROW& row = LE_MODE_RB01_ROWS[func_index];
         target = {row.type, row.index + row.step * block, row.bit};
+        lazy = &rb01_groups[block][func_index];
         found = true;
       }
     } else if (block == 2) {
       if (FABGEN3_CHECK(func_index < NUM_LE_MODE_RB2, "(func_index >=0) && (func_index <= 2)")) {
         target = LE_MODE_RB2_TARGETS[func_index];
+        lazy = &rb2_groups[func_index];
         found = true;
       }
     }
     if (!found) FABGEN3_REPORT("unknown LE_MODE bit");
     if (found && check_ale(ale)) {
-      ASMDB_ARCH_GROUP_CALC* group = find_group(die, target.type, target.index, block_type);
+      ASMDB_ARCH_GROUP_CALC* group = lazy->get(die, target.type, target.index, block_type);
       if (group != nullptr)
         group->set_mux_bit_value(parser->get_cram_bit_address(), target.bit, 0, static_cast<unsigned>(ale));
     }
@@ -1094,18 +1141,22 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGE
 
 bool FABGEN3_BROMIX_LAB_BUILDER::read_lsec_crams(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                  ASMDB_DIE* die, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  const char* const prefix = block_type == BLOCK_LAB ? "SW_L_SEC" : "SW_ML_SEC";
-  std::string bit_name;
+  const std::string_view prefix = block_type == BLOCK_LAB ? "SW_L_SEC" : "SW_ML_SEC";
+  LAZY_GROUP rsmux_groups[NUM_RSMUX];
+  LAZY_GROUP rscnt_groups[NUM_RSCNT];
+  std::string_view bit_name;
   bool more = true;
   CERR << prefix << "\n";
   while (more && is_prefix(parser, prefix)) {
     file >> bit_name;
     const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
     const LAB_BIT_TARGET* target = nullptr;
+    LAZY_GROUP* lazy = nullptr;
     if (contains(bit_name, "RSMUX")) {
-      if (n < NUM_RSMUX)
+      if (n < NUM_RSMUX) {
         target = &LAB_RSMUX_TARGETS[n];
-      else
+        lazy = &rsmux_groups[n];
+      } else
         FABGEN3_REPORT("Unknown RSMUX Bit");
     } else if (contains(bit_name, "RSCNT")) {
       // The LUT-RAM bits name groups of the MLAB alone.
@@ -1114,6 +1165,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lsec_crams(FABGEN_RBA_FILE& file, FABGEN_J
         FABGEN3_REPORT("Unknown Bit Type");
       } else if (LAB_RSCNT_ROWS[n].kind == RSCNT_GROUP) {
         target = &LAB_RSCNT_ROWS[n].target;
+        lazy = &rscnt_groups[n];
       } else if (LAB_RSCNT_ROWS[n].kind == RSCNT_DEFAULT_BIT) {
         ASMDB_BLOCK_INFO* info = die->get_block_info(block_type);
         if (FABGEN3_CHECK(info != nullptr, "block_info != NULL"))
@@ -1124,7 +1176,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lsec_crams(FABGEN_RBA_FILE& file, FABGEN_J
     }
     // A group the block type lacks (the LUT-RAM groups of a LAB) takes nothing.
     ASMDB_ARCH_GROUP_CALC* group =
-        target != nullptr ? find_group(die, target->type, target->index, block_type) : nullptr;
+        target != nullptr ? lazy->get(die, target->type, target->index, block_type) : nullptr;
     if (group != nullptr) group->set_mux_bit_value(parser->get_cram_bit_address(), target->bit, 0, 0);
     more = parser->read_rba_cram_prefix(file);
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fabgen3_veska_leim_map.h"
 
@@ -108,10 +109,10 @@ ASMDB_ARCH_GROUP_CALC* find_mac_group(ASMDB_DIE* die, int type, int index) {
                                      FABGEN_AG_SEARCH_TYPE_DEFAULT);
 }
 
-bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+bool contains(std::string_view text, const char* word) { return text.find(word) != std::string_view::npos; }
 
 // The character at a position of a name; '\0' past its end, which no rule accepts.
-char char_at(const std::string& name, std::size_t position) { return position < name.size() ? name[position] : '\0'; }
+char char_at(std::string_view name, std::size_t position) { return position < name.size() ? name[position] : '\0'; }
 
 // Sets one bit of a group after checking the row argument and the setting against the
 // group's own mux: a number from the file never reaches a mux entry that does not exist.
@@ -443,7 +444,7 @@ const SLCT_RULE SLCT_RULES[] = {
 #undef MAC_NUMBERED
 // clang-format on
 
-const SLCT_RULE* find_slct_rule(const std::string& name) {
+const SLCT_RULE* find_slct_rule(std::string_view name) {
   for (const SLCT_RULE& rule : SLCT_RULES)
     if (rule.match == EQUALS ? name == rule.text : contains(name, rule.text)) return &rule;
   return nullptr;
@@ -630,7 +631,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::build_mac_groups(ASMDB_DIE* die, ASMDB_BLOCK_IN
 // ================================================================ reading phase
 
 ASMDB_ARCH_GROUP_CALC* FABGEN3_BROMIX_MAC_BUILDER::find_leim_group(ASMDB_DIE* die, unsigned leim_id,
-                                                                   const std::string& destination, unsigned row,
+                                                                   std::string_view destination, unsigned row,
                                                                    unsigned& row_argument,
                                                                    FABGEN_MUX_INDEX_CACHE* caches,
                                                                    FABGEN_MUX_INDEX_CACHE*& cache) {
@@ -681,7 +682,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_
   unsigned faulty_entries = 0;
   bool line_ok = true;
   for (unsigned pair = 0; pair < 3; ++pair) {
-    const std::string& line_name = tokens.line_names[pair];
+    const std::string_view line_name = tokens.line_names[pair];
     const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(tokens.node_names[pair]));
     if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
       line_ok = false;
@@ -742,7 +743,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_rowslct_line(FABGEN_RBA_FILE& file, FABGEN
                                                    ASMDB_DIE* die, LINE_TOKENS& tokens) {
   unsigned row = 0;
   file >> row >> tokens.bit_name;
-  const std::string& name = tokens.bit_name;
+  const std::string_view name = tokens.bit_name;
 
   const SLCT_RULE* rule = find_slct_rule(name);
   if (rule == nullptr) {
@@ -877,7 +878,7 @@ bool FABGEN3_BROMIX_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN
   bool in_section = true;  // the caller has read the waiting line's prefix
   LINE_TOKENS tokens;
   auto next_line = [&]() { in_section = parser->read_rba_cram_prefix(file); };
-  auto in_run = [&](const char* prefix) { return in_section && parser->get_bit_type() == prefix; };
+  auto in_run = [&](std::string_view prefix) { return in_section && parser->prefix_is(prefix); };
 
   CERR << "SW_D_LEIM_1\n";
   while (in_run("SW_D_LEIM_1")) {

@@ -4,6 +4,7 @@
 #define FABGEN3_BROMIX_MAC_H
 
 #include <string>
+#include <string_view>
 
 #include "fabgen_unified_base_export.h"
 
@@ -30,18 +31,19 @@ class FABGEN3_BROMIX_MAC_BUILDER {
 
  private:
   // Tokens of the line being read; kept across lines so a line costs no allocation.
+  // The tokens of one line, read in place (valid until the next line is read).
   struct LINE_TOKENS {
-    std::string line_names[3];
-    std::string node_names[3];
-    std::string destination;
-    std::string source;
-    std::string bit_name;
+    std::string_view line_names[3];
+    std::string_view node_names[3];
+    std::string_view destination;
+    std::string_view source;
+    std::string_view bit_name;
   };
 
   void build_row_tables(ASMDB_DIE* die, ASMDB_LABELED_SIMPLE_MUX*& row_abs2loc, ASMDB_LABELED_SIMPLE_MUX*& row2mac);
   // The input group of a LEIM line, with the row argument and (when `caches` is given) the
   // index cache of its class; null when the line reaches no group.
-  ASMDB_ARCH_GROUP_CALC* find_leim_group(ASMDB_DIE* die, unsigned leim_id, const std::string& destination, unsigned row,
+  ASMDB_ARCH_GROUP_CALC* find_leim_group(ASMDB_DIE* die, unsigned leim_id, std::string_view destination, unsigned row,
                                          unsigned& row_argument, FABGEN_MUX_INDEX_CACHE* caches,
                                          FABGEN_MUX_INDEX_CACHE*& cache);
   void read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,

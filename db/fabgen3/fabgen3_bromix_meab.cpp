@@ -5,6 +5,7 @@
 #include "fabgen3_bromix_meab.h"
 
 #include <string>
+#include <string_view>
 
 #include "fabgen3_bromix_ram.h"
 
@@ -291,14 +292,14 @@ unsigned long long meab_content_column(unsigned column) {
   return column % 2 == 0 ? column / 2 : (column - 1) / 2 + 18ull;
 }
 
-bool contains(const std::string& name, const char* text) { return name.find(text) != std::string::npos; }
+bool contains(std::string_view name, const char* text) { return name.find(text) != std::string_view::npos; }
 
 // ---------------------------------------------------------------- reader runs
 
 void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& st,
                        const FABGEN3_RAM_INDEX_CACHES& caches) {
   CERR << "SW_M_LEIM_1\n";
-  std::string line_name, node_name, unused_name;
+  std::string_view line_name, node_name, unused_name;  // read in place
   while (st.takes("SW_M_LEIM_1")) {
     const int address = st.address();
     unsigned leim_index = 0, unused = 0;
@@ -339,7 +340,7 @@ void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
 
 void read_leim_2_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& st) {
   CERR << "SW_M_LEIM_2\n";
-  std::string destination, node_name, unused_name;
+  std::string_view destination, node_name, unused_name;  // read in place
   while (st.takes("SW_M_LEIM_2")) {
     const int address = st.address();
     unsigned unused = 0;

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 
 #include "fabgen3_bromix_ram.h"
 
@@ -219,7 +220,8 @@ ASMDB_ARCH_GROUP_CALC* line_group(FABGEN3_BROMIX_MRAM_BUILDER& builder, const FA
 void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& st,
                        const FABGEN3_RAM_INDEX_CACHES& caches) {
   CERR << "SW_MR_LEIM_1\n";
-  std::string source_name, node_name, eab_input_string;
+  std::string_view source_name, node_name;  // read in place
+  std::string eab_input_string;
   while (st.takes("SW_MR_LEIM_1")) {
     const int address = st.address();
     unsigned leim_index = 0, row = 0;
@@ -259,7 +261,8 @@ void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
 
 void read_leim_2_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& st) {
   CERR << "SW_MR_LEIM_2\n";
-  std::string node_name, eab_input_string;
+  std::string_view node_name;  // read in place
+  std::string eab_input_string;
   while (st.takes("SW_MR_LEIM_2")) {
     const int address = st.address();
     unsigned leim_index = 0, row = 0;

@@ -421,12 +421,7 @@ static_assert(fabgen3_ram_rows_in_order(SEC_ROWS, NUM_RAM_SEC_BITS), "control bi
 
 }  // namespace
 
-bool FABGEN3_RAM_READ::takes(const char* prefix) const {
-  if (!more) return false;
-  const std::string& p = parser->get_prefix();
-  const std::size_t n = std::strlen(prefix);
-  return p.size() == n && std::memcmp(p.data(), prefix, n) == 0;
-}
+bool FABGEN3_RAM_READ::takes(const char* prefix) const { return more && parser->prefix_is(prefix); }
 
 void FABGEN3_RAM_READ::next_line() { more = parser->read_rba_cram_prefix(file); }
 

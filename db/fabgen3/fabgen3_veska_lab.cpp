@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "fabgen3_veska_leim_map.h"
 
@@ -169,8 +170,8 @@ void add_plain_mux(ASMDB_ARCH_GROUP_CALC* group, LAB_MUX_KIND kind, unsigned siz
 // ---------------------------------------------------------------- reader tables
 
 // Input mux names of interconnect lines, by letter: LAB-level (LE number -1), LE-level.
-const char* const LAB_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLSIMA", "NLSIMB", "NLSIMC", "NLSIMD"};
-const char* const LE_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLEIMOUTA", "NLEIMOUTB", "NLEIMOUTC", "NLEIMOUTD"};
+constexpr std::string_view LAB_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLSIMA", "NLSIMB", "NLSIMC", "NLSIMD"};
+constexpr std::string_view LE_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLEIMOUTA", "NLEIMOUTB", "NLEIMOUTC", "NLEIMOUTD"};
 
 // A group written by one LE-mode or control bit: type, index, mux slot, position.
 struct LAB_BIT_TARGET {
@@ -245,8 +246,8 @@ const LAB_BIT_TARGET LAB_RSCNT_TARGETS[] = {
 
 // Token tests of the reading loops, which run once per configuration bit: short texts are
 // compared in place, without a library call per test.
-bool contains(const std::string& name, const char* text) {
-  const std::size_t n = std::strlen(text);
+bool contains(std::string_view name, std::string_view text) {
+  const std::size_t n = text.size();
   for (std::size_t i = 0; i + n <= name.size(); ++i) {
     std::size_t k = 0;
     while (k < n && name[i + k] == text[k]) ++k;
@@ -255,13 +256,14 @@ bool contains(const std::string& name, const char* text) {
   return false;
 }
 
-// Whether the token, as a C string, is the text (as strcmp of its c_str() tells).
-bool equals(const std::string& token, const char* text) {
-  for (std::size_t i = 0; i < token.size(); ++i) {
-    if (text[i] == '\0') return token[i] == '\0';
+// Whether the token, as a C string, is the text (as strcmp of its c_str() tells): a token
+// with a NUL byte reads only up to it. The text has none.
+inline bool equals(std::string_view token, std::string_view text) {
+  const std::size_t n = text.size();
+  if (token.size() < n || (token.size() > n && token[n] != '\0')) return false;
+  for (std::size_t i = 0; i < n; ++i)
     if (token[i] != text[i]) return false;
-  }
-  return text[token.size()] == '\0';
+  return true;
 }
 
 // Sets one bit of a group after checking the instance and the position against the
@@ -275,8 +277,8 @@ void set_lab_bit(ASMDB_ARCH_GROUP_CALC* group, int value, unsigned position, uns
 }
 
 // The letter (0 to 3) of an interconnect line's mux name, or -1.
-int input_letter(int le_number, const std::string& mux_name) {
-  const char* const* names = le_number == -1 ? LAB_INPUT_MUX_NAMES : LE_INPUT_MUX_NAMES;
+int input_letter(int le_number, std::string_view mux_name) {
+  const std::string_view* names = le_number == -1 ? LAB_INPUT_MUX_NAMES : LE_INPUT_MUX_NAMES;
   for (unsigned letter = 0; letter < NUM_INPUT_LETTERS; ++letter)
     if (equals(mux_name, names[letter])) return static_cast<int>(letter);
   return -1;
@@ -417,10 +419,11 @@ struct FABGEN3_VESKA_LAB_BUILDER::READ_STATE {
   unsigned faulty_entries = 0;
   // [0]: LAB_PIA_TO_INPUT, [1]: LE_LUT_INPUT, by letter; null when the die has none.
   ASMDB_ARCH_GROUP_CALC* input_groups[2][NUM_INPUT_LETTERS] = {};
-  // Token buffers, reused from line to line.
-  std::string mux_name;
-  std::string name;
-  std::string node_name;
+  // Tokens of the current line, read in place (valid until the next line is read).
+  std::string_view mux_name;
+  std::string_view name;
+  std::string_view node_name;
+  // Token buffers of the 2A and 2B lines, reused from line to line.
   std::string sources[2];
   std::string destinations[2];
   std::string polarities[2];
@@ -438,8 +441,10 @@ bool check_le_number(int le_number, unsigned num_le_per_lab, bool needs_map) {
   return true;
 }
 
-bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const char* bit_type) {
-  return equals(parser->get_bit_type(), bit_type);
+inline bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, std::string_view bit_type) {
+  // The plain comparison answers every line of a run; the C-string rule only a field with a
+  // NUL byte.
+  return parser->prefix_is(bit_type) || equals(parser->get_bit_type(), bit_type);
 }
 
 }  // namespace
@@ -559,7 +564,7 @@ void FABGEN3_VESKA_LAB_BUILDER::fill_input_holes(READ_STATE& state) {
 bool FABGEN3_VESKA_LAB_BUILDER::read_leim_2_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                   READ_STATE& state, bool is_2b) {
   bool section = true;
-  const char* bit_type = is_2b ? "SW_L_LEIM_2B" : "SW_L_LEIM_2A";
+  const std::string_view bit_type = is_2b ? "SW_L_LEIM_2B" : "SW_L_LEIM_2A";
   while (section && is_bit_type(parser, bit_type)) {
     int le_number = 0;
     int unused = 0;

@@ -152,8 +152,22 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
   // Take the mux; one per slot, shared by all instances.
   void add_aux_mux(ASMDB_MUX* mux, unsigned slot);
   void add_selection_mux(ASMDB_MUX* mux, unsigned slot);
-  void set_aux_mux_bit_value(int value, unsigned position, unsigned slot);
-  void set_selection_mux_bit_value(int value, unsigned position, unsigned slot);
+  // The readers set bits line after line: the in-range case is written here, anything else
+  // goes to the checked writer, which reports.
+  void set_aux_mux_bit_value(int value, unsigned position, unsigned slot) {
+    ASMDB_MUX* const mux = slot < m_slots ? m_aux[slot] : nullptr;
+    if (mux != nullptr && position < mux->get_size())
+      mux->set_bit_value(position, value);
+    else
+      set_aux_mux_bit_value_checked(value, position, slot);
+  }
+  void set_selection_mux_bit_value(int value, unsigned position, unsigned slot) {
+    ASMDB_MUX* const mux = slot < m_slots ? m_selection[slot] : nullptr;
+    if (mux != nullptr && position < mux->get_size())
+      mux->set_bit_value(position, value);
+    else
+      set_selection_mux_bit_value_checked(value, position, slot);
+  }
   void set_mux_arch_value(bool value, unsigned slot);          // allowed before the slot's mux is added
   ASMDB_MUX* get_mux(unsigned instance, unsigned slot) const;  // null: none
   ASMDB_MUX* get_aux_mux(unsigned slot) const;
@@ -163,7 +177,18 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
 
  protected:
   friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
-  void set_mux_value(int value, unsigned position, unsigned instance, unsigned slot);
+  void set_mux_value(int value, unsigned position, unsigned instance, unsigned slot) {
+    ASMDB_MUX* const mux = slot < m_slots && instance < m_instances
+                               ? m_muxes[static_cast<std::size_t>(instance) * m_slots + slot]
+                               : nullptr;
+    if (mux != nullptr && position < mux->get_size())
+      mux->set_bit_value(position, value);
+    else
+      set_mux_value_checked(value, position, instance, slot);
+  }
+  void set_mux_value_checked(int value, unsigned position, unsigned instance, unsigned slot);
+  void set_aux_mux_bit_value_checked(int value, unsigned position, unsigned slot);
+  void set_selection_mux_bit_value_checked(int value, unsigned position, unsigned slot);
   bool check_slot(unsigned slot, const char* what) const;
 
   unsigned m_instances;

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,8 +37,38 @@ class FABGEN_RBA_FILE {
   // lines where no record line is open). Past the end of the line: "" or 0, and one
   // report of the short line. A token that is no number read into a number: 0 and a report.
   FABGEN_RBA_FILE& operator>>(std::string& out);
-  FABGEN_RBA_FILE& operator>>(unsigned& out);
-  FABGEN_RBA_FILE& operator>>(int& out);
+  // The same token as a view into the file's buffer, without a copy: valid until the next
+  // read from the file (the next token or line may move the buffer). The readers' hot
+  // loops take their name tokens this way.
+  FABGEN_RBA_FILE& operator>>(std::string_view& out) {
+    if (m_line_open) {
+      // The token of a record line, the common case, read in place here.
+      const char* const buf = m_buffer.data();
+      const char* t = buf + m_pos;
+      while (rba_is_blank(*t)) ++t;
+      if (*t != '\n') {
+        const char* const q = rba_token_end(t + 1);
+        m_pos = static_cast<std::size_t>(q - buf);
+        out = std::string_view(t, static_cast<std::size_t>(q - t));
+        return *this;
+      }
+    }
+    return read_view(out);
+  }
+  // Numbers: a plain decimal token of a record line is read here in place; any other case
+  // (another form, a short line, reading across lines) goes to the checked reader.
+  FABGEN_RBA_FILE& operator>>(unsigned& out) {
+    int v;
+    if (m_line_open && scan_plain_number(v)) {
+      out = static_cast<unsigned>(v);  // as strtoul: -1 is 4294967295
+      return *this;
+    }
+    return read_unsigned(out);
+  }
+  FABGEN_RBA_FILE& operator>>(int& out) {
+    if (m_line_open && scan_plain_number(out)) return *this;
+    return read_int(out);
+  }
 
   // Set once the file has been read to its end.
   bool get_end_flag() const { return m_end; }
@@ -46,7 +79,58 @@ class FABGEN_RBA_FILE {
 
  private:
   friend class FABGEN_JEV_RBA_LINE_PARSER;
-  // The one reader behind the numeric >> operators.
+  // Blanks separate tokens (a carriage return before the line end is a blank); a blank or
+  // the line end ends a token.
+  static bool rba_is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r' && c != '\n'); }
+  static bool rba_ends_token(char c) {
+    const unsigned u = static_cast<unsigned char>(c);
+    return u <= 32 && ((1ull << u) & ((1ull << 32) | (0x1Full << 9))) != 0;  // blank or line end
+  }
+  // The end of the token that starts before p: the first blank or line end from p on. Eight
+  // bytes at a time: a byte below 0x21 is flagged (every blank and the line end are), the
+  // first flagged byte is checked exactly. The current line is whole in the buffer and
+  // bytes follow every line end there (see fabgen_rba_file.cpp), so the reads stay in it.
+  static const char* rba_token_end(const char* p) {
+    for (;;) {
+      std::uint64_t w;
+      std::memcpy(&w, p, sizeof(w));
+      const std::uint64_t low = (w - 0x2121212121212121ull) & ~w & 0x8080808080808080ull;
+      if (low == 0) {
+        p += 8;
+        continue;
+      }
+      p += __builtin_ctzll(low) / 8;  // bytes in memory order: the buffer is read little-endian
+      if (rba_ends_token(*p)) return p;
+      ++p;  // a control byte inside the token
+    }
+  }
+  // The common form of a numeric token of the current record line: an optional minus sign
+  // and up to nine digits (so no overflow), then a blank or the line end. Reads it and
+  // answers true; any other form answers false and leaves the position.
+  bool scan_plain_number(int& value) {
+    const char* const buf = m_buffer.data();
+    const char* q = buf + m_pos;
+    while (rba_is_blank(*q)) ++q;
+    const bool negative = *q == '-';
+    if (negative) ++q;
+    unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*q)) - '0';
+    if (d > 9) return false;
+    const char* const digits = q;
+    unsigned v = d;  // wraps past nine digits, which are refused below
+    for (;;) {
+      d = static_cast<unsigned>(static_cast<unsigned char>(*++q)) - '0';
+      if (d > 9) break;
+      v = v * 10 + d;
+    }
+    if (q - digits > 9 || !rba_ends_token(*q)) return false;
+    value = negative ? -static_cast<int>(v) : static_cast<int>(v);
+    m_pos = static_cast<std::size_t>(q - buf);
+    return true;
+  }
+  // The checked readers behind the >> operators.
+  FABGEN_RBA_FILE& read_view(std::string_view& out);
+  FABGEN_RBA_FILE& read_int(int& out);
+  FABGEN_RBA_FILE& read_unsigned(unsigned& out);
   template <class T>
   FABGEN_RBA_FILE& read_number(T& out);
   // Parser side: moves to the next line that holds a record (skipping blank and comment
@@ -122,6 +206,19 @@ class FABGEN_JEV_RBA_LINE_PARSER {
   const std::string& get_version_key() const { return m_prefix; }
   const std::string& get_block_word() const { return m_prefix; }
   const std::string& get_version_value() const { return m_version_value; }
+  // Whether the line's first field is the text. The readers ask it on every line: a field
+  // of up to 16 bytes is compared as two words, without a library call.
+  bool prefix_is(std::string_view text) const {
+    const std::size_t n = text.size();
+    if (m_prefix.size() != n) return false;
+    if (n < 8 || n > 16) return std::string_view(m_prefix) == text;
+    std::uint64_t a0, b0, a1, b1;
+    std::memcpy(&a0, m_prefix.data(), 8);
+    std::memcpy(&b0, text.data(), 8);
+    std::memcpy(&a1, m_prefix.data() + n - 8, 8);
+    std::memcpy(&b1, text.data() + n - 8, 8);
+    return a0 == b0 && a1 == b1;
+  }
 
   int get_x() const { return m_x; }
   int get_y() const { return m_y; }

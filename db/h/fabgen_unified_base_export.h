@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -90,6 +91,7 @@ class FABGEN_CERR {
  public:
   FABGEN_CERR& operator<<(const char* text);
   FABGEN_CERR& operator<<(const std::string& text);
+  FABGEN_CERR& operator<<(std::string_view text);
   FABGEN_CERR& operator<<(char c);
   FABGEN_CERR& operator<<(int v);
   FABGEN_CERR& operator<<(unsigned v);
@@ -147,6 +149,31 @@ int fabgen_get_index_from_string(const char* name);
 // The number formed by the digits that end the name; 0 when none.
 int fabgen_get_index_from_string_at_end(const std::string& name);
 int fabgen_get_index_from_string_at_end(const char* name);
+// The same two for a token read in place (FABGEN_RBA_FILE >> std::string_view); inline, as
+// the readers ask them on every line. A number too large for an int reads as the largest int.
+inline int fabgen_digits_value(const char* p, const char* end) {
+  long long v = 0;
+  for (; p != end; ++p) {
+    v = v * 10 + (*p - '0');
+    if (v > 2147483647LL) return 2147483647;
+  }
+  return static_cast<int>(v);
+}
+inline int fabgen_get_index_from_string(std::string_view name) {
+  const char* p = name.data();
+  const char* const end = p + name.size();
+  while (p != end && static_cast<unsigned>(*p - '0') >= 10u) ++p;
+  const char* q = p;
+  while (q != end && static_cast<unsigned>(*q - '0') < 10u) ++q;
+  return fabgen_digits_value(p, q);
+}
+inline int fabgen_get_index_from_string_at_end(std::string_view name) {
+  const char* const begin = name.data();
+  const char* const end = begin + name.size();
+  const char* p = end;
+  while (p != begin && static_cast<unsigned>(p[-1] - '0') < 10u) --p;
+  return fabgen_digits_value(p, end);
+}
 
 // Gid -> pin index of the pads that have `first` set and every listed item at the listed
 // value: a running index per call in pad-list order. The node is left as it is.

@@ -98,7 +98,7 @@ void ASMDB_ARCH_GROUP_MUXED::add_selection_mux(ASMDB_MUX* mux, unsigned slot) {
   take_slot_mux(m_selection, m_retired, mux, slot);
 }
 
-void ASMDB_ARCH_GROUP_MUXED::set_aux_mux_bit_value(int value, unsigned position, unsigned slot) {
+void ASMDB_ARCH_GROUP_MUXED::set_aux_mux_bit_value_checked(int value, unsigned position, unsigned slot) {
   if (!check_slot(slot, "set_aux_mux_bit_value")) return;
   ASMDB_MUX* mux = m_aux[slot];
   if (mux == nullptr) {
@@ -113,7 +113,7 @@ void ASMDB_ARCH_GROUP_MUXED::set_aux_mux_bit_value(int value, unsigned position,
   mux->set_bit_value(position, value);
 }
 
-void ASMDB_ARCH_GROUP_MUXED::set_selection_mux_bit_value(int value, unsigned position, unsigned slot) {
+void ASMDB_ARCH_GROUP_MUXED::set_selection_mux_bit_value_checked(int value, unsigned position, unsigned slot) {
   if (!check_slot(slot, "set_selection_mux_bit_value")) return;
   ASMDB_MUX* mux = m_selection[slot];
   if (mux == nullptr) {
@@ -158,7 +158,7 @@ bool ASMDB_ARCH_GROUP_MUXED::has_mux_arch_value(unsigned slot) const {
   return check_slot(slot, "has_mux_arch_value") && m_arch[slot] >= 0;
 }
 
-void ASMDB_ARCH_GROUP_MUXED::set_mux_value(int value, unsigned position, unsigned instance, unsigned slot) {
+void ASMDB_ARCH_GROUP_MUXED::set_mux_value_checked(int value, unsigned position, unsigned instance, unsigned slot) {
   if (!check_slot(slot, "set_mux_bit_value")) return;
   if (instance >= m_instances) {
     asmdb_report_range(kPath, __LINE__, "set_mux_bit_value", "instance", instance, "instances", m_instances);

@@ -58,6 +58,11 @@ FABGEN_CERR& FABGEN_CERR::operator<<(const std::string& text) {
   return *this;
 }
 
+FABGEN_CERR& FABGEN_CERR::operator<<(std::string_view text) {
+  write(text.data(), text.size());
+  return *this;
+}
+
 FABGEN_CERR& FABGEN_CERR::operator<<(char c) {
   write(&c, 1);
   return *this;

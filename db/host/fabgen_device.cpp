@@ -174,32 +174,73 @@ struct STAGED_DEVICE {
   std::unique_ptr<ASMDB_DIRT_INNER, DIRT_DELETER> dirt;
 };
 
-// An instance of the common form, read without spelling out paths (a large die has tens of
-// thousands): an object with a good gid, x and y, maybe z, and no item maps. False for
-// anything else, which read_elements then reads the checked way, naming the fault.
+// Instance values read without spelling out paths (a large die has tens of thousands of
+// instances); false where the checked reader would fail.
+bool plain_int(const JSON& v, int& out) {
+  if (!v.is_number_integer()) return false;
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) return false;
+    out = static_cast<int>(v.get<std::uint64_t>());
+    return true;
+  }
+  const std::int64_t i = v.get<std::int64_t>();
+  if (i < INT_MIN || i > INT_MAX) return false;
+  out = static_cast<int>(i);
+  return true;
+}
+
+bool plain_bool(const JSON& v, bool& out) {
+  if (!v.is_boolean()) return false;
+  out = v.get<bool>();
+  return true;
+}
+
+// An item map of an instance read the same way: an object whose keys are decimal numbers,
+// each number once, with values GET takes (for a location, numbers below 32 other than x, y
+// and z); false for anything else.
+template <class VALUE>
+bool read_plain_item_map(const JSON& v, std::map<int, VALUE>& out, bool (*get)(const JSON&, VALUE&), bool location) {
+  if (!v.is_object()) return false;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string& key = it.key();
+    if (key.empty() || key.size() > 10) return false;
+    long long n = 0;
+    for (char c : key) {
+      if (c < '0' || c > '9') return false;
+      n = n * 10 + (c - '0');
+    }
+    if (n > INT_MAX) return false;
+    const int item = static_cast<int>(n);
+    if (location && (item == DEV_LOCATION_X || item == DEV_LOCATION_Y || item == DEV_LOCATION_Z ||
+                     item >= static_cast<int>(DEV_LOCATION::NUM_COORDINATES)))
+      return false;
+    VALUE value;
+    if (!get(it.value(), value)) return false;
+    if (!out.emplace(item, value).second) return false;  // the number listed twice ("7" and "07")
+  }
+  return true;
+}
+
+// An instance of the common form, read without spelling out paths: an object with a good
+// gid, x and y, maybe z, and good item maps. False for anything else, which read_elements
+// then reads the checked way, naming the fault.
 bool read_plain_instance(const JSON& inst, DEV_STANDIN_DIE_INFO::INSTANCE& s) {
-  if (!inst.is_object() || inst.contains("int") || inst.contains("bool") || inst.contains("loc")) return false;
+  if (!inst.is_object()) return false;
   const auto gid = inst.find("gid");
   const auto x = inst.find("x");
   const auto y = inst.find("y");
   const auto z = inst.find("z");
-  auto int_value = [](const JSON& v, int& out) {
-    if (!v.is_number_integer()) return false;
-    if (v.is_number_unsigned()) {
-      if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) return false;
-      out = static_cast<int>(v.get<std::uint64_t>());
-      return true;
-    }
-    const std::int64_t i = v.get<std::int64_t>();
-    if (i < INT_MIN || i > INT_MAX) return false;
-    out = static_cast<int>(i);
-    return true;
-  };
   if (gid == inst.end() || x == inst.end() || y == inst.end()) return false;
   if (!gid->is_number_unsigned() || gid->get<std::uint64_t>() >= DEV_ILLEGAL_GLOBAL_ID) return false;
   s.gid = static_cast<unsigned>(gid->get<std::uint64_t>());
   s.z = 0;
-  return int_value(*x, s.x) && int_value(*y, s.y) && (z == inst.end() || int_value(*z, s.z));
+  if (!plain_int(*x, s.x) || !plain_int(*y, s.y) || (z != inst.end() && !plain_int(*z, s.z))) return false;
+  const auto ints = inst.find("int");
+  const auto bools = inst.find("bool");
+  const auto loc = inst.find("loc");
+  return (ints == inst.end() || read_plain_item_map<int>(*ints, s.ints, plain_int, false)) &&
+         (bools == inst.end() || read_plain_item_map<bool>(*bools, s.bools, plain_bool, false)) &&
+         (loc == inst.end() || read_plain_item_map<int>(*loc, s.coords, plain_int, true));
 }
 
 void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& device, STAGED_DEVICE& out) {
@@ -455,7 +496,7 @@ class PARSE_AND_WATCH_KEYS {
   bool end_object() { return close() && end_container(); }
   bool end_array() { return close() && end_container(); }
   bool key(string_t& key) {
-    FRAME& f = m_frames.back();
+    FRAME& f = m_frames[m_depth - 1];
     f.key = key;
     // The first duplicate is the one reported; a syntax error later still wins. (A duplicate
     // fails the load before the value is looked at: its member is simply added again.)
@@ -500,8 +541,8 @@ class PARSE_AND_WATCH_KEYS {
 
   // A value starts in the innermost container: an array's index moves on.
   void take_place(FRAME& f) {
-    if (m_frames.empty()) return;
-    FRAME& parent = m_frames.back();
+    if (m_depth == 0) return;
+    FRAME& parent = m_frames[m_depth - 1];
     f.parent_is_array = parent.is_array;
     if (parent.is_array)
       f.parent_index = parent.next_index++;
@@ -509,23 +550,33 @@ class PARSE_AND_WATCH_KEYS {
       f.parent_key = parent.key;
   }
   bool value() {
-    if (!m_frames.empty() && m_frames.back().is_array) ++m_frames.back().next_index;
+    if (m_depth != 0 && m_frames[m_depth - 1].is_array) ++m_frames[m_depth - 1].next_index;
     return true;
   }
+  // Frames are kept once made and reused at their depth: an object per instance would
+  // otherwise allocate its key list anew.
   bool open(bool is_array) {
-    FRAME f;
+    if (m_depth == m_frames.size()) m_frames.emplace_back();
+    FRAME& f = m_frames[m_depth];
     f.is_array = is_array;
+    f.parent_is_array = false;
+    f.parent_index = 0;
+    f.parent_key.clear();
+    f.next_index = 0;
+    f.key.clear();
+    f.keys.clear();
+    if (!f.key_set.empty()) f.key_set.clear();
     take_place(f);
-    m_frames.push_back(std::move(f));
+    ++m_depth;
     return true;
   }
   bool close() {
-    if (!m_frames.empty()) m_frames.pop_back();
+    if (m_depth != 0) --m_depth;
     return true;
   }
   std::string path_of_frames() const {
     std::string p;
-    for (std::size_t i = 1; i < m_frames.size(); ++i) {
+    for (std::size_t i = 1; i < m_depth; ++i) {
       const FRAME& f = m_frames[i];
       p = f.parent_is_array ? child(p, f.parent_index) : child(p, f.parent_key);
     }
@@ -588,7 +639,8 @@ class PARSE_AND_WATCH_KEYS {
   std::vector<CONTAINER> m_containers;  // open containers, innermost last
   std::vector<std::vector<std::pair<std::string, JSON>>> m_members;
   std::size_t m_open_objects = 0;
-  std::vector<FRAME> m_frames;
+  std::vector<FRAME> m_frames;  // the open containers' frames are the first m_depth
+  std::size_t m_depth = 0;
   std::string m_error;
 };
 

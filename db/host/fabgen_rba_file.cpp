@@ -21,7 +21,7 @@ const char* const PATH = "db/host/fabgen_rba_file";
 // Bytes read at a time; the buffer grows beyond it only for a longer line.
 constexpr std::size_t READ_SIZE = 1 << 20;
 // Bytes kept behind the data: one for a line end after a last line without one, and room
-// for token_end to read eight bytes at a time up to a line end.
+// for rba_token_end to read eight bytes at a time up to a line end.
 constexpr std::size_t SLACK = 16;
 
 // Byte classes: a token byte, a blank (a carriage return before the line end is a blank),
@@ -37,43 +37,46 @@ struct BYTE_CLASSES {
 };
 const BYTE_CLASSES CLASSES;
 inline unsigned char class_of(char c) { return CLASSES.of[static_cast<unsigned char>(c)]; }
-inline bool is_blank(char c) { return class_of(c) == BLANK; }
+inline bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r' && c != '\n'); }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The common form of a numeric token, read in place: an optional minus sign and up to nine
-// digits (so no overflow), then a blank or the line end. Moves p past it and answers true;
-// any other form (a plus sign, more digits, other characters) answers false and leaves p.
-inline bool scan_plain_number(const char*& p, int& value) {
-  const char* q = p;
+// digits (so no overflow), then a blank or the line end. Answers the position past it, or
+// null for any other form (a plus sign, more digits, other characters).
+inline const char* scan_plain_number(const char* q, int& value) {
+  if (*q == ' ') ++q;  // the usual single blank
   while (is_blank(*q)) ++q;
   const bool negative = *q == '-';
   if (negative) ++q;
+  unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*q)) - '0';
+  if (d > 9) return nullptr;
+  if (q[1] == ' ') {
+    // One digit and the usual blank: most leading fields.
+    value = negative ? -static_cast<int>(d) : static_cast<int>(d);
+    return q + 1;
+  }
   const char* const digits = q;
-  int v = 0;
-  while (is_digit(*q) && q - digits < 9) v = v * 10 + (*q++ - '0');
-  if (q == digits || class_of(*q) == TOKEN) return false;
-  value = negative ? -v : v;
-  p = q;
-  return true;
+  unsigned v = d;  // wraps past nine digits, which are refused below
+  for (;;) {
+    d = static_cast<unsigned>(static_cast<unsigned char>(*++q)) - '0';
+    if (d > 9) break;
+    v = v * 10 + d;
+  }
+  if (q - digits > 9 || class_of(*q) == TOKEN) return nullptr;
+  value = negative ? -static_cast<int>(v) : static_cast<int>(v);
+  return q;
 }
 
-// The end of the token that starts before p: the first blank or line end from p on. Eight
-// bytes at a time: a byte below 0x21 is flagged (every blank and the line end are), the
-// first flagged byte is checked exactly. A line end lies ahead and SLACK bytes follow the
-// data, so the reads stay in the buffer.
-inline const char* token_end(const char* p) {
-  for (;;) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof(w));
-    const std::uint64_t low = (w - 0x2121212121212121ull) & ~w & 0x8080808080808080ull;
-    if (low == 0) {
-      p += 8;
-      continue;
-    }
-    p += __builtin_ctzll(low) / 8;  // bytes in memory order: the buffer is read little-endian
-    if (class_of(*p) != TOKEN) return p;
-    ++p;  // a control byte inside the token
-  }
+// Whether n bytes at a and b are the same; a token and the string it is compared with are
+// short, so two overlapping eight-byte words cover them.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+  if (n < 8 || n > 16) return std::memcmp(a, b, n) == 0;
+  std::uint64_t a0, b0, a1, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&a1, a + n - 8, 8);
+  std::memcpy(&b1, b + n - 8, 8);
+  return a0 == b0 && a1 == b1;
 }
 
 // A decimal number with an optional sign, the whole token; false when it is none or has
@@ -288,7 +291,7 @@ bool FABGEN_RBA_FILE::next_token_in_line(const char*& begin, std::size_t& length
     m_pos = p;
     return false;
   }
-  const std::size_t q = static_cast<std::size_t>(token_end(buf + p + 1) - buf);
+  const std::size_t q = static_cast<std::size_t>(FABGEN_RBA_FILE::rba_token_end(buf + p + 1) - buf);
   begin = buf + p;
   length = q - p;
   m_pos = q;
@@ -339,7 +342,7 @@ bool FABGEN_RBA_FILE::next_token_any_line(const char*& begin, std::size_t& lengt
       at_line_start = true;
       continue;
     }
-    const std::size_t q = static_cast<std::size_t>(token_end(buf + m_pos + 1) - buf);
+    const std::size_t q = static_cast<std::size_t>(FABGEN_RBA_FILE::rba_token_end(buf + m_pos + 1) - buf);
     if (at_line_start && buf[m_pos] == '#') {
       const void* nl = std::memchr(buf + q, '\n', m_complete - q);
       m_pos = static_cast<std::size_t>(static_cast<const char*>(nl) - buf);
@@ -399,7 +402,7 @@ FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(std::string& out) {
     const char* t = buf + m_pos;
     while (is_blank(*t)) ++t;
     if (*t != '\n') {
-      const char* const q = token_end(t + 1);
+      const char* const q = FABGEN_RBA_FILE::rba_token_end(t + 1);
       m_pos = static_cast<std::size_t>(q - buf);
       assign_text(out, t, static_cast<std::size_t>(q - t));
       return *this;
@@ -433,17 +436,6 @@ static bool to_number(const char* p, std::size_t n, unsigned& out) { return to_u
 
 template <class T>
 FABGEN_RBA_FILE& FABGEN_RBA_FILE::read_number(T& out) {
-  if (m_line_open) {
-    // Fast path: a plain decimal token read in place.
-    const char* const buf = m_buffer.data();
-    const char* t = buf + m_pos;
-    int v = 0;
-    if (scan_plain_number(t, v)) {
-      number_fits(v, out);
-      m_pos = static_cast<std::size_t>(t - buf);
-      return *this;
-    }
-  }
   const char* b = nullptr;
   std::size_t n = 0;
   out = 0;
@@ -465,8 +457,18 @@ FABGEN_RBA_FILE& FABGEN_RBA_FILE::read_number(T& out) {
   return *this;
 }
 
-FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(unsigned& out) { return read_number(out); }
-FABGEN_RBA_FILE& FABGEN_RBA_FILE::operator>>(int& out) { return read_number(out); }
+FABGEN_RBA_FILE& FABGEN_RBA_FILE::read_unsigned(unsigned& out) { return read_number(out); }
+FABGEN_RBA_FILE& FABGEN_RBA_FILE::read_int(int& out) { return read_number(out); }
+
+FABGEN_RBA_FILE& FABGEN_RBA_FILE::read_view(std::string_view& out) {
+  const char* b = nullptr;
+  std::size_t n = 0;
+  if (next_token(b, n))
+    out = std::string_view(b, n);
+  else
+    out = std::string_view();
+  return *this;
+}
 
 // ---------------------------------------------------------------- FABGEN_JEV_RBA_LINE_PARSER
 
@@ -560,25 +562,61 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_blocks_prefix(FABGEN_RBA_FILE& file) {
 bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_table_prefix(FABGEN_RBA_FILE& file) { return begin_record(file); }
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
-  if (!begin_record(file)) return false;
-  int* const fields[6] = {&m_rba_x, &m_rba_y, &m_x, &m_y, &m_z, &m_bit_address};
+  // The common case in one pass, without the general line and token readers: the line after
+  // the current one is held whole and starts with a record's first token (no blank, comment
+  // or section line). Anything else goes the general way (begin_record).
+  const char* const buf = file.m_buffer.data();
+  std::size_t pos = file.m_pos;
+  if (pos > 0 && pos < file.m_complete && buf[pos - 1] != '\n') {
+    // Leave the line the position is in, as next_record_line does.
+    pos = buf[pos] == '\n' ? pos + 1
+                           : static_cast<std::size_t>(
+                                 static_cast<const char*>(std::memchr(buf + pos, '\n', file.m_complete - pos)) - buf) +
+                                 1;
+    file.m_pos = pos;
+    ++file.m_pos_line;
+  }
+  const char* t = buf + pos;
+  if (pos < file.m_complete && class_of(*t) == TOKEN && *t != '#' && *t != '$') {
+    const char* const q = FABGEN_RBA_FILE::rba_token_end(t + 1);
+    const std::size_t n = static_cast<std::size_t>(q - t);
+    // Lines of one kind come together: the prefix is mostly the one already held.
+    if (n != m_prefix.size() || !same_bytes(m_prefix.data(), t, n)) assign_text(m_prefix, t, n);
+    file.m_line_open = true;
+    file.m_short_reported = false;
+    file.m_line_number = file.m_pos_line;
+    m_line_number = file.m_pos_line;
+    t = q;
+  } else {
+    if (!begin_record(file)) return false;
+    t = file.m_buffer.data() + file.m_pos;  // the buffer may have moved
+  }
   // The six numbers in one pass over the line, the position kept in hand: a plain number
   // of up to nine digits, with its sign, that a blank or the line end follows. A field of
   // any other form, and all after it, go through read_int_field (which reports).
-  const char* const buf = file.m_buffer.data();
-  const char* t = buf + file.m_pos;
+  int values[6] = {0, 0, 0, 0, 0, 0};
   unsigned k = 0;
-  while (k < 6 && scan_plain_number(t, *fields[k])) ++k;
-  file.m_pos = static_cast<std::size_t>(t - buf);
-  for (; k < 6; ++k) read_int_field(file, *fields[k]);
+  for (; k < 6; ++k) {
+    const char* const next = scan_plain_number(t, values[k]);
+    if (next == nullptr) break;
+    t = next;
+  }
+  file.m_pos = static_cast<std::size_t>(t - file.m_buffer.data());
+  for (unsigned i = k; i < 6; ++i) read_int_field(file, values[i]);
+  m_rba_x = values[0];
+  m_rba_y = values[1];
+  m_x = values[2];
+  m_y = values[3];
+  m_z = values[4];
+  m_bit_address = values[5];
   const unsigned long long key = rba_key(m_rba_x, m_rba_y);
   if (!m_last_rba_valid || key != m_last_rba_key) {
     auto it = m_blocks_by_rba.find(key);
-    for (unsigned k = 0; k < 4; ++k) m_last_rba_values[k] = it != m_blocks_by_rba.end() ? it->second[k] : 0;
+    for (unsigned i = 0; i < 4; ++i) m_last_rba_values[i] = it != m_blocks_by_rba.end() ? it->second[i] : 0;
     m_last_rba_key = key;
     m_last_rba_valid = true;
   }
-  for (unsigned k = 0; k < 4; ++k) m_block_values[k] = m_last_rba_values[k];
+  for (unsigned i = 0; i < 4; ++i) m_block_values[i] = m_last_rba_values[i];
   m_block_values[4] = 0;
   m_block_values[5] = 0;
   return true;
