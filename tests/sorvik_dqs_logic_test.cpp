@@ -1175,9 +1175,12 @@ TEST_F(SorvikDqsLogicTest, ExampleDqsInputLinesGiveEveryInstanceItsHoles) {
   ASSERT_NE(builder, nullptr);
   DIE_PTR die(builder->build_asmdb(&device.basic_info));
   {
+    // The sections before "$CRAM" fill the address map; the later ones stay empty, since the
+    // IO reader would complete the groups this test completes itself.
+    const std::string rba = read_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba");
     FABGEN_RBA_FILE file;
-    ASSERT_TRUE(file.open(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba"));
-    builder->read_rba(file, die.get());  // fills the address map
+    file.open_text(rba.substr(0, rba.find("\n$CRAM\n") + 1) + "$CRAM\n$CFF\n$DPRIO\n");
+    builder->read_rba(file, die.get());
   }
   ASSERT_EQ(report_texts(), TEXTS{});
   FABGEN3_SORVIK_DQS_LOGIC_BUILDER* dqs = builder->cast_to_sorvik_unified_builder()->m_dqs_logic_builder;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -517,48 +518,73 @@ TEST_F(SorvikIoCramTest, LogicBlockOnlyReadsTheLinesAndWritesNothing) {
   EXPECT_NE(CERR.get_captured_text().find("IH/IV_LEIM_2\n"), std::string::npos);
 }
 
-TEST_F(SorvikIoCramTest, TheExamplesIoLinesMeetEveryIoRowAndPllCount) {
-  // The bundled example's die, with its "$BLOCKS" and "$TABLES" read (the DQS interfaces are
-  // found through the address map), then its IO interconnect lines routed.
+namespace {
+
+// The bundled example's die, with its "$BLOCKS" and "$TABLES" read (the DQS interfaces are
+// found through the address map), and its IO interconnect lines ("$CRAM" clock-mux and LEIM
+// lines) ready to be routed.
+struct EXAMPLE_CRAM {
   FABGEN_DEVICE device;
-  std::string error;
-  ASSERT_TRUE(fabgen_load_device_text(read_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.json"),
-                                      "sorvik_small.json", device, error))
-      << error;
-  std::unique_ptr<FABGEN3_SORVIK_UNIFIED_BUILDER, BUILDER_DELETER> builder(
-      MEM_NEW("TEST", "tests/sorvik_io_cram_test", FABGEN3_SORVIK_UNIFIED_BUILDER, &device.basic_info, &device.die_info,
-              &device.pad_info, device.dirt));
-  DIE_PTR die(builder->build_asmdb(&device.basic_info));
-  const std::string text = read_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba");
-  const std::size_t cram_start = text.find("\n$CRAM\n");
-  ASSERT_NE(cram_start, std::string::npos);
-  FABGEN_RBA_FILE head;
-  head.open_text(text.substr(0, cram_start + 1));
-  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z head_parser(&device.basic_info, &device.die_info, builder->m_int_data_7,
-                                                builder->m_int_data_8, builder->m_int_data_9);
-  head_parser.read_section_name(head);
-  builder->read_rba_blocks_section(head, &head_parser, die.get());
-  builder->read_rba_tables_section(head, &head_parser, die.get());
+  std::unique_ptr<FABGEN3_SORVIK_UNIFIED_BUILDER, BUILDER_DELETER> builder;
+  DIE_PTR die;
   std::string lines;
-  std::size_t at = cram_start + 1;
   unsigned first_stage = 0;
   unsigned second_stage = 0;
-  while (at < text.size() && text.compare(at, 5, "$CFF\n") != 0) {
-    const std::size_t end = text.find('\n', at);
-    const std::string line = text.substr(at, end - at);
-    const std::string kind = line.size() > 9 ? line.substr(3, 6) : "";
-    first_stage += kind == "LEIM_1" ? 1 : 0;
-    second_stage += kind == "LEIM_2" ? 1 : 0;
-    if (kind == "LEIM_1" || kind == "LEIM_2" || kind == "CLKMUX") lines += line + "\n";
-    at = end + 1;
+  unsigned clkmux = 0;
+  std::unique_ptr<FABGEN_RBA_FILE> file;
+  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
+
+  EXAMPLE_CRAM() {
+    std::string error;
+    EXPECT_TRUE(fabgen_load_device_text(read_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.json"),
+                                        "sorvik_small.json", device, error))
+        << error;
+    builder.reset(MEM_NEW("TEST", "tests/sorvik_io_cram_test", FABGEN3_SORVIK_UNIFIED_BUILDER, &device.basic_info,
+                          &device.die_info, &device.pad_info, device.dirt));
+    die.reset(builder->build_asmdb(&device.basic_info));
+    const std::string text = read_file(std::string(FABGEN_EXAMPLES_DIR) + "/sorvik_small.rba");
+    const std::size_t cram_start = text.find("\n$CRAM\n");
+    EXPECT_NE(cram_start, std::string::npos);
+    if (cram_start == std::string::npos) return;
+    FABGEN_RBA_FILE head;
+    head.open_text(text.substr(0, cram_start + 1));
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z head_parser(&device.basic_info, &device.die_info, builder->m_int_data_7,
+                                                  builder->m_int_data_8, builder->m_int_data_9);
+    head_parser.read_section_name(head);
+    builder->read_rba_blocks_section(head, &head_parser, die.get());
+    builder->read_rba_tables_section(head, &head_parser, die.get());
+    std::size_t at = cram_start + 1;
+    while (at < text.size() && text.compare(at, 5, "$CFF\n") != 0) {
+      const std::size_t end = text.find('\n', at);
+      const std::string line = text.substr(at, end - at);
+      const std::string kind = line.size() > 9 ? line.substr(3, 6) : "";
+      first_stage += kind == "LEIM_1" ? 1 : 0;
+      second_stage += kind == "LEIM_2" ? 1 : 0;
+      clkmux += kind == "CLKMUX" ? 1 : 0;
+      if (kind == "LEIM_1" || kind == "LEIM_2" || kind == "CLKMUX") lines += line + "\n";
+      at = end + 1;
+    }
   }
+  // Routes the lines; the more-lines flag.
+  bool read() {
+    MSG_INTERNAL_ERROR::clear_reports();
+    file = rba_text("$CRAM\n" + lines);
+    parser = parser_at_first_line(*file, &device.basic_info, &device.die_info);
+    return builder->m_io_builder->read_rba_cram_io_routed(*file, parser.get(), die.get());
+  }
+};
+
+}  // namespace
+
+TEST_F(SorvikIoCramTest, TheExamplesIoLinesMeetEveryIoRowAndPllCount) {
+  EXAMPLE_CRAM example;
+  ASSERT_FALSE(example.lines.empty());
+  DIE_PTR& die = example.die;
+  const unsigned first_stage = example.first_stage;
   // The DQS logic inputs: eight on each row kind, 12 and 8 first-stage lines each.
   const unsigned dqs_first_stage = 8u * 12u + 8u * 8u;
   const unsigned dqs_second_stage = 2u * 8u * 3u;
-  MSG_INTERNAL_ERROR::clear_reports();
-  auto file = rba_text("$CRAM\n" + lines);
-  auto parser = parser_at_first_line(*file, &device.basic_info, &device.die_info);
-  EXPECT_FALSE(builder->m_io_builder->read_rba_cram_io_routed(*file, parser.get(), die.get()));
+  EXPECT_FALSE(example.read());
   // The DQS logic's input groups of both row kinds meet their expected holes (48 - 36 and
   // 60 / 2 + 6), and so do its post-amble clock groups, which the DQS pads' input-register
   // clock lines reach.
@@ -606,6 +632,60 @@ TEST_F(SorvikIoCramTest, TheExamplesIoLinesMeetEveryIoRowAndPllCount) {
   }
   for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
     EXPECT_NE(r.path, "db/fabgen3/fabgen3_bromix_pll") << r.text;
+}
+
+TEST_F(SorvikIoCramTest, TheExamplesIoLinesCompleteEveryFillIn) {
+  // Every interface group the fill-in completes has the lines it expects: the IO cells, the
+  // LVDS PLL, the SERDES/DPA channel, the configuration block (18 destinations), the clock
+  // buffers, both OCT blocks, the transceiver interface LEIMs, the DLL (17 groups) and the DQS
+  // logic. Nothing reports and no transceiver name goes to the unmatched-name file.
+  EXAMPLE_CRAM example;
+  ASSERT_FALSE(example.lines.empty());
+  std::remove("hssi_interface.txt");
+  EXPECT_FALSE(example.read());
+  EXPECT_EQ(report_texts(), std::vector<std::string>());
+  EXPECT_FALSE(std::ifstream("hssi_interface.txt").good());
+
+  // A transceiver interface LEIM instance: all sixteen first-stage settings set and all 48
+  // LAB lines mapped.
+  auto expect_complete = [&](int t, int index, int b, unsigned instance) {
+    SCOPED_TRACE(std::to_string(t) + " " + std::to_string(index) + " " + std::to_string(instance));
+    const ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(example.die.get(), type(t), index, block(b));
+    ASSERT_NE(group, nullptr);
+    ASSERT_LT(instance, group->get_num_instances());
+    const auto* first = dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 0));
+    ASSERT_NE(first, nullptr);
+    const std::vector<int> settings = mux_values(first);
+    EXPECT_EQ(settings.size(), 16u);
+    EXPECT_EQ(std::count_if(settings.begin(), settings.end(), [](int v) { return v >= 0; }), 16);
+    const std::vector<int> map = mux_values(first->get_mapping_mux());
+    EXPECT_EQ(map.size(), 48u);
+    EXPECT_EQ(std::count_if(map.begin(), map.end(), [](int v) { return v < 0; }), 0);
+  };
+  // The CMU test-in LEIMs: 104 a row on the rows between the die's edge rows (Y extent 12).
+  for (int index = 0; index < 104 * 10; ++index) expect_complete(1360, index, 228, 0);
+  EXPECT_EQ(fabgen_find_arch_group_std(example.die.get(), type(1360), 104 * 10, block(228)), nullptr);
+  // Named ones: a receive PCS control of each channel, a hard-IP data bit, the transmit data
+  // bus of a channel through its sub-groups, the AUX calibration clock, the core-in clock.
+  for (unsigned channel = 0; channel < 4; ++channel) expect_complete(1284, -1, 217, channel);
+  expect_complete(1446, 63, 227, 0);
+  expect_complete(1322, 32, 218, 3);
+  expect_complete(1647, -1, 71, 0);
+  expect_complete(1342, -1, 78, 0);
+
+  // The example's transceiver lines: sixteen for each named signal and each test-in LEIM.
+  std::istringstream in(example.lines);
+  std::string line;
+  unsigned named = 0;
+  unsigned unnamed = 0;
+  while (std::getline(in, line)) {
+    if (line.compare(0, 10, "IH_LEIM_1 ") != 0) continue;
+    named += line.find(" HSSI_") != std::string::npos ? 1 : 0;
+    unnamed += line.find(" NA 0") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(unnamed, 16u * 104u * 10u);
+  EXPECT_GT(named, 16u * 700u);
+  EXPECT_EQ(named % 16u, 0u);
 }
 
 // ================================================================ fill-in

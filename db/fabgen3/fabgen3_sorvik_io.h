@@ -5,7 +5,7 @@
 // phase creates the IO cells' PIA input, configuration, fast-mux and buffer groups and has
 // the family builder's transceiver, DLL and DQS logic builders add their interface groups.
 // It also builds the OCT and configuration-block groups, and reads the IO lines of "$CRAM"
-// (fabgen3_sorvik_io_cram.cpp; the family builder's chain still passes over them) and "$CFF".
+// (fabgen3_sorvik_io_cram.cpp) and "$CFF".
 #ifndef FABGEN3_SORVIK_IO_H
 #define FABGEN3_SORVIK_IO_H
 
@@ -123,10 +123,7 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
 
   // ---- readers
 
-  // "$CRAM" reader (chain protocol), as the family builder calls it: for now it passes over
-  // the IO runs (clock-mux, first-stage, second-stage lines) without routing them, until the
-  // bundled example holds every IO-side interconnect line the fill-in expects; then it hands
-  // over to read_rba_cram_io_routed.
+  // "$CRAM" reader (chain protocol), as the family builder calls it: read_rba_cram_io_routed.
   bool read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // The routing "$CRAM" reader (chain protocol): the clock-mux run, the first-stage LEIM run,
   // the fill-in of every partly populated interconnect group, then the second-stage LEIM

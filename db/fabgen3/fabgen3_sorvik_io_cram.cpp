@@ -767,18 +767,9 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::fill_in() {
 
 // ---------------------------------------------------------------- the reader
 
-namespace {
-
-const FABGEN3_PREFIX_RUN CRAM_RUNS[] = {{"IH_CLKMUX", 0}, {"IV_CLKMUX", 0}, {"IH_LEIM_1", 1},
-                                        {"IV_LEIM_1", 1}, {"IH_LEIM_2", 2}, {"IV_LEIM_2", 2}};
-
-}  // namespace
-
 bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                  ASMDB_DIE* die) {
-  (void)die;
-  return fabgen3_take_prefix_runs(file, parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, CRAM_RUNS,
-                                  sizeof CRAM_RUNS / sizeof CRAM_RUNS[0]);
+  return read_rba_cram_io_routed(file, parser, die);
 }
 
 bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cram_io_routed(FABGEN_RBA_FILE& file,

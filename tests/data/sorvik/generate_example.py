@@ -4,12 +4,19 @@ example, whose LAB, MLAB, memory and DSP blocks a SORVIK die shares: the same de
 family 40, no large RAM and no general PLL, the routing-line counts of the SORVIK IO rows and
 a transceiver quad in the information tree; and an RBA file in the SORVIK section layout
 (no version section, "$DPRIO" last) that holds the BROMIX example's LAB, MLAB, memory and DSP
-lines and a row or line of every kind the SORVIK family builder reads or drops itself.
+lines and a row or line of every kind the SORVIK family builder reads or drops itself. The IO
+reader's "$CRAM" lines complete every interconnect group its fill-in checks: the IO cells, the
+LVDS PLL and the DQS logic (here), the clock buffers, the SERDES/DPA channel, the configuration
+block, the OCT blocks and the DLL (block_lines.py) and the transceiver interface LEIMs
+(transceiver_lines.py).
 
 Run it from anywhere after the BROMIX example changed: python3 generate_example.py
 """
 import json
 import os
+
+from block_lines import clock_interface_lines, renumber_qclks, small_block_lines
+from transceiver_lines import transceiver_leim_lines
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 EXAMPLES = os.path.join(ROOT, "examples")
@@ -50,6 +57,7 @@ def drop_dirt(node, parent_type, child_type):
 
 
 drop_dirt(device["dirt"], 58, 60)  # the large RAM's content size
+renumber_qclks(elements)
 
 # IO pads. A SORVIK clock pad's second name ends in its side: bottom, right or top, so the
 # clock pads move from the left to the right side. The IO rows gain pads with the
@@ -358,8 +366,17 @@ for signal in PLL_INPUTS:
 
 w(["# IO clock-mux lines: number, the cell's clock port, the clock-mux node that feeds it"])
 w(io_clkmux)
+clock_clkmux, clock_leim_1, clock_leim_2 = clock_interface_lines()
+block_leim_1, block_leim_2 = small_block_lines()
+w(["# clock-buffer and SERDES/DPA lines (tests/data/bromix_clocks/make_fixture.py): the transmitter clock selects"])
+w(clock_clkmux)
 w(["# IO cell and PLL input lines (first stage): mux id, three (LAB line, node) pairs, destination, number"])
 w(io_leim_1)
+w(["# clock-buffer and SERDES/DPA input lines (first stage)"])
+w(clock_leim_1)
+w(["# configuration block, OCT and DLL input lines (first stage): 24 LAB lines each"])
+w(block_leim_1)
+w(transceiver_leim_lines(device["locations"]["14"]["extent"]))
 w(["# DQS logic input lines (first stage): mux id, three (LAB line, node) pairs, destination, number"])
 address = 20000
 for row, x, y, head, muxes in DQS_SIDES:
@@ -376,6 +393,9 @@ for row, x, y, head, muxes in DQS_SIDES:
             address += 1
 w(["# IO cell and PLL input lines (second stage): mux id, source node, destination, number"])
 w(io_leim_2)
+w(["# clock-buffer, SERDES/DPA, configuration block, OCT and DLL input lines (second stage)"])
+w(clock_leim_2)
+w(block_leim_2)
 w(lines_starting(cram, "SW_M_"))
 w(lines_starting(cram, "SW_D_"))
 w([
