@@ -301,6 +301,10 @@ std::string copy_line(const std::string& line, int k, const std::set<std::string
 const QUAD_LINES* quad_lines_of(const std::string& section, const std::string& line,
                                 const std::set<std::string>& texts) {
   if (line.empty() || line[0] == '#') return nullptr;
+  // Core-in clock lines ("HSSI_QUADL0_PCS0_RX_COREIN") set groups of the periphery clock
+  // buffers, which the copies do not add: the example's buffers take the example's lines.
+  if (section == "$CRAM" && line.find("HSSI_") != std::string::npos && line.find("_COREIN") != std::string::npos)
+    return nullptr;
   for (const QUAD_LINES& q : kQuadLines) {
     if (section != q.section) continue;
     if (q.prefix != nullptr ? line.compare(0, std::strlen(q.prefix), q.prefix) == 0 : copy_line(line, 1, texts) != line)
