@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "fabgen3_hssi.h"
+#include "fabgen3_hssi_interface_index.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen_device.h"
+#include "fabgen_die_json.h"
 #include "hssi_test_family.h"
 #include "mem_export.h"
 #include "test_support.h"
@@ -506,3 +508,149 @@ TEST_F(HssiHandlersTest, ARoundOfBuildingAndReadingGivesBackAllItTook) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- finding a name's records
+
+class HssiInterfaceIndexTest : public QUIET_HOST_TEST {};
+
+// The hashed finder gives, for a name, the positions of the records whose matcher takes it,
+// in table order: several records (primaries and sub-groups, a pattern that is a prefix of
+// another's, the catch-all test-in record), none, and the same again when asked twice.
+// Names whose matching reports are never remembered.
+TEST_F(HssiInterfaceIndexTest, ANameGetsEveryRecordThatTakesItInTableOrder) {
+  const auto generic = &HELPER::generic_str_match;
+  const auto number = &HELPER::generic_str_match_followed_by_number;
+  FABGEN3_HSSI_INTERFACE_INDEX index;
+  TABLE& table = index.refill(true);
+  const TABLE rows = {
+      RECORD{1807, 4, 217, 8, "_TXD", number, nullptr, true},                      // 0
+      RECORD{1808, 44, 217, 8, "_TXD", number},                                    // 1
+      RECORD{1809, 4, 217, 8, "_TX", generic, nullptr, true},                      // 2: a prefix of "_TXD"
+      RECORD{1713, 4, 68, 8, "RXURSTPCS", generic},                                // 3
+      RECORD{1714, 4, 68, 8, "RXURSTPCS", generic},                                // 4
+      RECORD{1500, -1, 68, 8, ""},                                                 // 5: no matcher
+      RECORD{1847, -1, 233, 12, "RPMADIRECT", &HELPER::rpmadirect_pll_str_match},  // 6
+      RECORD{1360, 20, 228, 2, "", &HELPER::cmu_testin_match, nullptr, true},      // 7
+  };
+  table.insert(table.end(), rows.begin(), rows.end());
+  using POSITIONS = std::vector<uint32_t>;
+  const std::vector<std::pair<const char*, POSITIONS>> cases = {
+      {"HSSI_QUADL0_PCS1_TXD33", {0, 1, 2, 7}},
+      {"HSSI_QUADL0_PCS1_TXD3A", {2, 7}},  // "_TXD" must end in digits
+      {"HSSI_QUADL0_PCS1_TX", {2, 7}},
+      {"HSSI_QUADL0_PCS1_RXURSTPCS", {3, 4, 7}},
+      {"HSSI_QUADL0_CMU1_RXURSTPCS", {3, 4, 7}},  // the quad takes any unit on block 68
+      {"HSSI_QUADL0_PMA1_TXD3", {7}},             // "_PCS" is needed on block 217
+      {"CMU1_RPMADIRECT0", {6, 7}},
+      {"CMU0_RPMADIRECT0", {7}},
+      {"NA", {7}},
+      {"", {7}},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      const FABGEN3_HSSI_INTERFACE_INDEX::POSITIONS* positions = index.remembered(c.first);
+      ASSERT_NE(positions, nullptr) << c.first;
+      EXPECT_EQ(POSITIONS(positions->begin(), positions->end()), c.second) << c.first;
+    }
+  }
+  EXPECT_TRUE(report_texts().empty());
+
+  // A CMU number that is no number: tried record by record, its report made as it is tried.
+  EXPECT_TRUE(HELPER::matching_reports("CMUX1_RPMADIRECT0"));
+  EXPECT_FALSE(HELPER::matching_reports("CMU12_RPMADIRECT0"));
+  EXPECT_FALSE(HELPER::matching_reports("HSSI_QUADL0_PCS1_TXD3"));
+  EXPECT_EQ(index.remembered("CMUX1_RPMADIRECT0"), nullptr);
+  EXPECT_TRUE(report_texts().empty());
+  std::vector<int> applied;
+  index.for_each_match("CMUX1_RPMADIRECT0", [&](HELPER& record) {
+    applied.push_back(record.m_arch_group_type);
+    return false;
+  });
+  EXPECT_EQ(applied, (std::vector<int>{1360}));
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"found"}));
+
+  // A table that may change is never remembered.
+  index.refill(false).insert(index.table().end(), rows.begin(), rows.end());
+  EXPECT_EQ(index.remembered("HSSI_QUADL0_PCS1_TXD33"), nullptr);
+}
+
+// A record that renames the name (an unnamed LEIM's own name) has the records after it
+// matched against the new name, whether the old name's records were remembered or not.
+TEST_F(HssiInterfaceIndexTest, RecordsAfterARenameAreMatchedAgainstTheNewName) {
+  for (const bool fixed : {true, false}) {
+    FABGEN3_HSSI_INTERFACE_INDEX index;
+    TABLE& table = index.refill(fixed);
+    const TABLE rows = {
+        RECORD{1, 4, 68, 8, "", &HELPER::cmu_testin_match},
+        RECORD{2, 4, 68, 8, "RXURSTPCS", &HELPER::generic_str_match},
+        RECORD{3, 4, 68, 8, "", &HELPER::cmu_testin_match},
+    };
+    table.insert(table.end(), rows.begin(), rows.end());
+    for (int round = 0; round < 2; ++round) {
+      std::string name = "X";
+      std::vector<int> applied;
+      index.for_each_match(name, [&](HELPER& record) {
+        applied.push_back(record.m_arch_group_type);
+        if (name != "X") return false;
+        name = "HSSI_QUADL0_PCS1_RXURSTPCS";
+        return true;
+      });
+      EXPECT_EQ(applied, (std::vector<int>{1, 2, 3})) << fixed << round;
+    }
+  }
+}
+
+// With the family's tables fixed, the handlers find each name's records through the hash:
+// a run of RPI, direct-PMA and LEIM bits (names taken by several records, by none, by the
+// test-in record alone, renamed unnamed LEIMs, a matcher that reports, every name twice)
+// gives the same die, reports, log and written-down names as trying every record each time.
+TEST_F(HssiHandlersTest, FixedTablesGiveWhatTryingEveryRecordOnEveryBitGives) {
+  const std::vector<const char*> rpi_names = {
+      "HSSI_QUADL1_PCS2_TXD10", "HSSI_QUADL0_PCS1_TXD33", "HSSI_QUADL1_PCS2_RXURSTPCS", "HSSI_QUADL1_PCS2_RXD10",
+      "HSSI_QUADL0_PCS1_TXD44", "HSSI_QUADZ9_PCS1_TXD3",  "HSSI_QUADL0_EXTRA_PDB",      "HSSI_QUADL0_PCS0_NOTHING"};
+  const std::vector<const char*> rpmadirect_names = {"CH2_RPMADIRECT30", "CMU1_RPMADIRECT0", "CMUX1_RPMADIRECT0", "7_X",
+                                                     "CH0_RPMADIRECT6"};
+  const std::vector<const char*> leim_names = {"HSSI_QUADL1_PCS2_RXURSTPCS", "HSSI_QUADL0_PCS1_RX_DET_CLK",
+                                               "HSSI_QUADL0_PCS1_ONLYSUB", "HSSI_QUADL0_EXTRA_ONLYSUB", "NA"};
+  auto run = [&](bool fixed) {
+    m_builder = std::make_unique<FAMILY>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    m_builder->tables_fixed = fixed;
+    m_builder->invert = invert_table();
+    m_builder->leim = leim_table();
+    // Test-in groups for the rows the lines name, so that unnamed LEIMs get their own names.
+    m_builder->leim[0] =
+        RECORD{1360, 100, 228, 2, "", &HELPER::cmu_testin_match, &HELPER::get_cmu_testin_arch_group, true};
+    m_builder->rpmadirect = {
+        RECORD{1850, 8, 219, 12, "RPMADIRECT", &HELPER::rpmadirect_bus_str_match,
+               &HELPER::get_rpmadirect_bus_arch_group, false, true, false},
+        RECORD{1847, -1, 233, 12, "RPMADIRECT", &HELPER::rpmadirect_pll_str_match, nullptr, false, true, false},
+        RECORD{1860, -1, 68, 12, "", &HELPER::cmu_testin_match, nullptr, false, true, false},
+    };
+    build();
+    clear_caches();
+    std::remove(INTERFACE_FILE);
+    CERR.clear_captured();
+    for (int round = 0; round < 2; ++round) {
+      for (const char* name : rpi_names) m_builder->handle_hssi_interface_rpi(m_die.get(), name, 600 + round);
+      for (const char* name : rpmadirect_names)
+        m_builder->handle_hssi_interface_rpmadirect(m_die.get(), name, 610 + round, 1);
+      for (const char* name : leim_names) {
+        leim(name, 67 + round, {1, 2, 3}, 0, 620 + round);
+        leim(name, 67, {}, 1, 630 + round);
+      }
+    }
+    std::vector<std::string> keys;
+    for (const auto& entry : m_caches) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    std::string out = fabgen_die_to_json(*m_die, nullptr, MSG_INTERNAL_ERROR::get_reports(), {});
+    for (const std::string& key : keys) out += key + "\n";
+    return out + log() + read_file(INTERFACE_FILE);
+  };
+  const std::string afresh = run(false);
+  const std::string fixed = run(true);
+  EXPECT_EQ(fixed, afresh);
+  // The run reaches what it is meant to: renamed LEIMs, a matcher's report, unmatched names.
+  EXPECT_NE(afresh.find("NA_68_1"), std::string::npos);
+  EXPECT_NE(afresh.find("\"found\""), std::string::npos);
+  EXPECT_NE(afresh.find("RPI: HSSI_QUADL0_PCS0_NOTHING"), std::string::npos);
+}

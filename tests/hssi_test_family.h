@@ -61,11 +61,14 @@ class TEST_HSSI_FAMILY : public BASE {
   bool ignore_hssi_interface_bit(const std::string& name) const override {
     return name.find("EXTRA") != std::string::npos;
   }
+  // The tables change as a test goes: the handlers fetch them afresh unless a test says so.
+  bool interface_tables_fixed() override { return tables_fixed; }
 
   TABLE leim, invert, clkmux, wrpbck, rpmadirect;
   std::map<std::pair<uint32_t, int>, int> instance_of;  // (icd index, block type) -> instance
   mutable std::vector<HSSI_INDEX_CALL> index_calls;
   int populate_calls = 0;
+  bool tables_fixed = false;
 
  private:
   void append(TABLE& table, const TABLE& rows) {

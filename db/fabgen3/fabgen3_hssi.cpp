@@ -356,9 +356,21 @@ void FABGEN3_HSSI_BUILDER::handle_rpi_key(ASMDB_DIE* die, const std::string& key
 
 // ================================================================ interface-bit handlers
 
-FABGEN3_HSSI_INTERFACE_TABLE& FABGEN3_HSSI_BUILDER::fetch_table(TABLE_KIND kind) {
-  FABGEN3_HSSI_INTERFACE_TABLE& table = m_handler_tables[kind];
-  table.clear();
+bool FABGEN3_HSSI_BUILDER::interface_tables_fixed() {
+  // Another family's tables (or a missing Y extent, reported by the test-in width on every
+  // call) are fetched afresh each time.
+  if (cast_to_sorvik_hssi_builder() == nullptr && cast_to_molta_hssi_builder() == nullptr) return false;
+  const DEV_LOCATION_DESC* loc_desc =
+      m_basic_info != nullptr ? m_basic_info->get_location_by_enum(DEV_LOCATION_Y) : nullptr;
+  const int64_t extent = loc_desc != nullptr ? loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT) : 0;
+  return extent >= 2 && extent <= (1 << 20);
+}
+
+FABGEN3_HSSI_INTERFACE_INDEX& FABGEN3_HSSI_BUILDER::fetch_table(TABLE_KIND kind) {
+  FABGEN3_HSSI_INTERFACE_INDEX& index = m_handler_tables[kind];
+  if (index.is_fixed()) return index;
+  if (m_tables_fixed < 0) m_tables_fixed = interface_tables_fixed() ? 1 : 0;
+  FABGEN3_HSSI_INTERFACE_TABLE& table = index.refill(m_tables_fixed == 1);
   switch (kind) {
     case TABLE_LEIM:
       populate_hssi_interface_leim_arch_group(table);
@@ -369,10 +381,13 @@ FABGEN3_HSSI_INTERFACE_TABLE& FABGEN3_HSSI_BUILDER::fetch_table(TABLE_KIND kind)
     case TABLE_RPMADIRECT:
       populate_hssi_interface_rpmadirect_arch_group(table);
       break;
+    case TABLE_CLKMUX:
+      populate_hssi_interface_clkmux_arch_group(table);
+      break;
     case NUM_HANDLER_TABLES:
       break;
   }
-  return table;
+  return index;
 }
 
 void FABGEN3_HSSI_BUILDER::report_unmatched_bit(const char* path, const char* file_prefix, const char* progress_text,
@@ -383,14 +398,13 @@ void FABGEN3_HSSI_BUILDER::report_unmatched_bit(const char* path, const char* fi
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address) {
-  FABGEN3_HSSI_INTERFACE_TABLE& table = fetch_table(TABLE_INVERT);
+  FABGEN3_HSSI_INTERFACE_INDEX& table = fetch_table(TABLE_INVERT);
   PRIMARY_ARCH_INFO info;
   bool handled = false;
   ASMDB_ARCH_GROUP_STD* arch_group_std = nullptr;
   ASMDB_ARCH_GROUP_DUMB* arch_group_dumb = nullptr;
   uint32_t index = 0;
-  for (HELPER& record : table) {
-    if (!record.ismatch(name)) continue;
+  table.for_each_match(name, [&](HELPER& record) {
     handled = true;
     record.m_hssi_builder = this;
     bool success;
@@ -406,24 +420,23 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::
       }
       update_primary_info(info, record, name, index);
     }
-    if (!success) continue;
-    if (!FABGEN3_CHECK(arch_group_dumb != nullptr, "arch_group_dumb != NULL")) continue;
-    set_dumb_bit(arch_group_dumb, bit_address, index);
-  }
+    if (success && FABGEN3_CHECK(arch_group_dumb != nullptr, "arch_group_dumb != NULL"))
+      set_dumb_bit(arch_group_dumb, bit_address, index);
+    return false;
+  });
   if (!handled && !ignore_hssi_interface_bit(name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "RPI: ", "**** Unable to handle rpi: ", name);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, int bit_address,
                                                             uint32_t icd_index) {
-  FABGEN3_HSSI_INTERFACE_TABLE& table = fetch_table(TABLE_RPMADIRECT);
+  FABGEN3_HSSI_INTERFACE_INDEX& table = fetch_table(TABLE_RPMADIRECT);
   bool handled = false;
   ASMDB_ARCH_GROUP_STD* arch_group_std = nullptr;
   ASMDB_ARCH_GROUP_DUMB* arch_group_dumb = nullptr;
   uint32_t index = 0;
   std::string channel_text;
-  for (HELPER& record : table) {
-    if (!record.ismatch(name)) continue;
+  table.for_each_match(name, [&](HELPER& record) {
     handled = true;
     record.m_hssi_builder = this;
     bool success = true;
@@ -434,14 +447,14 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, cons
     // The channel (or CMU) number follows the record's channel word. Without it the bit
     // names no channel of its own, and channel 0 belongs to another bit: nothing is set.
     const char* word = rpmadirect_channel_word(record.m_block_type);
-    if (!FABGEN3_CHECK(text_after(name, word, channel_text), "start != STL_STRING::npos")) continue;
-    if (!FABGEN3_CHECK(all_digits(channel_text), "found")) continue;
+    if (!FABGEN3_CHECK(text_after(name, word, channel_text), "start != STL_STRING::npos")) return false;
+    if (!FABGEN3_CHECK(all_digits(channel_text), "found")) return false;
     const int channel = gen_atoi(channel_text);
     index = static_cast<uint32_t>(get_hssi_index(icd_index, record.m_block_type, channel));
-    if (!success) continue;
-    if (!FABGEN3_CHECK(arch_group_dumb != nullptr, "arch_group_dumb != NULL")) continue;
-    set_dumb_bit(arch_group_dumb, bit_address, index);
-  }
+    if (success && FABGEN3_CHECK(arch_group_dumb != nullptr, "arch_group_dumb != NULL"))
+      set_dumb_bit(arch_group_dumb, bit_address, index);
+    return false;
+  });
   if (!handled && !ignore_hssi_interface_bit(name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
 }
@@ -450,7 +463,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
                                                       std::string name, const uint32_t& leim_number,
                                                       FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
                                                       const uint32_t* line_indices, uint32_t second_stage_bit) {
-  FABGEN3_HSSI_INTERFACE_TABLE& table = fetch_table(TABLE_LEIM);
+  FABGEN3_HSSI_INTERFACE_INDEX& table = fetch_table(TABLE_LEIM);
   PRIMARY_ARCH_INFO info;
   info.m_rba_y = parser->get_rba_y();
   info.m_sw_x = parser->get_x();
@@ -461,8 +474,9 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   ASMDB_ARCH_GROUP_STD* arch_group_std = nullptr;
   ASMDB_ARCH_GROUP_DUMB* arch_group_dumb = nullptr;
   uint32_t index = 0;
-  for (HELPER& record : table) {
-    if (!record.ismatch(name)) continue;
+  // Answers whether the record renamed the line (an unnamed LEIM's own name): the records
+  // after it are matched against the new name.
+  table.for_each_match(name, [&](HELPER& record) {
     record.m_hssi_builder = this;
     bool success = false;
     if (record.m_is_subarchgroup) {
@@ -481,23 +495,24 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
       update_primary_info(info, record, name, index);
       primary_seen = true;
     }
-    if (!success) continue;
-    if (!FABGEN3_CHECK(arch_group_std != nullptr, "arch_group != NULL")) continue;
-    if (index == NO_INDEX) continue;  // reported where the index was lost
+    if (!success) return false;
+    if (!FABGEN3_CHECK(arch_group_std != nullptr, "arch_group != NULL")) return false;
+    if (index == NO_INDEX) return false;  // reported where the index was lost
     if (line_indices == nullptr) {
       set_std_mux_bit(arch_group_std, bit_address, second_stage_bit, index, 1);
-      continue;
+      return false;
     }
     // Every unnamed LEIM ("NA") numbers its settings on its own.
-    if (name == "NA")
-      stl_sprintf(name, "%s_%d_%d", name.c_str(), static_cast<int>(leim_number), static_cast<int>(index));
+    const bool renamed = name == "NA";
+    if (renamed) stl_sprintf(name, "%s_%d_%d", name.c_str(), static_cast<int>(leim_number), static_cast<int>(index));
     FABGEN_MUX_INDEX_CACHE* cache = nullptr;
     if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL"))
       cache = record.fabgen3_lookup_hssi_interface_index_cache(name, cache_map);
-    if (cache == nullptr) continue;
-    fabgen3_hssi_set_leim_first_stage(arch_group_std, bit_address, cache->get_mux_index(line_indices), index,
-                                      line_indices);
-  }
+    if (cache != nullptr)
+      fabgen3_hssi_set_leim_first_stage(arch_group_std, bit_address, cache->get_mux_index(line_indices), index,
+                                        line_indices);
+    return renamed;
+  });
   if (!handled && !ignore_hssi_interface_bit(name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", name);
 }

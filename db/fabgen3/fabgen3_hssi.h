@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fabgen3_hssi_interface_index.h"
 #include "fabgen3_molta_hssi_interface.h"
 #include "fabgen_unified_base_export.h"
 
@@ -27,7 +28,7 @@ struct FABGEN3_Y_LOC_STRUCT {
 bool fabgen3_compare_y_loc_struct(FABGEN3_Y_LOC_STRUCT a, FABGEN3_Y_LOC_STRUCT b);
 
 // One family interface-signal table, in table order.
-using FABGEN3_HSSI_INTERFACE_TABLE = MEM_VECTOR<FABGEN3_MOLTA_HSSI_INTERFACE_HELPER>;
+using FABGEN3_HSSI_INTERFACE_TABLE = FABGEN3_HSSI_INTERFACE_INDEX::TABLE;
 
 class FABGEN3_HSSI_BUILDER {
  public:
@@ -184,17 +185,24 @@ class FABGEN3_HSSI_BUILDER {
   static void report_unmatched_bit(const char* path, const char* file_prefix, const char* progress_text,
                                    const std::string& name);
 
- private:
-  enum TABLE_KIND { TABLE_LEIM, TABLE_INVERT, TABLE_RPMADIRECT, NUM_HANDLER_TABLES };
+ protected:
+  enum TABLE_KIND { TABLE_LEIM, TABLE_INVERT, TABLE_RPMADIRECT, TABLE_CLKMUX, NUM_HANDLER_TABLES };
+  // The family's table of that kind for the handlers, filled on first use and kept while the
+  // family's tables stay the same from call to call (see interface_tables_fixed); else
+  // refilled on every call, as the handlers always did.
+  FABGEN3_HSSI_INTERFACE_INDEX& fetch_table(TABLE_KIND kind);
+  // Whether the family's interface tables come out the same, with no report, on every call:
+  // the SORVIK and MOLTA ones do once the die's Y extent gives their CMU test-in width (their
+  // counts come from the gid maps, and the handlers read none of them). Asked once, on the
+  // first interface bit.
+  virtual bool interface_tables_fixed();
 
+ private:
   static void report_not_implemented(const char* text, int line) {
     MSG_INTERNAL_ERROR::report(text, "FABGEN3", "db/fabgen3/fabgen3_hssi", line);
   }
-  // The family's table of that kind, fetched into its cleared scratch vector: the handlers
-  // run once per interface bit and keep the vector's storage from bit to bit.
-  FABGEN3_HSSI_INTERFACE_TABLE& fetch_table(TABLE_KIND kind);
-
-  FABGEN3_HSSI_INTERFACE_TABLE m_handler_tables[NUM_HANDLER_TABLES];
+  FABGEN3_HSSI_INTERFACE_INDEX m_handler_tables[NUM_HANDLER_TABLES];
+  int m_tables_fixed = -1;  // interface_tables_fixed's answer; -1 before it is asked
 };
 
 #endif  // FABGEN3_HSSI_H

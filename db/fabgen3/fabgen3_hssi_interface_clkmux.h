@@ -20,16 +20,16 @@ constexpr uint32_t FABGEN3_HSSI_CLKMUX_SETTINGS = 7;
 // Answers whether a record took the destination. `resolve_sub(record, group, instance)`
 // resolves a matched sub-group record and answers whether it applies; `on_fast_input(record)`
 // hears of every other record that applies to a line with a fast-mux source, before the
-// records after it are tried.
+// records after it are tried. The records are the index's (found by its hashed finder) or,
+// in the other form, those of a table tried one by one.
 template <class RESOLVE_SUB, class ON_FAST_INPUT>
-bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table, ASMDB_DIE* die,
+bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_INDEX& index, ASMDB_DIE* die,
                                     const std::string& destination, const std::string& source, int bit_address,
                                     RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
   const bool fast_input = source.find("HCLKMXIN") != std::string::npos;
   const bool rclk = !fast_input && source.find("RCLK") != std::string::npos;
   bool handled = false;
-  for (FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record : table) {
-    if (!record.ismatch(destination)) continue;
+  index.for_each_match(destination, [&](FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record) {
     handled = true;
     record.m_hssi_builder = &builder;
     ASMDB_ARCH_GROUP_STD* group = nullptr;
@@ -42,12 +42,12 @@ bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_
       applies = record.get_specific_arch_implementation(die, destination, group, dumb, instance);
     } else {
       group = record.get_arch_group_std(die, destination);
-      const int index = builder.get_group_index(destination, record.m_block_type);
+      const int group_index = builder.get_group_index(destination, record.m_block_type);
       // A block the name scheme could not place (reported) has no instance to set.
-      applies = index >= 0;
-      instance = static_cast<unsigned>(index);
+      applies = group_index >= 0;
+      instance = static_cast<unsigned>(group_index);
     }
-    if (!applies) continue;
+    if (!applies) return false;
     // Without the group only its write is lost: the source is still read and recorded.
     const bool has_group = FABGEN3_CHECK(group != nullptr, "arch_group != NULL");
     uint32_t setting = 0;
@@ -66,7 +66,21 @@ bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_
     }
     if (has_group && has_setting)
       fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, static_cast<int>(instance));
-  }
+    return false;
+  });
+  return handled;
+}
+
+template <class RESOLVE_SUB, class ON_FAST_INPUT>
+bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table, ASMDB_DIE* die,
+                                    const std::string& destination, const std::string& source, int bit_address,
+                                    RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
+  // Not fixed: every record is tried against the destination, in table order.
+  FABGEN3_HSSI_INTERFACE_INDEX index;
+  index.refill(false).swap(table);
+  const bool handled =
+      fabgen3_hssi_walk_clkmux_table(builder, index, die, destination, source, bit_address, resolve_sub, on_fast_input);
+  index.table().swap(table);
   return handled;
 }
 

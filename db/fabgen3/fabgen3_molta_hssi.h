@@ -289,6 +289,8 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   void set_interquad_clock_buffer(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address);
 
   FABGEN3_HSSI_PAIRS m_pairs;
+  // The PCS-bypass table of handle_hssi_interface_rpcsbypss, filled on its first bit.
+  FABGEN3_HSSI_INTERFACE_INDEX m_rpcsbypss_index;
 };
 
 #endif  // FABGEN3_MOLTA_HSSI_H

@@ -37,16 +37,25 @@ uint32_t trailing_number(const std::string& name) {
 // the arithmetic must not overflow on the way.
 int group_index(int64_t value) { return value < INT32_MIN || value > INT32_MAX ? -1 : static_cast<int>(value); }
 
+// The text right after the first "CMU" of the name, up to the next "_" (from start on).
+std::string cmu_number_text(const std::string& name, std::size_t start) {
+  const std::size_t begin = start + 3;
+  const std::size_t end = name.find('_', start + 1);
+  return std::string(name, begin, end == npos ? npos : end - begin);
+}
+
+bool all_digits(const std::string& text) {
+  bool digits = true;
+  for (char c : text) digits = digits && is_digit(c);
+  return digits;
+}
+
 // The number written right after the first "CMU" of the name (0 without digits there).
 int cmu_number(const std::string& name) {
   const std::size_t start = name.find("CMU");
   if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) return 0;
-  const std::size_t begin = start + 3;
-  const std::size_t end = name.find('_', start + 1);
-  const std::string text(name, begin, end == npos ? npos : end - begin);
-  bool digits = true;
-  for (char c : text) digits = digits && is_digit(c);
-  FABGEN3_CHECK(digits, "found");
+  const std::string text = cmu_number_text(name, start);
+  FABGEN3_CHECK(all_digits(text), "found");
   return gen_atoi(text);
 }
 
@@ -147,6 +156,13 @@ FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::FABGEN3_MOLTA_HSSI_INTERFACE_HELPER(
       m_arch_implementation(arch_implementation) {}
 
 bool HELPER::ismatch(const std::string& name) { return m_str_match != nullptr && (this->*m_str_match)(name); }
+
+// The matchers that read the CMU number do so only in a name holding "CMU": cmu_number's
+// check is the only report a matcher makes.
+bool HELPER::matching_reports(const std::string& name) {
+  const std::size_t start = name.find("CMU");
+  return start != npos && !all_digits(cmu_number_text(name, start));
+}
 
 bool HELPER::get_specific_arch_implementation(ASMDB_DIE* die, const std::string& name,
                                               ASMDB_ARCH_GROUP_STD*& arch_group_std,
@@ -1208,8 +1224,8 @@ const char* const kBadFastInput = "Invalid HSSI INTERFACE fast mux input number.
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                               const std::string& target_name,
                                                               const std::string& source_name) {
-  FABGEN3_HSSI_INTERFACE_TABLE table;
-  populate_hssi_interface_clkmux_arch_group(table);
+  FABGEN3_HSSI_INTERFACE_INDEX& index = fetch_table(TABLE_CLKMUX);
+  const FABGEN3_HSSI_INTERFACE_TABLE& table = index.table();
   PRIMARY_ARCH_INFO info;
   info.m_rba_y = parser->get_rba_y();
   info.m_sw_x = parser->get_x();
@@ -1241,7 +1257,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
     info.m_leim_index = static_cast<int32_t>(input) + kFastInputLeimBase;
     m_primary_arch_info_map[target_name] = info;
   };
-  bool handled = fabgen3_hssi_walk_clkmux_table(*this, table, die, target_name, source_name, bit_address,
+  bool handled = fabgen3_hssi_walk_clkmux_table(*this, index, die, target_name, source_name, bit_address,
                                                 resolve_testin, record_fast_input);
 
   // Fast-mux inputs 8 to 10 also tie their test-in LEIM: bit 0 of its third mux.
@@ -1304,11 +1320,11 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_aux_lc_10g(ASMDB_DIE* die
 // Every record that takes the name sets its bit: a bypass bit may live in two groups.
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE* die, const std::string& name,
                                                                  int bit_address, uint32_t quad_icd_index) {
-  FABGEN3_HSSI_INTERFACE_TABLE records;
-  populate_hssi_interface_rpcsbypss_arch_group(records);
+  // The table is the same on every call (its counts come from the gid maps, which the
+  // handler does not read): filled once.
+  if (!m_rpcsbypss_index.is_fixed()) populate_hssi_interface_rpcsbypss_arch_group(m_rpcsbypss_index.refill(true));
   bool handled = false;
-  for (HELPER& record : records) {
-    if (!record.ismatch(name)) continue;
+  m_rpcsbypss_index.for_each_match(name, [&](HELPER& record) {
     handled = true;
     record.m_hssi_builder = this;
     ASMDB_ARCH_GROUP_DUMB* group = nullptr;
@@ -1323,21 +1339,22 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE* die,
     const int block = record.m_block_type;
     const char* part = block == 221 || block == 222 || block == 233 || block == 239 ? "CMU" : "CH";
     const std::size_t start = name.find(part);
-    if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) continue;
+    if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) return false;
     const std::size_t begin = start + std::strlen(part);
     const std::size_t end = name.find('_', begin);
     const std::string text = name.substr(begin, end == npos ? npos : end - begin);
     // A channel text with other than digits names no channel: the record writes nothing.
-    if (!FABGEN3_CHECK(text.find_first_not_of("0123456789") == npos, "found")) continue;
+    if (!FABGEN3_CHECK(text.find_first_not_of("0123456789") == npos, "found")) return false;
     const int channel = text.empty() ? 0 : std::atoi(text.c_str());
     const int instance = get_hssi_index(quad_icd_index, record.m_block_type, channel);
-    if (instance < 0) continue;  // reported by the lookup
+    if (instance < 0) return false;  // reported by the lookup
     const bool cmu1_pll = block == 233 && record.m_arch_group_type == 1840 && channel == 1;
-    if (!cmu1_pll && !may_set) continue;
-    if (!FABGEN3_CHECK(group != nullptr, "arch_group_dumb != NULL")) continue;
+    if (!cmu1_pll && !may_set) return false;
+    if (!FABGEN3_CHECK(group != nullptr, "arch_group_dumb != NULL")) return false;
     if (!FABGEN3_CHECK(static_cast<unsigned>(instance) < group->get_count(), "instance < arch_group_dumb->get_count()"))
-      continue;
+      return false;
     group->set_bit_value(cmu1_pll ? -5 : bit_address, static_cast<unsigned>(instance));
-  }
+    return false;
+  });
   if (!handled) report_unmatched_bit(FABGEN3_THIS_FILE, "RPCSBYPSS: ", "**** Unable to handle rpcsbypss: ", name);
 }

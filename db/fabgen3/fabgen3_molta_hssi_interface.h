@@ -2,7 +2,7 @@
 // handlers): one record ties an interface-signal name pattern to a run of arch groups. Its
 // matcher says whether an RBA bit name belongs to the record; its arch implementation (or,
 // without one, the generic lookup) finds the group and the instance index the bit serves.
-// The family tables are vectors of these records, built afresh for every use.
+// The family tables are vectors of these records.
 #ifndef FABGEN3_MOLTA_HSSI_INTERFACE_H
 #define FABGEN3_MOLTA_HSSI_INTERFACE_H
 
@@ -51,6 +51,9 @@ class FABGEN3_MOLTA_HSSI_INTERFACE_HELPER {
 
   // ---- dispatch and generic lookups
   bool ismatch(const std::string& name);
+  // Whether a matcher may report on the name (its CMU number is not a number); on any other
+  // name matching has no effect beyond its answer.
+  static bool matching_reports(const std::string& name);
   bool has_specific_arch_implementation() const { return m_arch_implementation != nullptr; }
   // The arch implementation with the unset primary info; false (outputs untouched) without one.
   bool get_specific_arch_implementation(ASMDB_DIE* die, const std::string& name, ASMDB_ARCH_GROUP_STD*& arch_group_std,
