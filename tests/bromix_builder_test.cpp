@@ -657,6 +657,26 @@ TEST_F(BromixBuilderTest, ASecondFileOnTheSameBuilderPairsOnlyItsOwnPllRows) {
   EXPECT_EQ(pairs(*die, 44, 3), (P{{6, 0}}));
 }
 
+// The address rows and clock-driver rows are the file's: a second file without "$TABLES"
+// rows finds none of the first file's.
+TEST_F(BromixBuilderTest, ASecondFileOnTheSameBuilderFindsNoneOfTheFirstFilesTableRows) {
+  auto builder = make_builder();
+  DIE_PTR die = read(*builder, rba("", "ADDR_MAP_T 3 TAG 4 5\nADDR_MAP_L 6 TAG 7 8\n", "", ""));
+  EXPECT_EQ(builder->m_addr_map->size(), 2u);
+  // A core input as a clock-driver row would leave it.
+  MEM_VECTOR<MEM_VECTOR<uint32_t>>& gclk_inputs = builder->m_clocks_builder->m_gclk_corein_mapping;
+  if (gclk_inputs.empty()) gclk_inputs.resize(1);
+  gclk_inputs[0].push_back(7);
+  const std::size_t num_gclk_lists = gclk_inputs.size();
+
+  FABGEN_RBA_FILE second;
+  second.open_text(rba("", "", "", ""), "second.rba");
+  builder->read_rba(second, die.get());
+  EXPECT_EQ(builder->m_addr_map->size(), 0u);
+  EXPECT_EQ(gclk_inputs.size(), num_gclk_lists) << "one list per clock buffer stays";
+  for (const auto& inputs : gclk_inputs) EXPECT_TRUE(inputs.empty());
+}
+
 // ================================================================ "$TABLES"
 
 // A recording of the clock-driver rows handed on.

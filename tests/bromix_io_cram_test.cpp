@@ -323,6 +323,34 @@ TEST_F(BromixIoCramTest, PortsThatClockMuxLinesStoreReachTheLeimLinesOfTheirNode
   EXPECT_EQ(count_reports_of("Unsupported LEIM destination"), 1) << "RCLK1 is no LEIM destination";
 }
 
+// The ports are those of the file being read: a second file read through the same builder
+// does not see the first file's, and its own clock-mux lines find both slots free.
+TEST_F(BromixIoCramTest, ASecondFileDoesNotSeeThePortsOfTheFirst) {
+  READ_RIG rig;
+  const std::size_t before = mem_get_live_count("FABGEN3");
+  const std::string stores = rba_line("IH_CLKMUX", 7, 2, 0, 0, 1, "RHIOREGIO1LCLKIN0 HCLKMX1") +
+                             rba_line("IH_CLKMUX", 7, 2, 0, 0, 2, "RHIOREGIO1LCLKOUT11 HCLKMX1");
+  rig.read(stores + leim_1("IH_LEIM_1", PAIRS, "HCLKMX1", 100, 0, 7, 2));
+  EXPECT_EQ(rig.bit(254, -1, HIO, IO1A0L, 0, 0), 100);
+  EXPECT_EQ(rig.bit(258, 1, HIO, IO1B0L, 0, 0), 100);
+  EXPECT_TRUE(rig.io().m_port_info_map.empty());
+  EXPECT_EQ(mem_get_live_count("FABGEN3"), before) << "the cache's levels outlived the read";
+
+  // Only a LEIM line of the node: no port, an unknown tag (asked for both ports), nothing
+  // written.
+  MSG_INTERNAL_ERROR::clear_reports();
+  rig.read(leim_1("IH_LEIM_1", PAIRS, "HCLKMX1", 200, 0, 7, 2));
+  EXPECT_EQ(rig.bit(254, -1, HIO, IO1A0L, 0, 0), 100);
+  EXPECT_EQ(rig.bit(258, 1, HIO, IO1B0L, 0, 0), 100);
+  EXPECT_EQ(count_reports_of("BAD TAG NAME!"), 2);
+
+  // The same two clock-mux lines again: two free slots, no third port refused.
+  MSG_INTERNAL_ERROR::clear_reports();
+  rig.read(stores);
+  EXPECT_EQ(count_reports_of("You CANNOT have more than two blocks driving an LEIM!!!"), 0);
+  EXPECT_EQ(mem_get_live_count("FABGEN3"), before);
+}
+
 // ================================================================ LEIM lines
 
 TEST_F(BromixIoCramTest, FirstStageLinesGoByTheirDestination) {

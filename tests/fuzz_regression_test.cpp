@@ -61,6 +61,26 @@ std::vector<std::string> files_matching(const std::string& pattern) {
   return paths;
 }
 
+// Where two dies as JSON differ: empty when they are the same, else the first lines that
+// differ (at most a few, each with its line number), which is what a reader needs to find
+// the state carried over; a whole die is megabytes.
+std::string json_difference(const std::string& got, const std::string& want) {
+  if (got == want) return {};
+  std::istringstream a(got), b(want);
+  std::string out, line_a, line_b;
+  int shown = 0;
+  for (std::size_t n = 1; shown < 8; ++n) {
+    const bool more_a = static_cast<bool>(std::getline(a, line_a));
+    const bool more_b = static_cast<bool>(std::getline(b, line_b));
+    if (!more_a && !more_b) break;
+    if (more_a && more_b && line_a == line_b) continue;
+    out += "line " + std::to_string(n) + ":\n  kept:  " + (more_a ? line_a : "(end)") +
+           "\n  fresh: " + (more_b ? line_b : "(end)") + "\n";
+    ++shown;
+  }
+  return out.empty() ? "the dies differ" : out;
+}
+
 std::string text_of(const std::string& path) {
   std::string text;
   EXPECT_TRUE(fabgen_fuzz_read_file(path, text)) << path;
@@ -132,7 +152,8 @@ TEST_F(FuzzRegressionTest, TheKeptDieReadsEveryInputAsAFreshDie) {
         ASSERT_TRUE(result.ran) << result.error;
         EXPECT_EQ(result.leftover_plugin, 0u);
         EXPECT_EQ(result.leftover_total, 0u);
-        EXPECT_EQ(json, fresh[i]);
+        const std::string difference = json_difference(json, fresh[i]);
+        EXPECT_TRUE(difference.empty()) << difference;
       }
     }
   }

@@ -111,6 +111,8 @@ class HostCheckpointTest : public QUIET_HOST_TEST {
 // Everything a reader writes, written twice over with a restore between: the die is the
 // die as built each time, and what was appended is released.
 TEST_F(HostCheckpointTest, WhatReadingWritesIsPutBack) {
+  // A group with a record in the tree as built.
+  ASMDB_DIRT_INNER* built_record = fabgen_create_dirt_for_arch_group(m_dirt.get(), NT(76), m_calc);
   const std::string built = json();
   const std::size_t live = mem_get_live_count();
   ASMDB_DIE_CHECKPOINT checkpoint(*m_die, m_dirt.get());
@@ -142,11 +144,18 @@ TEST_F(HostCheckpointTest, WhatReadingWritesIsPutBack) {
     m_die->add_forced_bit(8);
     m_leaf->add_value(2);
     m_leaf->get_values()[0] = 5;
+    // Records of groups (one replacing the group's record as built) and a node below a kept one.
+    ASMDB_DIRT_INNER* record = fabgen_create_dirt_for_arch_group(m_dirt.get(), NT(77), m_std);
+    record->add_child(NEW_OBJ(ASMDB_DIRT_INTEGER, NT(78)));
+    fabgen_create_dirt_for_arch_group(m_dirt.get(), NT(79), m_calc);
+    m_inner->add_child(NEW_OBJ(ASMDB_DIRT_INTEGER, NT(44)));
     ASSERT_NE(json(), built);
 
     EXPECT_TRUE(checkpoint.restore());
     EXPECT_EQ(json(), built);
-    EXPECT_EQ(mem_get_live_count(), live) << "the defaults added after the checkpoint are released";
+    EXPECT_EQ(mem_get_live_count(), live) << "the defaults and tree nodes added after the checkpoint are released";
+    EXPECT_EQ(fabgen_get_dirt_for_arch_group(m_dirt.get(), m_std), nullptr);
+    EXPECT_EQ(fabgen_get_dirt_for_arch_group(m_dirt.get(), m_calc), built_record);
   }
   EXPECT_TRUE(checkpoint.restore()) << "nothing written: nothing to put back";
   EXPECT_EQ(json(), built);
@@ -191,9 +200,7 @@ TEST_F(HostCheckpointTest, AChangedMakeUpIsRefused) {
       {"aux map made", [&] { m_stl->set_aux_mux_bit_value(1, 7, 1); }},
       {"aux map replaced", [&] { m_stl->add_aux_map(NEW_OBJ(ASMDB_INDEX_MAP_WRAPPER, nullptr), 0); }},
       {"wrapped group replaced",
-       [&] { m_cerberus->set_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(212), 1u, false, -1, BT(17))); }},
-      {"tree node added", [&] { m_dirt->add_child(NEW_OBJ(ASMDB_DIRT_INTEGER, NT(43))); }},
-      {"tree node added below", [&] { m_inner->add_child(NEW_OBJ(ASMDB_DIRT_INTEGER, NT(44))); }}};
+       [&] { m_cerberus->set_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(212), 1u, false, -1, BT(17))); }}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();

@@ -389,6 +389,12 @@ void FABGEN3_BROMIX_ADDRESS_MAP::store(uint32_t col, uint32_t row, std::string t
   m_y_map[key] = max_y - y;
 }
 
+void FABGEN3_BROMIX_ADDRESS_MAP::clear() {
+  m_x_map.clear();
+  m_y_map.clear();
+  m_tag_map.clear();
+}
+
 bool FABGEN3_BROMIX_ADDRESS_MAP::get(uint32_t sw_block_col, uint32_t sw_block_row, std::string* tag, uint32_t* out_x,
                                      uint32_t* out_y) const {
   const uint32_t key = make_key(sw_block_col, sw_block_row);

@@ -164,6 +164,8 @@ class FABGEN3_BROMIX_ADDRESS_MAP {
   // One table row, all four numbers in the table's frame; a later row with the same turned
   // key replaces an earlier one.
   void store(uint32_t col, uint32_t row, std::string tag, uint32_t x, uint32_t y);
+  // Forgets every row: the rows are those of the file being read ("$TABLES").
+  void clear();
   // The block at a software position; writes only through the outputs that are not null and
   // leaves them alone when the block is missing (false).
   bool get(uint32_t sw_block_col, uint32_t sw_block_row, std::string* tag, uint32_t* out_x, uint32_t* out_y) const;

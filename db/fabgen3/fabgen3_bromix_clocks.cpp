@@ -507,6 +507,11 @@ void FABGEN3_BROMIX_CLOCKS_BUILDER::handle_clkbuf_corein_input(uint32_t x, uint3
   (*mapping)[corein_index].push_back(n);
 }
 
+void FABGEN3_BROMIX_CLOCKS_BUILDER::clear_corein_inputs() {
+  for (MEM_VECTOR<uint32_t>& inputs : m_gclk_corein_mapping) inputs.clear();
+  for (MEM_VECTOR<uint32_t>& inputs : m_qclk_corein_mapping) inputs.clear();
+}
+
 void FABGEN3_BROMIX_CLOCKS_BUILDER::store_corein_mapping_and_indices(ASMDB_ARCH_GROUP_BASE* group, uint32_t value) {
   if (!FABGEN3_CHECK(m_dirt != nullptr, "dirt != NULL")) return;
   const MEM_VECTOR<MEM_VECTOR<uint32_t>>* mapping = nullptr;

@@ -59,6 +59,9 @@ class FABGEN3_BROMIX_CLOCKS_BUILDER {
   // core input that the buffer at die column and row (x, y) and the number at the end of
   // `driver_name` name. SORVIK cuts the signal name (the caller's string) at its last "_"
   // when "CLK" comes before it.
+  // Forgets the core inputs of the last file's clock-driver rows; the lists stay, one per
+  // clock buffer, empty.
+  void clear_corein_inputs();
   void handle_clkbuf_corein_input(uint32_t x, uint32_t y, std::string& signal_name,
                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::string& driver_name);
   // Writes a core-input group's record into the information tree: a leaf of type 145 with
@@ -103,7 +106,7 @@ class FABGEN3_BROMIX_CLOCKS_BUILDER {
                                           ASMDB_DIE* die);
 
   // Members, in this order; final when the constructor returns but for the core-input lists,
-  // which the "$TABLES" section fills.
+  // which the "$TABLES" section of each file fills (emptied before each file).
   const DEV_BASIC_INFO* m_basic_info;
   DEV_DIE_INFO* m_die_info;
   FABGEN_UNIFIED_BUILDER* m_unified_builder;

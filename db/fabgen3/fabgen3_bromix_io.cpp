@@ -415,22 +415,8 @@ FABGEN3_BROMIX_IO_BUILDER::FABGEN3_BROMIX_IO_BUILDER(const DEV_BASIC_INFO* basic
   write_pad_table();
 }
 
-FABGEN3_BROMIX_IO_BUILDER::~FABGEN3_BROMIX_IO_BUILDER() {
-  for (auto& tag : m_port_info_map) {
-    PORT_ROW_MAP* row_col_map = tag.second;
-    if (!FABGEN3_CHECK(row_col_map != nullptr, "row_col_map != NULL")) continue;
-    for (auto& row : *row_col_map) {
-      PORT_COLUMN_MAP* port_map = row.second;
-      if (!FABGEN3_CHECK(port_map != nullptr, "port_map != NULL")) continue;
-      for (auto& column : *port_map) {
-        PORT_INDEX_MAP* index_map = column.second;
-        if (FABGEN3_CHECK(index_map != nullptr, "index_map != NULL")) FABGEN3_DELETE(index_map);
-      }
-      FABGEN3_DELETE(port_map);
-    }
-    FABGEN3_DELETE(row_col_map);
-  }
-}
+// Whatever a read left in the port-info cache (normally nothing: the reader empties it).
+FABGEN3_BROMIX_IO_BUILDER::~FABGEN3_BROMIX_IO_BUILDER() { release_port_info(); }
 
 void FABGEN3_BROMIX_IO_BUILDER::set_family_flags() {
   switch (static_cast<int>(m_basic_info->get_internal_family_view()->get_internal_family_enum())) {
@@ -739,6 +725,24 @@ void FABGEN3_BROMIX_IO_BUILDER::put_port_info(const std::string& tag, int32_t ro
     (*index_map)[1] = port_name;
   else
     FABGEN3_REPORT("You CANNOT have more than two blocks driving an LEIM!!!");
+}
+
+void FABGEN3_BROMIX_IO_BUILDER::release_port_info() {
+  for (auto& tag : m_port_info_map) {
+    PORT_ROW_MAP* row_col_map = tag.second;
+    if (!FABGEN3_CHECK(row_col_map != nullptr, "row_col_map != NULL")) continue;
+    for (auto& row : *row_col_map) {
+      PORT_COLUMN_MAP* port_map = row.second;
+      if (!FABGEN3_CHECK(port_map != nullptr, "port_map != NULL")) continue;
+      for (auto& column : *port_map) {
+        PORT_INDEX_MAP* index_map = column.second;
+        if (FABGEN3_CHECK(index_map != nullptr, "index_map != NULL")) FABGEN3_DELETE(index_map);
+      }
+      FABGEN3_DELETE(port_map);
+    }
+    FABGEN3_DELETE(row_col_map);
+  }
+  m_port_info_map.clear();
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::get_port_info(const std::string& tag, int32_t row, int32_t column, int32_t index,

@@ -96,6 +96,12 @@ class FABGEN3_BROMIX_IO_BUILDER {
   // The name in slot `index` of (tag, row, column), or "NA" when nothing is stored there. An
   // unknown tag ("BAD TAG NAME!") or an index above 1 ("BAD INDEX") leaves `port_name` as it was.
   void get_port_info(const std::string& tag, int32_t row, int32_t column, int32_t index, std::string& port_name) const;
+  // Frees every level of the cache and leaves it empty; a missing (null) level is reported
+  // ("row_col_map != NULL", "port_map != NULL", "index_map != NULL") and passed over. The
+  // cache holds what one file's clock-mux lines stored for that file's LEIM lines: the
+  // "$CRAM" reader empties it when it starts and when it is done, so that no file sees the
+  // ports of another read through the same builder.
+  void release_port_info();
 
   // ---- build phase
 

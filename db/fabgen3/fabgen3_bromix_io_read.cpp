@@ -352,6 +352,8 @@ bool cut_io_name(const std::string& name, unsigned prefix_length, unsigned suffi
 FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& io, FABGEN_RBA_FILE& file,
                                                     PARSER* parser, ASMDB_DIE* die)
     : m_io(io), m_file(file), m_parser(parser), m_die(die) {
+  // Only this file's clock-mux lines give ports to its LEIM lines.
+  io.release_port_info();
   // The information tree's device, constant and temp nodes; a missing node leaves nothing
   // to look below.
   ASMDB_DIRT* device_dirt = io.m_dirt != nullptr ? io.m_dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(63)) : nullptr;
@@ -402,7 +404,8 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
 }
 
 // The heap caches first, in the set-up's order, then the caches of the five maps, the
-// transceivers' last; the holders would free them all the same, in member order.
+// transceivers' last (the holders would free them all the same, in member order), then the
+// ports the clock-mux lines stored.
 FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {
   for (CACHE_HOLDER* holder :
        {&m_gclk_corein_caches, &m_gclk_enout_caches, &m_gclk_switch_0_caches, &m_gclk_switch_1_caches,
@@ -411,6 +414,7 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {
         &m_leveling_caches})
     holder->clear();
   for (CACHE_MAP_HOLDER* holder : {&m_io_map, &m_pll_map, &m_cb_map, &m_serdes_dpa_map, &m_hssi_map}) holder->clear();
+  m_io.release_port_info();
 }
 
 bool FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read() {

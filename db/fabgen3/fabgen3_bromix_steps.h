@@ -125,16 +125,25 @@ void fabgen3_build_bromix_block_groups(FAMILY_BUILDER& b, ASMDB_DIE* die, const 
   b.m_tsd_builder->build_tsd_groups(die);
 }
 
+// Forgets what the last file read through the builder gave it: its PLL rows, its address
+// rows and clock-driver rows ("$TABLES"). Each file reads with its own, as on a new builder.
+template <class FAMILY_BUILDER>
+void fabgen3_forget_last_rba_file(FAMILY_BUILDER& b) {
+  b.m_rba_coord_map->clear_rba_entries();
+  b.m_addr_map->clear();
+  b.m_clocks_builder->clear_corein_inputs();
+}
+
 // From the first section's name through "$CFF": the version section (its name is not
 // compared), then "$BLOCKS", "$TABLES", "$CRAM" and "$CFF", each section's reader called
 // whether or not the parser stands on its name; a different name is reported under
-// `report_path`. The PLL rows of a file read before are forgotten first: each file pairs
-// its own.
+// `report_path`. What a file read before left (fabgen3_forget_last_rba_file) is forgotten
+// first.
 template <class FAMILY_BUILDER>
 void fabgen3_read_bromix_rba_sections(FAMILY_BUILDER& b, FABGEN_RBA_FILE& file,
                                       FABGEN_JEV_RBA_LINE_PARSER_WITH_Z& rba_line_parser, ASMDB_DIE* die,
                                       const char* report_path) {
-  b.m_rba_coord_map->clear_rba_entries();
+  fabgen3_forget_last_rba_file(b);
   rba_line_parser.read_section_name(file);
   b.read_rba_version_section(file, &rba_line_parser, die);
   fabgen3_check_rba_section_name(rba_line_parser, "$BLOCKS", report_path, __LINE__);

@@ -48,6 +48,8 @@ class FABGEN3_HSSI_BUILDER {
   // Files one "WDL_HSSI_RPI" row: the RPI name under the number of the block the RBA name
   // names, mapped to the RBA name.
   virtual void insert_hssi_rpi_table(const std::string& rpi_name, const std::string& rba_name);
+  // Forgets the RPI rows of the last file read.
+  void clear_hssi_rpi_table() { m_rpi_table.clear(); }
   virtual void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                             const std::string& target_name, const std::string& source_name) {
     (void)parser;

@@ -107,6 +107,12 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   bool read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // One "HSSI_DPRIO_RBA_MAP" row: CSR bit name -> quad DPRIO bit name. Always true.
   bool process_hssi_quad_dprio_translation_tables(std::string& key, std::string& value);
+  // Forgets the rows of the last file's "$TABLES" (translations and RPI rows): a file
+  // reads with its own.
+  void clear_rba_tables() {
+    m_quad_dprio_translation_map.clear();
+    clear_hssi_rpi_table();
+  }
 
   // "HIP_RPI" bit: the RPI table's RBA name for the bit name and the quad's hard IP.
   bool handle_hip_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t quad_icd_index, uint32_t index,

@@ -16,6 +16,7 @@
 #include "fabgen3_bromix_option_reg.h"
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_serdes_dpa.h"
+#include "fabgen3_bromix_steps.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen3_sorvik_io.h"
@@ -257,7 +258,8 @@ ASMDB_DIE* FABGEN3_SORVIK_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
-  m_rba_coord_map->clear_rba_entries();
+  fabgen3_forget_last_rba_file(*this);
+  m_hssi_builder->clear_rba_tables();
   rba_line_parser.read_section_name(file);
   // Each section is read whether or not the parser stands on its name.
   fabgen3_check_rba_section_name(rba_line_parser, "$BLOCKS", FABGEN3_THIS_FILE, __LINE__);

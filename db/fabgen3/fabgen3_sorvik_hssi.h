@@ -102,6 +102,12 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // One "HSSI_DPRIO_RBA_MAP" row of "$TABLES": `name` translates to `translated_name`; a
   // name given again is reported and the later translation kept. Always true.
   bool process_hssi_quad_dprio_translation_tables(std::string& name, std::string& translated_name);
+  // Forgets the rows of the last file's "$TABLES" (translations and RPI rows): a file
+  // reads with its own.
+  void clear_rba_tables() {
+    m_quad_dprio_translation_map.clear();
+    clear_hssi_rpi_table();
+  }
   // The transceiver stretch of "$CFF": the 6G PCS, 6G PMA, AUX, hard-IP and hard-IP LC runs,
   // in this order while lines remain, then the "C_CFF_IQ_CLKMUX" lines, which it drops.
   bool read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);

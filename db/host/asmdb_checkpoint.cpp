@@ -22,6 +22,17 @@ bool same(const A& a, const B& b) {
   return true;
 }
 
+// Each kept list begins the list as it is now: objects were only appended.
+template <class S>
+bool only_appended(const std::vector<S>& saved) {
+  for (const S& s : saved) {
+    if (s.place->size() < s.value.size()) return false;
+    for (std::size_t i = 0; i < s.value.size(); ++i)
+      if ((*s.place)[i] != s.value[i]) return false;
+  }
+  return true;
+}
+
 template <class S>
 bool unchanged(const std::vector<S>& saved) {
   for (const S& s : saved)
@@ -113,6 +124,8 @@ void ASMDB_DIE_CHECKPOINT::keep_group(ASMDB_ARCH_GROUP_BASE* group) {
 void ASMDB_DIE_CHECKPOINT::keep_dirt(ASMDB_DIRT* node) {
   if (ASMDB_DIRT_INNER* inner = node->get_inner()) {
     m_dirt_lists.push_back({&inner->m_children, inner->m_children});
+    const ASMDB_GROUP_DIRT_NODES* nodes = asmdb_get_dirt_of_root(node);
+    m_group_dirt.emplace_back(node, nodes != nullptr ? *nodes : ASMDB_GROUP_DIRT_NODES());
     for (ASMDB_DIRT* child : inner->m_children) keep_dirt(child);
   } else if (ASMDB_DIRT_INTEGER* integer = node->get_integer()) {
     m_dirt_values.push_back({&integer->get_values(), integer->get_values()});
@@ -127,7 +140,7 @@ bool ASMDB_DIE_CHECKPOINT::same_makeup() const {
         m_die.m_local_groups.size() == m_num_local_groups && m_die.m_labeled.size() == m_num_labeled &&
         m_die.m_defaults.size() >= m_num_defaults && m_die.m_local_defaults.size() >= m_num_local_defaults &&
         m_die.m_default_bits.size() >= m_num_default_bits && m_die.m_forced_bits.size() >= m_num_forced_bits &&
-        unchanged(m_mux_lists) && unchanged(m_map_lists) && unchanged(m_group_lists) && unchanged(m_dirt_lists)))
+        unchanged(m_mux_lists) && unchanged(m_map_lists) && unchanged(m_group_lists) && only_appended(m_dirt_lists)))
     return false;
   // With the lists unchanged, every kept mux is still owned by the die: it may be looked at.
   for (const MUX_SHAPE& m : m_shapes)
@@ -145,6 +158,15 @@ bool ASMDB_DIE_CHECKPOINT::restore() {
   for (auto& s : m_block_data) *s.place = s.value;
   for (auto& s : m_versions) *s.place = s.value;
   for (auto& s : m_dirt_values) copy_back(*s.place, s.value);
+  // Tree nodes added since (records a reader wrote) go, with the groups' memory of them.
+  for (auto& s : m_dirt_lists) {
+    for (std::size_t i = s.value.size(); i < s.place->size(); ++i) mem_delete_object((*s.place)[i]);
+    s.place->resize(s.value.size());
+  }
+  for (const auto& [root, nodes] : m_group_dirt) {
+    const ASMDB_GROUP_DIRT_NODES* now = asmdb_get_dirt_of_root(root);
+    if (now == nullptr ? !nodes.empty() : *now != nodes) asmdb_set_dirt_of_root(root, nodes);
+  }
   m_die.m_version = m_version;
 
   // Defaults added since are the die's: delete each once, and none that it held before.

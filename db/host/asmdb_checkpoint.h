@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -22,9 +23,11 @@ class ASMDB_DIE_CHECKPOINT {
   ASMDB_DIE_CHECKPOINT(const ASMDB_DIE_CHECKPOINT&) = delete;
   ASMDB_DIE_CHECKPOINT& operator=(const ASMDB_DIE_CHECKPOINT&) = delete;
 
-  // Puts the die and the tree back as kept; defaults added since are deleted. False, with
-  // nothing changed, when the make-up itself changed (a group, description, labelled mux,
-  // mux, aux map or tree node added or replaced): then only a new die is the die as built.
+  // Puts the die and the tree back as kept; defaults and tree nodes added since are
+  // deleted, and the tree nodes remembered for groups are those kept. False, with nothing
+  // changed, when the make-up itself changed (a group, description, labelled mux, mux or aux
+  // map added or replaced, a kept tree node removed or replaced): then only a new die is the
+  // die as built.
   bool restore();
 
  private:
@@ -62,7 +65,10 @@ class ASMDB_DIE_CHECKPOINT {
     unsigned size;
   };
   std::vector<MUX_SHAPE> m_shapes;
+  // Each inner node's children, and the group nodes remembered under it.
   std::vector<SAVED<std::vector<ASMDB_DIRT*>>> m_dirt_lists;
+  std::vector<std::pair<const ASMDB_DIRT*, std::unordered_map<const ASMDB_ARCH_GROUP_BASE*, ASMDB_DIRT_INNER*>>>
+      m_group_dirt;
   std::vector<ASMDB_DEFAULT_GROUP*> m_kept_defaults;  // sorted
   std::unordered_set<const ASMDB_MUX*> m_kept_muxes;  // while keeping: each mux once
 };

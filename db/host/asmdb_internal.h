@@ -3,6 +3,7 @@
 #define ASMDB_INTERNAL_H
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,12 @@
 // (it is being deleted), so a later object at the same address does not inherit them.
 void asmdb_forget_dirt_of_group(const ASMDB_ARCH_GROUP_BASE* group);
 void asmdb_forget_dirt_of_root(const ASMDB_DIRT* root);
+// The group nodes remembered under a root (fabgen_create_dirt_for_arch_group), for the die
+// checkpoint to keep and put back; null when there are none. Setting an empty list forgets
+// the root.
+using ASMDB_GROUP_DIRT_NODES = std::unordered_map<const ASMDB_ARCH_GROUP_BASE*, ASMDB_DIRT_INNER*>;
+const ASMDB_GROUP_DIRT_NODES* asmdb_get_dirt_of_root(const ASMDB_DIRT* root);
+void asmdb_set_dirt_of_root(const ASMDB_DIRT* root, const ASMDB_GROUP_DIRT_NODES& nodes);
 
 // "what: NOUN N out of range (PLURAL M)", reported under ASMDB with the given path.
 void asmdb_report_range(const char* path, int line, const char* what, const char* noun, unsigned value,

@@ -24,7 +24,7 @@ ASMDB_ARCH_GROUP_BASE* find(ASMDB_DIE* die, ASMDB_ARCH_GROUP_KIND kind, ASMDB_AR
 }
 
 // root -> (group -> node). Few roots (one per device); many groups.
-using GROUP_NODES = std::unordered_map<const ASMDB_ARCH_GROUP_BASE*, ASMDB_DIRT_INNER*>;
+using GROUP_NODES = ASMDB_GROUP_DIRT_NODES;
 // Never destroyed: trees may still be torn down during static destruction.
 std::unordered_map<const ASMDB_DIRT*, GROUP_NODES>& dirt_nodes() {
   static auto* nodes = new std::unordered_map<const ASMDB_DIRT*, GROUP_NODES>();
@@ -92,3 +92,16 @@ void asmdb_forget_dirt_of_group(const ASMDB_ARCH_GROUP_BASE* group) {
 }
 
 void asmdb_forget_dirt_of_root(const ASMDB_DIRT* root) { dirt_nodes().erase(root); }
+
+const ASMDB_GROUP_DIRT_NODES* asmdb_get_dirt_of_root(const ASMDB_DIRT* root) {
+  const auto& all = dirt_nodes();
+  const auto r = all.find(root);
+  return r == all.end() ? nullptr : &r->second;
+}
+
+void asmdb_set_dirt_of_root(const ASMDB_DIRT* root, const ASMDB_GROUP_DIRT_NODES& nodes) {
+  if (nodes.empty())
+    dirt_nodes().erase(root);
+  else
+    dirt_nodes()[root] = nodes;
+}
