@@ -107,11 +107,12 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   bool read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // One "HSSI_DPRIO_RBA_MAP" row: CSR bit name -> quad DPRIO bit name. Always true.
   bool process_hssi_quad_dprio_translation_tables(std::string& key, std::string& value);
-  // Forgets the rows of the last file's "$TABLES" (translations and RPI rows): a file
-  // reads with its own.
+  // Forgets what the last file gave: its "$TABLES" rows (translations and RPI rows) and
+  // the fast-mux inputs its clock-mux lines recorded. A file reads with its own.
   void clear_rba_tables() {
     m_quad_dprio_translation_map.clear();
     clear_hssi_rpi_table();
+    m_primary_arch_info_map.clear();
   }
 
   // "HIP_RPI" bit: the RPI table's RBA name for the bit name and the quad's hard IP.

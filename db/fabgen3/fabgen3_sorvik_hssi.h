@@ -102,11 +102,12 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // One "HSSI_DPRIO_RBA_MAP" row of "$TABLES": `name` translates to `translated_name`; a
   // name given again is reported and the later translation kept. Always true.
   bool process_hssi_quad_dprio_translation_tables(std::string& name, std::string& translated_name);
-  // Forgets the rows of the last file's "$TABLES" (translations and RPI rows): a file
-  // reads with its own.
+  // Forgets what the last file gave: its "$TABLES" rows (translations and RPI rows) and
+  // the fast-mux inputs its clock-mux lines recorded. A file reads with its own.
   void clear_rba_tables() {
     m_quad_dprio_translation_map.clear();
     clear_hssi_rpi_table();
+    m_primary_arch_info_map.clear();
   }
   // The transceiver stretch of "$CFF": the 6G PCS, 6G PMA, AUX, hard-IP and hard-IP LC runs,
   // in this order while lines remain, then the "C_CFF_IQ_CLKMUX" lines, which it drops.

@@ -294,6 +294,8 @@ class FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION {
 FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::CRAM_SESSION(FABGEN3_SORVIK_IO_BUILDER& io, FABGEN_RBA_FILE& file,
                                                       PARSER* parser, ASMDB_DIE* die)
     : m_io(io), m_file(file), m_parser(parser), m_die(die) {
+  // Only this file's clock-mux lines give ports to its LEIM lines.
+  io.release_port_info();
   const unsigned num_plls = io.m_rba_coord_map != nullptr ? io.m_rba_coord_map->get_num_lvds_plls() : 0;
   m_pll_kinds.assign(num_plls, static_cast<FABGEN3_PLL_LEIM_TYPE>(0));
   io.m_pll_leim_types = m_pll_kinds.data();
@@ -330,6 +332,7 @@ FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::~CRAM_SESSION() {
   for (FABGEN3_CACHE_MAP_HOLDER* holder : {&m_io_map, &m_pll_map, &m_cb_map, &m_serdes_dpa_map, &m_hssi_map})
     holder->clear();
   m_io.m_pll_leim_types = nullptr;
+  m_io.release_port_info();
 }
 
 bool FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read() {
