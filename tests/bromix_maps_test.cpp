@@ -396,6 +396,19 @@ TEST_F(BromixMapsTest, PclkIndexAtAPlace) {
   EXPECT_EQ(m.calculate_pclk_index(8, 3), 0u) << "not at Z 127";
   EXPECT_EQ(m.calculate_pclk_index(9, 9), 0u) << "nothing there";
   EXPECT_TRUE(report_texts().empty());
+  // Misses leave the numbering as built: its size is the PCLK count.
+  EXPECT_EQ(m.get_gid_to_pclk_map(), (MEM_MAP<uint32_t, uint32_t>{{70, 0}, {71, 1}, {73, 2}}));
+}
+
+// On SORVIK a kind-49 buffer at X 0 is no PCLK: looking it up answers 0 and adds no PCLK.
+TEST_F(BromixMapsTest, SorvikPclkLookupAtX0AddsNoPclk) {
+  device(10, {}, {{80, 0, 3, 127, 49}, {81, 4, 3, 127, 49}}, 40);
+  FABGEN3_BROMIX_RBA_COORD_MAP& m = map();
+  EXPECT_EQ(m.calculate_pclk_index(0, 3), 0u);
+  EXPECT_EQ(m.calculate_pclk_index(0, 3), 0u);
+  EXPECT_EQ(m.calculate_pclk_index(4, 3), 0u);
+  EXPECT_EQ(m.get_gid_to_pclk_map(), (MEM_MAP<uint32_t, uint32_t>{{81, 0}}));
+  EXPECT_TRUE(report_texts().empty());
 }
 
 TEST_F(BromixMapsTest, LookupsWithoutTheirElementReportAndAnswerTheirMiss) {

@@ -561,6 +561,17 @@ TEST_F(BromixDpaLinesTest, PclkInputIsThePclkBlockOfTheNamedBlock) {
   EXPECT_TRUE(positions().empty());
 }
 
+TEST_F(BromixDpaLinesTest, PclkInputAtAPlaceWithoutAPclkAddsNoPclk) {
+  map_block(1, 35, 0, 5);  // "P1R5C19": a block at (0, 5), where no PCLK sits
+  leim("RHIOREG_P1R5C19_IOREG_DPA7", {}, 1, 0, 1, 702);
+  leim("RHIOREG_P1R5C19_IOREG_DPA7", {}, 2, 0, 1, 703);
+  EXPECT_EQ(io()->m_rba_coord_map->get_gid_to_pclk_map().size(), 2u);
+  // The fill-in still sizes the PCLK interface by the two PCLKs.
+  clear_reports();
+  io()->fill_in_half_populated_serdes_dpa_leim_archgroups(m_die.get(), &m_caches);
+  EXPECT_EQ(count_reports_of("count <= arch_group->get_num_instances()"), 0);
+}
+
 TEST_F(BromixDpaLinesTest, TransmitterClockMuxSetsTheClockSelect) {
   const std::tuple<const char*, unsigned, int> cases[] = {{"X_IOREG_DPA2", 1, 4},
                                                           {"X_IOREG_DPA1", 0, 9},

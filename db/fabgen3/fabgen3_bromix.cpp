@@ -365,8 +365,10 @@ uint32_t FABGEN3_BROMIX_RBA_COORD_MAP::calculate_pclk_index(uint32_t x, uint32_t
   loc[DEV_LOCATION_Z] = kZPclk;
   const DEV_ELEMENT_DESC* elem = m_basic_info->get_element_by_enum(kElementClkbuf);
   if (!FABGEN3_CHECK(elem != nullptr, "elem != NULL")) return 0;
-  // A place without a PCLK answers 0 (and keeps that index).
-  return m_gid_to_pclk_map[m_die_info->get_gid_at_location(loc, elem)];
+  // A place without a PCLK answers 0. The lookup must not enter the miss into the map: its
+  // size is the PCLK count that sizes the PCLK interface groups and their fill-in.
+  const auto it = m_gid_to_pclk_map.find(m_die_info->get_gid_at_location(loc, elem));
+  return it == m_gid_to_pclk_map.end() ? 0u : it->second;
 }
 
 // ================================================================ address map
