@@ -267,7 +267,8 @@ int FABGEN3_HSSI_BUILDER::get_group_index(const std::string& name, ASMDB_ARCH_GR
 int FABGEN3_HSSI_BUILDER::get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                     const std::string& index_text, bool* recognized) {
   if (recognized != nullptr) *recognized = false;
-  std::vector<const ASMDB_DIRT*> elements;
+  std::vector<const ASMDB_DIRT*>& elements = m_coord_map_elements;
+  elements.clear();
   get_dirt_coord_map_children(block_type, elements);
   for (const ASMDB_DIRT* element : elements) {
     const ASMDB_DIRT* icd_index_dirt = element->get_child(kDirtIcdIndex);
@@ -288,7 +289,8 @@ void FABGEN3_HSSI_BUILDER::get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TY
   if (!FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL")) return;
   const ASMDB_DIRT* coord_map_node = m_dirt->get_child(kDirtCoordMap);
   if (!FABGEN3_CHECK(coord_map_node != nullptr, "coord_map_node != NULL")) return;
-  std::vector<const ASMDB_DIRT*> entries;
+  std::vector<const ASMDB_DIRT*>& entries = m_coord_map_entries;
+  entries.clear();
   coord_map_node->get_children(entries);
   for (const ASMDB_DIRT* entry : entries) {
     const ASMDB_DIRT* block_type_string_dirt = entry->get_child(kDirtBlockTypeName);

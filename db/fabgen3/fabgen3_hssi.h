@@ -204,6 +204,13 @@ class FABGEN3_HSSI_BUILDER {
   }
   FABGEN3_HSSI_INTERFACE_INDEX m_handler_tables[NUM_HANDLER_TABLES];
   int m_tables_fixed = -1;  // interface_tables_fixed's answer; -1 before it is asked
+
+ protected:
+  // Reused lists of the coordinate map's nodes: the index lookups run on every interface
+  // line, and a fresh list each time was a heap allocation per line. Each is filled and read
+  // within one call that makes no other lookup.
+  mutable std::vector<const ASMDB_DIRT*> m_coord_map_entries;   // get_dirt_coord_map_children's
+  mutable std::vector<const ASMDB_DIRT*> m_coord_map_elements;  // the index lookups'
 };
 
 #endif  // FABGEN3_HSSI_H
