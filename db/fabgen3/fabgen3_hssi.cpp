@@ -267,7 +267,8 @@ int FABGEN3_HSSI_BUILDER::get_group_index(const std::string& name, ASMDB_ARCH_GR
 int FABGEN3_HSSI_BUILDER::get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                     const std::string& index_text, bool* recognized) {
   if (recognized != nullptr) *recognized = false;
-  std::vector<const ASMDB_DIRT*> elements;
+  std::vector<const ASMDB_DIRT*>& elements = m_coord_map_elements;
+  elements.clear();
   get_dirt_coord_map_children(block_type, elements);
   for (const ASMDB_DIRT* element : elements) {
     const ASMDB_DIRT* icd_index_dirt = element->get_child(kDirtIcdIndex);
@@ -288,7 +289,8 @@ void FABGEN3_HSSI_BUILDER::get_dirt_coord_map_children(ASMDB_ARCH_GROUP_BLOCK_TY
   if (!FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL")) return;
   const ASMDB_DIRT* coord_map_node = m_dirt->get_child(kDirtCoordMap);
   if (!FABGEN3_CHECK(coord_map_node != nullptr, "coord_map_node != NULL")) return;
-  std::vector<const ASMDB_DIRT*> entries;
+  std::vector<const ASMDB_DIRT*>& entries = m_coord_map_entries;
+  entries.clear();
   coord_map_node->get_children(entries);
   for (const ASMDB_DIRT* entry : entries) {
     const ASMDB_DIRT* block_type_string_dirt = entry->get_child(kDirtBlockTypeName);
@@ -460,9 +462,15 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, cons
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                                                      std::string name, const uint32_t& leim_number,
+                                                      const std::string& bit_name, const uint32_t& leim_number,
                                                       FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
                                                       const uint32_t* line_indices, uint32_t second_stage_bit) {
+  // Only an unnamed LEIM ("NA") is renamed below, so only it needs a name of its own; both
+  // names fit a string's inline buffer. Every other line reads the caller's name.
+  std::string own_name;
+  const bool unnamed = bit_name == "NA";
+  if (unnamed) own_name = bit_name;
+  const std::string& name = unnamed ? own_name : bit_name;
   FABGEN3_HSSI_INTERFACE_INDEX& table = fetch_table(TABLE_LEIM);
   PRIMARY_ARCH_INFO info;
   info.m_rba_y = parser->get_rba_y();
@@ -504,7 +512,8 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     }
     // Every unnamed LEIM ("NA") numbers its settings on its own.
     const bool renamed = name == "NA";
-    if (renamed) stl_sprintf(name, "%s_%d_%d", name.c_str(), static_cast<int>(leim_number), static_cast<int>(index));
+    if (renamed)
+      stl_sprintf(own_name, "%s_%d_%d", name.c_str(), static_cast<int>(leim_number), static_cast<int>(index));
     FABGEN_MUX_INDEX_CACHE* cache = nullptr;
     if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL"))
       cache = record.fabgen3_lookup_hssi_interface_index_cache(name, cache_map);

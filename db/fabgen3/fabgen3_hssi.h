@@ -146,9 +146,10 @@ class FABGEN3_HSSI_BUILDER {
   // Interface LEIM line of $CRAM: a first-stage line (line_indices: the LAB line of each of
   // the three LEIM nodes, 0xFFFFFFFF for none) sets a bit of mux 0 and the codes of its LAB
   // lines; a second-stage line (line_indices null) sets bit second_stage_bit of mux 1.
-  void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, std::string name,
-                                  const uint32_t& leim_number, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
-                                  const uint32_t* line_indices, uint32_t second_stage_bit);
+  void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                  const std::string& bit_name, const uint32_t& leim_number,
+                                  FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices,
+                                  uint32_t second_stage_bit);
   // PMA/PCS interface bit: one of three bits of the group of type 1854 on block type 68.
   void handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index);
 
@@ -205,6 +206,13 @@ class FABGEN3_HSSI_BUILDER {
   }
   FABGEN3_HSSI_INTERFACE_INDEX m_handler_tables[NUM_HANDLER_TABLES];
   int m_tables_fixed = -1;  // interface_tables_fixed's answer; -1 before it is asked
+
+ protected:
+  // Reused lists of the coordinate map's nodes: the index lookups run on every interface
+  // line, and a fresh list each time was a heap allocation per line. Each is filled and read
+  // within one call that makes no other lookup.
+  mutable std::vector<const ASMDB_DIRT*> m_coord_map_entries;   // get_dirt_coord_map_children's
+  mutable std::vector<const ASMDB_DIRT*> m_coord_map_elements;  // the index lookups'
 };
 
 #endif  // FABGEN3_HSSI_H

@@ -356,7 +356,8 @@ int FABGEN3_MOLTA_HSSI_BUILDER::get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GR
                                                int channel) const {
   const PLACEMENT_ROW* row = placement_of(static_cast<int>(block_type));
   // The container records; the lookup reads the tree only.
-  std::vector<const ASMDB_DIRT*> records;
+  std::vector<const ASMDB_DIRT*>& records = m_coord_map_elements;
+  records.clear();
   const_cast<FABGEN3_MOLTA_HSSI_BUILDER*>(this)->get_dirt_coord_map_children(
       B(home_block_type_of(static_cast<int>(block_type))), records);
   DEV_LOCATION location;

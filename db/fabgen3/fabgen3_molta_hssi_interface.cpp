@@ -238,36 +238,64 @@ FABGEN3_HSSI_BUILDER* HELPER::owner() {
 // ================================================================ block-word rule and matchers
 
 bool HELPER::match_mode(const std::string& name) {
+  // Every record of a table asks this of a new name: the block type picks the words that can
+  // matter, and only those are searched for.
   const int block = static_cast<int>(m_block_type);
-  if (contains(name, "COREIN") && block == 78) return true;
-  if (contains(name, "HSSI_10G") &&
-      (block == 223 || block == 224 || block == 234 || block == 235 || block == 236 || block == 237))
-    return true;
-  if (contains(name, "HSSI_AUX") && block == 71) return true;
-  if (contains(name, "HSSI_LC") && (block == 231 || block == 232)) return true;
-  if (contains(name, "HSSI_HIP") && block == 227) return true;
-  if (!contains(name, "HSSI_QUAD")) return false;
+  const char* own_word = nullptr;
+  switch (block) {
+    case 78:
+      own_word = "COREIN";
+      break;
+    case 223:
+    case 224:
+    case 234:
+    case 235:
+    case 236:
+    case 237:
+      own_word = "HSSI_10G";
+      break;
+    case 71:
+      own_word = "HSSI_AUX";
+      break;
+    case 231:
+    case 232:
+      own_word = "HSSI_LC";
+      break;
+    case 227:
+      own_word = "HSSI_HIP";
+      break;
+    default:
+      break;
+  }
+  if (own_word != nullptr && contains(name, own_word)) return true;
+  const char* quad_word = nullptr;  // none: any quad name
   switch (block) {
     case 217:
     case 218:
-      return contains(name, "_PCS");
+      quad_word = "_PCS";
+      break;
     case 219:
     case 220:
     case 229:
     case 238:
-      return contains(name, "_PMA");
+      quad_word = "_PMA";
+      break;
     case 221:
     case 222:
     case 233:
     case 240:
-      return contains(name, "_CMU");
+      quad_word = "_CMU";
+      break;
     case 239:
-      return contains(name, "_PCSCU");
+      quad_word = "_PCSCU";
+      break;
     case 68:
-      return true;
+      break;
     default:
       return false;
   }
+  if (!contains(name, "HSSI_QUAD")) return false;
+  return quad_word == nullptr || contains(name, quad_word);
 }
 
 bool HELPER::generic_str_match(const std::string& name) { return match_mode(name) && contains(name, m_pattern); }
