@@ -20,6 +20,7 @@
 #include "fabgen3_bromix_tsd.h"
 #include "fabgen3_hssi.h"
 #include "fabgen3_index_cache_holders.h"
+#include "fabgen3_io_cram_runs.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_veska.h"
@@ -418,22 +419,9 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {
 }
 
 bool FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read() {
-  CERR << "IH_CLKMUX and IV_CLKMUX\n";
-  while (m_more && (m_parser->get_prefix() == "IH_CLKMUX" || m_parser->get_prefix() == "IV_CLKMUX")) {
-    read_clkmux_line();
-    m_more = m_parser->read_rba_cram_prefix(m_file);
-  }
-  CERR << "IH_LEIM_1 and IV_LEIM_1\n";
-  while (m_more && (m_parser->get_prefix() == "IH_LEIM_1" || m_parser->get_prefix() == "IV_LEIM_1")) {
-    read_leim_1_line();
-    m_more = m_parser->read_rba_cram_prefix(m_file);
-  }
-  fill_in_phase();
-  CERR << "IH/IV_LEIM_2\n";
-  while (m_more && (m_parser->get_prefix() == "IH_LEIM_2" || m_parser->get_prefix() == "IV_LEIM_2")) {
-    read_leim_2_line();
-    m_more = m_parser->read_rba_cram_prefix(m_file);
-  }
+  m_more = fabgen3_read_io_cram_runs(
+      m_file, m_parser, m_more, [this] { read_clkmux_line(); }, [this] { read_leim_1_line(); },
+      [this] { fill_in_phase(); }, [this] { read_leim_2_line(); });
   return m_more;
 }
 
@@ -576,32 +564,9 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
   // nothing.
   for (unsigned& line : m_line_index) line = NO_LINE;
   m_faulty_entries = 0;
-  bool node_out_of_range = false;
-  for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) {
-    const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(m_node_names[i]));
-    // A fourth node does not exist: the line cannot say which bit it is.
-    if (!FABGEN3_CHECK(node_index < NUM_LEIM_INTERNAL_NODES, "node_index < NUM_LEIM_INTERNAL_NODES")) {
-      node_out_of_range = true;
-      continue;
-    }
-    const std::string& lab_line_name = m_lab_line_names[i];
-    unsigned& line = m_line_index[node_index];
-    const unsigned faulty_bit = 1u << node_index;
-    m_faulty_entries &= ~faulty_bit;
-    line = trailing_number(lab_line_name);
-    if (contains(lab_line_name, "LAB")) {
-      // Kept in the triple (it chooses the setting); no handler records the line.
-      if (!FABGEN3_CHECK(line < m_labline_limit, "line_index[node_index] < labline_limit"))
-        m_faulty_entries |= faulty_bit;
-    } else if (lab_line_name == "VCC") {
-      line = NO_LINE;
-    } else {
-      CERR << "ERROR: Illegal line name " << lab_line_name << "\n";
-      FABGEN3_REPORT("Error in RBA file");
-      m_faulty_entries |= faulty_bit;
-    }
-  }
-  if (node_out_of_range) return;
+  if (!fabgen3_decode_io_leim_pairs(m_lab_line_names, m_node_names, m_labline_limit, NO_LINE, m_line_index,
+                                    m_faulty_entries))
+    return;
   route_destination(m_destination);
 }
 

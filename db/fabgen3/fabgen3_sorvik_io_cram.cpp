@@ -15,6 +15,7 @@
 #include "fabgen3_bromix_clocks.h"
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_index_cache_holders.h"
+#include "fabgen3_io_cram_runs.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
@@ -336,26 +337,11 @@ FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::~CRAM_SESSION() {
 }
 
 bool FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read() {
-  bool more = true;
   // Without the owner no line can be routed: the reader takes none.
-  if (m_owner == nullptr) return more;
-  CERR << "IH_CLKMUX and IV_CLKMUX" << std::endl;
-  while (more && (m_parser->get_prefix() == "IH_CLKMUX" || m_parser->get_prefix() == "IV_CLKMUX")) {
-    read_clkmux_line();
-    more = m_parser->read_rba_cram_prefix(m_file);
-  }
-  CERR << "IH_LEIM_1 and IV_LEIM_1" << std::endl;
-  while (more && (m_parser->get_prefix() == "IH_LEIM_1" || m_parser->get_prefix() == "IV_LEIM_1")) {
-    read_leim_1_line();
-    more = m_parser->read_rba_cram_prefix(m_file);
-  }
-  fill_in();
-  CERR << "IH/IV_LEIM_2" << std::endl;
-  while (more && (m_parser->get_prefix() == "IH_LEIM_2" || m_parser->get_prefix() == "IV_LEIM_2")) {
-    read_leim_2_line();
-    more = m_parser->read_rba_cram_prefix(m_file);
-  }
-  return more;
+  if (m_owner == nullptr) return true;
+  return fabgen3_read_io_cram_runs(
+      m_file, m_parser, true, [this] { read_clkmux_line(); }, [this] { read_leim_1_line(); }, [this] { fill_in(); },
+      [this] { read_leim_2_line(); });
 }
 
 // ---------------------------------------------------------------- clock-mux run
@@ -447,32 +433,9 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
   for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_line_names[i] >> m_node_names[i];
   m_file >> m_destination >> m_number;
 
-  bool node_out_of_range = false;
-  for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) {
-    const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(m_node_names[i]));
-    // A fourth node does not exist: the line cannot say which bit it sets.
-    if (!FABGEN3_CHECK(node_index < NUM_LEIM_INTERNAL_NODES, "node_index < NUM_LEIM_INTERNAL_NODES")) {
-      node_out_of_range = true;
-      continue;
-    }
-    const std::string& line_name = m_line_names[i];
-    unsigned& line = m_line_index[node_index];
-    const unsigned faulty_bit = 1u << node_index;
-    m_faulty_entries &= ~faulty_bit;
-    line = trailing_number(line_name);
-    if (contains(line_name, "LAB")) {
-      // Kept in the triple (it chooses the setting); no handler records the line.
-      if (!FABGEN3_CHECK(line < m_labline_limit, "line_index[node_index] < labline_limit"))
-        m_faulty_entries |= faulty_bit;
-    } else if (line_name == "VCC") {
-      line = NO_LINE;
-    } else {
-      CERR << "ERROR: Illegal line name " << line_name << std::endl;
-      FABGEN3_REPORT("Error in RBA file");
-      m_faulty_entries |= faulty_bit;
-    }
-  }
-  if (node_out_of_range || m_no_io_groups) return;
+  const bool nodes_in_range = fabgen3_decode_io_leim_pairs(m_line_names, m_node_names, m_labline_limit, NO_LINE,
+                                                           m_line_index, m_faulty_entries);
+  if (!nodes_in_range || m_no_io_groups) return;
   route_destination(m_destination);
 }
 
