@@ -166,6 +166,9 @@ class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
   // Host side. Returns false (and adds nothing) when the gid is taken already.
   bool add_instance(DEV_ELEMENT_ENUM elem, const INSTANCE& inst);
   bool add_instance(DEV_ELEMENT_ENUM elem, INSTANCE&& inst);
+  // Adds the instances in their order, as add_instance does each; when the element has none
+  // yet, the list itself becomes its instances (a loader that staged them).
+  void add_instances(DEV_ELEMENT_ENUM elem, std::vector<INSTANCE>&& list);
   // Room for `count` more instances of the element (a loader that knows how many come).
   void reserve_instances(DEV_ELEMENT_ENUM elem, std::size_t count);
   // Makes load_data of that kind fail (tests).

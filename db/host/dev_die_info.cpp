@@ -125,6 +125,30 @@ bool DEV_STANDIN_DIE_INFO::add_instance(DEV_ELEMENT_ENUM elem, INSTANCE&& inst) 
   return true;
 }
 
+void DEV_STANDIN_DIE_INFO::add_instances(DEV_ELEMENT_ENUM elem, std::vector<INSTANCE>&& list) {
+  if (list.empty()) return;  // an element without instances keeps no list
+  std::vector<INSTANCE>& instances = m_elements[elem];
+  m_gids.reserve(m_gids.size() + list.size());
+  m_by_location.reserve(m_by_location.size() + list.size());
+  if (!instances.empty()) {
+    instances.reserve(instances.size() + list.size());
+    for (INSTANCE& inst : list) add_instance(elem, std::move(inst));
+    return;
+  }
+  instances = std::move(list);
+  // What add_instance refuses (a gid taken or illegal) is dropped, the rest close up.
+  unsigned kept = 0;
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    INSTANCE& inst = instances[i];
+    if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || !m_gids.emplace(inst.gid, GID_REF{elem, kept}).second) continue;
+    m_by_location.emplace(location_key(elem, inst.x, inst.y, inst.z), inst.gid);  // first at a place
+    if (kept != i) instances[kept] = std::move(inst);
+    ++kept;
+  }
+  instances.erase(instances.begin() + kept, instances.end());
+  if (instances.empty()) m_elements.erase(elem);
+}
+
 void DEV_STANDIN_DIE_INFO::reserve_instances(DEV_ELEMENT_ENUM elem, std::size_t count) {
   if (count == 0) return;  // an element without instances keeps no list
   std::vector<INSTANCE>& instances = m_elements[elem];

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cfg_export.h"
+#include "fabgen_device_staging.h"
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 
@@ -145,34 +146,7 @@ std::string get_string(const JSON& v, const std::string& path) {
   return v.get<std::string>();
 }
 
-// ---------------------------------------------------------------- staging
-
-struct STAGED_PAD {
-  unsigned gid = 0;
-  std::vector<std::pair<int, bool>> bools;
-  std::vector<std::pair<int, int>> ints;
-  std::vector<std::pair<int, std::string>> strings;
-};
-
-struct DIRT_DELETER {
-  void operator()(ASMDB_DIRT_INNER* p) const { mem_delete_object(p); }
-};
-
-struct STAGED_DEVICE {
-  int family = 0;
-  int device = 0;
-  std::vector<std::pair<int, int>> ints;
-  std::vector<std::pair<int, bool>> bools;
-  std::vector<std::pair<int, int>> extents;
-  std::vector<std::pair<int, std::vector<DEV_STANDIN_DIE_INFO::INSTANCE>>> elements;
-  std::vector<STAGED_PAD> pads;
-  bool has_iobank_names = false;
-  std::vector<std::string> iobank_names;
-  std::vector<std::pair<std::string, unsigned>> lablines;
-  std::vector<std::pair<int, int>> base_devices;
-  std::vector<std::pair<std::string, bool>> config;
-  std::unique_ptr<ASMDB_DIRT_INNER, DIRT_DELETER> dirt;
-};
+// ---------------------------------------------------------------- the checked reader
 
 // Instance values read without spelling out paths (a large die has tens of thousands of
 // instances); false where the checked reader would fail.
@@ -243,7 +217,7 @@ bool read_plain_instance(const JSON& inst, DEV_STANDIN_DIE_INFO::INSTANCE& s) {
          (loc == inst.end() || read_plain_item_map<int>(*loc, s.coords, plain_int, true));
 }
 
-void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& device, STAGED_DEVICE& out) {
+void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& device, FABGEN_STAGED_DEVICE& out) {
   expect_object(v, path);
   std::unordered_map<int, std::string> seen;
   // gid -> its instance: the element's key and the index (the path is spelled out for a fault).
@@ -303,14 +277,14 @@ void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& 
   }
 }
 
-void read_pads(const JSON& v, const std::string& path, const FABGEN_DEVICE& device, STAGED_DEVICE& out) {
+void read_pads(const JSON& v, const std::string& path, const FABGEN_DEVICE& device, FABGEN_STAGED_DEVICE& out) {
   expect_array(v, path);
   std::unordered_map<unsigned, std::string> gids;
   for (std::size_t i = 0; i < v.size(); ++i) {
     const std::string ppath = child(path, i);
     const JSON& pad = v[i];
     expect_object(pad, ppath);
-    STAGED_PAD s;
+    FABGEN_STAGED_PAD s;
     s.gid = get_gid(require(pad, "gid", ppath, "an unsigned integer"), child(ppath, "gid"));
     auto taken = gids.emplace(s.gid, ppath);
     if (!taken.second)
@@ -356,7 +330,7 @@ ASMDB_DIRT* make_dirt_node(const JSON& node, const std::string& path, unsigned d
     leaf->get_values() = std::move(values);
     return leaf;
   }
-  std::unique_ptr<ASMDB_DIRT_INNER, DIRT_DELETER> inner(MEM_NEW(MODULE, PATH, ASMDB_DIRT_INNER, type));
+  std::unique_ptr<ASMDB_DIRT_INNER, FABGEN_DIRT_DELETER> inner(MEM_NEW(MODULE, PATH, ASMDB_DIRT_INNER, type));
   read_dirt_children(node, path, inner.get(), depth);
   return inner.release();
 }
@@ -369,7 +343,7 @@ void read_dirt_children(const JSON& node, const std::string& path, ASMDB_DIRT_IN
     parent->add_child(make_dirt_node(children[i], child(cpath, i), depth + 1));  // the parent owns it at once
 }
 
-void read_device(const JSON& root, const FABGEN_DEVICE& device, STAGED_DEVICE& out) {
+void read_device(const JSON& root, const FABGEN_DEVICE& device, FABGEN_STAGED_DEVICE& out) {
   const std::string top;
   expect_object(root, top);
   out.family = get_int(require(root, "family", top, "an integer"), "/family");
@@ -431,7 +405,7 @@ void read_device(const JSON& root, const FABGEN_DEVICE& device, STAGED_DEVICE& o
 }
 
 // Nothing here can fail: every value was checked by read_device.
-void apply(STAGED_DEVICE& s, FABGEN_DEVICE& device) {
+void apply(FABGEN_STAGED_DEVICE& s, FABGEN_DEVICE& device) {
   DEV_BASIC_INFO& basic = device.basic_info;
   basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(s.family));
   basic.set_device_enum(static_cast<DEV_DEVICE_ENUM>(s.device));
@@ -441,10 +415,9 @@ void apply(STAGED_DEVICE& s, FABGEN_DEVICE& device) {
   for (auto& e : s.elements) {
     const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(e.first);
     basic.add_element(element);
-    device.die_info.reserve_instances(element, e.second.size());
-    for (auto& inst : e.second) device.die_info.add_instance(element, std::move(inst));
+    device.die_info.add_instances(element, std::move(e.second));
   }
-  for (const STAGED_PAD& p : s.pads) {
+  for (const FABGEN_STAGED_PAD& p : s.pads) {
     DEV_PAD* pad = new DEV_PAD;
     pad->set_global_id(p.gid);
     pad->set_int_data(DEV_PAD_INT_GID, static_cast<int>(p.gid));
@@ -662,17 +635,39 @@ bool parse(const std::string& text, const std::string& name, JSON& root, std::st
   return true;
 }
 
-// Checks the parsed description and sets up the device from it. The JSON value is released
-// before the device is set up: a large die's description is the most memory the host takes.
-bool load(JSON& root, const std::string& name, FABGEN_DEVICE& device, std::string& error) {
-  STAGED_DEVICE staged;
+}  // namespace
+
+bool fabgen_stage_device_checked(std::string& text, const std::string& name, const FABGEN_DEVICE& device,
+                                 FABGEN_STAGED_DEVICE& out, std::string& error) {
+  JSON root;
+  if (!parse(text, name, root, error)) return false;
+  std::string().swap(text);
   try {
-    read_device(root, device, staged);
+    read_device(root, device, out);
   } catch (const LOAD_ERROR& e) {
     error = name + ": " + shown(e.path) + ": " + e.what;
     return false;
   }
-  root = JSON();
+  return true;
+}
+
+namespace {
+
+// Stages the description, the usual form in one pass and anything else the checked way, and
+// sets up the device from it. The text is released before the device is set up when the
+// caller gives it up (OWNED is the text itself): a large die's description is the most
+// memory the host takes.
+bool load(const std::string& text, std::string* owned, const std::string& name, FABGEN_DEVICE& device,
+          std::string& error) {
+  FABGEN_STAGED_DEVICE staged;
+  if (fabgen_stage_device_fast(text, device, staged)) {
+    if (owned != nullptr) std::string().swap(*owned);
+  } else {
+    staged = FABGEN_STAGED_DEVICE();
+    std::string copy;
+    if (owned == nullptr) copy = text;
+    if (!fabgen_stage_device_checked(owned != nullptr ? *owned : copy, name, device, staged, error)) return false;
+  }
   apply(staged, device);
   error.clear();
   return true;
@@ -686,8 +681,7 @@ FABGEN_DEVICE::~FABGEN_DEVICE() { mem_delete_object(dirt); }
 
 bool fabgen_load_device_text(const std::string& text, const std::string& name, FABGEN_DEVICE& device,
                              std::string& error) {
-  JSON root;
-  return parse(text, name, root, error) && load(root, name, device, error);
+  return load(text, nullptr, name, device, error);
 }
 
 bool fabgen_load_device_file(const std::string& path, FABGEN_DEVICE& device, std::string& error) {
@@ -696,7 +690,7 @@ bool fabgen_load_device_file(const std::string& path, FABGEN_DEVICE& device, std
     error = path + ": cannot open the file";
     return false;
   }
-  // Read in one piece, and released once parsed.
+  // Read in one piece, and released once read.
   std::string text;
   std::error_code size_error;
   const std::uintmax_t size = std::filesystem::file_size(path, size_error);
@@ -715,8 +709,5 @@ bool fabgen_load_device_file(const std::string& path, FABGEN_DEVICE& device, std
     error = path + ": cannot read the file";
     return false;
   }
-  JSON root;
-  if (!parse(text, path, root, error)) return false;
-  std::string().swap(text);
-  return load(root, path, device, error);
+  return load(text, &text, path, device, error);
 }

@@ -1,0 +1,57 @@
+// What the loader of a device description makes of it before the device is touched, and its
+// two readers. The one-pass reader takes a description of the usual form straight from the
+// text; anything else, a fault included, goes to the checked reader, which builds a JSON
+// value and names the fault. Both stage the same values for a description both take.
+#ifndef FABGEN_DEVICE_STAGING_H
+#define FABGEN_DEVICE_STAGING_H
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "asmdb_export.h"
+#include "dev_export.h"
+#include "fabgen_device.h"
+#include "mem_export.h"
+
+struct FABGEN_STAGED_PAD {
+  unsigned gid = 0;
+  std::vector<std::pair<int, bool>> bools;
+  std::vector<std::pair<int, int>> ints;
+  std::vector<std::pair<int, std::string>> strings;
+};
+
+struct FABGEN_DIRT_DELETER {
+  void operator()(ASMDB_DIRT* p) const { mem_delete_object(p); }
+};
+
+// Every list keeps the description's order.
+struct FABGEN_STAGED_DEVICE {
+  int family = 0;
+  int device = 0;
+  std::vector<std::pair<int, int>> ints;
+  std::vector<std::pair<int, bool>> bools;
+  std::vector<std::pair<int, int>> extents;
+  std::vector<std::pair<int, std::vector<DEV_STANDIN_DIE_INFO::INSTANCE>>> elements;
+  std::vector<FABGEN_STAGED_PAD> pads;
+  bool has_iobank_names = false;
+  std::vector<std::string> iobank_names;
+  std::vector<std::pair<std::string, unsigned>> lablines;
+  std::vector<std::pair<int, int>> base_devices;
+  std::vector<std::pair<std::string, bool>> config;
+  std::unique_ptr<ASMDB_DIRT_INNER, FABGEN_DIRT_DELETER> dirt;
+};
+
+// The one-pass reader: true when the text is a good description of the usual form (it reads
+// no \u escape, no fraction or exponent, no number of more than 18 digits, nothing nested
+// deeply); false for anything else, with `out` half filled. Gids are checked against the
+// device as the checked reader does.
+bool fabgen_stage_device_fast(const std::string& text, const FABGEN_DEVICE& device, FABGEN_STAGED_DEVICE& out);
+
+// The checked reader: false with error = "NAME: JSON-PATH: what was expected" (or the parse
+// error). The text is emptied once it is parsed, to free its memory early.
+bool fabgen_stage_device_checked(std::string& text, const std::string& name, const FABGEN_DEVICE& device,
+                                 FABGEN_STAGED_DEVICE& out, std::string& error);
+
+#endif  // FABGEN_DEVICE_STAGING_H
