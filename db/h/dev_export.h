@@ -177,14 +177,28 @@ class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
   const std::vector<INSTANCE>* get_instances(DEV_ELEMENT_ENUM elem) const;
 
  private:
-  struct GID_REF {
+  // The gid and place tables: open addressing, linear probing, at most half full, so an
+  // instance costs no allocation of its own (a large die has tens of thousands).
+  struct GID_SLOT {
+    unsigned gid;  // DEV_ILLEGAL_GLOBAL_ID: an empty slot
     int element;
     unsigned index;
   };
+  struct PLACE_SLOT {
+    unsigned long long key;
+    unsigned gid;  // the first instance at the place; DEV_ILLEGAL_GLOBAL_ID: an empty slot
+  };
   static unsigned long long location_key(int element, int x, int y, int z);
+  const GID_SLOT* find_gid(unsigned gid) const;
+  const INSTANCE* find_instance(unsigned gid) const;
+  bool insert_gid(unsigned gid, int element, unsigned index);  // false when the gid is taken
+  void insert_place(unsigned long long key, unsigned gid);     // a place keeps its first gid
+  void reserve_tables(std::size_t count);
   std::unordered_map<int, std::vector<INSTANCE>> m_elements;
-  std::unordered_map<unsigned, GID_REF> m_gids;
-  std::unordered_map<unsigned long long, unsigned> m_by_location;  // first instance at a place
+  std::vector<GID_SLOT> m_gids;
+  std::size_t m_gid_count = 0;
+  std::vector<PLACE_SLOT> m_places;
+  std::size_t m_place_count = 0;
   unsigned m_loaded = 0;
   unsigned m_fails = 0;
 };

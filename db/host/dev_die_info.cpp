@@ -1,5 +1,5 @@
 // The stand-in host's die information: element instances with their places and items,
-// found by gid and by place through hash tables.
+// found by gid and by place through hash tables of their own.
 #include "dev_export.h"
 
 DEV_STANDIN_DIE_INFO::~DEV_STANDIN_DIE_INFO() {}
@@ -9,6 +9,81 @@ DEV_STANDIN_DIE_INFO::~DEV_STANDIN_DIE_INFO() {}
 unsigned long long DEV_STANDIN_DIE_INFO::location_key(int element, int x, int y, int z) {
   auto part = [](int v) { return static_cast<unsigned long long>(static_cast<unsigned>(v) & 0xFFFFu); };
   return (part(element) << 48) | (part(x) << 32) | (part(y) << 16) | part(z);
+}
+
+namespace {
+
+// Every bit of the key moves the slot (gids come in runs, places in grids).
+std::size_t slot_of(unsigned long long key, std::size_t mask) {
+  key ^= key >> 33;
+  key *= 0xFF51AFD7ED558CCDull;
+  key ^= key >> 33;
+  key *= 0xC4CEB9FE1A85EC53ull;
+  key ^= key >> 33;
+  return static_cast<std::size_t>(key) & mask;
+}
+
+// A table's size for COUNT entries: a power of two, at least twice the count.
+std::size_t table_size(std::size_t count) {
+  std::size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  return size;
+}
+
+}  // namespace
+
+const DEV_STANDIN_DIE_INFO::GID_SLOT* DEV_STANDIN_DIE_INFO::find_gid(unsigned gid) const {
+  if (m_gids.empty() || gid == DEV_ILLEGAL_GLOBAL_ID) return nullptr;
+  const std::size_t mask = m_gids.size() - 1;
+  for (std::size_t i = slot_of(gid, mask);; i = (i + 1) & mask) {
+    if (m_gids[i].gid == gid) return &m_gids[i];
+    if (m_gids[i].gid == DEV_ILLEGAL_GLOBAL_ID) return nullptr;
+  }
+}
+
+const DEV_STANDIN_DIE_INFO::INSTANCE* DEV_STANDIN_DIE_INFO::find_instance(unsigned gid) const {
+  const GID_SLOT* slot = find_gid(gid);
+  return slot != nullptr ? &m_elements.at(slot->element)[slot->index] : nullptr;
+}
+
+void DEV_STANDIN_DIE_INFO::reserve_tables(std::size_t count) {
+  if (2 * count <= m_gids.size()) return;
+  std::vector<GID_SLOT> gids(table_size(count), GID_SLOT{DEV_ILLEGAL_GLOBAL_ID, 0, 0});
+  std::vector<PLACE_SLOT> places(gids.size(), PLACE_SLOT{0, DEV_ILLEGAL_GLOBAL_ID});
+  m_gids.swap(gids);
+  m_places.swap(places);
+  m_gid_count = 0;
+  m_place_count = 0;
+  for (const GID_SLOT& slot : gids)
+    if (slot.gid != DEV_ILLEGAL_GLOBAL_ID) insert_gid(slot.gid, slot.element, slot.index);
+  for (const PLACE_SLOT& slot : places)
+    if (slot.gid != DEV_ILLEGAL_GLOBAL_ID) insert_place(slot.key, slot.gid);
+}
+
+bool DEV_STANDIN_DIE_INFO::insert_gid(unsigned gid, int element, unsigned index) {
+  if (2 * (m_gid_count + 1) > m_gids.size()) reserve_tables(m_gid_count + 1 > 8 ? 2 * m_gid_count : 8);
+  const std::size_t mask = m_gids.size() - 1;
+  for (std::size_t i = slot_of(gid, mask);; i = (i + 1) & mask) {
+    if (m_gids[i].gid == gid) return false;
+    if (m_gids[i].gid == DEV_ILLEGAL_GLOBAL_ID) {
+      m_gids[i] = GID_SLOT{gid, element, index};
+      ++m_gid_count;
+      return true;
+    }
+  }
+}
+
+// The place table has as many slots as the gid table and never more entries.
+void DEV_STANDIN_DIE_INFO::insert_place(unsigned long long key, unsigned gid) {
+  const std::size_t mask = m_places.size() - 1;
+  for (std::size_t i = slot_of(key, mask);; i = (i + 1) & mask) {
+    if (m_places[i].gid == DEV_ILLEGAL_GLOBAL_ID) {
+      m_places[i] = PLACE_SLOT{key, gid};
+      ++m_place_count;
+      return;
+    }
+    if (m_places[i].key == key) return;
+  }
 }
 
 bool DEV_STANDIN_DIE_INFO::load_data(DEV_DIE_INFO_TYPE kind) {
@@ -31,9 +106,9 @@ bool DEV_STANDIN_DIE_INFO::is_loaded(DEV_DIE_INFO_TYPE kind) const {
 }
 
 bool DEV_STANDIN_DIE_INFO::get_location_of_gid(unsigned gid, DEV_LOCATION& loc) const {
-  auto it = m_gids.find(gid);
-  if (it == m_gids.end()) return false;
-  const INSTANCE& inst = m_elements.at(it->second.element)[it->second.index];
+  const INSTANCE* found = find_instance(gid);
+  if (found == nullptr) return false;
+  const INSTANCE& inst = *found;
   loc[DEV_LOCATION_X] = inst.x;
   loc[DEV_LOCATION_Y] = inst.y;
   loc[DEV_LOCATION_Z] = inst.z;
@@ -45,15 +120,20 @@ unsigned DEV_STANDIN_DIE_INFO::get_gid_at_location(const DEV_LOCATION& loc, cons
   if (elem == nullptr) return DEV_ILLEGAL_GLOBAL_ID;
   const int element = elem->get_enum();
   const int x = loc[DEV_LOCATION_X], y = loc[DEV_LOCATION_Y], z = loc[DEV_LOCATION_Z];
-  auto hit = m_by_location.find(location_key(element, x, y, z));
-  if (hit == m_by_location.end()) return DEV_ILLEGAL_GLOBAL_ID;
+  if (m_places.empty()) return DEV_ILLEGAL_GLOBAL_ID;
+  const unsigned long long key = location_key(element, x, y, z);
+  const std::size_t mask = m_places.size() - 1;
+  std::size_t i = slot_of(key, mask);
+  while (m_places[i].gid != DEV_ILLEGAL_GLOBAL_ID && m_places[i].key != key) i = (i + 1) & mask;
+  const unsigned hit = m_places[i].gid;
+  if (hit == DEV_ILLEGAL_GLOBAL_ID) return DEV_ILLEGAL_GLOBAL_ID;
   auto elements = m_elements.find(element);
   if (elements == m_elements.end()) return DEV_ILLEGAL_GLOBAL_ID;
   const std::vector<INSTANCE>& instances = elements->second;
-  const GID_REF& ref = m_gids.at(hit->second);
-  if (ref.element == element) {
-    const INSTANCE& first = instances[ref.index];
-    if (first.x == x && first.y == y && first.z == z) return hit->second;
+  const GID_SLOT* ref = find_gid(hit);
+  if (ref->element == element) {
+    const INSTANCE& first = instances[ref->index];
+    if (first.x == x && first.y == y && first.z == z) return hit;
   }
   // The key is shared with another place (coordinates beyond sixteen bits): look it up the
   // long way.
@@ -76,22 +156,22 @@ unsigned DEV_STANDIN_DIE_INFO::get_gid_of_instance(const DEV_ELEMENT_DESC* elem,
 }
 
 int DEV_STANDIN_DIE_INFO::get_instance_index_of_gid(unsigned gid) const {
-  auto it = m_gids.find(gid);
-  return it != m_gids.end() ? static_cast<int>(it->second.index) : -1;
+  const GID_SLOT* slot = find_gid(gid);
+  return slot != nullptr ? static_cast<int>(slot->index) : -1;
 }
 
 int DEV_STANDIN_DIE_INFO::get_kind_of_gid(unsigned gid, int item) const {
-  auto it = m_gids.find(gid);
-  if (it == m_gids.end()) return -1;
-  const INSTANCE& inst = m_elements.at(it->second.element)[it->second.index];
+  const INSTANCE* found = find_instance(gid);
+  if (found == nullptr) return -1;
+  const INSTANCE& inst = *found;
   auto v = inst.ints.find(item);
   return v != inst.ints.end() ? v->second : -1;
 }
 
 bool DEV_STANDIN_DIE_INFO::get_bool_data(unsigned gid, DEV_DIE_INFO_BOOL_ENUM item, bool* value) const {
-  auto it = m_gids.find(gid);
-  if (it == m_gids.end()) return false;
-  const INSTANCE& inst = m_elements.at(it->second.element)[it->second.index];
+  const INSTANCE* found = find_instance(gid);
+  if (found == nullptr) return false;
+  const INSTANCE& inst = *found;
   auto v = inst.bools.find(item);
   if (v == inst.bools.end()) return false;
   if (value != nullptr) *value = v->second;
@@ -99,9 +179,9 @@ bool DEV_STANDIN_DIE_INFO::get_bool_data(unsigned gid, DEV_DIE_INFO_BOOL_ENUM it
 }
 
 bool DEV_STANDIN_DIE_INFO::get_int_data(unsigned gid, DEV_DIE_INFO_INT_ENUM item, int* value) const {
-  auto it = m_gids.find(gid);
-  if (it == m_gids.end()) return false;
-  const INSTANCE& inst = m_elements.at(it->second.element)[it->second.index];
+  const INSTANCE* found = find_instance(gid);
+  if (found == nullptr) return false;
+  const INSTANCE& inst = *found;
   auto v = inst.ints.find(item);
   if (v == inst.ints.end()) return false;
   if (value != nullptr) *value = v->second;
@@ -109,27 +189,23 @@ bool DEV_STANDIN_DIE_INFO::get_int_data(unsigned gid, DEV_DIE_INFO_INT_ENUM item
 }
 
 bool DEV_STANDIN_DIE_INFO::add_instance(DEV_ELEMENT_ENUM elem, const INSTANCE& inst) {
-  if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || m_gids.count(inst.gid) != 0) return false;
+  if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || find_gid(inst.gid) != nullptr) return false;
   return add_instance(elem, INSTANCE(inst));
 }
 
 bool DEV_STANDIN_DIE_INFO::add_instance(DEV_ELEMENT_ENUM elem, INSTANCE&& inst) {
-  if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || m_gids.count(inst.gid) != 0) return false;
+  if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || find_gid(inst.gid) != nullptr) return false;
   std::vector<INSTANCE>& instances = m_elements[elem];
-  const unsigned index = static_cast<unsigned>(instances.size());
-  const unsigned gid = inst.gid;
-  const unsigned long long place = location_key(elem, inst.x, inst.y, inst.z);
+  insert_gid(inst.gid, elem, static_cast<unsigned>(instances.size()));
+  insert_place(location_key(elem, inst.x, inst.y, inst.z), inst.gid);
   instances.push_back(std::move(inst));
-  m_gids.emplace(gid, GID_REF{elem, index});
-  m_by_location.emplace(place, gid);  // first at a place
   return true;
 }
 
 void DEV_STANDIN_DIE_INFO::add_instances(DEV_ELEMENT_ENUM elem, std::vector<INSTANCE>&& list) {
   if (list.empty()) return;  // an element without instances keeps no list
   std::vector<INSTANCE>& instances = m_elements[elem];
-  m_gids.reserve(m_gids.size() + list.size());
-  m_by_location.reserve(m_by_location.size() + list.size());
+  reserve_tables(m_gid_count + list.size());
   if (!instances.empty()) {
     instances.reserve(instances.size() + list.size());
     for (INSTANCE& inst : list) add_instance(elem, std::move(inst));
@@ -140,8 +216,8 @@ void DEV_STANDIN_DIE_INFO::add_instances(DEV_ELEMENT_ENUM elem, std::vector<INST
   unsigned kept = 0;
   for (std::size_t i = 0; i < instances.size(); ++i) {
     INSTANCE& inst = instances[i];
-    if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || !m_gids.emplace(inst.gid, GID_REF{elem, kept}).second) continue;
-    m_by_location.emplace(location_key(elem, inst.x, inst.y, inst.z), inst.gid);  // first at a place
+    if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || !insert_gid(inst.gid, elem, kept)) continue;
+    insert_place(location_key(elem, inst.x, inst.y, inst.z), inst.gid);
     if (kept != i) instances[kept] = std::move(inst);
     ++kept;
   }
@@ -153,8 +229,7 @@ void DEV_STANDIN_DIE_INFO::reserve_instances(DEV_ELEMENT_ENUM elem, std::size_t 
   if (count == 0) return;  // an element without instances keeps no list
   std::vector<INSTANCE>& instances = m_elements[elem];
   instances.reserve(instances.size() + count);
-  m_gids.reserve(m_gids.size() + count);
-  m_by_location.reserve(m_by_location.size() + count);
+  reserve_tables(m_gid_count + count);
 }
 
 const std::vector<DEV_STANDIN_DIE_INFO::INSTANCE>* DEV_STANDIN_DIE_INFO::get_instances(DEV_ELEMENT_ENUM elem) const {

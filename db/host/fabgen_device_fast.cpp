@@ -27,6 +27,15 @@ const char* const LABLINE_KINDS[] = {"LAB", "MEAB", "MAC", "MRAM", "HIOL", "HIOR
 
 using INSTANCE = DEV_STANDIN_DIE_INFO::INSTANCE;
 
+// The bytes that open or close an array, an object or a string, or part values.
+const struct STRUCTURE_BYTES {
+  bool is[256] = {};
+  STRUCTURE_BYTES() {
+    for (unsigned char c : {'[', ']', '{', '}', ',', '"'}) is[c] = true;
+  }
+  bool operator[](unsigned char c) const { return is[c]; }
+} STRUCTURE;
+
 // The keys of an object seen so far, for the keys the reader does not know itself.
 class KEY_LIST {
  public:
@@ -294,6 +303,8 @@ class FAST_READER {
     std::size_t commas = 0;
     unsigned depth = 0;
     for (; p != m_end; ++p) {
+      while (!STRUCTURE[*p])
+        if (++p == m_end) return std::min(commas + 1, static_cast<std::size_t>(p - m_p) / MIN_INSTANCE_BYTES + 1);
       const unsigned char c = *p;
       if (c == '[' || c == '{') {
         ++depth;
@@ -301,7 +312,7 @@ class FAST_READER {
         if (--depth == 0) break;
       } else if (c == ',') {
         commas += depth == 1 ? 1 : 0;
-      } else if (c == '"') {
+      } else {
         while (++p != m_end && *p != '"')
           if (*p == '\\' && ++p == m_end) break;
         if (p == m_end) break;
@@ -372,8 +383,22 @@ class FAST_READER {
     gids.push_back(gid);
   }
 
+  // Otherwise a bit per gid when they lie close together, as a die's do; else a sort.
   static bool all_distinct(std::vector<unsigned>& gids, bool rising) {
-    if (rising) return true;
+    if (rising || gids.empty()) return true;
+    const auto range = std::minmax_element(gids.begin(), gids.end());
+    const unsigned low = *range.first;
+    const std::size_t span = static_cast<std::size_t>(*range.second - low) + 1;
+    if (span / 64 <= gids.size()) {
+      std::vector<std::uint64_t> seen(span / 64 + 1, 0);
+      for (unsigned gid : gids) {
+        std::uint64_t& word = seen[(gid - low) / 64];
+        const std::uint64_t bit = std::uint64_t(1) << ((gid - low) % 64);
+        if ((word & bit) != 0) return false;
+        word |= bit;
+      }
+      return true;
+    }
     std::sort(gids.begin(), gids.end());
     return std::adjacent_find(gids.begin(), gids.end()) == gids.end();
   }
