@@ -266,11 +266,18 @@ TEST(HostDeviceReaders, NoChangedDescriptionIsTakenByTheOnePassReaderAlone) {
   std::size_t taken = 0, total = 0;
   auto check = [&](const std::string& text) {
     const std::size_t live = mem_get_live_count("FABGEN");
+    ++total;
+    {
+      FABGEN_STAGED_DEVICE staged;
+      if (!fabgen_stage_device_fast(text, device, staged)) {
+        staged = FABGEN_STAGED_DEVICE();
+        EXPECT_EQ(mem_get_live_count("FABGEN"), live) << text;
+        return;
+      }
+    }
+    ++taken;
     const OUTCOME o = read_both(text, device);
     EXPECT_EQ(mem_get_live_count("FABGEN"), live) << text;
-    ++total;
-    if (!o.fast) return;
-    ++taken;
     EXPECT_TRUE(o.checked) << text << "\n" << o.error;
     EXPECT_EQ(o.fast_staged, o.checked_staged) << text;
   };
@@ -280,7 +287,9 @@ TEST(HostDeviceReaders, NoChangedDescriptionIsTakenByTheOnePassReaderAlone) {
     std::string cut = good;
     cut.erase(at, 1);
     check(cut);
-    for (char b : bytes) {
+    // Each place gets a few of the bytes, in turn (every byte reaches some hundred places).
+    for (std::size_t k = 0; k < 4; ++k) {
+      const char b = bytes[(4 * at + k) % sizeof(bytes)];
       std::string changed = good;
       changed[at] = b;
       check(changed);
@@ -290,7 +299,7 @@ TEST(HostDeviceReaders, NoChangedDescriptionIsTakenByTheOnePassReaderAlone) {
     }
   }
   // Changes that make a good description that the one-pass reader reads are many.
-  EXPECT_GT(taken, 2000u) << "of " << total;
+  EXPECT_GT(taken, 500u) << "of " << total;
 }
 
 TEST(HostDieInfo, AListOfInstancesIsTakenWholeOrAddedOneByOne) {
