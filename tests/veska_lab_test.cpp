@@ -479,6 +479,12 @@ TEST_F(VeskaLabReadTest, FaultyFirstStageLinesWriteNothing) {
       {"-1 NLSIMX LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
       {"3 NLSIMB LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
       {"-1 NLEIMOUTB LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
+      // Mux names one step from a letter's name.
+      {"-1 NLSIME LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
+      {"-1 NLSIM LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
+      {"-1 NLSIMBB LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
+      {"-1 MLSIMB LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
+      {"2 NLEIMOUT@ LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"Error in\tRBA file"}},
       {"8 NLEIMOUTB LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"le_number < NUM_LE_PER_LAB"}},
       {"-2 NLEIMOUTB LAB_6 MX0 LAB_7 MX1 LAB_8 MX2 0", {"le_number >= 0"}},
   };
@@ -500,6 +506,31 @@ TEST_F(VeskaLabReadTest, FaultyFirstStageLinesWriteNothing) {
     EXPECT_EQ(d.mux(21, 1, 0, 5), unset_but(10, {{0, 500}}));
     EXPECT_EQ(d.mux(60, 3, 0), unset_but(10, {{0, 501}}));
   }
+}
+
+// A file repeats the first-stage lines of an input mux once per block: every repeat sets its
+// bit and aux entries again, and a group refused as inconsistent is refused (and reported)
+// at every repeat, also when its triple differs from a stored one only by a faulty entry.
+TEST_F(VeskaLabReadTest, RepeatedFirstStageLinesActAsTheirFirstOne) {
+  const std::string good = "-1 NLSIMA LAB_0 MX0 LAB_1 MX1 LAB_2 MX2 0";
+  const std::string sharing = "-1 NLSIMA LAB_2 MX0 LAB_3 MX1 LAB_4 MX2 0";
+  const std::string faulty = "-1 NLSIMA LAB_0 MX0 LAB_1 MX1 FOO_2 MX2 0";
+  const std::string lines = cram("SW_L_LEIM_1", 500, good) + cram("SW_L_LEIM_1", 501, sharing) +
+                            cram("SW_L_LEIM_1", 502, good) + cram("SW_L_LEIM_1", 503, sharing) +
+                            cram("SW_L_LEIM_1", 504, faulty) + cram("SW_L_LEIM_1", 505, faulty) +
+                            cram("SW_L_LEIM_2A", 510, "-1 NLSIMA MXA0 LEIM0 BUF MXA1 MXA_D INV 0") +
+                            cram("SW_L_LEIM_2B", 520, "-1 NLSIMA MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0");
+  read_lab(device, lines);
+  const std::string inconsistent = "Error in RBA file: Inconsistent LEIM_1 groups";
+  EXPECT_EQ(reports_less_counts(), std::vector<std::string>({inconsistent, inconsistent, "Error in\tRBA file",
+                                                             inconsistent, "Error in\tRBA file", inconsistent}));
+  // The faulty line has the good line's triple, so its setting: its bit is the last there.
+  EXPECT_EQ(device.mux(60, 0, 0), unset_but(8, {{0, 505}, {1, 503}}));
+  // The refused groups' aux entries are written all the same, the last line's win; the
+  // faulty entry writes none.
+  EXPECT_EQ(device.aux(60, 0), holes_but(P, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}));
+  // Only the good group is stored: its three lines get codes (INV, BUF), the others none.
+  EXPECT_EQ(device.selection(60, 0), holes_but(P, {{0, 3}, {1, 2}, {2, 0}, {3, -1}, {4, -1}}));
 }
 
 // A line with one faulty entry next to the same line with a good entry in its place, at LAB

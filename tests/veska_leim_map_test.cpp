@@ -257,6 +257,11 @@ TEST_F(LeimMapTest, SecondStageEntryVocabulary) {
        INVALID_POL,
        {"Illegal polarity"}},
       {"2B bad polarity", true, {"MXA2", "D", "X"}, INVALID_LINE, MX2, INVALID_POL, {"Illegal polarity"}},
+      // Names one step from a first-stage name name none.
+      {"2A direct MXC0", false, {"MXC0", "LEIM0", "BUF"}, INVALID_LINE, INVALID_LINE, INVALID_POL, {"Illegal source"}},
+      {"2A D feed MX3", false, {"MX3", "MXA_D", "INV"}, INVALID_LINE, INVALID_LINE, INV, {"Illegal source"}},
+      {"2B D feed MXA", true, {"MXA", "D", "BUF"}, INVALID_LINE, INVALID_LINE, BUF, {"Unrecognized source"}},
+      {"2B D feed MXA00", true, {"MXA00", "D", "BUF"}, INVALID_LINE, INVALID_LINE, BUF, {"Unrecognized source"}},
       // Only the four output names are outputs: anything else is the D node.
       {"2A LEIM-like destination",
        false,
@@ -295,6 +300,35 @@ TEST_F(LeimMapTest, SecondStageEntryVocabulary) {
     expected.push_back("Illegal polarity");
     expect_reports(expected);
   }
+}
+
+// A token is read as a C string: up to its first NUL byte.
+TEST_F(LeimMapTest, SecondStageTokensEndAtANulByte) {
+  using namespace std::string_literals;
+  FABGEN3_VESKA_RBA_LEIM_MAP map;
+  LINE line({"", "", ""}, {"", "", ""});
+  line.sources[0] = "MXA0\0MXA1"s;
+  line.destinations[0] = "LEIM\0X"s;
+  line.polarities[0] = "XX";
+  line.sources[1] = "MXB1\0"s;
+  line.destinations[1] = "MXB_D"s;
+  line.polarities[1] = "INV\0BUF"s;
+  map.read_2A_line(0, line.sources, line.destinations, line.polarities);
+  expect_reports({});
+  EXPECT_EQ(map.m_line_map.at(0)->BIT_2A, MX0);
+  EXPECT_EQ(map.m_line_map.at(0)->MX_D, MX1);
+  EXPECT_EQ(map.m_2_stage_map.at(0)->POL_2A, INV);
+
+  // Cut at the NUL, "MX" names no first-stage mux and "LE" no output.
+  line.sources[0] = "MX\0A0"s;
+  line.destinations[0] = "LEIM0"s;
+  line.sources[1] = "MXA2"s;
+  line.destinations[1] = "LE\0IM0"s;
+  line.polarities[1] = "BUF"s;
+  map.read_2B_line(0, line.sources, line.destinations, line.polarities);
+  expect_reports({"Illegal source", "line_map->MX_D == MX2"});
+  EXPECT_EQ(map.m_line_map.at(0)->BIT_2B, INVALID_LINE);
+  EXPECT_EQ(map.m_2_stage_map.at(0)->POL_2B, BUF);
 }
 
 TEST_F(LeimMapTest, LaterLinesCompareWithWhatIsSet) {

@@ -169,9 +169,10 @@ void add_plain_mux(ASMDB_ARCH_GROUP_CALC* group, LAB_MUX_KIND kind, unsigned siz
 
 // ---------------------------------------------------------------- reader tables
 
-// Input mux names of interconnect lines, by letter: LAB-level (LE number -1), LE-level.
-constexpr std::string_view LAB_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLSIMA", "NLSIMB", "NLSIMC", "NLSIMD"};
-constexpr std::string_view LE_INPUT_MUX_NAMES[NUM_INPUT_LETTERS] = {"NLEIMOUTA", "NLEIMOUTB", "NLEIMOUTC", "NLEIMOUTD"};
+// Input mux names of interconnect lines: a stem and the letter A to D. LAB-level (LE
+// number -1): "NLSIMA" to "NLSIMD"; LE-level: "NLEIMOUTA" to "NLEIMOUTD".
+constexpr char LAB_INPUT_MUX_STEM[] = "NLSIM";
+constexpr char LE_INPUT_MUX_STEM[] = "NLEIMOUT";
 
 // A group written by one LE-mode or control bit: type, index, mux slot, position.
 struct LAB_BIT_TARGET {
@@ -184,7 +185,7 @@ struct LAB_BIT_TARGET {
 // LE-mode bits: the first family whose text the bit name contains chooses, its row with
 // the name's trailing number names the group. LE_USE_SYNC_CLEAR_A stands for both sync groups.
 struct LAB_LEMODE_FAMILY {
-  const char* text;
+  std::string_view text;
   const char* unknown;  // report for a number without a row
 };
 const LAB_LEMODE_FAMILY LAB_LEMODE_FAMILIES[] = {
@@ -246,9 +247,12 @@ const LAB_BIT_TARGET LAB_RSCNT_TARGETS[] = {
 
 // Token tests of the reading loops, which run once per configuration bit: short texts are
 // compared in place, without a library call per test.
-bool contains(std::string_view name, std::string_view text) {
+inline bool contains(std::string_view name, std::string_view text) {
   const std::size_t n = text.size();
-  for (std::size_t i = 0; i + n <= name.size(); ++i) {
+  if (name.size() < n) return false;
+  // Line names start with the text they are tested for ("LAB_12" for "LAB").
+  if (std::memcmp(name.data(), text.data(), n) == 0) return true;
+  for (std::size_t i = 1; i + n <= name.size(); ++i) {
     std::size_t k = 0;
     while (k < n && name[i + k] == text[k]) ++k;
     if (k == n) return true;
@@ -276,12 +280,18 @@ void set_lab_bit(ASMDB_ARCH_GROUP_CALC* group, int value, unsigned position, uns
   mux->set_bit_value(position, value);  // the group's own mux, checked above
 }
 
-// The letter (0 to 3) of an interconnect line's mux name, or -1.
-int input_letter(int le_number, std::string_view mux_name) {
-  const std::string_view* names = le_number == -1 ? LAB_INPUT_MUX_NAMES : LE_INPUT_MUX_NAMES;
-  for (unsigned letter = 0; letter < NUM_INPUT_LETTERS; ++letter)
-    if (equals(mux_name, names[letter])) return static_cast<int>(letter);
-  return -1;
+// The letter (0 to 3) of an interconnect line's mux name, or -1. The token is compared as
+// a C string (as `equals` does): stem, letter, then the token's end or a NUL byte.
+template <std::size_t STEM_SIZE>
+inline int letter_of(std::string_view mux_name, const char (&stem)[STEM_SIZE]) {
+  const std::size_t n = STEM_SIZE;  // the stem's characters and the letter
+  if (mux_name.size() < n || (mux_name.size() > n && mux_name[n] != '\0')) return -1;
+  if (std::memcmp(mux_name.data(), stem, n - 1) != 0) return -1;
+  const unsigned letter = static_cast<unsigned>(mux_name[n - 1] - 'A');
+  return letter < NUM_INPUT_LETTERS ? static_cast<int>(letter) : -1;
+}
+inline int input_letter(int le_number, std::string_view mux_name) {
+  return le_number == -1 ? letter_of(mux_name, LAB_INPUT_MUX_STEM) : letter_of(mux_name, LE_INPUT_MUX_STEM);
 }
 
 }  // namespace
@@ -417,16 +427,41 @@ struct FABGEN3_VESKA_LAB_BUILDER::READ_STATE {
   unsigned line_index[3] = {0, 0, 0};
   // Bit n: entry n of line_index was reported when a line set it (see keep_written_entries).
   unsigned faulty_entries = 0;
+  // First-stage groups already in a LEIM map, so that a repeat line (one per block of the
+  // file) skips the map's search: [map: LAB, then LE 0 to 15][letter][setting], bit f set
+  // when the group of the setting's triple with faulty entries f is stored. The setting
+  // names the triple (the letter's cache gives each triple its own), the faulty entries and
+  // the group's input count (fixed) give what is kept of it; groups are never removed.
+  uint8_t stored_groups[1 + NUM_LE_LEIM_MAPS][NUM_INPUT_LETTERS][LARGE_LEIM_MUX_SIZE] = {};
   // [0]: LAB_PIA_TO_INPUT, [1]: LE_LUT_INPUT, by letter; null when the die has none.
   ASMDB_ARCH_GROUP_CALC* input_groups[2][NUM_INPUT_LETTERS] = {};
+  // The LAB group of a type and index (-1 to 6), found in the die once per call: the
+  // clock-mux, LE-mode and control lines name a few groups over and over, and the reader
+  // adds no group.
+  ASMDB_ARCH_GROUP_CALC* group(int type, int index) {
+    if (type < 0 || type >= NUM_GROUP_TYPES || index < -1 || index + 1 >= NUM_GROUP_INDICES)
+      return find_lab_group(die, type, index);
+    GROUP_SLOT& slot = groups[type][index + 1];
+    if (!slot.found) {
+      slot.group = find_lab_group(die, type, index);
+      slot.found = true;
+    }
+    return slot.group;
+  }
+  static constexpr int NUM_GROUP_TYPES = LAB_SYNC_LOAD_FAST_MUX_MAG + 1;
+  static constexpr int NUM_GROUP_INDICES = 8;
+  struct GROUP_SLOT {
+    ASMDB_ARCH_GROUP_CALC* group = nullptr;
+    bool found = false;
+  };
+  GROUP_SLOT groups[NUM_GROUP_TYPES][NUM_GROUP_INDICES];
   // Tokens of the current line, read in place (valid until the next line is read).
   std::string_view mux_name;
   std::string_view name;
-  std::string_view node_name;
-  // Token buffers of the 2A and 2B lines, reused from line to line.
-  std::string sources[2];
-  std::string destinations[2];
-  std::string polarities[2];
+  // Tokens of the 2A and 2B lines, read in place as the names above.
+  std::string_view sources[2];
+  std::string_view destinations[2];
+  std::string_view polarities[2];
 };
 
 namespace {
@@ -461,23 +496,25 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_
     // unknown mux name or LE number) or with a node the triple lacks writes nothing.
     bool line_ok = true;
     for (unsigned pair = 0; pair < 3; ++pair) {
-      file >> state.name >> state.node_name;
-      const int node_index = fabgen_get_index_from_string_at_end(state.node_name);
+      std::string_view name;
+      std::string_view node_name;
+      file >> name >> node_name;
+      const int node_index = fabgen_get_index_from_string_at_end(node_name);
       if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
         line_ok = false;
         continue;
       }
       unsigned& entry = state.line_index[node_index];
       const unsigned bit = 1u << node_index;
-      entry = static_cast<unsigned>(fabgen_get_index_from_string_at_end(state.name));
+      entry = static_cast<unsigned>(fabgen_get_index_from_string_at_end(name));
       bool entry_ok = true;
-      if (contains(state.name, "LAB")) {
+      if (contains(name, "LAB")) {
         entry_ok = FABGEN3_CHECK(entry < num_pia, "line_index[node_index] < NUM_PIA_LINES_PER_LAB");
-      } else if (contains(state.name, "LOCAL")) {
+      } else if (contains(name, "LOCAL")) {
         entry_ok = FABGEN3_CHECK(entry < state.sizes.num_le_per_lab, "line_index[node_index] < NUM_LE_PER_LAB");
         entry += num_pia;
       } else {
-        std::cerr << "ERROR:\tIllegal\tline name " << state.name << "\n";
+        std::cerr << "ERROR:\tIllegal\tline name " << name << "\n";
         FABGEN3_REPORT("Error in\tRBA file");
         entry_ok = false;
       }
@@ -517,7 +554,13 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_
               !FABGEN3_CHECK(kept[n] < inputs, "line_index[n] < NUM_INPUT_LINES"))
             kept[n] = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
         FABGEN3_VESKA_RBA_LEIM_MAP& map = le_number == -1 ? state.lab_map : state.le_maps[le_number];
-        map.store_line_indicies(static_cast<unsigned>(letter), kept);
+        uint8_t& stored = state.stored_groups[le_number + 1][letter][mux_index];
+        const uint8_t stored_bit = static_cast<uint8_t>(1u << state.faulty_entries);
+        if ((stored & stored_bit) == 0) {
+          map.store_line_indicies(static_cast<unsigned>(letter), kept);
+          // A group refused as inconsistent is not stored: its next line is reported again.
+          if (map.find_duplicate_index_array(static_cast<unsigned>(letter), kept)) stored |= stored_bit;
+        }
         for (unsigned n = 0; n < 3; ++n)
           if (kept[n] != FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE)
             aux->set_bit_value(kept[n], static_cast<int>(mux_index));  // checked above
@@ -619,7 +662,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_clkmux_lines(FABGEN_RBA_FILE& file, FABGEN_
     // An unknown mux name finds no group either, and says so.
     if (num_targets == 0) FABGEN3_REPORT("arch_group_calc != NULL");
     for (unsigned t = 0; t < num_targets; ++t) {
-      ASMDB_ARCH_GROUP_CALC* group = find_lab_group(state.die, targets[t].type, targets[t].index);
+      ASMDB_ARCH_GROUP_CALC* group = state.group(targets[t].type, targets[t].index);
       if (!FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL")) continue;
       set_lab_bit(group, address, targets[t].position, targets[t].slot, 0);
     }
@@ -631,7 +674,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_clkmux_lines(FABGEN_RBA_FILE& file, FABGEN_
 bool FABGEN3_VESKA_LAB_BUILDER::read_lut_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                READ_STATE& state) {
   bool section = true;
-  ASMDB_ARCH_GROUP_CALC* group = find_lab_group(state.die, LE_LUT_FUNCTION, -1);
+  ASMDB_ARCH_GROUP_CALC* group = state.group(LE_LUT_FUNCTION, -1);
   while (section && is_bit_type(parser, "SW_L_LUT")) {
     int le_number = 0;
     file >> le_number >> state.name;
@@ -669,13 +712,13 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_lemode_lines(FABGEN_RBA_FILE& file, FABGEN_
       if (target->type == LE_USE_SYNC_CLEAR_A) {
         // One bit drives both sync groups: position 1 is the bit, position 0 is missing.
         for (int type : {LE_USE_SYNC_CLEAR_A, LE_USE_SYNC_CLEAR_B}) {
-          ASMDB_ARCH_GROUP_CALC* group = find_lab_group(state.die, type, -1);
+          ASMDB_ARCH_GROUP_CALC* group = state.group(type, -1);
           if (!FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL")) continue;
           set_lab_bit(group, address, 1, 0, instance);
           set_lab_bit(group, -3, 0, 0, instance);
         }
       } else {
-        ASMDB_ARCH_GROUP_CALC* group = find_lab_group(state.die, target->type, target->index);
+        ASMDB_ARCH_GROUP_CALC* group = state.group(target->type, target->index);
         if (FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL"))
           set_lab_bit(group, address, target->position, target->slot, instance);
       }
@@ -699,7 +742,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_sec_lines(FABGEN_RBA_FILE& file, FABGEN_JEV
       if (n < num_rsmux) {
         target = &LAB_RSMUX_TARGETS[n];
         if (n == 0) {
-          ASMDB_ARCH_GROUP_CALC* group = find_lab_group(state.die, LAB_SYNC_LOAD_FAST_MUX_MAG, 0);
+          ASMDB_ARCH_GROUP_CALC* group = state.group(LAB_SYNC_LOAD_FAST_MUX_MAG, 0);
           if (FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL")) set_lab_bit(group, address, 0, 0, 0);
         }
       } else {
@@ -718,7 +761,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_sec_lines(FABGEN_RBA_FILE& file, FABGEN_JEV
       FABGEN3_REPORT("found unknown bit in LAB-wide Control Block RBA section");
     }
     if (target != nullptr) {
-      ASMDB_ARCH_GROUP_CALC* group = find_lab_group(state.die, target->type, target->index);
+      ASMDB_ARCH_GROUP_CALC* group = state.group(target->type, target->index);
       if (FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL"))
         set_lab_bit(group, address, target->position, target->slot, 0);
     }

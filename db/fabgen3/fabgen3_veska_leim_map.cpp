@@ -4,7 +4,7 @@
 #include "fabgen3_veska_leim_map.h"
 // clang-format on
 
-#include <iterator>
+#include <string_view>
 
 // The map belongs to the VESKA family's source: its reports and allocations are filed there,
 // whichever family's reader drives it.
@@ -19,14 +19,14 @@ constexpr unsigned CONSTANT_LINE = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
 // ---------------------------------------------------------------- token vocabulary
 
 // Destinations that name the LEIM output; any other destination is the D node.
-const char* const OUTPUT_DESTINATIONS[] = {"LEIM0", "LEIM1", "LEIM", "MXOUT"};
+constexpr std::string_view OUTPUT_DESTINATIONS[] = {"LEIM0", "LEIM1", "LEIM", "MXOUT"};
 // Sources that name the D node.
-const char* const D_SOURCES[] = {"MXA_D", "MXB_D", "MXD"};
+constexpr std::string_view D_SOURCES[] = {"MXA_D", "MXB_D", "MXD"};
 
 // First-stage mux names, and in which column each is accepted: with an output destination in
 // a 2A line, with an output destination in a 2B line (a D-node destination accepts them all).
 struct FIRST_STAGE_NAME {
-  const char* name;
+  std::string_view name;
   FABGEN3_LEIM_LINE_ENUM mux;
   bool output_2a;
   bool output_2b;
@@ -39,30 +39,39 @@ const FIRST_STAGE_NAME FIRST_STAGE_NAMES[] = {
 
 enum LEIM_COLUMN { OUTPUT_COLUMN_2A, OUTPUT_COLUMN_2B, D_NODE_COLUMN };
 
-// Whether the token, as a C string, is the text (as strcmp of its c_str() tells), compared
-// in place: the second-stage lines come once per configuration bit.
-bool equals(const std::string& token, const char* text) {
-  for (std::size_t i = 0; i < token.size(); ++i) {
-    if (text[i] == '\0') return token[i] == '\0';
-    if (token[i] != text[i]) return false;
-  }
-  return text[token.size()] == '\0';
+// The token as a C string reads it: up to its first NUL byte. Compared exactly with a text,
+// it answers what strcmp of the token's c_str() would. The second-stage lines come once per
+// configuration bit: their tokens are cut once and then compared in place.
+std::string_view as_c_string(std::string_view token) {
+  std::size_t n = 0;
+  while (n < token.size() && token[n] != '\0') ++n;
+  return token.substr(0, n);
 }
 
-bool is_one_of(const std::string& token, const char* const* names, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i)
-    if (equals(token, names[i])) return true;
+template <std::size_t N>
+bool is_one_of(std::string_view token, const std::string_view (&names)[N]) {
+  for (std::string_view name : names)
+    if (token == name) return true;
   return false;
 }
 
+// The row of FIRST_STAGE_NAMES that a source is, or -1. The rows go by number: "MXA<n>",
+// "MXB<n>", "MX<n>" for n 0 to 2, so the name's form gives the row, which is then compared.
+int first_stage_row(std::string_view source) {
+  if (source.size() < 3 || source.size() > 4) return -1;
+  const unsigned n = static_cast<unsigned>(source.back() - '0');
+  if (n > 2) return -1;
+  const int row = 3 * static_cast<int>(n) + (source.size() == 3 ? 2 : source[2] == 'B' ? 1 : 0);
+  return source == FIRST_STAGE_NAMES[row].name ? row : -1;
+}
+
 // The first-stage mux that a source names in a column, or INVALID_LINE.
-FABGEN3_LEIM_LINE_ENUM first_stage_mux(const std::string& source, LEIM_COLUMN column) {
-  for (const FIRST_STAGE_NAME& row : FIRST_STAGE_NAMES) {
-    if (!equals(source, row.name)) continue;
-    const bool accepted = column == D_NODE_COLUMN || (column == OUTPUT_COLUMN_2A ? row.output_2a : row.output_2b);
-    return accepted ? row.mux : INVALID_LINE;
-  }
-  return INVALID_LINE;
+FABGEN3_LEIM_LINE_ENUM first_stage_mux(std::string_view source, LEIM_COLUMN column) {
+  const int index = first_stage_row(source);
+  if (index < 0) return INVALID_LINE;
+  const FIRST_STAGE_NAME& row = FIRST_STAGE_NAMES[index];
+  const bool accepted = column == D_NODE_COLUMN || (column == OUTPUT_COLUMN_2A ? row.output_2a : row.output_2b);
+  return accepted ? row.mux : INVALID_LINE;
 }
 
 // ---------------------------------------------------------------- applying one entry
@@ -100,12 +109,12 @@ const LINE_RULES RULES_2B = {OUTPUT_COLUMN_2B, "Unrecognized source", BIT_2B_TEX
 
 // The polarity of a D path or D feed. A missing two-stage record (the maps out of step) still
 // gets the token checked but nothing is written or compared.
-void apply_polarity(const std::string& token, FABGEN3_LEIM_2_STAGE_VALUES* two_stage_values, FIELD_MODE mode,
+void apply_polarity(std::string_view token, FABGEN3_LEIM_2_STAGE_VALUES* two_stage_values, FIELD_MODE mode,
                     const LINE_RULES& rules) {
   FABGEN3_LEIM_POLARITY_ENUM polarity;
-  if (equals(token, "BUF"))
+  if (token == "BUF")
     polarity = BUF;
-  else if (equals(token, "INV"))
+  else if (token == "INV")
     polarity = INV;
   else {
     FABGEN3_REPORT("Illegal polarity");
@@ -117,11 +126,15 @@ void apply_polarity(const std::string& token, FABGEN3_LEIM_2_STAGE_VALUES* two_s
 }
 
 // Entry i of a 2A or 2B line: destination first, then source, then (where used) polarity.
-void apply_entry(const std::string& source, const std::string& destination, const std::string& polarity,
+// The tokens are compared as C strings.
+void apply_entry(std::string_view source_token, std::string_view destination_token, std::string_view polarity_token,
                  FABGEN3_LEIM_LINE_MAP* line_map, FABGEN3_LEIM_2_STAGE_VALUES* two_stage_values, FIELD_MODE mode,
                  const LINE_RULES& rules) {
-  if (is_one_of(destination, OUTPUT_DESTINATIONS, std::size(OUTPUT_DESTINATIONS))) {
-    if (is_one_of(source, D_SOURCES, std::size(D_SOURCES))) {
+  const std::string_view source = as_c_string(source_token);
+  const std::string_view destination = as_c_string(destination_token);
+  const std::string_view polarity = as_c_string(polarity_token);
+  if (is_one_of(destination, OUTPUT_DESTINATIONS)) {
+    if (is_one_of(source, D_SOURCES)) {
       // D path: the bit's polarity.
       apply_polarity(polarity, two_stage_values, mode, rules);
       return;
@@ -300,8 +313,9 @@ int32_t FABGEN3_VESKA_RBA_LEIM_MAP::index_in_use(unsigned mux_id, const unsigned
   return -1;
 }
 
-void FABGEN3_VESKA_RBA_LEIM_MAP::read_2A_line(unsigned mux_id, const std::string* sources,
-                                              const std::string* destinations, const std::string* polarities) {
+void FABGEN3_VESKA_RBA_LEIM_MAP::read_2A_line(unsigned mux_id, const std::string_view* sources,
+                                              const std::string_view* destinations,
+                                              const std::string_view* polarities) {
   const auto select_iter = m_line_map.find(mux_id);
   const auto two_stage_iter = m_2_stage_map.find(mux_id);
   if (select_iter == m_line_map.end()) {
@@ -327,8 +341,9 @@ void FABGEN3_VESKA_RBA_LEIM_MAP::read_2A_line(unsigned mux_id, const std::string
                 RULES_2A);
 }
 
-void FABGEN3_VESKA_RBA_LEIM_MAP::read_2B_line(unsigned mux_id, const std::string* sources,
-                                              const std::string* destinations, const std::string* polarities) {
+void FABGEN3_VESKA_RBA_LEIM_MAP::read_2B_line(unsigned mux_id, const std::string_view* sources,
+                                              const std::string_view* destinations,
+                                              const std::string_view* polarities) {
   const auto select_iter = m_line_map.find(mux_id);
   const auto two_stage_iter = m_2_stage_map.find(mux_id);
   const bool has_line_map = FABGEN3_CHECK(select_iter != m_line_map.end(), "select_iter != m_line_map.end()");
@@ -339,6 +354,24 @@ void FABGEN3_VESKA_RBA_LEIM_MAP::read_2B_line(unsigned mux_id, const std::string
   for (int i = 0; i < 2; ++i)
     apply_entry(sources[i], destinations[i], polarities[i], select_iter->second, two_stage_iter->second, FIELD_FILL,
                 RULES_2B);
+}
+
+namespace {
+// Two-entry views of two-entry string arrays.
+struct ENTRY_VIEWS {
+  explicit ENTRY_VIEWS(const std::string* strings) : views{strings[0], strings[1]} {}
+  std::string_view views[2];
+};
+}  // namespace
+
+void FABGEN3_VESKA_RBA_LEIM_MAP::read_2A_line(unsigned mux_id, const std::string* sources,
+                                              const std::string* destinations, const std::string* polarities) {
+  read_2A_line(mux_id, ENTRY_VIEWS(sources).views, ENTRY_VIEWS(destinations).views, ENTRY_VIEWS(polarities).views);
+}
+
+void FABGEN3_VESKA_RBA_LEIM_MAP::read_2B_line(unsigned mux_id, const std::string* sources,
+                                              const std::string* destinations, const std::string* polarities) {
+  read_2B_line(mux_id, ENTRY_VIEWS(sources).views, ENTRY_VIEWS(destinations).views, ENTRY_VIEWS(polarities).views);
 }
 
 void FABGEN3_VESKA_RBA_LEIM_MAP::set_selection_mux(unsigned mux_id, ASMDB_ARCH_GROUP_STD* arch_group) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "asmdb_export.h"
 
@@ -63,9 +64,14 @@ class FABGEN3_VESKA_RBA_LEIM_MAP {
   // Constant entries are no routing line and are never shared.
   int32_t index_in_use(unsigned mux_id, const unsigned* line_indicies) const;
 
-  // Second-stage lines. Each argument points to two strings, entry 0 and entry 1 of the
+  // Second-stage lines. Each argument points to two tokens, entry 0 and entry 1 of the
   // line; entry i is (sources[i], destinations[i], polarities[i]). The first 2A line of a
-  // mux id creates its records; later lines fill what is unset and compare the rest.
+  // mux id creates its records; later lines fill what is unset and compare the rest. The
+  // tokens are only read during the call (views into the file's line will do).
+  void read_2A_line(unsigned mux_id, const std::string_view* sources, const std::string_view* destinations,
+                    const std::string_view* polarities);
+  void read_2B_line(unsigned mux_id, const std::string_view* sources, const std::string_view* destinations,
+                    const std::string_view* polarities);
   void read_2A_line(unsigned mux_id, const std::string* sources, const std::string* destinations,
                     const std::string* polarities);
   void read_2B_line(unsigned mux_id, const std::string* sources, const std::string* destinations,

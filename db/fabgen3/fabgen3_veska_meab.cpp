@@ -800,14 +800,25 @@ void read_clock_lines(MEAB_CRAM_STATE& st, const char* prefix, const CLOCK_INPUT
 
 void read_eram_lines(MEAB_CRAM_STATE& st) {
   CERR << "SW_M_ERAM\n";
+  // One content bit per line: the group and the size nodes are found once. A missing size
+  // node is still reported on every line.
+  ASMDB_ARCH_GROUP_CALC* const group = find_meab_group(st.die, RAM_CONTENT_JEV_MEAB, -1);
+  // A missing meab_constant_dirt was reported at the start of the call.
+  ASMDB_DIRT* const meab_constant_dirt = st.meab_constant_dirt;
+  ASMDB_DIRT* const cols_dirt = meab_constant_dirt != nullptr
+                                    ? meab_constant_dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(DIRT_ESB_BIT_COLS))
+                                    : nullptr;
+  ASMDB_DIRT* const rows_dirt = meab_constant_dirt != nullptr
+                                    ? meab_constant_dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(DIRT_ESB_BIT_ROWS))
+                                    : nullptr;
   while (st.takes("SW_M_ERAM")) {
     const int address = st.parser->get_cram_bit_address();
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    ASMDB_ARCH_GROUP_CALC* group = find_meab_group(st.die, RAM_CONTENT_JEV_MEAB, -1);
-    // A missing meab_constant_dirt was reported at the start of the call.
-    ASMDB_DIRT* cols_dirt = dirt_child(st.meab_constant_dirt, DIRT_ESB_BIT_COLS, "temp_dirt != NULL");
-    ASMDB_DIRT* rows_dirt = dirt_child(st.meab_constant_dirt, DIRT_ESB_BIT_ROWS, "temp_dirt != NULL");
+    if (meab_constant_dirt != nullptr) {
+      if (cols_dirt == nullptr) FABGEN3_REPORT("temp_dirt != NULL");
+      if (rows_dirt == nullptr) FABGEN3_REPORT("temp_dirt != NULL");
+    }
     if (cols_dirt != nullptr && rows_dirt != nullptr) {
       const unsigned num_esb_bit_cols = cols_dirt->get_int_data(0);
       const unsigned num_esb_bit_rows = rows_dirt->get_int_data(0);
