@@ -143,6 +143,7 @@ TEST(HostReports, EachRoundAfterAClearShowsOnlyItsOwnReports) {
     MSG_INTERNAL_ERROR::clear_reports();
     int line = 0;
     for (const std::string& text : texts) MSG_INTERNAL_ERROR::report(text, "MOD", "db/x/file", ++line);
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), texts.size());
     const auto& r = MSG_INTERNAL_ERROR::get_reports();
     ASSERT_EQ(r.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
