@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "fabgen_unified_base_export.h"
 #include "test_support.h"
@@ -127,6 +129,36 @@ TEST(HostReports, RecordedInOrderAndEchoedWhenAsked) {
   MSG_INTERNAL_ERROR::set_echo_to_stderr(false);
   MSG_INTERNAL_ERROR::report("quiet", "FABGEN3", "p", 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "internal error: size > 0 [FABGEN3 db/h/asmdb_export:354]\n");
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+}
+
+// Cleared reports lend their storage to the next ones: each round must show exactly its own
+// reports, whatever the lengths before, also when a report repeats a recorded report's text.
+TEST(HostReports, EachRoundAfterAClearShowsOnlyItsOwnReports) {
+  const std::string long_text(100, 'x');
+  const std::vector<std::vector<std::string>> rounds = {
+      {"short", long_text, "third of three"}, {long_text + "y"}, {}, {"a", "b", "c", "d", long_text}};
+  for (const std::vector<std::string>& texts : rounds) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    int line = 0;
+    for (const std::string& text : texts) MSG_INTERNAL_ERROR::report(text, "MOD", "db/x/file", ++line);
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), texts.size());
+    const auto& r = MSG_INTERNAL_ERROR::get_reports();
+    ASSERT_EQ(r.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(r[i].text, texts[i]);
+      EXPECT_EQ(r[i].module, "MOD");
+      EXPECT_EQ(r[i].path, "db/x/file");
+      EXPECT_EQ(r[i].line, static_cast<int>(i + 1));
+    }
+  }
+  // A recorded report's own text, reported again many times (the list grows meanwhile).
+  MSG_INTERNAL_ERROR::clear_reports();
+  MSG_INTERNAL_ERROR::report("s", "MOD", "p", 1);
+  for (int i = 0; i < 200; ++i)
+    MSG_INTERNAL_ERROR::report(MSG_INTERNAL_ERROR::get_reports().front().text, "MOD", "p", 2);
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(r.text, "s");
   MSG_INTERNAL_ERROR::clear_reports();
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }

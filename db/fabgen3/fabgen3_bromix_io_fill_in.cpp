@@ -20,14 +20,18 @@ constexpr unsigned kAsManyAsSet = 0xFFFFFFFFu;
 
 // Marks the entries unset in `first` as holes in both muxes and answers their number. An
 // entry unset in only one of the two is reported; the comparison runs over the entries both
-// muxes have.
+// muxes have. (Runs on every group of the IO rows for every file: the values are read
+// straight from the muxes, only the holes go through the setter.)
 unsigned mark_holes(ASMDB_MUX* first, ASMDB_MUX* second, const char* size_text, const char* hole_text) {
   FABGEN3_CHECK(first->get_size() == second->get_size(), size_text);
-  const unsigned common = std::min(first->get_size(), second->get_size());
+  const MEM_VECTOR<int>& first_values = first->get_values();
+  const MEM_VECTOR<int>& second_values = second->get_values();
+  const unsigned size = first->get_size();
+  const unsigned common = std::min(size, second->get_size());
   unsigned holes = 0;
-  for (unsigned e = 0; e < first->get_size(); ++e) {
-    const bool unset_in_first = first->get_bit_value(e) == kUnset;
-    if (e < common) FABGEN3_CHECK(unset_in_first == (second->get_bit_value(e) == kUnset), hole_text);
+  for (unsigned e = 0; e < size; ++e) {
+    const bool unset_in_first = first_values[e] == kUnset;
+    if (e < common) FABGEN3_CHECK(unset_in_first == (second_values[e] == kUnset), hole_text);
     if (!unset_in_first) continue;
     ++holes;
     first->set_bit_value(e, kHole);
@@ -41,15 +45,15 @@ void mark_missing(ASMDB_ARCH_GROUP_STD* group, unsigned count, unsigned expected
   for (unsigned i = 0; i < count; ++i) {
     ASMDB_MUX* first_stage = group->get_mux(i, 0);
     if (!FABGEN3_CHECK(first_stage != nullptr, "mux != NULL")) continue;
-    unsigned missing = 0, filled = 0;
-    for (unsigned s = 0; s < first_stage->get_size(); ++s) {
-      if (first_stage->get_bit_value(s) == kUnset) {
-        first_stage->set_bit_value(s, kMissing);
-        ++missing;
-      } else {
-        ++filled;
-      }
+    const MEM_VECTOR<int>& values = first_stage->get_values();
+    const unsigned size = first_stage->get_size();
+    unsigned missing = 0;
+    for (unsigned s = 0; s < size; ++s) {
+      if (values[s] != kUnset) continue;
+      first_stage->set_bit_value(s, kMissing);
+      ++missing;
     }
+    const unsigned filled = size - missing;
     if (expected_missing == kAsManyAsSet)
       FABGEN3_CHECK(missing == filled, "missing_count == filled_count");
     else

@@ -569,8 +569,10 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type, index, block_type);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
   const bool sorvik = cast_to_sorvik_hssi_builder() != nullptr;
+  const uint32_t lab_lines = sorvik ? fabgen_get_num_associated_lablines("HIOR") : 0;
 
-  // Holes: input-map entries that no first-stage line set.
+  // Holes: input-map entries that no first-stage line set. (Every interface group is
+  // completed on every file: the values are read straight from the muxes.)
   for (uint32_t i = 0; i < instances; ++i) {
     ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = heterogeneous_mux(group, i, 0);
     ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = heterogeneous_mux(group, i, 1);
@@ -580,9 +582,11 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
     FABGEN3_CHECK(map0->get_size() == map1->get_size(), "map_mux0_size == map_mux1_size");
     const uint32_t entries = map0->get_size() < map1->get_size() ? map0->get_size() : map1->get_size();
     uint32_t aux_hole_count = 0;
+    const MEM_VECTOR<int>& values0 = map0->get_values();
+    const MEM_VECTOR<int>& values1 = map1->get_values();
     for (uint32_t e = 0; e < entries; ++e) {
-      const bool hole_in_map_mux0 = map0->get_bit_value(e) == -1;
-      const bool hole_in_map_mux1 = map1->get_bit_value(e) == -1;
+      const bool hole_in_map_mux0 = values0[e] == -1;
+      const bool hole_in_map_mux1 = values1[e] == -1;
       FABGEN3_CHECK(hole_in_map_mux0 == hole_in_map_mux1, "hole_in_map_mux0 == hole_in_map_mux1");
       if (!hole_in_map_mux0) continue;
       ++aux_hole_count;
@@ -590,7 +594,6 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
       map1->set_bit_value(e, -2);
     }
     if (sorvik) {
-      const uint32_t lab_lines = fabgen_get_num_associated_lablines("HIOR");
       FABGEN3_CHECK(
           aux_hole_count == unused_lab_lines(lab_lines, 16) || aux_hole_count == unused_lab_lines(lab_lines, 12),
           "(aux_hole_count ==NUM_UNUSED_LAB_LINES_PER_HIO_16 ) || (aux_hole_count "
@@ -607,8 +610,9 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
     if (!FABGEN3_CHECK(mux0 != nullptr, "mux != NULL")) continue;
     uint32_t missing_count = 0;
     uint32_t filled_count = 0;
+    const MEM_VECTOR<int>& values = mux0->get_values();
     for (uint32_t b = 0; b < mux0->get_size(); ++b) {
-      if (mux0->get_bit_value(b) == -1) {
+      if (values[b] == -1) {
         mux0->set_bit_value(b, -3);
         ++missing_count;
       } else {

@@ -16,21 +16,28 @@ class FABGEN3_CACHE_HOLDER {
   FABGEN3_CACHE_HOLDER& operator=(const FABGEN3_CACHE_HOLDER&) = delete;
   // Deletes every cache and nulls its entry.
   void clear() {
-    for (FABGEN_MUX_INDEX_CACHE*& cache : m_list) {
-      if (cache != nullptr) FABGEN3_DELETE(cache);
-      cache = nullptr;
-    }
+    for (FABGEN_MUX_INDEX_CACHE*& cache : m_list) cache = nullptr;
+    m_blocks.clear();
   }
-  // `count` new caches for triples.
+  // `count` new caches for triples. They are made in one block: a reader makes hundreds on
+  // every file and a short file uses few of them.
   void make(unsigned count) {
+    m_blocks.emplace_back();
+    MEM_VECTOR<FABGEN_MUX_INDEX_CACHE>& block = m_blocks.back();
+    block.reserve(count);  // the list points into the block: it never grows
     m_list.reserve(m_list.size() + count);
-    for (unsigned i = 0; i < count; ++i) m_list.push_back(FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u));
+    for (unsigned i = 0; i < count; ++i) {
+      block.emplace_back(3u);
+      m_list.push_back(&block.back());
+    }
   }
   LIST& list() { return m_list; }
   FABGEN_MUX_INDEX_CACHE** data() { return m_list.data(); }
 
  private:
   LIST m_list;
+  // The caches, one block per make(); a block keeps its place when the outer vector grows.
+  MEM_VECTOR<MEM_VECTOR<FABGEN_MUX_INDEX_CACHE>> m_blocks;
 };
 
 // The caches by destination name that the handlers create on first use.
