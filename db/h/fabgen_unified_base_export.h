@@ -79,11 +79,16 @@ class FABGEN_MUX_INDEX_CACHE {
 
  private:
   std::size_t hash_tuple(const unsigned* tuple) const;
+  bool equal_at(unsigned index, const unsigned* tuple) const;
+  void add_slot(std::size_t hash, unsigned index);
+  void rehash(std::size_t num_slots);
   unsigned m_tuple_size;
   unsigned m_count = 0;
   unsigned m_guess = 0;            // the index after the last one answered: files list tuples in order
   std::vector<unsigned> m_tuples;  // m_count tuples, flat
-  std::unordered_multimap<std::size_t, unsigned> m_by_hash;
+  // Open-addressed table of index + 1 (0: empty slot), a power of two long, at most half
+  // full; empty while the tuples are few enough to compare one by one.
+  std::vector<unsigned> m_slots;
 };
 
 // The progress log (the host's error stream).
