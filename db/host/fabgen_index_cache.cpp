@@ -1,17 +1,17 @@
 // Mux index cache: each distinct tuple of line indices gets the next index, from 0, in the
-// order first seen. Tuples are kept flat in one vector and found by comparing them while
-// they are few, else through an open-addressed table of their indices, so a tuple seen
-// before allocates nothing and a new one seldom does. A transceiver file has a cache per
-// interface name (thousands), each of a few dozen tuples: per-tuple nodes and growth one
-// tuple at a time were a noticeable share of its reading time.
+// order first seen. Tuples are kept flat (in the object while they fit, then in a vector)
+// and found by comparing them while they are few, else through an open-addressed table of
+// their indices, so a tuple seen before allocates nothing and a new one seldom does. A
+// transceiver file has a cache per interface name (thousands), most of some sixteen
+// tuples: a heap block per cache for them (and a hash node per tuple before) cost a
+// noticeable share of its reading time.
 
+#include <algorithm>
 #include "fabgen_unified_base_export.h"
 
 namespace {
 // Up to this many tuples the cache compares them one by one and keeps no table.
 constexpr unsigned SMALL_COUNT = 16;
-// Room for this many tuples is taken at the first one.
-constexpr unsigned FIRST_RESERVE = 2 * SMALL_COUNT;
 }  // namespace
 
 FABGEN_MUX_INDEX_CACHE::FABGEN_MUX_INDEX_CACHE(unsigned tuple_size) : m_tuple_size(tuple_size) {}
@@ -54,9 +54,8 @@ unsigned FABGEN_MUX_INDEX_CACHE::get_mux_index(const unsigned* tuple) {
     for (std::size_t slot = h & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
       if (equal_at(m_slots[slot] - 1, tuple)) return answer(m_slots[slot] - 1);
   }
-  if (m_tuples.empty()) m_tuples.reserve(static_cast<std::size_t>(FIRST_RESERVE) * m_tuple_size);
+  store(tuple);
   const unsigned index = m_count++;
-  m_tuples.insert(m_tuples.end(), tuple, tuple + m_tuple_size);
   if (!m_slots.empty() && 2 * static_cast<std::size_t>(m_count) <= m_slots.size())
     add_slot(h, index);
   else if (m_count > SMALL_COUNT)
@@ -74,8 +73,22 @@ std::size_t FABGEN_MUX_INDEX_CACHE::hash_tuple(const unsigned* tuple) const {
   return h;
 }
 
+void FABGEN_MUX_INDEX_CACHE::store(const unsigned* tuple) {
+  const std::size_t end = static_cast<std::size_t>(m_count) * m_tuple_size;
+  if (m_tuples.empty() && end + m_tuple_size <= INLINE_VALUES) {
+    std::copy(tuple, tuple + m_tuple_size, m_inline + end);
+    return;
+  }
+  if (m_tuples.empty()) {
+    // Out of the object: room for twice as many, the inline tuples first.
+    m_tuples.reserve(2 * (end + m_tuple_size));
+    m_tuples.assign(m_inline, m_inline + end);
+  }
+  m_tuples.insert(m_tuples.end(), tuple, tuple + m_tuple_size);
+}
+
 bool FABGEN_MUX_INDEX_CACHE::equal_at(unsigned index, const unsigned* tuple) const {
-  const unsigned* stored = m_tuples.data() + static_cast<std::size_t>(index) * m_tuple_size;
+  const unsigned* stored = tuples() + static_cast<std::size_t>(index) * m_tuple_size;
   unsigned k = 0;
   while (k < m_tuple_size && stored[k] == tuple[k]) ++k;
   return k == m_tuple_size;
@@ -91,5 +104,5 @@ void FABGEN_MUX_INDEX_CACHE::add_slot(std::size_t hash, unsigned index) {
 void FABGEN_MUX_INDEX_CACHE::rehash(std::size_t num_slots) {
   m_slots.assign(num_slots, 0u);
   for (unsigned index = 0; index < m_count; ++index)
-    add_slot(hash_tuple(m_tuples.data() + static_cast<std::size_t>(index) * m_tuple_size), index);
+    add_slot(hash_tuple(tuples() + static_cast<std::size_t>(index) * m_tuple_size), index);
 }
