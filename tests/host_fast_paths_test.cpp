@@ -282,4 +282,27 @@ TEST_F(HostFastPaths, MuxIndexCacheAnswersInFirstSeenOrderWhateverTheGuess) {
   EXPECT_EQ(empty.get_num_indices(), 1u);
 }
 
+TEST_F(HostFastPaths, MuxIndexCacheKeepsItsNumberingAcrossEveryGrowthStep) {
+  // Counts on both sides of where the cache starts its table and where the table doubles;
+  // tuples alike but in one place, values up to the largest: each asked again in reverse
+  // and in a stride order answers its first index and adds none.
+  for (const unsigned size : {1u, 2u, 6u}) {
+    for (const unsigned count : {16u, 17u, 32u, 33u, 64u, 65u, 300u}) {
+      FABGEN_MUX_INDEX_CACHE cache(size);
+      auto tuple_of = [size](unsigned k) {
+        std::vector<unsigned> t(size, 0xFFFFFFFFu);
+        t[k % size] = k * 0x10001u;  // differs in one place only
+        return t;
+      };
+      for (unsigned k = 0; k < count; ++k) ASSERT_EQ(cache.get_mux_index(tuple_of(k).data()), k) << size << " " << k;
+      for (unsigned k = count; k-- > 0;) ASSERT_EQ(cache.get_mux_index(tuple_of(k).data()), k) << size << " " << k;
+      for (unsigned i = 0; i < count; ++i) {
+        const unsigned k = (i * 7u) % count;
+        ASSERT_EQ(cache.get_mux_index(tuple_of(k).data()), k) << size << " " << k;
+      }
+      EXPECT_EQ(cache.get_num_indices(), count) << size;
+    }
+  }
+}
+
 }  // namespace

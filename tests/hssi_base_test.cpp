@@ -293,6 +293,33 @@ TEST_F(HssiBaseTest, GroupIndexResolvesBlockWordIndexTextAndChannelThroughTheFam
   }
 }
 
+// The answer of a name and block type is kept: the family is asked once for it, whatever
+// the bits of other names in between; a name whose index text is unknown reports on each
+// bit; rebuilding a gid map forgets the answers.
+TEST_F(HssiBaseTest, GroupIndexAsksTheFamilyOncePerNameAndBlockTypeUnlessItReports) {
+  add_standard_coord_map(m_device.dirt);
+  const std::vector<std::pair<const char*, int>> asked = {
+      {"HSSI_QUADL0_PCS1_RX_COREIN", 217}, {"HSSI_QUADL1_CMU0_RX_COREIN", 68},  {"HSSI_QUADL0_PCS1_RX_COREIN", 217},
+      {"HSSI_QUADL0_PCS1_RX_COREIN", 65},  {"HSSI_QUADl0_PCS1", 217},           {"HSSI_QUADL1_CMU0_RX_COREIN", 68},
+      {"HSSI_QUADl0_PCS1", 217},           {"HSSI_QUADL0_PCS1_RX_COREIN", 217},
+  };
+  std::vector<int> results;
+  for (const auto& a : asked) results.push_back(m_builder->get_group_index(a.first, BT(a.second)));
+  EXPECT_EQ(results, (std::vector<int>{1, 1, 1, 1, -1, 1, -1, 1}));
+  EXPECT_EQ(m_builder->index_calls, (std::vector<HSSI_INDEX_CALL>{{0, 217, 1}, {1, 68, 0}, {0, 65, 1}}));
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{UNRECOGNIZED + "l0", UNRECOGNIZED + "l0"}));
+
+  // The family's answer changes with its maps: rebuilt, they are asked again.
+  m_builder->instance_of[{0, 217}] = 7;
+  EXPECT_EQ(m_builder->get_group_index("HSSI_QUADL0_PCS1_RX_COREIN", BT(217)), 1);
+  add_instance(391, 4000, 2, 1);
+  FABGEN3_HSSI_BUILDER::GID_MAP map;
+  m_builder->build_gid_map(map, BT(65), static_cast<DEV_PHYS_IMPL_ENUM>(1), static_cast<DEV_ELEMENT_ENUM>(391));
+  m_builder->index_calls.clear();
+  EXPECT_EQ(m_builder->get_group_index("HSSI_QUADL0_PCS1_RX_COREIN", BT(217)), 8);
+  EXPECT_EQ(m_builder->index_calls, (std::vector<HSSI_INDEX_CALL>{{0, 217, 1}}));
+}
+
 TEST_F(HssiBaseTest, AQuadElementWithAnEmptyIndexStringTakesNamesWithoutMarker) {
   add_coord_map(m_device.dirt, {{"QUAD", {{4, "L0"}, {3, ""}, {8, ""}}}});
   EXPECT_EQ(m_builder->get_group_index("NA", BT(78)), 3);

@@ -250,18 +250,18 @@ void FABGEN3_HSSI_BUILDER::build_gid_map(GID_MAP& gid_map, ASMDB_ARCH_GROUP_BLOC
                 static_cast<int>(phys_impl), static_cast<int>(element));
     FABGEN3_REPORT(text);
   }
+  m_group_indices.clear();  // answers of the maps before
 }
-
 // ================================================================ name scheme
 
 int FABGEN3_HSSI_BUILDER::get_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  const BLOCK_WORD& row = block_word_of(name);
-  bool recognized = false;
-  const int icd_index = get_index_from_rba_string(B(row.home_block_type), index_text_of(name, row.marker), &recognized);
-  // An unknown index text names no block: icd index 0 would be another block's.
-  if (!recognized) return -1;
-  const int channel = row.word == nullptr ? get_quad_channel_index_from_rba_string(name) : -1;
-  return get_hssi_index(static_cast<uint32_t>(icd_index), block_type, channel);
+  // The answer rests on the device and the gid maps alone: given without a report, it holds
+  // for the name's later bits (looked up on every bit, it was a tenth of a file's reading).
+  if (const int* known = m_group_indices.find(name, block_type)) return *known;
+  const std::size_t reports = MSG_INTERNAL_ERROR::get_report_count();
+  const int index = look_up_group_index(name, block_type);
+  if (MSG_INTERNAL_ERROR::get_report_count() == reports) m_group_indices.remember(name, block_type, index);
+  return index;
 }
 
 int FABGEN3_HSSI_BUILDER::get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
@@ -718,4 +718,16 @@ void FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint3
     populate_hssi_interface_rpmadirect_arch_group(table);
     add_plain_bit_groups(table);
   }
+}
+
+// ================================================================ name scheme, the lookup
+
+int FABGEN3_HSSI_BUILDER::look_up_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  const BLOCK_WORD& row = block_word_of(name);
+  bool recognized = false;
+  const int icd_index = get_index_from_rba_string(B(row.home_block_type), index_text_of(name, row.marker), &recognized);
+  // An unknown index text names no block: icd index 0 would be another block's.
+  if (!recognized) return -1;
+  const int channel = row.word == nullptr ? get_quad_channel_index_from_rba_string(name) : -1;
+  return get_hssi_index(static_cast<uint32_t>(icd_index), block_type, channel);
 }

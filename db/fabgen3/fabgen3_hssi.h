@@ -205,7 +205,10 @@ class FABGEN3_HSSI_BUILDER {
     MSG_INTERNAL_ERROR::report(text, "FABGEN3", "db/fabgen3/fabgen3_hssi", line);
   }
   FABGEN3_HSSI_INTERFACE_INDEX m_handler_tables[NUM_HANDLER_TABLES];
-  int m_tables_fixed = -1;  // interface_tables_fixed's answer; -1 before it is asked
+  int m_tables_fixed = -1;                        // interface_tables_fixed's answer; -1 before it is asked
+  FABGEN3_HSSI_GROUP_INDEX_MEMO m_group_indices;  // get_group_index's answers
+  // get_group_index's work, without the memo.
+  int look_up_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
  protected:
   // Reused lists of the coordinate map's nodes: the index lookups run on every interface

@@ -1386,3 +1386,33 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE* die,
   });
   if (!handled) report_unmatched_bit(FABGEN3_THIS_FILE, "RPCSBYPSS: ", "**** Unable to handle rpcsbypss: ", name);
 }
+
+// ================================================================ first look at a name
+
+HELPER::NAME_NEED HELPER::name_need(std::string_view& word) const {
+  if (m_str_match == nullptr) return NAME_NEED::NO_NAME;
+  // These search the name for the pattern, among their other tests (the by-pass matcher
+  // compares it with the name's end).
+  static const STR_MATCH kPatternMatchers[] = {
+      &HELPER::generic_str_match,
+      &HELPER::generic_str_match_followed_by_number,
+      &HELPER::rx_pcs_str_match,
+      &HELPER::rpmadirect_bus_str_match,
+      &HELPER::rpmadirect_pll_str_match,
+      &HELPER::rpcsbypss_str_match,
+      &HELPER::rpcsbypss_din_match,
+      &HELPER::rpcsbypss_cmu_match,
+      &HELPER::high_speed_pldclk_str_match,
+  };
+  for (const STR_MATCH matcher : kPatternMatchers) {
+    if (m_str_match != matcher) continue;
+    if (m_pattern.empty()) return NAME_NEED::ANY_NAME;
+    word = m_pattern;
+    return NAME_NEED::WORD;
+  }
+  if (m_str_match == &HELPER::rx_power_down_str_match || m_str_match == &HELPER::rxurst_str_match) {
+    word = "HSSI_QUAD";
+    return NAME_NEED::WORD;
+  }
+  return NAME_NEED::ANY_NAME;
+}

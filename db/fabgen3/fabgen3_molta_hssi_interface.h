@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fabgen_unified_base_export.h"
 
@@ -54,6 +55,11 @@ class FABGEN3_MOLTA_HSSI_INTERFACE_HELPER {
   // Whether a matcher may report on the name (its CMU number is not a number); on any other
   // name matching has no effect beyond its answer.
   static bool matching_reports(const std::string& name);
+  // What the matcher asks of a name, for finding the records of a new name quickly: NO_NAME
+  // (no matcher: it takes none), WORD (every name it takes holds `word`, set then) or
+  // ANY_NAME (nothing known: the matcher must be tried).
+  enum class NAME_NEED { NO_NAME, ANY_NAME, WORD };
+  NAME_NEED name_need(std::string_view& word) const;
   bool has_specific_arch_implementation() const { return m_arch_implementation != nullptr; }
   // The arch implementation with the unset primary info; false (outputs untouched) without one.
   bool get_specific_arch_implementation(ASMDB_DIE* die, const std::string& name, ASMDB_ARCH_GROUP_STD*& arch_group_std,

@@ -78,12 +78,23 @@ class FABGEN_MUX_INDEX_CACHE {
   unsigned get_tuple_size() const { return m_tuple_size; }
 
  private:
+  // Line indices kept in the object: sixteen tuples of three.
+  static constexpr std::size_t INLINE_VALUES = 48;
   std::size_t hash_tuple(const unsigned* tuple) const;
+  bool equal_at(unsigned index, const unsigned* tuple) const;
+  void store(const unsigned* tuple);
+  void add_slot(std::size_t hash, unsigned index);
+  void rehash(std::size_t num_slots);
+  const unsigned* tuples() const { return m_tuples.empty() ? m_inline : m_tuples.data(); }
   unsigned m_tuple_size;
   unsigned m_count = 0;
-  unsigned m_guess = 0;            // the index after the last one answered: files list tuples in order
-  std::vector<unsigned> m_tuples;  // m_count tuples, flat
-  std::unordered_multimap<std::size_t, unsigned> m_by_hash;
+  unsigned m_guess = 0;  // the index after the last one answered: files list tuples in order
+  // The m_count tuples, flat: in m_inline while they fit, else all in m_tuples.
+  unsigned m_inline[INLINE_VALUES];
+  std::vector<unsigned> m_tuples;
+  // Open-addressed table of index + 1 (0: empty slot), a power of two long, at most half
+  // full; empty while the tuples are few enough to compare one by one.
+  std::vector<unsigned> m_slots;
 };
 
 // The progress log (the host's error stream).
