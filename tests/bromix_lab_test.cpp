@@ -1070,6 +1070,68 @@ TEST_F(BromixLabTest, FaultyInterconnectLines) {
   }
 }
 
+// A file repeats the first-stage lines of the generic block for every block. Each copy of a
+// line must be read as the first was: the same writes, and every report (and error text)
+// once per copy. The copies of the same text are compared with copies that differ only in
+// trailing blanks (so no copy has the text of another), read the same way.
+TEST_F(BromixLabTest, RepeatedFirstStageTextsReadAsFreshLines) {
+  add_blocks({IMPL_LAB, IMPL_MLAB});
+  struct CASE {
+    const char* name;
+    int block;
+    std::vector<std::string> tokens;  // the three (line, node) pairs and the destination
+    unsigned reports;                 // per copy, besides the hole check's
+  };
+  const CASE cases[] = {
+      {"ALE input", LAB, {"LAB1", "N0", "LOCAL3", "N1", "LAB2", "N2", "LE3_DATAB"}, 0},
+      {"LAB-wide input", LAB, {"LAB0", "N0", "LAB3", "N1", "LOCAL19", "N2", "LSIMC"}, 0},
+      {"MLAB input with its LUT-RAM input", MLAB, {"LAB1", "N0", "LAB2", "N1", "LAB3", "N2", "LE2_DATAB"}, 0},
+      {"node above 2", LAB, {"LAB1", "N0", "LAB2", "N3", "LAB3", "N2", "LE3_DATAA"}, 1},
+      {"illegal line name", LAB, {"LAB1", "N0", "XYZ2", "N1", "LAB3", "N2", "LE3_DATAA"}, 1},
+      {"local line 20", MLAB, {"LAB1", "N0", "LOCAL20", "N1", "LAB3", "N2", "LE3_DATAA"}, 1},
+      // Decoded without a report; the write reports the node without a line each time.
+      {"node without a line", LAB, {"LAB0", "N0", "LAB1", "N0", "LAB3", "N2", "LE3_DATAA"}, 1},
+      {"ALE 12", LAB, {"LAB1", "N0", "LAB2", "N1", "LAB3", "N2", "LE12_DATAA"}, 1},
+  };
+  struct RESULT {
+    std::vector<CELL> cells;
+    std::vector<std::string> reports;
+    std::string error_text;
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string prefix = c.block == LAB ? "SW_L_LEIM_1" : "SW_ML_LEIM_1";
+    const auto read_copies = [&](bool same_text) {
+      std::string lines;
+      for (int copy = 0; copy < 4; ++copy) {
+        std::string rest = "0";
+        for (const std::string& t : c.tokens) rest += " " + t;
+        rest += " 0" + std::string(same_text ? 0 : copy, ' ');
+        // Each copy in another block, at the same address: as a file lists them.
+        lines += line(prefix, 4 * copy, 0, 50, rest);
+      }
+      built_die();
+      testing::internal::CaptureStderr();
+      read(lines + line("SW_IO_X", 1, "A"), leim(c.block));
+      RESULT r;
+      r.error_text = testing::internal::GetCapturedStderr();
+      r.cells = cells_of(*m_die);
+      r.reports = report_texts_except({COUNT});
+      return r;
+    };
+    const RESULT same = read_copies(true);
+    const RESULT distinct = read_copies(false);
+    EXPECT_EQ(same.reports.size(), 4 * c.reports);
+    EXPECT_EQ(same.reports, distinct.reports);
+    EXPECT_EQ(same.error_text, distinct.error_text);
+    EXPECT_TRUE(same.cells == distinct.cells);
+    if (c.reports == 0) {
+      EXPECT_TRUE(std::any_of(same.cells.begin(), same.cells.end(),
+                              [](const CELL& cell) { return std::get<3>(cell) == 'M' && std::get<7>(cell) == 50; }));
+    }
+  }
+}
+
 TEST_F(BromixLabTest, InterconnectLinesOfMissingGroupsAreReported) {
   add_blocks({IMPL_LAB, IMPL_MLAB});
   new_die();  // no groups

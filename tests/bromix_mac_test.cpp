@@ -691,6 +691,56 @@ TEST_F(BromixMacReadTest, LinesThatCannotBeWrittenAreReportedAndWriteNothingOfTh
   }
 }
 
+// A file repeats the MAC's first-stage lines for every MAC block (the same address, another
+// place): each copy of a text is read as the first was, with its writes and every report once per copy. Compared with
+// copies that differ only in trailing blanks (no copy has the text of another).
+TEST_F(BromixMacReadTest, RepeatedFirstStageTextsReadAsFreshLines) {
+  struct CASE {
+    const char* name;
+    std::string rest;  // LEIM ID, pairs, destination, row
+    unsigned reports;  // per copy
+  };
+  const CASE cases[] = {
+      {"data input", "0 LAB_LINE4 N0 LAB_LINE1 N1 LAB_LINE2 N2 D 1", 0},
+      {"control input", "80 LAB_LINE0 N0 LAB_LINE1 N1 LAB_LINE2 N2 LSIMB 0", 0},
+      {"node 3", "0 LAB_LINE0 N0 LAB_LINE1 N3 LAB_LINE2 N2 D 0", 1},
+      {"illegal line name", "0 LAB_LINE5 N0 GND9 N1 LAB_LINE6 N2 D 1", 1},
+      // Decoded without a report; the write reports the row each time.
+      {"row 4", "0 LAB_LINE0 N0 LAB_LINE1 N1 LAB_LINE2 N2 D 4", 1},
+  };
+  struct RESULT {
+    std::vector<std::tuple<int, int, unsigned, unsigned, unsigned, int>> bits;
+    V aux_17, selection_17;
+    S reports;
+    std::string log;
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto read_copies = [&](bool same_text) {
+      std::string lines;
+      for (int copy = 0; copy < 4; ++copy)
+        lines += cram("SW_D_LEIM_1", 4 * copy, 0, 10, c.rest + std::string(same_text ? 0 : copy, ' '));
+      m_die.reset();
+      build(20);
+      MSG_INTERNAL_ERROR::clear_reports();
+      CERR.clear_captured();
+      read(lines);
+      return RESULT{written_bits(), aux(2139, 17), selection(2139, 17), reports(), log()};
+    };
+    const RESULT same = read_copies(true);
+    const RESULT distinct = read_copies(false);
+    EXPECT_EQ(same.reports.size(), 4 * c.reports);
+    EXPECT_EQ(same.reports, distinct.reports);
+    EXPECT_EQ(same.log, distinct.log);
+    EXPECT_EQ(same.bits, distinct.bits);
+    EXPECT_EQ(same.aux_17, distinct.aux_17);
+    EXPECT_EQ(same.selection_17, distinct.selection_17);
+    if (c.reports == 0) {
+      EXPECT_EQ(same.bits.size(), 1u);
+    }
+  }
+}
+
 TEST_F(BromixMacReadTest, SecondStageLinesSetTheirNodeInMuxOne) {
   read(leim_2(200, 0, "NODE0", "D", 0) + leim_2(201, 0, "NODE2", "NOTUSED9", 3) + leim_2(202, 71, "NODE1", "D", 1) +
        leim_2(203, 75, "NODE1", "LSIMB", 2) + leim_2(204, 76, "NODE1", "NOTUSED", 0));

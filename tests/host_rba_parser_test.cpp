@@ -199,6 +199,52 @@ TEST_F(HostRbaParser, ShortLineIsReportedOnceAndNeverTakesTheNextLine) {
   EXPECT_TRUE(file.eof());
 }
 
+// The rest of a record line as one text, and skipping it: the next line is read as usual,
+// whatever the line's end (carriage return, no line end at the end of the file), and where
+// no record line is open there is no text.
+TEST_F(HostRbaParser, RestOfLinePeekedAndSkipped) {
+  FABGEN_RBA_FILE file;
+  file.open_text(
+      "$CRAM\n"
+      "SW_L_LEIM_1 0 0 0 0 0 5 0 LAB0 N0\tLAB1 N1 \n"
+      "SW_L_LEIM_1 0 0 0 0 0 6\n"
+      "SW_L_SEC 1 1 0 0 0 7 RSMUX0\r\n"
+      "# comment\n"
+      "SW_L_SEC 1 1 0 0 0 8 RSMUX1");
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  EXPECT_EQ(file.peek_rest_of_line().data(), nullptr);  // no record line open yet
+  ASSERT_TRUE(p.read_section_name(file));
+  struct CASE {
+    int address;
+    const char* rest;
+    bool read_first;  // a token of the line read before the peek
+  };
+  const CASE cases[] = {
+      {5, " 0 LAB0 N0\tLAB1 N1 ", false},
+      {6, "", false},
+      {7, "\r", true},
+      {8, "", true},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.address);
+    ASSERT_TRUE(p.read_rba_cram_prefix(file));
+    EXPECT_EQ(p.get_bit_address(), c.address);
+    std::string_view token;
+    if (c.read_first) file >> token;
+    const std::string_view rest = file.peek_rest_of_line();
+    EXPECT_EQ(rest, c.rest);
+    EXPECT_EQ(file.peek_rest_of_line(), rest);  // a peek reads nothing
+    file.skip_peeked(rest);
+    EXPECT_EQ(file.peek_rest_of_line(), "");
+    // A view of another place moves nothing.
+    file.skip_peeked(std::string_view("x"));
+    EXPECT_EQ(file.peek_rest_of_line(), "");
+  }
+  EXPECT_FALSE(p.read_rba_cram_prefix(file));
+  EXPECT_TRUE(file.get_end_flag());
+  EXPECT_TRUE(report_texts().empty());
+}
+
 TEST_F(HostRbaParser, MalformedLeadingFieldsAreReportedAndReadAsZero) {
   FABGEN_RBA_FILE file;
   file.open_text(

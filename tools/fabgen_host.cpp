@@ -6,6 +6,7 @@
 // could not run (bad arguments, unreadable or invalid input, plug-in not loadable, no
 // builder for the device).
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -144,6 +145,7 @@ struct DIE_GUARD {
 
 void progress(const OPTIONS& options, const std::string& text) {
   if (!options.quiet) std::cerr << "fabgen_host: " << text << "\n";
+  std::cerr.flush();  // what came before a step is out before the step starts
 }
 
 bool write_text_file(const std::string& path, const std::string& text) {
@@ -221,9 +223,20 @@ int run(const OPTIONS& options) {
   return report_count == 0 ? EXIT_CLEAN : EXIT_REPORTS;
 }
 
+// Standard error into a file or a pipe is written in blocks: the progress log is thousands of
+// short writes, each a system call when the stream is unbuffered. Everything on standard
+// error goes through the one stdio stream (std::cerr writes to it), so the order holds; it
+// is flushed at each progress step and at exit. On a terminal it stays unbuffered.
+void buffer_standard_error() {
+  if (isatty(STDERR_FILENO)) return;
+  static char buffer[1 << 16];
+  if (std::setvbuf(stderr, buffer, _IOFBF, sizeof(buffer)) == 0) std::cerr.unsetf(std::ios_base::unitbuf);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  buffer_standard_error();
   OPTIONS options;
   const int status = parse_options(argc, argv, options);
   if (status >= 0) return status;

@@ -4,6 +4,8 @@
 // clang-format on
 #include "fabgen3_bromix_lab.h"
 
+#include "fabgen3_line_memo.h"
+
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -889,6 +891,16 @@ struct LEIM_DESTINATION_CACHE {
   }
 };
 
+// What a first-stage line writes, apart from its address: decoded from the text after the
+// line's leading fields.
+struct LEIM_FIRST_STAGE {
+  unsigned line_index[3] = {NEG1, NEG1, NEG1};
+  bool line_ok[3] = {false, false, false};
+  bool write = false;  // the destination and the first-stage mux are good
+  LEIM_TARGET target;
+  unsigned mux_index = 0;
+};
+
 // A first-stage line into one group: its bit at first-stage mux `mux_index`, and for each
 // line of the triple the first-stage mux and node that carry it. A line index that is not
 // set, or that failed its check, names no line of this group: its entries are not written.
@@ -927,6 +939,47 @@ void mark_unreached_lines(ASMDB_ARCH_GROUP_CALC* group, const INPUT_SIZES& sizes
 
 }  // namespace
 
+namespace {
+
+// Reads and decodes the text of a first-stage line after its leading fields.
+void read_first_stage(FABGEN_RBA_FILE& file, LEIM_STATE& state, LEIM_DESTINATION_CACHE& destinations,
+                      LEIM_FIRST_STAGE* line) {
+  std::string_view line_name, node_name, destination;
+  int unused = 0;
+  file >> unused;
+  // A node outside the three gives its line no slot: the line writes nothing.
+  bool nodes_ok = true;
+  for (unsigned pair = 0; pair < 3; ++pair) {
+    file >> line_name >> node_name;
+    const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_name));
+    if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
+      nodes_ok = false;
+      continue;
+    }
+    unsigned& index = line->line_index[node_index];
+    index = static_cast<unsigned>(fabgen_get_index_from_string(line_name));
+    if (contains(line_name, "LAB")) {
+      line->line_ok[node_index] =
+          FABGEN3_CHECK(index < state.sizes.num_pia_lines, "line_index[node_index] < NUM_PIA_LINES_PER_LAB");
+    } else if (contains(line_name, "LOCAL")) {
+      line->line_ok[node_index] =
+          FABGEN3_CHECK(index < NUM_LOCAL_LINES, "line_index[node_index] < (NUM_ALE_PER_LAB*2)");
+      index += state.sizes.num_pia_lines;
+    } else {
+      std::cerr << "ERROR: Illegal line name " << line_name << "\n";
+      FABGEN3_REPORT("Error in RBA file");
+      line->line_ok[node_index] = false;
+    }
+  }
+  file >> destination >> unused;
+  if (nodes_ok && destinations.decode(state, destination, &line->target)) {
+    line->mux_index = state.caches[line->target.cache].get_mux_index(line->line_index);
+    line->write = FABGEN3_CHECK(line->mux_index < state.sizes.first_stage, "mux_index < (TOTAL_PIA_PER_LAB / 6)");
+  }
+}
+
+}  // namespace
+
 bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                  ASMDB_DIE* die, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   const bool lab = block_type == BLOCK_LAB;
@@ -950,49 +1003,25 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
   }
 
   // Tokens, read in place.
-  std::string_view line_name, node_name, destination;
+  std::string_view node_name, destination;
   LEIM_DESTINATION_CACHE first_destinations, second_destinations;
   int unused = 0;
   bool more = true;
 
   CERR << first_prefix << "\n";
+  // A first-stage line's text after its leading fields decodes the same in every block.
+  FABGEN3_LINE_MEMO<LEIM_FIRST_STAGE> memo;
   while (more && is_prefix(parser, first_prefix)) {
-    file >> unused;
-    unsigned line_index[3] = {NEG1, NEG1, NEG1};
-    bool line_ok[3] = {false, false, false};
-    // A node outside the three gives its line no slot: the line writes nothing.
-    bool nodes_ok = true;
-    for (unsigned pair = 0; pair < 3; ++pair) {
-      file >> line_name >> node_name;
-      const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_name));
-      if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
-        nodes_ok = false;
-        continue;
-      }
-      unsigned& line = line_index[node_index];
-      line = static_cast<unsigned>(fabgen_get_index_from_string(line_name));
-      if (contains(line_name, "LAB")) {
-        line_ok[node_index] =
-            FABGEN3_CHECK(line < state.sizes.num_pia_lines, "line_index[node_index] < NUM_PIA_LINES_PER_LAB");
-      } else if (contains(line_name, "LOCAL")) {
-        line_ok[node_index] = FABGEN3_CHECK(line < NUM_LOCAL_LINES, "line_index[node_index] < (NUM_ALE_PER_LAB*2)");
-        line += state.sizes.num_pia_lines;
-      } else {
-        std::cerr << "ERROR: Illegal line name " << line_name << "\n";
-        FABGEN3_REPORT("Error in RBA file");
-        line_ok[node_index] = false;
-      }
-    }
-    file >> destination >> unused;
-    LEIM_TARGET target;
-    if (nodes_ok && first_destinations.decode(state, destination, &target)) {
-      const unsigned mux_index = state.caches[target.cache].get_mux_index(line_index);
-      if (FABGEN3_CHECK(mux_index < state.sizes.first_stage, "mux_index < (TOTAL_PIA_PER_LAB / 6)")) {
-        const int address = parser->get_cram_bit_address();
-        write_first_stage(target.group, address, mux_index, target.instance, line_index, line_ok);
-        if (target.second != nullptr)
-          write_first_stage(target.second, address, mux_index, target.instance, line_index, line_ok);
-      }
+    const LEIM_FIRST_STAGE& line = memo.read(file, [&](FABGEN_RBA_FILE& f, LEIM_FIRST_STAGE& decoded) {
+      read_first_stage(f, state, first_destinations, &decoded);
+    });
+    if (line.write) {
+      const int address = parser->get_cram_bit_address();
+      write_first_stage(line.target.group, address, line.mux_index, line.target.instance, line.line_index,
+                        line.line_ok);
+      if (line.target.second != nullptr)
+        write_first_stage(line.target.second, address, line.mux_index, line.target.instance, line.line_index,
+                          line.line_ok);
     }
     more = parser->read_rba_cram_prefix(file);
   }

@@ -660,10 +660,11 @@ ASMDB_ARCH_GROUP_CALC* FABGEN3_BROMIX_MAC_BUILDER::find_leim_group(ASMDB_DIE* di
   return nullptr;
 }
 
-// LEIM ID, three (line name, node name) pairs, destination, row.
-void FABGEN3_BROMIX_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                  ASMDB_DIE* die, FABGEN_MUX_INDEX_CACHE* caches,
-                                                  unsigned num_pia_lines, LINE_TOKENS& tokens) {
+// LEIM ID, three (line name, node name) pairs, destination, row: read and checked into what
+// the line writes.
+void FABGEN3_BROMIX_MAC_BUILDER::decode_leim_1_line(FABGEN_RBA_FILE& file, ASMDB_DIE* die,
+                                                    FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines,
+                                                    LINE_TOKENS& tokens, LEIM_1_WRITES& writes) {
   unsigned leim_id = 0;
   unsigned row = 0;
   file >> leim_id;
@@ -710,14 +711,25 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_
   const ASMDB_MUX* first_stage = group->get_mux(0, 0);
   if (!FABGEN3_CHECK(first_stage != nullptr, "first_stage_mux != NULL")) return;
   if (!FABGEN3_CHECK(setting < first_stage->get_size(), "mux_index < first_stage_mux->get_size()")) return;
-  set_mac_bit(group, parser->get_cram_bit_address(), setting, 0, row_argument);
+  writes.group = group;
+  writes.row_argument = row_argument;
+  writes.setting = setting;
+  FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_index, faulty_entries, writes.kept);
+}
 
-  unsigned kept[3];
-  FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_index, faulty_entries, kept);
+void FABGEN3_BROMIX_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                  ASMDB_DIE* die, FABGEN_MUX_INDEX_CACHE* caches,
+                                                  unsigned num_pia_lines, LINE_TOKENS& tokens, MAC_LEIM_1_MEMO& memo) {
+  // The text after the leading fields decodes the same in every MAC block.
+  const LEIM_1_WRITES& writes = memo.read(file, [&](FABGEN_RBA_FILE& f, LEIM_1_WRITES& decoded) {
+    decode_leim_1_line(f, die, caches, num_pia_lines, tokens, decoded);
+  });
+  if (writes.group == nullptr) return;
+  set_mac_bit(writes.group, parser->get_cram_bit_address(), writes.setting, 0, writes.row_argument);
   for (unsigned node = 0; node < 3; ++node) {
-    if (kept[node] == NO_LINE) continue;
-    group->set_aux_mux_bit_value(static_cast<int>(setting), kept[node], 0);
-    group->set_selection_mux_bit_value(static_cast<int>(node), kept[node], 0);
+    if (writes.kept[node] == NO_LINE) continue;
+    writes.group->set_aux_mux_bit_value(static_cast<int>(writes.setting), writes.kept[node], 0);
+    writes.group->set_selection_mux_bit_value(static_cast<int>(node), writes.kept[node], 0);
   }
 }
 
@@ -877,12 +889,13 @@ bool FABGEN3_BROMIX_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN
   FABGEN_MUX_INDEX_CACHE caches[2] = {FABGEN_MUX_INDEX_CACHE(3), FABGEN_MUX_INDEX_CACHE(3)};
   bool in_section = true;  // the caller has read the waiting line's prefix
   LINE_TOKENS tokens;
+  MAC_LEIM_1_MEMO leim_1_memo;
   auto next_line = [&]() { in_section = parser->read_rba_cram_prefix(file); };
   auto in_run = [&](std::string_view prefix) { return in_section && parser->prefix_is(prefix); };
 
   CERR << "SW_D_LEIM_1\n";
   while (in_run("SW_D_LEIM_1")) {
-    read_leim_1_line(file, parser, die, caches, num_pia_lines, tokens);
+    read_leim_1_line(file, parser, die, caches, num_pia_lines, tokens, leim_1_memo);
     next_line();
   }
   for (const MAC_FILL_IN_STEP& step : MAC_FILL_IN_STEPS)

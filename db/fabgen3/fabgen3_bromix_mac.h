@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fabgen3_line_memo.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_MAC_BUILDER {
@@ -46,8 +47,20 @@ class FABGEN3_BROMIX_MAC_BUILDER {
   ASMDB_ARCH_GROUP_CALC* find_leim_group(ASMDB_DIE* die, unsigned leim_id, std::string_view destination, unsigned row,
                                          unsigned& row_argument, FABGEN_MUX_INDEX_CACHE* caches,
                                          FABGEN_MUX_INDEX_CACHE*& cache);
+  // What a first-stage line writes besides its address; no group: nothing.
+  struct LEIM_1_WRITES {
+    ASMDB_ARCH_GROUP_CALC* group = nullptr;
+    unsigned row_argument = 0;
+    unsigned setting = 0;
+    unsigned kept[3] = {0, 0, 0};  // the line of each node whose aux and selection entries are written
+  };
+  // A MAC block's description has about a thousand first-stage lines.
+  using MAC_LEIM_1_MEMO = FABGEN3_LINE_MEMO<LEIM_1_WRITES, 2048>;
+  void decode_leim_1_line(FABGEN_RBA_FILE& file, ASMDB_DIE* die, FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines,
+                          LINE_TOKENS& tokens, LEIM_1_WRITES& writes);
   void read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                        FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines, LINE_TOKENS& tokens);
+                        FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines, LINE_TOKENS& tokens,
+                        MAC_LEIM_1_MEMO& memo);
   void read_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                         LINE_TOKENS& tokens);
   void read_rowslct_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,

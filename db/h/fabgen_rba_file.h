@@ -70,6 +70,21 @@ class FABGEN_RBA_FILE {
     return read_int(out);
   }
 
+  // The rest of the current record line, from the position to its line end (blanks and all),
+  // without reading it; a view without data when no record line is open. Valid as a >> view
+  // is. A reader that has read the same text before may take the line whole with
+  // skip_peeked() instead of reading its tokens again: the same text has the same tokens.
+  std::string_view peek_rest_of_line() const {
+    if (!m_line_open) return std::string_view();
+    const char* const begin = m_buffer.data() + m_pos;
+    const void* const nl = std::memchr(begin, '\n', m_complete - m_pos);
+    return std::string_view(begin, static_cast<std::size_t>(static_cast<const char*>(nl) - begin));
+  }
+  // Moves past `rest`, what peek_rest_of_line() answered for the current line.
+  void skip_peeked(std::string_view rest) {
+    if (m_line_open && rest.data() == m_buffer.data() + m_pos) m_pos += rest.size();
+  }
+
   // Set once the file has been read to its end.
   bool get_end_flag() const { return m_end; }
   bool eof() const { return m_end; }
@@ -256,6 +271,19 @@ class FABGEN_JEV_RBA_LINE_PARSER {
   bool read_int_field(FABGEN_RBA_FILE& file, int& out);
   bool read_unsigned_field(FABGEN_RBA_FILE& file, unsigned& out);
   bool read_cram_like(FABGEN_RBA_FILE& file);
+  // The lead: the first token and the five place fields of the last CRAM-like line read in
+  // the common form, as text and as numbers. The lines of a block repeat them, and a line
+  // that starts with the same bytes (and a blank or its end after them) takes the numbers
+  // without reading them again.
+  bool same_lead(const char* t) const;
+  static bool rba_ends_token_at(const char* p);
+  void keep_lead_of(const char* begin, const char* end);
+  static constexpr std::size_t LEAD_CAPACITY = 48;
+  char m_lead[LEAD_CAPACITY] = {};
+  std::size_t m_lead_size = 0;  // 0: none
+  std::size_t m_lead_prefix_size = 0;
+  std::size_t m_lead_prefix_next = 0;  // the prefix size of the line being read
+  int m_lead_values[5] = {0, 0, 0, 0, 0};
   static unsigned long long rba_key(int x, int y) {
     return (static_cast<unsigned long long>(static_cast<unsigned>(x)) << 32) | static_cast<unsigned>(y);
   }

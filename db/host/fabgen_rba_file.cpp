@@ -561,6 +561,38 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_blocks_prefix(FABGEN_RBA_FILE& file) {
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_table_prefix(FABGEN_RBA_FILE& file) { return begin_record(file); }
 
+bool FABGEN_JEV_RBA_LINE_PARSER::same_lead(const char* t) const {
+  // Eight bytes at a time; the last word overlaps the one before (a lead has at least ten).
+  const std::size_t n = m_lead_size;
+  std::uint64_t a, b;
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
+    std::memcpy(&a, m_lead + i, 8);
+    std::memcpy(&b, t + i, 8);
+    if (a != b) return false;
+  }
+  std::memcpy(&a, m_lead + n - 8, 8);
+  std::memcpy(&b, t + n - 8, 8);
+  return a == b;
+}
+
+bool FABGEN_JEV_RBA_LINE_PARSER::rba_ends_token_at(const char* p) { return FABGEN_RBA_FILE::rba_ends_token(*p); }
+
+void FABGEN_JEV_RBA_LINE_PARSER::keep_lead_of(const char* begin, const char* end) {
+  const std::size_t n = static_cast<std::size_t>(end - begin);
+  if (n < 8 || n > LEAD_CAPACITY) {
+    m_lead_size = 0;
+    return;
+  }
+  std::memcpy(m_lead, begin, n);
+  m_lead_size = n;
+  m_lead_prefix_size = m_lead_prefix_next;
+  m_lead_values[0] = m_rba_x;
+  m_lead_values[1] = m_rba_y;
+  m_lead_values[2] = m_x;
+  m_lead_values[3] = m_y;
+  m_lead_values[4] = m_z;
+}
+
 bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
   // The common case in one pass, without the general line and token readers: the line after
   // the current one is held whole and starts with a record's first token (no blank, comment
@@ -577,7 +609,24 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
     ++file.m_pos_line;
   }
   const char* t = buf + pos;
-  if (pos < file.m_complete && class_of(*t) == TOKEN && *t != '#' && *t != '$') {
+  const char* const line_start = t;
+  // Each number goes straight to its field: gathering them in an array first and copying it
+  // had the copy read back the fresh stores as one wide load, which stalls.
+  int* const fields[6] = {&m_rba_x, &m_rba_y, &m_x, &m_y, &m_z, &m_bit_address};
+  unsigned k = 0;
+  bool keep_lead = false;
+  if (m_lead_size != 0 && pos + m_lead_size <= file.m_complete && same_lead(t) && rba_ends_token_at(t + m_lead_size)) {
+    // The first token and the five place fields of the line before, byte for byte (the
+    // lead holds no line end, so they are all of this line): the same values.
+    const std::size_t n = m_lead_prefix_size;
+    if (n != m_prefix.size() || !same_bytes(m_prefix.data(), t, n)) assign_text(m_prefix, t, n);
+    file.m_line_open = true;
+    file.m_short_reported = false;
+    file.m_line_number = file.m_pos_line;
+    m_line_number = file.m_pos_line;
+    for (; k < 5; ++k) *fields[k] = m_lead_values[k];
+    t += m_lead_size;
+  } else if (pos < file.m_complete && class_of(*t) == TOKEN && *t != '#' && *t != '$') {
     const char* const q = FABGEN_RBA_FILE::rba_token_end(t + 1);
     const std::size_t n = static_cast<std::size_t>(q - t);
     // Lines of one kind come together: the prefix is mostly the one already held.
@@ -587,28 +636,23 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
     file.m_line_number = file.m_pos_line;
     m_line_number = file.m_pos_line;
     t = q;
+    m_lead_prefix_next = n;
+    keep_lead = true;
   } else {
     if (!begin_record(file)) return false;
     t = file.m_buffer.data() + file.m_pos;  // the buffer may have moved
   }
-  // The six numbers in one pass over the line, the position kept in hand: a plain number
-  // of up to nine digits, with its sign, that a blank or the line end follows. A field of
-  // any other form, and all after it, go through read_int_field (which reports).
-  int values[6] = {0, 0, 0, 0, 0, 0};
-  unsigned k = 0;
+  // The numbers in one pass over the line, the position kept in hand: a plain number of up
+  // to nine digits, with its sign, that a blank or the line end follows. A field of any
+  // other form, and all after it, go through read_int_field (which reports).
   for (; k < 6; ++k) {
-    const char* const next = scan_plain_number(t, values[k]);
+    const char* const next = scan_plain_number(t, *fields[k]);
     if (next == nullptr) break;
     t = next;
+    if (k == 4 && keep_lead) keep_lead_of(line_start, t);
   }
   file.m_pos = static_cast<std::size_t>(t - file.m_buffer.data());
-  for (unsigned i = k; i < 6; ++i) read_int_field(file, values[i]);
-  m_rba_x = values[0];
-  m_rba_y = values[1];
-  m_x = values[2];
-  m_y = values[3];
-  m_z = values[4];
-  m_bit_address = values[5];
+  for (unsigned i = k; i < 6; ++i) read_int_field(file, *fields[i]);
   const unsigned long long key = rba_key(m_rba_x, m_rba_y);
   if (!m_last_rba_valid || key != m_last_rba_key) {
     auto it = m_blocks_by_rba.find(key);
