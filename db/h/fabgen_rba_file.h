@@ -37,9 +37,10 @@ class FABGEN_RBA_FILE {
   // lines where no record line is open). Past the end of the line: "" or 0, and one
   // report of the short line. A token that is no number read into a number: 0 and a report.
   FABGEN_RBA_FILE& operator>>(std::string& out);
-  // The same token as a view into the file's buffer, without a copy: valid until the next
-  // read from the file (the next token or line may move the buffer). The readers' hot
-  // loops take their name tokens this way.
+  // The same token as a view into the file's buffer, without a copy. On a record line it
+  // stays valid until the next line is read (the whole line is in the buffer while its
+  // tokens are read); across lines, until the next read. The readers' hot loops take their
+  // name tokens this way.
   FABGEN_RBA_FILE& operator>>(std::string_view& out) {
     if (m_line_open) {
       // The token of a record line, the common case, read in place here.
