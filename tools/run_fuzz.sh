@@ -104,8 +104,11 @@ for family in "${families[@]}"; do
   logs=("$run_dir/fuzz.log")
   for f in "$run_dir"/work/fuzz-*.log; do [ -f "$f" ] && logs+=("$f"); done
   grep -hE '^(#[0-9]+[[:space:]]+(INITED|DONE)|Done)|ERROR|SUMMARY' "${logs[@]}" >&2 || true
-  # Each process prints its count in its final statistics.
-  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" | awk '{s += $1} END {print s + 0}')
+  # Each process prints its count in its final statistics (with several processes, in its
+  # own log; the main log repeats them).
+  counted=("${logs[@]}")
+  if [ ${#logs[@]} -gt 1 ]; then counted=("${logs[@]:1}"); fi
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "${counted[@]}" | awk '{s += $1} END {print s + 0}')
   summary+=("$family: $executions executions in ${seconds}s ($((executions / (seconds > 0 ? seconds : 1))) per second)")
   if [ "$status" -ne 0 ] || compgen -G "$run_dir/artifacts/*" >/dev/null; then
     echo "FUZZING $family FOUND A PROBLEM (exit status $status) after $executions executions; logs: ${logs[*]}" >&2
