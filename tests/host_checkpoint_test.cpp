@@ -215,4 +215,23 @@ TEST_F(HostCheckpointTest, AChangedMakeUpIsRefused) {
   }
 }
 
+// The checkpoint looks at the make-up only when some die changed since it last found it as
+// kept: a change of another die costs it a comparison, not the die, and a change after
+// that is still seen.
+TEST_F(HostCheckpointTest, AChangeOfAnotherDieIsNotOneOfThisDie) {
+  ASMDB_DIE_CHECKPOINT checkpoint(*m_die, m_dirt.get());
+  const std::string built = json();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASMDB_DIE other(1u, false, 0u, 0u, 0u);
+    other.add_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(213), 1u, false, -1, BT(17)));
+    m_std->set_mux_bit_value(100, 1, 1, 0);
+    m_dumb->set_bit_value(9, 2);
+    EXPECT_TRUE(checkpoint.restore());
+    EXPECT_EQ(json(), built);
+  }
+  m_std->add_aux_mux(NEW_OBJ(ASMDB_SIMPLE_MUX, 3u), 0);
+  EXPECT_FALSE(checkpoint.restore());
+}
+
 }  // namespace

@@ -6,7 +6,8 @@
 # UndefinedBehaviorSanitizer in build-asan/ (the build of run_tests.sh --sanitize), and runs
 # each in build-asan/fuzz-run/<family>/
 # on a fresh corpus: the family's example and fixtures cut into short seeds (one section's
-# lines each, tools/fuzz_seeds.awk) and its kept regression inputs. Inputs are at most
+# lines each, one seed for each run of lines that brings a line of a new kind,
+# tools/fuzz_seeds.awk) and its kept regression inputs. Inputs are at most
 # FABGEN_FUZZ_MAX_LEN bytes (default 2048): short inputs keep the runs fast, and a fault that
 # a long file shows almost always shows on a few lines. Exits non-zero on a finding (crash,
 # sanitizer report, leak, hang, memory blow-up); the input that caused it is kept in
@@ -65,11 +66,10 @@ for family in "${families[@]}"; do
   for pattern in $patterns; do
     for f in "$FABGEN_ROOT"/$pattern; do [ -f "$f" ] && seeds+=("$f"); done
   done
-  n=0
-  for f in "${seeds[@]}"; do
-    awk -v out="$run_dir/corpus" -v name="seed$((n += 1))" -v chunk=$((max_len / 2)) \
-      -f "$FABGEN_ROOT/tools/fuzz_seeds.awk" "$example" "$f"
-  done
+  # One seed per run of lines that brings a line of a new kind: a few hundred seeds even for
+  # examples of megabytes, so the first pass over them takes seconds.
+  awk -v out="$run_dir/corpus" -v name=seed -v chunk=$((max_len / 2)) \
+    -f "$FABGEN_ROOT/tools/fuzz_seeds.awk" "${seeds[@]}"
   # Kept regression inputs go in as they are.
   if [ -d "$regressions" ]; then
     find "$regressions" -type f ! -name 'README*' -exec cp -t "$run_dir/corpus" {} +
@@ -104,8 +104,11 @@ for family in "${families[@]}"; do
   logs=("$run_dir/fuzz.log")
   for f in "$run_dir"/work/fuzz-*.log; do [ -f "$f" ] && logs+=("$f"); done
   grep -hE '^(#[0-9]+[[:space:]]+(INITED|DONE)|Done)|ERROR|SUMMARY' "${logs[@]}" >&2 || true
-  # Each process prints its count in its final statistics.
-  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" | awk '{s += $1} END {print s + 0}')
+  # Each process prints its count in its final statistics (with several processes, in its
+  # own log; the main log repeats them).
+  counted=("${logs[@]}")
+  if [ ${#logs[@]} -gt 1 ]; then counted=("${logs[@]:1}"); fi
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "${counted[@]}" | awk '{s += $1} END {print s + 0}')
   summary+=("$family: $executions executions in ${seconds}s ($((executions / (seconds > 0 ? seconds : 1))) per second)")
   if [ "$status" -ne 0 ] || compgen -G "$run_dir/artifacts/*" >/dev/null; then
     echo "FUZZING $family FOUND A PROBLEM (exit status $status) after $executions executions; logs: ${logs[*]}" >&2

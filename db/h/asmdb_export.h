@@ -154,14 +154,14 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
   void add_selection_mux(ASMDB_MUX* mux, unsigned slot);
   // The readers set bits line after line: the in-range case is written here, anything else
   // goes to the checked writer, which reports.
-  void set_aux_mux_bit_value(int value, unsigned position, unsigned slot) {
+  ASMDB_NO_COVERAGE void set_aux_mux_bit_value(int value, unsigned position, unsigned slot) {
     ASMDB_MUX* const mux = slot < m_slots ? m_aux[slot] : nullptr;
     if (mux != nullptr && position < mux->get_size())
       mux->set_bit_value(position, value);
     else
       set_aux_mux_bit_value_checked(value, position, slot);
   }
-  void set_selection_mux_bit_value(int value, unsigned position, unsigned slot) {
+  ASMDB_NO_COVERAGE void set_selection_mux_bit_value(int value, unsigned position, unsigned slot) {
     ASMDB_MUX* const mux = slot < m_slots ? m_selection[slot] : nullptr;
     if (mux != nullptr && position < mux->get_size())
       mux->set_bit_value(position, value);
@@ -177,7 +177,7 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
 
  protected:
   friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
-  void set_mux_value(int value, unsigned position, unsigned instance, unsigned slot) {
+  ASMDB_NO_COVERAGE void set_mux_value(int value, unsigned position, unsigned instance, unsigned slot) {
     ASMDB_MUX* const mux = slot < m_slots && instance < m_instances
                                ? m_muxes[static_cast<std::size_t>(instance) * m_slots + slot]
                                : nullptr;

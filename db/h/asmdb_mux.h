@@ -35,6 +35,15 @@ enum ASMDB_MUX_KIND : int {
 // Reports of the host's own range checks.
 void asmdb_report_mux_range(const char* what, unsigned position, unsigned size);
 
+// Leaves an entry accessor out of the fuzz build's coverage (clang): builders call them for
+// every entry they fill in, millions of times a second, and their one range check tells the
+// fuzzer nothing (the report made when it fails is still covered). No effect elsewhere.
+#if defined(__clang__)
+#define ASMDB_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define ASMDB_NO_COVERAGE
+#endif
+
 class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
  public:
   // Above this many entries a size is an arithmetic slip upstream (a wrapped unsigned):
@@ -51,9 +60,9 @@ class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
   }
   ~ASMDB_MUX() override {}
 
-  unsigned get_size() const { return static_cast<unsigned>(m_values.size()); }
+  ASMDB_NO_COVERAGE unsigned get_size() const { return static_cast<unsigned>(m_values.size()); }
   // Value of one entry; -1 (with a report) outside the mux.
-  virtual int get_bit_value(unsigned position) const {
+  ASMDB_NO_COVERAGE virtual int get_bit_value(unsigned position) const {
     if (position >= m_values.size()) {
       asmdb_report_mux_range("get_bit_value", position, get_size());
       return -1;
@@ -61,7 +70,7 @@ class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
     return m_values[position];
   }
   // Sets one entry; outside the mux: a report and no write.
-  virtual void set_bit_value(unsigned position, int value) {
+  ASMDB_NO_COVERAGE virtual void set_bit_value(unsigned position, int value) {
     if (position >= m_values.size()) {
       asmdb_report_mux_range("set_bit_value", position, get_size());
       return;

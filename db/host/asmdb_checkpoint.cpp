@@ -73,6 +73,7 @@ ASMDB_DIE_CHECKPOINT::ASMDB_DIE_CHECKPOINT(ASMDB_DIE& die, ASMDB_DIRT* dirt)
   for (ASMDB_LABELED_SIMPLE_MUX* mux : die.m_labeled) keep_mux(mux);
   if (dirt != nullptr) keep_dirt(dirt);
   m_kept_muxes.clear();
+  m_makeup_changes = asmdb_makeup_changes();
 }
 
 void ASMDB_DIE_CHECKPOINT::keep_mux(ASMDB_MUX* mux) {
@@ -132,19 +133,25 @@ void ASMDB_DIE_CHECKPOINT::keep_dirt(ASMDB_DIRT* node) {
   }
 }
 
-bool ASMDB_DIE_CHECKPOINT::same_makeup() const {
-  // The wrapped group of a CERBERUS is one pointer, not a list.
-  for (const auto& s : m_wrapped)
-    if (*s.place != s.value) return false;
+bool ASMDB_DIE_CHECKPOINT::same_makeup() {
   if (!(m_die.m_block_infos.size() == m_num_block_infos && m_die.m_groups.size() == m_num_groups &&
         m_die.m_local_groups.size() == m_num_local_groups && m_die.m_labeled.size() == m_num_labeled &&
         m_die.m_defaults.size() >= m_num_defaults && m_die.m_local_defaults.size() >= m_num_local_defaults &&
         m_die.m_default_bits.size() >= m_num_default_bits && m_die.m_forced_bits.size() >= m_num_forced_bits &&
-        unchanged(m_mux_lists) && unchanged(m_map_lists) && unchanged(m_group_lists) && only_appended(m_dirt_lists)))
+        only_appended(m_dirt_lists)))
     return false;
+  // Nothing added or replaced anywhere since the die was kept (or last found unchanged): the
+  // lists below are as kept, without looking at them.
+  const unsigned long long changes = asmdb_makeup_changes();
+  if (changes == m_makeup_changes) return true;
+  // The wrapped group of a CERBERUS is one pointer, not a list.
+  for (const auto& s : m_wrapped)
+    if (*s.place != s.value) return false;
+  if (!(unchanged(m_mux_lists) && unchanged(m_map_lists) && unchanged(m_group_lists))) return false;
   // With the lists unchanged, every kept mux is still owned by the die: it may be looked at.
   for (const MUX_SHAPE& m : m_shapes)
     if (m.mux->get_kind() != m.kind || m.mux->get_size() != m.size) return false;
+  m_makeup_changes = changes;
   return true;
 }
 

@@ -37,7 +37,7 @@ class ASMDB_DIE_CHECKPOINT {
     P* place;
     V value;
   };
-  bool same_makeup() const;
+  bool same_makeup();
   void keep_group(ASMDB_ARCH_GROUP_BASE* group);
   void keep_mux(ASMDB_MUX* mux);
   void keep_dirt(ASMDB_DIRT* node);
@@ -71,6 +71,8 @@ class ASMDB_DIE_CHECKPOINT {
       m_group_dirt;
   std::vector<ASMDB_DEFAULT_GROUP*> m_kept_defaults;  // sorted
   std::unordered_set<const ASMDB_MUX*> m_kept_muxes;  // while keeping: each mux once
+  // The count of make-up changes when the make-up was last known to be as kept.
+  unsigned long long m_makeup_changes = 0;
 };
 
 #endif  // ASMDB_CHECKPOINT_H

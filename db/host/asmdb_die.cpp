@@ -1,5 +1,6 @@
 // The die: owner of block descriptions, arch groups, defaults and labelled muxes, with
 // O(1) lookups of groups by (kind, type, index, block type) and of descriptions by type.
+#include <atomic>
 #include <functional>
 #include <unordered_set>
 
@@ -9,7 +10,12 @@
 namespace {
 // The finder's "any kind" entries share the index under this kind value.
 constexpr int kAnyKind = -1;
+std::atomic<unsigned long long> g_makeup_changes{0};
 }  // namespace
+
+void asmdb_note_makeup_change() { g_makeup_changes.fetch_add(1, std::memory_order_relaxed); }
+
+unsigned long long asmdb_makeup_changes() { return g_makeup_changes.load(std::memory_order_relaxed); }
 
 ASMDB_DIE::ASMDB_DIE(unsigned a, bool b, unsigned c, unsigned d, unsigned e) : m_a(a), m_c(c), m_d(d), m_e(e), m_b(b) {}
 
@@ -41,6 +47,7 @@ ASMDB_DIE::~ASMDB_DIE() {
 void ASMDB_DIE::add_block_info(ASMDB_BLOCK_INFO* info) {
   if (info == nullptr) return;
   m_block_infos.push_back(info);
+  asmdb_note_makeup_change();
   m_block_index.emplace(static_cast<int>(info->get_block_type()), info);  // the first one stays
 }
 
@@ -52,6 +59,7 @@ ASMDB_BLOCK_INFO* ASMDB_DIE::get_block_info(ASMDB_ARCH_GROUP_BLOCK_TYPE block_ty
 void ASMDB_DIE::add_arch_group(ASMDB_ARCH_GROUP_BASE* group) {
   if (group == nullptr) return;
   m_groups.push_back(group);
+  asmdb_note_makeup_change();
   const int type = static_cast<int>(group->get_type());
   const int bt = static_cast<int>(group->get_block_type());
   // emplace keeps an existing entry: the first group added with a key wins.
@@ -62,6 +70,7 @@ void ASMDB_DIE::add_arch_group(ASMDB_ARCH_GROUP_BASE* group) {
 void ASMDB_DIE::add_local_arch_group(ASMDB_ARCH_GROUP_BASE* group) {
   if (group == nullptr) return;
   m_local_groups.push_back(group);
+  asmdb_note_makeup_change();
 }
 
 void ASMDB_DIE::add_default_group(ASMDB_DEFAULT_GROUP* def) {
@@ -77,6 +86,7 @@ void ASMDB_DIE::add_local_default_group(ASMDB_DEFAULT_GROUP* def) {
 void ASMDB_DIE::add_labeled_simple_mux(ASMDB_LABELED_SIMPLE_MUX* mux) {
   if (mux == nullptr) return;
   m_labeled.push_back(mux);
+  asmdb_note_makeup_change();
 }
 
 void ASMDB_DIE::add_default_bit(int address) { m_default_bits.push_back(address); }

@@ -65,6 +65,7 @@ void ASMDB_ARCH_GROUP_MUXED::add_mux(const ASMDB_MUX* mux, unsigned slot) {
     return;
   }
   if (!check_slot(slot, "add_mux")) return;
+  asmdb_note_makeup_change();
   for (unsigned i = 0; i < m_instances; ++i) {
     ASMDB_MUX*& cell = m_muxes[static_cast<std::size_t>(i) * m_slots + slot];
     mem_delete_object(cell);
@@ -81,6 +82,7 @@ void take_slot_mux(std::vector<ASMDB_MUX*>& place, std::vector<ASMDB_MUX*>& reti
     return;
   }
   if (place[slot] == mux) return;
+  asmdb_note_makeup_change();
   if (place[slot] != nullptr) retired.push_back(place[slot]);
   place[slot] = mux;
 }
@@ -228,6 +230,7 @@ void ASMDB_ARCH_GROUP_STLMAP_BASE::add_aux_map(ASMDB_INDEX_MAP_WRAPPER* map, uns
     return;
   }
   if (m_aux_maps[slot] == map) return;
+  asmdb_note_makeup_change();
   if (m_aux_maps[slot] != nullptr) m_retired_maps.push_back(m_aux_maps[slot]);
   m_aux_maps[slot] = map;
 }
@@ -239,7 +242,10 @@ ASMDB_INDEX_MAP_WRAPPER* ASMDB_ARCH_GROUP_STLMAP_BASE::get_aux_map(unsigned slot
 void ASMDB_ARCH_GROUP_STLMAP_BASE::set_aux_mux_bit_value(int code, unsigned setting, unsigned slot) {
   if (!check_slot(slot, "set_aux_mux_bit_value")) return;
   ASMDB_INDEX_MAP_WRAPPER*& map = m_aux_maps[slot];
-  if (map == nullptr) map = MEM_NEW(ASMDB_MODULE, kPath, ASMDB_INDEX_MAP_WRAPPER, nullptr);
+  if (map == nullptr) {
+    asmdb_note_makeup_change();
+    map = MEM_NEW(ASMDB_MODULE, kPath, ASMDB_INDEX_MAP_WRAPPER, nullptr);
+  }
   (*map->get_map())[setting] = static_cast<unsigned>(code);
 }
 
@@ -259,6 +265,7 @@ ASMDB_ARCH_GROUP_CERBERUS::~ASMDB_ARCH_GROUP_CERBERUS() {
 
 void ASMDB_ARCH_GROUP_CERBERUS::set_arch_group(ASMDB_ARCH_GROUP_BASE* group) {
   if (group == m_group || group == this) return;
+  asmdb_note_makeup_change();
   // A replaced group stays owned: defaults or the caller may still point at it.
   if (m_group != nullptr) m_retired.push_back(m_group);
   m_group = group;

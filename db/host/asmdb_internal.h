@@ -24,6 +24,13 @@ using ASMDB_GROUP_DIRT_NODES = std::unordered_map<const ASMDB_ARCH_GROUP_BASE*, 
 const ASMDB_GROUP_DIRT_NODES* asmdb_get_dirt_of_root(const ASMDB_DIRT* root);
 void asmdb_set_dirt_of_root(const ASMDB_DIRT* root, const ASMDB_GROUP_DIRT_NODES& nodes);
 
+// Counts every change of any die's make-up (a block description, group, labelled mux, mux,
+// aux or selection mux, aux map or wrapped group added or replaced), so the die checkpoint
+// sees in O(1) that nothing was added since it was taken. Process-wide: a change of another
+// die only costs the checkpoint its full comparison.
+void asmdb_note_makeup_change();
+unsigned long long asmdb_makeup_changes();
+
 // "what: NOUN N out of range (PLURAL M)", reported under ASMDB with the given path.
 void asmdb_report_range(const char* path, int line, const char* what, const char* noun, unsigned value,
                         const char* limit_name, unsigned limit);
