@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   const double ratio = scan.seconds > 0 ? full.seconds / scan.seconds : 0;
-  std::printf("goal:            (a) within 3x of (c): %s (%.2f)\n", ratio <= 3.0 ? "met" : "NOT met", ratio);
+  std::printf("goal:            (a) within 2x of (c): %s (%.2f)\n", ratio <= 2.0 ? "met" : "NOT met", ratio);
   std::printf("host summary:    %s\n", summary.c_str());
 
   for (const HOST_RUN* r : {&full, &quiet}) {
