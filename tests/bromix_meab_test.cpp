@@ -20,7 +20,6 @@ namespace {
 
 using namespace bromix_ram_rig;
 
-const char* const MEAB_PATH = "db/fabgen3/fabgen3_bromix_meab";
 const char* const LINE_REPORT = "line_index[index] < (NUM_PIA_LINES_PER_MEAB_HACKED)";
 const char* const WIDTH_REPORT = "first_stage_setting < first_stage_mux->get_size()";
 const char* const SETTING_REPORT = "setting < mux->get_size()";

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 const char* const PATH = "tests/molta_hssi_interface_leim_test";
 const char* const INTERFACE_FILE = "hssi_interface.txt";
 

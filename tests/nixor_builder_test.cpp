@@ -318,8 +318,6 @@ TEST_F(NixorBuilderTest, TheOctLocationFlagOfANixorOwnerIsClear) {
 
 // ================================================================ read_rba
 
-const char* const EMPTY_SECTIONS = "$BLOCKS\n$TABLES\n$CRAM\n$CFF\n";
-
 std::string leftover(const char* bit_type, int line) {
   return std::string("RBA bit type: ") + bit_type + ".\nRBA line: " + std::to_string(line) + ".\n" + LEFTOVER_TAIL;
 }

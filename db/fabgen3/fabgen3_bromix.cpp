@@ -373,9 +373,11 @@ uint32_t FABGEN3_BROMIX_RBA_COORD_MAP::calculate_pclk_index(uint32_t x, uint32_t
 
 // ================================================================ address map
 
-FABGEN3_BROMIX_ADDRESS_MAP::FABGEN3_BROMIX_ADDRESS_MAP(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
-                                                       const ASMDB_DIRT* dirt)
-    : m_basic_info(basic_info), m_die_info(die_info), m_dirt(dirt) {
+// The address map needs the device's extent only; the die and the tree stay in the signature
+// every builder part shares.
+FABGEN3_BROMIX_ADDRESS_MAP::FABGEN3_BROMIX_ADDRESS_MAP(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO*,
+                                                       const ASMDB_DIRT*)
+    : m_basic_info(basic_info) {
   m_max_x = location_extent(m_basic_info, DEV_LOCATION_X) - 1;
   m_max_y = location_extent(m_basic_info, DEV_LOCATION_Y) - 1;
 }

@@ -181,8 +181,6 @@ class FABGEN3_BROMIX_ADDRESS_MAP {
 
  private:
   const DEV_BASIC_INFO* m_basic_info;
-  const DEV_DIE_INFO* m_die_info;
-  const ASMDB_DIRT* m_dirt;
   MEM_MAP<uint32_t, uint32_t> m_x_map;
   MEM_MAP<uint32_t, uint32_t> m_y_map;
   // Whether a key is here decides whether get() finds it.

@@ -175,8 +175,10 @@ FABGEN3_BROMIX_CLOCKS_BUILDER::FABGEN3_BROMIX_CLOCKS_BUILDER(const DEV_BASIC_INF
                                                              ASMDB_DIRT_INNER* dirt,
                                                              FABGEN_UNIFIED_BUILDER* unified_builder)
     : m_basic_info(basic_info), m_die_info(die_info), m_unified_builder(unified_builder), m_dirt(dirt) {
-  const bool have_device = FABGEN3_CHECK(m_basic_info != nullptr, "m_basic_info != NULL") &
-                           FABGEN3_CHECK(m_die_info != nullptr, "m_die_info != NULL");
+  // Both checks run: each missing part gets its report.
+  const bool have_basic_info = FABGEN3_CHECK(m_basic_info != nullptr, "m_basic_info != NULL");
+  const bool have_die_info = FABGEN3_CHECK(m_die_info != nullptr, "m_die_info != NULL");
+  const bool have_device = have_basic_info && have_die_info;
   FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL");
   // Without the device there is nothing to count: no networks, no buffers, no clusters.
   if (!have_device) return;

@@ -16,7 +16,6 @@ namespace {
 using BUILDER = FABGEN3_MOLTA_HSSI_BUILDER;
 
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
-constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 
 constexpr int kBlockHardIp = 227;
 constexpr int kBlockLc = 230;  // its coordinate map locates every LC block
