@@ -176,15 +176,8 @@ template <class VALUE>
 bool read_plain_item_map(const JSON& v, std::map<int, VALUE>& out, bool (*get)(const JSON&, VALUE&), bool location) {
   if (!v.is_object()) return false;
   for (auto it = v.begin(); it != v.end(); ++it) {
-    const std::string& key = it.key();
-    if (key.empty() || key.size() > 10) return false;
-    long long n = 0;
-    for (char c : key) {
-      if (c < '0' || c > '9') return false;
-      n = n * 10 + (c - '0');
-    }
-    if (n > INT_MAX) return false;
-    const int item = static_cast<int>(n);
+    int item = 0;
+    if (!fabgen_item_key(it.key(), item)) return false;
     if (location && (item == DEV_LOCATION_X || item == DEV_LOCATION_Y || item == DEV_LOCATION_Z ||
                      item >= static_cast<int>(DEV_LOCATION::NUM_COORDINATES)))
       return false;

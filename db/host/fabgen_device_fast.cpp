@@ -58,20 +58,6 @@ bool once(unsigned& seen, unsigned bit) {
   return true;
 }
 
-// An item, element, location or device number as a key: decimal digits only, at most 10 of
-// them, up to INT_MAX.
-bool item_key(std::string_view key, int& out) {
-  if (key.empty() || key.size() > 10) return false;
-  long long v = 0;
-  for (char c : key) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (v > INT_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
 // Adds an item to a list of items, each number once.
 template <class VALUE>
 bool add_item(std::vector<std::pair<int, VALUE>>& items, int item, VALUE&& value) {
@@ -358,7 +344,7 @@ class FAST_READER {
     return object([&](std::string_view key) {
       int item;
       VALUE value{};
-      return item_key(key, item) && get(value) && add_item(items, item, std::move(value));
+      return fabgen_item_key(key, item) && get(value) && add_item(items, item, std::move(value));
     });
   }
 
@@ -368,7 +354,7 @@ class FAST_READER {
     return object([&](std::string_view key) {
       int item;
       VALUE value{};
-      if (!item_key(key, item)) return false;
+      if (!fabgen_item_key(key, item)) return false;
       if (location && (item == DEV_LOCATION_X || item == DEV_LOCATION_Y || item == DEV_LOCATION_Z ||
                        item >= DEV_LOCATION::NUM_COORDINATES))
         return false;
@@ -452,7 +438,7 @@ class FAST_READER {
   bool locations() {
     return object([this](std::string_view key) {
       int location;
-      if (!item_key(key, location)) return false;
+      if (!fabgen_item_key(key, location)) return false;
       for (const auto& kv : m_out.extents)
         if (kv.first == location) return false;
       bool has_extent = false;
@@ -471,7 +457,7 @@ class FAST_READER {
   bool elements() {
     return object([this](std::string_view key) {
       int element;
-      if (!item_key(key, element) || m_out.elements.size() == MAX_ELEMENTS) return false;
+      if (!fabgen_item_key(key, element) || m_out.elements.size() == MAX_ELEMENTS) return false;
       for (const auto& e : m_out.elements)
         if (e.first == element) return false;
       m_out.elements.emplace_back(element, std::vector<INSTANCE>());

@@ -5,8 +5,10 @@
 #ifndef FABGEN_DEVICE_STAGING_H
 #define FABGEN_DEVICE_STAGING_H
 
+#include <climits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,21 @@ struct FABGEN_STAGED_DEVICE {
   std::vector<std::pair<std::string, bool>> config;
   std::unique_ptr<ASMDB_DIRT_INNER, FABGEN_DIRT_DELETER> dirt;
 };
+
+// An item, element, location or device number as an object key: decimal digits only, at most
+// 10 of them, up to INT_MAX. Both readers take keys by this one rule, so the one-pass reader
+// never takes a key the checked reader refuses.
+inline bool fabgen_item_key(std::string_view key, int& out) {
+  if (key.empty() || key.size() > 10) return false;
+  long long v = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v > INT_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
 
 // The one-pass reader: true when the text is a good description of the usual form (it reads
 // no \u escape, no fraction or exponent, no number of more than 18 digits, nothing nested
