@@ -2,6 +2,7 @@
 // its finders, the information tree and the block-type names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -608,6 +609,52 @@ TEST_F(HostAsmdbTest, UnknownNamesAndTypes) {
   EXPECT_EQ(asmdb_get_debug_string(T(17)), "ARCH_GROUP_17");
   EXPECT_EQ(ASMDB_TRANSLATOR::get_instance()->get_user_string(T(5)), "ARCH_GROUP_5");
   EXPECT_EQ(ASMDB_TRANSLATOR::get_instance(), ASMDB_TRANSLATOR::get_instance());
+}
+
+// The fill-in primitives against a per-entry model of the same rule.
+TEST(HostMuxReplace, ReplaceValuesAndPairedFormMatchAnEntryByEntryModel) {
+  struct CASE {
+    std::vector<int> first, second;
+    unsigned limit;
+  };
+  const CASE cases[] = {
+      {{-1, 5, -1, 7}, {-1, 6, -1, 8}, 99},  // agreeing holes
+      {{-1, 5, 7}, {3, -1, 7}, 99},          // disagreeing both ways
+      {{-1, -1, -1, -1}, {-1, 2}, 99},       // second shorter: beyond it only the first changes
+      {{-1, 2}, {-1, -1, -1, -1}, 99},       // second longer: its tail is left alone
+      {{-1, -1, -1}, {-1, 4, -1}, 2},        // a limit below both sizes
+      {{-1}, {-1}, 0},                       // nothing to do
+  };
+  for (const CASE& c : cases) {
+    std::vector<int> want_first = c.first, want_second = c.second;
+    std::vector<unsigned> want_differ;
+    unsigned want = 0;
+    const std::size_t end = std::min<std::size_t>(c.limit, c.first.size());
+    for (std::size_t e = 0; e < end; ++e) {
+      const bool both = e < c.second.size();
+      const bool here = c.first[e] == -1;
+      if (both && here != (c.second[e] == -1)) want_differ.push_back(static_cast<unsigned>(e));
+      if (!here) continue;
+      ++want;
+      want_first[e] = -2;
+      if (both) want_second[e] = -2;
+    }
+    ASMDB_MUX first(static_cast<unsigned>(c.first.size())), second(static_cast<unsigned>(c.second.size()));
+    for (unsigned e = 0; e < c.first.size(); ++e) first.set_bit_value(e, c.first[e]);
+    for (unsigned e = 0; e < c.second.size(); ++e) second.set_bit_value(e, c.second[e]);
+    std::vector<unsigned> differ;
+    EXPECT_EQ(first.replace_values_paired(second, -1, -2, c.limit, [&](unsigned e) { differ.push_back(e); }), want);
+    EXPECT_EQ(std::vector<int>(first.get_values().begin(), first.get_values().end()), want_first);
+    EXPECT_EQ(std::vector<int>(second.get_values().begin(), second.get_values().end()), want_second);
+    EXPECT_EQ(differ, want_differ);
+
+    ASMDB_MUX single(static_cast<unsigned>(c.first.size()));
+    for (unsigned e = 0; e < c.first.size(); ++e) single.set_bit_value(e, c.first[e]);
+    const unsigned unset = static_cast<unsigned>(std::count(c.first.begin(), c.first.end(), -1));
+    EXPECT_EQ(single.replace_values(-1, -3), unset);
+    EXPECT_EQ(single.replace_values(-1, -3), 0u);  // nothing left to replace
+    EXPECT_EQ(std::count(single.get_values().begin(), single.get_values().end(), -3), static_cast<long>(unset));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #ifndef ASMDB_MUX_H
 #define ASMDB_MUX_H
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -76,6 +78,39 @@ class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
       return;
     }
     m_values[position] = value;
+  }
+  // Every entry holding `from` becomes `to`; answers how many did. The fill-in passes run
+  // over every mux of a die on every file, so this is one tight loop (no per-entry call).
+  ASMDB_NO_COVERAGE unsigned replace_values(int from, int to) {
+    unsigned replaced = 0;
+    for (int& value : m_values) {
+      if (value != from) continue;
+      value = to;
+      ++replaced;
+    }
+    return replaced;
+  }
+  // The paired form, over this mux's first `limit` entries (at most its size): an entry
+  // holding `from` becomes `to` here and in `second` (where `second` has it), and is counted;
+  // where both have the entry and only one holds `from`, `on_differ(entry)` is called first,
+  // in entry order.
+  template <class ON_DIFFER>
+  ASMDB_NO_COVERAGE unsigned replace_values_paired(ASMDB_MUX& second, int from, int to, unsigned limit,
+                                                   ON_DIFFER&& on_differ) {
+    const std::size_t end = std::min<std::size_t>(limit, m_values.size());
+    const std::size_t both = std::min(end, second.m_values.size());
+    int* const first_values = m_values.data();
+    int* const second_values = second.m_values.data();
+    unsigned replaced = 0;
+    for (std::size_t e = 0; e < end; ++e) {
+      const bool here = first_values[e] == from;
+      if (e < both && here != (second_values[e] == from)) on_differ(static_cast<unsigned>(e));
+      if (!here) continue;
+      ++replaced;
+      first_values[e] = to;
+      if (e < both) second_values[e] = to;
+    }
+    return replaced;
   }
   virtual ASMDB_MUX_KIND get_kind() const { return ASMDB_MUX_KIND_PLAIN; }
   // The copy a group keeps when it is given this mux (add_mux).
