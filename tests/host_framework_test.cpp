@@ -3,6 +3,20 @@
 // the progress log.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FABGEN_TEST_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(FABGEN_TEST_ASAN)
+#define FABGEN_TEST_ASAN 1
+#endif
+#ifdef FABGEN_TEST_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -161,6 +175,75 @@ TEST(HostReports, EachRoundAfterAClearShowsOnlyItsOwnReports) {
   for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(r.text, "s");
   MSG_INTERNAL_ERROR::clear_reports();
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+}
+
+// A list handed out by get_reports() goes on showing the reports made after it, until the
+// next clear; texts, modules, paths and lines come out as reported, also across the texts of
+// the report before and after.
+TEST(HostReports, AHandedOutListShowsLaterReports) {
+  MSG_INTERNAL_ERROR::clear_reports();
+  MSG_INTERNAL_ERROR::report("one", "M1", "db/a", 1);
+  const std::vector<MSG_REPORT_RECORD>& r = MSG_INTERNAL_ERROR::get_reports();
+  ASSERT_EQ(r.size(), 1u);
+  MSG_INTERNAL_ERROR::report(std::string("two\0with a zero", 14), "", "db/b", 2);
+  MSG_INTERNAL_ERROR::report("", "M3", "", -3);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(&r, &MSG_INTERNAL_ERROR::get_reports());
+  const std::vector<std::vector<std::string>> expected = {
+      {"one", "M1", "db/a"}, {std::string("two\0with a zero", 14), "", "db/b"}, {"", "M3", ""}};
+  const int lines[] = {1, 2, -3};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(r[i].text, expected[i][0]) << i;
+    EXPECT_EQ(r[i].module, expected[i][1]) << i;
+    EXPECT_EQ(r[i].path, expected[i][2]) << i;
+    EXPECT_EQ(r[i].line, lines[i]) << i;
+  }
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+  MSG_INTERNAL_ERROR::report("after", "M", "p", 4);
+  ASSERT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), 1u);
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].text, "after");
+  MSG_INTERNAL_ERROR::clear_reports();
+}
+
+// Bytes the process has allocated and not freed (the sanitizer's allocator or glibc's).
+std::size_t bytes_in_use() {
+#ifdef FABGEN_TEST_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// A long run clears the reports after each file: once the storage has held a file's reports,
+// the next files' reports, as many or fewer, take no new memory (the fuzz targets rerun every
+// input after which more memory is held than before, to look for a leak).
+TEST(HostReports, ReportsAfterAClearReuseTheStorage) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 5000; ++i)
+    texts.push_back("entry " + std::to_string(i) + " of a mux that is not where it should be");
+  const auto round = [&texts](std::size_t count) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    for (std::size_t i = 0; i < count; ++i)
+      MSG_INTERNAL_ERROR::report(texts[i], "FABGEN3", "db/fabgen3/fabgen3_some_family_block", static_cast<int>(i));
+    MSG_INTERNAL_ERROR::report("a constant text", "FABGEN3", "db/fabgen3/fabgen3_some_family_block", 1);
+  };
+  round(texts.size());
+  const std::size_t warm = bytes_in_use();
+  std::vector<std::size_t> after;
+  for (std::size_t count : {texts.size(), std::size_t{10}, std::size_t{0}, texts.size() - 1, texts.size()}) {
+    round(count);
+    after.push_back(bytes_in_use());
+  }
+  for (std::size_t bytes : after) EXPECT_LE(bytes, warm);
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), texts.size() + 1);
+  const std::vector<MSG_REPORT_RECORD>& r = MSG_INTERNAL_ERROR::get_reports();
+  ASSERT_EQ(r.size(), texts.size() + 1);
+  EXPECT_EQ(r[4321].text, texts[4321]);
+  EXPECT_EQ(r[4321].line, 4321);
+  EXPECT_EQ(r.back().text, "a constant text");
+  EXPECT_EQ(r.back().path, "db/fabgen3/fabgen3_some_family_block");
+  MSG_INTERNAL_ERROR::clear_reports();
 }
 
 TEST(HostConfig, SwitchesAnswerTheDefaultUntilSet) {

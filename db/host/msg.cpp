@@ -1,24 +1,88 @@
 // Internal-error reports: recorded in order; the host decides afterwards whether the run
 // failed. Optionally echoed to standard error as they happen.
+//
+// A faulty short file can make thousands of reports, and a long run (the fuzz targets) clears
+// them after every file; so recording one copies its three texts into one character buffer and
+// adds a small fixed-size entry, both kept with their capacity across clears: once warm, a
+// report allocates nothing (and a run whose reports fit in what earlier runs used allocates
+// nothing at all). The records of get_reports() are made from them when asked.
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <mutex>
 
 #include "msg_export.h"
 
 namespace {
 
-// Cleared records kept at most for their string storage.
-constexpr std::size_t MAX_KEPT_RECORDS = 1u << 15;
+// The store's own work says nothing about the input that made a report (the branch that
+// reported is covered where it is), so it is left out of the fuzz targets' coverage and
+// comparison tracing, which otherwise cost more than the copying itself. No effect elsewhere.
+#if defined(__clang__)
+#define MSG_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define MSG_NO_COVERAGE
+#endif
+
+// What a clear keeps at most for the next reports (a run with more releases the excess).
+constexpr std::size_t MAX_KEPT_ENTRIES = std::size_t{1} << 16;
+constexpr std::size_t MAX_KEPT_CHARS = std::size_t{1} << 23;
+
+// One report: its texts lie one after another in MSG_STATE::chars from `at`.
+struct MSG_ENTRY {
+  std::size_t at;
+  std::size_t text_size;
+  std::size_t module_size;
+  std::size_t path_size;
+  int line;
+};
+
+// A growing array of plain values whose capacity outlives clear(): a plain buffer, so that
+// adding to it is a copy and nothing else.
+template <class T>
+class MSG_BUFFER {
+ public:
+  MSG_NO_COVERAGE T* data() { return m_data.get(); }
+  MSG_NO_COVERAGE std::size_t size() const { return m_size; }
+  MSG_NO_COVERAGE const T& operator[](std::size_t i) const { return m_data[i]; }
+  // Room for `count` more values at the end; answers where they go.
+  MSG_NO_COVERAGE T* grow(std::size_t count) {
+    if (m_capacity - m_size < count) {
+      std::size_t capacity = m_capacity < 64 ? 64 : m_capacity;
+      while (capacity - m_size < count) capacity *= 2;
+      std::unique_ptr<T[]> bigger(new T[capacity]);
+      if (m_size != 0) std::memcpy(bigger.get(), m_data.get(), m_size * sizeof(T));
+      m_data = std::move(bigger);
+      m_capacity = capacity;
+    }
+    T* at = m_data.get() + m_size;
+    m_size += count;
+    return at;
+  }
+  // Empties it; the storage stays for the next values unless it is more than `limit`.
+  void clear(std::size_t limit) {
+    m_size = 0;
+    if (m_capacity > limit) {
+      m_data.reset();
+      m_capacity = 0;
+    }
+  }
+
+ private:
+  std::unique_ptr<T[]> m_data;
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
+};
 
 struct MSG_STATE {
   std::mutex mutex;
-  // The first `count` records are the reports. The records after them are cleared ones,
-  // kept with their strings for the next reports: a long run that clears the reports after
-  // each short file (the fuzz targets: thousands of reports a file) then allocates and
-  // moves nothing per report. get_reports() drops them.
-  std::vector<MSG_REPORT_RECORD> reports;
-  std::size_t count = 0;
+  MSG_BUFFER<MSG_ENTRY> entries;
+  MSG_BUFFER<char> chars;
+  // get_reports()'s answer: the first records.size() entries as records. Once it has been
+  // handed out, new reports are added to it as they come (whoever holds it sees them); a
+  // clear empties it.
+  std::vector<MSG_REPORT_RECORD> records;
+  bool records_live = false;
   bool echo = false;
 };
 
@@ -28,58 +92,79 @@ MSG_STATE& state() {
   return *s;
 }
 
-const char* or_empty(const char* s) { return s != nullptr ? s : ""; }
+MSG_NO_COVERAGE const char* or_empty(const char* s) { return s != nullptr ? s : ""; }
 
-// A kept record often held the same text (a run repeats its checks file after file):
-// comparing is cheaper than copying.
-void reuse(std::string& to, const char* from) {
-  const std::size_t size = std::strlen(from);
-  if (to.size() != size || std::memcmp(to.data(), from, size) != 0) to.assign(from, size);
+MSG_REPORT_RECORD record_of(MSG_STATE& st, const MSG_ENTRY& e) {
+  const char* p = st.chars.data() + e.at;
+  return MSG_REPORT_RECORD{std::string(p, e.text_size), std::string(p + e.text_size, e.module_size),
+                           std::string(p + e.text_size + e.module_size, e.path_size), e.line};
+}
+
+void echo(MSG_STATE& st, const MSG_ENTRY& e) {
+  const char* p = st.chars.data() + e.at;
+  std::cerr << "internal error: ";
+  std::cerr.write(p, static_cast<std::streamsize>(e.text_size)) << " [";
+  std::cerr.write(p + e.text_size, static_cast<std::streamsize>(e.module_size)) << " ";
+  std::cerr.write(p + e.text_size + e.module_size, static_cast<std::streamsize>(e.path_size))
+      << ":" << e.line << "]" << std::endl;
+}
+
+MSG_NO_COVERAGE void record(const char* text, std::size_t text_size, const char* module, const char* path, int line) {
+  MSG_STATE& st = state();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  module = or_empty(module);
+  path = or_empty(path);
+  const std::size_t module_size = std::strlen(module);
+  const std::size_t path_size = std::strlen(path);
+  const MSG_ENTRY e{st.chars.size(), text_size, module_size, path_size, line};
+  char* to = st.chars.grow(text_size + module_size + path_size);
+  if (text_size != 0) std::memcpy(to, text, text_size);
+  if (module_size != 0) std::memcpy(to + text_size, module, module_size);
+  if (path_size != 0) std::memcpy(to + text_size + module_size, path, path_size);
+  *st.entries.grow(1) = e;
+  if (st.records_live) st.records.push_back(record_of(st, e));
+  if (st.echo) echo(st, e);
 }
 
 }  // namespace
 
-void MSG_INTERNAL_ERROR::report(const char* text, const char* module, const char* path, int line) {
-  MSG_STATE& st = state();
-  std::lock_guard<std::mutex> lock(st.mutex);
-  if (st.count < st.reports.size()) {
-    // A kept record, filled in place (the list does not move, so a text that is a recorded
-    // report's stays where it is).
-    MSG_REPORT_RECORD& r = st.reports[st.count];
-    reuse(r.text, or_empty(text));
-    reuse(r.module, or_empty(module));
-    reuse(r.path, or_empty(path));
-    r.line = line;
-  } else {
-    st.reports.push_back(MSG_REPORT_RECORD{or_empty(text), or_empty(module), or_empty(path), line});
-  }
-  const MSG_REPORT_RECORD& r = st.reports[st.count++];
-  if (st.echo)
-    std::cerr << "internal error: " << r.text << " [" << r.module << " " << r.path << ":" << r.line << "]" << std::endl;
+MSG_NO_COVERAGE void MSG_INTERNAL_ERROR::report(const char* text, const char* module, const char* path, int line) {
+  text = or_empty(text);
+  record(text, std::strlen(text), module, path, line);
 }
 
-void MSG_INTERNAL_ERROR::report(const std::string& text, const char* module, const char* path, int line) {
-  report(text.c_str(), module, path, line);
+MSG_NO_COVERAGE void MSG_INTERNAL_ERROR::report(const std::string& text, const char* module, const char* path,
+                                                int line) {
+  record(text.data(), text.size(), module, path, line);
 }
 
 const std::vector<MSG_REPORT_RECORD>& MSG_INTERNAL_ERROR::get_reports() {
   MSG_STATE& st = state();
   std::lock_guard<std::mutex> lock(st.mutex);
-  st.reports.resize(st.count);
-  return st.reports;
+  st.records.reserve(st.entries.size());
+  for (std::size_t i = st.records.size(); i < st.entries.size(); ++i)
+    st.records.push_back(record_of(st, st.entries[i]));
+  st.records_live = true;
+  return st.records;
 }
 
 std::size_t MSG_INTERNAL_ERROR::get_report_count() {
   MSG_STATE& st = state();
   std::lock_guard<std::mutex> lock(st.mutex);
-  return st.count;
+  return st.entries.size();
 }
 
 void MSG_INTERNAL_ERROR::clear_reports() {
   MSG_STATE& st = state();
   std::lock_guard<std::mutex> lock(st.mutex);
-  if (st.reports.size() > MAX_KEPT_RECORDS) st.reports.resize(MAX_KEPT_RECORDS);
-  st.count = 0;
+  st.entries.clear(MAX_KEPT_ENTRIES);
+  st.chars.clear(MAX_KEPT_CHARS);
+  // The records' strings are the host's; only their list's capacity is kept.
+  if (st.records.capacity() > MAX_KEPT_ENTRIES)
+    std::vector<MSG_REPORT_RECORD>().swap(st.records);
+  else
+    st.records.clear();
+  st.records_live = false;
 }
 
 void MSG_INTERNAL_ERROR::set_echo_to_stderr(bool on) {
