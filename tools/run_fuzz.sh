@@ -13,6 +13,12 @@
 # sanitizer report, leak, hang, memory blow-up); the input that caused it is kept in
 # build-asan/fuzz-run/<family>/artifacts/ and the command that replays it is printed.
 # Environment: FABGEN_FUZZ_JOBS=N runs N fuzzing processes side by side (default 1).
+# libFuzzer settings: its defaults, except that one process reads its corpus directory only
+# at the start (-reload=0: rereading it every second cost up to a tenth of a short run; with
+# several processes they still share their finds through it). The leak check after every
+# input that kept more allocations than it freed stays on (it reruns that input, so whatever
+# a builder keeps growing from input to input costs time: keep such memory warm, not
+# growing), as do comparison tracing and the entropic input schedule.
 # Installs what the build needs (apt-get) when it is missing.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -94,10 +100,16 @@ for family in "${families[@]}"; do
     -close_fd_mask=3 # the plug-in's own messages on standard error; findings are still printed
     -print_final_stats=1
   )
-  # Several processes share the corpus directory, each with its own log (work/fuzz-N.log).
-  # (libFuzzer's fork mode would start a new process, and so build the die anew, every few
-  # seconds.)
-  if [ "$jobs" -gt 1 ]; then fuzz_args+=(-jobs="$jobs" -workers="$jobs"); fi
+  # Several processes share the corpus directory, each with its own log (work/fuzz-N.log),
+  # and take up each other's new inputs from it (every second). (libFuzzer's fork mode would
+  # start a new process, and so build the die anew, every few seconds.) A single process has
+  # nobody to learn from: it does not read the directory again (it would every second, and
+  # rerun the inputs it wrote itself in that second: up to a tenth of a short run's time).
+  if [ "$jobs" -gt 1 ]; then
+    fuzz_args+=(-jobs="$jobs" -workers="$jobs")
+  else
+    fuzz_args+=(-reload=0)
+  fi
 
   status=0
   (cd "$run_dir/work" && "$fuzzer" "${fuzz_args[@]}" "$run_dir/corpus") >"$run_dir/fuzz.log" 2>&1 || status=$?
