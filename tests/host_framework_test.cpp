@@ -178,8 +178,8 @@ TEST(HostReports, EachRoundAfterAClearShowsOnlyItsOwnReports) {
 }
 
 // A list handed out by get_reports() goes on showing the reports made after it, until the
-// next clear; texts, modules, paths and lines come out as reported, also across the texts of
-// the report before and after.
+// next clear; texts, modules, paths and lines come out as reported (a text ends at its first
+// zero character, as a C string does), also across the texts of the report before and after.
 TEST(HostReports, AHandedOutListShowsLaterReports) {
   MSG_INTERNAL_ERROR::clear_reports();
   MSG_INTERNAL_ERROR::report("one", "M1", "db/a", 1);
@@ -189,8 +189,7 @@ TEST(HostReports, AHandedOutListShowsLaterReports) {
   MSG_INTERNAL_ERROR::report("", "M3", "", -3);
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(&r, &MSG_INTERNAL_ERROR::get_reports());
-  const std::vector<std::vector<std::string>> expected = {
-      {"one", "M1", "db/a"}, {std::string("two\0with a zero", 14), "", "db/b"}, {"", "M3", ""}};
+  const std::vector<std::vector<std::string>> expected = {{"one", "M1", "db/a"}, {"two", "", "db/b"}, {"", "M3", ""}};
   const int lines[] = {1, 2, -3};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(r[i].text, expected[i][0]) << i;

@@ -135,7 +135,8 @@ MSG_NO_COVERAGE void MSG_INTERNAL_ERROR::report(const char* text, const char* mo
 
 MSG_NO_COVERAGE void MSG_INTERNAL_ERROR::report(const std::string& text, const char* module, const char* path,
                                                 int line) {
-  record(text.data(), text.size(), module, path, line);
+  // A text ends at its first zero character, as a C string does.
+  record(text.c_str(), std::strlen(text.c_str()), module, path, line);
 }
 
 const std::vector<MSG_REPORT_RECORD>& MSG_INTERNAL_ERROR::get_reports() {
