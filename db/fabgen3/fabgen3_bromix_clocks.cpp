@@ -614,7 +614,7 @@ void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_clkbuf_leim_archgroups(AS
   uint32_t expected_holes = 0;
   const auto fill = [&](int sized_type, uint32_t index, int block_type, std::initializer_list<int> types) {
     const ASMDB_ARCH_GROUP_STD* sized =
-        fabgen_find_arch_group_std(die, ag(sized_type), static_cast<int>(index), block(block_type));
+        m_fill_in_groups.find(die, ag(sized_type), static_cast<int>(index), block(block_type));
     if (!FABGEN3_CHECK(sized != nullptr, "arch_group != NULL")) return;
     const ASMDB_MUX* aux = sized->get_aux_mux(0);
     if (!FABGEN3_CHECK(aux != nullptr, "aux_mux != NULL")) return;

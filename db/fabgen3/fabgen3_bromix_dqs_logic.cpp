@@ -596,6 +596,8 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::build_dqs_logic_groups(ASMDB_DIE* die) {
 
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::build_dqs_logic_interface_archgroups(ASMDB_DIE* die, unsigned A, unsigned B,
                                                                             unsigned C, bool is_vio) {
+  // A new die: the groups found in another (whose address it may take) are not its own.
+  m_fill_in_groups[is_vio].forget();
   const ASMDB_TRANSLATOR* translator = ASMDB_TRANSLATOR::get_instance();
   const unsigned dqs_logic_count =
       static_cast<unsigned>(is_vio ? m_gid_to_dqs_vio_map.size() : m_gid_to_dqs_hio_map.size());
@@ -620,8 +622,10 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::fill_in_half_populated_leim_archgroup(ASM
   const unsigned dqs_logic_count =
       static_cast<unsigned>(is_vio ? m_gid_to_dqs_vio_map.size() : m_gid_to_dqs_hio_map.size());
   const unsigned leveling_count = is_vio ? m_num_leveling_vio : m_num_leveling_hio;
+  FABGEN3_FILL_IN_GROUPS& groups = m_fill_in_groups[is_vio];
+  groups.start();
   const auto process = [&](int type, int index, int block_type, unsigned count) {
-    ASMDB_ARCH_GROUP_STD* arch_group = fabgen_find_arch_group_std(die, T(type), index, B(block_type));
+    ASMDB_ARCH_GROUP_STD* arch_group = groups.find(die, T(type), index, B(block_type));
     if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) return;
     post_process_leim_archgroup(arch_group, expected_holes, count);
   };

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fabgen3_io_leim_fill_in.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_ADDRESS_MAP;
@@ -155,6 +156,9 @@ class FABGEN3_BROMIX_DQS_LOGIC_BUILDER {
                           unsigned stage2_setting) const;
   void write_clkmux(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_position, const std::string& source_name,
                     bool is_vio, const char* unsupported_source) const;
+
+  // The input LEIM groups the fill-in completes, found once per die, by row kind (is_vio).
+  FABGEN3_FILL_IN_GROUPS m_fill_in_groups[2];
 };
 
 #endif  // FABGEN3_BROMIX_DQS_LOGIC_H

@@ -777,6 +777,8 @@ void FABGEN3_BROMIX_IO_BUILDER::get_port_info(const std::string& tag, int32_t ro
 // ================================================================ build phase
 
 void FABGEN3_BROMIX_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
+  // A new die: the groups found in another (whose address it may take) are not its own.
+  m_fill_in_groups.forget();
   // 1. The device, constant and temp nodes of the information tree; a missing node leaves
   // nothing to look below.
   ASMDB_DIRT* device_dirt = m_dirt != nullptr ? m_dirt->get_child(DEVICE_DIRT_TYPE) : nullptr;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fabgen3_io_leim_fill_in.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_ADDRESS_MAP;
@@ -315,6 +316,9 @@ class FABGEN3_BROMIX_IO_BUILDER {
   FABGEN_UNIFIED_BUILDER* m_unified_builder;          // the owner
   bool m_has_hssi_pads;                               // MOLTA with transceiver pads: they are no clock pads
   bool m_is_molta;
+  // The groups the interface fill-ins complete, found once per die: the "$CRAM" readers start
+  // a pass at their fill-in phase, build_io_groups forgets them.
+  FABGEN3_FILL_IN_GROUPS m_fill_in_groups;
 
  private:
   // One call of the "$CRAM" reader: its caches, the owner's builders, the line being read.

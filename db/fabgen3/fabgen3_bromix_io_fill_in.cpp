@@ -5,66 +5,76 @@
 // The IO builder's completion of partly populated interface LEIM groups, shared by every
 // interface fill-in: the RBA file names only the line entries and first-stage settings that
 // exist, so the rest become holes (-2) and missing settings (-3), and their numbers are
-// checked against what the caller expects.
-#include "fabgen3_bromix_io.h"
+// checked against what the caller expects. The loops themselves serve the DQS logic
+// builders too (fabgen3_io_leim_fill_in.h).
+#include "fabgen3_io_leim_fill_in.h"
 
 #include <algorithm>
+
+#include "fabgen3_bromix_io.h"
 
 namespace {
 
 constexpr int kUnset = -1;
 constexpr int kHole = -2;
 constexpr int kMissing = -3;
-// Expected missing settings of "as many as are set".
-constexpr unsigned kAsManyAsSet = 0xFFFFFFFFu;
 
-// Marks the entries unset in `first` as holes in both muxes and answers their number. An
-// entry unset in only one of the two is reported; the comparison runs over the entries both
-// muxes have. (Runs on every group of the IO rows for every file: the values are read
-// straight from the muxes, only the holes go through the setter.)
-unsigned mark_holes(ASMDB_MUX* first, ASMDB_MUX* second, const char* size_text, const char* hole_text) {
-  FABGEN3_CHECK(first->get_size() == second->get_size(), size_text);
-  const MEM_VECTOR<int>& first_values = first->get_values();
-  const MEM_VECTOR<int>& second_values = second->get_values();
-  const unsigned size = first->get_size();
-  const unsigned common = std::min(size, second->get_size());
-  unsigned holes = 0;
-  for (unsigned e = 0; e < size; ++e) {
-    const bool unset_in_first = first_values[e] == kUnset;
-    if (e < common) FABGEN3_CHECK(unset_in_first == (second_values[e] == kUnset), hole_text);
-    if (!unset_in_first) continue;
-    ++holes;
-    first->set_bit_value(e, kHole);
-    if (e < common) second->set_bit_value(e, kHole);
-  }
+// The hole loop alone, kept out of line and out of coverage (the fuzz build would trace each
+// entry's compares once it is inlined into a covered function): answers the holes and, in
+// `differing`, the number of entries that only one mux has unset. Their reports (all the
+// same text) follow the loop: no other report comes between them.
+ASMDB_NO_COVERAGE __attribute__((noinline)) unsigned replace_unset_paired(ASMDB_MUX& first, ASMDB_MUX& second,
+                                                                          unsigned limit, unsigned* differing) {
+  unsigned count = 0;
+  const unsigned holes = first.replace_values_paired(second, kUnset, kHole, limit, [&count](unsigned) { ++count; });
+  *differing = count;
   return holes;
 }
 
-// Marks the unset first-stage settings of each instance as missing and checks their number.
-void mark_missing(ASMDB_ARCH_GROUP_STD* group, unsigned count, unsigned expected_missing) {
+}  // namespace
+
+unsigned fabgen3_leim_mark_holes(ASMDB_MUX& first, ASMDB_MUX& second, FABGEN3_LEIM_HOLE_SPAN span,
+                                 const char* size_text, const char* hole_text, const char* path) {
+  const unsigned size = first.get_size();
+  FABGEN3_CHECK_AT(path, size == second.get_size(), size_text);
+  const unsigned limit = span == FABGEN3_LEIM_HOLES_OVER_FIRST ? size : std::min(size, second.get_size());
+  unsigned differing = 0;
+  const unsigned holes = replace_unset_paired(first, second, limit, &differing);
+  for (unsigned d = 0; d < differing; ++d) FABGEN3_REPORT_AT(path, hole_text);
+  return holes;
+}
+
+void fabgen3_leim_mark_missing(ASMDB_ARCH_GROUP_STD& group, unsigned count, unsigned expected_missing,
+                               const char* no_mux_text, const char* path) {
   for (unsigned i = 0; i < count; ++i) {
-    ASMDB_MUX* first_stage = group->get_mux(i, 0);
-    if (!FABGEN3_CHECK(first_stage != nullptr, "mux != NULL")) continue;
-    const MEM_VECTOR<int>& values = first_stage->get_values();
-    const unsigned size = first_stage->get_size();
-    unsigned missing = 0;
-    for (unsigned s = 0; s < size; ++s) {
-      if (values[s] != kUnset) continue;
-      first_stage->set_bit_value(s, kMissing);
-      ++missing;
+    ASMDB_MUX* first_stage = group.get_mux(i, 0);
+    if (first_stage == nullptr) {
+      if (no_mux_text != nullptr) FABGEN3_REPORT_AT(path, no_mux_text);
+      continue;
     }
-    const unsigned filled = size - missing;
-    if (expected_missing == kAsManyAsSet)
-      FABGEN3_CHECK(missing == filled, "missing_count == filled_count");
+    const unsigned missing = first_stage->replace_values(kUnset, kMissing);
+    const unsigned filled = first_stage->get_size() - missing;
+    if (expected_missing == FABGEN3_LEIM_AS_MANY_AS_SET)
+      FABGEN3_CHECK_AT(path, missing == filled, "missing_count == filled_count");
     else
-      FABGEN3_CHECK(missing == expected_missing, "missing_count == expected_number_of_level0_mux_holes");
+      FABGEN3_CHECK_AT(path, missing == expected_missing, "missing_count == expected_number_of_level0_mux_holes");
   }
 }
 
+bool fabgen3_leim_heterogeneous_stages(const ASMDB_ARCH_GROUP_STD& group, unsigned instance,
+                                       ASMDB_HETEROGENEOUS_ENCODED_MUX** first,
+                                       ASMDB_HETEROGENEOUS_ENCODED_MUX** second) {
+  *first = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group.get_mux(instance, 0));
+  *second = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group.get_mux(instance, 1));
+  return *first != nullptr && *second != nullptr;
+}
+
+namespace {
+
 // The group to complete, with at least `count` instances; null after a report.
-ASMDB_ARCH_GROUP_STD* find_group(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+ASMDB_ARCH_GROUP_STD* find_group(FABGEN3_FILL_IN_GROUPS& groups, ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned count) {
-  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, type, index, block_type);
+  ASMDB_ARCH_GROUP_STD* group = groups.find(die, type, index, block_type);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return nullptr;
   if (!FABGEN3_CHECK(count <= group->get_num_instances(), "count <= arch_group->get_num_instances()")) return nullptr;
   return group;
@@ -77,31 +87,35 @@ void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_leim_archgroup(ASMDB_DIE*
                                                                       unsigned count,
                                                                       unsigned expected_number_of_aux_mux_holes,
                                                                       unsigned expected_number_of_level0_mux_holes) {
-  ASMDB_ARCH_GROUP_STD* group = find_group(die, type, index, block_type, count);
+  ASMDB_ARCH_GROUP_STD* group = find_group(m_fill_in_groups, die, type, index, block_type, count);
   if (group == nullptr) return;
   ASMDB_MUX* aux = group->get_aux_mux(0);
   ASMDB_MUX* selection = group->get_selection_mux(0);
   if (FABGEN3_CHECK(aux != nullptr && selection != nullptr, "aux_mux != NULL && selection_mux != NULL")) {
     const unsigned holes =
-        mark_holes(aux, selection, "aux_mux_size == selection_mux_size", "hole_in_aux_mux == hole_in_selection_mux");
+        fabgen3_leim_mark_holes(*aux, *selection, FABGEN3_LEIM_HOLES_OVER_FIRST, "aux_mux_size == selection_mux_size",
+                                "hole_in_aux_mux == hole_in_selection_mux", FABGEN3_THIS_FILE);
     FABGEN3_CHECK(holes == expected_number_of_aux_mux_holes, "aux_hole_count == expected_number_of_aux_mux_holes");
   }
-  mark_missing(group, count, expected_number_of_level0_mux_holes);
+  fabgen3_leim_mark_missing(*group, count, expected_number_of_level0_mux_holes, "mux != NULL", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
     ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned count,
     unsigned expected_number_of_aux_mux_holes, unsigned expected_number_of_level0_mux_holes) {
-  ASMDB_ARCH_GROUP_STD* group = find_group(die, type, index, block_type, count);
+  ASMDB_ARCH_GROUP_STD* group = find_group(m_fill_in_groups, die, type, index, block_type, count);
   if (group == nullptr) return;
   // The holes of every instance first, then the missing settings.
   for (unsigned i = 0; i < count; ++i) {
-    auto* first_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 0));
-    auto* second_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 1));
-    if (!FABGEN3_CHECK(first_stage != nullptr && second_stage != nullptr, "heterogeneous_mux != NULL")) continue;
-    const unsigned holes = mark_holes(first_stage->get_mapping_mux(), second_stage->get_mapping_mux(),
-                                      "map_mux0_size == map_mux1_size", "hole_in_map_mux0 == hole_in_map_mux1");
+    ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = nullptr;
+    ASMDB_HETEROGENEOUS_ENCODED_MUX* second_stage = nullptr;
+    if (!FABGEN3_CHECK(fabgen3_leim_heterogeneous_stages(*group, i, &first_stage, &second_stage),
+                       "heterogeneous_mux != NULL"))
+      continue;
+    const unsigned holes = fabgen3_leim_mark_holes(*first_stage->get_mapping_mux(), *second_stage->get_mapping_mux(),
+                                                   FABGEN3_LEIM_HOLES_OVER_FIRST, "map_mux0_size == map_mux1_size",
+                                                   "hole_in_map_mux0 == hole_in_map_mux1", FABGEN3_THIS_FILE);
     FABGEN3_CHECK(holes == expected_number_of_aux_mux_holes, "aux_hole_count == expected_number_of_aux_mux_holes");
   }
-  mark_missing(group, count, expected_number_of_level0_mux_holes);
+  fabgen3_leim_mark_missing(*group, count, expected_number_of_level0_mux_holes, "mux != NULL", FABGEN3_THIS_FILE);
 }

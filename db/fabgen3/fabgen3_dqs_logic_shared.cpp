@@ -12,9 +12,6 @@ namespace {
 ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 
-constexpr int kUnset = -1;
-constexpr int kHole = -2;
-constexpr int kMissing = -3;
 constexpr unsigned kNoLine = 0xFFFFFFFFu;
 constexpr unsigned kLeimInternalNodes = 3;
 
@@ -26,54 +23,6 @@ std::string name_test_text(const FABGEN3_DQS_CFF_BIT_ROW& row) {
   if (row.test == FABGEN3_DQS_TEST_EQUALS)
     return std::string("gen_strcmp(func_name.c_str(), \"") + row.literal + "\") == 0";
   return std::string("strstr(func_name.c_str(), \"") + row.literal + "\")";
-}
-
-// Marks the entries unset in `first` as holes in both muxes and answers their number; the
-// first mux decides. An entry unset in only one of the two is reported; the pass covers the
-// entries both muxes have.
-unsigned mark_holes(ASMDB_MUX* first, ASMDB_MUX* second, const char* size_text, const char* hole_text,
-                    const char* path) {
-  FABGEN3_CHECK_AT(path, first->get_size() == second->get_size(), size_text);
-  const unsigned common = std::min(first->get_size(), second->get_size());
-  unsigned holes = 0;
-  for (unsigned e = 0; e < common; ++e) {
-    const bool unset_in_first = first->get_bit_value(e) == kUnset;
-    FABGEN3_CHECK_AT(path, unset_in_first == (second->get_bit_value(e) == kUnset), hole_text);
-    if (!unset_in_first) continue;
-    ++holes;
-    first->set_bit_value(e, kHole);
-    second->set_bit_value(e, kHole);
-  }
-  return holes;
-}
-
-// Marks the unset first-stage settings of each instance as missing and checks their number.
-void mark_missing(ASMDB_ARCH_GROUP_STD* group, unsigned count, unsigned expected_missing, const char* path) {
-  for (unsigned i = 0; i < count; ++i) {
-    ASMDB_MUX* first_stage = group->get_mux(i, 0);
-    if (first_stage == nullptr) continue;
-    unsigned missing = 0, filled = 0;
-    for (unsigned s = 0; s < first_stage->get_size(); ++s) {
-      if (first_stage->get_bit_value(s) == kUnset) {
-        first_stage->set_bit_value(s, kMissing);
-        ++missing;
-      } else {
-        ++filled;
-      }
-    }
-    if (expected_missing == FABGEN3_LEIM_AS_MANY_AS_SET)
-      FABGEN3_CHECK_AT(path, missing == filled, "missing_count == filled_count");
-    else
-      FABGEN3_CHECK_AT(path, missing == expected_missing, "missing_count == expected_number_of_level0_mux_holes");
-  }
-}
-
-// The two heterogeneous stages of an instance; false when the instance has no such pair.
-bool heterogeneous_stages(ASMDB_ARCH_GROUP_STD* group, unsigned instance, ASMDB_HETEROGENEOUS_ENCODED_MUX** first,
-                          ASMDB_HETEROGENEOUS_ENCODED_MUX** second) {
-  *first = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 0));
-  *second = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 1));
-  return *first != nullptr && *second != nullptr;
 }
 
 }  // namespace
@@ -318,7 +267,7 @@ void fabgen3_write_heterogeneous_leim_1(ASMDB_ARCH_GROUP_STD* group, unsigned in
                                         const unsigned* line_index, unsigned setting, const char* path) {
   ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = nullptr;
   ASMDB_HETEROGENEOUS_ENCODED_MUX* second_stage = nullptr;
-  if (!heterogeneous_stages(group, instance, &first_stage, &second_stage)) return;
+  if (!fabgen3_leim_heterogeneous_stages(*group, instance, &first_stage, &second_stage)) return;
   // The setting is a bit of the first stage and the shift of its code.
   if (!FABGEN3_CHECK_AT(path, setting < std::min(first_stage->get_size(), 32u), "s < min(first_stage->get_size(), 32)"))
     return;
@@ -350,9 +299,10 @@ void fabgen3_post_process_leim_instances(ASMDB_ARCH_GROUP_STD* group, unsigned e
   for (unsigned i = 0; i < count; ++i) {
     ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = nullptr;
     ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = nullptr;
-    if (!heterogeneous_stages(group, i, &mux0, &mux1)) continue;
-    const unsigned holes = mark_holes(mux0->get_mapping_mux(), mux1->get_mapping_mux(),
-                                      "map_mux0_size == map_mux1_size", "hole_in_map_mux0 == hole_in_map_mux1", path);
+    if (!fabgen3_leim_heterogeneous_stages(*group, i, &mux0, &mux1)) continue;
+    const unsigned holes =
+        fabgen3_leim_mark_holes(*mux0->get_mapping_mux(), *mux1->get_mapping_mux(), FABGEN3_LEIM_HOLES_OVER_BOTH,
+                                "map_mux0_size == map_mux1_size", "hole_in_map_mux0 == hole_in_map_mux1", path);
     if (holes == expected_holes) continue;
     const std::string text = "Found " + gen_itoa(static_cast<int>(holes)) + " holes in " +
                              asmdb_get_debug_string(group->get_type()) + ", " +
@@ -369,12 +319,14 @@ void fabgen3_fill_in_leim_homogeneous(ASMDB_ARCH_GROUP_STD* group, unsigned coun
   ASMDB_MUX* aux = group->get_aux_mux(0);
   ASMDB_MUX* selection = group->get_selection_mux(0);
   if (aux != nullptr && selection != nullptr) {
-    const unsigned holes = mark_holes(aux, selection, "aux_mux_size == selection_mux_size",
-                                      "hole_in_aux_mux == hole_in_selection_mux", path);
+    const unsigned holes =
+        fabgen3_leim_mark_holes(*aux, *selection, FABGEN3_LEIM_HOLES_OVER_BOTH, "aux_mux_size == selection_mux_size",
+                                "hole_in_aux_mux == hole_in_selection_mux", path);
     FABGEN3_CHECK_AT(path, holes == expected_number_of_aux_mux_holes,
                      "aux_hole_count == expected_number_of_aux_mux_holes");
   }
-  mark_missing(group, std::min(count, group->get_num_instances()), expected_number_of_level0_mux_holes, path);
+  fabgen3_leim_mark_missing(*group, std::min(count, group->get_num_instances()), expected_number_of_level0_mux_holes,
+                            nullptr, path);
 }
 
 void fabgen3_fill_in_leim_heterogeneous(ASMDB_ARCH_GROUP_STD* group, unsigned count,
@@ -385,11 +337,12 @@ void fabgen3_fill_in_leim_heterogeneous(ASMDB_ARCH_GROUP_STD* group, unsigned co
   for (unsigned i = 0; i < count; ++i) {
     ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = nullptr;
     ASMDB_HETEROGENEOUS_ENCODED_MUX* second_stage = nullptr;
-    if (!heterogeneous_stages(group, i, &first_stage, &second_stage)) continue;
-    const unsigned holes = mark_holes(first_stage->get_mapping_mux(), second_stage->get_mapping_mux(),
-                                      "map_mux0_size == map_mux1_size", "hole_in_map_mux0 == hole_in_map_mux1", path);
+    if (!fabgen3_leim_heterogeneous_stages(*group, i, &first_stage, &second_stage)) continue;
+    const unsigned holes = fabgen3_leim_mark_holes(*first_stage->get_mapping_mux(), *second_stage->get_mapping_mux(),
+                                                   FABGEN3_LEIM_HOLES_OVER_BOTH, "map_mux0_size == map_mux1_size",
+                                                   "hole_in_map_mux0 == hole_in_map_mux1", path);
     FABGEN3_CHECK_AT(path, holes == expected_number_of_aux_mux_holes,
                      "aux_hole_count == expected_number_of_aux_mux_holes");
   }
-  mark_missing(group, count, expected_number_of_level0_mux_holes, path);
+  fabgen3_leim_mark_missing(*group, count, expected_number_of_level0_mux_holes, nullptr, path);
 }

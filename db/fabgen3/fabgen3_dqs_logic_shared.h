@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "fabgen3_io_leim_fill_in.h"
 #include "fabgen_unified_base_export.h"
 
 // ---------------------------------------------------------------- DQS pads
@@ -144,9 +145,6 @@ void fabgen3_write_leim_2(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bi
                           const char* path);
 
 // ---------------------------------------------------------------- half-populated LEIM groups
-
-// Expected missing first-stage settings meaning "as many as are set".
-constexpr unsigned FABGEN3_LEIM_AS_MANY_AS_SET = 0xFFFFFFFFu;
 
 // Marks the LAB lines that no first-stage line named as holes (-2) in both stage maps of the
 // first `instance_count` instances of a heterogeneous group; an instance whose hole count is

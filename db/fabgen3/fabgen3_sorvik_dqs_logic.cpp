@@ -247,6 +247,8 @@ void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::build_dqs_logic_groups(ASMDB_DIE* die) {
 void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::build_dqs_logic_interface_archgroups(ASMDB_DIE* die, unsigned lines,
                                                                             unsigned first_stage, unsigned second_stage,
                                                                             bool is_vio) {
+  // A new die: the groups found in another (whose address it may take) are not its own.
+  m_fill_in_groups[is_vio].forget();
   for (const auto& row : INPUT_ROWS)
     fabgen3_add_dqs_input_leim_group(die, row.type, row.index, side_size(is_vio), interface_block(is_vio), lines,
                                      first_stage, second_stage);
@@ -462,9 +464,10 @@ void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::post_process_leim_archgroup(ASMDB_ARCH_GR
 
 void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::fill_in_half_populated_leim_archgroup(ASMDB_DIE* die, unsigned expected_holes,
                                                                              bool is_vio) {
+  FABGEN3_FILL_IN_GROUPS& groups = m_fill_in_groups[is_vio];
+  groups.start();
   for (const auto& row : INPUT_ROWS) {
-    ASMDB_ARCH_GROUP_STD* arch_group =
-        fabgen_find_arch_group_std(die, T(row.type), row.index, B(interface_block(is_vio)));
+    ASMDB_ARCH_GROUP_STD* arch_group = groups.find(die, T(row.type), row.index, B(interface_block(is_vio)));
     if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) continue;
     post_process_leim_archgroup(arch_group, expected_holes, side_size(is_vio));
   }

@@ -134,6 +134,9 @@ class FABGEN3_SORVIK_DQS_LOGIC_BUILDER {
   // The common start of the post-amble handlers: the interface index of the line's IO, or
   // false when the line sets nothing.
   bool post_amble_instance(unsigned gid, bool is_vio, unsigned* io_index) const;
+
+  // The input LEIM groups of each side's fill-in, found once per die, by side (is_vio).
+  FABGEN3_FILL_IN_GROUPS m_fill_in_groups[2];
 };
 
 #endif  // FABGEN3_SORVIK_DQS_LOGIC_H

@@ -361,6 +361,8 @@ void FABGEN3_SORVIK_IO_BUILDER::fill_sorvik_padname_gid_map() {
 // ================================================================ build phase
 
 void FABGEN3_SORVIK_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
+  // A new die: the groups found in another (whose address it may take) are not its own.
+  m_fill_in_groups.forget();
   const unsigned num_hio = static_cast<unsigned>(m_gid_to_hio_index_map.size());
   const unsigned num_vio = static_cast<unsigned>(m_gid_to_vio_index_map.size());
   const unsigned num_clk = static_cast<unsigned>(m_gid_to_clk_index_map.size());
