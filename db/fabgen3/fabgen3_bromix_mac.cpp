@@ -561,7 +561,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::build_mac_groups(ASMDB_DIE* die, ASMDB_BLOCK_IN
   ASMDB_LABELED_SIMPLE_MUX* row_abs2loc = nullptr;
   ASMDB_LABELED_SIMPLE_MUX* row2mac = nullptr;
   build_row_tables(die, row_abs2loc, row2mac);
-
+  m_fill_in_groups.forget();  // a new die: its groups are looked up anew
   const unsigned num_lines = fabgen_get_num_associated_lablines("MAC");
   // First-stage width: a third of half the LAB lines, rounded up; the narrow inputs have
   // two settings fewer, none when there are not that many.

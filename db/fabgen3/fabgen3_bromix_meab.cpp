@@ -426,7 +426,7 @@ void FABGEN3_BROMIX_MEAB_BUILDER::build_meab_groups(ASMDB_DIE* die, ASMDB_BLOCK_
   CERR << "Creating MEAB architecture groups"
        << "\n";
   const MEAB_FAMILY family = meab_family(m_basic_info);
-
+  m_fill_in_groups.forget();  // a new die: its groups are looked up anew
   const FABGEN3_RAM_BUILD build{die,    block_info,   MEAB_BLOCK,   FABGEN3_THIS_FILE,       tree.has_t,
                                 tree.t, family.later, family.known, tree.block_constant_dirt};
   fabgen3_ram_build_input_groups(build, MEAB_INPUT_ROWS, sizeof MEAB_INPUT_ROWS / sizeof MEAB_INPUT_ROWS[0],

@@ -347,7 +347,7 @@ void FABGEN3_BROMIX_MRAM_BUILDER::build_mram_groups(ASMDB_DIE* die, ASMDB_BLOCK_
   const unsigned num_lines = fabgen_get_num_associated_lablines("MRAM");
   CERR << "Creating ORBAL architecture groups"
        << "\n";
-
+  m_fill_in_groups.forget();  // a new die: its groups are looked up anew
   FABGEN3_RAM_BUILD build{die,    block_info, MRAM_BLOCK, FABGEN3_THIS_FILE,       tree.has_t,
                           tree.t, false,      false,      tree.block_constant_dirt};
   fabgen3_ram_build_input_groups(build, MRAM_INPUT_ROWS, sizeof MRAM_INPUT_ROWS / sizeof MRAM_INPUT_ROWS[0],

@@ -2,7 +2,8 @@
 // once per die rather than by key on every file. A die's finders answer the first group
 // added under a key, and that answer never changes while the die lives; a die that gained
 // groups since may answer a key that had none, so the list is made again then, and for
-// another die.
+// another die. A new die may take the place of a deleted one at the same address: the
+// builder forgets the list whenever it builds groups into a die.
 #ifndef FABGEN3_DIE_GROUP_LIST_H
 #define FABGEN3_DIE_GROUP_LIST_H
 
@@ -27,6 +28,10 @@ class FABGEN3_DIE_GROUP_LIST {
       m_last_group = last;
     }
     return m_groups;
+  }
+  void forget() {
+    m_made = false;
+    m_groups.clear();
   }
 
  private:
