@@ -529,7 +529,7 @@ class LAZY_GROUP {
 
 FABGEN3_BROMIX_LAB_BUILDER::FABGEN3_BROMIX_LAB_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                        ASMDB_DIRT_INNER* dirt)
-    : m_basic_info(basic_info), m_die_info(die_info), m_dirt(dirt) {
+    : m_basic_info(basic_info), m_die_info(die_info), m_dirt(dirt), m_leim_storage(new_leim_storage()) {
   const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(LAB_ELEMENT);
   const unsigned n =
       FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
@@ -575,7 +575,7 @@ FABGEN3_BROMIX_LAB_BUILDER::FABGEN3_BROMIX_LAB_BUILDER(const DEV_BASIC_INFO* bas
   }
 }
 
-FABGEN3_BROMIX_LAB_BUILDER::~FABGEN3_BROMIX_LAB_BUILDER() {}
+// The destructor follows the reader's types, at the end.
 
 unsigned FABGEN3_BROMIX_LAB_BUILDER::get_global_ale_index(unsigned lab_index, unsigned ale) const {
   return lab_index * NUM_ALE_PER_LAB + ale;
@@ -923,22 +923,22 @@ void mark_unreached_lines(ASMDB_ARCH_GROUP_CALC* group, const INPUT_SIZES& sizes
   ASMDB_MUX* selection_mux = group->get_selection_mux(0);
   if (aux == nullptr || selection_mux == nullptr) return;
   const unsigned lines = std::min(sizes.total_lines, std::min(aux->get_size(), selection_mux->get_size()));
-  unsigned count = 0;
-  for (unsigned i = 0; i < lines; ++i) {
-    if (aux->get_bit_value(i) == -1) {
-      FABGEN3_CHECK(selection_mux->get_bit_value(i) == -1, "selection_mux->get_bit_value(i) == -1");
-      ++count;
-      aux->set_bit_value(i, -2);
-      selection_mux->set_bit_value(i, -2);
-    } else {
-      FABGEN3_CHECK(selection_mux->get_bit_value(i) != -1, "selection_mux->get_bit_value(i) != -1");
-    }
+  // Reported first, in line order (they read no entry, as if made before each line's writes).
+  for (unsigned i = fabgen3_next_unmatched_hole(*aux, *selection_mux, 0, lines); i < lines;
+       i = fabgen3_next_unmatched_hole(*aux, *selection_mux, i + 1, lines)) {
+    if (aux->get_values()[i] == -1) FABGEN3_REPORT("selection_mux->get_bit_value(i) == -1");
+    // That is a line no first-stage mux carries whose selection entry names a node; the
+    // other way round, a first-stage mux carries the line and its selection entry names
+    // none. The holes (-2) are written once every such line of the group has been
+    // reported.
+    if (aux->get_values()[i] != -1) FABGEN3_REPORT("selection_mux->get_bit_value(i) != -1");
   }
+  const unsigned count = fabgen3_fill_input_holes(*aux, *selection_mux, lines);
   FABGEN3_CHECK(count == (sizes.total_lines / 2), "count == (TOTAL_PIA_PER_LAB / 2)");
 }
 
 }  // namespace
-
+struct FABGEN3_BROMIX_LAB_BUILDER::LEIM_STORAGE : FABGEN3_LINE_MEMO<LEIM_FIRST_STAGE> {};
 namespace {
 
 // Reads and decodes the text of a first-stage line after its leading fields.
@@ -1010,7 +1010,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
 
   CERR << first_prefix << "\n";
   // A first-stage line's text after its leading fields decodes the same in every block.
-  FABGEN3_LINE_MEMO<LEIM_FIRST_STAGE> memo;
+  FABGEN3_LINE_MEMO<LEIM_FIRST_STAGE>& memo = m_leim_storage->clear();
   while (more && is_prefix(parser, first_prefix)) {
     const LEIM_FIRST_STAGE& line = memo.read(file, [&](FABGEN_RBA_FILE& f, LEIM_FIRST_STAGE& decoded) {
       read_first_stage(f, state, first_destinations, &decoded);
@@ -1211,3 +1211,9 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lsec_crams(FABGEN_RBA_FILE& file, FABGEN_J
   }
   return more;
 }
+
+std::unique_ptr<FABGEN3_BROMIX_LAB_BUILDER::LEIM_STORAGE> FABGEN3_BROMIX_LAB_BUILDER::new_leim_storage() {
+  return std::make_unique<LEIM_STORAGE>();
+}
+
+FABGEN3_BROMIX_LAB_BUILDER::~FABGEN3_BROMIX_LAB_BUILDER() {}

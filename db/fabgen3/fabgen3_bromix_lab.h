@@ -9,7 +9,9 @@
 #define FABGEN3_BROMIX_LAB_H
 
 #include <cstdint>
+#include <memory>
 
+#include "fabgen3_input_holes.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_LAB_BUILDER {
@@ -67,6 +69,12 @@ class FABGEN3_BROMIX_LAB_BUILDER {
   ASMDB_DIRT_INNER* m_dirt;
 
  private:
+  // The interconnect reader's storage, kept from file to file (defined with the reader): the
+  // memo of first-stage texts, cleared before each file (its decodings name the die's groups).
+  struct LEIM_STORAGE;
+  static std::unique_ptr<LEIM_STORAGE> new_leim_storage();
+
+  std::unique_ptr<LEIM_STORAGE> m_leim_storage;
   MEM_MAP<uint32_t, uint32_t> m_lab_map;
   MEM_MAP<uint32_t, uint32_t> m_mlab_map;
   // The place a lookup asks for, rewritten on every call, so a lookup allocates nothing.

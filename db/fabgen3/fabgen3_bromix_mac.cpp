@@ -561,7 +561,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::build_mac_groups(ASMDB_DIE* die, ASMDB_BLOCK_IN
   ASMDB_LABELED_SIMPLE_MUX* row_abs2loc = nullptr;
   ASMDB_LABELED_SIMPLE_MUX* row2mac = nullptr;
   build_row_tables(die, row_abs2loc, row2mac);
-
+  m_fill_in_groups.forget();  // a new die: its groups are looked up anew
   const unsigned num_lines = fabgen_get_num_associated_lablines("MAC");
   // First-stage width: a third of half the LAB lines, rounded up; the narrow inputs have
   // two settings fewer, none when there are not that many.
@@ -849,35 +849,35 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_clkmux_line(FABGEN_RBA_FILE& file, FABGEN_
   set_mac_bit(group, parser->get_cram_bit_address(), setting, 0, 0);
 }
 
-void FABGEN3_BROMIX_MAC_BUILDER::fill_in_half_populated_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
-                                                                      int index,
-                                                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  const unsigned num_pia_lines = fabgen_get_num_associated_lablines("MAC");
+void FABGEN3_BROMIX_MAC_BUILDER::fill_in_half_populated_pia_input_group(ASMDB_ARCH_GROUP_CALC* group,
+                                                                        unsigned num_pia_lines) {
   // A group the die does not hold (logic-block-only die) has nothing to complete.
-  ASMDB_ARCH_GROUP_CALC* group =
-      fabgen_find_arch_group_calc(die, type, index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT);
   if (group == nullptr) return;
-  const ASMDB_MUX* aux_mux = group->get_aux_mux(0);
-  const ASMDB_MUX* selection_mux = group->get_selection_mux(0);
+  ASMDB_MUX* aux_mux = group->get_aux_mux(0);
+  ASMDB_MUX* selection_mux = group->get_selection_mux(0);
   if (aux_mux == nullptr || selection_mux == nullptr) return;
   const unsigned num_lines = std::min({num_pia_lines, aux_mux->get_size(), selection_mux->get_size()});
 
-  unsigned count = 0;
-  for (unsigned line = 0; line < num_lines; ++line) {
-    if (aux_mux->get_bit_value(line) == -1) {
-      // No first-stage bit reaches this line: a hole in both muxes.
-      FABGEN3_CHECK(selection_mux->get_bit_value(line) == -1, "selection_mux->get_bit_value(i) == -1");
-      ++count;
-      group->set_aux_mux_bit_value(-2, line, 0);
-      group->set_selection_mux_bit_value(-2, line, 0);
-    } else {
-      FABGEN3_CHECK(selection_mux->get_bit_value(line) != -1, "selection_mux->get_bit_value(i) != -1");
+  // A line that only one of the two muxes leaves without an entry (-1) is reported, in line
+  // order, before the holes are written (the reports read no entry, so they come out as if
+  // each line's were made before its own writes).
+  const MEM_VECTOR<int>& aux_values = aux_mux->get_values();
+  for (unsigned line = fabgen3_next_unmatched_hole(*aux_mux, *selection_mux, 0, num_lines); line < num_lines;
+       line = fabgen3_next_unmatched_hole(*aux_mux, *selection_mux, line + 1, num_lines)) {
+    if (aux_values[line] == -1) {
+      // No first-stage bit reaches the line, yet its selection entry names a node.
+      FABGEN3_REPORT("selection_mux->get_bit_value(i) == -1");
+      continue;
     }
+    // A first-stage bit reaches the line, yet its selection entry names no
+    // node.
+    FABGEN3_REPORT("selection_mux->get_bit_value(i) != -1");
   }
-  // A complete input reaches about half the LAB lines; compared signed, so a small line
-  // count gives a negative lower bound rather than a wrapped one.
+  // No first-stage bit reaches a line still at -1: a hole (-2) in both muxes. A complete input
+  // reaches about half the LAB lines; compared signed, so a small line count gives a
+  // negative lower bound rather than a wrapped one.
   const int64_t half = num_pia_lines / 2;
-  const int64_t holes = count;
+  const int64_t holes = fabgen3_fill_input_holes(*aux_mux, *selection_mux, num_lines);
   FABGEN3_CHECK(holes >= half - 4 && holes <= half + 4,
                 "(count >= (NUM_PIA_LINES_PER_MAC / 2)-4) && (count <= (NUM_PIA_LINES_PER_MAC / 2)+4)");
 }
@@ -889,20 +889,23 @@ bool FABGEN3_BROMIX_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN
   FABGEN_MUX_INDEX_CACHE caches[2] = {FABGEN_MUX_INDEX_CACHE(3), FABGEN_MUX_INDEX_CACHE(3)};
   bool in_section = true;  // the caller has read the waiting line's prefix
   LINE_TOKENS tokens;
-  MAC_LEIM_1_MEMO leim_1_memo;
+  m_leim_1_memo.clear();
   auto next_line = [&]() { in_section = parser->read_rba_cram_prefix(file); };
   auto in_run = [&](std::string_view prefix) { return in_section && parser->prefix_is(prefix); };
 
   CERR << "SW_D_LEIM_1\n";
   while (in_run("SW_D_LEIM_1")) {
-    read_leim_1_line(file, parser, die, caches, num_pia_lines, tokens, leim_1_memo);
+    read_leim_1_line(file, parser, die, caches, num_pia_lines, tokens, m_leim_1_memo);
     next_line();
   }
-  for (const MAC_FILL_IN_STEP& step : MAC_FILL_IN_STEPS)
-    for (int index = 0; index < step.num_indices; ++index)
-      for (int type : step.types)
-        if (type != NO_GROUP)
-          fill_in_half_populated_pia_input_mux(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index, MAC_BLOCK_TYPE);
+  const std::vector<ASMDB_ARCH_GROUP_CALC*>& fill_in_groups =
+      m_fill_in_groups.get(die, [die](std::vector<ASMDB_ARCH_GROUP_CALC*>& groups) {
+        for (const MAC_FILL_IN_STEP& step : MAC_FILL_IN_STEPS)
+          for (int index = 0; index < step.num_indices; ++index)
+            for (int type : step.types)
+              if (type != NO_GROUP) groups.push_back(find_mac_group(die, type, index));
+      });
+  for (ASMDB_ARCH_GROUP_CALC* group : fill_in_groups) fill_in_half_populated_pia_input_group(group, num_pia_lines);
 
   CERR << "SW_D_LEIM_2\n";
   while (in_run("SW_D_LEIM_2")) {
@@ -920,4 +923,12 @@ bool FABGEN3_BROMIX_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN
     next_line();
   }
   return in_section;
+}
+
+void FABGEN3_BROMIX_MAC_BUILDER::fill_in_half_populated_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
+                                                                      int index,
+                                                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  fill_in_half_populated_pia_input_group(
+      fabgen_find_arch_group_calc(die, type, index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT),
+      fabgen_get_num_associated_lablines("MAC"));
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "fabgen3_die_group_list.h"
+#include "fabgen3_input_holes.h"
 #include "fabgen3_line_memo.h"
 #include "fabgen_unified_base_export.h"
 
@@ -24,6 +26,8 @@ class FABGEN3_BROMIX_MAC_BUILDER {
   // count is checked against half the LAB lines. A group the die lacks is passed over.
   void fill_in_half_populated_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // The same on a group already found (null: nothing), with the LAB line count given.
+  void fill_in_half_populated_pia_input_group(ASMDB_ARCH_GROUP_CALC* group, unsigned num_pia_lines);
 
   // Filled in by the family builder, in this order.
   const DEV_BASIC_INFO* m_basic_info = nullptr;
@@ -67,6 +71,11 @@ class FABGEN3_BROMIX_MAC_BUILDER {
                          LINE_TOKENS& tokens);
   void read_clkmux_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                         LINE_TOKENS& tokens);
+
+  // Kept from file to file: the first-stage memo (cleared before each file) and the input
+  // groups the hole filling completes, in its order.
+  MAC_LEIM_1_MEMO m_leim_1_memo;
+  FABGEN3_DIE_GROUP_LIST m_fill_in_groups;
 };
 
 // The input group of a control signal of the MAC block by its letter ('A' to 'I') and row;

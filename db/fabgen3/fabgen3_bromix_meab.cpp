@@ -296,8 +296,8 @@ bool contains(std::string_view name, const char* text) { return name.find(text) 
 
 // ---------------------------------------------------------------- reader runs
 
-void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& st,
-                       const FABGEN3_RAM_INDEX_CACHES& caches) {
+// `caches`: the builder's, fresh for this file.
+void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& st, FABGEN3_RAM_INDEX_CACHES& caches) {
   CERR << "SW_M_LEIM_1\n";
   std::string_view line_name, node_name, unused_name;  // read in place
   while (st.takes("SW_M_LEIM_1")) {
@@ -426,7 +426,7 @@ void FABGEN3_BROMIX_MEAB_BUILDER::build_meab_groups(ASMDB_DIE* die, ASMDB_BLOCK_
   CERR << "Creating MEAB architecture groups"
        << "\n";
   const MEAB_FAMILY family = meab_family(m_basic_info);
-
+  m_fill_in_groups.forget();  // a new die: its groups are looked up anew
   const FABGEN3_RAM_BUILD build{die,    block_info,   MEAB_BLOCK,   FABGEN3_THIS_FILE,       tree.has_t,
                                 tree.t, family.later, family.known, tree.block_constant_dirt};
   fabgen3_ram_build_input_groups(build, MEAB_INPUT_ROWS, sizeof MEAB_INPUT_ROWS / sizeof MEAB_INPUT_ROWS[0],
@@ -463,9 +463,15 @@ void FABGEN3_BROMIX_MEAB_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned l
 
 void FABGEN3_BROMIX_MEAB_BUILDER::fill_in_unpopulated_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
                                                                     int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  fabgen3_ram_fill_in_pia_input_mux(die, type, index, block_type, fabgen_get_num_associated_lablines("MEAB"), 4, 5,
-                                    "(count > (NUM_PIA_LINES_PER_MEAB / 2)) && (count < (NUM_PIA_LINES_PER_MEAB*4/5))",
-                                    FABGEN3_THIS_FILE);
+  fill_in_unpopulated_pia_input_group(fabgen_find_arch_group_calc(die, type, index, block_type),
+                                      fabgen_get_num_associated_lablines("MEAB"));
+}
+
+void FABGEN3_BROMIX_MEAB_BUILDER::fill_in_unpopulated_pia_input_group(ASMDB_ARCH_GROUP_CALC* group,
+                                                                      unsigned num_lines) {
+  fabgen3_ram_fill_in_pia_input_group(
+      group, num_lines, 4, 5, "(count > (NUM_PIA_LINES_PER_MEAB / 2)) && (count < (NUM_PIA_LINES_PER_MEAB*4/5))",
+      FABGEN3_THIS_FILE);
 }
 
 // ---------------------------------------------------------------- reader
@@ -488,11 +494,10 @@ bool FABGEN3_BROMIX_MEAB_BUILDER::read_rba_cram_meab(FABGEN_RBA_FILE& file, FABG
                       fabgen_get_num_associated_lablines("MEAB")};
 
   CERR << "Populate MEAB arch groups\n";
-  FABGEN3_RAM_INDEX_CACHES caches(NUM_LEIMS);
-  read_leim_1_lines(*this, st, caches);
+  m_index_caches.start(NUM_LEIMS);
+  read_leim_1_lines(*this, st, m_index_caches);
   read_leim_2_lines(*this, st);
-  caches.release();
-  fabgen3_ram_fill_in_inputs(*this, die, MEAB_FILL_IN_ROWS, MEAB_BLOCK);
+  fabgen3_ram_fill_in_inputs(*this, die, MEAB_FILL_IN_ROWS, MEAB_BLOCK, m_fill_in_groups, st.num_lines);
 
   read_core_ctl_lines(st, family.later);
   read_sec_lines(st, family.later);

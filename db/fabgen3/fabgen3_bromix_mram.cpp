@@ -217,8 +217,8 @@ ASMDB_ARCH_GROUP_CALC* line_group(FABGEN3_BROMIX_MRAM_BUILDER& builder, const FA
   return group;
 }
 
-void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& st,
-                       const FABGEN3_RAM_INDEX_CACHES& caches) {
+// `caches`: the builder's, fresh for this file.
+void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& st, FABGEN3_RAM_INDEX_CACHES& caches) {
   CERR << "SW_MR_LEIM_1\n";
   std::string_view source_name, node_name;  // read in place
   std::string eab_input_string;
@@ -347,7 +347,7 @@ void FABGEN3_BROMIX_MRAM_BUILDER::build_mram_groups(ASMDB_DIE* die, ASMDB_BLOCK_
   const unsigned num_lines = fabgen_get_num_associated_lablines("MRAM");
   CERR << "Creating ORBAL architecture groups"
        << "\n";
-
+  m_fill_in_groups.forget();  // a new die: its groups are looked up anew
   FABGEN3_RAM_BUILD build{die,    block_info, MRAM_BLOCK, FABGEN3_THIS_FILE,       tree.has_t,
                           tree.t, false,      false,      tree.block_constant_dirt};
   fabgen3_ram_build_input_groups(build, MRAM_INPUT_ROWS, sizeof MRAM_INPUT_ROWS / sizeof MRAM_INPUT_ROWS[0],
@@ -501,9 +501,15 @@ void FABGEN3_BROMIX_MRAM_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned l
 
 void FABGEN3_BROMIX_MRAM_BUILDER::fill_in_unpopulated_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type,
                                                                     int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  fabgen3_ram_fill_in_pia_input_mux(die, type, index, block_type, fabgen_get_num_associated_lablines("MRAM"), 3, 4,
-                                    "(count > (NUM_PIA_LINES_PER_MRAM / 2)) && (count < (NUM_PIA_LINES_PER_MRAM*3/4))",
-                                    FABGEN3_THIS_FILE);
+  fill_in_unpopulated_pia_input_group(fabgen_find_arch_group_calc(die, type, index, block_type),
+                                      fabgen_get_num_associated_lablines("MRAM"));
+}
+
+void FABGEN3_BROMIX_MRAM_BUILDER::fill_in_unpopulated_pia_input_group(ASMDB_ARCH_GROUP_CALC* group,
+                                                                      unsigned num_lines) {
+  fabgen3_ram_fill_in_pia_input_group(
+      group, num_lines, 3, 4, "(count > (NUM_PIA_LINES_PER_MRAM / 2)) && (count < (NUM_PIA_LINES_PER_MRAM*3/4))",
+      FABGEN3_THIS_FILE);
 }
 
 // ---------------------------------------------------------------- reader
@@ -525,11 +531,10 @@ bool FABGEN3_BROMIX_MRAM_BUILDER::read_rba_cram_mram(FABGEN_RBA_FILE& file, FABG
                       mram_constant_dirt,
                       fabgen_get_num_associated_lablines("MRAM")};
 
-  FABGEN3_RAM_INDEX_CACHES caches(NUM_INDEX_CACHES);
-  read_leim_1_lines(*this, st, caches);
+  m_index_caches.start(NUM_INDEX_CACHES);
+  read_leim_1_lines(*this, st, m_index_caches);
   read_leim_2_lines(*this, st);
-  caches.release();
-  fabgen3_ram_fill_in_inputs(*this, die, MRAM_FILL_IN_ROWS, MRAM_BLOCK);
+  fabgen3_ram_fill_in_inputs(*this, die, MRAM_FILL_IN_ROWS, MRAM_BLOCK, m_fill_in_groups, st.num_lines);
 
   read_sec_lines(st);
   read_clock_mux_lines(st);

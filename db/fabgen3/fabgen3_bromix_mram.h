@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "fabgen3_bromix_ram.h"
+#include "fabgen3_die_group_list.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_MRAM_BUILDER {
@@ -32,6 +34,8 @@ class FABGEN3_BROMIX_MRAM_BUILDER {
   // input group becomes -2 in its aux and selection mux; the hole count is checked.
   void fill_in_unpopulated_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
                                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // The same on a group already found (null: nothing), with the LAB line count given.
+  void fill_in_unpopulated_pia_input_group(ASMDB_ARCH_GROUP_CALC* group, unsigned num_lines);
   // "$CRAM" reader (chain protocol): takes its runs of lines in order; true while a line of the
   // section that it did not take is waiting.
   bool read_rba_cram_mram(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
@@ -40,6 +44,11 @@ class FABGEN3_BROMIX_MRAM_BUILDER {
   const DEV_BASIC_INFO* m_basic_info = nullptr;
   DEV_DIE_INFO* m_die_info = nullptr;
   ASMDB_DIRT* m_dirt = nullptr;
+
+ private:
+  // The input groups the hole filling completes, in its order, kept from file to file.
+  FABGEN3_DIE_GROUP_LIST m_fill_in_groups;
+  FABGEN3_RAM_INDEX_CACHES m_index_caches;  // the first-stage settings of one file
 };
 
 #endif  // FABGEN3_BROMIX_MRAM_H

@@ -508,22 +508,23 @@ void fabgen3_ram_write_first_stage(const FABGEN3_RAM_READ& st, ASMDB_ARCH_GROUP_
   }
 }
 
-FABGEN3_RAM_INDEX_CACHES::FABGEN3_RAM_INDEX_CACHES(unsigned count) : m_caches(count, nullptr) {
-  for (FABGEN_MUX_INDEX_CACHE*& cache : m_caches) cache = FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u);
-}
-
-void FABGEN3_RAM_INDEX_CACHES::release() {
-  for (FABGEN_MUX_INDEX_CACHE*& cache : m_caches) {
-    if (cache != nullptr) FABGEN3_DELETE(cache);
-    cache = nullptr;
-  }
+void FABGEN3_RAM_INDEX_CACHES::start(unsigned count) {
+  // Made in place: the kept storage takes them without an allocation.
+  m_caches.clear();
+  m_caches.reserve(count);
+  for (unsigned i = 0; i < count; ++i) m_caches.emplace_back(3u);
 }
 
 void fabgen3_ram_fill_in_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned num_lines,
                                        unsigned upper_numerator, unsigned upper_denominator, const char* count_text,
                                        const char* path) {
-  ASMDB_ARCH_GROUP_CALC* group = fabgen_find_arch_group_calc(die, type, index, block_type);
+  fabgen3_ram_fill_in_pia_input_group(fabgen_find_arch_group_calc(die, type, index, block_type), num_lines,
+                                      upper_numerator, upper_denominator, count_text, path);
+}
+
+void fabgen3_ram_fill_in_pia_input_group(ASMDB_ARCH_GROUP_CALC* group, unsigned num_lines, unsigned upper_numerator,
+                                         unsigned upper_denominator, const char* count_text, const char* path) {
   if (group == nullptr) return;  // not built on this die
   ASMDB_MUX* aux = group->get_aux_mux(0);
   ASMDB_MUX* selection_mux = group->get_selection_mux(0);
@@ -531,17 +532,16 @@ void fabgen3_ram_fill_in_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE typ
   unsigned lines = num_lines;
   if (aux->get_size() < lines) lines = aux->get_size();
   if (selection_mux->get_size() < lines) lines = selection_mux->get_size();
-  unsigned count = 0;
-  for (unsigned i = 0; i < lines; ++i) {
-    if (aux->get_bit_value(i) == -1) {
-      RAM_CHECK(path, selection_mux->get_bit_value(i) == -1, "selection_mux->get_bit_value(i) == -1");
-      ++count;
-      aux->set_bit_value(i, -2);
-      selection_mux->set_bit_value(i, -2);
-    } else {
-      RAM_CHECK(path, selection_mux->get_bit_value(i) != -1, "selection_mux->get_bit_value(i) != -1");
-    }
+  for (unsigned i = fabgen3_next_unmatched_hole(*aux, *selection_mux, 0, lines); i < lines;
+       i = fabgen3_next_unmatched_hole(*aux, *selection_mux, i + 1, lines)) {
+    if (aux->get_values()[i] == -1) RAM_REPORT(path, "selection_mux->get_bit_value(i) == -1");
+    // The line is no first-stage line's, yet its selection entry names a node (above), or
+    // it is one's, yet its selection entry names none (below). Either report comes before
+    // the holes are written and reads no entry: the reports come out as if each line's
+    // were made before its own writes.
+    if (aux->get_values()[i] != -1) RAM_REPORT(path, "selection_mux->get_bit_value(i) != -1");
   }
+  const unsigned count = fabgen3_fill_input_holes(*aux, *selection_mux, lines);
   const unsigned long long upper =
       upper_denominator == 0 ? 0 : static_cast<unsigned long long>(num_lines) * upper_numerator / upper_denominator;
   RAM_CHECK(path, count > num_lines / 2 && count < upper, count_text);

@@ -12,7 +12,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "fabgen3_die_group_list.h"
+#include "fabgen3_input_holes.h"
 #include "fabgen_unified_base_export.h"
 
 // ---------------------------------------------------------------- build phase
@@ -236,21 +239,16 @@ constexpr unsigned RAM_NO_LINE = UINT_MAX;
 void fabgen3_ram_write_first_stage(const FABGEN3_RAM_READ& st, ASMDB_ARCH_GROUP_CALC* group, unsigned setting,
                                    const unsigned* line_index, int address, const char* line_text);
 
-// The index caches of one reader call: `count` caches of three-line tuples, one per input
-// (or per LEIM), given back by release() after the second-stage lines, or at the latest when
-// the holder goes.
+// The index caches of a reader: `count` caches of three-line tuples, one per input (or per
+// LEIM), fresh for every file (start). The builder keeps them from file to file, so a file
+// allocates none.
 class FABGEN3_RAM_INDEX_CACHES {
  public:
-  explicit FABGEN3_RAM_INDEX_CACHES(unsigned count);
-  ~FABGEN3_RAM_INDEX_CACHES() { release(); }
-  FABGEN3_RAM_INDEX_CACHES(const FABGEN3_RAM_INDEX_CACHES&) = delete;
-  FABGEN3_RAM_INDEX_CACHES& operator=(const FABGEN3_RAM_INDEX_CACHES&) = delete;
-
-  FABGEN_MUX_INDEX_CACHE* operator[](unsigned i) const { return m_caches[i]; }
-  void release();
+  void start(unsigned count);
+  FABGEN_MUX_INDEX_CACHE* operator[](unsigned i) { return &m_caches[i]; }
 
  private:
-  MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*> m_caches;
+  std::vector<FABGEN_MUX_INDEX_CACHE> m_caches;
 };
 
 // Input groups of one type, index first to last.
@@ -259,13 +257,19 @@ struct FABGEN3_RAM_INDEX_RANGE {
   int first_index, last_index;
 };
 // The hole filling of every input group of the ranges, in order, through the builder's own
-// fill_in_unpopulated_pia_input_mux; it runs whether or not a line reached the group.
+// fill_in_unpopulated_pia_input_group; it runs whether or not a line reached the group. The
+// groups are looked up once per die (`groups`, kept by the builder).
 template <class BUILDER, std::size_t N>
 void fabgen3_ram_fill_in_inputs(BUILDER& builder, ASMDB_DIE* die, const FABGEN3_RAM_INDEX_RANGE (&ranges)[N],
-                                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  for (const FABGEN3_RAM_INDEX_RANGE& range : ranges)
-    for (int index = range.first_index; index <= range.last_index; ++index)
-      builder.fill_in_unpopulated_pia_input_mux(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(range.type), index, block_type);
+                                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, FABGEN3_DIE_GROUP_LIST& groups,
+                                unsigned num_lines) {
+  const std::vector<ASMDB_ARCH_GROUP_CALC*>& found = groups.get(die, [&](std::vector<ASMDB_ARCH_GROUP_CALC*>& list) {
+    for (const FABGEN3_RAM_INDEX_RANGE& range : ranges)
+      for (int index = range.first_index; index <= range.last_index; ++index)
+        list.push_back(
+            fabgen_find_arch_group_calc(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(range.type), index, block_type));
+  });
+  for (ASMDB_ARCH_GROUP_CALC* group : found) builder.fill_in_unpopulated_pia_input_group(group, num_lines);
 }
 
 // Hole filling of one input group: every LAB line that no first-stage line reached becomes -2
@@ -276,6 +280,9 @@ void fabgen3_ram_fill_in_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE typ
                                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned num_lines,
                                        unsigned upper_numerator, unsigned upper_denominator, const char* count_text,
                                        const char* path);
+// The same on a group already found (null: nothing).
+void fabgen3_ram_fill_in_pia_input_group(ASMDB_ARCH_GROUP_CALC* group, unsigned num_lines, unsigned upper_numerator,
+                                         unsigned upper_denominator, const char* count_text, const char* path);
 
 // A RAM content line: the content sizes from the block's constant node (each missing one
 // reported), the row and column checks, then the entry column_map(column) x rows + row of the

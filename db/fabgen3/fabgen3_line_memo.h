@@ -6,6 +6,10 @@
 //
 // Only a decoding that made no report is kept, so every report is made as before: a line
 // whose text made one is read and decoded again each time.
+//
+// A reader keeps one memo for all its files (its storage is allocated once) and forgets
+// what it decoded before every file with clear(), which costs nothing per slot: a slot
+// counts only when it was filled since the last clear.
 #ifndef FABGEN3_LINE_MEMO_H
 #define FABGEN3_LINE_MEMO_H
 
@@ -42,7 +46,7 @@ class FABGEN3_LINE_MEMO {
     }
     SLOT* const pair = &m_slots[pair_of(text)];
     for (unsigned k = 0; k < 2; ++k) {
-      if (pair[k].valid && pair[k].text == text) {
+      if (pair[k].generation == m_generation && pair[k].text == text) {
         file.skip_peeked(text);
         return pair[k].decoded;
       }
@@ -51,21 +55,39 @@ class FABGEN3_LINE_MEMO {
     const std::size_t reports = MSG_INTERNAL_ERROR::get_report_count();
     read_text(file, m_scratch);
     if (MSG_INTERNAL_ERROR::get_report_count() == reports) {
-      SLOT& slot = !pair[0].valid ? pair[0] : !pair[1].valid ? pair[1] : pair[m_turn ^= 1];
+      SLOT& slot = pair[0].generation != m_generation   ? pair[0]
+                   : pair[1].generation != m_generation ? pair[1]
+                                                        : pair[m_turn ^= 1];
       // The text is still in the buffer: the tokens of its own line do not move it.
       slot.text.assign(text.data(), text.size());
       slot.decoded = m_scratch;
-      slot.valid = true;
+      slot.generation = m_generation;
     }
     return m_scratch;
   }
 
+  // Forgets every kept decoding (before a file: the decodings name the die's groups);
+  // answers the memo.
+  FABGEN3_LINE_MEMO& clear() {
+    m_turn = 0;
+    if (++m_generation == 0) {
+      // The stamp wrapped: slots of the first round would count again.
+      for (SLOT& slot : m_slots) slot.generation = 0;
+      m_generation = 1;
+    }
+    return *this;
+  }
+
  private:
   struct SLOT {
+    // Room for a usual text: a slot's first text then takes no allocation of its own, so
+    // files read one after another allocate as much as they free.
+    SLOT() { text.reserve(TEXT_ROOM); }
     std::string text;
     DECODED decoded;
-    bool valid = false;
+    std::uint32_t generation = 0;  // kept since the clear that set m_generation to this; 0: never
   };
+  static constexpr std::size_t TEXT_ROOM = 64;
 
   // Eight bytes at a time, the products independent of each other (a byte-serial hash cost
   // more than reading the tokens); the pair from the top bits, which every byte reaches.
@@ -88,6 +110,7 @@ class FABGEN3_LINE_MEMO {
   std::vector<SLOT> m_slots = std::vector<SLOT>(SLOTS);
   DECODED m_scratch;
   unsigned m_turn = 0;
+  std::uint32_t m_generation = 1;
 };
 
 #endif  // FABGEN3_LINE_MEMO_H
