@@ -342,4 +342,66 @@ TEST_F(HssiFillInTest, AGroupMissingFromTheDieIsReportedAndSkipped) {
   EXPECT_EQ(report_texts(), std::vector<std::string>{"arch_group != NULL"});
 }
 
+// The groups the fill-in completes are found once per die when the family's table stays as
+// it is, and afresh on every call otherwise; either way each call completes the die it is
+// given, with the same reports: a second die of the same builder, the first die again (its
+// holes already marked), and a die on which no interface group was built.
+using HssiFillInPerDieTest = QUIET_HOST_TEST;
+
+TEST_F(HssiFillInPerDieTest, EachCallCompletesTheDieItIsGivenWithTheSameReports) {
+  fabgen_set_num_associated_lablines("HIOR", 52);
+  const std::vector<std::string> none;
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "fixed table" : "table fetched on every call");
+    FABGEN_DEVICE device;
+    TEST_HSSI_FAMILY<> builder(&device.basic_info, &device.die_info, device.dirt);
+    builder.tables_fixed = fixed;
+    builder.leim = {RECORD{1345, -1, 68, 2, "RXURSTPCS"}, RECORD{1346, 2, 68, 2, "NONE"}};
+    auto first_stage = [](ASMDB_DIE* die, int type, int index, unsigned instance, unsigned slot) {
+      ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, GT(type), index, BT(68));
+      return dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, slot));
+    };
+    // Every instance of every group gets its 16 interface lines: 4 holes, no missing bit.
+    auto build_and_wire = [&](ASMDB_DIE* die) {
+      builder.build_hssi_interface_archgroups(die, 52, 16, 3);
+      for (const std::pair<int, int>& group : {std::make_pair(1345, -1), {1346, 0}, {1346, 1}})
+        for (unsigned i = 0; i < 2; ++i)
+          for (unsigned k = 0; k < 16; ++k) {
+            first_stage(die, group.first, group.second, i, 0)->set_bit_value(k, 1000 + static_cast<int>(k));
+            for (unsigned n = 0; n < 3; ++n) {
+              first_stage(die, group.first, group.second, i, 0)->get_mapping_mux()->set_bit_value(3 * k + n, 1);
+              first_stage(die, group.first, group.second, i, 1)->get_mapping_mux()->set_bit_value(3 * k + n, 1);
+            }
+          }
+    };
+    auto fill_in = [&](ASMDB_DIE* die) {
+      MSG_INTERNAL_ERROR::clear_reports();
+      builder.fill_in_half_populated_hssi_interface_leim_archgroups(die, nullptr);
+      return report_texts();
+    };
+    DIE_PTR first(new_die());
+    build_and_wire(first.get());
+    EXPECT_EQ(fill_in(first.get()), none);
+    const std::vector<int> first_map = mux_values(first_stage(first.get(), 1346, 1, 1, 0)->get_mapping_mux());
+    EXPECT_EQ(std::vector<int>(first_map.begin() + 48, first_map.end()), std::vector<int>(4, -2));
+
+    DIE_PTR second(new_die());
+    build_and_wire(second.get());
+    EXPECT_EQ(fill_in(second.get()), none);
+    for (unsigned slot = 0; slot < 2; ++slot) {
+      const std::vector<int> map = mux_values(first_stage(second.get(), 1346, 1, 1, slot)->get_mapping_mux());
+      EXPECT_EQ(std::vector<int>(map.begin() + 48, map.end()), std::vector<int>(4, -2)) << slot;
+    }
+    // The first die again: nothing is unset any more, so every instance misses its 4 holes.
+    EXPECT_EQ(fill_in(first.get()), std::vector<std::string>(6, "aux_hole_count == expected_number_of_aux_mux_holes"));
+    // A die without the groups (perhaps where the second one was): each is reported.
+    second.reset();
+    DIE_PTR bare(new_die());
+    EXPECT_EQ(fill_in(bare.get()), std::vector<std::string>(3, "arch_group != NULL"));
+    // Each build makes the five tables; a fixed LEIM table is made once more, for the first
+    // fill-in, another one for every fill-in.
+    EXPECT_EQ(builder.populate_calls, fixed ? 11 : 14);
+  }
+}
+
 }  // namespace

@@ -101,6 +101,18 @@ class HssiInterfaceIndexWordsTest : public QUIET_HOST_TEST {
     // The names reach most records: the check is not one of empty lists.
     EXPECT_GT(taken, names.size()) << family;
     EXPECT_TRUE(report_texts().empty()) << family;
+    // Names forgotten (a read ended) are found again, the same.
+    for (std::size_t t = 0; t < indexes.size(); ++t) {
+      EXPECT_GT(indexes[t].remembered_names(), 0u) << family << " table " << t;
+      indexes[t].forget_names();
+      EXPECT_EQ(indexes[t].remembered_names(), 0u) << family << " table " << t;
+      for (std::size_t n = 0; n < names.size(); n += 7) {
+        const FABGEN3_HSSI_INTERFACE_INDEX::POSITIONS* found = indexes[t].remembered(names[n]);
+        if (found == nullptr) continue;  // one whose matching reports
+        EXPECT_EQ(POSITIONS(found->begin(), found->end()), every_record(indexes[t].table(), names[n]))
+            << family << " table " << t << ": " << names[n];
+      }
+    }
   }
   std::unique_ptr<FABGEN_DEVICE> m_device;
 };

@@ -1356,6 +1356,8 @@ TEST_F(MoltaBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(molta->m_addr_map->size(), 13u);
   EXPECT_EQ(molta->m_hssi_builder->m_quad_dprio_translation_map.size(), 6u);
   EXPECT_EQ(molta->m_hssi_builder->m_rpi_table.count("RPI_RX_INV0_0"), 1u);
+  // The interface names the read remembered are forgotten when it ends.
+  EXPECT_EQ(molta->m_hssi_builder->num_remembered_names(), 0u);
   EXPECT_TRUE(logged("Reading DPRIO"));
 
   // Every transceiver block kind the builder numbers has its instances: four per channel

@@ -1214,6 +1214,8 @@ TEST_F(SorvikBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(sorvik->m_addr_map->size(), 14u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_quad_dprio_translation_map.size(), 14u);
   EXPECT_EQ(sorvik->m_hssi_builder->m_rpi_table.count("RPI_RX_INV_0"), 1u);
+  // The interface names the read remembered are forgotten when it ends.
+  EXPECT_EQ(sorvik->m_hssi_builder->num_remembered_names(), 0u);
   // The transceiver stretch of "$CFF" reaches the AUX block: its bandgap bit and its
   // impedance-control default.
   ASMDB_ARCH_GROUP_DUMB* bandgap = fabgen_find_arch_group_dumb(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(1268), -1,

@@ -182,8 +182,92 @@ bool invert_group_takes_default(ASMDB_ARCH_GROUP_TYPE group_type, int index) {
   return true;
 }
 
+// A function kept out of line: a pass over a mux's entries (so out of the fuzz build's
+// coverage tracing, which would trace it where inlined), or a report such a pass makes (so
+// traced).
+#if defined(__GNUC__)
+#define FABGEN3_HSSI_OUT_OF_LINE __attribute__((noinline))
+#else
+#define FABGEN3_HSSI_OUT_OF_LINE
+#endif
+#define FABGEN3_HSSI_ENTRY_PASS ASMDB_NO_COVERAGE FABGEN3_HSSI_OUT_OF_LINE
+
 // Unused LAB lines of an interface LEIM instance on SORVIK, with 16 or 12 interface lines.
 uint32_t unused_lab_lines(uint32_t lab_lines, uint32_t interface_lines) { return lab_lines - 3 * interface_lines; }
+
+// The counts the LEIM fill-in checks on each instance: SORVIK's fixed rule, else the
+// caller's expectations.
+struct LEIM_FILL_COUNTS {
+  bool sorvik;
+  uint32_t sorvik_holes_16;  // unused LAB lines with 16 interface lines
+  uint32_t sorvik_holes_12;  // and with 12
+  uint32_t aux_holes;        // expected input-map holes
+  uint32_t level0_holes;     // expected missing first-stage bits; 0xFFFFFFFF: as many as set
+};
+
+LEIM_FILL_COUNTS leim_fill_counts(FABGEN3_HSSI_BUILDER& builder, uint32_t aux_holes, uint32_t level0_holes) {
+  const bool sorvik = builder.cast_to_sorvik_hssi_builder() != nullptr;
+  const uint32_t lab_lines = sorvik ? fabgen_get_num_associated_lablines("HIOR") : 0;
+  return {sorvik, unused_lab_lines(lab_lines, 16), unused_lab_lines(lab_lines, 12), aux_holes, level0_holes};
+}
+
+// The entry passes of the LEIM fill-in, out of the fuzz build's coverage tracing (as the
+// mux's own passes are; they would be traced where inlined): every file runs them over every
+// entry of every interface group, and their compares tell the fuzzer nothing. The report of
+// two maps that disagree stays traced, in a function of its own; the counts are checked by
+// the caller.
+FABGEN3_HSSI_OUT_OF_LINE void report_maps_disagree() { FABGEN3_REPORT("hole_in_map_mux0 == hole_in_map_mux1"); }
+
+// Input-map entries that no first-stage line set, among the first `entries`: holes (-2) in
+// both maps, reported where only one map has it (the first map decides). Answers the holes.
+FABGEN3_HSSI_ENTRY_PASS uint32_t mark_input_map_holes(ASMDB_SIMPLE_MUX& map0, ASMDB_SIMPLE_MUX& map1,
+                                                      uint32_t entries) {
+  return map0.replace_values_paired(map1, -1, -2, entries, [](unsigned) { report_maps_disagree(); });
+}
+
+// First-stage bits that no line drives: missing (-3). Answers how many.
+FABGEN3_HSSI_ENTRY_PASS uint32_t mark_missing_bits(ASMDB_MUX& mux) { return mux.replace_values(-1, -3); }
+
+// Completes one interface LEIM group (its first `instances` instances): input-map entries
+// that no first-stage line set become holes (-2) in both maps, first-stage bits that no line
+// drives become missing (-3), and each instance's counts are checked. The groups are completed
+// on every file, so each map is walked in one pass (ASMDB_MUX::replace_values*).
+void fill_in_leim_group(ASMDB_ARCH_GROUP_STD* group, uint32_t instances, const LEIM_FILL_COUNTS& counts) {
+  // Holes: input-map entries that no first-stage line set.
+  for (uint32_t i = 0; i < instances; ++i) {
+    ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = heterogeneous_mux(group, i, 0);
+    ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = heterogeneous_mux(group, i, 1);
+    if (!FABGEN3_CHECK(mux0 != nullptr && mux1 != nullptr, "mux != NULL")) continue;
+    ASMDB_SIMPLE_MUX* map0 = mux0->get_mapping_mux();
+    ASMDB_SIMPLE_MUX* map1 = mux1->get_mapping_mux();
+    FABGEN3_CHECK(map0->get_size() == map1->get_size(), "map_mux0_size == map_mux1_size");
+    // Only the entries both maps have are walked; where one map has a hole and the other not,
+    // the first map decides.
+    const uint32_t entries = map0->get_size() < map1->get_size() ? map0->get_size() : map1->get_size();
+    const uint32_t aux_hole_count = mark_input_map_holes(*map0, *map1, entries);
+    if (counts.sorvik) {
+      FABGEN3_CHECK(aux_hole_count == counts.sorvik_holes_16 || aux_hole_count == counts.sorvik_holes_12,
+                    "(aux_hole_count ==NUM_UNUSED_LAB_LINES_PER_HIO_16 ) || (aux_hole_count "
+                    "==NUM_UNUSED_LAB_LINES_PER_HIO_12 )");
+    } else {
+      FABGEN3_CHECK(aux_hole_count == counts.aux_holes, "aux_hole_count == expected_number_of_aux_mux_holes");
+    }
+  }
+
+  // Missing bits: first-stage bits that no line drives.
+  for (uint32_t j = 0; j < instances; ++j) {
+    ASMDB_MUX* mux0 = heterogeneous_mux(group, j, 0);
+    if (!FABGEN3_CHECK(mux0 != nullptr, "mux != NULL")) continue;
+    const uint32_t missing_count = mark_missing_bits(*mux0);
+    const uint32_t filled_count = mux0->get_size() - missing_count;
+    if (counts.sorvik)
+      FABGEN3_CHECK(missing_count == 0 || missing_count == 4, "(missing_count == 0) || (missing_count == 4)");
+    else if (counts.level0_holes == 0xFFFFFFFFu)
+      FABGEN3_CHECK(missing_count == filled_count, "missing_count == filled_count");
+    else
+      FABGEN3_CHECK(missing_count == counts.level0_holes, "missing_count == expected_number_of_level0_mux_holes");
+  }
+}
 
 }  // namespace
 
@@ -366,6 +450,17 @@ bool FABGEN3_HSSI_BUILDER::interface_tables_fixed() {
       m_basic_info != nullptr ? m_basic_info->get_location_by_enum(DEV_LOCATION_Y) : nullptr;
   const int64_t extent = loc_desc != nullptr ? loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT) : 0;
   return extent >= 2 && extent <= (1 << 20);
+}
+
+void FABGEN3_HSSI_BUILDER::forget_name_memos() {
+  for (FABGEN3_HSSI_INTERFACE_INDEX& table : m_handler_tables) table.forget_names();
+  m_group_indices.clear();
+}
+
+std::size_t FABGEN3_HSSI_BUILDER::num_remembered_names() const {
+  std::size_t names = m_group_indices.size();
+  for (const FABGEN3_HSSI_INTERFACE_INDEX& table : m_handler_tables) names += table.remembered_names();
+  return names;
 }
 
 FABGEN3_HSSI_INTERFACE_INDEX& FABGEN3_HSSI_BUILDER::fetch_table(TABLE_KIND kind) {
@@ -552,14 +647,34 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const s
 void FABGEN3_HSSI_BUILDER::fill_in_half_populated_hssi_interface_leim_archgroups(
     ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) {
   (void)cache_map;
-  const uint32_t expected_holes = unused_lab_lines(fabgen_get_num_associated_lablines("HIOR"), m_num_interface_lines);
-  FABGEN3_HSSI_INTERFACE_TABLE table;
-  populate_hssi_interface_leim_arch_group(table);
-  for (const HELPER& record : table) {
-    for_each_index(record, [&](int index) {
-      fill_in_half_populated_leim_heterogeneous_archgroup(die, record.m_arch_group_type, index, record.m_block_type,
-                                                          record.m_num_instances, expected_holes, 0);
-    });
+  const LEIM_FILL_COUNTS counts =
+      leim_fill_counts(*this, unused_lab_lines(fabgen_get_num_associated_lablines("HIOR"), m_num_interface_lines), 0);
+  FABGEN3_HSSI_INTERFACE_INDEX& leim = fetch_table(TABLE_LEIM);
+  if (!leim.is_fixed()) {
+    // A table that may differ from call to call (refilled just now): its groups are found
+    // as it lists them.
+    for (const HELPER& record : leim.table()) {
+      for_each_index(record, [&](int index) {
+        ASMDB_ARCH_GROUP_STD* group =
+            fabgen_find_arch_group_std(die, record.m_arch_group_type, index, record.m_block_type);
+        if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL"))
+          fill_in_leim_group(group, record.m_num_instances, counts);
+      });
+    }
+    return;
+  }
+  // The table stays as it is: its groups on this die are found once.
+  if (!m_leim_fill_groups.is_for(die, 0)) {
+    m_leim_fill_groups.start(die, 0);
+    for (const HELPER& record : leim.table()) {
+      for_each_index(record, [&](int index) {
+        m_leim_fill_groups.add(die, record.m_arch_group_type, index, record.m_block_type, record.m_num_instances);
+      });
+    }
+  }
+  for (const FABGEN3_HSSI_DIE_GROUPS::ENTRY& entry : m_leim_fill_groups.entries()) {
+    ASMDB_ARCH_GROUP_STD* group = FABGEN3_HSSI_DIE_GROUPS::group_of(die, entry);
+    if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) fill_in_leim_group(group, entry.instances, counts);
   }
 }
 
@@ -568,65 +683,8 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
     uint32_t instances, uint32_t expected_number_of_aux_mux_holes, uint32_t expected_number_of_level0_mux_holes) {
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type, index, block_type);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
-  const bool sorvik = cast_to_sorvik_hssi_builder() != nullptr;
-  const uint32_t lab_lines = sorvik ? fabgen_get_num_associated_lablines("HIOR") : 0;
-
-  // Holes: input-map entries that no first-stage line set. (Every interface group is
-  // completed on every file: the values are read straight from the muxes.)
-  for (uint32_t i = 0; i < instances; ++i) {
-    ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = heterogeneous_mux(group, i, 0);
-    ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = heterogeneous_mux(group, i, 1);
-    if (!FABGEN3_CHECK(mux0 != nullptr && mux1 != nullptr, "mux != NULL")) continue;
-    ASMDB_SIMPLE_MUX* map0 = mux0->get_mapping_mux();
-    ASMDB_SIMPLE_MUX* map1 = mux1->get_mapping_mux();
-    FABGEN3_CHECK(map0->get_size() == map1->get_size(), "map_mux0_size == map_mux1_size");
-    const uint32_t entries = map0->get_size() < map1->get_size() ? map0->get_size() : map1->get_size();
-    uint32_t aux_hole_count = 0;
-    const MEM_VECTOR<int>& values0 = map0->get_values();
-    const MEM_VECTOR<int>& values1 = map1->get_values();
-    for (uint32_t e = 0; e < entries; ++e) {
-      const bool hole_in_map_mux0 = values0[e] == -1;
-      const bool hole_in_map_mux1 = values1[e] == -1;
-      FABGEN3_CHECK(hole_in_map_mux0 == hole_in_map_mux1, "hole_in_map_mux0 == hole_in_map_mux1");
-      if (!hole_in_map_mux0) continue;
-      ++aux_hole_count;
-      map0->set_bit_value(e, -2);
-      map1->set_bit_value(e, -2);
-    }
-    if (sorvik) {
-      FABGEN3_CHECK(
-          aux_hole_count == unused_lab_lines(lab_lines, 16) || aux_hole_count == unused_lab_lines(lab_lines, 12),
-          "(aux_hole_count ==NUM_UNUSED_LAB_LINES_PER_HIO_16 ) || (aux_hole_count "
-          "==NUM_UNUSED_LAB_LINES_PER_HIO_12 )");
-    } else {
-      FABGEN3_CHECK(aux_hole_count == expected_number_of_aux_mux_holes,
-                    "aux_hole_count == expected_number_of_aux_mux_holes");
-    }
-  }
-
-  // Missing bits: first-stage bits that no line drives.
-  for (uint32_t j = 0; j < instances; ++j) {
-    ASMDB_MUX* mux0 = heterogeneous_mux(group, j, 0);
-    if (!FABGEN3_CHECK(mux0 != nullptr, "mux != NULL")) continue;
-    uint32_t missing_count = 0;
-    uint32_t filled_count = 0;
-    const MEM_VECTOR<int>& values = mux0->get_values();
-    for (uint32_t b = 0; b < mux0->get_size(); ++b) {
-      if (values[b] == -1) {
-        mux0->set_bit_value(b, -3);
-        ++missing_count;
-      } else {
-        ++filled_count;
-      }
-    }
-    if (sorvik)
-      FABGEN3_CHECK(missing_count == 0 || missing_count == 4, "(missing_count == 0) || (missing_count == 4)");
-    else if (expected_number_of_level0_mux_holes == 0xFFFFFFFFu)
-      FABGEN3_CHECK(missing_count == filled_count, "missing_count == filled_count");
-    else
-      FABGEN3_CHECK(missing_count == expected_number_of_level0_mux_holes,
-                    "missing_count == expected_number_of_level0_mux_holes");
-  }
+  fill_in_leim_group(group, instances,
+                     leim_fill_counts(*this, expected_number_of_aux_mux_holes, expected_number_of_level0_mux_holes));
 }
 
 // ================================================================ interface arch groups
@@ -635,6 +693,10 @@ void FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint3
                                                            uint32_t num_interface_lines, uint32_t num_leim_inputs) {
   m_num_interface_lines = num_interface_lines;
   m_interface_groups_die = die;
+  // The groups are made anew (maybe on a die at the same address as the last).
+  m_leim_fill_groups.forget();
+  m_testin_clkmux_groups.forget();
+  m_testin_leim_groups.forget();
 
   // The CMU test-in LEIM groups (type 1360) carry a third mux; the family's rule says which
   // indices are test-in muxes.

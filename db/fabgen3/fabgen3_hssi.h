@@ -30,6 +30,52 @@ bool fabgen3_compare_y_loc_struct(FABGEN3_Y_LOC_STRUCT a, FABGEN3_Y_LOC_STRUCT b
 // One family interface-signal table, in table order.
 using FABGEN3_HSSI_INTERFACE_TABLE = FABGEN3_HSSI_INTERFACE_INDEX::TABLE;
 
+// The STD groups a fill-in completes on every file, found once per die instead of by a
+// hashed lookup per group and file. A group, once in the die's index, stays the one found
+// for its key, so the list holds while the die is the one it was made on with as many groups
+// (a group missing when listed is looked up again on use, and so reported as before). The
+// die is only compared, never used.
+class FABGEN3_HSSI_DIE_GROUPS {
+ public:
+  struct ENTRY {
+    ASMDB_ARCH_GROUP_STD* group;  // null: not on the die when listed
+    ASMDB_ARCH_GROUP_TYPE type;
+    int index;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
+    uint32_t instances;  // the instances the fill-in walks
+  };
+  // Whether the list was made for this die as it stands and for the same shape (a number
+  // the fill-in derives its list from, e.g. its index count); else make it afresh (start).
+  bool is_for(const ASMDB_DIE* die, int64_t shape) const {
+    return die != nullptr && die == m_die && shape == m_shape && die->get_num_arch_groups() == m_num_groups;
+  }
+  void start(const ASMDB_DIE* die, int64_t shape) {
+    m_entries.clear();
+    m_die = die;
+    m_shape = shape;
+    m_num_groups = die != nullptr ? die->get_num_arch_groups() : 0;
+  }
+  // Lists the group of that key (found now).
+  void add(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+           uint32_t instances) {
+    m_entries.push_back({fabgen_find_arch_group_std(die, type, index, block_type), type, index, block_type, instances});
+  }
+  // Forgets the list (the groups are being built anew, maybe on a die at the same address).
+  void forget() { start(nullptr, 0); }
+  const std::vector<ENTRY>& entries() const { return m_entries; }
+  // The entry's group: the one listed, else looked up again (null when still missing).
+  static ASMDB_ARCH_GROUP_STD* group_of(ASMDB_DIE* die, const ENTRY& entry) {
+    return entry.group != nullptr ? entry.group
+                                  : fabgen_find_arch_group_std(die, entry.type, entry.index, entry.block_type);
+  }
+
+ private:
+  std::vector<ENTRY> m_entries;
+  const ASMDB_DIE* m_die = nullptr;
+  int64_t m_shape = 0;
+  unsigned m_num_groups = 0;
+};
+
 class FABGEN3_HSSI_BUILDER {
  public:
   using GID_MAP = MEM_MAP<uint32_t, uint32_t>;  // gid -> running index of its block type
@@ -168,6 +214,13 @@ class FABGEN3_HSSI_BUILDER {
   // Build phase: one group per record and index of the five interface tables.
   void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
                                        uint32_t num_leim_inputs);
+  // Forgets the names the interface lookups remembered while reading a file (answers that
+  // hold for every file: only the cost of finding them again is lost). Called when a read
+  // ends, so that a builder reading file after file (the fuzz target) holds no names of
+  // files before and allocates no more than it frees.
+  virtual void forget_name_memos();
+  // The names those memos hold now.
+  virtual std::size_t num_remembered_names() const;
   // Whether the build phase made the interface groups on this die: a die without them (a
   // device whose transceivers have no interface) has nothing for the fill-ins to complete.
   bool interface_groups_built(const ASMDB_DIE* die) const { return die != nullptr && die == m_interface_groups_die; }
@@ -207,6 +260,9 @@ class FABGEN3_HSSI_BUILDER {
   FABGEN3_HSSI_INTERFACE_INDEX m_handler_tables[NUM_HANDLER_TABLES];
   int m_tables_fixed = -1;                        // interface_tables_fixed's answer; -1 before it is asked
   FABGEN3_HSSI_GROUP_INDEX_MEMO m_group_indices;  // get_group_index's answers
+  // The interface LEIM groups the fill-in completes, in the order of the LEIM table's records
+  // and indices (kept while that table is fixed).
+  FABGEN3_HSSI_DIE_GROUPS m_leim_fill_groups;
   // get_group_index's work, without the memo.
   int look_up_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
@@ -216,6 +272,25 @@ class FABGEN3_HSSI_BUILDER {
   // within one call that makes no other lookup.
   mutable std::vector<const ASMDB_DIRT*> m_coord_map_entries;   // get_dirt_coord_map_children's
   mutable std::vector<const ASMDB_DIRT*> m_coord_map_elements;  // the index lookups'
+  // The CMU test-in groups the family's test-in fill-in completes: the clock-mux groups and
+  // (SORVIK) the test-in LEIM groups. Forgotten when the interface groups are built anew.
+  FABGEN3_HSSI_DIE_GROUPS m_testin_clkmux_groups;
+  FABGEN3_HSSI_DIE_GROUPS m_testin_leim_groups;
+};
+
+// Held for the length of a read: the builder (may be null) forgets its name memos when the
+// read ends, whichever way it ends.
+class FABGEN3_HSSI_NAME_MEMOS_OF_READ {
+ public:
+  explicit FABGEN3_HSSI_NAME_MEMOS_OF_READ(FABGEN3_HSSI_BUILDER* builder) : m_builder(builder) {}
+  ~FABGEN3_HSSI_NAME_MEMOS_OF_READ() {
+    if (m_builder != nullptr) m_builder->forget_name_memos();
+  }
+  FABGEN3_HSSI_NAME_MEMOS_OF_READ(const FABGEN3_HSSI_NAME_MEMOS_OF_READ&) = delete;
+  FABGEN3_HSSI_NAME_MEMOS_OF_READ& operator=(const FABGEN3_HSSI_NAME_MEMOS_OF_READ&) = delete;
+
+ private:
+  FABGEN3_HSSI_BUILDER* m_builder;
 };
 
 #endif  // FABGEN3_HSSI_H

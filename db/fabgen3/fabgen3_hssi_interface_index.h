@@ -48,6 +48,12 @@ class FABGEN3_HSSI_INTERFACE_INDEX {
   }
   // Whether the table is filled and stays as it is.
   bool is_fixed() const { return m_filled && m_fixed; }
+  // Forgets the names remembered (the table and its word trie stay).
+  void forget_names() {
+    m_matches.clear();
+    m_last = nullptr;
+  }
+  std::size_t remembered_names() const { return m_matches.size(); }
   TABLE& table() { return m_table; }
 
   // Calls apply(record) for every record whose matcher takes the name, in table order.
@@ -130,11 +136,12 @@ class FABGEN3_HSSI_GROUP_INDEX_MEMO {
     return nullptr;
   }
   void remember(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index);
-  // Forgets everything (the gid maps are being rebuilt).
+  // Forgets everything (the gid maps are being rebuilt, or a read ended).
   void clear() {
     m_entries.clear();
     m_last = nullptr;
   }
+  std::size_t size() const { return m_entries.size(); }
 
  private:
   // The block types a name is asked for: a record's own and a few fixed ones.

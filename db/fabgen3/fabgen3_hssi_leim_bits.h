@@ -12,9 +12,15 @@
 // A routing-line value of a LEIM node that has no line.
 static constexpr uint32_t FABGEN3_HSSI_NO_LINE = 0xFFFFFFFFu;
 
+// The mux of that slot of one instance when it is a two-stage (heterogeneous) one, else
+// null. Told by its kind, which only that class has: the fill-ins ask for every instance on
+// every file, and a dynamic cast compared type names each time.
 static inline ASMDB_HETEROGENEOUS_ENCODED_MUX* fabgen3_hssi_leim_mux(ASMDB_ARCH_GROUP_STD* group, uint32_t instance,
                                                                      uint32_t slot) {
-  return dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, slot));
+  ASMDB_MUX* const mux = group->get_mux(instance, slot);
+  return mux != nullptr && mux->get_kind() == ASMDB_MUX_KIND_HETEROGENEOUS_ENCODED
+             ? static_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(mux)
+             : nullptr;
 }
 
 // A first-stage line on one instance: bit `mux_index` of mux 0, and the codes of the three

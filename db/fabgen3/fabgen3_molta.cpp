@@ -196,6 +196,7 @@ void FABGEN3_MOLTA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* d
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
   // The transceiver tables are the file's too.
   if (m_hssi_builder != nullptr) m_hssi_builder->clear_rba_tables();
+  const FABGEN3_HSSI_NAME_MEMOS_OF_READ name_memos(m_hssi_builder);
   fabgen3_read_bromix_rba_sections(*this, file, rba_line_parser, die, FABGEN3_THIS_FILE);
   // "$DPRIO" follows only on a die with transceivers.
   if (m_has_hssi) {

@@ -822,16 +822,22 @@ void FABGEN3_MOLTA_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgro
       m_basic_info != nullptr ? m_basic_info->get_location_by_enum(DEV_LOCATION_Y) : nullptr;
   if (!FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL")) return;
   const int num_indexes = 40 * loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT) - 80;
+  // Every file completes the same groups: they are found once per die.
+  if (!m_testin_clkmux_groups.is_for(die, num_indexes)) {
+    m_testin_clkmux_groups.start(die, num_indexes);
+    for (int i = 0; i < num_indexes; ++i) m_testin_clkmux_groups.add(die, T(1361), i, B(228), 2);
+  }
   int num_not_set = 0;
-  for (int i = 0; i < num_indexes; ++i) {
-    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(1361), i, B(228));
+  for (const FABGEN3_HSSI_DIE_GROUPS::ENTRY& entry : m_testin_clkmux_groups.entries()) {
+    ASMDB_ARCH_GROUP_STD* group = FABGEN3_HSSI_DIE_GROUPS::group_of(die, entry);
     if (group == nullptr) continue;
     for (uint32_t instance = 0; instance < 2 && instance < group->get_num_instances(); ++instance) {
       ASMDB_MUX* mux = group->get_mux(instance, 0);
       if (mux == nullptr) continue;
       bool written = false;
-      for (uint32_t setting = 0; setting < 7 && setting < mux->get_size(); ++setting) {
-        if (mux->get_bit_value(setting) != -1) continue;
+      const MEM_VECTOR<int>& values = mux->get_values();
+      for (uint32_t setting = 0; setting < 7 && setting < values.size(); ++setting) {
+        if (values[setting] != -1) continue;
         // Markers for the host database: -5 for the first setting, -3 for the others.
         group->set_mux_bit_value(setting == 0 ? -5 : -3, setting, instance, 0);
         written = true;

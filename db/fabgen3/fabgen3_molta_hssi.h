@@ -37,6 +37,14 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // when any step of the lookup failed (each failure is reported).
   int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
   bool ignore_hssi_interface_bit(const std::string& name) const override;
+  // Also the names of the PCS-bypass lookups.
+  void forget_name_memos() override {
+    FABGEN3_HSSI_BUILDER::forget_name_memos();
+    m_rpcsbypss_index.forget_names();
+  }
+  std::size_t num_remembered_names() const override {
+    return FABGEN3_HSSI_BUILDER::num_remembered_names() + m_rpcsbypss_index.remembered_names();
+  }
 
   // The base's interface groups, then the PCS-bypass DUMB groups and the fixed power-down,
   // select and bias groups. Hides the base's operation; the IO builder calls it by type.

@@ -260,6 +260,7 @@ void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* 
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
   fabgen3_forget_last_rba_file(*this);
   m_hssi_builder->clear_rba_tables();
+  const FABGEN3_HSSI_NAME_MEMOS_OF_READ name_memos(m_hssi_builder);
   rba_line_parser.read_section_name(file);
   // Each section is read whether or not the parser stands on its name.
   fabgen3_check_rba_section_name(rba_line_parser, "$BLOCKS", FABGEN3_THIS_FILE, __LINE__);

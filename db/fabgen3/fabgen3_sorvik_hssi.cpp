@@ -793,16 +793,22 @@ void FABGEN3_SORVIK_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgr
   constexpr int kUnsetInterfaceBit = -5;
   constexpr int kMissing = -3;
   const int num_indexes = cmu_testin_width();
+  // Every file completes the same groups: they are found once per die.
+  if (!m_testin_clkmux_groups.is_for(die, num_indexes)) {
+    m_testin_clkmux_groups.start(die, num_indexes);
+    for (int i = 0; i < num_indexes; ++i) m_testin_clkmux_groups.add(die, T(1361), i, B(228), 1);
+  }
   int num_not_set = 0;
-  for (int i = 0; i < num_indexes; ++i) {
-    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(1361), i, B(228));
+  for (const FABGEN3_HSSI_DIE_GROUPS::ENTRY& entry : m_testin_clkmux_groups.entries()) {
+    ASMDB_ARCH_GROUP_STD* group = FABGEN3_HSSI_DIE_GROUPS::group_of(die, entry);
     // The interface-group step makes every index's group; one it did not make is skipped.
     if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
     const ASMDB_MUX* mux = group->get_num_instances() != 0 ? group->get_mux(0, 0) : nullptr;
     if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) continue;
     bool not_set = false;
-    for (unsigned k = 0; k < 7 && k < mux->get_size(); ++k) {
-      if (mux->get_bit_value(k) != -1) continue;
+    const MEM_VECTOR<int>& values = mux->get_values();
+    for (unsigned k = 0; k < 7 && k < values.size(); ++k) {
+      if (values[k] != -1) continue;
       group->set_mux_bit_value(k == 0 ? kUnsetInterfaceBit : kMissing, k, 0, 0);
       not_set = true;
     }
@@ -810,9 +816,14 @@ void FABGEN3_SORVIK_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgr
   }
   FABGEN3_CHECK(num_indexes == static_cast<int>(num_not_set + m_primary_arch_info_map.size()),
                 "num_indexes == (int)(num_not_set + m_hssi_clk2leim_map.size() )");
-  for (int i = 0; i < num_indexes; ++i) {
-    if (!FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::is_sorvik_cmu_testin_clkmux(i)) continue;
-    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(1360), i, B(228));
+  if (!m_testin_leim_groups.is_for(die, num_indexes)) {
+    m_testin_leim_groups.start(die, num_indexes);
+    for (int i = 0; i < num_indexes; ++i)
+      if (FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::is_sorvik_cmu_testin_clkmux(i))
+        m_testin_leim_groups.add(die, T(1360), i, B(228), 1);
+  }
+  for (const FABGEN3_HSSI_DIE_GROUPS::ENTRY& entry : m_testin_leim_groups.entries()) {
+    ASMDB_ARCH_GROUP_STD* group = FABGEN3_HSSI_DIE_GROUPS::group_of(die, entry);
     if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
     const ASMDB_MUX* mux =
         group->get_num_instances() != 0 && group->get_num_mux_slots() > 2 ? group->get_mux(0, 2) : nullptr;
