@@ -227,9 +227,10 @@ TEST(HostReports, ReportsAfterAClearReuseTheStorage) {
       MSG_INTERNAL_ERROR::report(texts[i], "FABGEN3", "db/fabgen3/fabgen3_some_family_block", static_cast<int>(i));
     MSG_INTERNAL_ERROR::report("a constant text", "FABGEN3", "db/fabgen3/fabgen3_some_family_block", 1);
   };
+  std::vector<std::size_t> after;
+  after.reserve(8);  // before the warm figure: its own growth would count
   round(texts.size());
   const std::size_t warm = bytes_in_use();
-  std::vector<std::size_t> after;
   for (std::size_t count : {texts.size(), std::size_t{10}, std::size_t{0}, texts.size() - 1, texts.size()}) {
     round(count);
     after.push_back(bytes_in_use());
