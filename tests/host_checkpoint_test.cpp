@@ -176,6 +176,102 @@ TEST_F(HostCheckpointTest, DefaultsAddedTwiceAreReleasedOnce) {
   EXPECT_EQ(mem_get_live_count(), live);
 }
 
+// Muxes and DUMB groups of many lengths, around the lengths where the copy changes its way
+// (a few values at a time, and one copy call for long ones), each written in full: every
+// entry comes back to its own vector, none is left out at a length's end, none spills over.
+TEST_F(HostCheckpointTest, ValuesOfEveryLengthArePutBack) {
+  const std::vector<unsigned> lengths = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 66, 257, 4096};
+  const unsigned slots = static_cast<unsigned>(lengths.size());
+  auto* group = NEW_OBJ(ASMDB_ARCH_GROUP_STD, T(220), 2u, slots + 1, -1, BT(17));
+  std::vector<ASMDB_ARCH_GROUP_DUMB*> dumbs;
+  for (unsigned slot = 0; slot < slots; ++slot) {
+    ASMDB_SIMPLE_MUX mux(lengths[slot]);
+    group->add_mux(&mux, slot);
+    group->add_aux_mux(NEW_OBJ(ASMDB_SIMPLE_MUX, lengths[slot]), slot);
+    dumbs.push_back(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(221), lengths[slot], false, static_cast<int>(slot), BT(17)));
+    m_die->add_local_arch_group(dumbs.back());
+  }
+  // A heterogeneous mux whose mapping mux is a long one.
+  ASMDB_HETEROGENEOUS_ENCODED_MUX hetero(3, 70);
+  group->add_mux(&hetero, slots);
+  m_die->add_arch_group(group);
+
+  // Every vector of values the test writes, with a value of its own for each entry.
+  std::vector<std::function<void(int)>> writers;
+  for (unsigned slot = 0; slot <= slots; ++slot) {
+    for (unsigned instance = 0; instance < 2; ++instance) {
+      ASMDB_MUX* mux = group->get_mux(instance, slot);
+      writers.push_back([mux](int base) {
+        for (unsigned i = 0; i < mux->get_size(); ++i) mux->set_bit_value(i, base + static_cast<int>(i));
+      });
+    }
+    if (slot < slots) {
+      ASMDB_MUX* aux = group->get_aux_mux(slot);
+      writers.push_back([aux](int base) {
+        for (unsigned i = 0; i < aux->get_size(); ++i) aux->set_bit_value(i, base + static_cast<int>(i));
+      });
+      ASMDB_ARCH_GROUP_DUMB* dumb = dumbs[slot];
+      writers.push_back([dumb](int base) {
+        for (unsigned i = 0; i < dumb->get_count(); ++i) dumb->set_bit_value(base + static_cast<int>(i), i);
+      });
+    }
+  }
+  ASMDB_SIMPLE_MUX* mapping =
+      static_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(1, slots))->get_mapping_mux();
+  writers.push_back([mapping](int base) {
+    for (unsigned i = 0; i < mapping->get_size(); ++i) mapping->set_bit_value(i, base + static_cast<int>(i));
+  });
+  // Values as built: each vector its own.
+  for (std::size_t w = 0; w < writers.size(); ++w) writers[w](static_cast<int>(w) * 10000);
+  const std::string built = json();
+
+  ASMDB_DIE_CHECKPOINT checkpoint(*m_die, m_dirt.get());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (auto& write : writers) write(-7 - round);
+    ASSERT_NE(json(), built);
+    EXPECT_TRUE(checkpoint.restore());
+    EXPECT_EQ(json(), built);
+  }
+  // The writers go slot by slot: the mux of each instance, the aux mux, the DUMB group.
+  for (unsigned slot = 0; slot < slots; ++slot) {
+    SCOPED_TRACE(lengths[slot]);
+    const int base = static_cast<int>(slot * 4 + 2) * 10000;
+    const int last = static_cast<int>(lengths[slot]) - 1;
+    const MEM_VECTOR<int>& aux = group->get_aux_mux(slot)->get_values();
+    ASSERT_EQ(aux.size(), lengths[slot]);
+    EXPECT_EQ(aux.front(), base);
+    EXPECT_EQ(aux.back(), base + last);
+    EXPECT_EQ(dumbs[slot]->get_bit_value(lengths[slot] - 1), base + 10000 + last);
+  }
+}
+
+// A mux whose values were given another length (no mux of the die does that; one of a
+// plug-in could) gets its kept length and values back.
+class REGROWN_MUX : public ASMDB_SIMPLE_MUX {
+ public:
+  explicit REGROWN_MUX(unsigned n) : ASMDB_SIMPLE_MUX(n) {}
+  void regrow(std::size_t n) { m_values.assign(n, 5); }
+};
+
+TEST_F(HostCheckpointTest, AMuxOfAnotherLengthGetsItsValuesBack) {
+  auto* group = NEW_OBJ(ASMDB_ARCH_GROUP_STD, T(222), 1u, 1u, -1, BT(17));
+  auto* mux = NEW_OBJ(REGROWN_MUX, 3u);
+  group->add_aux_mux(mux, 0);
+  m_die->add_arch_group(group);
+  mux->set_bit_value(1, 40);
+  const std::string built = json();
+  ASMDB_DIE_CHECKPOINT checkpoint(*m_die, m_dirt.get());
+  for (std::size_t length : {0u, 1u, 2u, 4u, 100u}) {
+    SCOPED_TRACE(length);
+    mux->regrow(length);
+    m_std->set_mux_bit_value(100, 1, 1, 0);
+    EXPECT_TRUE(checkpoint.restore());
+    EXPECT_EQ(mux->get_values(), MEM_VECTOR<int>({-1, 40, -1}));
+    EXPECT_EQ(json(), built);
+  }
+}
+
 // A change of the die's make-up cannot be undone by copying values back: the checkpoint
 // refuses, and leaves the die as the change left it (the caller builds a new one).
 TEST_F(HostCheckpointTest, AChangedMakeUpIsRefused) {

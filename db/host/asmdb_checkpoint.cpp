@@ -11,9 +11,9 @@
 #include "asmdb_internal.h"
 
 namespace {
-// Whole lists compared element by element and copied as memory. This runs over every mux
-// of the die for every file a fuzz target reads; memcmp would hand each comparison to the
-// fuzzer's comparison hooks as noise (the fuzz build also leaves this file uninstrumented).
+// Whole lists compared element by element. This runs over every mux list of the die for
+// every file a fuzz target reads; memcmp would hand each comparison to the fuzzer's
+// comparison hooks as noise (the fuzz build also leaves this file uninstrumented).
 template <class A, class B>
 bool same(const A& a, const B& b) {
   if (a.size() != b.size()) return false;
@@ -40,15 +40,76 @@ bool unchanged(const std::vector<S>& saved) {
   return true;
 }
 
-template <class A, class B>
-void copy_back(A& place, const B& value) {
-  if (place.size() == value.size()) {
-    if (!value.empty()) std::memcpy(place.data(), value.data(), value.size() * sizeof(value[0]));
-  } else {
-    place.assign(value.begin(), value.end());
+// A plain loop: a call to memcpy for a mux of a few entries costs more than its copy, the
+// more so under AddressSanitizer, whose memcpy checks both ranges in calls of its own (the
+// loop's loads and stores are checked inline). Hence no turning the loop into memcpy, and a
+// loop copying several values at a time even where the build does not do that by itself (the
+// sanitizer build's -O1). UndefinedBehaviorSanitizer would check every element's pointer
+// and keep the loop to one value at a time; both ranges lie within vectors whose sizes were
+// just compared, so there is nothing for it to find.
+#if defined(__clang__)
+#define ASMDB_PLAIN_COPY __attribute__((no_builtin("memcpy"), no_sanitize("undefined")))
+#define ASMDB_PLAIN_COPY_LOOP _Pragma("clang loop vectorize(enable)")
+#else
+#define ASMDB_PLAIN_COPY
+#define ASMDB_PLAIN_COPY_LOOP
+#endif
+template <class T>
+ASMDB_PLAIN_COPY void copy_values(T* to, const T* from, std::size_t n) {
+  ASMDB_PLAIN_COPY_LOOP
+  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+}
+
+// How many runs ahead a vector is fetched: each lies in an object of its own, and waiting
+// for each in turn took most of a pass's time.
+constexpr std::size_t kFetchAhead = 8;
+}  // namespace
+
+template <class V>
+void ASMDB_DIE_CHECKPOINT::KEPT_RUNS<V>::keep(V* place) {
+  m_runs.push_back({place, m_kept.size(), place->size()});
+  m_kept.insert(m_kept.end(), place->begin(), place->end());
+}
+
+// In the order of the vectors' addresses: the pass then goes through memory one way, which
+// the memory system follows better than the order of the groups.
+template <class V>
+void ASMDB_DIE_CHECKPOINT::KEPT_RUNS<V>::order_by_place() {
+  std::vector<RUN> runs = m_runs;
+  std::sort(runs.begin(), runs.end(), [](const RUN& a, const RUN& b) { return a.place < b.place; });
+  std::vector<T> kept;
+  kept.reserve(m_kept.size());
+  for (RUN& run : runs) {
+    const std::size_t offset = kept.size();
+    kept.insert(kept.end(), m_kept.begin() + run.offset, m_kept.begin() + run.offset + run.size);
+    run.offset = offset;
+  }
+  m_runs.swap(runs);
+  m_kept.swap(kept);
+}
+
+template <class V>
+void ASMDB_DIE_CHECKPOINT::KEPT_RUNS<V>::put_back() {
+  // From this length on one call of memcpy (and of its range checks) is the cheaper copy.
+  constexpr std::size_t kLongRun = 256 / sizeof(T);
+  const T* const kept = m_kept.data();
+  const RUN* const runs = m_runs.data();
+  const std::size_t n = m_runs.size();
+  for (std::size_t r = 0; r < n; ++r) {
+    if (r + kFetchAhead < n) __builtin_prefetch(runs[r + kFetchAhead].place);
+    V& place = *runs[r].place;
+    const T* const from = kept + runs[r].offset;
+    const std::size_t size = runs[r].size;
+    // A vector that grew or shrank since (a tree integer a reader appended to) gets its
+    // kept values anew.
+    if (place.size() != size)
+      place.assign(from, from + size);
+    else if (size >= kLongRun)
+      std::memcpy(place.data(), from, size * sizeof(T));
+    else
+      copy_values(place.data(), from, size);
   }
 }
-}  // namespace
 
 ASMDB_DIE_CHECKPOINT::ASMDB_DIE_CHECKPOINT(ASMDB_DIE& die, ASMDB_DIRT* dirt)
     : m_die(die),
@@ -72,6 +133,9 @@ ASMDB_DIE_CHECKPOINT::ASMDB_DIE_CHECKPOINT(ASMDB_DIE& die, ASMDB_DIRT* dirt)
   for (ASMDB_ARCH_GROUP_BASE* group : die.m_local_groups) keep_group(group);
   for (ASMDB_LABELED_SIMPLE_MUX* mux : die.m_labeled) keep_mux(mux);
   if (dirt != nullptr) keep_dirt(dirt);
+  m_values.order_by_place();
+  m_arch.order_by_place();
+  m_dirt_values.order_by_place();
   m_kept_muxes.clear();
   m_makeup_changes = asmdb_makeup_changes();
 }
@@ -81,7 +145,7 @@ void ASMDB_DIE_CHECKPOINT::keep_mux(ASMDB_MUX* mux) {
   // A mux held in several places (a labelled mux of the die and of a group) is kept once.
   if (!m_kept_muxes.insert(mux).second) return;
   m_shapes.push_back({mux, mux->get_kind(), mux->get_size()});
-  m_values.push_back({&mux->m_values, std::vector<int>(mux->m_values.begin(), mux->m_values.end())});
+  m_values.keep(&mux->m_values);
   if (mux->get_kind() == ASMDB_MUX_KIND_HETEROGENEOUS_ENCODED)
     keep_mux(static_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(mux)->get_mapping_mux());
 }
@@ -89,7 +153,7 @@ void ASMDB_DIE_CHECKPOINT::keep_mux(ASMDB_MUX* mux) {
 void ASMDB_DIE_CHECKPOINT::keep_group(ASMDB_ARCH_GROUP_BASE* group) {
   if (group == nullptr) return;
   if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
-    m_values.push_back({&dumb->m_bits, std::vector<int>(dumb->m_bits.begin(), dumb->m_bits.end())});
+    m_values.keep(&dumb->m_bits);
     return;
   }
   if (ASMDB_ARCH_GROUP_CERBERUS* cerberus = group->cast_to_cerberus()) {
@@ -108,7 +172,7 @@ void ASMDB_DIE_CHECKPOINT::keep_group(ASMDB_ARCH_GROUP_BASE* group) {
     m_mux_lists.push_back({list, *list});
     for (ASMDB_MUX* mux : *list) keep_mux(mux);
   }
-  m_arch.push_back({&muxed->m_arch, muxed->m_arch});
+  m_arch.keep(&muxed->m_arch);
   if (ASMDB_ARCH_GROUP_CALC* calc = group->cast_to_calc()) {
     keep_mux(calc->get_position_mux());
     keep_mux(calc->get_index_mux());
@@ -129,7 +193,7 @@ void ASMDB_DIE_CHECKPOINT::keep_dirt(ASMDB_DIRT* node) {
     m_group_dirt.emplace_back(node, nodes != nullptr ? *nodes : ASMDB_GROUP_DIRT_NODES());
     for (ASMDB_DIRT* child : inner->m_children) keep_dirt(child);
   } else if (ASMDB_DIRT_INTEGER* integer = node->get_integer()) {
-    m_dirt_values.push_back({&integer->get_values(), integer->get_values()});
+    m_dirt_values.keep(&integer->get_values());
   }
 }
 
@@ -157,14 +221,14 @@ bool ASMDB_DIE_CHECKPOINT::same_makeup() {
 
 bool ASMDB_DIE_CHECKPOINT::restore() {
   if (!same_makeup()) return false;
-  for (auto& s : m_values) copy_back(*s.place, s.value);
-  for (auto& s : m_arch) copy_back(*s.place, s.value);
+  m_values.put_back();
+  m_arch.put_back();
   // Only a map that changed is copied back: copying a map allocates every node.
   for (auto& s : m_maps)
     if (*s.place != s.value) *s.place = s.value;
   for (auto& s : m_block_data) *s.place = s.value;
   for (auto& s : m_versions) *s.place = s.value;
-  for (auto& s : m_dirt_values) copy_back(*s.place, s.value);
+  m_dirt_values.put_back();
   // Tree nodes added since (records a reader wrote) go, with the groups' memory of them.
   for (auto& s : m_dirt_lists) {
     for (std::size_t i = s.value.size(); i < s.place->size(); ++i) mem_delete_object((*s.place)[i]);

@@ -37,6 +37,27 @@ class ASMDB_DIE_CHECKPOINT {
     P* place;
     V value;
   };
+  // The values of many small vectors of the die (V: a vector of T), kept one after another
+  // in one array. Putting them back is one pass over that array and a plain copy into each
+  // vector: the die has thousands of short muxes, and a copy call or a vector of its own for
+  // each costs more than the values.
+  template <class V>
+  class KEPT_RUNS {
+   public:
+    void keep(V* place);
+    void order_by_place();  // once all are kept
+    void put_back();
+
+   private:
+    using T = typename V::value_type;
+    struct RUN {
+      V* place;
+      std::size_t offset;  // into m_kept
+      std::size_t size;
+    };
+    std::vector<T> m_kept;
+    std::vector<RUN> m_runs;
+  };
   bool same_makeup();
   void keep_group(ASMDB_ARCH_GROUP_BASE* group);
   void keep_mux(ASMDB_MUX* mux);
@@ -46,12 +67,12 @@ class ASMDB_DIE_CHECKPOINT {
   std::string m_version;
   std::size_t m_num_block_infos, m_num_groups, m_num_local_groups, m_num_labeled;
   std::size_t m_num_defaults, m_num_local_defaults, m_num_default_bits, m_num_forced_bits;
-  std::vector<SAVED<MEM_VECTOR<int>, std::vector<int>>> m_values;  // mux entries and DUMB bits
-  std::vector<SAVED<std::vector<signed char>>> m_arch;
+  KEPT_RUNS<MEM_VECTOR<int>> m_values;  // mux entries and DUMB bits
+  KEPT_RUNS<std::vector<signed char>> m_arch;
   std::vector<SAVED<ASMDB_INDEX_MAP_WRAPPER::MAP>> m_maps;
   std::vector<SAVED<std::vector<std::pair<int, std::vector<ASMDB_BLOCK_INFO::ENTRY>>>>> m_block_data;
   std::vector<SAVED<std::string>> m_versions;
-  std::vector<SAVED<std::vector<unsigned>>> m_dirt_values;
+  KEPT_RUNS<std::vector<unsigned>> m_dirt_values;
   // The make-up: every list of owned objects below the die, with a copy of it.
   std::vector<SAVED<std::vector<ASMDB_MUX*>>> m_mux_lists;
   std::vector<SAVED<std::vector<ASMDB_INDEX_MAP_WRAPPER*>>> m_map_lists;
