@@ -20,6 +20,7 @@
 #include <climits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fabgen_unified_base_export.h"
@@ -202,6 +203,62 @@ TEST(HostReports, AHandedOutListShowsLaterReports) {
   MSG_INTERNAL_ERROR::report("after", "M", "p", 4);
   ASSERT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), 1u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].text, "after");
+  MSG_INTERNAL_ERROR::clear_reports();
+}
+
+// Texts, modules and paths of every length around a machine word (copied a word at a time
+// and then byte by byte) come back whole, each beside the others.
+TEST(HostReports, TextsOfEveryLengthAroundAWordComeBackWhole) {
+  MSG_INTERNAL_ERROR::clear_reports();
+  const auto piece = [](std::size_t n, char first) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += static_cast<char>(first + i % 26);
+    return s;
+  };
+  constexpr std::size_t kLongest = 25;
+  for (std::size_t n = 0; n <= kLongest; ++n) {
+    const std::string module = piece(n % 10, 'A'), path = piece(kLongest - n, 'a');
+    MSG_INTERNAL_ERROR::report(piece(n, 'a').c_str(), module.c_str(), path.c_str(), static_cast<int>(n));
+  }
+  const std::vector<MSG_REPORT_RECORD>& r = MSG_INTERNAL_ERROR::get_reports();
+  ASSERT_EQ(r.size(), kLongest + 1);
+  for (std::size_t n = 0; n <= kLongest; ++n) {
+    EXPECT_EQ(r[n].text, piece(n, 'a')) << n;
+    EXPECT_EQ(r[n].module, piece(n % 10, 'A')) << n;
+    EXPECT_EQ(r[n].path, piece(kLongest - n, 'a')) << n;
+    EXPECT_EQ(r[n].line, static_cast<int>(n));
+  }
+  MSG_INTERNAL_ERROR::clear_reports();
+}
+
+// Reports made from several threads at once are each recorded whole: none lost, none mixing
+// the texts of two, each thread's in its own order.
+TEST(HostReports, ReportsFromSeveralThreadsAreEachRecordedWhole) {
+  MSG_INTERNAL_ERROR::clear_reports();
+  constexpr int kThreads = 4;
+  constexpr int kEach = 2000;
+  const auto text_of = [](int t) { return "report of thread " + std::to_string(t) + std::string(t * 7, '-'); };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([t, &text_of] {
+      const std::string text = text_of(t);
+      const std::string path = "db/x/thread_" + std::to_string(t);
+      for (int i = 0; i < kEach; ++i) MSG_INTERNAL_ERROR::report(text, "MOD", path.c_str(), i);
+    });
+  for (std::thread& thread : threads) thread.join();
+  const std::vector<MSG_REPORT_RECORD>& r = MSG_INTERNAL_ERROR::get_reports();
+  ASSERT_EQ(r.size(), static_cast<std::size_t>(kThreads * kEach));
+  std::vector<int> next(kThreads, 0);
+  std::size_t whole = 0;
+  for (const MSG_REPORT_RECORD& record : r) {
+    const int t = record.path.empty() ? -1 : record.path.back() - '0';
+    ASSERT_TRUE(t >= 0 && t < kThreads) << record.path;
+    if (record.text == text_of(t) && record.module == "MOD" && record.path == "db/x/thread_" + std::to_string(t) &&
+        record.line == next[t])
+      ++whole;
+    next[t] = record.line + 1;
+  }
+  EXPECT_EQ(whole, r.size());
   MSG_INTERNAL_ERROR::clear_reports();
 }
 

@@ -18,7 +18,11 @@
 # several processes they still share their finds through it). The leak check after every
 # input that kept more allocations than it freed stays on (it reruns that input, so whatever
 # a builder keeps growing from input to input costs time: keep such memory warm, not
-# growing), as do comparison tracing and the entropic input schedule.
+# growing), as do comparison tracing and the entropic input schedule. Coverage (and so
+# comparison tracing) is on for the plug-in and, of the host library, for its RBA reader and
+# string helpers, whose branches follow the input; the rest of the host (die, muxes, reports,
+# device) does the same work for every input and is built without it (db/host/CMakeLists.txt),
+# so libFuzzer has fewer features to count after each input.
 # Installs what the build needs (apt-get) when it is missing.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

@@ -52,11 +52,21 @@ inline void fabgen_fuzz_silence_host() {
   CERR.clear_captured();
 }
 
+// Reads the input through `file`, whose text goes through `text`: both may be kept from one
+// input to the next, so that their buffers are allocated once (libFuzzer runs an input again,
+// looking for a leak, whenever it allocated more than it freed).
+inline void fabgen_fuzz_read_into(FABGEN_UNIFIED_BUILDER* builder, ASMDB_DIE* die, const char* rba_data,
+                                  std::size_t rba_size, std::string& text, FABGEN_RBA_FILE& file) {
+  text.assign(rba_data, rba_size);
+  file.open_text(text, "fuzz.rba");
+  builder->read_rba(file, die);
+}
+
 inline void fabgen_fuzz_read_into(FABGEN_UNIFIED_BUILDER* builder, ASMDB_DIE* die, const char* rba_data,
                                   std::size_t rba_size) {
+  std::string text;
   FABGEN_RBA_FILE file;
-  file.open_text(std::string(rba_data, rba_size), "fuzz.rba");
-  builder->read_rba(file, die);
+  fabgen_fuzz_read_into(builder, die, rba_data, rba_size, text, file);
 }
 
 // The die as JSON with the reports of the run (the log is left out: the fuzz runs keep none).
@@ -147,7 +157,7 @@ class FABGEN_FUZZ_KEPT_DIE {
     FABGEN_FUZZ_RESULT result;
     MSG_INTERNAL_ERROR::clear_reports();
     if (m_die == nullptr && !build(m_device_text, result.error)) return result;
-    fabgen_fuzz_read_into(m_builder, m_die, rba_data, rba_size);
+    fabgen_fuzz_read_into(m_builder, m_die, rba_data, rba_size, m_text, m_file);
     result.ran = true;
     if (json != nullptr) *json = fabgen_fuzz_die_json(*m_die, m_device->dirt);
     result.reports = MSG_INTERNAL_ERROR::get_report_count();
@@ -189,6 +199,8 @@ class FABGEN_FUZZ_KEPT_DIE {
   FABGEN_UNIFIED_BUILDER* m_builder = nullptr;
   ASMDB_DIE* m_die = nullptr;
   std::unique_ptr<ASMDB_DIE_CHECKPOINT> m_checkpoint;
+  std::string m_text;                                   // the input's text, kept warm
+  FABGEN_RBA_FILE m_file;                               // read from m_text, kept warm
   std::size_t m_plugin_before = 0, m_total_before = 0;  // live before the die was built
   std::size_t m_plugin_built = 0, m_total_built = 0;    // live once it was built
   std::size_t m_rebuilds = 0;
