@@ -1,7 +1,6 @@
 // The interface LEIM fill-in's shared pieces: the hole pass over two muxes (either span, with
-// the reports of entries that disagree) and the groups found once per die, which must answer
-// exactly what the die's finder answers, pass after pass, also when the die gains groups or
-// another die is read.
+// the reports of entries that disagree) and the missing pass over an instance's first stages.
+// The groups found once per die are tested with their list (fabgen3_die_group_list_test).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,40 +113,6 @@ TEST_F(IO_LEIM_FILL_IN_TEST, MissingPassCountsEachInstanceAndReportsAMissingStag
   EXPECT_TRUE(report_texts().empty());
   fabgen3_leim_mark_missing(*bare, 1, 0, "mux != NULL", PATH);
   EXPECT_EQ(report_texts(), (std::vector<std::string>{"mux != NULL"}));
-}
-
-TEST_F(IO_LEIM_FILL_IN_TEST, GroupsFoundOncePerDieAnswerAsTheFinderDoes) {
-  DIE_PTR die = new_die();
-  ASMDB_ARCH_GROUP_STD* a = add_std(die.get(), 900, 0, 4);
-  ASMDB_ARCH_GROUP_STD* b = add_std(die.get(), 900, 1, 4);
-  add_std(die.get(), 900, 0, 4);  // a second group of a's key: the finder keeps the first
-  FABGEN3_FILL_IN_GROUPS groups;
-  const auto pass = [&](ASMDB_DIE* d, std::vector<int> indexes) {
-    groups.start();
-    std::vector<ASMDB_ARCH_GROUP_STD*> found;
-    for (const int index : indexes) {
-      found.push_back(groups.find(d, T(900), index, B(4)));
-      EXPECT_EQ(found.back(), fabgen_find_arch_group_std(d, T(900), index, B(4))) << "index " << index;
-    }
-    return found;
-  };
-  using FOUND = std::vector<ASMDB_ARCH_GROUP_STD*>;
-  EXPECT_EQ(pass(die.get(), {0, 1, 2}), (FOUND{a, b, nullptr}));
-  EXPECT_EQ(pass(die.get(), {0, 1, 2}), (FOUND{a, b, nullptr}));
-  // Another order in a pass: each request still gets its own group.
-  EXPECT_EQ(pass(die.get(), {1, 2, 0}), (FOUND{b, nullptr, a}));
-  // The die gains the group that was missing: the next pass finds it.
-  ASMDB_ARCH_GROUP_STD* c = add_std(die.get(), 900, 2, 4);
-  EXPECT_EQ(pass(die.get(), {0, 1, 2}), (FOUND{a, b, c}));
-  // Another die answers with its own groups.
-  DIE_PTR other = new_die();
-  ASMDB_ARCH_GROUP_STD* d = add_std(other.get(), 900, 1, 4);
-  EXPECT_EQ(pass(other.get(), {0, 1, 2}), (FOUND{nullptr, d, nullptr}));
-  // A null die has no group; forget() starts afresh.
-  EXPECT_EQ(pass(nullptr, {0}), (FOUND{nullptr}));
-  groups.forget();
-  EXPECT_EQ(pass(die.get(), {2, 0}), (FOUND{c, a}));
-  EXPECT_TRUE(report_texts().empty());
 }
 
 }  // namespace

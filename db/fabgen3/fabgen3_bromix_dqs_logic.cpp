@@ -622,8 +622,8 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::fill_in_half_populated_leim_archgroup(ASM
   const unsigned dqs_logic_count =
       static_cast<unsigned>(is_vio ? m_gid_to_dqs_vio_map.size() : m_gid_to_dqs_hio_map.size());
   const unsigned leveling_count = is_vio ? m_num_leveling_vio : m_num_leveling_hio;
-  FABGEN3_FILL_IN_GROUPS& groups = m_fill_in_groups[is_vio];
-  groups.start();
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD>& groups = m_fill_in_groups[is_vio];
+  groups.start_pass();
   const auto process = [&](int type, int index, int block_type, unsigned count) {
     ASMDB_ARCH_GROUP_STD* arch_group = groups.find(die, T(type), index, B(block_type));
     if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) return;

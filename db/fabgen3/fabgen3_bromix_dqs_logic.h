@@ -158,7 +158,7 @@ class FABGEN3_BROMIX_DQS_LOGIC_BUILDER {
                     bool is_vio, const char* unsupported_source) const;
 
   // The input LEIM groups the fill-in completes, found once per die, by row kind (is_vio).
-  FABGEN3_FILL_IN_GROUPS m_fill_in_groups[2];
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD> m_fill_in_groups[2];
 };
 
 #endif  // FABGEN3_BROMIX_DQS_LOGIC_H

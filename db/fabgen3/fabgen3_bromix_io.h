@@ -318,7 +318,7 @@ class FABGEN3_BROMIX_IO_BUILDER {
   bool m_is_molta;
   // The groups the interface fill-ins complete, found once per die: the "$CRAM" readers start
   // a pass at their fill-in phase, build_io_groups forgets them.
-  FABGEN3_FILL_IN_GROUPS m_fill_in_groups;
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD> m_fill_in_groups;
 
  private:
   // One call of the "$CRAM" reader: its caches, the owner's builders, the line being read.

@@ -5,75 +5,18 @@
 // The IO builder's completion of partly populated interface LEIM groups, shared by every
 // interface fill-in: the RBA file names only the line entries and first-stage settings that
 // exist, so the rest become holes (-2) and missing settings (-3), and their numbers are
-// checked against what the caller expects. The loops themselves serve the DQS logic
-// builders too (fabgen3_io_leim_fill_in.h).
+// checked against what the caller expects. The passes themselves serve the DQS logic and
+// transceiver builders too (fabgen3_io_leim_fill_in.h).
 #include "fabgen3_io_leim_fill_in.h"
-
-#include <algorithm>
 
 #include "fabgen3_bromix_io.h"
 
 namespace {
 
-constexpr int kUnset = -1;
-constexpr int kHole = -2;
-constexpr int kMissing = -3;
-
-// The hole loop alone, kept out of line and out of coverage (the fuzz build would trace each
-// entry's compares once it is inlined into a covered function): answers the holes and, in
-// `differing`, the number of entries that only one mux has unset. Their reports (all the
-// same text) follow the loop: no other report comes between them.
-ASMDB_NO_COVERAGE __attribute__((noinline)) unsigned replace_unset_paired(ASMDB_MUX& first, ASMDB_MUX& second,
-                                                                          unsigned limit, unsigned* differing) {
-  unsigned count = 0;
-  const unsigned holes = first.replace_values_paired(second, kUnset, kHole, limit, [&count](unsigned) { ++count; });
-  *differing = count;
-  return holes;
-}
-
-}  // namespace
-
-unsigned fabgen3_leim_mark_holes(ASMDB_MUX& first, ASMDB_MUX& second, FABGEN3_LEIM_HOLE_SPAN span,
-                                 const char* size_text, const char* hole_text, const char* path) {
-  const unsigned size = first.get_size();
-  FABGEN3_CHECK_AT(path, size == second.get_size(), size_text);
-  const unsigned limit = span == FABGEN3_LEIM_HOLES_OVER_FIRST ? size : std::min(size, second.get_size());
-  unsigned differing = 0;
-  const unsigned holes = replace_unset_paired(first, second, limit, &differing);
-  for (unsigned d = 0; d < differing; ++d) FABGEN3_REPORT_AT(path, hole_text);
-  return holes;
-}
-
-void fabgen3_leim_mark_missing(ASMDB_ARCH_GROUP_STD& group, unsigned count, unsigned expected_missing,
-                               const char* no_mux_text, const char* path) {
-  for (unsigned i = 0; i < count; ++i) {
-    ASMDB_MUX* first_stage = group.get_mux(i, 0);
-    if (first_stage == nullptr) {
-      if (no_mux_text != nullptr) FABGEN3_REPORT_AT(path, no_mux_text);
-      continue;
-    }
-    const unsigned missing = first_stage->replace_values(kUnset, kMissing);
-    const unsigned filled = first_stage->get_size() - missing;
-    if (expected_missing == FABGEN3_LEIM_AS_MANY_AS_SET)
-      FABGEN3_CHECK_AT(path, missing == filled, "missing_count == filled_count");
-    else
-      FABGEN3_CHECK_AT(path, missing == expected_missing, "missing_count == expected_number_of_level0_mux_holes");
-  }
-}
-
-bool fabgen3_leim_heterogeneous_stages(const ASMDB_ARCH_GROUP_STD& group, unsigned instance,
-                                       ASMDB_HETEROGENEOUS_ENCODED_MUX** first,
-                                       ASMDB_HETEROGENEOUS_ENCODED_MUX** second) {
-  *first = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group.get_mux(instance, 0));
-  *second = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group.get_mux(instance, 1));
-  return *first != nullptr && *second != nullptr;
-}
-
-namespace {
-
 // The group to complete, with at least `count` instances; null after a report.
-ASMDB_ARCH_GROUP_STD* find_group(FABGEN3_FILL_IN_GROUPS& groups, ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
-                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned count) {
+ASMDB_ARCH_GROUP_STD* find_group(FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD>& groups, ASMDB_DIE* die,
+                                 ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                 unsigned count) {
   ASMDB_ARCH_GROUP_STD* group = groups.find(die, type, index, block_type);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return nullptr;
   if (!FABGEN3_CHECK(count <= group->get_num_instances(), "count <= arch_group->get_num_instances()")) return nullptr;

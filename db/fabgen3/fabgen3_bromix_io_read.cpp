@@ -828,7 +828,7 @@ const IO_FILL_ROW IO_FILL_ROWS[] = {
 }  // namespace
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::fill_in_phase() {
-  m_io.m_fill_in_groups.start();
+  m_io.m_fill_in_groups.start_pass();
   // A device that asks for the logic-array block alone has no interface group to complete;
   // the PLL fill-in still checks its lines.
   if (no_io_groups(m_io.m_basic_info)) {

@@ -923,17 +923,15 @@ void mark_unreached_lines(ASMDB_ARCH_GROUP_CALC* group, const INPUT_SIZES& sizes
   ASMDB_MUX* selection_mux = group->get_selection_mux(0);
   if (aux == nullptr || selection_mux == nullptr) return;
   const unsigned lines = std::min(sizes.total_lines, std::min(aux->get_size(), selection_mux->get_size()));
-  // Reported first, in line order (they read no entry, as if made before each line's writes).
-  for (unsigned i = fabgen3_next_unmatched_hole(*aux, *selection_mux, 0, lines); i < lines;
-       i = fabgen3_next_unmatched_hole(*aux, *selection_mux, i + 1, lines)) {
+  // A line where only one mux is unset is reported, in line order, before its holes are
+  // written (the reports read no entry, as if made before each line's writes).
+  const unsigned count = fabgen3_mark_holes(*aux, *selection_mux, lines, [aux](unsigned i) {
     if (aux->get_values()[i] == -1) FABGEN3_REPORT("selection_mux->get_bit_value(i) == -1");
     // That is a line no first-stage mux carries whose selection entry names a node; the
     // other way round, a first-stage mux carries the line and its selection entry names
-    // none. The holes (-2) are written once every such line of the group has been
-    // reported.
+    // none.
     if (aux->get_values()[i] != -1) FABGEN3_REPORT("selection_mux->get_bit_value(i) != -1");
-  }
-  const unsigned count = fabgen3_fill_input_holes(*aux, *selection_mux, lines);
+  });
   FABGEN3_CHECK(count == (sizes.total_lines / 2), "count == (TOTAL_PIA_PER_LAB / 2)");
 }
 

@@ -861,23 +861,21 @@ void FABGEN3_BROMIX_MAC_BUILDER::fill_in_half_populated_pia_input_group(ASMDB_AR
   // A line that only one of the two muxes leaves without an entry (-1) is reported, in line
   // order, before the holes are written (the reports read no entry, so they come out as if
   // each line's were made before its own writes).
+  // No first-stage bit reaches a line still at -1: a hole (-2) in both muxes.
   const MEM_VECTOR<int>& aux_values = aux_mux->get_values();
-  for (unsigned line = fabgen3_next_unmatched_hole(*aux_mux, *selection_mux, 0, num_lines); line < num_lines;
-       line = fabgen3_next_unmatched_hole(*aux_mux, *selection_mux, line + 1, num_lines)) {
+  const int64_t holes = fabgen3_mark_holes(*aux_mux, *selection_mux, num_lines, [&aux_values](unsigned line) {
     if (aux_values[line] == -1) {
       // No first-stage bit reaches the line, yet its selection entry names a node.
       FABGEN3_REPORT("selection_mux->get_bit_value(i) == -1");
-      continue;
+      return;
     }
     // A first-stage bit reaches the line, yet its selection entry names no
     // node.
     FABGEN3_REPORT("selection_mux->get_bit_value(i) != -1");
-  }
-  // No first-stage bit reaches a line still at -1: a hole (-2) in both muxes. A complete input
-  // reaches about half the LAB lines; compared signed, so a small line count gives a
-  // negative lower bound rather than a wrapped one.
+  });
+  // A complete input reaches about half the LAB lines; compared signed, so a small line
+  // count gives a negative lower bound rather than a wrapped one.
   const int64_t half = num_pia_lines / 2;
-  const int64_t holes = fabgen3_fill_input_holes(*aux_mux, *selection_mux, num_lines);
   FABGEN3_CHECK(holes >= half - 4 && holes <= half + 4,
                 "(count >= (NUM_PIA_LINES_PER_MAC / 2)-4) && (count <= (NUM_PIA_LINES_PER_MAC / 2)+4)");
 }
@@ -898,14 +896,13 @@ bool FABGEN3_BROMIX_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN
     read_leim_1_line(file, parser, die, caches, num_pia_lines, tokens, m_leim_1_memo);
     next_line();
   }
-  const std::vector<ASMDB_ARCH_GROUP_CALC*>& fill_in_groups =
-      m_fill_in_groups.get(die, [die](std::vector<ASMDB_ARCH_GROUP_CALC*>& groups) {
-        for (const MAC_FILL_IN_STEP& step : MAC_FILL_IN_STEPS)
-          for (int index = 0; index < step.num_indices; ++index)
-            for (int type : step.types)
-              if (type != NO_GROUP) groups.push_back(find_mac_group(die, type, index));
-      });
-  for (ASMDB_ARCH_GROUP_CALC* group : fill_in_groups) fill_in_half_populated_pia_input_group(group, num_pia_lines);
+  const auto& fill_in_groups = m_fill_in_groups.get(die, 0, [](FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_CALC>& groups) {
+    for (const MAC_FILL_IN_STEP& step : MAC_FILL_IN_STEPS)
+      for (int index = 0; index < step.num_indices; ++index)
+        for (int type : step.types)
+          if (type != NO_GROUP) groups.add(static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index, MAC_BLOCK_TYPE);
+  });
+  for (const auto& entry : fill_in_groups) fill_in_half_populated_pia_input_group(entry.group, num_pia_lines);
 
   CERR << "SW_D_LEIM_2\n";
   while (in_run("SW_D_LEIM_2")) {

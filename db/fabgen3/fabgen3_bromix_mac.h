@@ -75,7 +75,7 @@ class FABGEN3_BROMIX_MAC_BUILDER {
   // Kept from file to file: the first-stage memo (cleared before each file) and the input
   // groups the hole filling completes, in its order.
   MAC_LEIM_1_MEMO m_leim_1_memo;
-  FABGEN3_DIE_GROUP_LIST m_fill_in_groups;
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_CALC> m_fill_in_groups;
 };
 
 // The input group of a control signal of the MAC block by its letter ('A' to 'I') and row;

@@ -40,7 +40,7 @@ class FABGEN3_BROMIX_MEAB_BUILDER {
 
  private:
   // The input groups the hole filling completes, in its order, kept from file to file.
-  FABGEN3_DIE_GROUP_LIST m_fill_in_groups;
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_CALC> m_fill_in_groups;
   FABGEN3_RAM_INDEX_CACHES m_index_caches;  // the first-stage settings of one file
 };
 

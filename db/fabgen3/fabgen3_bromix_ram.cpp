@@ -532,16 +532,14 @@ void fabgen3_ram_fill_in_pia_input_group(ASMDB_ARCH_GROUP_CALC* group, unsigned 
   unsigned lines = num_lines;
   if (aux->get_size() < lines) lines = aux->get_size();
   if (selection_mux->get_size() < lines) lines = selection_mux->get_size();
-  for (unsigned i = fabgen3_next_unmatched_hole(*aux, *selection_mux, 0, lines); i < lines;
-       i = fabgen3_next_unmatched_hole(*aux, *selection_mux, i + 1, lines)) {
+  const unsigned count = fabgen3_mark_holes(*aux, *selection_mux, lines, [aux, path](unsigned i) {
     if (aux->get_values()[i] == -1) RAM_REPORT(path, "selection_mux->get_bit_value(i) == -1");
     // The line is no first-stage line's, yet its selection entry names a node (above), or
     // it is one's, yet its selection entry names none (below). Either report comes before
-    // the holes are written and reads no entry: the reports come out as if each line's
-    // were made before its own writes.
+    // the line's holes are written and reads no entry: the reports come out as if each
+    // line's were made before its own writes.
     if (aux->get_values()[i] != -1) RAM_REPORT(path, "selection_mux->get_bit_value(i) != -1");
-  }
-  const unsigned count = fabgen3_fill_input_holes(*aux, *selection_mux, lines);
+  });
   const unsigned long long upper =
       upper_denominator == 0 ? 0 : static_cast<unsigned long long>(num_lines) * upper_numerator / upper_denominator;
   RAM_CHECK(path, count > num_lines / 2 && count < upper, count_text);

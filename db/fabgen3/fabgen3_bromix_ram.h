@@ -261,15 +261,14 @@ struct FABGEN3_RAM_INDEX_RANGE {
 // groups are looked up once per die (`groups`, kept by the builder).
 template <class BUILDER, std::size_t N>
 void fabgen3_ram_fill_in_inputs(BUILDER& builder, ASMDB_DIE* die, const FABGEN3_RAM_INDEX_RANGE (&ranges)[N],
-                                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, FABGEN3_DIE_GROUP_LIST& groups,
-                                unsigned num_lines) {
-  const std::vector<ASMDB_ARCH_GROUP_CALC*>& found = groups.get(die, [&](std::vector<ASMDB_ARCH_GROUP_CALC*>& list) {
+                                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_CALC>& groups, unsigned num_lines) {
+  const auto& found = groups.get(die, 0, [&](FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_CALC>& list) {
     for (const FABGEN3_RAM_INDEX_RANGE& range : ranges)
       for (int index = range.first_index; index <= range.last_index; ++index)
-        list.push_back(
-            fabgen_find_arch_group_calc(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(range.type), index, block_type));
+        list.add(static_cast<ASMDB_ARCH_GROUP_TYPE>(range.type), index, block_type);
   });
-  for (ASMDB_ARCH_GROUP_CALC* group : found) builder.fill_in_unpopulated_pia_input_group(group, num_lines);
+  for (const auto& entry : found) builder.fill_in_unpopulated_pia_input_group(entry.group, num_lines);
 }
 
 // Hole filling of one input group: every LAB line that no first-stage line reached becomes -2

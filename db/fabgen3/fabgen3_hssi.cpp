@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "fabgen3_hssi_leim_bits.h"
+#include "fabgen3_input_holes.h"
+#include "fabgen3_io_leim_fill_in.h"
 #include "fabgen3_molta_hssi_interface.h"
 
 namespace {
@@ -182,16 +184,6 @@ bool invert_group_takes_default(ASMDB_ARCH_GROUP_TYPE group_type, int index) {
   return true;
 }
 
-// A function kept out of line: a pass over a mux's entries (so out of the fuzz build's
-// coverage tracing, which would trace it where inlined), or a report such a pass makes (so
-// traced).
-#if defined(__GNUC__)
-#define FABGEN3_HSSI_OUT_OF_LINE __attribute__((noinline))
-#else
-#define FABGEN3_HSSI_OUT_OF_LINE
-#endif
-#define FABGEN3_HSSI_ENTRY_PASS ASMDB_NO_COVERAGE FABGEN3_HSSI_OUT_OF_LINE
-
 // Unused LAB lines of an interface LEIM instance on SORVIK, with 16 or 12 interface lines.
 uint32_t unused_lab_lines(uint32_t lab_lines, uint32_t interface_lines) { return lab_lines - 3 * interface_lines; }
 
@@ -211,40 +203,21 @@ LEIM_FILL_COUNTS leim_fill_counts(FABGEN3_HSSI_BUILDER& builder, uint32_t aux_ho
   return {sorvik, unused_lab_lines(lab_lines, 16), unused_lab_lines(lab_lines, 12), aux_holes, level0_holes};
 }
 
-// The entry passes of the LEIM fill-in, out of the fuzz build's coverage tracing (as the
-// mux's own passes are; they would be traced where inlined): every file runs them over every
-// entry of every interface group, and their compares tell the fuzzer nothing. The report of
-// two maps that disagree stays traced, in a function of its own; the counts are checked by
-// the caller.
-FABGEN3_HSSI_OUT_OF_LINE void report_maps_disagree() { FABGEN3_REPORT("hole_in_map_mux0 == hole_in_map_mux1"); }
-
-// Input-map entries that no first-stage line set, among the first `entries`: holes (-2) in
-// both maps, reported where only one map has it (the first map decides). Answers the holes.
-FABGEN3_HSSI_ENTRY_PASS uint32_t mark_input_map_holes(ASMDB_SIMPLE_MUX& map0, ASMDB_SIMPLE_MUX& map1,
-                                                      uint32_t entries) {
-  return map0.replace_values_paired(map1, -1, -2, entries, [](unsigned) { report_maps_disagree(); });
-}
-
-// First-stage bits that no line drives: missing (-3). Answers how many.
-FABGEN3_HSSI_ENTRY_PASS uint32_t mark_missing_bits(ASMDB_MUX& mux) { return mux.replace_values(-1, -3); }
-
 // Completes one interface LEIM group (its first `instances` instances): input-map entries
 // that no first-stage line set become holes (-2) in both maps, first-stage bits that no line
 // drives become missing (-3), and each instance's counts are checked. The groups are completed
-// on every file, so each map is walked in one pass (ASMDB_MUX::replace_values*).
+// on every file, so each map is walked in one pass (fabgen3_input_holes.h).
 void fill_in_leim_group(ASMDB_ARCH_GROUP_STD* group, uint32_t instances, const LEIM_FILL_COUNTS& counts) {
   // Holes: input-map entries that no first-stage line set.
   for (uint32_t i = 0; i < instances; ++i) {
     ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = heterogeneous_mux(group, i, 0);
     ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = heterogeneous_mux(group, i, 1);
     if (!FABGEN3_CHECK(mux0 != nullptr && mux1 != nullptr, "mux != NULL")) continue;
-    ASMDB_SIMPLE_MUX* map0 = mux0->get_mapping_mux();
-    ASMDB_SIMPLE_MUX* map1 = mux1->get_mapping_mux();
-    FABGEN3_CHECK(map0->get_size() == map1->get_size(), "map_mux0_size == map_mux1_size");
     // Only the entries both maps have are walked; where one map has a hole and the other not,
     // the first map decides.
-    const uint32_t entries = map0->get_size() < map1->get_size() ? map0->get_size() : map1->get_size();
-    const uint32_t aux_hole_count = mark_input_map_holes(*map0, *map1, entries);
+    const uint32_t aux_hole_count = fabgen3_leim_mark_holes(
+        *mux0->get_mapping_mux(), *mux1->get_mapping_mux(), FABGEN3_LEIM_HOLES_OVER_BOTH,
+        "map_mux0_size == map_mux1_size", "hole_in_map_mux0 == hole_in_map_mux1", FABGEN3_THIS_FILE);
     if (counts.sorvik) {
       FABGEN3_CHECK(aux_hole_count == counts.sorvik_holes_16 || aux_hole_count == counts.sorvik_holes_12,
                     "(aux_hole_count ==NUM_UNUSED_LAB_LINES_PER_HIO_16 ) || (aux_hole_count "
@@ -258,7 +231,7 @@ void fill_in_leim_group(ASMDB_ARCH_GROUP_STD* group, uint32_t instances, const L
   for (uint32_t j = 0; j < instances; ++j) {
     ASMDB_MUX* mux0 = heterogeneous_mux(group, j, 0);
     if (!FABGEN3_CHECK(mux0 != nullptr, "mux != NULL")) continue;
-    const uint32_t missing_count = mark_missing_bits(*mux0);
+    const uint32_t missing_count = fabgen3_mark_missing(*mux0);
     const uint32_t filled_count = mux0->get_size() - missing_count;
     if (counts.sorvik)
       FABGEN3_CHECK(missing_count == 0 || missing_count == 4, "(missing_count == 0) || (missing_count == 4)");
@@ -664,16 +637,16 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_hssi_interface_leim_archgroups
     return;
   }
   // The table stays as it is: its groups on this die are found once.
-  if (!m_leim_fill_groups.is_for(die, 0)) {
-    m_leim_fill_groups.start(die, 0);
+  using GROUPS = FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD>;
+  const auto& entries = m_leim_fill_groups.get(die, 0, [&leim](GROUPS& groups) {
     for (const HELPER& record : leim.table()) {
       for_each_index(record, [&](int index) {
-        m_leim_fill_groups.add(die, record.m_arch_group_type, index, record.m_block_type, record.m_num_instances);
+        groups.add(record.m_arch_group_type, index, record.m_block_type, record.m_num_instances);
       });
     }
-  }
-  for (const FABGEN3_HSSI_DIE_GROUPS::ENTRY& entry : m_leim_fill_groups.entries()) {
-    ASMDB_ARCH_GROUP_STD* group = FABGEN3_HSSI_DIE_GROUPS::group_of(die, entry);
+  });
+  for (const GROUPS::ENTRY& entry : entries) {
+    ASMDB_ARCH_GROUP_STD* group = GROUPS::group_of(die, entry);
     if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) fill_in_leim_group(group, entry.instances, counts);
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fabgen3_die_group_list.h"
 #include "fabgen3_hssi_interface_index.h"
 #include "fabgen3_molta_hssi_interface.h"
 #include "fabgen_unified_base_export.h"
@@ -29,52 +30,6 @@ bool fabgen3_compare_y_loc_struct(FABGEN3_Y_LOC_STRUCT a, FABGEN3_Y_LOC_STRUCT b
 
 // One family interface-signal table, in table order.
 using FABGEN3_HSSI_INTERFACE_TABLE = FABGEN3_HSSI_INTERFACE_INDEX::TABLE;
-
-// The STD groups a fill-in completes on every file, found once per die instead of by a
-// hashed lookup per group and file. A group, once in the die's index, stays the one found
-// for its key, so the list holds while the die is the one it was made on with as many groups
-// (a group missing when listed is looked up again on use, and so reported as before). The
-// die is only compared, never used.
-class FABGEN3_HSSI_DIE_GROUPS {
- public:
-  struct ENTRY {
-    ASMDB_ARCH_GROUP_STD* group;  // null: not on the die when listed
-    ASMDB_ARCH_GROUP_TYPE type;
-    int index;
-    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
-    uint32_t instances;  // the instances the fill-in walks
-  };
-  // Whether the list was made for this die as it stands and for the same shape (a number
-  // the fill-in derives its list from, e.g. its index count); else make it afresh (start).
-  bool is_for(const ASMDB_DIE* die, int64_t shape) const {
-    return die != nullptr && die == m_die && shape == m_shape && die->get_num_arch_groups() == m_num_groups;
-  }
-  void start(const ASMDB_DIE* die, int64_t shape) {
-    m_entries.clear();
-    m_die = die;
-    m_shape = shape;
-    m_num_groups = die != nullptr ? die->get_num_arch_groups() : 0;
-  }
-  // Lists the group of that key (found now).
-  void add(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
-           uint32_t instances) {
-    m_entries.push_back({fabgen_find_arch_group_std(die, type, index, block_type), type, index, block_type, instances});
-  }
-  // Forgets the list (the groups are being built anew, maybe on a die at the same address).
-  void forget() { start(nullptr, 0); }
-  const std::vector<ENTRY>& entries() const { return m_entries; }
-  // The entry's group: the one listed, else looked up again (null when still missing).
-  static ASMDB_ARCH_GROUP_STD* group_of(ASMDB_DIE* die, const ENTRY& entry) {
-    return entry.group != nullptr ? entry.group
-                                  : fabgen_find_arch_group_std(die, entry.type, entry.index, entry.block_type);
-  }
-
- private:
-  std::vector<ENTRY> m_entries;
-  const ASMDB_DIE* m_die = nullptr;
-  int64_t m_shape = 0;
-  unsigned m_num_groups = 0;
-};
 
 class FABGEN3_HSSI_BUILDER {
  public:
@@ -261,8 +216,9 @@ class FABGEN3_HSSI_BUILDER {
   int m_tables_fixed = -1;                        // interface_tables_fixed's answer; -1 before it is asked
   FABGEN3_HSSI_GROUP_INDEX_MEMO m_group_indices;  // get_group_index's answers
   // The interface LEIM groups the fill-in completes, in the order of the LEIM table's records
-  // and indices (kept while that table is fixed).
-  FABGEN3_HSSI_DIE_GROUPS m_leim_fill_groups;
+  // and indices (kept while that table is fixed), found once per die; a group missing when
+  // listed is looked up again on use, and so reported as before.
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD> m_leim_fill_groups;
   // get_group_index's work, without the memo.
   int look_up_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
@@ -274,8 +230,8 @@ class FABGEN3_HSSI_BUILDER {
   mutable std::vector<const ASMDB_DIRT*> m_coord_map_elements;  // the index lookups'
   // The CMU test-in groups the family's test-in fill-in completes: the clock-mux groups and
   // (SORVIK) the test-in LEIM groups. Forgotten when the interface groups are built anew.
-  FABGEN3_HSSI_DIE_GROUPS m_testin_clkmux_groups;
-  FABGEN3_HSSI_DIE_GROUPS m_testin_leim_groups;
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD> m_testin_clkmux_groups;
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD> m_testin_leim_groups;
 };
 
 // Held for the length of a read: the builder (may be null) forgets its name memos when the

@@ -823,13 +823,13 @@ void FABGEN3_MOLTA_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgro
   if (!FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL")) return;
   const int num_indexes = 40 * loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT) - 80;
   // Every file completes the same groups: they are found once per die.
-  if (!m_testin_clkmux_groups.is_for(die, num_indexes)) {
-    m_testin_clkmux_groups.start(die, num_indexes);
-    for (int i = 0; i < num_indexes; ++i) m_testin_clkmux_groups.add(die, T(1361), i, B(228), 2);
-  }
+  using GROUPS = FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD>;
+  const auto& clkmux_groups = m_testin_clkmux_groups.get(die, num_indexes, [num_indexes](GROUPS& groups) {
+    for (int i = 0; i < num_indexes; ++i) groups.add(T(1361), i, B(228), 2);
+  });
   int num_not_set = 0;
-  for (const FABGEN3_HSSI_DIE_GROUPS::ENTRY& entry : m_testin_clkmux_groups.entries()) {
-    ASMDB_ARCH_GROUP_STD* group = FABGEN3_HSSI_DIE_GROUPS::group_of(die, entry);
+  for (const GROUPS::ENTRY& entry : clkmux_groups) {
+    ASMDB_ARCH_GROUP_STD* group = GROUPS::group_of(die, entry);
     if (group == nullptr) continue;
     for (uint32_t instance = 0; instance < 2 && instance < group->get_num_instances(); ++instance) {
       ASMDB_MUX* mux = group->get_mux(instance, 0);

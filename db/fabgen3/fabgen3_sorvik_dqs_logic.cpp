@@ -464,8 +464,8 @@ void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::post_process_leim_archgroup(ASMDB_ARCH_GR
 
 void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::fill_in_half_populated_leim_archgroup(ASMDB_DIE* die, unsigned expected_holes,
                                                                              bool is_vio) {
-  FABGEN3_FILL_IN_GROUPS& groups = m_fill_in_groups[is_vio];
-  groups.start();
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD>& groups = m_fill_in_groups[is_vio];
+  groups.start_pass();
   for (const auto& row : INPUT_ROWS) {
     ASMDB_ARCH_GROUP_STD* arch_group = groups.find(die, T(row.type), row.index, B(interface_block(is_vio)));
     if (!FABGEN3_CHECK(arch_group != nullptr, "arch_group != NULL")) continue;

@@ -136,7 +136,7 @@ class FABGEN3_SORVIK_DQS_LOGIC_BUILDER {
   bool post_amble_instance(unsigned gid, bool is_vio, unsigned* io_index) const;
 
   // The input LEIM groups of each side's fill-in, found once per die, by side (is_vio).
-  FABGEN3_FILL_IN_GROUPS m_fill_in_groups[2];
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD> m_fill_in_groups[2];
 };
 
 #endif  // FABGEN3_SORVIK_DQS_LOGIC_H

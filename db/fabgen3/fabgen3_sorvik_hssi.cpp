@@ -794,13 +794,13 @@ void FABGEN3_SORVIK_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgr
   constexpr int kMissing = -3;
   const int num_indexes = cmu_testin_width();
   // Every file completes the same groups: they are found once per die.
-  if (!m_testin_clkmux_groups.is_for(die, num_indexes)) {
-    m_testin_clkmux_groups.start(die, num_indexes);
-    for (int i = 0; i < num_indexes; ++i) m_testin_clkmux_groups.add(die, T(1361), i, B(228), 1);
-  }
+  using GROUPS = FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD>;
+  const auto& clkmux_groups = m_testin_clkmux_groups.get(die, num_indexes, [num_indexes](GROUPS& groups) {
+    for (int i = 0; i < num_indexes; ++i) groups.add(T(1361), i, B(228), 1);
+  });
   int num_not_set = 0;
-  for (const FABGEN3_HSSI_DIE_GROUPS::ENTRY& entry : m_testin_clkmux_groups.entries()) {
-    ASMDB_ARCH_GROUP_STD* group = FABGEN3_HSSI_DIE_GROUPS::group_of(die, entry);
+  for (const GROUPS::ENTRY& entry : clkmux_groups) {
+    ASMDB_ARCH_GROUP_STD* group = GROUPS::group_of(die, entry);
     // The interface-group step makes every index's group; one it did not make is skipped.
     if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
     const ASMDB_MUX* mux = group->get_num_instances() != 0 ? group->get_mux(0, 0) : nullptr;
@@ -816,14 +816,12 @@ void FABGEN3_SORVIK_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgr
   }
   FABGEN3_CHECK(num_indexes == static_cast<int>(num_not_set + m_primary_arch_info_map.size()),
                 "num_indexes == (int)(num_not_set + m_hssi_clk2leim_map.size() )");
-  if (!m_testin_leim_groups.is_for(die, num_indexes)) {
-    m_testin_leim_groups.start(die, num_indexes);
+  const auto& leim_groups = m_testin_leim_groups.get(die, num_indexes, [num_indexes](GROUPS& groups) {
     for (int i = 0; i < num_indexes; ++i)
-      if (FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::is_sorvik_cmu_testin_clkmux(i))
-        m_testin_leim_groups.add(die, T(1360), i, B(228), 1);
-  }
-  for (const FABGEN3_HSSI_DIE_GROUPS::ENTRY& entry : m_testin_leim_groups.entries()) {
-    ASMDB_ARCH_GROUP_STD* group = FABGEN3_HSSI_DIE_GROUPS::group_of(die, entry);
+      if (FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::is_sorvik_cmu_testin_clkmux(i)) groups.add(T(1360), i, B(228), 1);
+  });
+  for (const GROUPS::ENTRY& entry : leim_groups) {
+    ASMDB_ARCH_GROUP_STD* group = GROUPS::group_of(die, entry);
     if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) continue;
     const ASMDB_MUX* mux =
         group->get_num_instances() != 0 && group->get_num_mux_slots() > 2 ? group->get_mux(0, 2) : nullptr;

@@ -703,7 +703,7 @@ int FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::oct_index() const {
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::fill_in() {
   // Without IO-side groups there is nothing to complete.
   if (m_no_io_groups) return;
-  m_io.m_fill_in_groups.start();
+  m_io.m_fill_in_groups.start_pass();
   const unsigned num_hio = static_cast<unsigned>(m_io.m_gid_to_hio_index_map.size());
   const unsigned num_vio = static_cast<unsigned>(m_io.m_gid_to_vio_index_map.size());
   const unsigned hio_holes = lines_less(m_hio_lablines, 36, "num_hiol_lablines >= 36");
