@@ -9,6 +9,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_interface_leim.h"
+#include "fabgen3_io_leim_fill_in.h"
 
 namespace {
 
@@ -417,18 +418,10 @@ void FABGEN3_BROMIX_DLL_BUILDER::fill_in_half_populated_leim_archgroup(ASMDB_DIE
       ASMDB_MUX* aux = group->get_aux_mux(0);
       ASMDB_MUX* selection = group->get_selection_mux(0);
       if (!FABGEN3_CHECK(aux != nullptr && selection != nullptr, "aux_mux != NULL && selection_mux != NULL")) continue;
-      FABGEN3_CHECK(aux->get_size() == selection->get_size(), "aux_mux_size == selection_mux_size");
-      unsigned holes = 0;
-      for (unsigned e = 0; e < aux->get_size(); ++e) {
-        const bool aux_unset = aux->get_bit_value(e) == -1;
-        const bool in_selection = e < selection->get_size();
-        if (in_selection)
-          FABGEN3_CHECK(aux_unset == (selection->get_bit_value(e) == -1), "hole_in_aux_mux == hole_in_selection_mux");
-        if (!aux_unset) continue;
-        ++holes;
-        aux->set_bit_value(e, -2);
-        if (in_selection) selection->set_bit_value(e, -2);
-      }
+      // Every unset entry of the aux mux is a hole, in the selection mux too where it has one.
+      const unsigned holes =
+          fabgen3_leim_mark_holes(*aux, *selection, FABGEN3_LEIM_HOLES_OVER_FIRST, "aux_mux_size == selection_mux_size",
+                                  "hole_in_aux_mux == hole_in_selection_mux", FABGEN3_THIS_FILE);
       FABGEN3_CHECK(holes == num_unused_lab_lines, "aux_hole_count == num_unused_lab_lines");
     }
   }

@@ -18,15 +18,12 @@
 #include <cstdint>
 #include <string>
 
+#include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_leim_fill_in.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_ADDRESS_MAP;
 class FABGEN3_BROMIX_RBA_COORD_MAP;
-
-// One mux index cache per interface-signal name; the owner of the map deletes the caches.
-// Looked up once per interconnect line: hashed.
-using FABGEN3_IO_INDEX_CACHE_MAP = MEM_UNORDERED_MAP<std::string, FABGEN_MUX_INDEX_CACHE*>;
 
 // The cache stored under `name`, created (tuple size 3, owned by the map) when there is none.
 FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_io_index_cache(const std::string& name,
@@ -150,7 +147,7 @@ class FABGEN3_BROMIX_IO_BUILDER {
   // first-stage LEIM run ("IH_LEIM_1", "IV_LEIM_1"), the fill-in of every partly populated
   // LEIM group, then the second-stage LEIM run ("IH_LEIM_2", "IV_LEIM_2"). Each line goes, by
   // the name of the node it drives, to an IO cell or to the sibling builder that owns the
-  // node. The index caches of the LEIM lines live for one call.
+  // node. The index caches of the LEIM lines start empty on every call.
   bool read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // "$CFF" reader (chain protocol): the DCD configuration run, the DQS-logic reader, the
   // CFFCFG and CFFLVD runs, the DLL reader, the leveling reader, in this order.
@@ -307,6 +304,8 @@ class FABGEN3_BROMIX_IO_BUILDER {
   PADNAME_GID_MAP m_padname_gid_map;
   FABGEN3_BROMIX_RBA_COORD_MAP* m_rba_coord_map;  // the family builder's
   PORT_INFO_MAP m_port_info_map;
+  // The "$CRAM" readers' caches by block: kept for the next file, emptied after each.
+  FABGEN3_IO_CRAM_CACHES m_cram_caches;
   OCT_COORD_MAP m_oct_index_to_x_map;
   OCT_COORD_MAP m_oct_index_to_y_map;
   uint32_t m_num_octs;

@@ -225,8 +225,8 @@ IO_OWNER find_owner(FABGEN_UNIFIED_BUILDER* owner) {
   return o;
 }
 
-// Index caches that one reader call owns (made on demand), and the caches by destination
-// name that the handlers create on first use.
+// Index caches by block, which the builder keeps, and the caches by destination name that
+// the handlers create on first use, which one reader call owns.
 using CACHE_HOLDER = FABGEN3_CACHE_HOLDER;
 using CACHE_MAP_HOLDER = FABGEN3_CACHE_MAP_HOLDER;
 
@@ -296,17 +296,24 @@ class FABGEN3_BROMIX_IO_BUILDER::CRAM_READER {
   unsigned m_num_dqs_logic_blocks = 0;
   unsigned m_num_leveling_blocks = 0;
 
-  // Index caches of the sibling builders' LEIM lines, and the caches by destination name.
-  CACHE_HOLDER m_gclk_corein_caches, m_qclk_corein_caches, m_gclk_enout_caches, m_qclk_enout_caches;
-  CACHE_HOLDER m_gclk_switch_0_caches, m_gclk_switch_1_caches;
+  // Index caches of the sibling builders' LEIM lines (the lists by block are the builder's),
+  // and the caches by destination name.
+  CACHE_HOLDER& m_gclk_corein_caches;
+  CACHE_HOLDER& m_qclk_corein_caches;
+  CACHE_HOLDER& m_gclk_enout_caches;
+  CACHE_HOLDER& m_qclk_enout_caches;
+  CACHE_HOLDER& m_gclk_switch_0_caches;
+  CACHE_HOLDER& m_gclk_switch_1_caches;
   CACHE m_oct_caches[3] = {CACHE(3), CACHE(3), CACHE(3)};
-  CACHE_HOLDER m_oct_enserusr_caches, m_oct_regscan_caches, m_oct_ser_data_caches;
-  CACHE_HOLDER m_oct_logic_caches;
+  CACHE_HOLDER& m_oct_enserusr_caches;
+  CACHE_HOLDER& m_oct_regscan_caches;
+  CACHE_HOLDER& m_oct_ser_data_caches;
+  CACHE_HOLDER& m_oct_logic_caches;
   CACHE m_tsd_caches[5] = {CACHE(3), CACHE(3), CACHE(3), CACHE(3), CACHE(3)};
-  CACHE_HOLDER m_tsd_offsetusr_caches;
-  CACHE_HOLDER m_dll_caches;
-  CACHE_HOLDER m_dqs_logic_caches;
-  CACHE_HOLDER m_leveling_caches;
+  CACHE_HOLDER& m_tsd_offsetusr_caches;
+  CACHE_HOLDER& m_dll_caches;
+  CACHE_HOLDER& m_dqs_logic_caches;
+  CACHE_HOLDER& m_leveling_caches;
   CACHE_MAP_HOLDER m_io_map, m_pll_map, m_cb_map, m_serdes_dpa_map, m_hssi_map;
 
   // The line being read; the strings keep their storage from line to line.
@@ -352,7 +359,24 @@ bool cut_io_name(const std::string& name, unsigned prefix_length, unsigned suffi
 
 FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& io, FABGEN_RBA_FILE& file,
                                                     PARSER* parser, ASMDB_DIE* die)
-    : m_io(io), m_file(file), m_parser(parser), m_die(die) {
+    : m_io(io),
+      m_file(file),
+      m_parser(parser),
+      m_die(die),
+      m_gclk_corein_caches(io.m_cram_caches.gclk_corein),
+      m_qclk_corein_caches(io.m_cram_caches.qclk_corein),
+      m_gclk_enout_caches(io.m_cram_caches.gclk_enout),
+      m_qclk_enout_caches(io.m_cram_caches.qclk_enout),
+      m_gclk_switch_0_caches(io.m_cram_caches.gclk_switch_0),
+      m_gclk_switch_1_caches(io.m_cram_caches.gclk_switch_1),
+      m_oct_enserusr_caches(io.m_cram_caches.oct_enserusr),
+      m_oct_regscan_caches(io.m_cram_caches.oct_regscan),
+      m_oct_ser_data_caches(io.m_cram_caches.oct_ser_data),
+      m_oct_logic_caches(io.m_cram_caches.oct_logic),
+      m_tsd_offsetusr_caches(io.m_cram_caches.tsd_offsetusr),
+      m_dll_caches(io.m_cram_caches.dll),
+      m_dqs_logic_caches(io.m_cram_caches.dqs_logic),
+      m_leveling_caches(io.m_cram_caches.leveling) {
   // Only this file's clock-mux lines give ports to its LEIM lines.
   io.release_port_info();
   // The information tree's device, constant and temp nodes; a missing node leaves nothing
@@ -377,43 +401,43 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
       std::max(NUM_GCLK_CACHES, m_owner.clocks != nullptr ? m_owner.clocks->m_num_gclks : 0u);
   const unsigned num_qclk_caches =
       std::max(NUM_QCLK_CACHES, m_owner.clocks != nullptr ? m_owner.clocks->m_num_qclks : 0u);
-  m_gclk_corein_caches.make(num_gclk_caches);
-  m_gclk_enout_caches.make(num_gclk_caches);
-  m_gclk_switch_0_caches.make(num_gclk_caches);
-  m_gclk_switch_1_caches.make(num_gclk_caches);
-  m_qclk_corein_caches.make(num_qclk_caches);
-  m_qclk_enout_caches.make(num_qclk_caches);
+  m_gclk_corein_caches.prepare(num_gclk_caches);
+  m_gclk_enout_caches.prepare(num_gclk_caches);
+  m_gclk_switch_0_caches.prepare(num_gclk_caches);
+  m_gclk_switch_1_caches.prepare(num_gclk_caches);
+  m_qclk_corein_caches.prepare(num_qclk_caches);
+  m_qclk_enout_caches.prepare(num_qclk_caches);
   // One cache per OCT block, at least ten.
   const unsigned num_oct_caches = std::max(NUM_OCT_CACHES, io.m_num_octs);
-  m_oct_enserusr_caches.make(num_oct_caches);
-  m_oct_regscan_caches.make(num_oct_caches);
-  m_oct_ser_data_caches.make(num_oct_caches);
-  m_oct_logic_caches.make(io.m_num_oct_logic_blocks);
-  m_tsd_offsetusr_caches.make(NUM_TSD_CACHES);
-  m_dll_caches.make(NUM_DLL_CACHES);
+  m_oct_enserusr_caches.prepare(num_oct_caches);
+  m_oct_regscan_caches.prepare(num_oct_caches);
+  m_oct_ser_data_caches.prepare(num_oct_caches);
+  m_oct_logic_caches.prepare(io.m_num_oct_logic_blocks);
+  m_tsd_offsetusr_caches.prepare(NUM_TSD_CACHES);
+  m_dll_caches.prepare(NUM_DLL_CACHES);
 
   if (m_owner.found())
     m_num_dqs_logic_blocks = m_owner.dqs_logic != nullptr ? m_owner.dqs_logic->get_num_dqs_logic_blocks() : 0;
   else
     FABGEN3_REPORT("Unified Builder Missing");
-  m_dqs_logic_caches.make(NUM_DQS_LOGIC_CACHES * m_num_dqs_logic_blocks);
+  m_dqs_logic_caches.prepare(NUM_DQS_LOGIC_CACHES * m_num_dqs_logic_blocks);
   if (m_owner.found())
     m_num_leveling_blocks = m_owner.dqs_logic != nullptr ? m_owner.dqs_logic->get_num_leveling_blocks() : 0;
   else
     FABGEN3_REPORT("Unified Builder Missing");
-  m_leveling_caches.make(NUM_LEVELING_CACHES * m_num_leveling_blocks);
+  m_leveling_caches.prepare(NUM_LEVELING_CACHES * m_num_leveling_blocks);
 }
 
-// The heap caches first, in the set-up's order, then the caches of the five maps, the
+// The caches by block are emptied for the next file, the caches of the five maps deleted, the
 // transceivers' last (the holders would free them all the same, in member order), then the
-// ports the clock-mux lines stored.
+// ports the clock-mux lines stored are dropped.
 FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {
   for (CACHE_HOLDER* holder :
        {&m_gclk_corein_caches, &m_gclk_enout_caches, &m_gclk_switch_0_caches, &m_gclk_switch_1_caches,
         &m_qclk_corein_caches, &m_qclk_enout_caches, &m_oct_enserusr_caches, &m_oct_regscan_caches,
         &m_oct_ser_data_caches, &m_tsd_offsetusr_caches, &m_oct_logic_caches, &m_dll_caches, &m_dqs_logic_caches,
         &m_leveling_caches})
-    holder->clear();
+    holder->empty();
   for (CACHE_MAP_HOLDER* holder : {&m_io_map, &m_pll_map, &m_cb_map, &m_serdes_dpa_map, &m_hssi_map}) holder->clear();
   m_io.release_port_info();
 }

@@ -1,12 +1,23 @@
-// Holders of the index caches that one call of an IO "$CRAM" reader owns: a list made up
-// front and a map filled by the line handlers on first use. Both delete their caches when
-// cleared or destroyed, also when the reader's set-up does not get to its end. Included
-// after fabgen3_common.h (allocations carry the includer's path).
+// Holders of the index caches of an IO "$CRAM" reader: lists of caches by block (clock
+// buffer, OCT, TSD, DLL, DQS logic), which the IO builder keeps from file to file, and maps
+// by destination name, filled by the line handlers on first use, which one call owns.
 #ifndef FABGEN3_INDEX_CACHE_HOLDERS_H
 #define FABGEN3_INDEX_CACHE_HOLDERS_H
 
-#include "fabgen3_bromix_io.h"
+#include <new>
+#include <string>
 
+#include "asmdb_mux.h"
+#include "fabgen_unified_base_export.h"
+#include "mem_export.h"
+
+// One mux index cache per interface-signal name; the owner of the map deletes the caches.
+// Looked up once per interconnect line: hashed.
+using FABGEN3_IO_INDEX_CACHE_MAP = MEM_UNORDERED_MAP<std::string, FABGEN_MUX_INDEX_CACHE*>;
+
+// Caches for triples, as many as the die has blocks of a kind. A reader needs them all on
+// every file and a short file uses few, so they are made once and only the used ones are
+// emptied after a file: every file starts from empty caches all the same.
 class FABGEN3_CACHE_HOLDER {
  public:
   using LIST = MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>;
@@ -31,6 +42,28 @@ class FABGEN3_CACHE_HOLDER {
       m_list.push_back(&block.back());
     }
   }
+  // Exactly `count` empty caches for triples: the ones held when there are that many (made
+  // by prepare), else new ones.
+  void prepare(unsigned count) {
+    if (m_blocks.size() == 1 && m_list.size() == count && m_blocks[0].size() == count) {
+      empty();
+      return;
+    }
+    clear();
+    m_list.clear();
+    make(count);
+  }
+  // Makes every cache that was given a tuple new again (the others are as new).
+  ASMDB_NO_COVERAGE void empty() {
+    for (MEM_VECTOR<FABGEN_MUX_INDEX_CACHE>& block : m_blocks) {
+      for (FABGEN_MUX_INDEX_CACHE& cache : block) {
+        if (cache.get_num_indices() == 0) continue;
+        const unsigned tuple_size = cache.get_tuple_size();
+        cache.~FABGEN_MUX_INDEX_CACHE();
+        new (&cache) FABGEN_MUX_INDEX_CACHE(tuple_size);
+      }
+    }
+  }
   LIST& list() { return m_list; }
   FABGEN_MUX_INDEX_CACHE** data() { return m_list.data(); }
 
@@ -38,6 +71,13 @@ class FABGEN3_CACHE_HOLDER {
   LIST m_list;
   // The caches, one block per make(); a block keeps its place when the outer vector grows.
   MEM_VECTOR<MEM_VECTOR<FABGEN_MUX_INDEX_CACHE>> m_blocks;
+};
+
+// The lists of caches by block of the IO "$CRAM" readers, kept by the IO builder.
+struct FABGEN3_IO_CRAM_CACHES {
+  FABGEN3_CACHE_HOLDER gclk_corein, qclk_corein, gclk_enout, qclk_enout, gclk_switch_0, gclk_switch_1;
+  FABGEN3_CACHE_HOLDER oct_enserusr, oct_regscan, oct_ser_data, oct_logic, oct_signals;
+  FABGEN3_CACHE_HOLDER tsd_offsetusr, dll, dqs_logic, leveling;
 };
 
 // The caches by destination name that the handlers create on first use.
@@ -50,7 +90,7 @@ class FABGEN3_CACHE_MAP_HOLDER {
   // Deletes the cache of every entry and nulls the entry.
   void clear() {
     for (auto& entry : m_map) {
-      if (entry.second != nullptr) FABGEN3_DELETE(entry.second);
+      if (entry.second != nullptr) mem_delete_object(entry.second);
       entry.second = nullptr;
     }
   }

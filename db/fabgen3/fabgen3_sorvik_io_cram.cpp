@@ -256,11 +256,16 @@ class FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION {
   unsigned m_hio_lablines = 0;
   unsigned m_vio_lablines = 0;
 
-  FABGEN3_CACHE_HOLDER m_oct_caches;
-  FABGEN3_CACHE_HOLDER m_gclk_corein_caches, m_qclk_corein_caches, m_gclk_enout_caches, m_qclk_enout_caches;
-  FABGEN3_CACHE_HOLDER m_gclk_switch_0_caches, m_gclk_switch_1_caches;
-  FABGEN3_CACHE_HOLDER m_dll_caches;
-  FABGEN3_CACHE_HOLDER m_dqs_logic_caches;
+  // The builder's lists of caches by block.
+  FABGEN3_CACHE_HOLDER& m_oct_caches;
+  FABGEN3_CACHE_HOLDER& m_gclk_corein_caches;
+  FABGEN3_CACHE_HOLDER& m_qclk_corein_caches;
+  FABGEN3_CACHE_HOLDER& m_gclk_enout_caches;
+  FABGEN3_CACHE_HOLDER& m_qclk_enout_caches;
+  FABGEN3_CACHE_HOLDER& m_gclk_switch_0_caches;
+  FABGEN3_CACHE_HOLDER& m_gclk_switch_1_caches;
+  FABGEN3_CACHE_HOLDER& m_dll_caches;
+  FABGEN3_CACHE_HOLDER& m_dqs_logic_caches;
   FABGEN3_CACHE_MAP_HOLDER m_io_map, m_pll_map, m_cb_map, m_serdes_dpa_map, m_hssi_map;
 
   // The line being read; the strings keep their storage from line to line.
@@ -294,7 +299,19 @@ class FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION {
 
 FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::CRAM_SESSION(FABGEN3_SORVIK_IO_BUILDER& io, FABGEN_RBA_FILE& file,
                                                       PARSER* parser, ASMDB_DIE* die)
-    : m_io(io), m_file(file), m_parser(parser), m_die(die) {
+    : m_io(io),
+      m_file(file),
+      m_parser(parser),
+      m_die(die),
+      m_oct_caches(io.m_cram_caches.oct_signals),
+      m_gclk_corein_caches(io.m_cram_caches.gclk_corein),
+      m_qclk_corein_caches(io.m_cram_caches.qclk_corein),
+      m_gclk_enout_caches(io.m_cram_caches.gclk_enout),
+      m_qclk_enout_caches(io.m_cram_caches.qclk_enout),
+      m_gclk_switch_0_caches(io.m_cram_caches.gclk_switch_0),
+      m_gclk_switch_1_caches(io.m_cram_caches.gclk_switch_1),
+      m_dll_caches(io.m_cram_caches.dll),
+      m_dqs_logic_caches(io.m_cram_caches.dqs_logic) {
   // Only this file's clock-mux lines give ports to its LEIM lines.
   io.release_port_info();
   const unsigned num_plls = io.m_rba_coord_map != nullptr ? io.m_rba_coord_map->get_num_lvds_plls() : 0;
@@ -310,26 +327,26 @@ FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::CRAM_SESSION(FABGEN3_SORVIK_IO_BUILDER&
   m_dqs_logic = m_owner->m_dqs_logic_builder;
   m_hssi = m_owner->m_hssi_builder;
 
-  m_oct_caches.make(NUM_OCT_SIGNAL_CACHES);
+  m_oct_caches.prepare(NUM_OCT_SIGNAL_CACHES);
   // The clocks builder indexes its arrays up to its own buffer counts.
   const unsigned num_gclk_caches = std::max(NUM_GCLK_CACHES, m_clocks != nullptr ? m_clocks->m_num_gclks : 0u);
   const unsigned num_qclk_caches = std::max(NUM_QCLK_CACHES, m_clocks != nullptr ? m_clocks->m_num_qclks : 0u);
-  m_gclk_corein_caches.make(num_gclk_caches);
-  m_gclk_enout_caches.make(num_gclk_caches);
-  m_gclk_switch_0_caches.make(num_gclk_caches);
-  m_gclk_switch_1_caches.make(num_gclk_caches);
-  m_qclk_corein_caches.make(num_qclk_caches);
-  m_qclk_enout_caches.make(num_qclk_caches);
-  m_dll_caches.make(NUM_DLL_CACHES);
-  m_dqs_logic_caches.make(NUM_DQS_LOGIC_CACHES *
-                          (m_dqs_logic != nullptr ? m_dqs_logic->get_num_dqs_logic_blocks() : 0));
+  m_gclk_corein_caches.prepare(num_gclk_caches);
+  m_gclk_enout_caches.prepare(num_gclk_caches);
+  m_gclk_switch_0_caches.prepare(num_gclk_caches);
+  m_gclk_switch_1_caches.prepare(num_gclk_caches);
+  m_qclk_corein_caches.prepare(num_qclk_caches);
+  m_qclk_enout_caches.prepare(num_qclk_caches);
+  m_dll_caches.prepare(NUM_DLL_CACHES);
+  m_dqs_logic_caches.prepare(NUM_DQS_LOGIC_CACHES *
+                             (m_dqs_logic != nullptr ? m_dqs_logic->get_num_dqs_logic_blocks() : 0));
 }
 
 FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::~CRAM_SESSION() {
   for (FABGEN3_CACHE_HOLDER* holder :
        {&m_oct_caches, &m_gclk_corein_caches, &m_gclk_enout_caches, &m_gclk_switch_0_caches, &m_gclk_switch_1_caches,
         &m_qclk_corein_caches, &m_qclk_enout_caches, &m_dll_caches, &m_dqs_logic_caches})
-    holder->clear();
+    holder->empty();
   for (FABGEN3_CACHE_MAP_HOLDER* holder : {&m_io_map, &m_pll_map, &m_cb_map, &m_serdes_dpa_map, &m_hssi_map})
     holder->clear();
   m_io.m_pll_leim_types = nullptr;
