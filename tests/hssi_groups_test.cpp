@@ -334,6 +334,28 @@ TEST_F(HssiFillInTest, ExpectedCountsAsGivenOrMissingAsManyAsFilled) {
   EXPECT_EQ(count_reports_of(MISSING_COUNT), 0);  // nothing is missing any more
 }
 
+TEST_F(HssiFillInTest, InstancesPastTheGroupAreLookedUpAndReportedInEachPass) {
+  ASMDB_ARCH_GROUP_STD* group =
+      MEM_NEW("TEST", "tests/hssi_groups_test", ASMDB_ARCH_GROUP_STD, GT(78), 1u, 2u, 3, BT(68));
+  const ASMDB_HETEROGENEOUS_ENCODED_MUX mux0(4, 6);
+  const ASMDB_HETEROGENEOUS_ENCODED_MUX mux1(3, 6);
+  group->add_mux(&mux0, 0);
+  group->add_mux(&mux1, 1);
+  m_die->add_arch_group(group);
+  // Two instances asked for, one built: the second is looked up (and reported) for both of
+  // its stages in the hole pass and again for its first stage in the missing pass; the first
+  // is completed as usual.
+  m_builder->fill_in_half_populated_leim_heterogeneous_archgroup(m_die.get(), GT(78), 3, BT(68), 2, 6, 4);
+  const std::vector<std::string> texts = report_texts();
+  ASSERT_EQ(texts.size(), 5u);
+  for (unsigned i : {0u, 1u, 3u}) EXPECT_NE(texts[i].find("get_mux"), std::string::npos) << texts[i];
+  EXPECT_EQ(texts[2], "mux != NULL");
+  EXPECT_EQ(texts[4], "mux != NULL");
+  EXPECT_EQ(mux_values(group->get_mux(0, 0)), (std::vector<int>{-3, -3, -3, -3}));
+  EXPECT_EQ(mux_values(dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(0, 1))->get_mapping_mux()),
+            (std::vector<int>(6, -2)));
+}
+
 TEST_F(HssiFillInTest, AGroupMissingFromTheDieIsReportedAndSkipped) {
   build(52, 1);
   m_builder->leim.push_back(RECORD{1999, -1, 68, 1, "NEVER_BUILT"});

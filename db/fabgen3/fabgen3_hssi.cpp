@@ -4,6 +4,7 @@
 #include "fabgen3_hssi.h"
 // clang-format on
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -207,11 +208,19 @@ LEIM_FILL_COUNTS leim_fill_counts(FABGEN3_HSSI_BUILDER& builder, uint32_t aux_ho
 // that no first-stage line set become holes (-2) in both maps, first-stage bits that no line
 // drives become missing (-3), and each instance's counts are checked. The groups are completed
 // on every file, so each map is walked in one pass (fabgen3_input_holes.h).
-void fill_in_leim_group(ASMDB_ARCH_GROUP_STD* group, uint32_t instances, const LEIM_FILL_COUNTS& counts) {
-  // Holes: input-map entries that no first-stage line set.
+// `first_stages` is scratch space kept by the builder (each instance's mux 0, found once).
+void fill_in_leim_group(ASMDB_ARCH_GROUP_STD* group, uint32_t instances, const LEIM_FILL_COUNTS& counts,
+                        std::vector<ASMDB_HETEROGENEOUS_ENCODED_MUX*>& first_stages) {
+  // Holes: input-map entries that no first-stage line set. Only values change here, so the
+  // first stage of each instance the group has is found once for both passes (a lookup
+  // outside the group is made, and reported, each time).
+  const uint32_t known =
+      group->get_num_mux_slots() >= 2 ? std::min<uint32_t>(instances, group->get_num_instances()) : 0;
+  first_stages.clear();
   for (uint32_t i = 0; i < instances; ++i) {
     ASMDB_HETEROGENEOUS_ENCODED_MUX* mux0 = heterogeneous_mux(group, i, 0);
     ASMDB_HETEROGENEOUS_ENCODED_MUX* mux1 = heterogeneous_mux(group, i, 1);
+    if (i < known) first_stages.push_back(mux0);
     if (!FABGEN3_CHECK(mux0 != nullptr && mux1 != nullptr, "mux != NULL")) continue;
     // Only the entries both maps have are walked; where one map has a hole and the other not,
     // the first map decides.
@@ -229,7 +238,7 @@ void fill_in_leim_group(ASMDB_ARCH_GROUP_STD* group, uint32_t instances, const L
 
   // Missing bits: first-stage bits that no line drives.
   for (uint32_t j = 0; j < instances; ++j) {
-    ASMDB_MUX* mux0 = heterogeneous_mux(group, j, 0);
+    ASMDB_MUX* mux0 = j < known ? first_stages[j] : heterogeneous_mux(group, j, 0);
     if (!FABGEN3_CHECK(mux0 != nullptr, "mux != NULL")) continue;
     const uint32_t missing_count = fabgen3_mark_missing(*mux0);
     const uint32_t filled_count = mux0->get_size() - missing_count;
@@ -631,7 +640,7 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_hssi_interface_leim_archgroups
         ASMDB_ARCH_GROUP_STD* group =
             fabgen_find_arch_group_std(die, record.m_arch_group_type, index, record.m_block_type);
         if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL"))
-          fill_in_leim_group(group, record.m_num_instances, counts);
+          fill_in_leim_group(group, record.m_num_instances, counts, m_leim_first_stages);
       });
     }
     return;
@@ -647,7 +656,8 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_hssi_interface_leim_archgroups
   });
   for (const GROUPS::ENTRY& entry : entries) {
     ASMDB_ARCH_GROUP_STD* group = GROUPS::group_of(die, entry);
-    if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) fill_in_leim_group(group, entry.instances, counts);
+    if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL"))
+      fill_in_leim_group(group, entry.instances, counts, m_leim_first_stages);
   }
 }
 
@@ -657,7 +667,8 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type, index, block_type);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
   fill_in_leim_group(group, instances,
-                     leim_fill_counts(*this, expected_number_of_aux_mux_holes, expected_number_of_level0_mux_holes));
+                     leim_fill_counts(*this, expected_number_of_aux_mux_holes, expected_number_of_level0_mux_holes),
+                     m_leim_first_stages);
 }
 
 // ================================================================ interface arch groups

@@ -219,6 +219,8 @@ class FABGEN3_HSSI_BUILDER {
   // and indices (kept while that table is fixed), found once per die; a group missing when
   // listed is looked up again on use, and so reported as before.
   FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD> m_leim_fill_groups;
+  // The LEIM fill-in's scratch list of one group's first stages (kept warm from file to file).
+  std::vector<ASMDB_HETEROGENEOUS_ENCODED_MUX*> m_leim_first_stages;
   // get_group_index's work, without the memo.
   int look_up_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
