@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "fabgen3_index_cache_holders.h"
+
 // Reports go out under the calling builder's path.
 #define RAM_REPORT(PATH, TEXT) MSG_INTERNAL_ERROR::report((TEXT), "FABGEN3", (PATH), __LINE__)
 #define RAM_CHECK(PATH, COND, TEXT) ((COND) ? true : (RAM_REPORT(PATH, TEXT), false))
@@ -509,6 +511,11 @@ void fabgen3_ram_write_first_stage(const FABGEN3_RAM_READ& st, ASMDB_ARCH_GROUP_
 }
 
 void FABGEN3_RAM_INDEX_CACHES::start(unsigned count) {
+  // The caches of the last file when there are as many: only the used ones are made again.
+  if (m_caches.size() == count) {
+    fabgen3_renew_used_caches(m_caches.data(), m_caches.size());
+    return;
+  }
   // Made in place: the kept storage takes them without an allocation.
   m_caches.clear();
   m_caches.reserve(count);

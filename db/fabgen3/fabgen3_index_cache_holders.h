@@ -4,6 +4,7 @@
 #ifndef FABGEN3_INDEX_CACHE_HOLDERS_H
 #define FABGEN3_INDEX_CACHE_HOLDERS_H
 
+#include <cstddef>
 #include <new>
 #include <string>
 
@@ -14,6 +15,18 @@
 // One mux index cache per interface-signal name; the owner of the map deletes the caches.
 // Looked up once per interconnect line: hashed.
 using FABGEN3_IO_INDEX_CACHE_MAP = MEM_UNORDERED_MAP<std::string, FABGEN_MUX_INDEX_CACHE*>;
+
+// Makes each of the `count` caches from `caches` on that was given a tuple new again (the
+// others are as new): a reader that keeps its caches for the next file empties them so.
+ASMDB_NO_COVERAGE inline void fabgen3_renew_used_caches(FABGEN_MUX_INDEX_CACHE* caches, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    FABGEN_MUX_INDEX_CACHE& cache = caches[i];
+    if (cache.get_num_indices() == 0) continue;
+    const unsigned tuple_size = cache.get_tuple_size();
+    cache.~FABGEN_MUX_INDEX_CACHE();
+    new (&cache) FABGEN_MUX_INDEX_CACHE(tuple_size);
+  }
+}
 
 // Caches for triples, as many as the die has blocks of a kind. A reader needs them all on
 // every file and a short file uses few, so they are made once and only the used ones are
@@ -54,15 +67,8 @@ class FABGEN3_CACHE_HOLDER {
     make(count);
   }
   // Makes every cache that was given a tuple new again (the others are as new).
-  ASMDB_NO_COVERAGE void empty() {
-    for (MEM_VECTOR<FABGEN_MUX_INDEX_CACHE>& block : m_blocks) {
-      for (FABGEN_MUX_INDEX_CACHE& cache : block) {
-        if (cache.get_num_indices() == 0) continue;
-        const unsigned tuple_size = cache.get_tuple_size();
-        cache.~FABGEN_MUX_INDEX_CACHE();
-        new (&cache) FABGEN_MUX_INDEX_CACHE(tuple_size);
-      }
-    }
+  void empty() {
+    for (MEM_VECTOR<FABGEN_MUX_INDEX_CACHE>& block : m_blocks) fabgen3_renew_used_caches(block.data(), block.size());
   }
   LIST& list() { return m_list; }
   FABGEN_MUX_INDEX_CACHE** data() { return m_list.data(); }
