@@ -23,9 +23,9 @@ constexpr uint32_t FABGEN3_HSSI_CLKMUX_SETTINGS = 7;
 // records after it are tried. The records are the index's (found by its hashed finder) or,
 // in the other form, those of a table tried one by one.
 template <class RESOLVE_SUB, class ON_FAST_INPUT>
-bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_INDEX& index, ASMDB_DIE* die,
-                                    const std::string& destination, const std::string& source, int bit_address,
-                                    RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
+static bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_INDEX& index,
+                                           ASMDB_DIE* die, const std::string& destination, const std::string& source,
+                                           int bit_address, RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
   const bool fast_input = source.find("HCLKMXIN") != std::string::npos;
   const bool rclk = !fast_input && source.find("RCLK") != std::string::npos;
   bool handled = false;
@@ -72,9 +72,9 @@ bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_
 }
 
 template <class RESOLVE_SUB, class ON_FAST_INPUT>
-bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table, ASMDB_DIE* die,
-                                    const std::string& destination, const std::string& source, int bit_address,
-                                    RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
+static bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table,
+                                           ASMDB_DIE* die, const std::string& destination, const std::string& source,
+                                           int bit_address, RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
   // Not fixed: every record is tried against the destination, in table order.
   FABGEN3_HSSI_INTERFACE_INDEX index;
   index.refill(false).swap(table);

@@ -1,6 +1,7 @@
 // What the BROMIX and SORVIK IO "$CRAM" readers share: the order of their runs and the
 // decoding of a first-stage line's (LAB line, node) pairs. Included after fabgen3_common.h
-// (reports carry the includer's path).
+// (reports carry the includer's path: the templates are static, so each includer has its own
+// copy; one shared copy would carry whichever path the linker kept).
 #ifndef FABGEN3_IO_CRAM_RUNS_H
 #define FABGEN3_IO_CRAM_RUNS_H
 
@@ -9,9 +10,9 @@
 // The IO rows' runs in their order: clock-mux lines, first-stage LEIM lines, the fill-in
 // (always, also after an empty run), second-stage LEIM lines. Returns whether the file goes on.
 template <class CLKMUX_LINE, class LEIM_1_LINE, class FILL_IN, class LEIM_2_LINE>
-bool fabgen3_read_io_cram_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, bool more,
-                               CLKMUX_LINE clkmux_line, LEIM_1_LINE leim_1_line, FILL_IN fill_in,
-                               LEIM_2_LINE leim_2_line) {
+static bool fabgen3_read_io_cram_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, bool more,
+                                      CLKMUX_LINE clkmux_line, LEIM_1_LINE leim_1_line, FILL_IN fill_in,
+                                      LEIM_2_LINE leim_2_line) {
   CERR << "IH_CLKMUX and IV_CLKMUX\n";
   while (more && (parser->get_prefix() == "IH_CLKMUX" || parser->get_prefix() == "IV_CLKMUX")) {
     clkmux_line();
@@ -37,9 +38,9 @@ bool fabgen3_read_io_cram_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER
 // are skipped). A node the line does not name keeps its entry. False when a node index is
 // beyond the three internal nodes: the line cannot say which bit it sets.
 template <unsigned NODES>
-bool fabgen3_decode_io_leim_pairs(const std::string (&line_names)[NODES], const std::string (&node_names)[NODES],
-                                  unsigned labline_limit, unsigned no_line, unsigned (&line_index)[NODES],
-                                  unsigned& faulty_entries) {
+static bool fabgen3_decode_io_leim_pairs(const std::string (&line_names)[NODES], const std::string (&node_names)[NODES],
+                                         unsigned labline_limit, unsigned no_line, unsigned (&line_index)[NODES],
+                                         unsigned& faulty_entries) {
   bool nodes_in_range = true;
   for (unsigned i = 0; i < NODES; ++i) {
     const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_names[i]));
