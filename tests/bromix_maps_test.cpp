@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -556,6 +557,45 @@ TEST_F(BromixAddressMapTest, TheParserFormAsksWithTheLinesXAndY) {
   EXPECT_EQ(std::make_tuple(tag, x, y), std::make_tuple(std::string("T"), 5u, 2u));
   parser.set_x(4);
   EXPECT_FALSE(map.get(&parser, nullptr, nullptr, nullptr));
+}
+
+// Files read one after another through one map: each clear() forgets every row of the file
+// before, however many it had, and the answers match a plain map of the same rows.
+TEST_F(BromixAddressMapTest, FilesReadInTurnAnswerOnlyTheirOwnRows) {
+  FABGEN3_BROMIX_ADDRESS_MAP map(&m_basic, &m_die_info, nullptr);
+  struct FILE_ROWS {
+    unsigned rows;  // rows stored, some keys repeated
+    unsigned seed;
+  };
+  // Growing, shrinking and growing again, past the first table's size.
+  const std::vector<FILE_ROWS> files = {{3, 1}, {300, 2}, {5, 3}, {0, 4}, {700, 5}, {40, 6}};
+  for (const FILE_ROWS& f : files) {
+    map.clear();
+    std::map<std::pair<unsigned, unsigned>, std::tuple<std::string, unsigned, unsigned>> model;
+    unsigned v = f.seed;
+    for (unsigned i = 0; i < f.rows; ++i) {
+      v = v * 1103515245u + 12345u;
+      // Columns and rows past the die's extent too: their turned keys wrap.
+      const unsigned col = (v >> 8) % 40, row = (v >> 16) % 30, x = i % 10, y = (i / 10) % 8;
+      const std::string tag = "TAG_OF_SOME_LENGTH_" + std::to_string(f.seed) + "_" + std::to_string(i);
+      map.store(col, row, tag, x, y);
+      model[{9u - col, 7u - row}] = std::make_tuple(tag, 9u - x, 7u - y);
+    }
+    EXPECT_EQ(map.size(), model.size()) << "file " << f.seed;
+    for (unsigned col = 0; col < 40; ++col)
+      for (unsigned row = 0; row < 30; ++row) {
+        const unsigned c = 9u - col, r = 7u - row;
+        const auto it = model.find({c, r});
+        const auto got = get(map, c, r);
+        if (it == model.end())
+          EXPECT_EQ(got, std::make_tuple(false, std::string("untouched"), 777u, 888u)) << c << "," << r;
+        else
+          EXPECT_EQ(got, std::tuple_cat(std::make_tuple(true), it->second)) << c << "," << r;
+      }
+  }
+  map.clear();
+  EXPECT_EQ(map.size(), 0u);
+  EXPECT_FALSE(map.get(7, 4, nullptr, nullptr, nullptr));
 }
 
 TEST_F(BromixAddressMapTest, ADieWithoutItsAxesIsReported) {

@@ -384,29 +384,53 @@ FABGEN3_BROMIX_ADDRESS_MAP::FABGEN3_BROMIX_ADDRESS_MAP(const DEV_BASIC_INFO* bas
 
 FABGEN3_BROMIX_ADDRESS_MAP::~FABGEN3_BROMIX_ADDRESS_MAP() {}
 
-void FABGEN3_BROMIX_ADDRESS_MAP::store(uint32_t col, uint32_t row, std::string tag, uint32_t x, uint32_t y) {
+std::size_t FABGEN3_BROMIX_ADDRESS_MAP::find_slot(uint32_t key) const {
+  const std::size_t mask = m_slots.size() - 1;
+  uint32_t h = key * 0x9E3779B1u;
+  std::size_t i = (h ^ (h >> 16)) & mask;
+  while (m_slots[i] != 0 && m_entries[m_slots[i] - 1].key != key) i = (i + 1) & mask;
+  return i;
+}
+
+// Doubles the slot table (at least 64) and places the stored rows anew.
+void FABGEN3_BROMIX_ADDRESS_MAP::grow_slots() {
+  m_slots.assign(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
+  for (std::size_t e = 0; e < m_count; ++e) m_slots[find_slot(m_entries[e].key)] = static_cast<uint32_t>(e + 1);
+}
+
+void FABGEN3_BROMIX_ADDRESS_MAP::store(uint32_t col, uint32_t row, const std::string& tag, uint32_t x, uint32_t y) {
   const uint32_t max_x = static_cast<uint32_t>(m_max_x);
   const uint32_t max_y = static_cast<uint32_t>(m_max_y);
   const uint32_t key = make_key(max_x - col, max_y - row);
-  m_tag_map[key] = std::move(tag);
-  m_x_map[key] = max_x - x;
-  m_y_map[key] = max_y - y;
+  // At most half full, so a probe always ends on an empty slot.
+  if ((m_count + 1) * 2 > m_slots.size()) grow_slots();
+  const std::size_t slot = find_slot(key);
+  if (m_slots[slot] == 0) {
+    if (m_count == m_entries.size()) m_entries.emplace_back();
+    m_slots[slot] = static_cast<uint32_t>(++m_count);
+  }
+  ENTRY& e = m_entries[m_slots[slot] - 1];
+  e.key = key;
+  e.tag = tag;  // assigned into the kept string: no allocation once it is long enough
+  e.x = max_x - x;
+  e.y = max_y - y;
 }
 
 void FABGEN3_BROMIX_ADDRESS_MAP::clear() {
-  m_x_map.clear();
-  m_y_map.clear();
-  m_tag_map.clear();
+  if (m_count == 0) return;
+  std::fill(m_slots.begin(), m_slots.end(), 0u);
+  m_count = 0;
 }
 
 bool FABGEN3_BROMIX_ADDRESS_MAP::get(uint32_t sw_block_col, uint32_t sw_block_row, std::string* tag, uint32_t* out_x,
                                      uint32_t* out_y) const {
-  const uint32_t key = make_key(sw_block_col, sw_block_row);
-  const auto it = m_tag_map.find(key);
-  if (it == m_tag_map.end()) return false;
-  if (tag != nullptr) *tag = it->second;
-  if (out_x != nullptr) *out_x = m_x_map.find(key)->second;
-  if (out_y != nullptr) *out_y = m_y_map.find(key)->second;
+  if (m_count == 0) return false;
+  const uint32_t slot = m_slots[find_slot(make_key(sw_block_col, sw_block_row))];
+  if (slot == 0) return false;
+  const ENTRY& e = m_entries[slot - 1];
+  if (tag != nullptr) *tag = e.tag;
+  if (out_x != nullptr) *out_x = e.x;
+  if (out_y != nullptr) *out_y = e.y;
   return true;
 }
 

@@ -163,8 +163,9 @@ class FABGEN3_BROMIX_ADDRESS_MAP {
   static uint32_t make_key(uint32_t col, uint32_t row) { return col + (row << 16); }
   // One table row, all four numbers in the table's frame; a later row with the same turned
   // key replaces an earlier one.
-  void store(uint32_t col, uint32_t row, std::string tag, uint32_t x, uint32_t y);
-  // Forgets every row: the rows are those of the file being read ("$TABLES").
+  void store(uint32_t col, uint32_t row, const std::string& tag, uint32_t x, uint32_t y);
+  // Forgets every row: the rows are those of the file being read ("$TABLES"). The storage
+  // stays, so reading the next file allocates only where it has more rows than any before.
   void clear();
   // The block at a software position; writes only through the outputs that are not null and
   // leaves them alone when the block is missing (false).
@@ -177,14 +178,26 @@ class FABGEN3_BROMIX_ADDRESS_MAP {
 
   int32_t get_max_x() const { return m_max_x; }
   int32_t get_max_y() const { return m_max_y; }
-  std::size_t size() const { return m_tag_map.size(); }
+  // Number of distinct keys stored.
+  std::size_t size() const { return m_count; }
 
  private:
+  struct ENTRY {
+    uint32_t key;
+    uint32_t x;
+    uint32_t y;
+    std::string tag;
+  };
+  // The slot holding `key`, or the empty slot where it would go.
+  std::size_t find_slot(uint32_t key) const;
+  void grow_slots();
+
   const DEV_BASIC_INFO* m_basic_info;
-  MEM_MAP<uint32_t, uint32_t> m_x_map;
-  MEM_MAP<uint32_t, uint32_t> m_y_map;
-  // Whether a key is here decides whether get() finds it.
-  MEM_MAP<uint32_t, std::string> m_tag_map;
+  // The first m_count entries are the rows; those past it keep their tags' storage for reuse.
+  MEM_VECTOR<ENTRY> m_entries;
+  std::size_t m_count = 0;
+  // Open addressing over a power-of-two table: entry index + 1, 0 for an empty slot.
+  MEM_VECTOR<uint32_t> m_slots;
   int32_t m_max_y;
   int32_t m_max_x;
 };
