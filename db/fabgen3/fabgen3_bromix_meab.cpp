@@ -287,11 +287,6 @@ const FABGEN3_RAM_CLOCK_ROW CLOCK_MUX_ROWS[] = {
     {"MEMCLKBCLK", 582, 1, 2}, {"MEMCLKAREWE", 585, 0, 0}, {"MEMCLKBREWE", 585, 1, 0},
 };
 
-// Content columns: the even RBA columns first, the odd ones from column 18 on.
-unsigned long long meab_content_column(unsigned column) {
-  return column % 2 == 0 ? column / 2 : (column - 1) / 2 + 18ull;
-}
-
 bool contains(std::string_view name, const char* text) { return name.find(text) != std::string_view::npos; }
 
 // ---------------------------------------------------------------- reader runs
@@ -410,7 +405,7 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
     const int address = st.address();
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    fabgen3_ram_write_content_bit(st, RAM_CONTENT_JEV_MEAB, column, row, meab_content_column, address);
+    fabgen3_ram_write_content_bit(st, RAM_CONTENT_JEV_MEAB, column, row, fabgen3_ram_meab_content_column, address);
     st.next_line();
   }
 }
@@ -427,8 +422,9 @@ void FABGEN3_BROMIX_MEAB_BUILDER::build_meab_groups(ASMDB_DIE* die, ASMDB_BLOCK_
        << "\n";
   const MEAB_FAMILY family = meab_family(m_basic_info);
   m_fill_in_groups.forget();  // a new die: its groups are looked up anew
-  const FABGEN3_RAM_BUILD build{die,    block_info,   MEAB_BLOCK,   FABGEN3_THIS_FILE,       tree.has_t,
-                                tree.t, family.later, family.known, tree.block_constant_dirt};
+  const FABGEN3_RAM_BUILD build{die,    block_info,   MEAB_BLOCK,   FABGEN3_THIS_FILE,        tree.has_t,
+                                tree.t, family.later, family.known, tree.block_constant_dirt, RAM_GROUPS_CALC,
+                                false};
   fabgen3_ram_build_input_groups(build, MEAB_INPUT_ROWS, sizeof MEAB_INPUT_ROWS / sizeof MEAB_INPUT_ROWS[0],
                                  FIRST_STAGE_WIDTH, num_lines);
   fabgen3_ram_build_groups(build, MEAB_MODE_ROWS);

@@ -198,8 +198,6 @@ constexpr unsigned ACTIVE_ROW = 3;
 
 // RBA columns above 287 lose 8 (288 to 295 fold onto 280 to 287); the columns then lie in
 // eight banks of 72, column c in bank c mod 8.
-unsigned fold_mram_column(unsigned column) { return column > 287 ? column - 8 : column; }
-unsigned long long mram_content_column(unsigned column) { return (column % 8) * 72ull + column / 8; }
 
 bool contains(const std::string& name, const char* text) { return name.find(text) != std::string::npos; }
 
@@ -331,8 +329,8 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
     const int address = st.address();
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    fabgen3_ram_write_content_bit(st, RAM_CONTENT_BROMIX_MRAM, fold_mram_column(column), row, mram_content_column,
-                                  address);
+    fabgen3_ram_write_content_bit(st, RAM_CONTENT_BROMIX_MRAM, fabgen3_ram_fold_mram_column(column), row,
+                                  fabgen3_ram_mram_content_column, address);
     st.next_line();
   }
 }
@@ -348,8 +346,9 @@ void FABGEN3_BROMIX_MRAM_BUILDER::build_mram_groups(ASMDB_DIE* die, ASMDB_BLOCK_
   CERR << "Creating ORBAL architecture groups"
        << "\n";
   m_fill_in_groups.forget();  // a new die: its groups are looked up anew
-  FABGEN3_RAM_BUILD build{die,    block_info, MRAM_BLOCK, FABGEN3_THIS_FILE,       tree.has_t,
-                          tree.t, false,      false,      tree.block_constant_dirt};
+  FABGEN3_RAM_BUILD build{die,    block_info, MRAM_BLOCK, FABGEN3_THIS_FILE,        tree.has_t,
+                          tree.t, false,      false,      tree.block_constant_dirt, RAM_GROUPS_CALC,
+                          false};
   fabgen3_ram_build_input_groups(build, MRAM_INPUT_ROWS, sizeof MRAM_INPUT_ROWS / sizeof MRAM_INPUT_ROWS[0],
                                  FIRST_STAGE_WIDTH, num_lines);
   // The family is asked right before the "RAM_ENABLE_DCD" groups.

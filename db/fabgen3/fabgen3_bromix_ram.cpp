@@ -81,7 +81,7 @@ const FABGEN3_RAM_GROUP_ROW SELECT_ROWS[] = {
     {"RAM_SELECT_CLK_BYTE_ENABLE_DATA_B", NAME, 604, -1, -1, RAM_CODED, fixed(1), fixed(2), fabgen3_ram_codes(TWO_WAY_CODES), 1, false, RAM_ALWAYS},
 };
 
-const FABGEN3_RAM_GROUP_ROW CLOCK_ENABLE_ROWS[] = {
+const FABGEN3_RAM_GROUP_ROW CE_SELECT_ROWS[] = {
     {"RAM_CE_SELECT_INPUT\t", NAME, 610, 0, 0, RAM_ONE_HOT, fixed(2), fixed(4), fabgen3_ram_codes(CE_SELECT_A_WIDE_CODES), NO_DEFAULT, false, RAM_ALWAYS},
     {"RAM_CE_SELECT_INPUT\t", NAME, 610, 2, 2, RAM_ONE_HOT, fixed(1), fixed(4), fabgen3_ram_codes(CE_SELECT_A_NARROW_CODES), NO_DEFAULT, false, RAM_ALWAYS},
     {"RAM_CE_SELECT_INPUT_B\t", NAME, 611, 1, 1, RAM_ONE_HOT, fixed(2), fixed(4), fabgen3_ram_codes(CE_SELECT_B_WIDE_CODES), NO_DEFAULT, false, RAM_ALWAYS},
@@ -92,6 +92,9 @@ const FABGEN3_RAM_GROUP_ROW CLOCK_ENABLE_ROWS[] = {
     {"RAM_CE_SELECT_CORE_B\t", NAME, 613, 3, 3, RAM_ONE_HOT, fixed(1), fixed(4), fabgen3_ram_codes(CE_SELECT_B_NARROW_CODES), NO_DEFAULT, false, RAM_ALWAYS},
     {"RAM_ENABLE_CE_SELECT_OUTPUT\t", NAME, 614, -1, -1, RAM_ONE_HOT, fixed(1), fixed(4), fabgen3_ram_codes(CE_SELECT_OUTPUT_A_CODES), NO_DEFAULT, false, RAM_ALWAYS},
     {"RAM_CE_SELECT_OUTPUT_B\t", NAME, 615, -1, -1, RAM_ONE_HOT, fixed(1), fixed(4), fabgen3_ram_codes(CE_SELECT_OUTPUT_B_CODES), NO_DEFAULT, false, RAM_ALWAYS},
+};
+
+const FABGEN3_RAM_GROUP_ROW OUTPUT_REGISTER_ROWS[] = {
     {"RAM_REG_DATA_OUT", NAME, 593, -1, -1, RAM_ENCODED, fixed(1), fixed(0), NO_CODES, NO_DEFAULT, false, RAM_ALWAYS},
     {"RAM_REG_DATA_OUT_B", NAME, 594, -1, -1, RAM_ENCODED, fixed(1), fixed(0), NO_CODES, NO_DEFAULT, false, RAM_ALWAYS},
 };
@@ -129,7 +132,7 @@ const FABGEN3_RAM_GROUP_ROW HIGH_SPEED_ROW[] = {
 };
 // clang-format on
 
-ASMDB_ARCH_GROUP_CALC* new_group(const FABGEN3_RAM_BUILD& build, int type, unsigned slots, int index) {
+ASMDB_ARCH_GROUP_CALC* new_calc_group(const FABGEN3_RAM_BUILD& build, int type, unsigned slots, int index) {
   return FABGEN3_NEW(ASMDB_ARCH_GROUP_CALC, group_type(type), build.block_info, slots, index, 1u,
                      static_cast<ASMDB_LABELED_SIMPLE_MUX*>(nullptr), static_cast<ASMDB_LABELED_SIMPLE_MUX*>(nullptr),
                      build.block_type);
@@ -155,7 +158,7 @@ unsigned size_of(const FABGEN3_RAM_BUILD& build, FABGEN3_RAM_SIZE size) {
 
 // The content mux: columns x rows from the block's constant node. Without a size node, or
 // with a product beyond 32 bits, the group gets no mux.
-void add_content_mux(const FABGEN3_RAM_BUILD& build, ASMDB_ARCH_GROUP_CALC* group) {
+void add_content_mux(const FABGEN3_RAM_BUILD& build, ASMDB_ARCH_GROUP_MUXED* group) {
   ASMDB_DIRT* cols_dirt =
       fabgen3_ram_dirt_child(build.constant_dirt, DIRT_ESB_BIT_COLS, "temp_dirt != NULL", build.path);
   ASMDB_DIRT* rows_dirt =
@@ -184,61 +187,82 @@ void fabgen3_ram_build_group(const FABGEN3_RAM_BUILD& build, const FABGEN3_RAM_G
       CERR << row.name;
       break;
   }
-  ASMDB_ARCH_GROUP_CALC* group = new_group(build, row.type, 1, index);
   const unsigned bits = size_of(build, row.bits);
   const unsigned settings = size_of(build, row.settings);
-  switch (row.shape) {
-    case RAM_ENCODED: {
-      const ASMDB_ENCODED_MUX mux(bits);
-      group->add_mux(&mux, 0);
-      break;
-    }
-    case RAM_BANK: {
-      const ASMDB_ENCODED_BANK_MUX mux(1, 2);
-      group->add_mux(&mux, 0);
-      break;
-    }
-    case RAM_CODED:
-    case RAM_ONE_HOT: {
-      ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, settings);
-      if (row.shape == RAM_CODED) {
-        const ASMDB_MAPPED_ENCODED_MUX mux(bits, aux);
+  ASMDB_ARCH_GROUP_BASE* added = nullptr;
+  if (row.shape == RAM_DUMB_TRUE || row.shape == RAM_DUMB_FALSE) {
+    added = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), 1u, row.shape == RAM_DUMB_TRUE, index,
+                        build.block_type);
+  } else {
+    ASMDB_ARCH_GROUP_MUXED* group =
+        build.group_kind == RAM_GROUPS_STD
+            ? static_cast<ASMDB_ARCH_GROUP_MUXED*>(
+                  FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), 1u, 1u, index, build.block_type))
+            : new_calc_group(build, row.type, 1, index);
+    added = group;
+    switch (row.shape) {
+      case RAM_ENCODED: {
+        const ASMDB_ENCODED_MUX mux(bits);
         group->add_mux(&mux, 0);
-      } else {
-        const ASMDB_MAPPED_SIMPLE_MUX mux(bits, aux);
-        group->add_mux(&mux, 0);
+        break;
       }
-      group->add_aux_mux(aux, 0);
-      // Codes only where the aux mux has the setting: a table written for another T may
-      // name more settings than the mux holds.
-      for (unsigned s = 0; s < row.codes.count && s < settings; ++s)
-        group->set_aux_mux_bit_value(row.codes.codes[s], s, 0);
-      break;
+      case RAM_BANK: {
+        const ASMDB_ENCODED_BANK_MUX mux(1, 2);
+        group->add_mux(&mux, 0);
+        break;
+      }
+      case RAM_CODED:
+      case RAM_ONE_HOT: {
+        ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, settings);
+        if (row.shape == RAM_CODED) {
+          const ASMDB_MAPPED_ENCODED_MUX mux(bits, aux);
+          group->add_mux(&mux, 0);
+        } else {
+          const ASMDB_MAPPED_SIMPLE_MUX mux(bits, aux);
+          group->add_mux(&mux, 0);
+        }
+        group->add_aux_mux(aux, 0);
+        // Codes only where the aux mux has the setting: a table written for another T may
+        // name more settings than the mux holds.
+        for (unsigned s = 0; s < row.codes.count && s < settings; ++s)
+          group->set_aux_mux_bit_value(row.codes.codes[s], s, 0);
+        break;
+      }
+      case RAM_DECISION: {
+        const ASMDB_DECISION_MUX mux(false, true);
+        group->add_mux(&mux, 0);
+        // Entry 1 of the first stage is missing (-3): instance 0, slot 0 in either kind.
+        if (ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std())
+          std_group->set_mux_bit_value(-3, 1, 0, 0);
+        else if (ASMDB_ARCH_GROUP_CALC* calc_group = group->cast_to_calc())
+          calc_group->set_mux_bit_value(-3, 1, 0, 0);
+        break;
+      }
+      case RAM_SIMPLE: {
+        const ASMDB_SIMPLE_MUX mux(settings);
+        group->add_mux(&mux, 0);
+        break;
+      }
+      case RAM_CONTENT:
+        add_content_mux(build, group);
+        break;
+      case RAM_DUMB_TRUE:
+      case RAM_DUMB_FALSE:
+        break;
     }
-    case RAM_DECISION: {
-      const ASMDB_DECISION_MUX mux(false, true);
-      group->add_mux(&mux, 0);
-      group->set_mux_bit_value(-3, 1, 0, 0);
-      break;
-    }
-    case RAM_SIMPLE: {
-      const ASMDB_SIMPLE_MUX mux(settings);
-      group->add_mux(&mux, 0);
-      break;
-    }
-    case RAM_CONTENT:
-      add_content_mux(build, group);
-      break;
+    if (row.arch_false) group->set_mux_arch_value(false, 0);
   }
-  if (row.arch_false) group->set_mux_arch_value(false, 0);
+  ASMDB_DEFAULT_MUX_SETTING* default_setting = nullptr;
   if (row.default_setting != RAM_NO_DEFAULT) {
     const bool last = row.default_setting == RAM_LAST_SETTING;
     if (!last || (settings > 0 && settings - 1 <= INT_MAX)) {
       const int setting = last ? static_cast<int>(settings - 1) : row.default_setting;
-      build.die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, setting));
+      default_setting = FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, added, setting);
     }
   }
-  build.die->add_arch_group(group);
+  if (default_setting != nullptr && !build.default_after_group) build.die->add_default_group(default_setting);
+  build.die->add_arch_group(added);
+  if (default_setting != nullptr && build.default_after_group) build.die->add_default_group(default_setting);
 }
 
 void fabgen3_ram_build_input_groups(const FABGEN3_RAM_BUILD& build, const FABGEN3_RAM_INPUT_ROW* rows,
@@ -248,7 +272,7 @@ void fabgen3_ram_build_input_groups(const FABGEN3_RAM_BUILD& build, const FABGEN
     for (unsigned p = row.first_position; p <= row.last_position; ++p) {
       const int index = static_cast<int>(p - row.index_base);
       CERR << row.name << index << "\n";
-      ASMDB_ARCH_GROUP_CALC* group = new_group(build, row.type, 2, index);
+      ASMDB_ARCH_GROUP_CALC* group = new_calc_group(build, row.type, 2, index);
       ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lines);
       const ASMDB_MAPPED_SIMPLE_MUX first_stage(first_stage_width, aux);
       group->add_mux(&first_stage, 0);
@@ -263,7 +287,11 @@ void fabgen3_ram_build_input_groups(const FABGEN3_RAM_BUILD& build, const FABGEN
 
 void fabgen3_ram_build_select_groups(const FABGEN3_RAM_BUILD& build) { fabgen3_ram_build_groups(build, SELECT_ROWS); }
 void fabgen3_ram_build_clock_enable_groups(const FABGEN3_RAM_BUILD& build) {
-  fabgen3_ram_build_groups(build, CLOCK_ENABLE_ROWS);
+  fabgen3_ram_build_ce_select_groups(build);
+  fabgen3_ram_build_groups(build, OUTPUT_REGISTER_ROWS);
+}
+void fabgen3_ram_build_ce_select_groups(const FABGEN3_RAM_BUILD& build) {
+  fabgen3_ram_build_groups(build, CE_SELECT_ROWS);
 }
 void fabgen3_ram_build_fast_mux_groups(const FABGEN3_RAM_BUILD& build) {
   fabgen3_ram_build_groups(build, FAST_MUX_ROWS);
@@ -290,10 +318,7 @@ ASMDB_DIRT* fabgen3_ram_dirt_child(ASMDB_DIRT* parent, int type, const char* tex
   return child;
 }
 
-namespace {
-
-// A child of the root: a missing root is a missing child.
-ASMDB_DIRT* root_child(ASMDB_DIRT* root, int type, const char* text, const char* path) {
+ASMDB_DIRT* fabgen3_ram_root_child(ASMDB_DIRT* root, int type, const char* text, const char* path) {
   if (root == nullptr) {
     RAM_REPORT(path, text);
     return nullptr;
@@ -301,11 +326,9 @@ ASMDB_DIRT* root_child(ASMDB_DIRT* root, int type, const char* text, const char*
   return fabgen3_ram_dirt_child(root, type, text, path);
 }
 
-}  // namespace
-
 FABGEN3_RAM_TREE fabgen3_ram_read_build_tree(ASMDB_DIRT* root, int block_node_type, const char* block_text,
                                              const char* block_constant_text, const char* path) {
-  ASMDB_DIRT* device_dirt = root_child(root, DIRT_DEVICE, "device_dirt != NULL", path);
+  ASMDB_DIRT* device_dirt = fabgen3_ram_root_child(root, DIRT_DEVICE, "device_dirt != NULL", path);
   ASMDB_DIRT* constant_dirt = fabgen3_ram_dirt_child(device_dirt, DIRT_CONSTANT, "constant_dirt != NULL", path);
   FABGEN3_RAM_TREE tree{nullptr, false, 0};
   tree.block_constant_dirt =
@@ -321,7 +344,7 @@ FABGEN3_RAM_TREE fabgen3_ram_read_build_tree(ASMDB_DIRT* root, int block_node_ty
 
 ASMDB_DIRT* fabgen3_ram_read_block_constant_dirt(ASMDB_DIRT* root, int block_node_type, const char* block_text,
                                                  const char* block_constant_text, const char* path) {
-  ASMDB_DIRT* eab_dirt = root_child(root, DIRT_EAB, "eab_dirt != NULL", path);
+  ASMDB_DIRT* eab_dirt = fabgen3_ram_root_child(root, DIRT_EAB, "eab_dirt != NULL", path);
   ASMDB_DIRT* block_dirt = fabgen3_ram_dirt_child(eab_dirt, block_node_type, block_text, path);
   return fabgen3_ram_dirt_child(block_dirt, DIRT_CONSTANT, block_constant_text, path);
 }
@@ -552,22 +575,46 @@ void fabgen3_ram_fill_in_pia_input_group(ASMDB_ARCH_GROUP_CALC* group, unsigned 
   RAM_CHECK(path, count > num_lines / 2 && count < upper, count_text);
 }
 
+unsigned long long fabgen3_ram_meab_content_column(unsigned column) {
+  return column % 2 == 0 ? column / 2 : (column - 1) / 2 + 18ull;
+}
+unsigned fabgen3_ram_fold_mram_column(unsigned column) { return column > 287 ? column - 8 : column; }
+unsigned long long fabgen3_ram_mram_content_column(unsigned column) { return (column % 8) * 72ull + column / 8; }
+
+bool fabgen3_ram_content_sizes(ASMDB_DIRT* constant_dirt, const char* path, unsigned* num_cols, unsigned* num_rows) {
+  ASMDB_DIRT* cols_dirt = fabgen3_ram_dirt_child(constant_dirt, DIRT_ESB_BIT_COLS, "temp_dirt != NULL", path);
+  ASMDB_DIRT* rows_dirt = fabgen3_ram_dirt_child(constant_dirt, DIRT_ESB_BIT_ROWS, "temp_dirt != NULL", path);
+  if (cols_dirt == nullptr || rows_dirt == nullptr) return false;
+  *num_cols = cols_dirt->get_int_data(0);
+  *num_rows = rows_dirt->get_int_data(0);
+  return true;
+}
+
+bool fabgen3_ram_content_setting(unsigned num_cols, unsigned num_rows, unsigned column, unsigned row,
+                                 unsigned long long (*column_map)(unsigned column), unsigned content_size,
+                                 const char* path, unsigned* setting) {
+  // Past either bound the entry would be another bit's.
+  bool in_range = RAM_CHECK(path, row < num_rows, "ram_row < num_esb_bit_rows");
+  in_range = RAM_CHECK(path, column < num_cols, "ram_col < num_esb_bit_cols") && in_range;
+  if (!in_range) return false;
+  const unsigned long long entry = column_map(column) * num_rows + row;
+  if (!RAM_CHECK(path, entry < content_size, "ram_setting < num_esb_bit_cols * num_esb_bit_rows")) return false;
+  *setting = static_cast<unsigned>(entry);
+  return true;
+}
+
 void fabgen3_ram_write_content_bit(const FABGEN3_RAM_READ& st, int content_type, unsigned column, unsigned row,
                                    unsigned long long (*column_map)(unsigned column), int address) {
   ASMDB_ARCH_GROUP_CALC* group = fabgen3_ram_find(st, content_type, -1);
   // Both sizes are looked up for every line; a missing constant node was reported at the start.
-  ASMDB_DIRT* cols_dirt = fabgen3_ram_dirt_child(st.constant_dirt, DIRT_ESB_BIT_COLS, "temp_dirt != NULL", st.path);
-  ASMDB_DIRT* rows_dirt = fabgen3_ram_dirt_child(st.constant_dirt, DIRT_ESB_BIT_ROWS, "temp_dirt != NULL", st.path);
-  if (cols_dirt == nullptr || rows_dirt == nullptr) return;
-  const unsigned num_esb_bit_cols = cols_dirt->get_int_data(0);
-  const unsigned num_esb_bit_rows = rows_dirt->get_int_data(0);
-  // Past either bound the entry would be another bit's.
-  bool in_range = RAM_CHECK(st.path, row < num_esb_bit_rows, "ram_row < num_esb_bit_rows");
-  in_range = RAM_CHECK(st.path, column < num_esb_bit_cols, "ram_col < num_esb_bit_cols") && in_range;
-  if (!in_range || group == nullptr) return;
-  const ASMDB_MUX* content = group->get_mux(0, 0);
-  if (content == nullptr) return;  // no content mux was made (reported in the build)
-  const unsigned long long setting = column_map(column) * num_esb_bit_rows + row;
-  if (!RAM_CHECK(st.path, setting < content->get_size(), "ram_setting < num_esb_bit_cols * num_esb_bit_rows")) return;
-  group->set_mux_bit_value(address, static_cast<unsigned>(setting), 0, 0);
+  unsigned num_esb_bit_cols = 0, num_esb_bit_rows = 0;
+  if (!fabgen3_ram_content_sizes(st.constant_dirt, st.path, &num_esb_bit_cols, &num_esb_bit_rows)) return;
+  // The checks report whether or not the die has the group.
+  const ASMDB_MUX* content = group != nullptr ? group->get_mux(0, 0) : nullptr;
+  unsigned setting = 0;
+  if (!fabgen3_ram_content_setting(num_esb_bit_cols, num_esb_bit_rows, column, row, column_map,
+                                   content != nullptr ? content->get_size() : UINT_MAX, st.path, &setting))
+    return;
+  if (content == nullptr) return;  // no content group, or no content mux was made (reported in the build)
+  group->set_mux_bit_value(address, setting, 0, 0);
 }

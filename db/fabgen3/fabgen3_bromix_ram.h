@@ -1,7 +1,9 @@
 // What the BROMIX MEAB (block type 38) and MRAM (block type 39) builders share: the maker of
 // their arch groups from constant tables, the group stretches both blocks have alike, and the
 // reading steps both "$CRAM" readers take alike (two-stage input writes, hole filling, mode and
-// control bits from bit tables, clock-mux bits, RAM content bits).
+// control bits from bit tables, clock-mux bits, RAM content bits). The DURNE MEAB and MRAM
+// builders make their groups with the same maker (as STD and DUMB groups) and place their RAM
+// content bits by the same rules.
 //
 // Reports carry the path of the builder that asks (each block keeps its own), so every entry
 // takes that path.
@@ -30,13 +32,21 @@ enum FABGEN3_RAM_LOG {
 
 // The mux of a single-slot group.
 enum FABGEN3_RAM_SHAPE {
-  RAM_ENCODED,   // ASMDB_ENCODED_MUX(bits)
-  RAM_BANK,      // ASMDB_ENCODED_BANK_MUX(1, 2)
-  RAM_CODED,     // ASMDB_MAPPED_ENCODED_MUX(bits) over an aux mux of `settings`, one code each
-  RAM_ONE_HOT,   // ASMDB_MAPPED_SIMPLE_MUX(bits) over an aux mux of `settings`, one bit number each
-  RAM_DECISION,  // ASMDB_DECISION_MUX; its entry 1 holds -3, arch value false
-  RAM_SIMPLE,    // ASMDB_SIMPLE_MUX(settings)
-  RAM_CONTENT    // ASMDB_RAM_MUX(columns x rows), sized from the block's constant node
+  RAM_ENCODED,    // ASMDB_ENCODED_MUX(bits)
+  RAM_BANK,       // ASMDB_ENCODED_BANK_MUX(1, 2)
+  RAM_CODED,      // ASMDB_MAPPED_ENCODED_MUX(bits) over an aux mux of `settings`, one code each
+  RAM_ONE_HOT,    // ASMDB_MAPPED_SIMPLE_MUX(bits) over an aux mux of `settings`, one bit number each
+  RAM_DECISION,   // ASMDB_DECISION_MUX; its entry 1 holds -3, arch value false
+  RAM_SIMPLE,     // ASMDB_SIMPLE_MUX(settings)
+  RAM_CONTENT,    // ASMDB_RAM_MUX(columns x rows), sized from the block's constant node
+  RAM_DUMB_TRUE,  // no mux: an ASMDB_ARCH_GROUP_DUMB of one bit, polarity true
+  RAM_DUMB_FALSE  // the same, polarity false
+};
+
+// The kind of group the muxed shapes make.
+enum FABGEN3_RAM_GROUP_KIND {
+  RAM_GROUPS_CALC,  // ASMDB_ARCH_GROUP_CALC(type, block description, 1, index, 1, ...)
+  RAM_GROUPS_STD    // ASMDB_ARCH_GROUP_STD(type, 1, 1, index, block type)
 };
 
 // Which dies get a row. "Later" families are those whose MEAB keeps its delay bits in the
@@ -96,6 +106,8 @@ struct FABGEN3_RAM_BUILD {
   unsigned t;                 // the fast-mux term T
   bool later, known;          // the family flags the rows' conditions test
   ASMDB_DIRT* constant_dirt;  // the block's constant node (content sizes); null: missing
+  FABGEN3_RAM_GROUP_KIND group_kind;
+  bool default_after_group;  // a row's default setting goes to the die after its group
 };
 
 // Two-stage input groups: per position a CALC group of two slots, a mapped simple first stage
@@ -118,6 +130,9 @@ void fabgen3_ram_build_groups(const FABGEN3_RAM_BUILD& build, const FABGEN3_RAM_
 // the speed/power group.
 void fabgen3_ram_build_select_groups(const FABGEN3_RAM_BUILD& build);
 void fabgen3_ram_build_clock_enable_groups(const FABGEN3_RAM_BUILD& build);
+// The first part of the clock-enable stretch alone: the clock-enable select groups (types 610
+// to 613 at their indices, 614, 615), as the DURNE blocks have them too.
+void fabgen3_ram_build_ce_select_groups(const FABGEN3_RAM_BUILD& build);
 void fabgen3_ram_build_fast_mux_groups(const FABGEN3_RAM_BUILD& build);
 void fabgen3_ram_build_latch_groups(const FABGEN3_RAM_BUILD& build);
 void fabgen3_ram_build_high_speed_group(const FABGEN3_RAM_BUILD& build);
@@ -125,6 +140,8 @@ void fabgen3_ram_build_high_speed_group(const FABGEN3_RAM_BUILD& build);
 // The child of a node type of the information tree, or null after reporting `text`. Below a
 // node that is missing itself nothing is looked up or reported.
 ASMDB_DIRT* fabgen3_ram_dirt_child(ASMDB_DIRT* parent, int type, const char* text, const char* path);
+// The same under the root, where a missing root is a missing child (reported).
+ASMDB_DIRT* fabgen3_ram_root_child(ASMDB_DIRT* root, int type, const char* text, const char* path);
 
 // The tree nodes a build reads, looked up in this order, each missing one reported with its
 // text: the device node (63) and its constant node (27) under the root; the memory node (58)
@@ -283,6 +300,22 @@ void fabgen3_ram_fill_in_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE typ
 void fabgen3_ram_fill_in_pia_input_group(ASMDB_ARCH_GROUP_CALC* group, unsigned num_lines, unsigned upper_numerator,
                                          unsigned upper_denominator, const char* count_text, const char* path);
 
+// The RAM content layouts. MEAB: the even RBA columns first, the odd ones from logical column
+// 18 on. MRAM: a column above 287 is folded back by 8 first; the array is interleaved eight ways
+// over 72 logical columns. The 18 and 72 are fixed, whatever the column count.
+unsigned long long fabgen3_ram_meab_content_column(unsigned column);
+unsigned fabgen3_ram_fold_mram_column(unsigned column);
+unsigned long long fabgen3_ram_mram_content_column(unsigned column);
+
+// The content sizes from the block's constant node: columns (node 209) and rows (node 210),
+// each missing one reported ("temp_dirt != NULL"). Answers whether both are there.
+bool fabgen3_ram_content_sizes(ASMDB_DIRT* constant_dirt, const char* path, unsigned* num_cols, unsigned* num_rows);
+// The entry of a content bit in a content mux of `content_size` entries: the row and column
+// checks (row first, both reported), then column_map(column) x rows + row. A failed check, or
+// an entry beyond the mux (reported), answers false: nothing is to be written.
+bool fabgen3_ram_content_setting(unsigned num_cols, unsigned num_rows, unsigned column, unsigned row,
+                                 unsigned long long (*column_map)(unsigned column), unsigned content_size,
+                                 const char* path, unsigned* setting);
 // A RAM content line: the content sizes from the block's constant node (each missing one
 // reported), the row and column checks, then the entry column_map(column) x rows + row of the
 // content group's mux. A failed check writes nothing, and neither does an entry beyond the mux.
