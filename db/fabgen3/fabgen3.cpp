@@ -6,6 +6,7 @@
 
 #include "fabgen3.h"
 #include "fabgen3_bromix.h"
+#include "fabgen3_durne.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_nixor.h"
 #include "fabgen3_sorvik.h"
@@ -40,7 +41,7 @@ extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_B
       return FABGEN3_NEW(FABGEN3_VESKA_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 28:
     case 29:
-      return fabgen3_family_not_built("DURNE");
+      return FABGEN3_NEW(FABGEN3_DURNE_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 30:
       return fabgen3_family_not_built("PELTRA");
     case 40:
