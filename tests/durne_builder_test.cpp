@@ -458,6 +458,104 @@ TEST_F(DurneBuilderTest, ReadBvpReadsTheWholeFileAndAddsNothing) {
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
+// The block builders that build nothing yet keep the reader contract: each takes the run of
+// its own lines (whole names or names containing its word), one bit name a line, and answers
+// whether a line of the section is waiting.
+TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
+  auto b = make_builder();
+  using READER =
+      bool (*)(FABGEN3_DURNE_UNIFIED_BUILDER&, FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*, ASMDB_DIE*);
+  struct CASE {
+    const char* name;
+    READER reader;
+    std::vector<std::string> own;  // bit types the reader takes
+    std::string foreign;           // a bit type it leaves
+  };
+  const CASE cases[] = {
+      {"MLAB",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_mlab_builder->read_rba_cram_mlab(f, p, d); },
+       {"DURNE_MLAB", "X_DURNE_MLAB_Y"},
+       "DURNE_MEAB"},
+      {"MAC",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_mac_builder->read_rba_cram_mac(f, p, d); },
+       {"DURNE_MAC", "DURNE_MAC_2"},
+       "DURNE_MRAM"},
+      {"clock network",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_clocks_builder->read_rba_cram_clockspine(f, p, d); },
+       {"QCLKMUX", "GCLKMUX", "HG_PLLFB_CLKMUX", "DPA_LVDS_MUX"},
+       "X_QCLKMUX"},
+      {"SERDES/DPA",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_serdes_dpa_builder->read_rba_cram_serdes_dpa(f, p, d); },
+       {"DURNE_RX_DES", "DURNE_TX_SER"},
+       "DURNE_RX_DES_2"},
+      {"OCT",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_oct_builder->read_rba_cram_oct(f, p, d); },
+       {"DURNE_OCT_LOGIC", "DURNE_OCT"},
+       "DURNE_IO_OCT"},
+      {"configuration block",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_cb_builder->read_rba_cram_cb(f, p, d); },
+       {"DURNE_JTAG"},
+       "JTAG"},
+      {"TSD",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_tsd_builder->read_rba_cram_tsd(f, p, d); },
+       {"DURNE_ADCTSD", "B_DURNE_ADCTSD"},
+       "ADCTSD"},
+      {"level shifters",
+       [](auto& u, auto& f, auto* p, auto* d) {
+         return u.m_clocks_builder->read_rba_cram_clockspine_prog_invert(f, p, d);
+       },
+       {"DURNE_LEVEL_SHIFTER", "DURNE_LEVEL_SHIFTER_T"},
+       "LEVEL_SHIFTER"},
+      {"DLL",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_dll_builder->read_rba_cram_dll(f, p, d); },
+       {"DURNE_DLL", "DURNE_DLL_CLK_SPLIT"},
+       "DURNE_DLL_X"},
+      {"DQS",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_dqs_builder->read_rba_cram_dqs(f, p, d); },
+       {"DURNE_DQS", "DURNE_DQS_GROUP"},
+       "DQS"},
+      {"IO",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_io_builder->read_rba_cram_io(f, p, d); },
+       {"DURNE_IO", "DURNE_DDIO", "DURNE_IO_LVDS", "DURNE_IO_OCT", "DURNE_IO_TB_MUX"},
+       "DURNE_IO_X"},
+      {"leveling",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_dqs_builder->read_rba_cram_leveling(f, p, d); },
+       {"DURNE_LEVELLING_DELAY_CHAINS"},
+       "DURNE_DQS"},
+      {"PLL",
+       [](auto& u, auto& f, auto* p, auto* d) { return u.m_pll_builder->read_rba_cram_pll(f, p, d); },
+       {"DURNE_TB_GPLL", "DURNE_LR_FPLL"},
+       "DURNE_TB_GPLL_X"},
+  };
+  DIE_PTR die(b->build_asmdb(&m_device.basic_info));
+  const unsigned groups = die->get_num_arch_groups();
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string lines;
+    for (const std::string& own : c.own) lines += line(own, 1, "BIT_" + own);
+    for (bool foreign : {true, false}) {
+      FABGEN_RBA_FILE file;
+      file.open_text("$CRAM\n" + lines + (foreign ? line(c.foreign, 2) : "") + "$CFF\n");
+      FABGEN_JEV_RBA_LINE_PARSER_WITH_Z parser(&m_device.basic_info, &m_device.die_info, 4, 6, 2);
+      ASSERT_TRUE(parser.read_section_name(file));
+      ASSERT_TRUE(parser.read_rba_cram_prefix(file));
+      MSG_INTERNAL_ERROR::clear_reports();
+      EXPECT_EQ(c.reader(*b, file, &parser, die.get()), foreign);
+      EXPECT_EQ(parser.get_prefix(), foreign ? c.foreign : "$CFF");
+      EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+    }
+    // Entered on another block's line: nothing taken, true.
+    FABGEN_RBA_FILE file;
+    file.open_text("$CRAM\n" + line(c.foreign, 2) + lines + "$CFF\n");
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z parser(&m_device.basic_info, &m_device.die_info, 4, 6, 2);
+    ASSERT_TRUE(parser.read_section_name(file));
+    ASSERT_TRUE(parser.read_rba_cram_prefix(file));
+    EXPECT_TRUE(c.reader(*b, file, &parser, die.get()));
+    EXPECT_EQ(parser.get_prefix(), c.foreign);
+  }
+  EXPECT_EQ(die->get_num_arch_groups(), groups);
+}
+
 // ---------------------------------------------------------------- the example
 
 TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {

@@ -37,6 +37,9 @@ const std::string NIXOR_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/nixor_smal
 const std::string NIXOR_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/nixor_small.rba";
 const std::string MOLTA_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.json";
 const std::string MOLTA_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/molta_small.rba";
+const std::string DURNE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/durne_small.json";
+const std::string DURNE_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/durne_small.rba";
+const std::string DURNE_BVP = std::string(FABGEN_EXAMPLES_DIR) + "/durne_small.bvp";
 
 struct RUN {
   int status = -1;  // exit status; -1 when the tool did not exit normally
@@ -361,6 +364,18 @@ TEST_F(FabgenHostExampleTest, ReportsGiveExitOne) {
   EXPECT_NE(run.err.find("internal error: "), std::string::npos) << describe(run);
   const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
   EXPECT_FALSE(die.at("reports").empty());
+}
+
+// The DURNE example, with its BVP file: read without a report.
+TEST_F(FabgenHostToolTest, DurneExampleReadsWithItsBvpFile) {
+  const RUN run =
+      run_tool({"--device", DURNE_DEVICE, "--rba", DURNE_RBA, "--bvp", DURNE_BVP, "--quiet", "--out", m_out});
+  EXPECT_EQ(run.status, 0) << describe(run);
+  EXPECT_EQ(run.err.find("internal error"), std::string::npos) << describe(run);
+  EXPECT_TRUE(file_exists(m_out));
+  // Without the BVP file the family cannot be read.
+  const RUN without = run_tool({"--device", DURNE_DEVICE, "--rba", DURNE_RBA, "--quiet"});
+  EXPECT_EQ(without.status, 2) << describe(without);
 }
 
 }  // namespace
