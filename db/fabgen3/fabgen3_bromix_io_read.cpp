@@ -527,13 +527,15 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_fast_mux(const std::string& des
                                                   static_cast<unsigned>(io_index), block_type);
   }
   if (!contains(source, "HCLKMXIN") || !contains(destination, "IOREG_DPA")) return;
-  uint32_t first = 0;
-  uint32_t second = 0;
-  if (!m_owner.calculate_serdes_dpa_indexes(destination, &first, &second)) {
+  uint32_t tx = 0;
+  uint32_t rx = 0;
+  if (!m_owner.calculate_serdes_dpa_indexes(destination, &tx, &rx)) {
     FABGEN3_REPORT("Unified Builder Missing");
     return;
   }
-  if (second != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, second);
+  // The clock select belongs to the transmitter groups, which count transmitter channels: a
+  // place without one has no bit to set.
+  if (tx != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, tx);
 }
 
 // ---------------------------------------------------------------- LEIM lines

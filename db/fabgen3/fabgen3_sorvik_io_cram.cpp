@@ -409,10 +409,12 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa_clock(const std::string& desti
     m_io.handle_clk_mux_for_strict_io_locations(m_parser, m_die, source, m_schematic, source_number,
                                                 static_cast<unsigned>(m_pad_index), m_pad_block);
   if (!contains(source, "HCLKMXIN") || !contains(destination, "IOREG_DPA")) return;
-  unsigned first = 0;
-  unsigned second = 0;
-  serdes_dpa_indices(destination, first, second);
-  if (second != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, second);
+  unsigned tx = 0;
+  unsigned rx = 0;
+  serdes_dpa_indices(destination, tx, rx);
+  // The clock select belongs to the transmitter groups, which count transmitter channels: a
+  // place without one has no bit to set.
+  if (tx != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, tx);
 }
 
 // ---------------------------------------------------------------- LEIM runs
