@@ -73,7 +73,7 @@ struct MOLTA_RIG {
   FABGEN3_MOLTA_HSSI_BUILDER* own_hssi = nullptr;
   bool own_has_hssi = false;
 
-  explicit MOLTA_RIG(bool transceivers) {
+  explicit MOLTA_RIG(bool transceivers, const std::string& text = read_file(READ_DEVICE_FILE)) : base(text) {
     FABGEN_DEVICE& device = base.family.device;
     owner = std::make_unique<FABGEN3_MOLTA_UNIFIED_BUILDER>(&device.basic_info, &device.die_info, &device.pad_info,
                                                             device.dirt);
@@ -834,6 +834,35 @@ TEST_F(BromixIoCramTest, DpaLinesTakeTheirChannelFromTheMoltaOwnersAddressMap) {
     EXPECT_EQ(count_reports_of("Unified Builder Missing"), 0);
     // The IO cell's input is written either way.
     EXPECT_FALSE(places_of(*rig.base.die, 4321).empty());
+  }
+}
+
+// The clock-mux and LEIM lines of expect_clock_selects_on_the_transmitter, at the line's place
+// (2, 3) of the DPA pad sites.
+std::string crossed_channel_lines() {
+  return rba_line("IH_CLKMUX", 0, 0, 2, 3, 502, "DPA_R4C3_IOREG_DPA1 HCLKMXIN1") +
+         rba_line("IH_CLKMUX", 0, 0, 2, 3, 504, "DPA_R4C3_IOREG_DPA2 HCLKMXIN2") +
+         rba_line("IH_CLKMUX", 0, 0, 2, 3, 505, "DPA_R4C5_IOREG_DPA1 HCLKMXIN1") +
+         leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG_DPA1", 501, 0, 0, 0, 2, 3) +
+         leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG_DPA2", 503, 0, 0, 0, 2, 3);
+}
+
+// The TX data groups count transmitter channels: a DPA place's clock select goes to its
+// transmitter, whatever number its receiver has, under either owner.
+TEST_F(BromixIoCramTest, DpaClockSelectsGoToTheTransmitterChannel) {
+  {
+    SCOPED_TRACE("BROMIX");
+    READ_RIG rig(with_crossed_serdes_channels(read_file(READ_DEVICE_FILE)));
+    map_crossed_dpa_blocks(rig.family.builder->m_addr_map);
+    rig.read(crossed_channel_lines());
+    expect_clock_selects_on_the_transmitter(*rig.die, "db/fabgen3/fabgen3_bromix");
+  }
+  {
+    SCOPED_TRACE("MOLTA");
+    MOLTA_RIG rig(false, with_crossed_serdes_channels(read_file(READ_DEVICE_FILE)));
+    map_crossed_dpa_blocks(rig.owner->m_addr_map);
+    rig.read(crossed_channel_lines());
+    expect_clock_selects_on_the_transmitter(*rig.base.die, "db/fabgen3/fabgen3_molta");
   }
 }
 

@@ -122,6 +122,33 @@ inline std::string read_device_text(int family, bool logic_block_only = false) {
   return text;
 }
 
+// The read device's text with its SERDES channels numbered apart: receivers (element 66) at
+// (9, 5), (7, 5) and (5, 5), transmitters (element 67) at (5, 5), (9, 5) and (11, 5), so the
+// DPA place (5, 5) holds receiver 2 and transmitter 0, and the place (7, 5) a receiver alone.
+inline std::string with_crossed_serdes_channels(std::string text) {
+  const auto replace = [&text](const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  };
+  replace(R"("66": { "instances": [ { "gid": 800, "x": 5, "y": 5, "z": 125 } ] })",
+          R"("66": { "instances": [ { "gid": 810, "x": 9, "y": 5, "z": 125 }, )"
+          R"({ "gid": 811, "x": 7, "y": 5, "z": 125 }, { "gid": 800, "x": 5, "y": 5, "z": 125 } ] })");
+  replace(R"("67": { "instances": [ { "gid": 801, "x": 5, "y": 5, "z": 126 } ] })",
+          R"("67": { "instances": [ { "gid": 801, "x": 5, "y": 5, "z": 126 }, )"
+          R"({ "gid": 812, "x": 9, "y": 5, "z": 126 }, { "gid": 813, "x": 11, "y": 5, "z": 126 } ] })");
+  return text;
+}
+
+// The address-map entries of the blocks that DPA names give: "R4C3" is the place (5, 5),
+// "R4C5" the place (7, 5) (software column and row counted back from the largest).
+inline void map_crossed_dpa_blocks(FABGEN3_BROMIX_ADDRESS_MAP* map) {
+  const uint32_t max_x = static_cast<uint32_t>(map->get_max_x());
+  const uint32_t max_y = static_cast<uint32_t>(map->get_max_y());
+  map->store(max_x - 16, max_y - 7, "T", max_x - 5, max_y - 5);
+  map->store(max_x - 14, max_y - 7, "T", max_x - 7, max_y - 5);
+}
+
 // One RBA line: prefix, RBA X and Y, software X and Y, Z 0, bit address, then the reader's
 // tokens.
 inline std::string rba_line(const std::string& prefix, int rba_x, int rba_y, int x, int y, int address,
@@ -231,6 +258,31 @@ inline std::vector<std::string> places_of(const ASMDB_DIE& die, int value) {
     }
   }
   return out;
+}
+
+// The places of `value` in the TX data groups (type 2013) of a SERDES/DPA channel, and the
+// clock-mux and LEIM lines of the crossed channels read there: at the place with receiver 2
+// and transmitter 0 the clock selects of "IOREG_DPA1" (502) and "IOREG_DPA2" (504) sit on
+// transmitter 0 beside the first stage of its LEIM lines (501, 503); at the place without a
+// transmitter a clock-mux line (505) sets nothing, the owner reporting the missing channel.
+inline std::vector<std::string> tx_data_places_of(const ASMDB_DIE& die, int value) {
+  std::vector<std::string> out;
+  for (const std::string& place : places_of(die, value))
+    if (place.rfind("STD 2013 ", 0) == 0) out.push_back(place);
+  return out;
+}
+inline void expect_clock_selects_on_the_transmitter(const ASMDB_DIE& die, const std::string& owner_path) {
+  using S = std::vector<std::string>;
+  EXPECT_EQ(tx_data_places_of(die, 501), S{"STD 2013 9 61 0 0 0"});
+  EXPECT_EQ(tx_data_places_of(die, 502), S{"STD 2013 9 61 0 2 0"});
+  EXPECT_EQ(tx_data_places_of(die, 503), S{"STD 2013 4 61 0 0 0"});
+  EXPECT_EQ(tx_data_places_of(die, 504), S{"STD 2013 4 61 0 2 0"});
+  EXPECT_EQ(tx_data_places_of(die, 505), S{});
+  S owner_reports;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+    if (r.path == owner_path) owner_reports.push_back(r.text);
+  EXPECT_EQ(owner_reports, S{"gid != DEV_ILLEGAL_GLOBAL_ID"});
+  EXPECT_EQ(count_reports_of("instance < arch_group->get_num_instances()"), 0);
 }
 
 // The die's groups and default settings, one line each, in the order they were added:

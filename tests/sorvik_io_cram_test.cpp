@@ -43,9 +43,11 @@ struct SORVIK_RIG {
   std::unique_ptr<FABGEN_RBA_FILE> file;
   std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
 
-  explicit SORVIK_RIG(unsigned hiol = 48, unsigned vio = 60, bool logic_block_only = false) {
+  explicit SORVIK_RIG(unsigned hiol = 48, unsigned vio = 60, bool logic_block_only = false,
+                      bool crossed_serdes_channels = false) {
     std::string error;
     std::string text = sorvik_device_text(hiol, vio);
+    if (crossed_serdes_channels) text = with_crossed_serdes_channels(text);
     if (logic_block_only) text.replace(text.find("\"58\": false"), 11, "\"58\": true");
     EXPECT_TRUE(fabgen_load_device_text(text, "device.json", device, error)) << error;
     builder.reset(MEM_NEW("TEST", "tests/sorvik_io_cram_test", FABGEN3_SORVIK_UNIFIED_BUILDER, &device.basic_info,
@@ -413,6 +415,19 @@ TEST_F(SorvikIoCramTest, DpaNodesReachThePadOfTheirSchematicFunction) {
   EXPECT_EQ(count_reports_of("unsupported IO CLK MUX type"), 1);
   EXPECT_EQ(count_reports_of("Bad Index"), 1);
   EXPECT_EQ(count_reports_of("Error in RBA file"), 0);
+}
+
+// The TX data groups count transmitter channels: a DPA place's clock select goes to its
+// transmitter, whatever number its receiver has.
+TEST_F(SorvikIoCramTest, DpaClockSelectsGoToTheTransmitterChannel) {
+  SORVIK_RIG rig(48, 60, false, true);
+  map_crossed_dpa_blocks(rig.builder->m_addr_map);
+  rig.read(clkmux("IH_CLKMUX", "DPA_R4C3_IOREG_DPA1", "HCLKMXIN1", 502, 0, 0, 2, 3) +
+           clkmux("IH_CLKMUX", "DPA_R4C3_IOREG_DPA2", "HCLKMXIN2", 504, 0, 0, 2, 3) +
+           clkmux("IH_CLKMUX", "DPA_R4C5_IOREG_DPA1", "HCLKMXIN1", 505, 0, 0, 2, 3) +
+           leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG_DPA1", 501, 0, 0, 2, 3) +
+           leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG_DPA2", 503, 0, 0, 2, 3));
+  expect_clock_selects_on_the_transmitter(*rig.die, "db/fabgen3/fabgen3_sorvik");
 }
 
 TEST_F(SorvikIoCramTest, DestinationsOfOtherBlocksAndTheirReports) {

@@ -277,9 +277,9 @@ class FABGEN3_BROMIX_IO_BUILDER {
                                         const std::string& name, INDEX_CACHE_MAP* index_cache_map,
                                         const unsigned* line_indices, unsigned setting, unsigned faulty_entries = 0);
   // An "IOREG_DPA" clock-mux line: the clock select of TX data group 4 ("IOREG_DPA2") or 9
-  // ("IOREG_DPA1") of `channel`.
+  // ("IOREG_DPA1") of transmitter channel `tx_index` (element 67).
   void handle_tx_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
-                        unsigned channel);
+                        unsigned tx_index);
   // After the reader's passes: every SERDES/DPA interface group (the map is not read).
   void fill_in_half_populated_serdes_dpa_leim_archgroups(ASMDB_DIE* die, INDEX_CACHE_MAP* index_cache_map);
   // An "IRH_DCD_CFG" RIO bit (n, k) of the receiver or transmitter channel at the line's block.

@@ -225,9 +225,8 @@ IO_OWNER find_owner(FABGEN_UNIFIED_BUILDER* owner) {
   return o;
 }
 
-// Index caches by block, which the builder keeps, and the caches by destination name that
-// the handlers create on first use, which one reader call owns.
-using CACHE_HOLDER = FABGEN3_CACHE_HOLDER;
+// The caches by destination name that the handlers create on first use, which one reader
+// call owns.
 using CACHE_MAP_HOLDER = FABGEN3_CACHE_MAP_HOLDER;
 
 }  // namespace
@@ -296,24 +295,11 @@ class FABGEN3_BROMIX_IO_BUILDER::CRAM_READER {
   unsigned m_num_dqs_logic_blocks = 0;
   unsigned m_num_leveling_blocks = 0;
 
-  // Index caches of the sibling builders' LEIM lines (the lists by block are the builder's),
-  // and the caches by destination name.
-  CACHE_HOLDER& m_gclk_corein_caches;
-  CACHE_HOLDER& m_qclk_corein_caches;
-  CACHE_HOLDER& m_gclk_enout_caches;
-  CACHE_HOLDER& m_qclk_enout_caches;
-  CACHE_HOLDER& m_gclk_switch_0_caches;
-  CACHE_HOLDER& m_gclk_switch_1_caches;
+  // Index caches of the sibling builders' LEIM lines: the lists by block, which the builder
+  // keeps, these few of one file, and the caches by destination name.
+  FABGEN3_IO_CRAM_CACHES& m_caches;
   CACHE m_oct_caches[3] = {CACHE(3), CACHE(3), CACHE(3)};
-  CACHE_HOLDER& m_oct_enserusr_caches;
-  CACHE_HOLDER& m_oct_regscan_caches;
-  CACHE_HOLDER& m_oct_ser_data_caches;
-  CACHE_HOLDER& m_oct_logic_caches;
   CACHE m_tsd_caches[5] = {CACHE(3), CACHE(3), CACHE(3), CACHE(3), CACHE(3)};
-  CACHE_HOLDER& m_tsd_offsetusr_caches;
-  CACHE_HOLDER& m_dll_caches;
-  CACHE_HOLDER& m_dqs_logic_caches;
-  CACHE_HOLDER& m_leveling_caches;
   CACHE_MAP_HOLDER m_io_map, m_pll_map, m_cb_map, m_serdes_dpa_map, m_hssi_map;
 
   // The line being read; the strings keep their storage from line to line.
@@ -359,24 +345,7 @@ bool cut_io_name(const std::string& name, unsigned prefix_length, unsigned suffi
 
 FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& io, FABGEN_RBA_FILE& file,
                                                     PARSER* parser, ASMDB_DIE* die)
-    : m_io(io),
-      m_file(file),
-      m_parser(parser),
-      m_die(die),
-      m_gclk_corein_caches(io.m_cram_caches.gclk_corein),
-      m_qclk_corein_caches(io.m_cram_caches.qclk_corein),
-      m_gclk_enout_caches(io.m_cram_caches.gclk_enout),
-      m_qclk_enout_caches(io.m_cram_caches.qclk_enout),
-      m_gclk_switch_0_caches(io.m_cram_caches.gclk_switch_0),
-      m_gclk_switch_1_caches(io.m_cram_caches.gclk_switch_1),
-      m_oct_enserusr_caches(io.m_cram_caches.oct_enserusr),
-      m_oct_regscan_caches(io.m_cram_caches.oct_regscan),
-      m_oct_ser_data_caches(io.m_cram_caches.oct_ser_data),
-      m_oct_logic_caches(io.m_cram_caches.oct_logic),
-      m_tsd_offsetusr_caches(io.m_cram_caches.tsd_offsetusr),
-      m_dll_caches(io.m_cram_caches.dll),
-      m_dqs_logic_caches(io.m_cram_caches.dqs_logic),
-      m_leveling_caches(io.m_cram_caches.leveling) {
+    : m_io(io), m_file(file), m_parser(parser), m_die(die), m_caches(io.m_cram_caches) {
   // Only this file's clock-mux lines give ports to its LEIM lines.
   io.release_port_info();
   // The information tree's device, constant and temp nodes; a missing node leaves nothing
@@ -401,43 +370,38 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
       std::max(NUM_GCLK_CACHES, m_owner.clocks != nullptr ? m_owner.clocks->m_num_gclks : 0u);
   const unsigned num_qclk_caches =
       std::max(NUM_QCLK_CACHES, m_owner.clocks != nullptr ? m_owner.clocks->m_num_qclks : 0u);
-  m_gclk_corein_caches.prepare(num_gclk_caches);
-  m_gclk_enout_caches.prepare(num_gclk_caches);
-  m_gclk_switch_0_caches.prepare(num_gclk_caches);
-  m_gclk_switch_1_caches.prepare(num_gclk_caches);
-  m_qclk_corein_caches.prepare(num_qclk_caches);
-  m_qclk_enout_caches.prepare(num_qclk_caches);
+  m_caches.gclk_corein.prepare(num_gclk_caches);
+  m_caches.gclk_enout.prepare(num_gclk_caches);
+  m_caches.gclk_switch_0.prepare(num_gclk_caches);
+  m_caches.gclk_switch_1.prepare(num_gclk_caches);
+  m_caches.qclk_corein.prepare(num_qclk_caches);
+  m_caches.qclk_enout.prepare(num_qclk_caches);
   // One cache per OCT block, at least ten.
   const unsigned num_oct_caches = std::max(NUM_OCT_CACHES, io.m_num_octs);
-  m_oct_enserusr_caches.prepare(num_oct_caches);
-  m_oct_regscan_caches.prepare(num_oct_caches);
-  m_oct_ser_data_caches.prepare(num_oct_caches);
-  m_oct_logic_caches.prepare(io.m_num_oct_logic_blocks);
-  m_tsd_offsetusr_caches.prepare(NUM_TSD_CACHES);
-  m_dll_caches.prepare(NUM_DLL_CACHES);
+  m_caches.oct_enserusr.prepare(num_oct_caches);
+  m_caches.oct_regscan.prepare(num_oct_caches);
+  m_caches.oct_ser_data.prepare(num_oct_caches);
+  m_caches.oct_logic.prepare(io.m_num_oct_logic_blocks);
+  m_caches.tsd_offsetusr.prepare(NUM_TSD_CACHES);
+  m_caches.dll.prepare(NUM_DLL_CACHES);
 
   if (m_owner.found())
     m_num_dqs_logic_blocks = m_owner.dqs_logic != nullptr ? m_owner.dqs_logic->get_num_dqs_logic_blocks() : 0;
   else
     FABGEN3_REPORT("Unified Builder Missing");
-  m_dqs_logic_caches.prepare(NUM_DQS_LOGIC_CACHES * m_num_dqs_logic_blocks);
+  m_caches.dqs_logic.prepare(NUM_DQS_LOGIC_CACHES * m_num_dqs_logic_blocks);
   if (m_owner.found())
     m_num_leveling_blocks = m_owner.dqs_logic != nullptr ? m_owner.dqs_logic->get_num_leveling_blocks() : 0;
   else
     FABGEN3_REPORT("Unified Builder Missing");
-  m_leveling_caches.prepare(NUM_LEVELING_CACHES * m_num_leveling_blocks);
+  m_caches.leveling.prepare(NUM_LEVELING_CACHES * m_num_leveling_blocks);
 }
 
 // The caches by block are emptied for the next file, the caches of the five maps deleted, the
 // transceivers' last (the holders would free them all the same, in member order), then the
 // ports the clock-mux lines stored are dropped.
 FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::~CRAM_READER() {
-  for (CACHE_HOLDER* holder :
-       {&m_gclk_corein_caches, &m_gclk_enout_caches, &m_gclk_switch_0_caches, &m_gclk_switch_1_caches,
-        &m_qclk_corein_caches, &m_qclk_enout_caches, &m_oct_enserusr_caches, &m_oct_regscan_caches,
-        &m_oct_ser_data_caches, &m_tsd_offsetusr_caches, &m_oct_logic_caches, &m_dll_caches, &m_dqs_logic_caches,
-        &m_leveling_caches})
-    holder->empty();
+  m_caches.empty();
   for (CACHE_MAP_HOLDER* holder : {&m_io_map, &m_pll_map, &m_cb_map, &m_serdes_dpa_map, &m_hssi_map}) holder->clear();
   m_io.release_port_info();
 }
@@ -563,13 +527,15 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_fast_mux(const std::string& des
                                                   static_cast<unsigned>(io_index), block_type);
   }
   if (!contains(source, "HCLKMXIN") || !contains(destination, "IOREG_DPA")) return;
-  uint32_t first = 0;
-  uint32_t second = 0;
-  if (!m_owner.calculate_serdes_dpa_indexes(destination, &first, &second)) {
+  uint32_t tx = 0;
+  uint32_t rx = 0;
+  if (!m_owner.calculate_serdes_dpa_indexes(destination, &tx, &rx)) {
     FABGEN3_REPORT("Unified Builder Missing");
     return;
   }
-  if (second != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, second);
+  // The clock select belongs to the transmitter groups, which count transmitter channels: a
+  // place without one has no bit to set.
+  if (tx != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, tx);
 }
 
 // ---------------------------------------------------------------- LEIM lines
@@ -623,16 +589,16 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
     if (m_owner.dll == nullptr) return;
     if (m_first_stage)
       m_owner.dll->handle_dll_input_leim_1(m_parser, m_die, destination, m_lab_line_names, m_node_names, m_line_index,
-                                           m_dll_caches.list(), m_num_vio_lablines);
+                                           m_caches.dll.list(), m_num_vio_lablines);
     else
       m_owner.dll->handle_dll_input_leim_2(m_parser, m_die, destination, m_node_name);
   } else if (starts_with(destination, "HCLKNETWK") || starts_with(destination, "VCLKNETWK") ||
              starts_with(destination, "CCLKNETWK")) {
     if (m_owner.clocks == nullptr) return;
     m_owner.clocks->handle_clkbuf_interface_leim(
-        m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(), m_gclk_corein_caches.data(),
-        m_qclk_corein_caches.data(), m_gclk_enout_caches.data(), m_qclk_enout_caches.data(),
-        m_gclk_switch_0_caches.data(), m_gclk_switch_1_caches.data(), m_clkbuf_scratch, stage_faulty());
+        m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(), m_caches.gclk_corein.data(),
+        m_caches.qclk_corein.data(), m_caches.gclk_enout.data(), m_caches.qclk_enout.data(),
+        m_caches.gclk_switch_0.data(), m_caches.gclk_switch_1.data(), m_clkbuf_scratch, stage_faulty());
   } else if (starts_with(destination, "HCLKMX") || starts_with(destination, "VCLKMX")) {
     // The ports the clock-mux lines named with this node at this place, each handled alone.
     for (int port_index = 0; port_index < 2; ++port_index) {
@@ -648,13 +614,13 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_destination(const std::string
     if (m_owner.tsd == nullptr) return;
     m_owner.tsd->handle_tsd_interface_leim(m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(),
                                            m_tsd_caches[0], m_tsd_caches[1], m_tsd_caches[2], m_tsd_caches[3],
-                                           m_tsd_caches[4], m_tsd_offsetusr_caches.data());
+                                           m_tsd_caches[4], m_caches.tsd_offsetusr.data());
   } else if (starts_with(destination, "CTRLBLK") || starts_with(destination, "VOLTREG") ||
              starts_with(destination, "BGEN_CTRL")) {
     cb_leim(destination);
   } else if (starts_with(destination, "IOS2PLOAD")) {
     m_io.handle_oct_s2pload_interface_leim(m_parser, m_die, destination, m_leim_number, stage_lines(), stage_setting(),
-                                           m_oct_logic_caches.data());
+                                           m_caches.oct_logic.data());
   } else if (starts_with(destination, "HSS")) {
     FABGEN3_CHECK(!m_is_vio, "!is_vio");
     transceiver_leim(destination);
@@ -676,7 +642,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::route_port(const std::string& port)
   } else if (contains(port, "RWLVLR")) {
     if (m_owner.dqs_logic == nullptr) return;
     if (m_first_stage)
-      m_owner.dqs_logic->handle_leveling_input_leim_1(m_parser, m_die, port, m_line_index, m_leveling_caches.list(),
+      m_owner.dqs_logic->handle_leveling_input_leim_1(m_parser, m_die, port, m_line_index, m_caches.leveling.list(),
                                                       m_labline_limit, m_is_vio);
     else
       m_owner.dqs_logic->handle_leveling_input_leim_2(m_parser, m_die, port, m_setting, m_is_vio);
@@ -708,7 +674,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::transceiver_leim(const std::string&
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dqs_logic_leim(const std::string& name) {
   if (m_owner.dqs_logic == nullptr) return;
   if (m_first_stage)
-    m_owner.dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, name, m_line_index, m_dqs_logic_caches.list(),
+    m_owner.dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, name, m_line_index, m_caches.dqs_logic.list(),
                                                      m_labline_limit, m_is_vio);
   else
     m_owner.dqs_logic->handle_dqs_logic_input_leim_2(m_parser, m_die, name, m_setting, m_is_vio);
@@ -716,8 +682,8 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dqs_logic_leim(const std::string& n
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::oct_leim(const std::string& name) {
   m_io.handle_oct_interface_leim(m_parser, m_die, name, m_leim_number, stage_lines(), stage_setting(), &m_oct_caches[0],
-                                 &m_oct_caches[1], &m_oct_caches[2], m_oct_regscan_caches.data(),
-                                 m_oct_enserusr_caches.data(), m_oct_ser_data_caches.data());
+                                 &m_oct_caches[1], &m_oct_caches[2], m_caches.oct_regscan.data(),
+                                 m_caches.oct_enserusr.data(), m_caches.oct_ser_data.data());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::cb_leim(const std::string& name) {

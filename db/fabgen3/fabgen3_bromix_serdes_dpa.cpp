@@ -650,7 +650,7 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_serdes_dpa_interface_leim(
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::handle_tx_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                                                 const std::string& name, unsigned channel) {
+                                                 const std::string& name, unsigned tx_index) {
   int index = -1;
   if (contains(name, "IOREG_DPA2"))
     index = 4;
@@ -659,8 +659,8 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_tx_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH
   else
     return;
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, ag(kAgTxData), index, block(kBlockInterface));
-  if (group == nullptr || channel == kNoChannel) return;
-  fabgen3_set_std_bit(group, parser->get_cram_bit_address(), 0, channel, 2);
+  if (group == nullptr || tx_index == kNoChannel) return;
+  fabgen3_set_std_bit(group, parser->get_cram_bit_address(), 0, tx_index, 2);
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_serdes_dpa_leim_archgroups(ASMDB_DIE* die,

@@ -5,6 +5,7 @@
 #define FABGEN3_INDEX_CACHE_HOLDERS_H
 
 #include <cstddef>
+#include <initializer_list>
 #include <new>
 #include <string>
 
@@ -84,6 +85,14 @@ struct FABGEN3_IO_CRAM_CACHES {
   FABGEN3_CACHE_HOLDER gclk_corein, qclk_corein, gclk_enout, qclk_enout, gclk_switch_0, gclk_switch_1;
   FABGEN3_CACHE_HOLDER oct_enserusr, oct_regscan, oct_ser_data, oct_logic, oct_signals;
   FABGEN3_CACHE_HOLDER tsd_offsetusr, dll, dqs_logic, leveling;
+
+  // Empties every list for the next file; a list a family's reader never prepares holds none.
+  void empty() {
+    for (FABGEN3_CACHE_HOLDER* holder :
+         {&gclk_corein, &qclk_corein, &gclk_enout, &qclk_enout, &gclk_switch_0, &gclk_switch_1, &oct_enserusr,
+          &oct_regscan, &oct_ser_data, &oct_logic, &oct_signals, &tsd_offsetusr, &dll, &dqs_logic, &leveling})
+      holder->empty();
+  }
 };
 
 // The caches by destination name that the handlers create on first use.

@@ -257,15 +257,7 @@ class FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION {
   unsigned m_vio_lablines = 0;
 
   // The builder's lists of caches by block.
-  FABGEN3_CACHE_HOLDER& m_oct_caches;
-  FABGEN3_CACHE_HOLDER& m_gclk_corein_caches;
-  FABGEN3_CACHE_HOLDER& m_qclk_corein_caches;
-  FABGEN3_CACHE_HOLDER& m_gclk_enout_caches;
-  FABGEN3_CACHE_HOLDER& m_qclk_enout_caches;
-  FABGEN3_CACHE_HOLDER& m_gclk_switch_0_caches;
-  FABGEN3_CACHE_HOLDER& m_gclk_switch_1_caches;
-  FABGEN3_CACHE_HOLDER& m_dll_caches;
-  FABGEN3_CACHE_HOLDER& m_dqs_logic_caches;
+  FABGEN3_IO_CRAM_CACHES& m_caches;
   FABGEN3_CACHE_MAP_HOLDER m_io_map, m_pll_map, m_cb_map, m_serdes_dpa_map, m_hssi_map;
 
   // The line being read; the strings keep their storage from line to line.
@@ -299,19 +291,7 @@ class FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION {
 
 FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::CRAM_SESSION(FABGEN3_SORVIK_IO_BUILDER& io, FABGEN_RBA_FILE& file,
                                                       PARSER* parser, ASMDB_DIE* die)
-    : m_io(io),
-      m_file(file),
-      m_parser(parser),
-      m_die(die),
-      m_oct_caches(io.m_cram_caches.oct_signals),
-      m_gclk_corein_caches(io.m_cram_caches.gclk_corein),
-      m_qclk_corein_caches(io.m_cram_caches.qclk_corein),
-      m_gclk_enout_caches(io.m_cram_caches.gclk_enout),
-      m_qclk_enout_caches(io.m_cram_caches.qclk_enout),
-      m_gclk_switch_0_caches(io.m_cram_caches.gclk_switch_0),
-      m_gclk_switch_1_caches(io.m_cram_caches.gclk_switch_1),
-      m_dll_caches(io.m_cram_caches.dll),
-      m_dqs_logic_caches(io.m_cram_caches.dqs_logic) {
+    : m_io(io), m_file(file), m_parser(parser), m_die(die), m_caches(io.m_cram_caches) {
   // Only this file's clock-mux lines give ports to its LEIM lines.
   io.release_port_info();
   const unsigned num_plls = io.m_rba_coord_map != nullptr ? io.m_rba_coord_map->get_num_lvds_plls() : 0;
@@ -327,26 +307,23 @@ FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::CRAM_SESSION(FABGEN3_SORVIK_IO_BUILDER&
   m_dqs_logic = m_owner->m_dqs_logic_builder;
   m_hssi = m_owner->m_hssi_builder;
 
-  m_oct_caches.prepare(NUM_OCT_SIGNAL_CACHES);
+  m_caches.oct_signals.prepare(NUM_OCT_SIGNAL_CACHES);
   // The clocks builder indexes its arrays up to its own buffer counts.
   const unsigned num_gclk_caches = std::max(NUM_GCLK_CACHES, m_clocks != nullptr ? m_clocks->m_num_gclks : 0u);
   const unsigned num_qclk_caches = std::max(NUM_QCLK_CACHES, m_clocks != nullptr ? m_clocks->m_num_qclks : 0u);
-  m_gclk_corein_caches.prepare(num_gclk_caches);
-  m_gclk_enout_caches.prepare(num_gclk_caches);
-  m_gclk_switch_0_caches.prepare(num_gclk_caches);
-  m_gclk_switch_1_caches.prepare(num_gclk_caches);
-  m_qclk_corein_caches.prepare(num_qclk_caches);
-  m_qclk_enout_caches.prepare(num_qclk_caches);
-  m_dll_caches.prepare(NUM_DLL_CACHES);
-  m_dqs_logic_caches.prepare(NUM_DQS_LOGIC_CACHES *
+  m_caches.gclk_corein.prepare(num_gclk_caches);
+  m_caches.gclk_enout.prepare(num_gclk_caches);
+  m_caches.gclk_switch_0.prepare(num_gclk_caches);
+  m_caches.gclk_switch_1.prepare(num_gclk_caches);
+  m_caches.qclk_corein.prepare(num_qclk_caches);
+  m_caches.qclk_enout.prepare(num_qclk_caches);
+  m_caches.dll.prepare(NUM_DLL_CACHES);
+  m_caches.dqs_logic.prepare(NUM_DQS_LOGIC_CACHES *
                              (m_dqs_logic != nullptr ? m_dqs_logic->get_num_dqs_logic_blocks() : 0));
 }
 
 FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::~CRAM_SESSION() {
-  for (FABGEN3_CACHE_HOLDER* holder :
-       {&m_oct_caches, &m_gclk_corein_caches, &m_gclk_enout_caches, &m_gclk_switch_0_caches, &m_gclk_switch_1_caches,
-        &m_qclk_corein_caches, &m_qclk_enout_caches, &m_dll_caches, &m_dqs_logic_caches})
-    holder->empty();
+  m_caches.empty();
   for (FABGEN3_CACHE_MAP_HOLDER* holder : {&m_io_map, &m_pll_map, &m_cb_map, &m_serdes_dpa_map, &m_hssi_map})
     holder->clear();
   m_io.m_pll_leim_types = nullptr;
@@ -432,10 +409,12 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa_clock(const std::string& desti
     m_io.handle_clk_mux_for_strict_io_locations(m_parser, m_die, source, m_schematic, source_number,
                                                 static_cast<unsigned>(m_pad_index), m_pad_block);
   if (!contains(source, "HCLKMXIN") || !contains(destination, "IOREG_DPA")) return;
-  unsigned first = 0;
-  unsigned second = 0;
-  serdes_dpa_indices(destination, first, second);
-  if (second != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, second);
+  unsigned tx = 0;
+  unsigned rx = 0;
+  serdes_dpa_indices(destination, tx, rx);
+  // The clock select belongs to the transmitter groups, which count transmitter channels: a
+  // place without one has no bit to set.
+  if (tx != NO_INDEX) m_io.handle_tx_clkmux(m_parser, m_die, destination, tx);
 }
 
 // ---------------------------------------------------------------- LEIM runs
@@ -580,9 +559,9 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::clock_buffer(const std::string& na
   if (m_clocks == nullptr) return;
   m_clkbuf_setting = 0;
   m_clocks->handle_clkbuf_interface_leim(
-      m_parser, m_die, name, m_leim_number, stage_lines(), stage_setting(), m_gclk_corein_caches.data(),
-      m_qclk_corein_caches.data(), m_gclk_enout_caches.data(), m_qclk_enout_caches.data(),
-      m_gclk_switch_0_caches.data(), m_gclk_switch_1_caches.data(), m_clkbuf_setting, stage_faulty());
+      m_parser, m_die, name, m_leim_number, stage_lines(), stage_setting(), m_caches.gclk_corein.data(),
+      m_caches.qclk_corein.data(), m_caches.gclk_enout.data(), m_caches.qclk_enout.data(),
+      m_caches.gclk_switch_0.data(), m_caches.gclk_switch_1.data(), m_clkbuf_setting, stage_faulty());
   if (!starts_with(name, "HCLKNETWK") || m_hssi == nullptr) return;
   m_hssi->handle_hssi_interface_cmu_testin_clk_leim(m_parser, m_die, name, m_leim_number,
                                                     m_first_stage ? m_clkbuf_setting : m_setting, stage_lines(),
@@ -621,7 +600,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa(const std::string& name, const
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dqs_logic(const std::string& name) {
   if (m_dqs_logic == nullptr) return;
   if (m_first_stage)
-    m_dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, name, m_line_index, m_dqs_logic_caches.list(),
+    m_dqs_logic->handle_dqs_logic_input_leim_1(m_parser, m_die, name, m_line_index, m_caches.dqs_logic.list(),
                                                m_labline_limit, m_is_vio);
   else
     m_dqs_logic->handle_dqs_logic_input_leim_2(m_parser, m_die, name, m_setting, m_is_vio);
@@ -631,7 +610,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dll(const std::string& name) {
   FABGEN3_CHECK(m_is_vio, "is_vio");
   if (m_dll == nullptr) return;
   if (m_first_stage)
-    m_dll->handle_dll_input_leim_1(m_parser, m_die, name, m_line_names, m_node_names, m_line_index, m_dll_caches.list(),
+    m_dll->handle_dll_input_leim_1(m_parser, m_die, name, m_line_names, m_node_names, m_line_index, m_caches.dll.list(),
                                    m_vio_lablines);
   else
     m_dll->handle_dll_input_leim_2(m_parser, m_die, name, m_source);
@@ -644,7 +623,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::oct(const std::string& name, bool 
                                                  index);
     return;
   }
-  FABGEN_MUX_INDEX_CACHE** caches = m_oct_caches.data();
+  FABGEN_MUX_INDEX_CACHE** caches = m_caches.oct_signals.data();
   m_io.handle_oct_interface_leim(m_parser, m_die, name, m_leim_number, stage_lines(), stage_setting(), caches[0],
                                  caches[1], caches[2], caches[3], caches[4], index);
 }
