@@ -530,3 +530,27 @@ TEST_F(BromixDllTest, CffReaderTakesItsRunOnly) {
 }
 
 }  // namespace
+
+TEST_F(BromixDllTest, CffLinesThatDifferOnlyInXOrYReachTheirOwnDll) {
+  // DLL 0 at (15, 8), DLL 1 at (15, 3). Two lines of one run that differ only in the
+  // software X, or only in Y, name the two DLLs.
+  struct CASE {
+    const char* coordinate;
+    unsigned col, row;  // the second line's place; the first is (4, 9), DLL 1
+  };
+  for (const CASE& c : {CASE{"X", 7, 9}, CASE{"Y", 4, 5}}) {
+    SCOPED_TRACE(c.coordinate);
+    load();
+    map_position(4, 9, 15, 3);
+    map_position(c.col, c.row, 15, 8);
+    m_dll.build_dll_groups(m_die.get());
+    LINE lines(*m_device,
+               cram("DDR_CFF_DLL", 4, 9, 500, "RDLL0") +
+                   cram("DDR_CFF_DLL", static_cast<int>(c.col), static_cast<int>(c.row), 501, "RDLL0"),
+               true);
+    EXPECT_FALSE(m_dll.read_rba_cff_dll(*lines.file, lines.parser.get(), m_die.get()));
+    EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+    EXPECT_EQ(places_of(*m_die, 500), std::vector<std::string>{"854 -1 1"});
+    EXPECT_EQ(places_of(*m_die, 501), std::vector<std::string>{"854 -1 0"});
+  }
+}

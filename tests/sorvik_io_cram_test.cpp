@@ -766,3 +766,26 @@ TEST_F(SorvikIoCramTest, TooFewHorizontalLinesExpectNoHoles) {
 }
 
 }  // namespace
+
+TEST_F(SorvikIoCramTest, LinesOfBothStagesThatDifferOnlyInRbaXOrYReachTheDriversRecordedThere) {
+  // A clock-mux node of one name recorded at two places, each with a driver of its own; LEIM
+  // lines of both stages that differ only in that coordinate (and their address) must reach
+  // the driver of their own place.
+  struct CASE {
+    const char* coordinate;
+    int x2, y2;  // the second place; the first is RBA (1, 0)
+  };
+  for (const CASE& c : {CASE{"RBA X", 2, 0}, CASE{"RBA Y", 1, 1}}) {
+    SCOPED_TRACE(c.coordinate);
+    SORVIK_RIG rig;
+    rig.read(clkmux("IH_CLKMUX", "RHIOREGIO1LCLKIN0", "HCLKMX3", 1, 1, 0) +
+             clkmux("IH_CLKMUX", "RHIOREGIO1LCLKOUT1", "HCLKMX3", 2, c.x2, c.y2) +
+             leim_1("IH_LEIM_1", PAIRS, "HCLKMX3", 50, 1, 0) + leim_1("IH_LEIM_1", PAIRS, "HCLKMX3", 51, c.x2, c.y2) +
+             leim_2("IH_LEIM_2", "MXA2", "HCLKMX3", 53, 1, 0) + leim_2("IH_LEIM_2", "MXA2", "HCLKMX3", 54, c.x2, c.y2));
+    EXPECT_EQ(rig.bit(254, -1, 4, 0, 0, 0), 50);  // IO1A0L's input clock
+    EXPECT_EQ(rig.bit(258, -1, 4, 1, 0, 0), 51);  // IO1B0L's output clock
+    EXPECT_EQ(rig.bit(254, -1, 4, 0, 1, 2), 53);
+    EXPECT_EQ(rig.bit(258, -1, 4, 1, 1, 2), 54);
+    EXPECT_TRUE(reports_but_fill_in().empty()) << ::testing::PrintToString(reports_but_fill_in());
+  }
+}

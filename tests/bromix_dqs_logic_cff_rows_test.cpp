@@ -1,0 +1,275 @@
+// The DQS logic "$CFF" bit table row by row, each expectation written from the table of the
+// 144 bit indices (not read from the plug-in's own table): every bit index of every row goes
+// through the reader on a small die of each family, and must set its group, group index,
+// instance and mux bit, and nothing else.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "asmdb_export.h"
+#include "dev_export.h"
+#include "dqs_logic_test_rig.h"
+#include "fabgen3_bromix.h"
+#include "fabgen3_bromix_dqs_logic.h"
+#include "fabgen_device.h"
+#include "mem_export.h"
+#include "test_support.h"
+
+namespace {
+
+const char* const PATH = "tests/bromix_dqs_logic_cff_rows_test";
+constexpr DEV_ELEMENT_ENUM IO_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(163);
+constexpr DEV_ELEMENT_ENUM IO_PAD_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
+// Pad booleans.
+constexpr int BOTTOM = 2, LEFT = 3, EXTRA = 13, DQS = 24, LVDS_POSITIVE = 63;
+
+// A device of the family built in code with node 23 in its tree, its address map, the
+// builder and a die.
+class RIG {
+ public:
+  explicit RIG(int family) {
+    dev.basic_info.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(family));
+    dev.basic_info.set_location_extent(DEV_LOCATION_X, 20);
+    dev.basic_info.set_location_extent(DEV_LOCATION_Y, 12);
+    dev.dirt->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, static_cast<ASMDB_DIRT_TYPE>(23)));
+    dev.basic_info.add_element(IO_ELEMENT);
+    dev.basic_info.add_element(IO_PAD_ELEMENT);
+    map.reset(MEM_NEW("TEST", PATH, FABGEN3_BROMIX_ADDRESS_MAP, &dev.basic_info, &dev.die_info, dev.dirt));
+  }
+
+  void banks(const std::vector<std::string>& names) {
+    dev.pad_info.set_vec_string_data(DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES, names);
+  }
+  // A pad with the booleans `on` set true and `off` set false (valid); no bank id when
+  // `bank` is negative.
+  DEV_PAD* pad(unsigned gid, const std::string& name, int bank, std::initializer_list<int> on,
+               std::initializer_list<int> off = {}) {
+    DEV_PAD* p = new DEV_PAD;
+    p->set_global_id(gid);
+    p->set_int_data(DEV_PAD_INT_GID, static_cast<int>(gid));
+    if (bank >= 0) p->set_int_data(DEV_PAD_INT_IO_BANK_ID, bank);
+    p->set_string_data(static_cast<DEV_PAD_STRING_DATA_ENUM>(5), name);
+    for (int b : on) p->set_bool_data(static_cast<DEV_PAD_BOOL_DATA_ENUM>(b), true);
+    for (int b : off) p->set_bool_data(static_cast<DEV_PAD_BOOL_DATA_ENUM>(b), false);
+    EXPECT_TRUE(dev.pad_info.add_pad(p));
+    return p;
+  }
+  FABGEN3_BROMIX_DQS_LOGIC_BUILDER& make() {
+    builder.reset(MEM_NEW("TEST", PATH, FABGEN3_BROMIX_DQS_LOGIC_BUILDER, &dev.basic_info, &dev.die_info, &dev.pad_info,
+                          dev.dirt, map.get()));
+    return *builder;
+  }
+  void new_die() { die.reset(MEM_NEW("TEST", PATH, ASMDB_DIE, 0u, false, 0u, 0u, 0u)); }
+  // The die with the configuration groups and the interface groups of both row kinds.
+  void build(unsigned a_v = 33, unsigned b_v = 4, unsigned a_h = 48, unsigned b_h = 12) {
+    new_die();
+    builder->build_dqs_logic_groups(die.get());
+    builder->build_dqs_logic_interface_archgroups(die.get(), a_v, b_v, 3, true);
+    builder->build_dqs_logic_interface_archgroups(die.get(), a_h, b_h, 3, false);
+  }
+
+  FABGEN_DEVICE dev;
+  OBJECT_PTR<FABGEN3_BROMIX_ADDRESS_MAP> map;
+  OBJECT_PTR<FABGEN3_BROMIX_DQS_LOGIC_BUILDER> builder;
+  DIE_PTR die;
+};
+
+// Every entry of a block type's groups that is not -1: (type, index, instance, slot,
+// position) to value (DUMB bits as slot 0, position 0).
+using ENTRY = std::tuple<int, int, unsigned, unsigned, unsigned>;
+std::map<ENTRY, int> written(const ASMDB_DIE& die, int block_type) {
+  std::map<ENTRY, int> out;
+  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    if (group->get_block_type() != block_type) continue;
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) != -1)
+          out[ENTRY(group->get_type(), group->get_index(), i, 0, 0)] = dumb->get_bit_value(i);
+    } else if (ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std()) {
+      for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
+        for (unsigned s = 0; s < std_group->get_num_mux_slots(); ++s) {
+          const std::vector<int> values = mux_values(std_group->get_mux(i, s));
+          for (unsigned p = 0; p < values.size(); ++p)
+            if (values[p] != -1) out[ENTRY(group->get_type(), group->get_index(), i, s, p)] = values[p];
+        }
+    }
+  }
+  return out;
+}
+
+void add_cff_pads(RIG& rig) {
+  rig.banks({"1A", "2B"});
+  rig.pad(10, "PAD0A01", 0, {DQS, LEFT});
+  rig.pad(11, "PAD0A02", 1, {DQS, BOTTOM});
+  rig.pad(12, "A0K", 0, {DQS, LEFT});
+  rig.pad(13, "BADA01", 0, {DQS, LEFT})->set_int_data(DEV_PAD_INT_GID, -1);
+  rig.pad(20, "E", 1, {EXTRA, BOTTOM, LVDS_POSITIVE});
+  rig.make();
+  rig.build();
+}
+
+std::string dqs_line(int bit, const std::string& func, const std::string& pad = "PAD01", int address = 700,
+                     const std::string& bank = "X", unsigned number = 0, const char* prefix = "IRH_DCD_DQS") {
+  return cram(prefix, address,
+              "DQSBIT" + std::to_string(bit) + " " + func + " " + std::to_string(number) + " " + pad + " " + bank);
+}
+
+// What one line adds to the DQS logic groups.
+std::map<ENTRY, int> read_dqs_lines(RIG& rig, const std::string& lines, bool* more = nullptr) {
+  const std::map<ENTRY, int> before = written(*rig.die, 51);
+  DQS_LINE l = dqs_cff_text(rig.dev, lines);
+  const bool result = rig.builder->read_rba_cff_dqs_logic(*l.file, l.parser.get(), rig.die.get());
+  if (more != nullptr) *more = result;
+  std::map<ENTRY, int> added;
+  for (const auto& e : written(*rig.die, 51))
+    if (before.count(e.first) == 0 || before.at(e.first) != e.second) added.insert(e);
+  return added;
+}
+
+class DqsLogicCffRowsTest : public QUIET_HOST_TEST {};
+
+// One row of the bit table: bit indices first to last, a function name that passes the row's
+// test, the group type (0: the row sets no group), plain or STD, and the group index and the
+// mux bit, each either fixed or the bit index less a base.
+struct ROW {
+  int first, last;
+  const char* func;
+  int type;
+  bool plain;
+  int index, index_base;  // index_base >= 0: index = bit - index_base
+  int mux, mux_base;      // mux_base >= 0: mux bit = bit - mux_base
+  bool molta_only = false;
+};
+constexpr int FIXED = -1;
+constexpr int NONE = 0;
+
+// clang-format off
+const ROW kRows[] = {
+    {0,   0,   "RPSTAMBLE",          336, true,  -1, FIXED, 0, FIXED},
+    {1,   1,   "RDQSSEL",            337, true,  -1, FIXED, 0, FIXED},
+    {2,   3,   "RMUXSEL",            338, false, -1, FIXED, 0, 2},
+    {4,   4,   "RDQSBYP",            338, false, -1, FIXED, 2, FIXED},
+    {5,   5,   "RLOWNHIGH",          341, false, -1, FIXED, 0, FIXED},
+    {6,   6,   "RNLATCHBYP",         342, true,  -1, FIXED, 0, FIXED},
+    {7,   8,   "RUPDTENSEL",         345, false, -1, FIXED, 0, 7},
+    {9,   10,  "RDQSSET_SEL",        346, false, -1, FIXED, 0, 9},
+    {11,  13,  "RPHOFFSET_SEL",      347, false, -1, FIXED, 0, 11},
+    {14,  17,  "RDQSDEL",            351, false, -1, FIXED, 0, 14},
+    {18,  21,  "RDFTSEL",            353, false, -1, FIXED, 0, 18},
+    {22,  22,  "RDLY_SEL",           354, true,  -1, FIXED, 0, FIXED},
+    {23,  23,  "RORSC_RSC",          355, true,  -1, FIXED, 0, FIXED},
+    {24,  24,  "RORSC_DQ",           356, true,  -1, FIXED, 0, FIXED},
+    {25,  25,  "RORSC_DQS",          357, true,  -1, FIXED, 0, FIXED},
+    {26,  29,  "RRSCCLK_SEL",        358, false, -1, FIXED, 0, 26},
+    {30,  33,  "RDQCLK_SEL",         359, false, -1, FIXED, 0, 30},
+    {34,  37,  "RDQSCLK_SEL",        360, false, -1, FIXED, 0, 34},
+    {38,  38,  "RDQ_SEL",            361, true,  -1, FIXED, 0, FIXED},
+    {39,  39,  "RPDOWN",             362, true,  -1, FIXED, 0, FIXED},
+    {40,  40,  "RPINVT_EN",          363, true,  -1, FIXED, 0, FIXED},
+    {41,  46,  "RPINVT",             364, true,  0,  41,    0, FIXED},
+    {47,  50,  "RPSTCLK_SEL",        365, false, -1, FIXED, 0, 47},
+    {51,  51,  "RORSC_PST",          366, true,  -1, FIXED, 0, FIXED},
+    {52,  52,  "RPDOWN_0CLK",        367, true,  -1, FIXED, 0, FIXED},
+    {53,  53,  "RHRCLK_SEL",         368, true,  -1, FIXED, 0, FIXED},
+    {54,  54,  "RRECSSCLK_SEL",      369, true,  -1, FIXED, 0, FIXED},
+    {55,  56,  "RDIVCLK",            370, false, -1, FIXED, 0, 55},
+    {57,  57,  "NA",                 371, true,  -1, FIXED, 0, FIXED},
+    {58,  59,  "RTORHT",             372, false, -1, FIXED, 0, 58},
+    {60,  60,  "RRSCBYP",            389, true,  -1, FIXED, 0, FIXED},
+    {61,  61,  "RHRBYP",             390, true,  -1, FIXED, 0, FIXED},
+    {62,  62,  "RDIVCLK_INV_SEL",    391, true,  -1, FIXED, 0, FIXED},
+    {63,  63,  "RHRRSCCLK_INV_SEL",  392, true,  -1, FIXED, 0, FIXED},
+    {64,  64,  "RDINVSEL",           393, true,  -1, FIXED, 0, FIXED},
+    {65,  65,  "ROCT_HR_SEL",        394, true,  -1, FIXED, 0, FIXED},
+    {66,  66,  "ROCT_1TALIGN_CRAM",  395, false, -1, FIXED, 0, FIXED},
+    {67,  67,  "ROCT_1TALIGN_SEL",   395, false, -1, FIXED, 1, FIXED},
+    {68,  68,  "ROCT_LEVELING_SEL",  396, true,  -1, FIXED, 0, FIXED},
+    {69,  69,  "ROCT_HALFT_SEL",     397, true,  -1, FIXED, 0, FIXED},
+    {70,  71,  "ROCT_BYPASS_SEL",    398, false, -1, FIXED, 0, 70},
+    {72,  72,  "ROCT_BYPASS_VAL",    398, false, -1, FIXED, 2, FIXED},
+    {73,  73,  "RT11_SEL",           399, true,  -1, FIXED, 0, FIXED},
+    {74,  76,  "RT11_DELAY",         401, false, -1, FIXED, 0, 74},
+    {77,  77,  "RT10_SEL",           404, true,  -1, FIXED, 0, FIXED},
+    {78,  80,  "RT10_DELAY",         405, false, -1, FIXED, 0, 78},
+    {81,  81,  "RT9_SEL",            406, true,  -1, FIXED, 0, FIXED},
+    {82,  85,  "RT9_DELAY",          407, false, -1, FIXED, 0, 82},
+    {86,  86,  "RDIVCLK_PHASE_SEL",  408, false, -1, FIXED, 1, FIXED},
+    {87,  87,  "RDIVCLK_PHASE_VAL",  408, false, -1, FIXED, 0, FIXED},
+    {88,  88,  "RDFT_SEL",           409, true,  -1, FIXED, 0, FIXED},
+    {89,  90,  "RDFTSC_SEL",         410, false, -1, FIXED, 0, 89},
+    {91,  91,  "RSC_SEL",            411, true,  -1, FIXED, 0, FIXED},
+    {92,  93,  "NA",                 412, false, -1, FIXED, 0, 92},
+    {94,  95,  "NA",                 413, false, -1, FIXED, 0, 94},
+    {96,  96,  "ROCT0_INV_SEL",      416, true,  0,  FIXED, 0, FIXED},
+    {97,  97,  "ROCT1_INV_SEL",      416, true,  1,  FIXED, 0, FIXED},
+    {98,  98,  "RPSTAMBLE0_INV_SEL", 417, true,  0,  FIXED, 0, FIXED},
+    {99,  99,  "RPSTAMBLE1_INV_SEL", 417, true,  1,  FIXED, 0, FIXED},
+    {100, 101, "RDQS_SEL",           418, false, -1, FIXED, 0, 100},
+    {102, 102, "ROCTDLYBYP",         419, false, -1, FIXED, 0, FIXED},
+    {103, 103, "ROCTDLY_SEL",        419, false, -1, FIXED, 1, FIXED},
+    {104, 104, "RPSTDLYBYP",         420, false, -1, FIXED, 0, FIXED},
+    {105, 105, "RPSTDLY_SEL",        420, false, -1, FIXED, 1, FIXED},
+    {106, 106, "RADDI",              NONE, true, -1, FIXED, 0, FIXED},
+    {107, 107, "RPINV_RSCCLK",       424, false, -1, FIXED, 0, FIXED},
+    {108, 108, "RPINV_PSTCLK",       425, false, -1, FIXED, 0, FIXED},
+    {109, 109, "RPINV_DQCLK",        426, false, -1, FIXED, 0, FIXED},
+    {110, 110, "RPINV_DQSCLK",       427, false, -1, FIXED, 0, FIXED},
+    {111, 111, "RRSCCLK_INV_SEL",    424, false, -1, FIXED, 1, FIXED},
+    {112, 112, "RPSTCLK_INV_SEL",    425, false, -1, FIXED, 1, FIXED},
+    {113, 113, "RDQCLK_INV_SEL",     426, false, -1, FIXED, 1, FIXED},
+    {114, 114, "RDQSCLK_INV_SEL",    427, false, -1, FIXED, 1, FIXED},
+    {115, 115, "RDIV2_SEL",          428, true,  -1, FIXED, 0, FIXED},
+    {116, 116, "RCLKINVSEL",         429, true,  -1, FIXED, 0, FIXED},
+    {117, 117, "RUPDATEINVSEL",      430, true,  -1, FIXED, 0, FIXED},
+    {118, 124, "RENINVSEL",          431, true,  0,  118,   0, FIXED},
+    {125, 126, "ROCT_BYPASS_SEL",    NONE, true, -1, FIXED, 0, FIXED},
+    {127, 127, "RDQS_IO_CLKSEL",     432, true,  -1, FIXED, 0, FIXED},
+    {128, 128, "RPINV_IOEHR",        433, true,  -1, FIXED, 0, FIXED},
+    {129, 129, "RPINV_OCTHR",        434, true,  -1, FIXED, 0, FIXED},
+    {130, 130, "RDFTSC_SEL2",        410, false, -1, FIXED, 2, FIXED},
+    {131, 131, "RDFTSC_SEL3",        410, false, -1, FIXED, 3, FIXED},
+    {132, 132, "ANY",                439, true,  -1, FIXED, 0, FIXED, true},
+    {133, 133, "ANY",                440, true,  -1, FIXED, 0, FIXED, true},
+    {134, 134, "ANY",                403, true,  -1, FIXED, 0, FIXED, true},
+    {135, 135, "ANY",                400, true,  -1, FIXED, 0, FIXED, true},
+    {136, 136, "NA",                 290, true,  -1, FIXED, 0, FIXED, true},
+    {137, 143, "NA",                 NONE, true, -1, FIXED, 0, FIXED},
+};
+// clang-format on
+
+TEST_F(DqsLogicCffRowsTest, EveryBitIndexSetsItsRowsGroupIndexAndMuxBit) {
+  int next_bit = 0;
+  for (const ROW& row : kRows) {
+    EXPECT_EQ(row.first, next_bit) << "the rows cover the bit indices 0 to 143 in order";
+    next_bit = row.last + 1;
+  }
+  EXPECT_EQ(next_bit, 144);
+
+  for (const int family : {48, 47}) {
+    SCOPED_TRACE("family " + std::to_string(family));
+    RIG rig(family);
+    add_cff_pads(rig);
+    int address = 3000;
+    for (const ROW& row : kRows)
+      for (int bit = row.first; bit <= row.last; ++bit) {
+        SCOPED_TRACE("bit " + std::to_string(bit) + " " + row.func);
+        // Pad "PAD02" is the pad "PAD0A02", DQS instance 1.
+        const auto added = read_dqs_lines(rig, dqs_line(bit, row.func, "PAD02", ++address));
+        std::map<ENTRY, int> expected;
+        if (row.type != NONE && (!row.molta_only || family != 48)) {
+          const int index = row.index_base == FIXED ? row.index : bit - row.index_base;
+          const unsigned mux = static_cast<unsigned>(row.mux_base == FIXED ? row.mux : bit - row.mux_base);
+          expected[ENTRY(row.type, index, 1u, 0u, row.plain ? 0u : mux)] = address;
+        }
+        EXPECT_EQ(added, expected);
+        EXPECT_EQ(report_texts(), std::vector<std::string>{});
+      }
+  }
+}
+
+}  // namespace
