@@ -36,8 +36,9 @@ FABGEN3_HSSI_PAIRS::CODE_MAP fabgen3_hssi_lc_code_map(const FABGEN3_HSSI_LC_GROU
   FABGEN3_HSSI_PAIRS::CODE_MAP codes;
   if (row.kind == FABGEN3_HSSI_LC_KIND::MAPPED)
     for (unsigned s = 0; s < row.settings; ++s) codes[s] = row.codes.other;
-  const FABGEN3_HSSI_LC_CODE_LIST& list = row.codes.list;
-  for (unsigned i = 0; i < list.num_pairs; ++i) codes[list.pairs[i].setting] = list.pairs[i].code;
+  const FABGEN3_HSSI_LC_CODE_LIST* list = row.codes.list;
+  if (list != nullptr)
+    for (unsigned i = 0; i < list->num_pairs; ++i) codes[list->pairs[i].setting] = list->pairs[i].code;
   return codes;
 }
 

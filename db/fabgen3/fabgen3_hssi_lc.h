@@ -22,11 +22,12 @@ struct FABGEN3_HSSI_LC_CODE_LIST {
 };
 // A setting-to-code table: the listed pairs; for a mapped group every other setting below
 // `settings` has `other`.
+// (A pointer to the list, so that a family's table of rows needs no initialisation at load.)
 struct FABGEN3_HSSI_LC_CODE_TABLE {
-  FABGEN3_HSSI_LC_CODE_LIST list;
+  const FABGEN3_HSSI_LC_CODE_LIST* list;  // null: none
   int other;
 };
-constexpr FABGEN3_HSSI_LC_CODE_TABLE FABGEN3_HSSI_LC_NO_CODES = {{nullptr, 0}, FABGEN3_HSSI_PAIRS::NO_CODE};
+constexpr FABGEN3_HSSI_LC_CODE_TABLE FABGEN3_HSSI_LC_NO_CODES = {nullptr, FABGEN3_HSSI_PAIRS::NO_CODE};
 
 // The code tables of the LC settings.
 extern const FABGEN3_HSSI_LC_CODE_LIST FABGEN3_HSSI_LC_VCCEH_LOW_CODES;     // "..._VCCEH_RVCCHLOW_..."
