@@ -30,23 +30,14 @@ using CAL = FABGEN3_OCT_CAL_KIND;
 // Clock divider: the 2-bit code of each divider value 0 to 32 that has one; the others none.
 const FABGEN3_OCT_AUX_CODE CLOCK_DIVIDER_CODES[] = {{1, 0}, {4, 3}, {32, 2}};
 #define AUX_CODES(TABLE) TABLE, sizeof(TABLE) / sizeof(TABLE[0])
-// clang-format off
-const FABGEN3_OCT_CAL_ROW OCT_GROUP_ROWS[] = {
-  {"OCT_CAL_PULLUP_CONTROL_TO_CORE",      1016, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
-  {"OCT_CAL_POWER_DOWN",                  1014, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
-  {"OCT_CAL_TEST_MODE",                   1010, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
-  {"OCT_CAL_LEFT_SHIFT_TERMINATION_CODE", 1037, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
-  {"OCT_CAL_PULLUP_ADDER",                1017, CAL::ENCODED,        false, -1, 8, 0,  nullptr, 0},
-  {"OCT_CAL_BLOCK_DISABLED",              1036, CAL::DUMB,           true,  1,  0, 0,  nullptr, 0},
-  {"OCT_CAL_CLEAR_INVERT",                1019, CAL::DUMB,           false, 0,  0, 0,  nullptr, 0},
-  {"ASMDB_AT_OCT_CAL_CLOCK_DIVIDER",      1043, CAL::MAPPED_ENCODED, false, -1, 2, 33, AUX_CODES(CLOCK_DIVIDER_CODES)},
-  {"OCT_CAL_ALLOW_IN_USER_MODE",          1038, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
-  {"OCT_CAL_PULLDOWN_ADDER",              1018, CAL::ENCODED,        false, -1, 8, 0,  nullptr, 0},
-  {"OCT_CAL_SELECT_VREF_UP_SHIFT",        1039, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
-  {"OCT_CAL_SELECT_VREF_DOWN_SHIFT",      1040, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
-  {"OCT_CAL_SHIFT_VREF",                  1041, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
+const FABGEN3_OCT_CAL_ROW CLOCK_DIVIDER_ROW = {
+    "ASMDB_AT_OCT_CAL_CLOCK_DIVIDER", 1043, CAL::MAPPED_ENCODED, false, -1, 2, 33, AUX_CODES(CLOCK_DIVIDER_CODES)};
+// The calibration groups in their order of creation.
+const FABGEN3_OCT_CAL_RUN OCT_GROUP_ROWS[] = {
+    FABGEN3_OCT_CAL_ROWS_BEFORE_DIVIDER,
+    {&CLOCK_DIVIDER_ROW, 1},
+    FABGEN3_OCT_CAL_ROWS_AFTER_DIVIDER,
 };
-// clang-format on
 
 // ---------------------------------------------------------------- interface groups
 
@@ -126,43 +117,31 @@ bool oct_index_in_range(uint32_t oct_index) {
 // ---------------------------------------------------------------- build phase
 
 void FABGEN3_VESKA_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die) {
-  for (const FABGEN3_OCT_CAL_ROW& row : OCT_GROUP_ROWS) {
-    CERR << row.name << std::endl;
-    ASMDB_ARCH_GROUP_BASE* group = nullptr;
-    switch (row.kind) {
-      case CAL::DUMB:
-        group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), NUM_OCT_BLOCKS, row.flag, -1, OCT_BLOCK);
-        break;
-      case CAL::ENCODED: {
-        ASMDB_ARCH_GROUP_STD* std_group =
-            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
-        ASMDB_ENCODED_MUX mux(row.size);
-        std_group->add_mux(&mux, 0);
-        group = std_group;
-        break;
-      }
-      default: {
-        // A mapped row, the clock divider: a value without a code has no bit.
-        ASMDB_ARCH_GROUP_STD* std_group =
-            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
-        ASMDB_SIMPLE_MUX* codes = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.aux_size);
-        {
-          ASMDB_MAPPED_ENCODED_MUX mapped(row.size, codes);
-          std_group->add_mux(&mapped, 0);
+  for (const FABGEN3_OCT_CAL_RUN& run : OCT_GROUP_ROWS)
+    for (const FABGEN3_OCT_CAL_ROW& row : run) {
+      CERR << row.name << std::endl;
+      ASMDB_ARCH_GROUP_BASE* group = nullptr;
+      switch (row.kind) {
+        case CAL::DUMB:
+          group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), NUM_OCT_BLOCKS, row.flag, -1, OCT_BLOCK);
+          break;
+        case CAL::ENCODED: {
+          ASMDB_ARCH_GROUP_STD* std_group =
+              FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
+          ASMDB_ENCODED_MUX mux(row.size);
+          std_group->add_mux(&mux, 0);
+          group = std_group;
+          break;
         }
-        std_group->add_aux_mux(codes, 0);
-        for (unsigned c = 0; c < row.num_codes; ++c)
-          std_group->set_aux_mux_bit_value(row.codes[c].code, row.codes[c].entry, 0);
-        for (unsigned value = 0; value < codes->get_size(); ++value)
-          if (codes->get_bit_value(value) == -1) std_group->set_aux_mux_bit_value(-2, value, 0);
-        group = std_group;
-        break;
+        default:
+          // A mapped row, the clock divider: a value without a code has no bit.
+          group = fabgen3_new_oct_mapped_group(row, NUM_OCT_BLOCKS, OCT_BLOCK);
+          break;
       }
+      die->add_arch_group(group);
+      if (row.default_setting >= 0)
+        die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
     }
-    die->add_arch_group(group);
-    if (row.default_setting >= 0)
-      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-  }
 }
 
 void FABGEN3_VESKA_IO_BUILDER::build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned num_lab_lines,
