@@ -14,7 +14,7 @@ const FABGEN3_OCT_CAL_ROW FABGEN3_OCT_CAL_SHARED_ROWS[12] = {
   {"OCT_CAL_PULLUP_ADDER",                1017, CAL::ENCODED, false, -1, 8, 0, nullptr, 0},
   {"OCT_CAL_BLOCK_DISABLED",              1036, CAL::DUMB,    true,  1,  0, 0, nullptr, 0},
   {"OCT_CAL_CLEAR_INVERT",                1019, CAL::DUMB,    false, 0,  0, 0, nullptr, 0},
-  // The divider group.
+  // Here each family's divider group.
   {"OCT_CAL_ALLOW_IN_USER_MODE",          1038, CAL::DUMB,    true,  -1, 0, 0, nullptr, 0},
   {"OCT_CAL_PULLDOWN_ADDER",              1018, CAL::ENCODED, false, -1, 8, 0, nullptr, 0},
   {"OCT_CAL_SELECT_VREF_UP_SHIFT",        1039, CAL::DUMB,    true,  -1, 0, 0, nullptr, 0},

@@ -1,5 +1,6 @@
-// The rows of the OCT calibration blocks that every family's IO builder describes in its own
-// data: the calibration groups in their order of creation, and what each "ROCTCSR" bit sets.
+// The rows in which the IO builders of every family describe their OCT calibration blocks: the
+// calibration groups in their order of creation, and what each "ROCTCSR" bit sets. Each family
+// has its own tables; the runs of groups that several families have alike are here.
 #ifndef FABGEN3_OCT_ROWS_H
 #define FABGEN3_OCT_ROWS_H
 
