@@ -441,6 +441,9 @@ TEST_F(MoltaHssiBlocksTest, LcBitRules) {
     if (c.report != kNoReport) reports.push_back(bound_texts[c.report]);
     if (c.other_report != nullptr) reports.push_back(c.other_report);
     EXPECT_EQ(report_texts(), reports) << c.name;
+    // The LC rules are shared with other families: their reports still name the MOLTA source.
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      EXPECT_EQ(r.path, "db/fabgen3/fabgen3_molta_hssi_lc") << c.name << ": " << r.text;
   }
 }
 

@@ -902,7 +902,7 @@ TEST_F(SorvikDqsLogicTest, HeterogeneousFillCountsPerInstance) {
   // first-stage bit.
   for (unsigned i : {0u, 2u, 3u}) {
     unsigned lines[3] = {0, 1, i == 3 ? 2u : 0xFFFFFFFFu};
-    fabgen3_write_heterogeneous_leim_1(g, i, 50 + static_cast<int>(i), lines, 0, "x");
+    fabgen3_write_leim_first_stage(g, i, 50 + static_cast<int>(i), lines, 0, FABGEN3_DQS_LEIM_1_TEXTS, "x");
   }
   g->set_mux_bit_value(60, 1, 0, 0);
   MSG_INTERNAL_ERROR::clear_reports();

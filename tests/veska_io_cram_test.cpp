@@ -181,6 +181,9 @@ TEST_F(VeskaIoCramTest, FirstStageLinesWithoutATripleOrASignalAreReportedAndWrit
     auto rig = make_rig();
     read_cram(*rig, c.line);
     EXPECT_EQ(report_texts(), c.reports);
+    // The triple decoder is shared with other families' IO readers; its reports name this one.
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      EXPECT_EQ(r.path, "db/fabgen3/fabgen3_veska_io");
     if (c.logged != nullptr) {
       const auto& log = CERR.get_captured_lines();
       EXPECT_NE(std::find(log.begin(), log.end(), c.logged), log.end());

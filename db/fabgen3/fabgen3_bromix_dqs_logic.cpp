@@ -840,8 +840,8 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::write_input_leim_2(ASMDB_ARCH_GROUP_STD* 
 void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::write_input_leim_1(ASMDB_ARCH_GROUP_STD* group, unsigned instance,
                                                           int bit_position, unsigned* line_index,
                                                           FABGEN_MUX_INDEX_CACHE* cache) const {
-  fabgen3_write_heterogeneous_leim_1(group, instance, bit_position, line_index, cache->get_mux_index(line_index),
-                                     FABGEN3_THIS_FILE);
+  fabgen3_write_leim_first_stage(group, instance, bit_position, line_index, cache->get_mux_index(line_index),
+                                 FABGEN3_DQS_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
 }
 
 unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::dqs_logic_instance(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,

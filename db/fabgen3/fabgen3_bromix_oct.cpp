@@ -17,6 +17,7 @@
 #include "fabgen3_bromix_interface_leim.h"
 #include "fabgen3_bromix_io.h"
 #include "fabgen3_molta.h"
+#include "fabgen3_oct_rows.h"
 
 namespace {
 
@@ -55,22 +56,9 @@ ROW_SIZES vio_sizes(unsigned v) { return {v, (v - (v - VIO_POPULATED_LINES) + 2)
 
 // ---------------------------------------------------------------- calibration groups
 
-enum CAL_SHAPE { CAL_DUMB, CAL_INTERFACE, CAL_FAST_MUX, CAL_ENCODED, CAL_MAPPED_SIMPLE, CAL_MAPPED_ENCODED };
-// Code of an aux-mux entry of a mapped group, in the order they are written.
-struct AUX_CODE {
-  unsigned entry;
-  int code;
-};
-struct CAL_ROW {
-  int type;
-  CAL_SHAPE shape;
-  bool flag;              // DUMB groups
-  int default_setting;    // -1: none
-  unsigned size;          // mux bits or settings
-  unsigned aux_size;      // mapped groups
-  const AUX_CODE* codes;  // mapped groups; every other aux entry becomes a hole
-  unsigned num_codes;
-};
+using CAL = FABGEN3_OCT_CAL_KIND;
+using AUX_CODE = FABGEN3_OCT_AUX_CODE;
+using CAL_ROW = FABGEN3_OCT_CAL_ROW;
 const AUX_CODE SETTINGS_1042[] = {{27, 0}, {26, 0}, {25, 1}, {22, 2}, {21, 3}, {16, 4}};
 const AUX_CODE SETTINGS_1053[] = {{2, 0}, {4, 1}};
 #define AUX_CODES(TABLE) TABLE, sizeof(TABLE) / sizeof(TABLE[0])
@@ -78,28 +66,28 @@ const AUX_CODE SETTINGS_1053[] = {{2, 0}, {4, 1}};
 // interface group always has the "HIOR" sizes.
 // clang-format off
 const CAL_ROW CAL_ROWS[] = {
-  // type  shape               flag   def size aux  codes
-  {1019, CAL_DUMB,           false, -1, 0,  0,  nullptr, 0},
-  {1044, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1036, CAL_DUMB,           true,  1,  0,  0,  nullptr, 0},
-  {1007, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1014, CAL_DUMB,           false, -1, 0,  0,  nullptr, 0},
-  {1045, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1012, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1046, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1011, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1047, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1048, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1049, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1050, CAL_DUMB,           true,  -1, 0,  0,  nullptr, 0},
-  {1023, CAL_INTERFACE,      false, -1, 0,  0,  nullptr, 0},
-  {1028, CAL_INTERFACE,      false, -1, 0,  0,  nullptr, 0},
-  {1029, CAL_INTERFACE,      false, -1, 0,  0,  nullptr, 0},
-  {1032, CAL_FAST_MUX,       false, -1, 7,  0,  nullptr, 0},
-  {1042, CAL_MAPPED_SIMPLE,  false, -1, 5,  34, AUX_CODES(SETTINGS_1042)},
-  {1052, CAL_ENCODED,        false, -1, 2,  0,  nullptr, 0},
-  {1051, CAL_ENCODED,        false, -1, 2,  0,  nullptr, 0},
-  {1053, CAL_MAPPED_ENCODED, false, -1, 1,  5,  AUX_CODES(SETTINGS_1053)},
+  // name   type  kind                 flag   def size aux  codes
+  {nullptr, 1019, CAL::DUMB,           false, -1, 0,  0,  nullptr, 0},
+  {nullptr, 1044, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1036, CAL::DUMB,           true,  1,  0,  0,  nullptr, 0},
+  {nullptr, 1007, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1014, CAL::DUMB,           false, -1, 0,  0,  nullptr, 0},
+  {nullptr, 1045, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1012, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1046, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1011, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1047, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1048, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1049, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1050, CAL::DUMB,           true,  -1, 0,  0,  nullptr, 0},
+  {nullptr, 1023, CAL::INTERFACE,      false, -1, 0,  0,  nullptr, 0},
+  {nullptr, 1028, CAL::INTERFACE,      false, -1, 0,  0,  nullptr, 0},
+  {nullptr, 1029, CAL::INTERFACE,      false, -1, 0,  0,  nullptr, 0},
+  {nullptr, 1032, CAL::FAST_MUX,       false, -1, 7,  0,  nullptr, 0},
+  {nullptr, 1042, CAL::MAPPED_SIMPLE,  false, -1, 5,  34, AUX_CODES(SETTINGS_1042)},
+  {nullptr, 1052, CAL::ENCODED,        false, -1, 2,  0,  nullptr, 0},
+  {nullptr, 1051, CAL::ENCODED,        false, -1, 2,  0,  nullptr, 0},
+  {nullptr, 1053, CAL::MAPPED_ENCODED, false, -1, 1,  5,  AUX_CODES(SETTINGS_1053)},
 };
 // clang-format on
 // The interface groups of each OCT calibration block (index: the OCT index), in order.
@@ -134,12 +122,7 @@ const OCT_SIGNAL OCT_SIGNALS[] = {
 
 // ---------------------------------------------------------------- "O_CFFOCT" bits
 
-// What "ROCTCSR" bit k sets: a DUMB bit, or entry `entry` of mux 0 of an STD group.
-struct ROCTCSR_BIT {
-  int type;
-  bool dumb;
-  unsigned entry;
-};
+using ROCTCSR_BIT = FABGEN3_OCT_CSR_BIT;
 const ROCTCSR_BIT ROCTCSR_BITS[] = {
     {1042, false, 0}, {1042, false, 1}, {1042, false, 2}, {1042, false, 3}, {1042, false, 4},  // 0-4
     {1019, true, 0},  {1036, true, 0},  {1007, true, 0},  {1014, true, 0},  {1045, true, 0},   // 5-9
@@ -252,23 +235,23 @@ void FABGEN3_BROMIX_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die)
 
   for (const CAL_ROW& row : CAL_ROWS) {
     const ASMDB_ARCH_GROUP_TYPE type = group_type(row.type);
-    switch (row.shape) {
-      case CAL_DUMB: {
+    switch (row.kind) {
+      case CAL::DUMB: {
         ASMDB_ARCH_GROUP_DUMB* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, type, n, row.flag, -1, OCT_BLOCK);
         die->add_arch_group(group);
         if (row.default_setting >= 0)
           die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
         break;
       }
-      case CAL_INTERFACE:
+      case CAL::INTERFACE:
         build_oct_interface_leim_archgroup(die, -1, type, hior.lab_lines, hior.first_stage, hior.second_stage);
         break;
-      case CAL_FAST_MUX:
-      case CAL_ENCODED: {
+      case CAL::FAST_MUX:
+      case CAL::ENCODED: {
         // The fast mux has one instance; the encoded groups one per OCT block.
         ASMDB_ARCH_GROUP_STD* group =
-            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, row.shape == CAL_FAST_MUX ? 1u : n, 1u, -1, OCT_BLOCK);
-        if (row.shape == CAL_FAST_MUX) {
+            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, row.kind == CAL::FAST_MUX ? 1u : n, 1u, -1, OCT_BLOCK);
+        if (row.kind == CAL::FAST_MUX) {
           ASMDB_SIMPLE_MUX mux(row.size);
           group->add_mux(&mux, 0);
         } else {
@@ -278,12 +261,12 @@ void FABGEN3_BROMIX_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die)
         die->add_arch_group(group);
         break;
       }
-      case CAL_MAPPED_SIMPLE:
-      case CAL_MAPPED_ENCODED: {
+      case CAL::MAPPED_SIMPLE:
+      case CAL::MAPPED_ENCODED: {
         ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, type, n, 1u, -1, OCT_BLOCK);
         ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.aux_size);
         group->add_aux_mux(aux, 0);
-        if (row.shape == CAL_MAPPED_SIMPLE) {
+        if (row.kind == CAL::MAPPED_SIMPLE) {
           ASMDB_MAPPED_SIMPLE_MUX mux(row.size, aux);
           group->add_mux(&mux, 0);
         } else {

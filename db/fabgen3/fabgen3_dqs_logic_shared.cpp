@@ -12,9 +12,6 @@ namespace {
 ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 
-constexpr unsigned kNoLine = 0xFFFFFFFFu;
-constexpr unsigned kLeimInternalNodes = 3;
-
 bool contains(const std::string& name, const char* text) { return std::strstr(name.c_str(), text) != nullptr; }
 bool equals(const std::string& name, const char* text) { return gen_strcmp(name.c_str(), text) == 0; }
 
@@ -261,25 +258,6 @@ void fabgen3_parse_dqs_logic_name(const std::string& func_name, int64_t* row, in
   FABGEN3_CHECK_AT(path, str_iter != func_name.end() && (*str_iter) == 'C', "(*str_iter) == 'C'");
   if (str_iter != func_name.end()) ++str_iter;
   *col = gen_atoi(func_name, &str_iter);
-}
-
-void fabgen3_write_heterogeneous_leim_1(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
-                                        const unsigned* line_index, unsigned setting, const char* path) {
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = nullptr;
-  ASMDB_HETEROGENEOUS_ENCODED_MUX* second_stage = nullptr;
-  if (!fabgen3_leim_heterogeneous_stages(*group, instance, &first_stage, &second_stage)) return;
-  // The setting is a bit of the first stage and the shift of its code.
-  if (!FABGEN3_CHECK_AT(path, setting < std::min(first_stage->get_size(), 32u), "s < min(first_stage->get_size(), 32)"))
-    return;
-  group->set_mux_bit_value(bit_address, setting, instance, 0);
-  ASMDB_SIMPLE_MUX* map0 = first_stage->get_mapping_mux();
-  ASMDB_SIMPLE_MUX* map1 = second_stage->get_mapping_mux();
-  for (unsigned p = 0; p < kLeimInternalNodes; ++p) {
-    const unsigned l = line_index[p];
-    if (l == kNoLine || l >= map0->get_size() || l >= map1->get_size()) continue;
-    map0->set_bit_value(l, static_cast<int>(1u << setting));
-    map1->set_bit_value(l, static_cast<int>(1u << p));
-  }
 }
 
 void fabgen3_write_leim_2(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address, unsigned setting,

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fabgen3_io_leim_fill_in.h"
+#include "fabgen3_leim_first_stage.h"
 #include "fabgen_unified_base_export.h"
 
 // ---------------------------------------------------------------- DQS pads
@@ -133,12 +134,11 @@ bool fabgen3_read_dqs_logic_cff(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSE
 // "DQS2R..."); a name too short for a part yields 0 for it. The failed tests are reported.
 void fabgen3_parse_dqs_logic_name(const std::string& func_name, int64_t* row, int64_t* col, const char* path);
 
-// A first-stage line on a heterogeneous input LEIM instance: bit `setting` of the first
-// stage, and for each of the three LAB lines (-1: none) the codes 1 << setting and
-// 1 << position in the two stage maps. A setting not below the stage's width (or 32) is
-// reported and nothing written; a LAB line beyond a map only skips its codes.
-void fabgen3_write_heterogeneous_leim_1(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
-                                        const unsigned* line_index, unsigned setting, const char* path);
+// What a first-stage line on a heterogeneous input LEIM instance (fabgen3_write_leim_first_stage)
+// reports: only a setting not below the stage's width (or 32). An instance without its two
+// stages and a LAB line beyond a map pass without a report.
+constexpr FABGEN3_LEIM_1_TEXTS FABGEN3_DQS_LEIM_1_TEXTS = {nullptr, nullptr, "s < min(first_stage->get_size(), 32)",
+                                                           nullptr};
 // A second-stage line: bit `setting` of the instance's second stage (reported, not written,
 // when beyond it).
 void fabgen3_write_leim_2(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address, unsigned setting,

@@ -123,7 +123,7 @@ void set_std_mux_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t bit,
 }
 
 ASMDB_HETEROGENEOUS_ENCODED_MUX* heterogeneous_mux(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t slot) {
-  return fabgen3_hssi_leim_mux(group, instance, slot);
+  return fabgen3_heterogeneous_mux(group, instance, slot);
 }
 
 // What a primary record that took the name leaves for the sub-group records after it.
@@ -595,8 +595,8 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL"))
       cache = record.fabgen3_lookup_hssi_interface_index_cache(name, cache_map);
     if (cache != nullptr)
-      fabgen3_hssi_set_leim_first_stage(arch_group_std, bit_address, cache->get_mux_index(line_indices), index,
-                                        line_indices);
+      fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, line_indices,
+                                     cache->get_mux_index(line_indices), FABGEN3_HSSI_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
     return renamed;
   });
   if (!handled && !ignore_hssi_interface_bit(name))

@@ -1,5 +1,5 @@
-// What the BROMIX and SORVIK IO "$CRAM" readers share: the order of their runs and the
-// decoding of a first-stage line's (LAB line, node) pairs. Included after fabgen3_common.h
+// What the IO "$CRAM" readers share: the order of the BROMIX and SORVIK runs and the decoding
+// of a first-stage line's (LAB line, node) pairs, which VESKA's reader takes too. Included after fabgen3_common.h
 // (reports carry the includer's path: the templates are static, so each includer has its own
 // copy; one shared copy would carry whichever path the linker kept).
 #ifndef FABGEN3_IO_CRAM_RUNS_H

@@ -4,6 +4,7 @@
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi_aux.h"
+#include "fabgen3_hssi_lc.h"
 // clang-format on
 
 // The MOLTA LC block: the 42 groups of its CMU (block type 232, but for the loop-filter
@@ -19,210 +20,126 @@ constexpr int kNoCode = FABGEN3_HSSI_PAIRS::NO_CODE;
 
 // ---------------------------------------------------------------- groups
 
-struct CODE_PAIR {
-  unsigned setting;
-  int code;
-};
-// A setting-to-code table: the listed pairs; for a mapped group every other setting below
-// `settings` has `other`.
-struct CODE_TABLE {
-  const CODE_PAIR* pairs;
-  unsigned num_pairs;
-  int other;
-};
-#define CODES(NAME, ...)                          \
-  const CODE_PAIR NAME##_PAIRS[] = {__VA_ARGS__}; \
-  const unsigned NAME##_SIZE = sizeof NAME##_PAIRS / sizeof NAME##_PAIRS[0]
+using LC = FABGEN3_HSSI_LC_KIND;
+using TARGET = FABGEN3_HSSI_LC_TARGET_KIND;
+using RULE = FABGEN3_HSSI_LC_BIT_RULE;
+using DEFAULT = FABGEN3_HSSI_LC_DEFAULT_RULE;
+using LC_GROUP_ROW = FABGEN3_HSSI_LC_GROUP_ROW;
+using LC_TARGET = FABGEN3_HSSI_LC_TARGET;
+using LC_NUMBERED_TARGET = FABGEN3_HSSI_LC_NUMBERED_TARGET;
+using LC_BIT_ROW = FABGEN3_HSSI_LC_BIT_ROW;
 
-CODES(kVccehLow, {25, 1});
-CODES(kRippleR, {1600, 0}, {2400, 1}, {3200, 2}, {4000, 3});
-CODES(kPumpCurrent, {0, kNoCode}, {1, kNoCode}, {2, 0}, {3, 8}, {4, kNoCode}, {5, 1}, {6, 9}, {7, 2}, {8, 10}, {9, 3},
-      {10, 11}, {11, 4}, {12, 12}, {13, kNoCode}, {14, kNoCode}, {15, 3}, {16, 11}, {17, 4}, {18, 12}, {19, kNoCode},
-      {20, 6}, {21, 14});
-CODES(kVcoRange, {0, 0}, {1, 1});
-CODES(kVoltRegOutput, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 4}, {6, 2});
-CODES(kCruClockSelect, {0, kNoCode}, {1, 0}, {2, 4}, {3, 8}, {4, 9}, {5, 10}, {6, 12}, {7, 13}, {8, 14}, {9, 11},
-      {10, 15});
-CODES(kPostScale, {0, kNoCode}, {1, 0}, {2, 1}, {3, kNoCode}, {4, 2}, {5, kNoCode}, {6, kNoCode}, {7, kNoCode}, {8, 3});
-CODES(kMultiplyBy, {1, 0}, {4, 2}, {5, 3}, {8, 4}, {10, 5}, {16, 6}, {20, 7}, {25, 8});
-CODES(kPredivideBy, {1, 0}, {2, 1}, {4, 2}, {8, 6});
-CODES(kDivideBy, {4, 0}, {5, 1});
-#undef CODES
 #define TABLE(NAME, OTHER) \
-  { NAME##_PAIRS, NAME##_SIZE, OTHER }
-
-enum LC_KIND { LC_DUMB, LC_ENCODED, LC_MAPPED, LC_STLMAP };
-struct LC_GROUP_ROW {
-  const char* name;
-  int type;
-  LC_KIND kind;
-  unsigned width;
-  unsigned settings;  // LC_MAPPED
-  bool flag;          // LC_DUMB
-  int block_type;
-  CODE_TABLE codes;  // LC_MAPPED, LC_STLMAP
-};
-constexpr CODE_TABLE kNone = {nullptr, 0, kNoCode};
+  { &FABGEN3_HSSI_LC_##NAME##_CODES, OTHER }
+constexpr FABGEN3_HSSI_LC_CODE_TABLE kNone = FABGEN3_HSSI_LC_NO_CODES;
 // In creation order.
 // clang-format off
 const LC_GROUP_ROW kLcGroups[] = {
-    {"VH_LC_CMU_RESET_LOOPFILTER",                     1605, LC_DUMB,    0, 0,  true,  231, kNone},
-    {"VH_LC_CMU_USE_QUAD_RESET",                       1606, LC_DUMB,    0, 0,  true,  232, kNone},
-    {"VH_LC_CMU_RESET_ALL_CMU_DFFS_AND_LOOPFILTER",    1607, LC_DUMB,    0, 0,  false, 232, kNone},
-    {"VH_LC_CMU_CLKMUX_PDB",                           1608, LC_DUMB,    0, 0,  true,  232, kNone},
-    {"VH_LC_CMU_VCCEH_RVCCHLOW_VCO",                   1609, LC_MAPPED,  1, 34, false, 232, TABLE(kVccehLow, 0)},
-    {"VH_LC_CMU_VCCEH_RVCCHLOW_CP",                    1610, LC_MAPPED,  1, 34, false, 232, TABLE(kVccehLow, 0)},
-    {"VH_LC_PLL_PDB",                                  1611, LC_DUMB,    0, 0,  true,  231, kNone},
-    {"VH_LC_PLL_LOOP_FILTER_RIPPLE_C_CTRL",            1612, LC_ENCODED, 2, 0,  false, 231, kNone},
-    {"VH_LC_PLL_LOOP_FILTER_RIPPLE_R_CTRL",            1613, LC_STLMAP,  2, 0,  false, 231, TABLE(kRippleR, kNoCode)},
-    {"VH_LC_PLL_CHARGE_PUMP_CURRENT_TEST_ENABLE",      1614, LC_DUMB,    0, 0,  true,  231, kNone},
-    {"VH_LC_PLL_CHARGE_PUMP_UP_CURRENT_TEST_ENABLE",   1615, LC_DUMB,    0, 0,  true,  231, kNone},
-    {"VH_LC_PLL_CHARGE_PUMP_DOWN_CURRENT_TEST_ENABLE", 1616, LC_DUMB,    0, 0,  true,  231, kNone},
-    {"VH_LC_PLL_CHARGE_PUMP_CURRENT_CTRL",             1617, LC_STLMAP,  4, 0,  false, 231, TABLE(kPumpCurrent, kNoCode)},
-    {"VH_LC_PLL_CHARGE_PUMP_MODE",                     1618, LC_DUMB,    0, 0,  true,  231, kNone},
-    {"VH_LC_PLL_VCO_RANGE",                            1619, LC_MAPPED,  1, 2,  false, 231, TABLE(kVcoRange, kNoCode)},
-    {"VH_LC_PLL_VOLT_REG_CTRL",                        1620, LC_ENCODED, 3, 0,  false, 231, kNone},
-    {"VH_LC_PLL_VOLT_REG_OUTPUT",                      1621, LC_MAPPED,  3, 7,  false, 231, TABLE(kVoltRegOutput, kNoCode)},
-    {"VH_LC_PLL_CRU_CLOCK_SELECT",                     1622, LC_MAPPED,  4, 11, false, 231, TABLE(kCruClockSelect, kNoCode)},
-    {"VH_LC_PLL_LOW_SPEED_TEST_SELECT",                1623, LC_ENCODED, 4, 0,  false, 231, kNone},
-    {"VH_LC_PLL_VCO_POST_SCALE",                       1624, LC_STLMAP,  2, 0,  false, 231, TABLE(kPostScale, kNoCode)},
-    {"VH_LC_PLL_MULTIPLY_BY",                          1625, LC_MAPPED,  4, 26, false, 231, TABLE(kMultiplyBy, kNoCode)},
-    {"VH_LC_PLL_PREDIVIDE_BY",                         1626, LC_MAPPED,  3, 9,  false, 231, TABLE(kPredivideBy, kNoCode)},
-    {"VH_LC_PLL_LOW_GEAR_PASSGATE_VOLT_SELECT",        1627, LC_DUMB,    0, 0,  true,  231, kNone},
-    {"VH_LC_CLKDIV_CPULSE_DRIVE_TOP_SELECT",           1628, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_CPULSE_DRIVE_BOTTOM_SELECT",        1629, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_HFCLK_DRIVE_TOP_SELECT",            1630, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_HFCLK_DRIVE_BOTTOM_SELECT",         1631, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_LFCLK_DRIVE_TOP_SELECT",            1632, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_LFCLK_DRIVE_BOTTOM_SELECT",         1633, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_PCLK_DRIVE_TOP_SELECT",             1634, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_PCLK_DRIVE_BOTTOM_SELECT",          1635, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_HCLK_DRIVE_TOP_SELECT",             1636, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_HCLK_DRIVE_BOTTOM_SELECT",          1637, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_TOP_SELECT",         1638, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_BOTTOM_SELECT",      1639, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_PCIE_SW_DRIVE_SELECT",              1640, LC_DUMB,    0, 0,  true,  242, kNone},
-    {"VH_LC_CLKDIV_ENABLE_DYNAMIC_DIVIDER",            1641, LC_DUMB,    0, 0,  true,  242, kNone},
-    {"VH_LC_CLKDIV_USE_REFCLKIN_SELECT",               1646, LC_ENCODED, 2, 0,  false, 242, kNone},
-    {"VH_LC_CLKDIV_CLKGENBUF_PDB",                     1643, LC_DUMB,    0, 0,  true,  242, kNone},
-    {"VH_LC_CLKDIV_USE_REFCLK_POST_DIVIDER",           1645, LC_DUMB,    0, 0,  true,  242, kNone},
-    {"VH_LC_CLKDIV_USE_VCO_BYPASS",                    1642, LC_DUMB,    0, 0,  true,  242, kNone},
-    {"VH_LC_CLKDIV_DIVIDE_BY",                         1644, LC_MAPPED,  1, 6,  false, 242, TABLE(kDivideBy, kNoCode)},
+    {"VH_LC_CMU_RESET_LOOPFILTER",                     1605, LC::DUMB,    0, 0,  true,  231, kNone},
+    {"VH_LC_CMU_USE_QUAD_RESET",                       1606, LC::DUMB,    0, 0,  true,  232, kNone},
+    {"VH_LC_CMU_RESET_ALL_CMU_DFFS_AND_LOOPFILTER",    1607, LC::DUMB,    0, 0,  false, 232, kNone},
+    {"VH_LC_CMU_CLKMUX_PDB",                           1608, LC::DUMB,    0, 0,  true,  232, kNone},
+    {"VH_LC_CMU_VCCEH_RVCCHLOW_VCO",                   1609, LC::MAPPED,  1, 34, false, 232, TABLE(VCCEH_LOW, 0)},
+    {"VH_LC_CMU_VCCEH_RVCCHLOW_CP",                    1610, LC::MAPPED,  1, 34, false, 232, TABLE(VCCEH_LOW, 0)},
+    {"VH_LC_PLL_PDB",                                  1611, LC::DUMB,    0, 0,  true,  231, kNone},
+    {"VH_LC_PLL_LOOP_FILTER_RIPPLE_C_CTRL",            1612, LC::ENCODED, 2, 0,  false, 231, kNone},
+    {"VH_LC_PLL_LOOP_FILTER_RIPPLE_R_CTRL",            1613, LC::STLMAP,  2, 0,  false, 231, TABLE(RIPPLE_R, kNoCode)},
+    {"VH_LC_PLL_CHARGE_PUMP_CURRENT_TEST_ENABLE",      1614, LC::DUMB,    0, 0,  true,  231, kNone},
+    {"VH_LC_PLL_CHARGE_PUMP_UP_CURRENT_TEST_ENABLE",   1615, LC::DUMB,    0, 0,  true,  231, kNone},
+    {"VH_LC_PLL_CHARGE_PUMP_DOWN_CURRENT_TEST_ENABLE", 1616, LC::DUMB,    0, 0,  true,  231, kNone},
+    {"VH_LC_PLL_CHARGE_PUMP_CURRENT_CTRL",             1617, LC::STLMAP,  4, 0,  false, 231, TABLE(PUMP_CURRENT, kNoCode)},
+    {"VH_LC_PLL_CHARGE_PUMP_MODE",                     1618, LC::DUMB,    0, 0,  true,  231, kNone},
+    {"VH_LC_PLL_VCO_RANGE",                            1619, LC::MAPPED,  1, 2,  false, 231, TABLE(VCO_RANGE, kNoCode)},
+    {"VH_LC_PLL_VOLT_REG_CTRL",                        1620, LC::ENCODED, 3, 0,  false, 231, kNone},
+    {"VH_LC_PLL_VOLT_REG_OUTPUT",                      1621, LC::MAPPED,  3, 7,  false, 231, TABLE(VOLT_REG_OUTPUT, kNoCode)},
+    {"VH_LC_PLL_CRU_CLOCK_SELECT",                     1622, LC::MAPPED,  4, 11, false, 231, TABLE(CRU_CLOCK_SELECT, kNoCode)},
+    {"VH_LC_PLL_LOW_SPEED_TEST_SELECT",                1623, LC::ENCODED, 4, 0,  false, 231, kNone},
+    {"VH_LC_PLL_VCO_POST_SCALE",                       1624, LC::STLMAP,  2, 0,  false, 231, TABLE(POST_SCALE, kNoCode)},
+    {"VH_LC_PLL_MULTIPLY_BY",                          1625, LC::MAPPED,  4, 26, false, 231, TABLE(MULTIPLY_BY, kNoCode)},
+    {"VH_LC_PLL_PREDIVIDE_BY",                         1626, LC::MAPPED,  3, 9,  false, 231, TABLE(PREDIVIDE_BY, kNoCode)},
+    {"VH_LC_PLL_LOW_GEAR_PASSGATE_VOLT_SELECT",        1627, LC::DUMB,    0, 0,  true,  231, kNone},
+    {"VH_LC_CLKDIV_CPULSE_DRIVE_TOP_SELECT",           1628, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_CPULSE_DRIVE_BOTTOM_SELECT",        1629, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_HFCLK_DRIVE_TOP_SELECT",            1630, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_HFCLK_DRIVE_BOTTOM_SELECT",         1631, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_LFCLK_DRIVE_TOP_SELECT",            1632, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_LFCLK_DRIVE_BOTTOM_SELECT",         1633, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_PCLK_DRIVE_TOP_SELECT",             1634, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_PCLK_DRIVE_BOTTOM_SELECT",          1635, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_HCLK_DRIVE_TOP_SELECT",             1636, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_HCLK_DRIVE_BOTTOM_SELECT",          1637, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_TOP_SELECT",         1638, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_BOTTOM_SELECT",      1639, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_PCIE_SW_DRIVE_SELECT",              1640, LC::DUMB,    0, 0,  true,  242, kNone},
+    {"VH_LC_CLKDIV_ENABLE_DYNAMIC_DIVIDER",            1641, LC::DUMB,    0, 0,  true,  242, kNone},
+    {"VH_LC_CLKDIV_USE_REFCLKIN_SELECT",               1646, LC::ENCODED, 2, 0,  false, 242, kNone},
+    {"VH_LC_CLKDIV_CLKGENBUF_PDB",                     1643, LC::DUMB,    0, 0,  true,  242, kNone},
+    {"VH_LC_CLKDIV_USE_REFCLK_POST_DIVIDER",           1645, LC::DUMB,    0, 0,  true,  242, kNone},
+    {"VH_LC_CLKDIV_USE_VCO_BYPASS",                    1642, LC::DUMB,    0, 0,  true,  242, kNone},
+    {"VH_LC_CLKDIV_DIVIDE_BY",                         1644, LC::MAPPED,  1, 6,  false, 242, TABLE(DIVIDE_BY, kNoCode)},
 };
 // clang-format on
 #undef TABLE
 
-// The setting-to-code map of a row: a mapped group's covers every setting.
-FABGEN3_HSSI_PAIRS::CODE_MAP code_map_of(const LC_GROUP_ROW& row) {
-  FABGEN3_HSSI_PAIRS::CODE_MAP codes;
-  if (row.kind == LC_MAPPED)
-    for (unsigned s = 0; s < row.settings; ++s) codes[s] = row.codes.other;
-  for (unsigned i = 0; i < row.codes.num_pairs; ++i) codes[row.codes.pairs[i].setting] = row.codes.pairs[i].code;
-  return codes;
-}
-
 // ---------------------------------------------------------------- LC bits
-
-enum LC_TARGET_KIND { TARGET_NONE, TARGET_DUMB, TARGET_STD, TARGET_STLMAP };
-enum LC_BIT_RULE {
-  BIT_CFF,       // the name's number
-  BIT_CFF_PLUS,  // the name's number + `bit`
-  BIT_CFF_LESS,  // the name's number - `bit`
-  BIT_FIXED,     // `bit`
-};
-enum LC_DEFAULT_RULE { DEFAULT_NONE, DEFAULT_ALWAYS, DEFAULT_IF_AT_MOST_1, DEFAULT_IF_1 };
-// Where an LC bit goes: up to three groups of one kind, that bit of their code.
-struct LC_TARGET {
-  LC_TARGET_KIND kind;
-  int types[3];  // 0: none
-  LC_BIT_RULE rule;
-  unsigned bit;
-  unsigned bound;  // the name's number must be below it; 0: no bound
-  LC_DEFAULT_RULE default_rule;
-};
-// A target chosen by the name's number.
-struct LC_NUMBERED_TARGET {
-  unsigned first, last;
-  LC_TARGET target;
-};
-struct LC_BIT_ROW {
-  const char* word;
-  LC_TARGET target;                    // when `numbered` is null
-  const LC_NUMBERED_TARGET* numbered;  // rows tested in order
-  unsigned num_numbered;
-  const char* numbered_report;  // for a number no row holds
-};
 
 // clang-format off
 const LC_NUMBERED_TARGET kCmuRdiv[] = {
-    {2, 2, {TARGET_STD, {1626}, BIT_FIXED, 2, 0, DEFAULT_NONE}},
-    {5, 5, {TARGET_STD, {1644}, BIT_FIXED, 0, 0, DEFAULT_NONE}},
+    {2, 2, {TARGET::STD, {1626}, RULE::FIXED, 2, 0, DEFAULT::NONE}},
+    {5, 5, {TARGET::STD, {1644}, RULE::FIXED, 0, 0, DEFAULT::NONE}},
 };
 const LC_NUMBERED_TARGET kCmuRreserved[] = {
-    {0, 1,   {TARGET_STD,    {1629, 1631, 1633}, BIT_CFF,      0, 0, DEFAULT_ALWAYS}},
-    {2, 3,   {TARGET_STD,    {1634, 1636, 1638}, BIT_CFF_LESS, 2, 0, DEFAULT_ALWAYS}},
-    {4, 5,   {TARGET_STD,    {1635, 1637, 1639}, BIT_CFF_LESS, 4, 0, DEFAULT_ALWAYS}},
-    {6, 6,   {TARGET_STD,    {1609},             BIT_FIXED,    0, 0, DEFAULT_NONE}},
-    {7, 7,   {TARGET_STD,    {1610},             BIT_FIXED,    0, 0, DEFAULT_NONE}},
-    {8, 8,   {TARGET_DUMB,   {1645},             BIT_FIXED,    0, 0, DEFAULT_NONE}},
-    {9, 9,   {TARGET_STLMAP, {1617},             BIT_FIXED,    3, 0, DEFAULT_NONE}},
-    {10, 10, {TARGET_DUMB,   {1642},             BIT_FIXED,    0, 0, DEFAULT_NONE}},
-    {11, 11, {TARGET_DUMB,   {1627},             BIT_FIXED,    0, 0, DEFAULT_NONE}},
-    {12, 19, {TARGET_NONE,   {},                 BIT_FIXED,    0, 0, DEFAULT_NONE}},
+    {0, 1,   {TARGET::STD,    {1629, 1631, 1633}, RULE::CFF,      0, 0, DEFAULT::ALWAYS}},
+    {2, 3,   {TARGET::STD,    {1634, 1636, 1638}, RULE::CFF_LESS, 2, 0, DEFAULT::ALWAYS}},
+    {4, 5,   {TARGET::STD,    {1635, 1637, 1639}, RULE::CFF_LESS, 4, 0, DEFAULT::ALWAYS}},
+    {6, 6,   {TARGET::STD,    {1609},             RULE::FIXED,    0, 0, DEFAULT::NONE}},
+    {7, 7,   {TARGET::STD,    {1610},             RULE::FIXED,    0, 0, DEFAULT::NONE}},
+    {8, 8,   {TARGET::DUMB,   {1645},             RULE::FIXED,    0, 0, DEFAULT::NONE}},
+    {9, 9,   {TARGET::STLMAP, {1617},             RULE::FIXED,    3, 0, DEFAULT::NONE}},
+    {10, 10, {TARGET::DUMB,   {1642},             RULE::FIXED,    0, 0, DEFAULT::NONE}},
+    {11, 11, {TARGET::DUMB,   {1627},             RULE::FIXED,    0, 0, DEFAULT::NONE}},
+    {12, 19, {TARGET::NONE,   {},                 RULE::FIXED,    0, 0, DEFAULT::NONE}},
 };
-#define ROW(WORD, KIND, TYPE, RULE, BIT, BOUND, DEFAULT) \
-  { WORD, {KIND, {TYPE}, RULE, BIT, BOUND, DEFAULT}, nullptr, 0, nullptr }
+#define ROW(WORD, KIND, TYPE, BIT_RULE, BIT, BOUND, DEFAULT_RULE) \
+  { WORD, {KIND, {TYPE}, BIT_RULE, BIT, BOUND, DEFAULT_RULE}, nullptr, 0, nullptr }
 #define NUMBERED(WORD, TABLE, REPORT) \
-  { WORD, {TARGET_NONE, {}, BIT_FIXED, 0, 0, DEFAULT_NONE}, TABLE, sizeof TABLE / sizeof TABLE[0], REPORT }
+  { WORD, {TARGET::NONE, {}, RULE::FIXED, 0, 0, DEFAULT::NONE}, TABLE, sizeof TABLE / sizeof TABLE[0], REPORT }
 // In test order: the first word the name holds decides, so a word that holds a later one
 // comes before it ("CMU_RLCVCOVSEL", "CMU_RLST" before "CMU_RL"). A one-bit code without a
 // bound of its own ("CMU_RCTL") is bounded by its width.
 const LC_BIT_ROW kLcBitRows[] = {
-    ROW("CMU_RCGB_PDB",    TARGET_DUMB,   1643, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("CMU_RCGB_X_EN",   TARGET_STD,    1646, BIT_CFF,   0, 2, DEFAULT_NONE),
-    ROW("CMU_RCLKMUX_PDB", TARGET_DUMB,   1608, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    {"CMU_RCLKMUX_SEL", {TARGET_STD, {1628, 1630, 1632}, BIT_CFF, 0, 2, DEFAULT_IF_AT_MOST_1}, nullptr, 0, nullptr},
-    ROW("CMU_RCRPLCTRL",   TARGET_STD,    1612, BIT_CFF,   0, 2, DEFAULT_NONE),
-    ROW("CMU_RCRU_PDB",    TARGET_DUMB,   1611, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("CMU_RCTL",        TARGET_STD,    1619, BIT_CFF,   0, 1, DEFAULT_NONE),
+    ROW("CMU_RCGB_PDB",    TARGET::DUMB,   1643, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("CMU_RCGB_X_EN",   TARGET::STD,    1646, RULE::CFF,   0, 2, DEFAULT::NONE),
+    ROW("CMU_RCLKMUX_PDB", TARGET::DUMB,   1608, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    {"CMU_RCLKMUX_SEL", {TARGET::STD, {1628, 1630, 1632}, RULE::CFF, 0, 2, DEFAULT::IF_AT_MOST_1}, nullptr, 0, nullptr},
+    ROW("CMU_RCRPLCTRL",   TARGET::STD,    1612, RULE::CFF,   0, 2, DEFAULT::NONE),
+    ROW("CMU_RCRU_PDB",    TARGET::DUMB,   1611, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("CMU_RCTL",        TARGET::STD,    1619, RULE::CFF,   0, 1, DEFAULT::NONE),
     NUMBERED("CMU_RDIV", kCmuRdiv, "Unexpected CMU_RDIV index"),
-    ROW("CMU_RDYNAMIC_SW", TARGET_DUMB,   1641, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("CMU_RIQSEL",      TARGET_STD,    1622, BIT_CFF,   0, 2, DEFAULT_NONE),
-    ROW("CMU_RISEL",       TARGET_STLMAP, 1617, BIT_CFF,   0, 3, DEFAULT_NONE),
-    ROW("CMU_RLCVCOVSEL",  TARGET_STD,    1620, BIT_CFF,   0, 3, DEFAULT_IF_1),
-    ROW("CMU_RLST",        TARGET_STD,    1623, BIT_CFF,   0, 4, DEFAULT_NONE),
-    ROW("CMU_RL",          TARGET_STLMAP, 1624, BIT_CFF,   0, 2, DEFAULT_NONE),
-    ROW("CMU_RM_SEL",      TARGET_STD,    1626, BIT_CFF,   0, 2, DEFAULT_NONE),
-    ROW("CMU_RM",          TARGET_STD,    1625, BIT_CFF,   0, 4, DEFAULT_NONE),
-    ROW("CMU_RPCIE_SW_EN", TARGET_DUMB,   1640, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("CMU_RPFDBWCTRL",  TARGET_STLMAP, 1613, BIT_CFF,   0, 2, DEFAULT_NONE),
-    ROW("CMU_RRCP_MODE",   TARGET_DUMB,   1618, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("CMU_RREFSEL",     TARGET_STD,    1622, BIT_CFF_PLUS, 2, 2, DEFAULT_NONE),
+    ROW("CMU_RDYNAMIC_SW", TARGET::DUMB,   1641, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("CMU_RIQSEL",      TARGET::STD,    1622, RULE::CFF,   0, 2, DEFAULT::NONE),
+    ROW("CMU_RISEL",       TARGET::STLMAP, 1617, RULE::CFF,   0, 3, DEFAULT::NONE),
+    ROW("CMU_RLCVCOVSEL",  TARGET::STD,    1620, RULE::CFF,   0, 3, DEFAULT::IF_1),
+    ROW("CMU_RLST",        TARGET::STD,    1623, RULE::CFF,   0, 4, DEFAULT::NONE),
+    ROW("CMU_RL",          TARGET::STLMAP, 1624, RULE::CFF,   0, 2, DEFAULT::NONE),
+    ROW("CMU_RM_SEL",      TARGET::STD,    1626, RULE::CFF,   0, 2, DEFAULT::NONE),
+    ROW("CMU_RM",          TARGET::STD,    1625, RULE::CFF,   0, 4, DEFAULT::NONE),
+    ROW("CMU_RPCIE_SW_EN", TARGET::DUMB,   1640, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("CMU_RPFDBWCTRL",  TARGET::STLMAP, 1613, RULE::CFF,   0, 2, DEFAULT::NONE),
+    ROW("CMU_RRCP_MODE",   TARGET::DUMB,   1618, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("CMU_RREFSEL",     TARGET::STD,    1622, RULE::CFF_PLUS, 2, 2, DEFAULT::NONE),
     NUMBERED("CMU_RRESERVED", kCmuRreserved, "Unexpected CMU_RRESERVED index"),
-    ROW("CMU_RRGLA_ISEL",  TARGET_STD,    1621, BIT_CFF,   0, 3, DEFAULT_NONE),
-    ROW("CMU_RTESTDNEN",   TARGET_DUMB,   1616, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("CMU_RTESTEN",     TARGET_DUMB,   1614, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("CMU_RTESTUPEN",   TARGET_DUMB,   1615, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("RCRU_URST",       TARGET_DUMB,   1605, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("RPLL_URST",       TARGET_DUMB,   1606, BIT_FIXED, 0, 0, DEFAULT_NONE),
-    ROW("RRESET",          TARGET_DUMB,   1607, BIT_FIXED, 0, 0, DEFAULT_NONE),
+    ROW("CMU_RRGLA_ISEL",  TARGET::STD,    1621, RULE::CFF,   0, 3, DEFAULT::NONE),
+    ROW("CMU_RTESTDNEN",   TARGET::DUMB,   1616, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("CMU_RTESTEN",     TARGET::DUMB,   1614, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("CMU_RTESTUPEN",   TARGET::DUMB,   1615, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("RCRU_URST",       TARGET::DUMB,   1605, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("RPLL_URST",       TARGET::DUMB,   1606, RULE::FIXED, 0, 0, DEFAULT::NONE),
+    ROW("RRESET",          TARGET::DUMB,   1607, RULE::FIXED, 0, 0, DEFAULT::NONE),
 };
 #undef ROW
 #undef NUMBERED
 // clang-format on
-
-const LC_TARGET* lc_target_of(const std::string& name, uint32_t cff_index) {
-  for (const LC_BIT_ROW& row : kLcBitRows) {
-    if (name.find(row.word) == std::string::npos) continue;
-    if (row.numbered == nullptr) return &row.target;
-    for (unsigned i = 0; i < row.num_numbered; ++i)
-      if (cff_index >= row.numbered[i].first && cff_index <= row.numbered[i].last) return &row.numbered[i].target;
-    FABGEN3_REPORT(row.numbered_report);
-    return nullptr;
-  }
-  FABGEN3_REPORT("Found unknown H_CFF_HIP_LC bit in LC section: " + name);
-  return nullptr;
-}
 
 }  // namespace
 
@@ -235,18 +152,18 @@ void FABGEN3_MOLTA_HSSI_BUILDER::build_hssi_lc_groups(ASMDB_DIE* die) {
   for (const LC_GROUP_ROW& row : kLcGroups) {
     CERR << row.name << "\n";
     switch (row.kind) {
-      case LC_DUMB:
+      case LC::DUMB:
         m_pairs.build_dumb(die, T(row.type), count, 0, row.flag, -1, B(row.block_type));
         break;
-      case LC_ENCODED:
+      case LC::ENCODED:
         m_pairs.build_typical_encoded_mux(die, T(row.type), count, 0, -1, B(row.block_type), row.width);
         break;
-      case LC_MAPPED:
+      case LC::MAPPED:
         m_pairs.build_typical_mapped(die, T(row.type), count, 0, -1, B(row.block_type), row.settings, row.width,
-                                     code_map_of(row));
+                                     fabgen3_hssi_lc_code_map(row));
         break;
-      case LC_STLMAP: {
-        CODE_MAP codes = code_map_of(row);
+      case LC::STLMAP: {
+        CODE_MAP codes = fabgen3_hssi_lc_code_map(row);
         build_arch_pair_typical_stlmapped(die, T(row.type), count, 0, -1, B(row.block_type), row.width, codes);
         break;
       }
@@ -258,36 +175,33 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE* die, const std::string
                                                uint32_t icd_index, uint32_t cff_index,
                                                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   const int instance = get_hssi_index(icd_index, block_type, -1);
-  const LC_TARGET* target = lc_target_of(name, cff_index);
+  const LC_TARGET* target =
+      fabgen3_hssi_lc_target_of(kLcBitRows, sizeof kLcBitRows / sizeof kLcBitRows[0], name, cff_index,
+                                "Found unknown H_CFF_HIP_LC bit in LC section: ", FABGEN3_THIS_FILE);
   if (target == nullptr) return;
   // A number past the bound would be another name's bit, or no bit of the code.
   const bool in_bound =
       target->bound == 0 || FABGEN3_CHECK(cff_index < target->bound, fabgen3_cff_index_bound_text(target->bound));
-  if (target->default_rule == DEFAULT_ALWAYS || (target->default_rule == DEFAULT_IF_AT_MOST_1 && cff_index <= 1) ||
-      (target->default_rule == DEFAULT_IF_1 && cff_index == 1))
-    die->add_default_bit(bit_address);
+  if (fabgen3_hssi_lc_adds_default_bit(*target, cff_index)) die->add_default_bit(bit_address);
   // Instance -1: the sub-block could not be placed (reported there).
   if (!in_bound || instance < 0) return;
-  uint32_t bit = target->bit;
-  if (target->rule == BIT_CFF) bit = cff_index;
-  if (target->rule == BIT_CFF_PLUS) bit = cff_index + target->bit;
-  if (target->rule == BIT_CFF_LESS) bit = cff_index - target->bit;
+  const uint32_t bit = fabgen3_hssi_lc_bit_of(*target, cff_index);
   const unsigned at = static_cast<unsigned>(instance);
   for (int type : target->types) {
     if (type == 0) break;
     // A group the build did not make takes nothing.
     switch (target->kind) {
-      case TARGET_NONE:
+      case TARGET::NONE:
         break;
-      case TARGET_DUMB:
+      case TARGET::DUMB:
         if (ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, T(type), -1, block_type))
           fabgen3_set_dumb_bit(group, bit_address, at);
         break;
-      case TARGET_STD:
+      case TARGET::STD:
         if (ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(type), -1, block_type))
           fabgen3_set_std_bit(group, bit_address, bit, at, 0);
         break;
-      case TARGET_STLMAP:
+      case TARGET::STLMAP:
         if (ASMDB_ARCH_GROUP_STLMAP* group = find_arch_group_stlmap_hssi(die, T(type), -1, block_type, false))
           fabgen3_set_std_bit(group, bit_address, bit, at, 0);
         break;

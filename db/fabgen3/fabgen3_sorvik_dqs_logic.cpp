@@ -323,8 +323,8 @@ void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::handle_dqs_logic_interface_post_amble_clk
     return;
   }
   if (!is_vio) {
-    fabgen3_write_heterogeneous_leim_1(arch_group, io_index, bit_address, line_indices, first_stage_setting,
-                                       FABGEN3_THIS_FILE);
+    fabgen3_write_leim_first_stage(arch_group, io_index, bit_address, line_indices, first_stage_setting,
+                                   FABGEN3_DQS_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
     return;
   }
   // Vertical rows: the line's setting and position go to the shared aux and selection muxes.
@@ -424,8 +424,8 @@ void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::handle_dqs_logic_input_leim_1(FABGEN_JEV_
   if (!FABGEN3_CHECK(cache_index < dqs_logic_index_cache.size(), "cache_index < dqs_logic_index_cache.size()")) return;
   FABGEN_MUX_INDEX_CACHE* cache = dqs_logic_index_cache[static_cast<std::size_t>(cache_index)];
   if (cache == nullptr) return;
-  fabgen3_write_heterogeneous_leim_1(arch_group, INDEX, rba_line_parser->get_bit_address(), line_index,
-                                     cache->get_mux_index(line_index), FABGEN3_THIS_FILE);
+  fabgen3_write_leim_first_stage(arch_group, INDEX, rba_line_parser->get_bit_address(), line_index,
+                                 cache->get_mux_index(line_index), FABGEN3_DQS_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_SORVIK_DQS_LOGIC_BUILDER::handle_dqs_logic_input_leim_2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser,

@@ -782,7 +782,8 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_cmu_testin_clk_leim(FABG
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
   const int bit_address = parser->get_bit_address();
   if (values != nullptr)
-    fabgen3_hssi_set_leim_first_stage(group, bit_address, first_stage_bit, 0, values);
+    fabgen3_write_leim_first_stage(group, 0, bit_address, values, first_stage_bit, FABGEN3_HSSI_LEIM_1_TEXTS,
+                                   FABGEN3_THIS_FILE);
   else
     fabgen3_set_std_bit(group, bit_address, second_stage_bit, 0, 1);
 }

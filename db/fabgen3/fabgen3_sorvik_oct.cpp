@@ -11,6 +11,7 @@
 
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix_interface_leim.h"
+#include "fabgen3_oct_rows.h"
 #include "fabgen3_sorvik_io.h"
 
 namespace {
@@ -33,48 +34,32 @@ const unsigned UNSCANNED_OCTS[] = {0, 2};
 
 // ---------------------------------------------------------------- calibration settings
 
-enum CAL_KIND : unsigned char { CAL_DUMB, CAL_ENCODED, CAL_MAPPED_ENCODED };
-struct CAL_ROW {
-  const char* name;  // null: no progress line
-  int type;
-  CAL_KIND kind;
-  bool flag;
-  int default_setting;  // -1: none
-};
+using CAL = FABGEN3_OCT_CAL_KIND;
+// Group 1053: 33 settings of which only 1, 4 and 32 exist, as 2-bit codes.
+const FABGEN3_OCT_AUX_CODE RESISTANCE_CODES[] = {{1, 0}, {32, 2}, {4, 3}};
+#define AUX_CODES(TABLE) TABLE, sizeof(TABLE) / sizeof(TABLE[0])
 // clang-format off
-const CAL_ROW CAL_ROWS[] = {
-  {"OCT_CAL_PULLUP_CONTROL_TO_CORE",      1016, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_POWER_DOWN",                  1014, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_TEST_MODE",                   1010, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_LEFT_SHIFT_TERMINATION_CODE", 1037, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_PULLUP_ADDER",                1017, CAL_ENCODED,        true,  -1},
-  {"OCT_CAL_BLOCK_DISABLED",              1036, CAL_DUMB,           true,  1},
-  {"OCT_CAL_CLEAR_INVERT",                1019, CAL_DUMB,           false, 0},
-  {nullptr,                               1053, CAL_MAPPED_ENCODED, true,  32},
-  {"OCT_CAL_ALLOW_IN_USER_MODE",          1038, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_PULLDOWN_ADDER",              1018, CAL_ENCODED,        true,  -1},
-  {"OCT_CAL_SELECT_VREF_UP_SHIFT",        1039, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_SELECT_VREF_DOWN_SHIFT",      1040, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_SHIFT_VREF",                  1041, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_RUP_COMP_CAP_ENABLE",         1057, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_RDN_COMP_CAP_ENABLE",         1058, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_DFT_WRAPBACK_MUX_0",          1059, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_DFT_WRAPBACK_MUX_1",          1060, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_DFT_WRAPBACK_MUX_2",          1061, CAL_DUMB,           true,  -1},
-  {"OCT_CAL_DFT_WRAPBACK_MUX_3",          1062, CAL_DUMB,           true,  -1},
+const FABGEN3_OCT_CAL_ROW RESISTANCE_ROW =
+  {nullptr, 1053, CAL::MAPPED_ENCODED, true, 32, 2, 33, AUX_CODES(RESISTANCE_CODES)};
+const FABGEN3_OCT_CAL_ROW OWN_ROWS[] = {
+  {"OCT_CAL_RUP_COMP_CAP_ENABLE",         1057, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
+  {"OCT_CAL_RDN_COMP_CAP_ENABLE",         1058, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
+  {"OCT_CAL_DFT_WRAPBACK_MUX_0",          1059, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
+  {"OCT_CAL_DFT_WRAPBACK_MUX_1",          1060, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
+  {"OCT_CAL_DFT_WRAPBACK_MUX_2",          1061, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
+  {"OCT_CAL_DFT_WRAPBACK_MUX_3",          1062, CAL::DUMB,           true,  -1, 0, 0,  nullptr, 0},
 };
 // clang-format on
-const unsigned ADDER_BITS = 8;
-// Group 1053: 33 settings of which only 1, 4 and 32 exist, as 2-bit codes.
-const unsigned RESISTANCE_SETTINGS = 33;
-const int RESISTANCE_CODES[][2] = {{1, 0}, {32, 2}, {4, 3}};  // setting, code
+// The calibration groups in their order of creation.
+const FABGEN3_OCT_CAL_RUN CAL_ROWS[] = {
+    FABGEN3_OCT_CAL_ROWS_BEFORE_DIVIDER,
+    {&RESISTANCE_ROW, 1},
+    FABGEN3_OCT_CAL_ROWS_AFTER_DIVIDER,
+    fabgen3_oct_cal_run(OWN_ROWS),
+};
 
 // "ROCTCSR" bit n: the group and position it sets (type 0: nothing).
-struct ROCTCSR_BIT {
-  int type;
-  bool dumb;
-  unsigned position;
-};
+using ROCTCSR_BIT = FABGEN3_OCT_CSR_BIT;
 // clang-format off
 const ROCTCSR_BIT ROCTCSR_BITS[] = {
   {1016, true, 0}, {1014, true, 0}, {1010, true, 0}, {1037, true, 0},                      // 0-3
@@ -136,37 +121,30 @@ void mark_unscanned(ASMDB_ARCH_GROUP_STD* group, unsigned slot, unsigned positio
 // ================================================================ build phase
 
 void FABGEN3_SORVIK_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die) {
-  for (const CAL_ROW& row : CAL_ROWS) {
-    if (row.name != nullptr) CERR << row.name << "\n";
-    if (row.kind == CAL_DUMB) {
-      ASMDB_ARCH_GROUP_DUMB* group =
-          FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), m_num_octs, row.flag, -1, OCT_BLOCK);
+  for (const FABGEN3_OCT_CAL_RUN& run : CAL_ROWS)
+    for (const FABGEN3_OCT_CAL_ROW& row : run) {
+      if (row.name != nullptr) CERR << row.name << "\n";
+      if (row.kind == CAL::DUMB) {
+        ASMDB_ARCH_GROUP_DUMB* group =
+            FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), m_num_octs, row.flag, -1, OCT_BLOCK);
+        die->add_arch_group(group);
+        if (row.default_setting >= 0)
+          die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+        continue;
+      }
+      if (row.kind == CAL::ENCODED) {
+        ASMDB_ARCH_GROUP_STD* group =
+            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), m_num_octs, 1u, -1, OCT_BLOCK);
+        ASMDB_ENCODED_MUX mux(row.size);
+        group->add_mux(&mux, 0);
+        die->add_arch_group(group);
+        continue;
+      }
+      ASMDB_ARCH_GROUP_STD* group = fabgen3_new_oct_mapped_group(row, m_num_octs, OCT_BLOCK);
+      // Its default comes before the group.
+      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
       die->add_arch_group(group);
-      if (row.default_setting >= 0)
-        die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-      continue;
     }
-    ASMDB_ARCH_GROUP_STD* group =
-        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), m_num_octs, 1u, -1, OCT_BLOCK);
-    if (row.kind == CAL_ENCODED) {
-      ASMDB_ENCODED_MUX mux(ADDER_BITS);
-      group->add_mux(&mux, 0);
-      die->add_arch_group(group);
-      continue;
-    }
-    ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, RESISTANCE_SETTINGS);
-    {
-      ASMDB_MAPPED_ENCODED_MUX mux(2, aux);
-      group->add_mux(&mux, 0);
-    }
-    group->add_aux_mux(aux, 0);
-    for (const auto& code : RESISTANCE_CODES) group->set_aux_mux_bit_value(code[1], static_cast<unsigned>(code[0]), 0);
-    for (unsigned s = 0; s < aux->get_size(); ++s)
-      if (aux->get_bit_value(s) == -1) group->set_aux_mux_bit_value(-2, s, 0);
-    // Its default comes before the group.
-    die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-    die->add_arch_group(group);
-  }
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned lines,
@@ -348,7 +326,7 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_J
           if (group != nullptr) fabgen3_set_dumb_bit(group, address, oct);
         } else {
           ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(bit.type), -1, OCT_BLOCK);
-          if (group != nullptr) fabgen3_set_std_bit(group, address, bit.position, oct, 0);
+          if (group != nullptr) fabgen3_set_std_bit(group, address, bit.entry, oct, 0);
         }
       }
     } else {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_io_cram_runs.h"
 #include "fabgen3_nixor.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
@@ -1294,33 +1295,9 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
   unsigned* line_index = state.line_index;
   for (unsigned n = 0; n < NUM_LEIM_INTERNAL_NODES; ++n) line_index[n] = CONSTANT_LINE;
   unsigned faulty_entries = 0;
-  bool line_ok = true;
-  for (unsigned pair = 0; pair < NUM_LEIM_INTERNAL_NODES; ++pair) {
-    const int node_index = fabgen_get_index_from_string(state.node_names[pair]);
-    if (node_index < 0 || node_index >= static_cast<int>(NUM_LEIM_INTERNAL_NODES)) {
-      FABGEN3_REPORT("node_index < NUM_LEIM_INTERNAL_NODES");
-      line_ok = false;
-      continue;
-    }
-    const std::string& lab_line_name = state.lab_line_names[pair];
-    const unsigned bit = 1u << node_index;
-    faulty_entries &= ~bit;
-    if (contains(lab_line_name, "LAB")) {
-      line_index[node_index] = number_at_end(lab_line_name);
-      if (line_index[node_index] >= labline_limit) {
-        FABGEN3_REPORT("line_index[node_index] < labline_limit");
-        faulty_entries |= bit;
-      }
-    } else if (gen_strcmp(lab_line_name.c_str(), "VCC") == 0) {
-      line_index[node_index] = CONSTANT_LINE;
-    } else {
-      CERR << "ERROR: Illegal line name " << lab_line_name << "\n";
-      FABGEN3_REPORT("Error in RBA file");
-      line_index[node_index] = number_at_end(lab_line_name);
-      faulty_entries |= bit;
-    }
-  }
-  if (!line_ok) return;
+  if (!fabgen3_decode_io_leim_pairs(state.lab_line_names, state.node_names, labline_limit, CONSTANT_LINE,
+                                    state.line_index, faulty_entries))
+    return;
 
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);

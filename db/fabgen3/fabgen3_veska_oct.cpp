@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "fabgen3_oct_rows.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_leim_map.h"
 
@@ -25,48 +26,18 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 
 // ---------------------------------------------------------------- calibration groups
 
-enum OCT_GROUP_KIND { OCT_DUMB, OCT_ENCODED, OCT_CLOCK_DIVIDER };
-struct OCT_GROUP_ROW {
-  const char* name;
-  int type;
-  OCT_GROUP_KIND kind;
-  bool flag;            // DUMB flag
-  int default_setting;  // -1: none
+using CAL = FABGEN3_OCT_CAL_KIND;
+// Clock divider: the 2-bit code of each divider value 0 to 32 that has one; the others none.
+const FABGEN3_OCT_AUX_CODE CLOCK_DIVIDER_CODES[] = {{1, 0}, {4, 3}, {32, 2}};
+#define AUX_CODES(TABLE) TABLE, sizeof(TABLE) / sizeof(TABLE[0])
+const FABGEN3_OCT_CAL_ROW CLOCK_DIVIDER_ROW = {
+    "ASMDB_AT_OCT_CAL_CLOCK_DIVIDER", 1043, CAL::MAPPED_ENCODED, false, -1, 2, 33, AUX_CODES(CLOCK_DIVIDER_CODES)};
+// The calibration groups in their order of creation.
+const FABGEN3_OCT_CAL_RUN OCT_GROUP_ROWS[] = {
+    FABGEN3_OCT_CAL_ROWS_BEFORE_DIVIDER,
+    {&CLOCK_DIVIDER_ROW, 1},
+    FABGEN3_OCT_CAL_ROWS_AFTER_DIVIDER,
 };
-// clang-format off
-const OCT_GROUP_ROW OCT_GROUP_ROWS[] = {
-  {"OCT_CAL_PULLUP_CONTROL_TO_CORE",      1016, OCT_DUMB,          true,  -1},
-  {"OCT_CAL_POWER_DOWN",                  1014, OCT_DUMB,          true,  -1},
-  {"OCT_CAL_TEST_MODE",                   1010, OCT_DUMB,          true,  -1},
-  {"OCT_CAL_LEFT_SHIFT_TERMINATION_CODE", 1037, OCT_DUMB,          true,  -1},
-  {"OCT_CAL_PULLUP_ADDER",                1017, OCT_ENCODED,       false, -1},
-  {"OCT_CAL_BLOCK_DISABLED",              1036, OCT_DUMB,          true,  1},
-  {"OCT_CAL_CLEAR_INVERT",                1019, OCT_DUMB,          false, 0},
-  {"ASMDB_AT_OCT_CAL_CLOCK_DIVIDER",      1043, OCT_CLOCK_DIVIDER, false, -1},
-  {"OCT_CAL_ALLOW_IN_USER_MODE",          1038, OCT_DUMB,          true,  -1},
-  {"OCT_CAL_PULLDOWN_ADDER",              1018, OCT_ENCODED,       false, -1},
-  {"OCT_CAL_SELECT_VREF_UP_SHIFT",        1039, OCT_DUMB,          true,  -1},
-  {"OCT_CAL_SELECT_VREF_DOWN_SHIFT",      1040, OCT_DUMB,          true,  -1},
-  {"OCT_CAL_SHIFT_VREF",                  1041, OCT_DUMB,          true,  -1},
-};
-// clang-format on
-const unsigned ADDER_BITS = 8;
-
-// Clock divider: the 2-bit code of each divider value 0 to 32; -2 where it has none.
-const unsigned CLOCK_DIVIDER_VALUES = 33;
-const unsigned CLOCK_DIVIDER_BITS = 2;
-int clock_divider_code(unsigned divider) {
-  switch (divider) {
-    case 1:
-      return 0;
-    case 4:
-      return 3;
-    case 32:
-      return 2;
-    default:
-      return -2;
-  }
-}
 
 // ---------------------------------------------------------------- interface groups
 
@@ -146,40 +117,31 @@ bool oct_index_in_range(uint32_t oct_index) {
 // ---------------------------------------------------------------- build phase
 
 void FABGEN3_VESKA_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die) {
-  for (const OCT_GROUP_ROW& row : OCT_GROUP_ROWS) {
-    CERR << row.name << std::endl;
-    ASMDB_ARCH_GROUP_BASE* group = nullptr;
-    switch (row.kind) {
-      case OCT_DUMB:
-        group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), NUM_OCT_BLOCKS, row.flag, -1, OCT_BLOCK);
-        break;
-      case OCT_ENCODED: {
-        ASMDB_ARCH_GROUP_STD* std_group =
-            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
-        ASMDB_ENCODED_MUX mux(ADDER_BITS);
-        std_group->add_mux(&mux, 0);
-        group = std_group;
-        break;
-      }
-      case OCT_CLOCK_DIVIDER: {
-        ASMDB_ARCH_GROUP_STD* std_group =
-            FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
-        ASMDB_SIMPLE_MUX* codes = FABGEN3_NEW(ASMDB_SIMPLE_MUX, CLOCK_DIVIDER_VALUES);
-        {
-          ASMDB_MAPPED_ENCODED_MUX mapped(CLOCK_DIVIDER_BITS, codes);
-          std_group->add_mux(&mapped, 0);
+  for (const FABGEN3_OCT_CAL_RUN& run : OCT_GROUP_ROWS)
+    for (const FABGEN3_OCT_CAL_ROW& row : run) {
+      CERR << row.name << std::endl;
+      ASMDB_ARCH_GROUP_BASE* group = nullptr;
+      switch (row.kind) {
+        case CAL::DUMB:
+          group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), NUM_OCT_BLOCKS, row.flag, -1, OCT_BLOCK);
+          break;
+        case CAL::ENCODED: {
+          ASMDB_ARCH_GROUP_STD* std_group =
+              FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
+          ASMDB_ENCODED_MUX mux(row.size);
+          std_group->add_mux(&mux, 0);
+          group = std_group;
+          break;
         }
-        std_group->add_aux_mux(codes, 0);
-        for (unsigned divider = 0; divider < CLOCK_DIVIDER_VALUES; ++divider)
-          std_group->set_aux_mux_bit_value(clock_divider_code(divider), divider, 0);
-        group = std_group;
-        break;
+        default:
+          // A mapped row, the clock divider: a value without a code has no bit.
+          group = fabgen3_new_oct_mapped_group(row, NUM_OCT_BLOCKS, OCT_BLOCK);
+          break;
       }
+      die->add_arch_group(group);
+      if (row.default_setting >= 0)
+        die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
     }
-    die->add_arch_group(group);
-    if (row.default_setting >= 0)
-      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-  }
 }
 
 void FABGEN3_VESKA_IO_BUILDER::build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned num_lab_lines,
