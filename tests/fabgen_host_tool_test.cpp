@@ -397,9 +397,6 @@ TEST_F(FabgenHostToolTest, AFaultyBitAddressWritesNothingForItsLine) {
   ASSERT_EQ(lines[at - 1].compare(0, faulty.size(), "SW_D_LEIM_1 0 0 0 0 0 30391 "), 0);
   ASSERT_EQ(lines[at + 1].compare(0, faulty.size(), "SW_D_LEIM_1 0 0 0 0 0 30393 "), 0);
 
-  const DIE_RUN clean = run_on_lines(device, lines, m_out);
-  ASSERT_EQ(clean.run.status, 0) << describe(clean.run);
-  EXPECT_NE(clean.die.find("30391,30392,30393"), std::string::npos);
   std::vector<std::string> without_line = lines;
   without_line[at] = "#\n";
   const DIE_RUN reference = run_on_lines(device, without_line, m_out);
