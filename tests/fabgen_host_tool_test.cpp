@@ -350,6 +350,144 @@ TEST_F(FabgenHostToolTest, NixorExampleRunsCleanWithTheFamily46OptionRegisterBit
   for (unsigned n = 0xE1; n <= 0xEF; ++n) EXPECT_TRUE(has(forced, 0x88000000u | n)) << n;
 }
 
+// The lines of a text file, each with its line end.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+  return lines;
+}
+
+void write_lines(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : lines) out << line;
+}
+
+// Runs the tool on a device and an RBA file given as lines; the die without its reports (as
+// text) and the reports' texts.
+struct DIE_RUN {
+  RUN run;
+  std::string die;
+  std::vector<std::string> reports;
+};
+DIE_RUN run_on_lines(const std::string& device, const std::vector<std::string>& lines, const std::string& out) {
+  const std::string rba = "fabgen_host_tool_test.rba";
+  write_lines(rba, lines);
+  std::remove(out.c_str());
+  DIE_RUN result;
+  result.run = run_tool({"--device", device, "--rba", rba, "--out", out, "--quiet"});
+  std::remove(rba.c_str());
+  if (!file_exists(out)) return result;
+  nlohmann::json die = nlohmann::json::parse(read_file(out));
+  for (const nlohmann::json& r : die.at("reports")) result.reports.push_back(r.at("text").get<std::string>());
+  die.erase("reports");
+  result.die = die.dump();
+  return result;
+}
+
+// A bit address below 0 (or no number) in a "$CRAM" line of the BROMIX example, between two
+// good lines of the same run: the line's report, exit status 1, the bits of the lines around
+// it written and none for it (its entry stays unset, -1). The rest of the die is that of the
+// file without the line: the MAC reader then marks the LAB lines that only this line reaches
+// as holes, and its check of the holes' count reports as it does for a file without the line.
+TEST_F(FabgenHostToolTest, AFaultyBitAddressWritesNothingForItsLine) {
+  const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.json";
+  const std::vector<std::string> lines = lines_of(read_file(std::string(FABGEN_EXAMPLES_DIR) + "/bromix_small.rba"));
+  const std::string faulty = "SW_D_LEIM_1 0 0 0 0 0 30392 ";
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].compare(0, faulty.size(), faulty) != 0) ++at;
+  ASSERT_LT(at, lines.size());
+  ASSERT_EQ(lines[at - 1].compare(0, faulty.size(), "SW_D_LEIM_1 0 0 0 0 0 30391 "), 0);
+  ASSERT_EQ(lines[at + 1].compare(0, faulty.size(), "SW_D_LEIM_1 0 0 0 0 0 30393 "), 0);
+
+  std::vector<std::string> without_line = lines;
+  without_line[at] = "#\n";
+  const DIE_RUN reference = run_on_lines(device, without_line, m_out);
+  EXPECT_EQ(reference.reports, std::vector<std::string>{"(count >= (NUM_PIA_LINES_PER_MAC / 2)-4) && "
+                                                        "(count <= (NUM_PIA_LINES_PER_MAC / 2)+4)"});
+
+  const std::string line = std::to_string(at + 1);
+  const std::pair<const char*, std::string> cases[] = {
+      {"-2", "RBA line " + line + ": expected a bit address, got \"-2\""},
+      {"-1", "RBA line " + line + ": expected a bit address, got \"-1\""},
+      {"4294967295", "RBA line " + line + ": expected a number, got \"4294967295\""},
+      {"303x92", "RBA line " + line + ": expected a number, got \"303x92\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    std::vector<std::string> changed = lines;
+    changed[at].replace(faulty.size() - 6, 5, c.first);
+    const DIE_RUN run = run_on_lines(device, changed, m_out);
+    EXPECT_EQ(run.run.status, 1) << describe(run.run);
+    ASSERT_FALSE(run.reports.empty());
+    EXPECT_EQ(run.reports.front(), c.second);
+    EXPECT_EQ(std::vector<std::string>(run.reports.begin() + 1, run.reports.end()), reference.reports);
+    EXPECT_NE(run.die.find("30391,-1,30393"), std::string::npos);
+    EXPECT_EQ(run.die.find("30392"), std::string::npos);
+    EXPECT_TRUE(run.die == reference.die) << "the die differs from the one without the line";
+  }
+}
+
+// In every family and every section of addressed lines ("$CRAM", "$CFF", "$DPRIO"), lines
+// with a negative bit address read as if they were not there: the die is the one of the file
+// without them, and the run has one report more for each. The lines tried: the first and
+// last of each section, and the first of a run of another bit type or name in its middle
+// (where readers hand over to one another).
+TEST_F(FabgenHostToolTest, LinesWithANegativeAddressReadAsIfTheyWereNotThere) {
+  for (const char* family : {"veska", "nixor", "bromix", "sorvik", "molta"}) {
+    SCOPED_TRACE(family);
+    const std::string device = std::string(FABGEN_EXAMPLES_DIR) + "/" + family + "_small.json";
+    const std::vector<std::string> lines =
+        lines_of(read_file(std::string(FABGEN_EXAMPLES_DIR) + "/" + family + "_small.rba"));
+    ASSERT_FALSE(lines.empty());
+    // The record lines of each section, by section.
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> sections;
+    std::vector<std::vector<std::string>> fields(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::istringstream tokens(lines[i]);
+      for (std::string t; tokens >> t;) fields[i].push_back(t);
+      if (fields[i].empty() || fields[i][0][0] == '#') continue;
+      if (fields[i][0][0] == '$')
+        sections.push_back({fields[i][0], {}});
+      else if (!sections.empty())
+        sections.back().second.push_back(i);
+    }
+    std::vector<std::string> changed = lines, without = lines;
+    std::vector<std::string> expected_reports;
+    std::vector<std::string> tried;
+    for (const auto& section : sections) {
+      const std::vector<std::size_t>& at = section.second;
+      const bool dprio = section.first == "$DPRIO";
+      if ((section.first != "$CRAM" && section.first != "$CFF" && !dprio) || at.size() < 3) continue;
+      std::size_t boundary = at.size() / 2;
+      while (boundary + 2 < at.size() && fields[at[boundary]][0] == fields[at[boundary - 1]][0]) ++boundary;
+      for (std::size_t i : {at.front(), at[boundary], at.back()}) {
+        std::vector<std::string> f = fields[i];
+        ASSERT_GT(f.size(), dprio ? 1u : 6u) << "line " << i + 1;
+        f[dprio ? 1 : 6] = "-2";
+        std::string text;
+        for (const std::string& t : f) text += (text.empty() ? "" : " ") + t;
+        changed[i] = text + "\n";
+        without[i] = "#\n";
+        expected_reports.push_back("RBA line " + std::to_string(i + 1) + ": expected a bit address, got \"-2\"");
+        tried.push_back(section.first + " " + f[0]);
+      }
+    }
+    EXPECT_GE(tried.size(), 6u);  // "$CRAM" and "$CFF" at least
+    const DIE_RUN faulty = run_on_lines(device, changed, m_out);
+    const DIE_RUN reference = run_on_lines(device, without, m_out);
+    EXPECT_EQ(faulty.run.status, 1) << describe(faulty.run);
+    // Reports of the file without the lines (a reader may miss one of them) come as well.
+    std::vector<std::string> got = faulty.reports;
+    expected_reports.insert(expected_reports.end(), reference.reports.begin(), reference.reports.end());
+    std::sort(got.begin(), got.end());
+    std::sort(expected_reports.begin(), expected_reports.end());
+    EXPECT_EQ(got, expected_reports);
+    EXPECT_FALSE(faulty.die.empty());
+    EXPECT_TRUE(faulty.die == reference.die) << "the die differs from the one without the lines";
+  }
+}
+
 // A run whose RBA file lacks a section still completes, but its reports make the exit
 // status 1; they are echoed and written with the die.
 TEST_F(FabgenHostExampleTest, ReportsGiveExitOne) {

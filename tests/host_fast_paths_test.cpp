@@ -116,6 +116,51 @@ TEST_F(HostFastPaths, AFileReadInPiecesGivesWhatItsTextGives) {
   EXPECT_TRUE(report_texts().empty()) << report_texts()[0];
 }
 
+// Malformed lines wherever they fall in the pieces the file is read in (at a piece's end, a
+// line that repeats the lead of the one before): each is reported once and passed over, and
+// the good lines come as they are, with their own tokens.
+TEST_F(HostFastPaths, MalformedLinesArePassedOverInAFileReadInPieces) {
+  const char* const faults[] = {"-2", "x", "4294967295", ""};
+  std::string text = "$CRAM\n";
+  std::vector<std::string> good, reports;
+  for (int line = 0; line < 80000; ++line) {
+    const int number = line + 2;
+    const std::string lead = "T " + std::to_string(line / 3 % 5) + " 2 3 -1 0";
+    if (line % 7 == 3) {
+      const std::string fault = faults[(line / 7) % 4];
+      text += lead + (fault.empty() ? "" : " " + fault + " bad") + "\n";
+      reports.push_back("RBA line " + std::to_string(number) + ": expected " +
+                        (fault.empty()   ? std::string("more tokens")
+                         : fault == "-2" ? "a bit address, got \"-2\""
+                                         : "a number, got \"" + fault + "\""));
+    } else {
+      text += lead + " " + std::to_string(line) + " tok" + std::to_string(line) + "\n";
+      good.push_back(std::to_string(number) + ":" + std::to_string(line) + ":tok" + std::to_string(line));
+    }
+  }
+  const std::string path = "host_fast_paths_test_malformed.rba";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
+  std::fclose(f);
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(path));
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+  ASSERT_TRUE(p.read_section_name(file));
+  std::vector<std::string> seen;
+  std::string_view token;
+  while (p.read_rba_cram_prefix(file)) {
+    file >> token;
+    seen.push_back(std::to_string(p.get_line_number()) + ":" + std::to_string(p.get_bit_address()) + ":" +
+                   std::string(token));
+  }
+  std::remove(path.c_str());
+  EXPECT_TRUE(file.get_end_flag());
+  ASSERT_GT(text.size(), 1u << 20);  // read in more than one piece
+  EXPECT_EQ(seen, good);
+  EXPECT_EQ(report_texts(), reports);
+}
+
 TEST_F(HostFastPaths, ADirectoryDoesNotOpen) {
   FABGEN_RBA_FILE file;
   EXPECT_FALSE(file.open("."));
@@ -231,23 +276,41 @@ TEST_F(HostFastPaths, NumbersOfEveryFormInLeadingFieldsAndWithTheOperator) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.token);
     const std::string t = c.token;
-    // As leading fields: every one of the six, and as the two operators.
+    // As the five place fields, as the bit address (which must not be negative), and with
+    // the two operators. A line with a field that is no number is reported and passed over.
     FABGEN_RBA_FILE file;
-    file.open_text("$CRAM\nB " + t + " " + t + " " + t + " " + t + " " + t + " " + t + " " + t + " " + t + "\n");
+    file.open_text("$CRAM\nB " + t + " " + t + " " + t + " " + t + " " + t + " 5\nB 1 2 3 4 5 " + t +
+                   "\nB 1 2 3 4 5 6\n$TABLES\nT " + t + " " + t + "\n");
     FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+    std::vector<std::string> reports;
+    const std::string got = ", got \"" + t + "\"";
     ASSERT_TRUE(p.read_section_name(file));
     ASSERT_TRUE(p.read_rba_cram_prefix(file));
-    for (int v : {p.get_rba_x(), p.get_rba_y(), p.get_x(), p.get_y(), p.get_z(), p.get_bit_address()})
-      EXPECT_EQ(v, c.ok ? c.as_int : 0);
+    if (c.ok) {
+      for (int v : {p.get_rba_x(), p.get_rba_y(), p.get_x(), p.get_y(), p.get_z()}) EXPECT_EQ(v, c.as_int);
+      EXPECT_EQ(p.get_bit_address(), 5);
+      ASSERT_TRUE(p.read_rba_cram_prefix(file));
+    } else {
+      reports.push_back("RBA line 2: expected a number" + got);
+    }
+    if (c.ok && c.as_int >= 0) {
+      EXPECT_EQ(p.get_bit_address(), c.as_int);
+      ASSERT_TRUE(p.read_rba_cram_prefix(file));
+    } else {
+      reports.push_back(std::string("RBA line 3: expected ") + (c.ok ? "a bit address" : "a number") + got);
+    }
+    EXPECT_EQ(p.get_line_number(), 4u);
+    EXPECT_FALSE(p.read_rba_cram_prefix(file));
+    ASSERT_TRUE(p.read_rba_table_prefix(file));
     int i = 99;
     unsigned u = 99;
     file >> i >> u;
     EXPECT_EQ(i, c.ok ? c.as_int : 0);
     const bool unsigned_ok = c.ok || t == "4294967295";
     EXPECT_EQ(u, unsigned_ok ? c.as_unsigned : 0u);
-    const std::size_t expected_reports = (c.ok ? 0 : 7) + (unsigned_ok ? 0 : 1);
-    EXPECT_EQ(report_texts().size(), expected_reports);
-    for (const std::string& r : report_texts()) EXPECT_EQ(r, "RBA line 2: expected a number, got \"" + t + "\"");
+    if (!c.ok) reports.push_back("RBA line 6: expected a number" + got);
+    if (!unsigned_ok) reports.push_back("RBA line 6: expected a number" + got);
+    EXPECT_EQ(report_texts(), reports);
     MSG_INTERNAL_ERROR::clear_reports();
   }
 }

@@ -245,57 +245,107 @@ TEST_F(HostRbaParser, RestOfLinePeekedAndSkipped) {
   EXPECT_TRUE(report_texts().empty());
 }
 
-TEST_F(HostRbaParser, MalformedLeadingFieldsAreReportedAndReadAsZero) {
+// A line with a malformed leading field or a negative bit address is reported once and
+// passed over: the prefix reader answers the next good line (or the section's end), its
+// reader never sees the line, and a $BLOCKS row passed over gives its place no values.
+TEST_F(HostRbaParser, MalformedLinesAreReportedAndPassedOver) {
   FABGEN_RBA_FILE file;
   file.open_text(
-      "$CRAM\n"
-      "\n"
-      "SW_L_LUT 4 x8 2 3 0 12a4 TOKEN\n"
-      "SW_L_LUT 4\n"
-      "SW_L_LUT 1 2 3 4 5 99999999999\n"
-      "$BLOCKS\n"
-      "L 1 2 3 four 5 6 7 8\n"
-      "$DPRIO\n"
-      "QUAD\n");
+      "$BLOCKS\n"                          // 1
+      "L 4 8 10 11 12 13 14 15\n"          // 2
+      "L 5 8 1 2 x3 4 5 6\n"               // 3: not a number
+      "L 5 8 20 21 22 23 24 25\n"          // 4: the place takes this row
+      "L 6 8 1 2 3 4 5\n"                  // 5: missing
+      "L 7 8 1 2 3 4 5 99999999999\n"      // 6: too large
+      "$CRAM\n"                            // 7
+      "SW_L_LUT 5 8 2 3 0 100 A\n"         // 8
+      "SW_L_LUT 5 8 2 3 0 -2 B\n"          // 9: negative address, the lead of the line before
+      "SW_L_LUT 5 8 2 3 0 -1 B\n"          // 10
+      "SW_L_LUT 4 x8 2 3 0 12 C\n"         // 11
+      "\n"                                 // 12
+      "SW_L_LUT 4\n"                       // 13
+      "SW_L_LUT 1 2 3 4 5 4294967295 C\n"  // 14
+      "SW_L_LUT 9 -1 -1 -1 0 101 D\n"      // 15: negative coordinates are fine
+      "SW_L_LUT 1 2 3 4 5 -7\n"            // 16: the section's last line
+      "$CFF\n"                             // 17
+      "SW_P_CFF 6 8 1 1 0 -3 E\n"          // 18: the section's first line
+      "SW_P_CFF 6 8 1 1 0 +0777 F\n"       // 19
+      "SW_P_CFF 7 8 1 1 0 0 G\n"           // 20: address 0; no row at (7, 8)
+      "$DPRIO\n"                           // 21
+      "QUAD -16 0 H\n"                     // 22
+      "QUAD 4096 0 I\n"                    // 23
+      "QUAD\n"                             // 24
+      "QUAD 4294967296 J\n");              // 25: the file's last line
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
   std::string s;
   ASSERT_TRUE(p.read_section_name(file));
 
-  ASSERT_TRUE(p.read_rba_cram_prefix(file));  // the line is still handed over
-  EXPECT_EQ(p.get_rba_x(), 4);
-  EXPECT_EQ(p.get_rba_y(), 0);
-  EXPECT_EQ(p.get_x(), 2);
-  EXPECT_EQ(p.get_bit_address(), 0);
-  file >> s;
-  EXPECT_EQ(s, "TOKEN");
-
-  ASSERT_TRUE(p.read_rba_cram_prefix(file));
-  EXPECT_EQ(p.get_rba_x(), 4);
-  EXPECT_EQ(p.get_rba_y(), 0);
-  EXPECT_EQ(p.get_bit_address(), 0);
-
-  ASSERT_TRUE(p.read_rba_cram_prefix(file));
-  EXPECT_EQ(p.get_z(), 5);
-  EXPECT_EQ(p.get_bit_address(), 0);  // too large for an int
-  EXPECT_FALSE(p.read_rba_cram_prefix(file));
-
   ASSERT_TRUE(p.read_rba_blocks_prefix(file));
-  EXPECT_EQ(p.get_block_value(1), 3u);
-  EXPECT_EQ(p.get_block_value(2), 0u);
-  EXPECT_EQ(p.get_block_value(3), 5u);
+  EXPECT_EQ(p.get_line_number(), 2u);
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+  EXPECT_EQ(p.get_line_number(), 4u);
+  EXPECT_EQ(p.get_rba_x(), 5);
+  for (unsigned k = 1; k <= 6; ++k) EXPECT_EQ(p.get_block_value(k), 19 + k);
   EXPECT_FALSE(p.read_rba_blocks_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$CRAM");
+
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_line_number(), 8u);
+  EXPECT_EQ(p.get_bit_address(), 100);
+  EXPECT_EQ(p.get_block_value(1), 20u);
+  file >> s;
+  EXPECT_EQ(s, "A");
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_line_number(), 15u);
+  EXPECT_EQ(p.get_rba_x(), 9);
+  EXPECT_EQ(p.get_rba_y(), -1);
+  EXPECT_EQ(p.get_x(), -1);
+  EXPECT_EQ(p.get_y(), -1);
+  EXPECT_EQ(p.get_bit_address(), 101);
+  file >> s;
+  EXPECT_EQ(s, "D");
+  EXPECT_FALSE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$CFF");
+
+  ASSERT_TRUE(p.read_rba_cff_prefix(file));
+  EXPECT_EQ(p.get_line_number(), 19u);
+  EXPECT_EQ(p.get_bit_address(), 777);
+  file >> s;
+  EXPECT_EQ(s, "F");
+  ASSERT_TRUE(p.read_rba_cff_prefix(file));
+  EXPECT_EQ(p.get_line_number(), 20u);
+  EXPECT_EQ(p.get_bit_address(), 0);
+  EXPECT_EQ(p.get_block_value(1), 0u);  // its row was passed over
+  EXPECT_FALSE(p.read_rba_cff_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$DPRIO");
 
   ASSERT_TRUE(p.read_rba_dprio_prefix(file));
-  EXPECT_EQ(p.get_bit_address(), 0);
+  EXPECT_EQ(p.get_line_number(), 23u);
+  EXPECT_EQ(p.get_bit_address(), 4096);
+  file >> s >> s;
+  EXPECT_EQ(s, "I");
+  EXPECT_FALSE(p.read_rba_dprio_prefix(file));
+  EXPECT_TRUE(file.get_end_flag());
 
   EXPECT_EQ(report_texts(), (std::vector<std::string>{
-                                "RBA line 3: expected a number, got \"x8\"",
-                                "RBA line 3: expected a number, got \"12a4\"",
-                                "RBA line 4: expected more tokens",
-                                "RBA line 5: expected a number, got \"99999999999\"",
-                                "RBA line 7: expected a number, got \"four\"",
-                                "RBA line 9: expected more tokens",
+                                "RBA line 3: expected a number, got \"x3\"",
+                                "RBA line 5: expected more tokens",
+                                "RBA line 6: expected a number, got \"99999999999\"",
+                                "RBA line 9: expected a bit address, got \"-2\"",
+                                "RBA line 10: expected a bit address, got \"-1\"",
+                                "RBA line 11: expected a number, got \"x8\"",
+                                "RBA line 13: expected more tokens",
+                                "RBA line 14: expected a number, got \"4294967295\"",
+                                "RBA line 16: expected a bit address, got \"-7\"",
+                                "RBA line 18: expected a bit address, got \"-3\"",
+                                "RBA line 22: expected a bit address, got \"-16\"",
+                                "RBA line 24: expected more tokens",
+                                "RBA line 25: expected a number, got \"4294967296\"",
                             }));
+  for (const auto& r : MSG_INTERNAL_ERROR::get_reports()) {
+    EXPECT_EQ(r.module, "FABGEN");
+    EXPECT_EQ(r.path, "db/host/fabgen_rba_file");
+  }
 }
 
 TEST_F(HostRbaParser, NumbersReadWithTheOperator) {

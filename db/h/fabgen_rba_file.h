@@ -168,6 +168,8 @@ class FABGEN_RBA_FILE {
   void reset();
   void report_short_line();
   void report_not_a_number(const char* begin, std::size_t length);
+  // "RBA line N: expected WHAT, got "TOKEN"".
+  void report_expected(const char* what, const char* begin, std::size_t length);
   // Makes the line that starts at m_pos whole in the buffer (reading more of the file when
   // it is not); false when the file holds nothing more from there.
   bool have_line();
@@ -194,7 +196,9 @@ class FABGEN_RBA_FILE {
 // Leading fields of the current line, read by the prefix readers. A prefix reader answers
 // true while the line belongs to the current section; on a "$" line it makes that line's
 // name the section name and answers false; at the end of the file it answers false and
-// sets the file's end flag.
+// sets the file's end flag. A line whose leading fields are malformed (a field that is no
+// number, too large or missing; a negative bit address) is reported and passed over: the
+// reader goes on with the next line, so no reader sees it.
 class FABGEN_JEV_RBA_LINE_PARSER {
  public:
   FABGEN_JEV_RBA_LINE_PARSER(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info);
@@ -268,9 +272,11 @@ class FABGEN_JEV_RBA_LINE_PARSER {
   // Starts a record: false on a "$" line or at the end (see above).
   bool begin_record(FABGEN_RBA_FILE& file);
   // A leading numeric field of the current line; a missing or malformed field is reported
-  // and read as 0 (false).
+  // and read as 0 (false): the caller passes the line over.
   bool read_int_field(FABGEN_RBA_FILE& file, int& out);
   bool read_unsigned_field(FABGEN_RBA_FILE& file, unsigned& out);
+  // Whether the bit address just read is one (0 or more); a negative one is reported.
+  bool bit_address_ok(FABGEN_RBA_FILE& file) const;
   bool read_cram_like(FABGEN_RBA_FILE& file);
   // The lead: the first token and the five place fields of the last CRAM-like line read in
   // the common form, as text and as numbers. The lines of a block repeat them, and a line

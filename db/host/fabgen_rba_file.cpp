@@ -388,7 +388,11 @@ void FABGEN_RBA_FILE::report_short_line() {
 }
 
 void FABGEN_RBA_FILE::report_not_a_number(const char* begin, std::size_t length) {
-  std::string text = "RBA line " + std::to_string(m_line_number) + ": expected a number, got \"";
+  report_expected("a number", begin, length);
+}
+
+void FABGEN_RBA_FILE::report_expected(const char* what, const char* begin, std::size_t length) {
+  std::string text = "RBA line " + std::to_string(m_line_number) + ": expected " + what + ", got \"";
   text.append(begin, length > 64 ? 64 : length);
   if (length > 64) text += "...";
   text += "\"";
@@ -546,10 +550,13 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_version_prefix(FABGEN_RBA_FILE& file) 
 }
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_blocks_prefix(FABGEN_RBA_FILE& file) {
-  if (!begin_record(file)) return false;
-  read_int_field(file, m_rba_x);
-  read_int_field(file, m_rba_y);
-  for (unsigned& v : m_block_values) read_unsigned_field(file, v);
+  // A row with a malformed number is reported and passed over: its place keeps no values.
+  bool whole = false;
+  while (!whole) {
+    if (!begin_record(file)) return false;
+    whole = read_int_field(file, m_rba_x) && read_int_field(file, m_rba_y);
+    for (unsigned i = 0; i < 6 && whole; ++i) whole = read_unsigned_field(file, m_block_values[i]);
+  }
   m_x = m_rba_x;
   m_y = m_rba_y;
   // The first row at a place keeps it; CRAM and CFF lines there see its values 1-4.
@@ -593,77 +600,96 @@ void FABGEN_JEV_RBA_LINE_PARSER::keep_lead_of(const char* begin, const char* end
   m_lead_values[4] = m_z;
 }
 
-bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
-  // The common case in one pass, without the general line and token readers: the line after
-  // the current one is held whole and starts with a record's first token (no blank, comment
-  // or section line). Anything else goes the general way (begin_record).
+bool FABGEN_JEV_RBA_LINE_PARSER::bit_address_ok(FABGEN_RBA_FILE& file) const {
+  if (m_bit_address >= 0) return true;
+  // The address is the token just read: it ends at the position.
   const char* const buf = file.m_buffer.data();
-  std::size_t pos = file.m_pos;
-  if (pos > 0 && pos < file.m_complete && buf[pos - 1] != '\n') {
-    // Leave the line the position is in, as next_record_line does.
-    pos = buf[pos] == '\n' ? pos + 1
-                           : static_cast<std::size_t>(
-                                 static_cast<const char*>(std::memchr(buf + pos, '\n', file.m_complete - pos)) - buf) +
-                                 1;
-    file.m_pos = pos;
-    ++file.m_pos_line;
+  const char* const end = buf + file.m_pos;
+  const char* begin = end;
+  while (begin > buf && class_of(begin[-1]) == TOKEN) --begin;
+  file.report_expected("a bit address", begin, static_cast<std::size_t>(end - begin));
+  return false;
+}
+
+bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
+  // A line whose leading fields are malformed is reported and passed over: the loop goes on
+  // with the next line, which sets every field again.
+  for (;;) {
+    // The common case in one pass, without the general line and token readers: the line after
+    // the current one is held whole and starts with a record's first token (no blank, comment
+    // or section line). Anything else goes the general way (begin_record).
+    const char* const buf = file.m_buffer.data();
+    std::size_t pos = file.m_pos;
+    if (pos > 0 && pos < file.m_complete && buf[pos - 1] != '\n') {
+      // Leave the line the position is in, as next_record_line does.
+      pos = buf[pos] == '\n'
+                ? pos + 1
+                : static_cast<std::size_t>(
+                      static_cast<const char*>(std::memchr(buf + pos, '\n', file.m_complete - pos)) - buf) +
+                      1;
+      file.m_pos = pos;
+      ++file.m_pos_line;
+    }
+    const char* t = buf + pos;
+    const char* const line_start = t;
+    // Each number goes straight to its field: gathering them in an array first and copying it
+    // had the copy read back the fresh stores as one wide load, which stalls.
+    int* const fields[6] = {&m_rba_x, &m_rba_y, &m_x, &m_y, &m_z, &m_bit_address};
+    unsigned k = 0;
+    bool keep_lead = false;
+    if (m_lead_size != 0 && pos + m_lead_size <= file.m_complete && same_lead(t) &&
+        rba_ends_token_at(t + m_lead_size)) {
+      // The first token and the five place fields of the line before, byte for byte (the
+      // lead holds no line end, so they are all of this line): the same values.
+      const std::size_t n = m_lead_prefix_size;
+      if (n != m_prefix.size() || !same_bytes(m_prefix.data(), t, n)) assign_text(m_prefix, t, n);
+      file.m_line_open = true;
+      file.m_short_reported = false;
+      file.m_line_number = file.m_pos_line;
+      m_line_number = file.m_pos_line;
+      for (; k < 5; ++k) *fields[k] = m_lead_values[k];
+      t += m_lead_size;
+    } else if (pos < file.m_complete && class_of(*t) == TOKEN && *t != '#' && *t != '$') {
+      const char* const q = FABGEN_RBA_FILE::rba_token_end(t + 1);
+      const std::size_t n = static_cast<std::size_t>(q - t);
+      // Lines of one kind come together: the prefix is mostly the one already held.
+      if (n != m_prefix.size() || !same_bytes(m_prefix.data(), t, n)) assign_text(m_prefix, t, n);
+      file.m_line_open = true;
+      file.m_short_reported = false;
+      file.m_line_number = file.m_pos_line;
+      m_line_number = file.m_pos_line;
+      t = q;
+      m_lead_prefix_next = n;
+      keep_lead = true;
+    } else {
+      if (!begin_record(file)) return false;
+      t = file.m_buffer.data() + file.m_pos;  // the buffer may have moved
+    }
+    // The numbers in one pass over the line, the position kept in hand: a plain number of up
+    // to nine digits, with its sign, that a blank or the line end follows. A field of any
+    // other form, and all after it, go through read_int_field (which reports).
+    for (; k < 6; ++k) {
+      const char* const next = scan_plain_number(t, *fields[k]);
+      if (next == nullptr) break;
+      t = next;
+      if (k == 4 && keep_lead) keep_lead_of(line_start, t);
+    }
+    file.m_pos = static_cast<std::size_t>(t - file.m_buffer.data());
+    bool whole = true;
+    for (unsigned i = k; i < 6 && whole; ++i) whole = read_int_field(file, *fields[i]);
+    if (!whole || !bit_address_ok(file)) continue;  // reported; the next line
+    const unsigned long long key = rba_key(m_rba_x, m_rba_y);
+    if (!m_last_rba_valid || key != m_last_rba_key) {
+      auto it = m_blocks_by_rba.find(key);
+      for (unsigned i = 0; i < 4; ++i) m_last_rba_values[i] = it != m_blocks_by_rba.end() ? it->second[i] : 0;
+      m_last_rba_key = key;
+      m_last_rba_valid = true;
+    }
+    for (unsigned i = 0; i < 4; ++i) m_block_values[i] = m_last_rba_values[i];
+    m_block_values[4] = 0;
+    m_block_values[5] = 0;
+    return true;
   }
-  const char* t = buf + pos;
-  const char* const line_start = t;
-  // Each number goes straight to its field: gathering them in an array first and copying it
-  // had the copy read back the fresh stores as one wide load, which stalls.
-  int* const fields[6] = {&m_rba_x, &m_rba_y, &m_x, &m_y, &m_z, &m_bit_address};
-  unsigned k = 0;
-  bool keep_lead = false;
-  if (m_lead_size != 0 && pos + m_lead_size <= file.m_complete && same_lead(t) && rba_ends_token_at(t + m_lead_size)) {
-    // The first token and the five place fields of the line before, byte for byte (the
-    // lead holds no line end, so they are all of this line): the same values.
-    const std::size_t n = m_lead_prefix_size;
-    if (n != m_prefix.size() || !same_bytes(m_prefix.data(), t, n)) assign_text(m_prefix, t, n);
-    file.m_line_open = true;
-    file.m_short_reported = false;
-    file.m_line_number = file.m_pos_line;
-    m_line_number = file.m_pos_line;
-    for (; k < 5; ++k) *fields[k] = m_lead_values[k];
-    t += m_lead_size;
-  } else if (pos < file.m_complete && class_of(*t) == TOKEN && *t != '#' && *t != '$') {
-    const char* const q = FABGEN_RBA_FILE::rba_token_end(t + 1);
-    const std::size_t n = static_cast<std::size_t>(q - t);
-    // Lines of one kind come together: the prefix is mostly the one already held.
-    if (n != m_prefix.size() || !same_bytes(m_prefix.data(), t, n)) assign_text(m_prefix, t, n);
-    file.m_line_open = true;
-    file.m_short_reported = false;
-    file.m_line_number = file.m_pos_line;
-    m_line_number = file.m_pos_line;
-    t = q;
-    m_lead_prefix_next = n;
-    keep_lead = true;
-  } else {
-    if (!begin_record(file)) return false;
-    t = file.m_buffer.data() + file.m_pos;  // the buffer may have moved
-  }
-  // The numbers in one pass over the line, the position kept in hand: a plain number of up
-  // to nine digits, with its sign, that a blank or the line end follows. A field of any
-  // other form, and all after it, go through read_int_field (which reports).
-  for (; k < 6; ++k) {
-    const char* const next = scan_plain_number(t, *fields[k]);
-    if (next == nullptr) break;
-    t = next;
-    if (k == 4 && keep_lead) keep_lead_of(line_start, t);
-  }
-  file.m_pos = static_cast<std::size_t>(t - file.m_buffer.data());
-  for (unsigned i = k; i < 6; ++i) read_int_field(file, *fields[i]);
-  const unsigned long long key = rba_key(m_rba_x, m_rba_y);
-  if (!m_last_rba_valid || key != m_last_rba_key) {
-    auto it = m_blocks_by_rba.find(key);
-    for (unsigned i = 0; i < 4; ++i) m_last_rba_values[i] = it != m_blocks_by_rba.end() ? it->second[i] : 0;
-    m_last_rba_key = key;
-    m_last_rba_valid = true;
-  }
-  for (unsigned i = 0; i < 4; ++i) m_block_values[i] = m_last_rba_values[i];
-  m_block_values[4] = 0;
-  m_block_values[5] = 0;
-  return true;
 }
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix(FABGEN_RBA_FILE& file) { return read_cram_like(file); }
@@ -671,9 +697,11 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix(FABGEN_RBA_FILE& file) { r
 bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_cff_prefix(FABGEN_RBA_FILE& file) { return read_cram_like(file); }
 
 bool FABGEN_JEV_RBA_LINE_PARSER::read_rba_dprio_prefix(FABGEN_RBA_FILE& file) {
-  if (!begin_record(file)) return false;
-  read_int_field(file, m_bit_address);
-  return true;
+  // A line with a malformed or negative address is reported and passed over.
+  for (;;) {
+    if (!begin_record(file)) return false;
+    if (read_int_field(file, m_bit_address) && bit_address_ok(file)) return true;
+  }
 }
 
 void FABGEN_JEV_RBA_LINE_PARSER::calculate_sw_block_coordinates(unsigned x_scale, unsigned y_scale) {
