@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -1528,6 +1529,33 @@ TEST_F(SorvikHssiTest, ClockMuxWrapBackAndPmaDirectTablesMakeTheirGroups) {
   EXPECT_EQ(table[3].m_arch_group_type, GT(1277));
   EXPECT_EQ(table[15].m_index_size, 104);
   EXPECT_EQ(table[15].m_num_instances, 1u);
+}
+
+TEST_F(SorvikHssiTest, TestInWidthOfAHugeExtentIsZeroAndReported) {
+  struct CASE {
+    int y_extent;
+    int width;
+    std::vector<std::string> reports;
+  };
+  // 104 x (extent - 2) fits an int up to an extent of 20648883.
+  const std::vector<CASE> cases = {
+      {20648883, 2147483624, {}},
+      {20648884, 0, {"index_size fits an int"}},
+      {INT_MAX, 0, {"index_size fits an int"}},
+      {1, 0, {"extent >= 2"}},
+      {INT_MIN, 0, {"extent >= 2"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.y_extent);
+    m_device.basic_info.set_location_extent(DEV_LOCATION_Y, c.y_extent);
+    SMALL_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    MSG_INTERNAL_ERROR::clear_reports();
+    FABGEN3_HSSI_INTERFACE_TABLE table;
+    b.populate_hssi_interface_clkmux_arch_group(table);
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.back().m_index_size, c.width);
+    EXPECT_EQ(report_texts(), c.reports);
+  }
 }
 
 TEST_F(SorvikHssiTest, PmaDirectBitsLandInTheRecordTheirNameMatches) {

@@ -263,7 +263,8 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
  private:
   // The instance count of an interface row's count block type: the size of its gid map.
   FABGEN3_HSSI_COUNT_OF interface_row_counts() const;
-  // 104 x (Y extent - 2): the CMU test-in indices of the die; 0, reported, without a Y extent.
+  // 104 x (Y extent - 2): the CMU test-in indices of the die; 0, reported, without a Y extent
+  // or when the count does not fit an int.
   int cmu_testin_width() const;
 
   // The handler that took a bit.
