@@ -982,6 +982,43 @@ TEST_F(SorvikHssiReaderTest, HipLcLinesOfTheClockMuxKindsReachTheHandlerAndOther
   }
 }
 
+TEST_F(SorvikHssiReaderTest, HipLcLinesOfAnUnknownQuadKeepTheirDefaultBits) {
+  // The default bit is the line's own address: it stands without a quad; the group writes,
+  // which would land on quad 0's instance, do not.
+  struct CASE {
+    std::string name;
+    std::vector<int> defaults;
+    std::vector<std::string> reports = {};
+  };
+  const std::string unknown = "Unrecognized index found in the RBA: Q9";
+  const std::vector<CASE> cases = {
+      {"CMU_RCLKMUX_SEL0", {5}},
+      {"CMU_RCLKMUX_SEL1", {5}},
+      {"CMU_RCLKMUX_SEL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"CMU_RRESERVED1", {5}},
+      {"CMU_RRESERVED3", {5}},
+      {"CMU_RRESERVED5", {5}},
+      {"CMU_RRESERVED7", {}},
+      {"CMU_RRESERVED10", {}, {"Unexpected CMU_RRESERVED index"}},
+      {"CMU_RCLKMUX_PDB", {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(read("$CFF", cff("H_CFF_HIP_LC", 5, c.name + " Q9") + cff("BG_TRIM", 1, "T"), kHipLc));
+    std::vector<std::string> reports = {unknown};
+    reports.insert(reports.end(), c.reports.begin(), c.reports.end());
+    EXPECT_EQ(report_texts(), reports);
+    EXPECT_EQ(m_die->get_default_bits(), c.defaults);
+    EXPECT_EQ(set_bits(), std::vector<std::string>{});
+    fresh_die();
+  }
+  // A known quad: the same default bit, and the quad's group bits.
+  EXPECT_TRUE(read("$CFF", cff("H_CFF_HIP_LC", 5, "CMU_RRESERVED3 L0") + cff("BG_TRIM", 1, "T"), kHipLc));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{});
+  EXPECT_EQ(m_die->get_default_bits(), std::vector<int>{5});
+  EXPECT_EQ(set_bits(), (std::vector<std::string>{"1634:0:1=5", "1638:0:1=5"}));
+}
+
 TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReportUnknownOnes) {
   struct CASE {
     std::string lines;

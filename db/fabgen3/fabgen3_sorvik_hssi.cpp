@@ -1265,8 +1265,9 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip_lc(FABGEN_RBA_FILE& file, FAB
     bool passed_over = false;
     for (const char* word : kLcPassedOverWords) passed_over = passed_over || has(name, word);
     if (clkmux) {
-      // An unknown index text names no quad: quad 0 would be another quad's.
-      if (recognized) handle_lc_clkmux_bit(die, static_cast<uint32_t>(quad), name, bit_address);
+      // An unknown index text names no quad (quad 0 would be another quad's): the line's
+      // default bit stands, its group writes do not.
+      handle_lc_clkmux_bit(die, static_cast<uint32_t>(quad), name, bit_address, recognized);
     } else if (!passed_over) {
       FABGEN3_REPORT("Found unknown H_CFF_HIP_LC bit in CFF section: " + name);
     }
