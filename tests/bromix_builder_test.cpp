@@ -304,7 +304,7 @@ TEST_F(BromixBuilderTest, OwnedObjectsAreWiredToTheDeviceTheMapsAndTheBuilder) {
   EXPECT_EQ(self->m_serdes_dpa_builder->m_address_map, self->m_addr_map);
   EXPECT_EQ(self->m_serdes_dpa_builder->m_rba_coord_map, self->m_rba_coord_map);
   EXPECT_EQ(self->m_dqs_logic_builder->m_pad_info, &m_pads);
-  EXPECT_EQ(self->m_dqs_logic_builder->m_addr_map, self->m_addr_map);
+  EXPECT_EQ(self->m_dqs_logic_builder->m_address_map, self->m_addr_map);
   EXPECT_EQ(self->m_dll_builder->m_addr_map, self->m_addr_map);
   // The BROMIX PLL operations never ask for their owner.
   EXPECT_EQ(self->m_pll_builder->m_unified_builder, nullptr);

@@ -482,23 +482,30 @@ TEST_F(BromixDllTest, CffBitsByNumber) {
   EXPECT_EQ(m_die->get_default_bits(), (std::vector<int>{10061, 10062}));
 }
 
-TEST_F(BromixDllTest, CffLinesThatWriteNothing) {
+TEST_F(BromixDllTest, CffLinesThatWriteNoGroupBit) {
+  // A position the address map lacks names no DLL: the line writes no group bit, but its bit
+  // number is still checked and a default bit (the line's own address) still added.
+  const std::string MAP_MISS = "m_addr_map->get(rba_line_parser, &tag_name, &x, &y)";
+  const std::string UNKNOWN_BIT = "unknown Bromix DLL CFF bit";
   struct CASE {
     const char* what;
     std::string line;
     std::vector<std::string> reports;
+    std::vector<int> default_bits;
   };
   const CASE cases[] = {
-      {"a bit number above 89", cram("DDR_CFF_DLL", 4, 9, 500, "RDLL90"), {"unknown Bromix DLL CFF bit"}},
-      {"a position the address map lacks",
-       cram("DDR_CFF_DLL", 5, 9, 500, "RDLL0"),
-       {"m_addr_map->get(rba_line_parser, &tag_name, &x, &y)"}},
+      {"a bit number above 89", cram("DDR_CFF_DLL", 4, 9, 500, "RDLL90"), {UNKNOWN_BIT}, {}},
+      {"a position the address map lacks", cram("DDR_CFF_DLL", 5, 9, 500, "RDLL0"), {MAP_MISS}, {}},
       {"a default bit at a position the address map lacks",
        cram("DDR_CFF_DLL", 5, 9, 500, "RDLL61"),
-       {"m_addr_map->get(rba_line_parser, &tag_name, &x, &y)"}},
+       {MAP_MISS},
+       {500}},
+      {"the other default bit there", cram("DDR_CFF_DLL", 5, 9, 500, "RDLL62"), {MAP_MISS}, {500}},
+      {"a bit number above 89 there", cram("DDR_CFF_DLL", 5, 9, 500, "RDLL95"), {MAP_MISS, UNKNOWN_BIT}, {}},
       {"a mapped place without DLL",
        cram("DDR_CFF_DLL", 1, 1, 500, "RDLL0"),
-       {"gid != DEV_ILLEGAL_GLOBAL_ID", "gid != DEV_ILLEGAL_GLOBAL_ID", "gid != DEV_ILLEGAL_GLOBAL_ID"}},
+       {"gid != DEV_ILLEGAL_GLOBAL_ID", "gid != DEV_ILLEGAL_GLOBAL_ID", "gid != DEV_ILLEGAL_GLOBAL_ID"},
+       {}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -510,7 +517,7 @@ TEST_F(BromixDllTest, CffLinesThatWriteNothing) {
     EXPECT_FALSE(m_dll.read_rba_cff_dll(*line.file, line.parser.get(), m_die.get()));
     EXPECT_EQ(report_texts(), c.reports);
     EXPECT_EQ(places_of(*m_die, 500), std::vector<std::string>{});
-    EXPECT_TRUE(m_die->get_default_bits().empty());
+    EXPECT_EQ(m_die->get_default_bits(), c.default_bits);
   }
 }
 

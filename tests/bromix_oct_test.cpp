@@ -4,6 +4,7 @@
 // owners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,18 +23,17 @@ const int OCT_LOGIC = 100;
 
 class BromixOctTest : public QUIET_HOST_TEST {};
 
-// The reader's caches: one per unindexed signal, ten per indexed one, one per OCT logic block.
+// The reader's caches: one per unindexed signal, `per_block` (one per OCT block, at least ten)
+// per indexed one, one per OCT logic block.
 struct OCT_CACHES {
   FABGEN_MUX_INDEX_CACHE clkusr{3}, nclrusr{3}, clkenusr{3};
   std::vector<std::unique_ptr<FABGEN_MUX_INDEX_CACHE>> owned;
-  FABGEN_MUX_INDEX_CACHE* regscan[10];
-  FABGEN_MUX_INDEX_CACHE* enserusr[10];
-  FABGEN_MUX_INDEX_CACHE* ser_data[10];
+  std::vector<FABGEN_MUX_INDEX_CACHE*> regscan, enserusr, ser_data;
   FABGEN_MUX_INDEX_CACHE* s2pload[8];
 
-  OCT_CACHES() {
-    for (auto* array : {regscan, enserusr, ser_data})
-      for (unsigned i = 0; i < 10; ++i) array[i] = make();
+  explicit OCT_CACHES(unsigned per_block = 10) {
+    for (auto* array : {&regscan, &enserusr, &ser_data})
+      for (unsigned i = 0; i < per_block; ++i) array->push_back(make());
     for (auto*& cache : s2pload) cache = make();
   }
   FABGEN_MUX_INDEX_CACHE* make() {
@@ -50,7 +50,7 @@ void oct_line(FAMILY& f, ASMDB_DIE* die, OCT_CACHES& c, const std::string& name,
   unsigned lines[3] = {0, 0, 0};
   if (t != nullptr) std::copy(t->lines, t->lines + 3, lines);
   f.io->handle_oct_interface_leim(line.parser.get(), die, name, 7, t != nullptr ? lines : nullptr, setting, &c.clkusr,
-                                  &c.nclrusr, &c.clkenusr, c.regscan, c.enserusr, c.ser_data);
+                                  &c.nclrusr, &c.clkenusr, c.regscan.data(), c.enserusr.data(), c.ser_data.data());
 }
 
 void s2pload_line(FAMILY& f, ASMDB_DIE* die, OCT_CACHES& c, const std::string& name, int address, const TRIPLE* t,
@@ -431,27 +431,80 @@ TEST_F(BromixOctTest, InterfaceLinesThatWriteNothing) {
   }
 }
 
-TEST_F(BromixOctTest, OctIndexesBeyondTheReadersCachesAreRefused) {
-  // Eleven OCT blocks on the left edge: the reader keeps caches for indexes 0 to 9.
+TEST_F(BromixOctTest, EveryOctBlockPastTheTenthGetsItsLines) {
+  // Eleven OCT blocks on the left edge: the reader keeps a cache per block, eleven.
   std::string blocks;
   for (int i = 0; i < 11; ++i)
     blocks += std::string(i == 0 ? "" : ", ") + "{ \"gid\": " + std::to_string(7000 + i) +
               ", \"x\": 0, \"y\": " + std::to_string(i) + ", \"z\": 1 }";
   FAMILY f(48, with_oct_blocks(blocks));
+  ASSERT_EQ(f.io->num_oct_index_caches(), 11u);
   DIE_PTR die = new_die();
   f.io->build_oct_calibration_archgroups(die.get());
-  OCT_CACHES caches;
+  OCT_CACHES caches(f.io->num_oct_index_caches());
   const TRIPLE t = triple(0, 1, 2);
   oct_line(f, die.get(), caches, "OCT_REGSCAN", 0, 9, 30, &t);
-  oct_line(f, die.get(), caches, "OCT_REGSCAN", 0, 10, 31, &t);
-  EXPECT_EQ(report_texts(), std::vector<std::string>{"oct_index < NUM_OCT_INDEX_CACHES"});
-  EXPECT_EQ(mux(die.get(), 1055, 9, OCT), unset_but(12, {{0, 30}}));
-  EXPECT_EQ(mux(die.get(), 1055, 10, OCT), std::vector<int>(12, -1));
-  // A second-stage line needs no cache.
-  MSG_INTERNAL_ERROR::clear_reports();
-  oct_line(f, die.get(), caches, "OCT_REGSCAN", 0, 10, 32, nullptr, 0);
-  EXPECT_EQ(mux(die.get(), 1055, 10, OCT, 0, 1), unset_but(3, {{0, 32}}));
   EXPECT_TRUE(report_texts().empty());
+  oct_line(f, die.get(), caches, "OCT_REGSCAN", 0, 10, 31, &t);
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(mux(die.get(), 1055, 9, OCT), unset_but(12, {{0, 30}}));
+  EXPECT_EQ(mux(die.get(), 1055, 10, OCT), unset_but(12, {{0, 31}}));
+  EXPECT_EQ(caches.regscan[10]->get_num_indices(), 1u);
+  // One place past the blocks stands no block: no index, nothing written.
+  // (Each line's parser starts a fresh list of reports.)
+  oct_line(f, die.get(), caches, "OCT_REGSCAN", 0, 11, 32, &t);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"found"});
+  oct_line(f, die.get(), caches, "OCT_REGSCAN", 0, 11, 33, nullptr, 0);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"found"});
+  EXPECT_EQ(mux(die.get(), 1055, 11, OCT), std::vector<int>{-99});
+  for (int i = 0; i < 11; ++i) {
+    const std::vector<int> first = mux(die.get(), 1055, i, OCT);
+    const std::vector<int> second = mux(die.get(), 1055, i, OCT, 0, 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 32), 0) << i;
+    EXPECT_EQ(std::count(second.begin(), second.end(), 33), 0) << i;
+  }
+}
+
+TEST_F(BromixOctTest, TwelveOctBlocksAreReadAndCompletedWithoutAReport) {
+  // Twelve OCT blocks down the left edge (horizontal rows: 36 of 40 lines populated).
+  std::string blocks;
+  for (int i = 0; i < 12; ++i)
+    blocks += std::string(i == 0 ? "" : ", ") + "{ \"gid\": " + std::to_string(7000 + i) +
+              ", \"x\": 0, \"y\": " + std::to_string(i) + ", \"z\": 1 }";
+  FAMILY f(48, with_oct_blocks(blocks));
+  DIE_PTR die = new_die();
+  f.io->build_oct_calibration_archgroups(die.get());
+  OCT_CACHES caches(f.io->num_oct_index_caches());
+  ASSERT_EQ(caches.regscan.size(), 12u);
+  int address = 1000;
+  // Each line's parser starts a fresh list of reports: they are counted line by line.
+  int reported_lines = 0;
+  auto feed = [&](const std::string& name, int y) {
+    for (int s = 0; s < 12; ++s) {
+      const TRIPLE t = triple(3 * s, 3 * s + 1, 3 * s + 2);
+      oct_line(f, die.get(), caches, name, 0, y, address++, &t);
+      reported_lines += report_texts().empty() ? 0 : 1;
+    }
+    oct_line(f, die.get(), caches, name, 0, y, address++, nullptr, 2);
+    reported_lines += report_texts().empty() ? 0 : 1;
+  };
+  for (const char* name : {"OCT_CLKUSR", "OCT_NCLRUSR", "OCT_CLKENUSR"}) feed(name, 0);
+  for (int i = 0; i < 12; ++i)
+    for (const char* name : {"OCT_ENSERUSR", "OCT_REGSCAN", "OCT_SER_DATA_FROM_CORE"}) feed(name, i);
+  EXPECT_EQ(reported_lines, 0);
+  MSG_INTERNAL_ERROR::clear_reports();
+  f.io->fill_in_half_populated_oct_leim_archgroups(die.get());
+  EXPECT_TRUE(report_texts().empty());
+  for (int i : {10, 11})
+    for (int type : {1054, 1055, 1056}) {
+      SCOPED_TRACE(std::to_string(type) + " of block " + std::to_string(i));
+      const std::vector<int> first_stage = mux(die.get(), type, i, OCT);
+      ASSERT_EQ(first_stage.size(), 12u);
+      EXPECT_EQ(std::count(first_stage.begin(), first_stage.end(), -1), 0);
+      const std::vector<int> lines = aux(die.get(), type, i, OCT);
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), -2), 4);
+      EXPECT_NE(mux(die.get(), type, i, OCT, 0, 1)[2], -1);
+    }
 }
 
 TEST_F(BromixOctTest, S2ploadLinesReachEveryOctLogicBlockOfTheirBanks) {

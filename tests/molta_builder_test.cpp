@@ -377,7 +377,7 @@ TEST_F(MoltaBuilderTest, OwnedObjectsAreWiredToTheDeviceTheMapsAndTheBuilder) {
   EXPECT_EQ(self->m_serdes_dpa_builder->m_address_map, self->m_addr_map);
   EXPECT_EQ(self->m_serdes_dpa_builder->m_rba_coord_map, self->m_rba_coord_map);
   EXPECT_EQ(self->m_dqs_logic_builder->m_pad_info, &m_pads);
-  EXPECT_EQ(self->m_dqs_logic_builder->m_addr_map, self->m_addr_map);
+  EXPECT_EQ(self->m_dqs_logic_builder->m_address_map, self->m_addr_map);
   EXPECT_EQ(self->m_dll_builder->m_addr_map, self->m_addr_map);
   EXPECT_EQ(self->m_pll_builder->m_unified_builder, nullptr) << "the PLL builder's owner stays null";
   const ASMDB_DIRT* root = &m_root;

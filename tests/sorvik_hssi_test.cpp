@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -981,6 +982,43 @@ TEST_F(SorvikHssiReaderTest, HipLcLinesOfTheClockMuxKindsReachTheHandlerAndOther
   }
 }
 
+TEST_F(SorvikHssiReaderTest, HipLcLinesOfAnUnknownQuadKeepTheirDefaultBits) {
+  // The default bit is the line's own address: it stands without a quad; the group writes,
+  // which would land on quad 0's instance, do not.
+  struct CASE {
+    std::string name;
+    std::vector<int> defaults;
+    std::vector<std::string> reports = {};
+  };
+  const std::string unknown = "Unrecognized index found in the RBA: Q9";
+  const std::vector<CASE> cases = {
+      {"CMU_RCLKMUX_SEL0", {5}},
+      {"CMU_RCLKMUX_SEL1", {5}},
+      {"CMU_RCLKMUX_SEL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"CMU_RRESERVED1", {5}},
+      {"CMU_RRESERVED3", {5}},
+      {"CMU_RRESERVED5", {5}},
+      {"CMU_RRESERVED7", {}},
+      {"CMU_RRESERVED10", {}, {"Unexpected CMU_RRESERVED index"}},
+      {"CMU_RCLKMUX_PDB", {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(read("$CFF", cff("H_CFF_HIP_LC", 5, c.name + " Q9") + cff("BG_TRIM", 1, "T"), kHipLc));
+    std::vector<std::string> reports = {unknown};
+    reports.insert(reports.end(), c.reports.begin(), c.reports.end());
+    EXPECT_EQ(report_texts(), reports);
+    EXPECT_EQ(m_die->get_default_bits(), c.defaults);
+    EXPECT_EQ(set_bits(), std::vector<std::string>{});
+    fresh_die();
+  }
+  // A known quad: the same default bit, and the quad's group bits.
+  EXPECT_TRUE(read("$CFF", cff("H_CFF_HIP_LC", 5, "CMU_RRESERVED3 L0") + cff("BG_TRIM", 1, "T"), kHipLc));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{});
+  EXPECT_EQ(m_die->get_default_bits(), std::vector<int>{5});
+  EXPECT_EQ(set_bits(), (std::vector<std::string>{"1634:0:1=5", "1638:0:1=5"}));
+}
+
 TEST_F(SorvikHssiReaderTest, QuadLinesPassOverReservedAndHighRocIpNamesAndReportUnknownOnes) {
   struct CASE {
     std::string lines;
@@ -1528,6 +1566,33 @@ TEST_F(SorvikHssiTest, ClockMuxWrapBackAndPmaDirectTablesMakeTheirGroups) {
   EXPECT_EQ(table[3].m_arch_group_type, GT(1277));
   EXPECT_EQ(table[15].m_index_size, 104);
   EXPECT_EQ(table[15].m_num_instances, 1u);
+}
+
+TEST_F(SorvikHssiTest, TestInWidthOfAHugeExtentIsZeroAndReported) {
+  struct CASE {
+    int y_extent;
+    int width;
+    std::vector<std::string> reports;
+  };
+  // 104 x (extent - 2) fits an int up to an extent of 20648883.
+  const std::vector<CASE> cases = {
+      {20648883, 2147483624, {}},
+      {20648884, 0, {"index_size fits an int"}},
+      {INT_MAX, 0, {"index_size fits an int"}},
+      {1, 0, {"extent >= 2"}},
+      {INT_MIN, 0, {"extent >= 2"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.y_extent);
+    m_device.basic_info.set_location_extent(DEV_LOCATION_Y, c.y_extent);
+    SMALL_TABLES_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    MSG_INTERNAL_ERROR::clear_reports();
+    FABGEN3_HSSI_INTERFACE_TABLE table;
+    b.populate_hssi_interface_clkmux_arch_group(table);
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.back().m_index_size, c.width);
+    EXPECT_EQ(report_texts(), c.reports);
+  }
 }
 
 TEST_F(SorvikHssiTest, PmaDirectBitsLandInTheRecordTheirNameMatches) {

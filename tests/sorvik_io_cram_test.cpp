@@ -522,15 +522,49 @@ TEST_F(SorvikIoCramTest, DestinationsOfSiblingBlocksReachTheirGroups) {
   EXPECT_NE(rig.bit(1023, -1, 99, 0, 0, 0), 81);
 }
 
-TEST_F(SorvikIoCramTest, LogicBlockOnlyReadsTheLinesAndWritesNothing) {
+TEST_F(SorvikIoCramTest, LogicBlockOnlyRoutesTheLinesAndWritesNothing) {
   SORVIK_RIG rig(48, 60, true);
+  const unsigned groups = rig.die->get_num_arch_groups();
   const std::size_t before = mem_get_live_count("FABGEN3");
   EXPECT_FALSE(rig.read(clkmux("IH_CLKMUX", "RHIOREGIO1LCLKIN0", "HCLKMX3", 1, 1, 0) +
                         leim_1("IH_LEIM_1", PAIRS, "HCLKMX3", 2, 1, 0) +
                         leim_1("IV_LEIM_1", PAIRS, "LRPLLR6C1PFDEN", 3) + leim_2("IH_LEIM_2", "MXA0", "DPA1_X3", 4)));
   EXPECT_EQ(mem_get_live_count("FABGEN3"), before);
-  EXPECT_EQ(report_texts(), std::vector<std::string>());
+  EXPECT_EQ(rig.die->get_num_arch_groups(), groups);
+  // The lines are routed: the PLL line names a PLL that this mode never paired (the "$BLOCKS"
+  // reader pairs none), and the PLL fill-in still counts the caches of the PLL lines.
+  EXPECT_EQ(reports_but_fill_in(), std::vector<std::string>{"pll_index != -1"});
+  EXPECT_EQ(count_reports_of("index_cache_map->size() == "
+                             "(m_rba_coord_map->get_num_lvds_plls()*NUM_SORVIK_LVDS_PLL_LEIM_SIGNALS)"),
+            1);
+  // The other fill-ins complete groups this mode never made: they do not run.
+  EXPECT_EQ(count_reports_of("aux_hole_count == expected_number_of_aux_mux_holes"), 0);
   EXPECT_NE(CERR.get_captured_text().find("IH/IV_LEIM_2\n"), std::string::npos);
+}
+
+TEST_F(SorvikIoCramTest, AFaultyLineGetsTheSameReportInLogicBlockOnlyMode) {
+  struct CASE {
+    const char* what;
+    std::string line;
+    std::vector<std::string> reports;
+  };
+  const CASE cases[] = {
+      {"clock-mux line to no known node", clkmux("IH_CLKMUX", "FOO0", "HCLKMX3", 1), {"Unsupported CLK Destination"}},
+      {"first-stage line to no known node", leim_1("IH_LEIM_1", PAIRS, "FOO0", 2), {"Unexpected IO output name"}},
+      {"second-stage line to no known node", leim_2("IV_LEIM_2", "MXA0", "FOO0", 3), {"Unsupported LEIM destination"}},
+      {"an IO register name too short",
+       leim_1("IH_LEIM_1", PAIRS, "RHIOREGIO", 4),
+       {"Unknown LEIM Destination", UNKNOWN_PAD, "io_gid != DEV_ILLEGAL_GLOBAL_ID"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool logic_block_only : {false, true}) {
+      SCOPED_TRACE(logic_block_only ? "logic blocks only" : "full die");
+      SORVIK_RIG rig(48, 60, logic_block_only);
+      rig.read(c.line);
+      EXPECT_EQ(reports_but_fill_in(), c.reports);
+    }
+  }
 }
 
 namespace {

@@ -437,31 +437,33 @@ bool FABGEN3_BROMIX_DLL_BUILDER::read_rba_cff_dll(FABGEN_RBA_FILE& file, FABGEN_
     const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
     const DLL_DESCS descs(m_basic_info);
     uint32_t x = 0, y = 0;
-    // A position the address map does not know names no DLL: the line sets nothing.
-    if (FABGEN3_CHECK(m_addr_map != nullptr && m_addr_map->get(parser, &tag_name, &x, &y),
-                      "m_addr_map->get(rba_line_parser, &tag_name, &x, &y)")) {
-      const DLL_INSTANCES instances = instances_at(m_die_info, descs, static_cast<int>(x), static_cast<int>(y));
-      const CFF_BIT_ROW* row = nullptr;
-      if (FABGEN3_CHECK(n <= LAST_CFF_BIT, "unknown Bromix DLL CFF bit")) {
-        for (const CFF_BIT_ROW& candidate : CFF_BIT_ROWS) {
-          if (n < candidate.first || n > candidate.last) continue;
-          row = &candidate;
-          break;
-        }
+    // A position the address map does not know names no DLL: the line's group writes are
+    // skipped, while its bit number is still checked and a default bit (the line's own
+    // address) is still added.
+    const bool placed = FABGEN3_CHECK(m_addr_map != nullptr && m_addr_map->get(parser, &tag_name, &x, &y),
+                                      "m_addr_map->get(rba_line_parser, &tag_name, &x, &y)");
+    const DLL_INSTANCES instances =
+        placed ? instances_at(m_die_info, descs, static_cast<int>(x), static_cast<int>(y)) : DLL_INSTANCES();
+    const CFF_BIT_ROW* row = nullptr;
+    if (FABGEN3_CHECK(n <= LAST_CFF_BIT, "unknown Bromix DLL CFF bit")) {
+      for (const CFF_BIT_ROW& candidate : CFF_BIT_ROWS) {
+        if (n < candidate.first || n > candidate.last) continue;
+        row = &candidate;
+        break;
       }
-      const int address = parser->get_bit_address();
-      const int instance = row != nullptr ? instances.of(row->part) : -1;
-      const unsigned setting = row != nullptr ? row->setting + (n - row->first) : 0;
-      if (row != nullptr && row->effect == CFF_DEFAULT_BIT) {
-        die->add_default_bit(address);
-      } else if (row != nullptr && instance >= 0 && row->effect == CFF_STD) {
-        ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(row->type), -1, DLL_BLOCK);
-        if (group != nullptr) fabgen3_set_std_bit(group, address, setting, static_cast<unsigned>(instance), 0);
-      } else if (row != nullptr && instance >= 0 && (row->effect == CFF_DUMB || row->effect == CFF_DUMB_INDEXED)) {
-        const int index = row->effect == CFF_DUMB_INDEXED ? static_cast<int>(setting) : -1;
-        ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(row->type), index, DLL_BLOCK);
-        if (group != nullptr) fabgen3_set_dumb_bit(group, address, static_cast<unsigned>(instance));
-      }
+    }
+    const int address = parser->get_bit_address();
+    const int instance = row != nullptr ? instances.of(row->part) : -1;
+    const unsigned setting = row != nullptr ? row->setting + (n - row->first) : 0;
+    if (row != nullptr && row->effect == CFF_DEFAULT_BIT) {
+      die->add_default_bit(address);
+    } else if (row != nullptr && instance >= 0 && row->effect == CFF_STD) {
+      ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(row->type), -1, DLL_BLOCK);
+      if (group != nullptr) fabgen3_set_std_bit(group, address, setting, static_cast<unsigned>(instance), 0);
+    } else if (row != nullptr && instance >= 0 && (row->effect == CFF_DUMB || row->effect == CFF_DUMB_INDEXED)) {
+      const int index = row->effect == CFF_DUMB_INDEXED ? static_cast<int>(setting) : -1;
+      ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(row->type), index, DLL_BLOCK);
+      if (group != nullptr) fabgen3_set_dumb_bit(group, address, static_cast<unsigned>(instance));
     }
     more = parser->read_rba_cff_prefix(file);
   }

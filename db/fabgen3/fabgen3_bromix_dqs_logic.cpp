@@ -418,7 +418,7 @@ FABGEN3_BROMIX_DQS_LOGIC_BUILDER::FABGEN3_BROMIX_DQS_LOGIC_BUILDER(const DEV_BAS
       m_die_info(die_info),
       m_pad_info(pad_info),
       m_dirt(dirt),
-      m_addr_map(addr_map),
+      m_address_map(addr_map),
       m_y_extent(0),
       m_x_extent(0),
       m_num_leveling_hio(0),
@@ -663,10 +663,10 @@ bool FABGEN3_BROMIX_DQS_LOGIC_BUILDER::read_rba_cff_leveling(FABGEN_RBA_FILE& rb
     bool have_index = false;
     uint32_t leveling_index = 0;
     uint32_t x = 0, y = 0;
-    if (FABGEN3_CHECK(
-            m_addr_map != nullptr && m_addr_map->get(static_cast<uint32_t>(rba_line_parser->get_x()),
-                                                     static_cast<uint32_t>(rba_line_parser->get_y()), nullptr, &x, &y),
-            "this->m_address_map->get(col, row, &map_str, &x, &y)")) {
+    if (FABGEN3_CHECK(m_address_map != nullptr &&
+                          m_address_map->get(static_cast<uint32_t>(rba_line_parser->get_x()),
+                                             static_cast<uint32_t>(rba_line_parser->get_y()), nullptr, &x, &y),
+                      "this->m_address_map->get(col, row, &map_str, &x, &y)")) {
       const auto row_iter = m_leveling_io_bank_map.find(y);
       if (FABGEN3_CHECK(row_iter != this->m_leveling_io_bank_map.end(),
                         "row_iter != this->m_leveling_io_bank_map.end()")) {
@@ -752,7 +752,7 @@ unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::get_dqs_logic_interface_index(
   uint32_t prow2 = mirror(m_y_extent, R);
   uint32_t pcol2 = mirror(m_x_extent, C);
   uint32_t col = 0, row = 0;
-  if (!FABGEN3_CHECK(m_addr_map != nullptr && m_addr_map->get(pcol2, prow2, nullptr, &col, &row),
+  if (!FABGEN3_CHECK(m_address_map != nullptr && m_address_map->get(pcol2, prow2, nullptr, &col, &row),
                      "this->m_address_map->get(pcol2, prow2, &map_str, &col, &row)"))
     return NO_INDEX;
   DEV_LOCATION location;
@@ -786,7 +786,7 @@ unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::get_dqs_logic_interface_index(
     case 3:
     case 8:
       pcol2 = mirror(m_x_extent, C + 1);
-      if (!FABGEN3_CHECK(m_addr_map->get(pcol2, prow2, nullptr, &col, &row),
+      if (!FABGEN3_CHECK(m_address_map->get(pcol2, prow2, nullptr, &col, &row),
                          "this->m_address_map->get(pcol2, prow2, &map_str, &col, &row)"))
         return NO_INDEX;
       location[DEV_LOCATION_X] = static_cast<int>(col);
@@ -795,7 +795,7 @@ unsigned FABGEN3_BROMIX_DQS_LOGIC_BUILDER::get_dqs_logic_interface_index(
     case 2:
     case 5:
       prow2 = mirror(m_y_extent, R + 1);
-      if (!FABGEN3_CHECK(m_addr_map->get(pcol2, prow2, nullptr, &col, &row),
+      if (!FABGEN3_CHECK(m_address_map->get(pcol2, prow2, nullptr, &col, &row),
                          "this->m_address_map->get(pcol2, prow2, &map_str, &col, &row)"))
         return NO_INDEX;
       location[DEV_LOCATION_Y] = static_cast<int>(row);

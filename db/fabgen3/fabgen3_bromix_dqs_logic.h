@@ -110,7 +110,7 @@ class FABGEN3_BROMIX_DQS_LOGIC_BUILDER {
   DEV_DIE_INFO* m_die_info;
   const DEV_PAD_INFO* m_pad_info;
   ASMDB_DIRT* m_dirt;
-  FABGEN3_BROMIX_ADDRESS_MAP* m_addr_map;  // the family's address map
+  FABGEN3_BROMIX_ADDRESS_MAP* m_address_map;  // the family's address map
   int32_t m_y_extent;
   int32_t m_x_extent;
   // Pad name of every DQS pad, and bank name + "1"/"2" of every extra block, to its gid.

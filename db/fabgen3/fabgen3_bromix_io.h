@@ -200,8 +200,11 @@ class FABGEN3_BROMIX_IO_BUILDER {
   using INDEX_CACHE_MAP = MEM_UNORDERED_MAP<std::string, FABGEN_MUX_INDEX_CACHE*>;
   // ---- small blocks (fabgen3_bromix_oct.cpp, _cb.cpp, _tsd.cpp) and interface LEIM fill-ins (_io_fill_in.cpp)
   // Index caches per OCT block that the IO "$CRAM" reader keeps for each indexed OCT signal
-  // ("REGSCAN", "ENSERUSR", "SER_DATA_FROM_CORE"); lines of higher OCT indexes are refused.
+  // ("REGSCAN", "ENSERUSR", "SER_DATA_FROM_CORE"): one per OCT block, at least ten.
   static constexpr unsigned NUM_OCT_INDEX_CACHES = 10;
+  unsigned num_oct_index_caches() const {
+    return m_num_octs > NUM_OCT_INDEX_CACHES ? m_num_octs : NUM_OCT_INDEX_CACHES;
+  }
   // OCT index of the block that the line's X and Y name: die coordinates, or with
   // `use_address_map` an address-map position that the owning family builder converts. The
   // lower index wins; 0 (reported "found") when no OCT block stands there.
@@ -220,7 +223,7 @@ class FABGEN3_BROMIX_IO_BUILDER {
   // An interconnect line of an OCT calibration block: a first-stage line gives its three LAB
   // lines (-1 where a position is empty) and setting 0, a second-stage line null and its
   // setting. The caches number the first-stage triples of each signal (the indexed ones per
-  // OCT index, NUM_OCT_INDEX_CACHES each). The unnamed number is not read.
+  // OCT index, num_oct_index_caches() each). The unnamed number is not read.
   void handle_oct_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                  const std::string& func_name, unsigned, unsigned* line_indices, unsigned setting,
                                  FABGEN_MUX_INDEX_CACHE* clkusr_cache, FABGEN_MUX_INDEX_CACHE* nclrusr_cache,

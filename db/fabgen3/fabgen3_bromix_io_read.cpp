@@ -72,7 +72,6 @@ constexpr int HOLE = -2;
 // up to their own counts).
 constexpr unsigned NUM_GCLK_CACHES = 16;
 constexpr unsigned NUM_QCLK_CACHES = 88;
-constexpr unsigned NUM_OCT_CACHES = 10;
 constexpr unsigned NUM_TSD_CACHES = 6;
 constexpr unsigned NUM_DLL_CACHES = 17;
 constexpr unsigned NUM_DQS_LOGIC_CACHES = 23;
@@ -377,7 +376,7 @@ FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::CRAM_READER(FABGEN3_BROMIX_IO_BUILDER& i
   m_caches.qclk_corein.prepare(num_qclk_caches);
   m_caches.qclk_enout.prepare(num_qclk_caches);
   // One cache per OCT block, at least ten.
-  const unsigned num_oct_caches = std::max(NUM_OCT_CACHES, io.m_num_octs);
+  const unsigned num_oct_caches = io.num_oct_index_caches();
   m_caches.oct_enserusr.prepare(num_oct_caches);
   m_caches.oct_regscan.prepare(num_oct_caches);
   m_caches.oct_ser_data.prepare(num_oct_caches);

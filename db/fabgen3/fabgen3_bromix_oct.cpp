@@ -415,7 +415,10 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_oct_interface_leim(
         break;
     }
     if (signal->indexed) {
-      if (!FABGEN3_CHECK(oct_index < NUM_OCT_INDEX_CACHES, "oct_index < NUM_OCT_INDEX_CACHES")) return;
+      // The reader keeps one cache per OCT block; an index past them or past the blocks has none.
+      if (!FABGEN3_CHECK(oct_index < m_num_octs && oct_index < num_oct_index_caches(),
+                         "oct_index < num_oct_index_caches()"))
+        return;
       cache = caches != nullptr ? caches[oct_index] : nullptr;
     }
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <iostream>
 #include <vector>
 
@@ -669,10 +670,13 @@ int FABGEN3_SORVIK_HSSI_BUILDER::cmu_testin_width() const {
       m_basic_info != nullptr ? m_basic_info->get_location_by_enum(DEV_LOCATION_Y) : nullptr;
   // Without the Y extent there are no test-in indices: the record makes no group.
   if (!FABGEN3_CHECK(loc_desc != nullptr, "loc_desc != NULL")) return 0;
-  const int extent = loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
+  const int64_t extent = loc_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
   // The two edge rows hold no test-in row; a smaller extent would give a negative count.
   if (!FABGEN3_CHECK(extent >= 2, "extent >= 2")) return 0;
-  return 104 * extent - 208;
+  // Computed wide: an extent near the int limits would overflow; such a width makes no groups.
+  const int64_t width = 104 * extent - 208;
+  if (!FABGEN3_CHECK(width <= INT32_MAX, "index_size fits an int")) return 0;
+  return static_cast<int>(width);
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
@@ -1262,8 +1266,9 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip_lc(FABGEN_RBA_FILE& file, FAB
     bool passed_over = false;
     for (const char* word : kLcPassedOverWords) passed_over = passed_over || has(name, word);
     if (clkmux) {
-      // An unknown index text names no quad: quad 0 would be another quad's.
-      if (recognized) handle_lc_clkmux_bit(die, static_cast<uint32_t>(quad), name, bit_address);
+      // An unknown index text names no quad (quad 0 would be another quad's): the line's
+      // default bit stands, its group writes do not.
+      handle_lc_clkmux_bit(die, static_cast<uint32_t>(quad), name, bit_address, recognized);
     } else if (!passed_over) {
       FABGEN3_REPORT("Found unknown H_CFF_HIP_LC bit in CFF section: " + name);
     }

@@ -129,8 +129,10 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // the bit name and the hard IP, handed to the interface invert groups. Always true.
   bool handle_hip_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t quad_icd_index, uint32_t index,
                           int bit_address);
-  // One "H_CFF_HIP_LC" clock-mux bit of the quad, into the LC clock-mux groups of the PMA.
-  void handle_lc_clkmux_bit(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address);
+  // One "H_CFF_HIP_LC" clock-mux bit of the quad, into the LC clock-mux groups of the PMA. A
+  // line whose quad is not known (`quad_known` false) adds its default bit and writes no group.
+  void handle_lc_clkmux_bit(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name, int bit_address,
+                            bool quad_known = true);
 
   // ---------------------------------------------------------------- quad standard-bit handlers
   // Each answers whether the standard bit name is one of its own, and then names the groups
@@ -263,7 +265,8 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
  private:
   // The instance count of an interface row's count block type: the size of its gid map.
   FABGEN3_HSSI_COUNT_OF interface_row_counts() const;
-  // 104 x (Y extent - 2): the CMU test-in indices of the die; 0, reported, without a Y extent.
+  // 104 x (Y extent - 2): the CMU test-in indices of the die; 0, reported, without a Y extent
+  // or when the count does not fit an int.
   int cmu_testin_width() const;
 
   // The handler that took a bit.

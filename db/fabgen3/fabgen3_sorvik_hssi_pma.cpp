@@ -553,11 +553,11 @@ void FABGEN3_SORVIK_HSSI_BUILDER::read_pma_6g_line(ASMDB_DIE* die, uint32_t quad
 // ================================================================ "H_CFF_HIP_LC" clock muxes
 
 void FABGEN3_SORVIK_HSSI_BUILDER::handle_lc_clkmux_bit(ASMDB_DIE* die, uint32_t quad_icd_index, const std::string& name,
-                                                       int bit_address) {
+                                                       int bit_address, bool quad_known) {
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
-  const int instance = get_hssi_index(quad_icd_index, B(239), 0);
+  const int instance = quad_known ? get_hssi_index(quad_icd_index, B(239), 0) : -1;
   // The LC groups skip the last central clock divider: a quad there has no LC instance
-  // (reported by the write), and a failed lookup (-1) none at all.
+  // (reported by the write), and a failed lookup or an unknown quad (-1) none at all.
   const auto set_std = [&](int type, uint32_t bit) {
     ASMDB_ARCH_GROUP_STD* group = find_arch_group_std_hssi(die, T(type), -1, B(239), false);
     if (group != nullptr) fabgen3_hssi_set_quad_mux_bit(group, bit_address, bit, instance);

@@ -343,8 +343,6 @@ bool FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read() {
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_clkmux_line() {
   m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
   m_file >> m_number >> m_destination >> m_source;
-  // Without IO-side groups there is nothing for the line to reach.
-  if (m_no_io_groups) return;
   const std::string& destination = m_destination;
   const std::string& source = m_source;
   // The LEIM lines of a clock-mux node ask here for the blocks it drives.
@@ -431,7 +429,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
 
   const bool nodes_in_range = fabgen3_decode_io_leim_pairs(m_line_names, m_node_names, m_labline_limit, NO_LINE,
                                                            m_line_index, m_faulty_entries);
-  if (!nodes_in_range || m_no_io_groups) return;
+  if (!nodes_in_range) return;
   route_destination(m_destination);
 }
 
@@ -442,7 +440,6 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_2_line() {
   m_rba_y = m_parser->get_rba_y();
   m_file >> m_leim_number >> m_source >> m_destination >> m_number;
   m_setting = trailing_number(m_source);
-  if (m_no_io_groups) return;
   route_destination(m_destination);
 }
 
@@ -697,9 +694,13 @@ int FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::oct_index() const {
 // ---------------------------------------------------------------- fill-in
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::fill_in() {
-  // Without IO-side groups there is nothing to complete.
-  if (m_no_io_groups) return;
   m_io.m_fill_in_groups.start_pass();
+  // A device that asks for the logic-array block alone has no interface group to complete;
+  // the PLL fill-in still checks its lines.
+  if (m_no_io_groups) {
+    m_io.fill_in_half_populated_sorvik_pll_leim_archgroups(m_die, m_pll_map.get());
+    return;
+  }
   const unsigned num_hio = static_cast<unsigned>(m_io.m_gid_to_hio_index_map.size());
   const unsigned num_vio = static_cast<unsigned>(m_io.m_gid_to_vio_index_map.size());
   const unsigned hio_holes = lines_less(m_hio_lablines, 36, "num_hiol_lablines >= 36");
