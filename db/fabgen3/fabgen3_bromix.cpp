@@ -640,21 +640,6 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
 
 // ================================================================ shared build steps
 
-void fabgen3_load_bromix_die_data(DEV_DIE_INFO* die_info, const char* report_path) {
-  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_PLACE),
-                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE),
-                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
-  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
-                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
-}
-
-void fabgen3_release_bromix_die_data(DEV_DIE_INFO* die_info) {
-  die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
-  die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
-}
-
 ASMDB_BLOCK_INFO* fabgen3_add_bromix_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
                                                        DEV_DIE_INFO* die_info, uint32_t count, int type, int element,
                                                        const char* report_path) {
@@ -723,7 +708,9 @@ FABGEN3_BROMIX_UNIFIED_BUILDER::~FABGEN3_BROMIX_UNIFIED_BUILDER() {
   delete_owned_objects();
 }
 
-void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() { fabgen3_release_bromix_die_data(m_die_info); }
+void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() {
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS);
+}
 
 namespace {
 template <class T>

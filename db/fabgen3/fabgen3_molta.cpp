@@ -9,6 +9,7 @@
 
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_steps.h"
+#include "fabgen3_die_data.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_veska.h"
 
@@ -138,7 +139,9 @@ FABGEN3_MOLTA_UNIFIED_BUILDER::~FABGEN3_MOLTA_UNIFIED_BUILDER() {
   delete_owned_objects();
 }
 
-void FABGEN3_MOLTA_UNIFIED_BUILDER::release_die_data() { fabgen3_release_bromix_die_data(m_die_info); }
+void FABGEN3_MOLTA_UNIFIED_BUILDER::release_die_data() {
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS);
+}
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::delete_owned_objects() {
   release(m_lab_builder);

@@ -17,6 +17,7 @@
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_steps.h"
+#include "fabgen3_die_data.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen3_sorvik_io.h"
@@ -131,10 +132,7 @@ FABGEN3_SORVIK_UNIFIED_BUILDER::FABGEN3_SORVIK_UNIFIED_BUILDER(const DEV_BASIC_I
   m_basic_info = basic_info;
   m_die_info = die_info;
 
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
-                "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
+  fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS, FABGEN3_THIS_FILE);
 
   ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
   // A constructor that throws leaves no destructor to run: give back what was created and
@@ -173,9 +171,7 @@ FABGEN3_SORVIK_UNIFIED_BUILDER::~FABGEN3_SORVIK_UNIFIED_BUILDER() {
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::release_die_data() {
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS);
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::delete_owned_objects() {
