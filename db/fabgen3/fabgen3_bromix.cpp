@@ -22,7 +22,7 @@
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_steps.h"
 #include "fabgen3_bromix_tsd.h"
-#include "fabgen3_veska.h"
+#include "fabgen3_rba_frame.h"
 
 namespace {
 
@@ -545,15 +545,6 @@ bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_W
   return more;
 }
 
-bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
-                                 const char* section, const char* label, const char* report_path) {
-  if (parser.get_section_name() != section || file.get_end_flag()) return false;
-  CERR << label << parser.get_prefix() << std::endl;
-  CERR << "RBA line: " << parser.get_line_number() << std::endl;
-  FABGEN3_REPORT_AT(report_path, "the RBA file has not been completely processed");
-  return true;
-}
-
 // ================================================================ "$TABLES" rows
 
 const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS] = {
@@ -819,8 +810,7 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& fi
       },
       m_addr_map);
   // A file that ends inside "$TABLES" keeps the section name but leaves no row waiting.
-  if (parser->get_section_name() == "$TABLES" && !file.get_end_flag())
-    FABGEN3_REPORT("the RBA file has not been completely processed");
+  if (fabgen3_rba_line_left(file, *parser, "$TABLES")) FABGEN3_REPORT("the RBA file has not been completely processed");
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,

@@ -20,7 +20,7 @@
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_tsd.h"
 #include "fabgen3_die_data.h"
-#include "fabgen3_veska.h"
+#include "fabgen3_rba_frame.h"
 #include "fabgen_unified_base_export.h"
 
 // What a family builder's constructor does first: integer items 7, 8, 9 and 11 of the basic

@@ -10,6 +10,7 @@
 #include "fabgen3_die_data.h"
 #include "fabgen3_nixor_cb.h"
 #include "fabgen3_nixor_dim.h"
+#include "fabgen3_rba_frame.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_io.h"

@@ -18,6 +18,7 @@
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_steps.h"
 #include "fabgen3_die_data.h"
+#include "fabgen3_rba_frame.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen3_sorvik_io.h"
@@ -293,11 +294,7 @@ void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& fi
                           FABGEN3_THIS_FILE);
   // A file that ends inside "$BLOCKS" keeps the section name but leaves no row waiting; the
   // "$TABLES" check reports that case.
-  if (parser->get_section_name() == "$BLOCKS" && !file.get_end_flag()) {
-    CERR << "RBA block type: " << parser->get_block_name() << std::endl;
-    CERR << "RBA line: " << parser->get_line_number() << std::endl;
-    FABGEN3_REPORT("the RBA file has not been completely processed");
-  }
+  fabgen3_report_rba_leftover(file, *parser, "$BLOCKS", "RBA block type: ", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
@@ -321,8 +318,7 @@ void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& fi
       });
   // A file that ends inside "$TABLES" keeps the section name but leaves no row waiting; the
   // "$CRAM" check reports that case.
-  if (parser->get_section_name() == "$TABLES" && !file.get_end_flag())
-    FABGEN3_REPORT("the $TABLES section not been completely processed.  Stopped at:" + parser->get_table_name());
+  fabgen3_report_rba_tables_leftover(file, *parser, nullptr, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
@@ -340,11 +336,7 @@ void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file
   for (const char* dropped : kDroppedCramRuns)
     while (more && parser->get_bit_type() == dropped) more = parser->read_rba_cram_prefix(file);
 
-  if (fabgen3_cram_line_left(file, *parser)) {
-    CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
-    CERR << "RBA line: " << parser->get_line_number() << std::endl;
-    FABGEN3_REPORT("the RBA file has not been completely processed");
-  }
+  fabgen3_report_rba_leftover(file, *parser, "$CRAM", "RBA bit type: ", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
