@@ -530,49 +530,4 @@ TEST_F(VeskaBuilderTest, VersionKeyOfABlockNotBuiltChangesNoDescription) {
   EXPECT_EQ(die->get_version(), "{ { MEAB m1 } { LAB l1 } }");
 }
 
-// ================================================================ chain helper
-
-// The readers that only pass their lines on (their builders still to come) take the runs
-// of their prefixes in order through this helper; the chain relies on where it stops.
-TEST(VeskaPrefixRunsTest, TakesThePhasesInOrderAndStopsAtTheFirstLineNotItsOwn) {
-  const FABGEN3_PREFIX_RUN runs[] = {{"A", 0}, {"B", 0}, {"C", 1}, {"D", 2}};
-  struct CASE {
-    const char* lines;
-    bool answer;
-    const char* waiting;  // prefix of the line left waiting
-  };
-  const CASE cases[] = {
-      {"A B A C D X", true, "X"},  // phase 0 mixed, then 1 and 2
-      {"A C B", true, "B"},        // phase 0 is over once phase 1 started
-      {"C C A", true, "A"},        // an empty phase 0
-      {"D C", true, "C"},          // no going back to an earlier phase
-      {"X A", true, "X"},          // not its line: takes none
-      {"A D", false, ""},          // the section ended after the last line
-  };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.lines);
-    MSG_INTERNAL_ERROR::clear_reports();
-    std::string text = "$CRAM\n";
-    for (const char* p = c.lines; *p != '\0'; ++p) {
-      if (*p == ' ') continue;
-      text += std::string(1, *p) + " 0 0 0 0 0 1 extra tokens\n";
-    }
-    text += "$CFF\n";
-    FABGEN_RBA_FILE file;
-    file.open_text(text);
-    DEV_BASIC_INFO basic;
-    DEV_STANDIN_DIE_INFO die;
-    FABGEN_JEV_RBA_LINE_PARSER parser(&basic, &die);
-    ASSERT_TRUE(parser.read_section_name(file));
-    ASSERT_TRUE(parser.read_rba_cram_prefix(file));
-    EXPECT_EQ(fabgen3_take_prefix_runs(file, &parser, &FABGEN_JEV_RBA_LINE_PARSER::read_rba_cram_prefix, runs, 4),
-              c.answer);
-    if (c.answer)
-      EXPECT_EQ(parser.get_prefix(), c.waiting);
-    else
-      EXPECT_EQ(parser.get_section_name(), "$CFF");
-    EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty()) << "the rest of each line is dropped";
-  }
-}
-
 }  // namespace

@@ -22,7 +22,7 @@
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_steps.h"
 #include "fabgen3_bromix_tsd.h"
-#include "fabgen3_veska.h"
+#include "fabgen3_rba_frame.h"
 
 namespace {
 
@@ -545,15 +545,6 @@ bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_W
   return more;
 }
 
-bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
-                                 const char* section, const char* label, const char* report_path) {
-  if (parser.get_section_name() != section || file.get_end_flag()) return false;
-  CERR << label << parser.get_prefix() << std::endl;
-  CERR << "RBA line: " << parser.get_line_number() << std::endl;
-  FABGEN3_REPORT_AT(report_path, "the RBA file has not been completely processed");
-  return true;
-}
-
 // ================================================================ "$TABLES" rows
 
 const FABGEN3_TABLE_RUN FABGEN3_BROMIX_TABLE_RUNS[NUM_BROMIX_TABLE_RUNS] = {
@@ -640,21 +631,6 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
 
 // ================================================================ shared build steps
 
-void fabgen3_load_bromix_die_data(DEV_DIE_INFO* die_info, const char* report_path) {
-  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_PLACE),
-                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE),
-                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
-  FABGEN3_CHECK_AT(report_path, die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
-                   "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
-}
-
-void fabgen3_release_bromix_die_data(DEV_DIE_INFO* die_info) {
-  die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
-  die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
-}
-
 ASMDB_BLOCK_INFO* fabgen3_add_bromix_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
                                                        DEV_DIE_INFO* die_info, uint32_t count, int type, int element,
                                                        const char* report_path) {
@@ -723,7 +699,9 @@ FABGEN3_BROMIX_UNIFIED_BUILDER::~FABGEN3_BROMIX_UNIFIED_BUILDER() {
   delete_owned_objects();
 }
 
-void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() { fabgen3_release_bromix_die_data(m_die_info); }
+void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() {
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS);
+}
 
 namespace {
 template <class T>
@@ -832,8 +810,7 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& fi
       },
       m_addr_map);
   // A file that ends inside "$TABLES" keeps the section name but leaves no row waiting.
-  if (parser->get_section_name() == "$TABLES" && !file.get_end_flag())
-    FABGEN3_REPORT("the RBA file has not been completely processed");
+  if (fabgen3_rba_line_left(file, *parser, "$TABLES")) FABGEN3_REPORT("the RBA file has not been completely processed");
 }
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,

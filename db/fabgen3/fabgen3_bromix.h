@@ -259,13 +259,6 @@ bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_W
                              const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
                              FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path);
 
-// A line of `section` that no reader took: `label` with the line's kind and "RBA line: "
-// with its number to the progress log, and "the RBA file has not been completely processed"
-// under `report_path`. A file that ends inside the section keeps the section's name but
-// leaves no line waiting: nothing is reported then. Answers whether a line was left.
-bool fabgen3_report_rba_leftover(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser,
-                                 const char* section, const char* label, const char* report_path);
-
 // ---------------------------------------------------------------- "$TABLES" rows
 
 // What a "$TABLES" reader does with the rows of one table.

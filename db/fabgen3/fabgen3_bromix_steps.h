@@ -19,13 +19,9 @@
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_tsd.h"
-#include "fabgen3_veska.h"
+#include "fabgen3_die_data.h"
+#include "fabgen3_rba_frame.h"
 #include "fabgen_unified_base_export.h"
-
-// Loads the die data a family builder needs, reporting a failed load under `report_path`,
-// and gives it back.
-void fabgen3_load_bromix_die_data(DEV_DIE_INFO* die_info, const char* report_path);
-void fabgen3_release_bromix_die_data(DEV_DIE_INFO* die_info);
 
 // What a family builder's constructor does first: integer items 7, 8, 9 and 11 of the basic
 // information (and 7 times 8), the basic and die information, and the die data it loads
@@ -40,7 +36,7 @@ void fabgen3_begin_bromix_family_builder(FAMILY_BUILDER& b, const DEV_BASIC_INFO
   b.m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
   b.m_basic_info = basic_info;
   b.m_die_info = die_info;
-  fabgen3_load_bromix_die_data(die_info, report_path);
+  fabgen3_load_die_data(die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS, report_path);
 }
 
 // A block builder without a constructor of its own: created (tracked under the caller's

@@ -777,3 +777,11 @@ int FABGEN3_HSSI_BUILDER::look_up_group_index(const std::string& name, ASMDB_ARC
   const int channel = row.word == nullptr ? get_quad_channel_index_from_rba_string(name) : -1;
   return get_hssi_index(static_cast<uint32_t>(icd_index), block_type, channel);
 }
+
+void fabgen3_file_hssi_dprio_translation(FABGEN3_HSSI_DPRIO_TRANSLATION_MAP& map, const std::string& name,
+                                         const std::string& translated_name, const char* report_path) {
+  const auto [iter, added] = map.try_emplace(name, translated_name);
+  if (added) return;
+  FABGEN3_REPORT_AT(report_path, "iter == this->m_quad_dprio_translation_map.end()");
+  iter->second = translated_name;
+}

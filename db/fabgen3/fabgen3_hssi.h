@@ -251,4 +251,13 @@ class FABGEN3_HSSI_NAME_MEMOS_OF_READ {
   FABGEN3_HSSI_BUILDER* m_builder;
 };
 
+// A transceiver builder's quad DPRIO translation map: the first name of each
+// "HSSI_DPRIO_RBA_MAP" row of "$TABLES" -> its second name.
+using FABGEN3_HSSI_DPRIO_TRANSLATION_MAP = MEM_MAP<std::string, std::string>;
+// Files one "HSSI_DPRIO_RBA_MAP" row, `name` -> `translated_name`. A name filed already is
+// reported under `report_path`, the source path of the family's transceiver builder, and the
+// later translation replaces the earlier.
+void fabgen3_file_hssi_dprio_translation(FABGEN3_HSSI_DPRIO_TRANSLATION_MAP& map, const std::string& name,
+                                         const std::string& translated_name, const char* report_path);
+
 #endif  // FABGEN3_HSSI_H

@@ -9,7 +9,9 @@
 
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_steps.h"
+#include "fabgen3_die_data.h"
 #include "fabgen3_molta_hssi.h"
+#include "fabgen3_rba_frame.h"
 #include "fabgen3_veska.h"
 
 namespace {
@@ -138,7 +140,9 @@ FABGEN3_MOLTA_UNIFIED_BUILDER::~FABGEN3_MOLTA_UNIFIED_BUILDER() {
   delete_owned_objects();
 }
 
-void FABGEN3_MOLTA_UNIFIED_BUILDER::release_die_data() { fabgen3_release_bromix_die_data(m_die_info); }
+void FABGEN3_MOLTA_UNIFIED_BUILDER::release_die_data() {
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS);
+}
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::delete_owned_objects() {
   release(m_lab_builder);
@@ -261,9 +265,7 @@ void FABGEN3_MOLTA_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& fil
       });
   // A file that ends inside "$TABLES" keeps the section name but leaves no row waiting; the
   // "$CRAM" check reports that case.
-  if (parser->get_section_name() == "$TABLES" && !file.get_end_flag())
-    FABGEN3_REPORT(std::string("the $TABLES section not been completely processed.  Stopped at:") +
-                   parser->get_table_name());
+  fabgen3_report_rba_tables_leftover(file, *parser, nullptr, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,

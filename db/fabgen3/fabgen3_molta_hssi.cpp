@@ -807,9 +807,7 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABG
 }
 
 bool FABGEN3_MOLTA_HSSI_BUILDER::process_hssi_quad_dprio_translation_tables(std::string& key, std::string& value) {
-  FABGEN3_CHECK(m_quad_dprio_translation_map.find(key) == m_quad_dprio_translation_map.end(),
-                "iter == this->m_quad_dprio_translation_map.end()");
-  m_quad_dprio_translation_map[key] = value;
+  fabgen3_file_hssi_dprio_translation(m_quad_dprio_translation_map, key, value, FABGEN3_THIS_FILE);
   return true;
 }
 

@@ -262,7 +262,7 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   GID_MAP m_gid_to_clkdiv_central_regular;
   GID_MAP m_gid_to_refclk_divider;
   GID_MAP m_gid_to_aux;
-  MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;  // CSR bit name -> DPRIO bit name
+  FABGEN3_HSSI_DPRIO_TRANSLATION_MAP m_quad_dprio_translation_map;  // CSR bit name -> DPRIO bit name
   GID_MAP m_gid_to_lc;
   GID_MAP m_gid_to_lc_clkdiv;
   GID_MAP m_gid_to_lc_pll;

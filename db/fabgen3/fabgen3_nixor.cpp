@@ -7,8 +7,10 @@
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_die_data.h"
 #include "fabgen3_nixor_cb.h"
 #include "fabgen3_nixor_dim.h"
+#include "fabgen3_rba_frame.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_io.h"
@@ -48,8 +50,7 @@ FABGEN3_NIXOR_UNIFIED_BUILDER::FABGEN3_NIXOR_UNIFIED_BUILDER(const DEV_BASIC_INF
   m_basic_info = basic_info;
   m_die_info = die_info;
 
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
+  fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE, FABGEN3_THIS_FILE);
 
   // A constructor that throws leaves no destructor to run: give back what was created
   // and loaded so far before the exception goes on. The coordinate map comes first: the IO
@@ -84,8 +85,7 @@ FABGEN3_NIXOR_UNIFIED_BUILDER::~FABGEN3_NIXOR_UNIFIED_BUILDER() {
 }
 
 void FABGEN3_NIXOR_UNIFIED_BUILDER::release_die_data() {
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE);
 }
 
 void FABGEN3_NIXOR_UNIFIED_BUILDER::delete_owned_objects() {

@@ -17,6 +17,8 @@
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_steps.h"
+#include "fabgen3_die_data.h"
+#include "fabgen3_rba_frame.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen3_sorvik_io.h"
@@ -131,10 +133,7 @@ FABGEN3_SORVIK_UNIFIED_BUILDER::FABGEN3_SORVIK_UNIFIED_BUILDER(const DEV_BASIC_I
   m_basic_info = basic_info;
   m_die_info = die_info;
 
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
-                "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
+  fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS, FABGEN3_THIS_FILE);
 
   ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
   // A constructor that throws leaves no destructor to run: give back what was created and
@@ -173,9 +172,7 @@ FABGEN3_SORVIK_UNIFIED_BUILDER::~FABGEN3_SORVIK_UNIFIED_BUILDER() {
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::release_die_data() {
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS);
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::delete_owned_objects() {
@@ -297,11 +294,7 @@ void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& fi
                           FABGEN3_THIS_FILE);
   // A file that ends inside "$BLOCKS" keeps the section name but leaves no row waiting; the
   // "$TABLES" check reports that case.
-  if (parser->get_section_name() == "$BLOCKS" && !file.get_end_flag()) {
-    CERR << "RBA block type: " << parser->get_block_name() << std::endl;
-    CERR << "RBA line: " << parser->get_line_number() << std::endl;
-    FABGEN3_REPORT("the RBA file has not been completely processed");
-  }
+  fabgen3_report_rba_leftover(file, *parser, "$BLOCKS", "RBA block type: ", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
@@ -325,8 +318,7 @@ void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& fi
       });
   // A file that ends inside "$TABLES" keeps the section name but leaves no row waiting; the
   // "$CRAM" check reports that case.
-  if (parser->get_section_name() == "$TABLES" && !file.get_end_flag())
-    FABGEN3_REPORT("the $TABLES section not been completely processed.  Stopped at:" + parser->get_table_name());
+  fabgen3_report_rba_tables_leftover(file, *parser, nullptr, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
@@ -344,11 +336,7 @@ void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file
   for (const char* dropped : kDroppedCramRuns)
     while (more && parser->get_bit_type() == dropped) more = parser->read_rba_cram_prefix(file);
 
-  if (fabgen3_cram_line_left(file, *parser)) {
-    CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
-    CERR << "RBA line: " << parser->get_line_number() << std::endl;
-    FABGEN3_REPORT("the RBA file has not been completely processed");
-  }
+  fabgen3_report_rba_leftover(file, *parser, "$CRAM", "RBA bit type: ", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,

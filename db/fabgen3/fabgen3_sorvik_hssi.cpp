@@ -1120,9 +1120,7 @@ const char* const kLcPassedOverWords[] = {"CMU_RPCIE_SW_EN", "LC_NU"};
 
 bool FABGEN3_SORVIK_HSSI_BUILDER::process_hssi_quad_dprio_translation_tables(std::string& name,
                                                                              std::string& translated_name) {
-  const auto iter = m_quad_dprio_translation_map.find(name);
-  FABGEN3_CHECK(iter == m_quad_dprio_translation_map.end(), "iter == this->m_quad_dprio_translation_map.end()");
-  m_quad_dprio_translation_map[name] = translated_name;
+  fabgen3_file_hssi_dprio_translation(m_quad_dprio_translation_map, name, translated_name, FABGEN3_THIS_FILE);
   return true;
 }
 

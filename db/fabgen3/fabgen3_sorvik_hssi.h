@@ -260,7 +260,7 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   GID_MAP m_gid_to_pclk;                                     // 78: gid map of the core-in clocks
   MEM_UNORDERED_MAP<std::string, uint32_t> m_hssi_pclk_map;  // core-in signal name -> gid
   // First name of a "HSSI_DPRIO_RBA_MAP" row -> its second name.
-  MEM_MAP<std::string, std::string> m_quad_dprio_translation_map;
+  FABGEN3_HSSI_DPRIO_TRANSLATION_MAP m_quad_dprio_translation_map;
 
  private:
   // The instance count of an interface row's count block type: the size of its gid map.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_die_data.h"
 #include "fabgen3_veska_cb.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_io.h"
@@ -270,8 +271,7 @@ FABGEN3_VESKA_UNIFIED_BUILDER::FABGEN3_VESKA_UNIFIED_BUILDER(const DEV_BASIC_INF
   m_basic_info = basic_info;
   m_die_info = die_info;
 
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
+  fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE, FABGEN3_THIS_FILE);
 
   // A constructor that throws leaves no destructor to run: give back what was created
   // and loaded so far before the exception goes on.
@@ -355,8 +355,7 @@ FABGEN3_VESKA_UNIFIED_BUILDER::~FABGEN3_VESKA_UNIFIED_BUILDER() {
 }
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::release_die_data() {
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE);
 }
 
 namespace {
@@ -414,11 +413,7 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
        << "\n";
   // The control block's answer is not needed: the leftover check looks at the parser.
   fabgen3_read_veska_rba_cram_chain(*this, file, parser, die);
-  if (fabgen3_cram_line_left(file, *parser)) {
-    CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
-    CERR << "RBA line: " << parser->get_line_number() << std::endl;
-    FABGEN3_REPORT("the RBA file has not been completely processed");
-  }
+  fabgen3_report_rba_leftover(file, *parser, "$CRAM", "RBA bit type: ", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
@@ -453,50 +448,6 @@ bool fabgen3_check_veska_rba_section(const FABGEN_JEV_RBA_LINE_PARSER& parser, F
                                      const char* report_path) {
   return FABGEN3_CHECK_AT(report_path, !gen_strcmp(parser.get_section_name().c_str(), kSections[section].name),
                           kSections[section].condition);
-}
-
-bool fabgen3_check_rba_section_name(const FABGEN_JEV_RBA_LINE_PARSER& rba_line_parser, const char* name,
-                                    const char* source_path, int line) {
-  if (!gen_strcmp(rba_line_parser.get_section_name().c_str(), name)) return true;
-  // The report is the failed condition as the reader states it.
-  const std::string condition =
-      std::string("!gen_strcmp(rba_line_parser.get_section_name().c_str(), \"") + name + "\")";
-  MSG_INTERNAL_ERROR::report(condition.c_str(), "FABGEN3", source_path, line);
-  return false;
-}
-
-void fabgen3_check_rba_end(const FABGEN_RBA_FILE& file, const char* report_path) {
-  if (!file.get_end_flag()) FABGEN3_REPORT_AT(report_path, "RBA processing error");
-}
-
-bool fabgen3_cram_line_left(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser) {
-  // A file that ends inside "$CRAM" keeps the section name but leaves no line waiting;
-  // the "$CFF" check reports that case.
-  return parser.get_section_name() == "$CRAM" && !file.get_end_flag();
-}
-
-void fabgen3_read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die) {
-  CERR << "Reading Versions"
-       << "\n";
-  bool in_section = parser->read_rba_version_prefix(file);
-  std::string die_version = "{ ";
-  while (in_section) {
-    const std::string& key = parser->get_version_key();
-    const std::string& value = parser->get_version_value();
-    CERR << key << " -> " << value << "\n";
-    if (asmdb_exists_asmdb_arch_group_block_type_by_string(key.c_str())) {
-      ASMDB_BLOCK_INFO* info = die->get_block_info(asmdb_get_asmdb_arch_group_block_type_by_string(key.c_str()));
-      if (info != nullptr) info->set_version(value);
-    }
-    die_version += "{ ";
-    die_version += key;
-    die_version += " ";
-    die_version += value;
-    die_version += " } ";
-    in_section = parser->read_rba_version_prefix(file);
-  }
-  die_version += "}";
-  die->set_version(die_version);
 }
 
 void fabgen3_read_veska_rba_blocks_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
@@ -587,24 +538,6 @@ void fabgen3_read_veska_rba_cff_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LI
   if (in_section) in_section = pll_builder->read_veska_rba_cff_pll(file, parser, die);
   // A line neither reader takes is caught by the end check of read_rba.
   if (in_section) io_builder->read_rba_cff_io(file, parser, die);
-}
-
-// ---------------------------------------------------------------- chain helper
-
-bool fabgen3_take_prefix_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
-                              FABGEN3_PREFIX_READER read_prefix, const FABGEN3_PREFIX_RUN* runs, unsigned num_runs) {
-  unsigned first = 0;  // first table entry of the current phase
-  bool in_section = true;
-  while (in_section) {
-    const std::string& prefix = parser->get_prefix();
-    unsigned k = first;
-    while (k < num_runs && prefix != runs[k].prefix) ++k;
-    if (k == num_runs) break;  // not ours, or a phase already over
-    // Phases before the matching one are over.
-    while (first < k && runs[first].run != runs[k].run) ++first;
-    in_section = (parser->*read_prefix)(file);
-  }
-  return in_section;
 }
 
 void fabgen3_add_interconnect_muxes(ASMDB_ARCH_GROUP_MUXED* group, unsigned first_stage_settings, unsigned lines,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "fabgen3_rba_frame.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_VESKA_CB_BUILDER;
@@ -177,12 +178,6 @@ enum FABGEN3_VESKA_SECTION : unsigned {
 // answers whether it does.
 bool fabgen3_check_veska_rba_section(const FABGEN_JEV_RBA_LINE_PARSER& parser, FABGEN3_VESKA_SECTION section,
                                      const char* report_path);
-// Compares the parser's section name with `name`; a different name is reported, as the
-// failed comparison, with the caller's source path and line. Answers whether they are equal.
-bool fabgen3_check_rba_section_name(const FABGEN_JEV_RBA_LINE_PARSER& rba_line_parser, const char* name,
-                                    const char* source_path, int line);
-// "RBA processing error" when the file has not been read to its end.
-void fabgen3_check_rba_end(const FABGEN_RBA_FILE& file, const char* report_path);
 
 // From the first section's name to the end check: the version section (its name is not
 // compared), then "$BLOCKS", "$TABLES", "$CRAM" and "$CFF", each section's reader called
@@ -204,10 +199,6 @@ void fabgen3_read_veska_rba_sections(FAMILY_BUILDER& builder, FABGEN_RBA_FILE& f
   fabgen3_check_rba_end(file, report_path);
 }
 
-// The version section: every key and value to the progress log; a key naming a block type
-// whose description the die holds sets that description's version; the die's version text
-// becomes "{ { key value } ... }" in file order. Reports nothing.
-void fabgen3_read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die);
 // "$BLOCKS": the runs L, M, D, C, VCLKMUX, HCLKMUX, CB, IH, IV, HIOR, VIOR, PLLINT, PLLCFF,
 // IOCFF, VRCFF in this order; L, M, D and PLLCFF rows give the block data of their block
 // descriptions. Stops at the first row out of that order.
@@ -233,28 +224,10 @@ bool fabgen3_read_veska_rba_cram_chain(FAMILY_BUILDER& builder, FABGEN_RBA_FILE&
   if (in_section) in_section = builder.m_cb_builder->read_rba_cram_cb(file, parser, die);
   return in_section;
 }
-// Whether the chain left a "$CRAM" line that no reader took. A file that ends inside "$CRAM"
-// keeps the section's name but leaves no line waiting: the "$CFF" check reports that case.
-bool fabgen3_cram_line_left(const FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser);
 // "$CFF": the PLL reader, then the IO reader. A line neither takes is left for the end check.
 void fabgen3_read_veska_rba_cff_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                         ASMDB_DIE* die, FABGEN3_BROMIX_PLL_BUILDER* pll_builder,
                                         FABGEN3_VESKA_IO_BUILDER* io_builder);
-
-// Chain protocol for readers that take runs of prefixes in a fixed order: one prefix of a
-// reader's phases; lines with this prefix belong to phase `run`. A phase may own several
-// prefixes (its lines come mixed); the table lists the phases in ascending order.
-struct FABGEN3_PREFIX_RUN {
-  const char* prefix;
-  unsigned run;
-};
-using FABGEN3_PREFIX_READER = bool (FABGEN_JEV_RBA_LINE_PARSER::*)(FABGEN_RBA_FILE&);
-// From the waiting line on, takes the lines of each phase in order (a phase's prefix seen
-// again after a later phase has started is not taken), reading the next line with
-// `read_prefix` after each; the rest of a taken line is dropped. Answers true while a line
-// of the section that it did not take is waiting, false when the section has ended.
-bool fabgen3_take_prefix_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
-                              FABGEN3_PREFIX_READER read_prefix, const FABGEN3_PREFIX_RUN* runs, unsigned num_runs);
 
 // The muxes of a two-stage interconnect group: in slot 0 a mapped simple mux of the
 // first-stage settings over an aux simple mux of one entry per routing line (the group owns
