@@ -435,7 +435,9 @@ TEST_F(DurneBuilderTest, SectionChecksAndTheChainLeftover) {
     DIE_PTR die = read(*b, c.text);
     EXPECT_EQ(reports_of(), c.reports);
     for (const std::string& l : c.log) EXPECT_TRUE(logged(l)) << l;
-    if (c.reports.empty()) EXPECT_TRUE(m_end_flag);
+    if (c.reports.empty()) {
+      EXPECT_TRUE(m_end_flag);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fabgen3_die_data.h"
 #include "fabgen3_durne_cb.h"
 #include "fabgen3_durne_clocks.h"
 #include "fabgen3_durne_dll.h"
@@ -21,9 +22,7 @@
 #include "fabgen3_durne_pll.h"
 #include "fabgen3_durne_serdes_dpa.h"
 #include "fabgen3_durne_tsd.h"
-// The RBA frame helpers (section-name and end checks, the version section, the "$CRAM"
-// leftover test).
-#include "fabgen3_veska.h"
+#include "fabgen3_rba_frame.h"
 
 namespace {
 
@@ -299,10 +298,7 @@ FABGEN3_DURNE_UNIFIED_BUILDER::FABGEN3_DURNE_UNIFIED_BUILDER(const DEV_BASIC_INF
 
   // DURNE loads place, route and then the gid database; a failed load is reported and the
   // builder is completed all the same.
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_PLACE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE), "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
-  FABGEN3_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE),
-                "m_die_info->load_data(DEV_DIE_INFO_TYPE_GID_DATABASE)");
+  fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS, FABGEN3_THIS_FILE);
 
   ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
   // A constructor that throws leaves no destructor to run: give back what was created and
@@ -334,9 +330,7 @@ FABGEN3_DURNE_UNIFIED_BUILDER::~FABGEN3_DURNE_UNIFIED_BUILDER() {
 }
 
 void FABGEN3_DURNE_UNIFIED_BUILDER::release_die_data() {
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_PLACE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_ROUTE);
-  m_die_info->release_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS);
 }
 
 void FABGEN3_DURNE_UNIFIED_BUILDER::delete_owned_objects() {
