@@ -32,7 +32,8 @@ extern char** environ;
 namespace {
 
 const std::string GOLDEN_DIR = std::string(FABGEN_TEST_DATA_DIR) + "/golden/";
-const char* const EXAMPLES[] = {"veska_small", "nixor_small", "bromix_small", "sorvik_small", "molta_small"};
+const char* const EXAMPLES[] = {"veska_small",  "nixor_small", "bromix_small",
+                                "sorvik_small", "molta_small", "durne_small"};
 constexpr unsigned MAX_SHOWN = 12;  // differences printed before the rest is only counted
 
 std::string read_file(const std::string& path) {
@@ -61,6 +62,12 @@ int run_host(const std::string& example, const std::string& out) {
                                    "--out",
                                    out,
                                    "--quiet"};
+  // A family that reads a BVP file too has it beside its RBA file.
+  const std::string bvp = dir + "/" + example + ".bvp";
+  if (std::ifstream(bvp).good()) {
+    args.push_back("--bvp");
+    args.push_back(bvp);
+  }
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
