@@ -227,11 +227,17 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
     EXPECT_EQ(info->get_size(data(2)), 1u);
   }
   EXPECT_EQ(types, STEP_TYPES);
-  // The MEAB groups are built before the MRAM groups; no other block builds a group yet.
-  EXPECT_EQ(die->get_num_arch_groups(), 60u + 57u);
-  EXPECT_EQ(die->get_arch_group(0)->get_block_type(), block(38));
-  EXPECT_EQ(die->get_arch_group(60)->get_block_type(), block(39));
-  EXPECT_EQ(die->get_default_groups().size(), 22u + 23u);
+  // The groups in step order: MLAB, MEAB, MRAM, MAC; no other block builds a group yet. The
+  // MAC groups take the description of block type 40.
+  EXPECT_EQ(die->get_num_arch_groups(), 12u + 60u + 57u + 231u);
+  EXPECT_EQ(die->get_arch_group(0)->get_block_type(), block(22));
+  EXPECT_EQ(die->get_arch_group(12)->get_block_type(), block(38));
+  EXPECT_EQ(die->get_arch_group(72)->get_block_type(), block(39));
+  EXPECT_EQ(die->get_arch_group(129)->get_block_type(), block(40));
+  ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
+  ASSERT_NE(mac, nullptr);
+  EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
+  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
@@ -402,11 +408,11 @@ TEST_F(DurneBuilderTest, SectionChecksAndTheChainLeftover) {
       {"an empty $CRAM is no fault", rba("", "", ""), {}, {"Reading CRAM", "Reading CFF"}},
       {"every chain turn once, in order",
        rba("", "",
-           line("DURNE_MLAB", 1) + line("DURNE_MEAB", 2, "RPWRDN") + line("DURNE_MRAM", 3, "RPWRDN") +
-               line("DURNE_MAC", 4) + line("QCLKMUX", 5) + line("DURNE_TX_SER", 6) + line("DURNE_OCT_LOGIC", 7) +
-               line("DURNE_JTAG", 8) + line("X_DURNE_ADCTSD", 9) + line("DURNE_LEVEL_SHIFTER", 10) +
-               line("DURNE_DLL_CLK_SPLIT", 11) + line("DURNE_DQS_X", 12) + line("DURNE_IO_LVDS", 13) +
-               line("DURNE_LEVELLING_DELAY_CHAINS", 14) + line("DURNE_LR_FPLL", 15)),
+           line("DURNE_MLAB", 1, "RPULSE") + line("DURNE_MEAB", 2, "RPWRDN") + line("DURNE_MRAM", 3, "RPWRDN") +
+               line("DURNE_MAC", 4, "RNCE0") + line("QCLKMUX", 5) + line("DURNE_TX_SER", 6) +
+               line("DURNE_OCT_LOGIC", 7) + line("DURNE_JTAG", 8) + line("X_DURNE_ADCTSD", 9) +
+               line("DURNE_LEVEL_SHIFTER", 10) + line("DURNE_DLL_CLK_SPLIT", 11) + line("DURNE_DQS_X", 12) +
+               line("DURNE_IO_LVDS", 13) + line("DURNE_LEVELLING_DELAY_CHAINS", 14) + line("DURNE_LR_FPLL", 15)),
        {},
        {"MEAB"}},
       {"an MLAB line after MEAB lines",
@@ -474,14 +480,6 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
     std::string foreign;           // a bit type it leaves
   };
   const CASE cases[] = {
-      {"MLAB",
-       [](auto& u, auto& f, auto* p, auto* d) { return u.m_mlab_builder->read_rba_cram_mlab(f, p, d); },
-       {"DURNE_MLAB", "X_DURNE_MLAB_Y"},
-       "DURNE_MEAB"},
-      {"MAC",
-       [](auto& u, auto& f, auto* p, auto* d) { return u.m_mac_builder->read_rba_cram_mac(f, p, d); },
-       {"DURNE_MAC", "DURNE_MAC_2"},
-       "DURNE_MRAM"},
       {"clock network",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_clocks_builder->read_rba_cram_clockspine(f, p, d); },
        {"QCLKMUX", "GCLKMUX", "HG_PLLFB_CLKMUX", "DPA_LVDS_MUX"},
@@ -590,7 +588,12 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
         fabgen_find_arch_group_dumb(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index, block(block_type));
     return g == nullptr ? -100 : g->get_bit_value(0);
   };
-  // MEAB lines from address 1001 (the MLAB line has 1000), in the file's order.
+  // MLAB lines from address 500, in the file's order.
+  EXPECT_EQ(dumb_bit(22, 682, -1), 500);      // RCLKEN
+  EXPECT_EQ(dumb_bit(22, 677, 1), 502);       // RCLKINV1
+  EXPECT_EQ(dumb_bit(22, 679, 3), 507);       // RENAINV3
+  EXPECT_EQ(std_bit(22, 647, -1, 639), 513);  // RROM639
+  // MEAB lines from address 1001, in the file's order.
   EXPECT_EQ(dumb_bit(38, 636, -1), 1001);     // RXCOREA0
   EXPECT_EQ(std_bit(38, 592, -1, 6), 1002);   // RXCOREA1
   EXPECT_EQ(std_bit(38, 657, 0, 0), 1006);    // RXCOREA29
@@ -601,6 +604,25 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
   EXPECT_EQ(std_bit(39, 658, -1, 0), 2002);   // RXCOREA4
   EXPECT_EQ(dumb_bit(39, 601, -1), 2010);     // RSECMUX61
   EXPECT_EQ(std_bit(39, 646, -1, 72), 2014);  // BLER_R0_C296
+  // The MAC lines (from 5000) set every bit of every DSP group.
+  unsigned num_mac_groups = 0;
+  for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
+    ASMDB_ARCH_GROUP_BASE* g = die->get_arch_group(i);
+    if (g->get_block_type() != block(40)) continue;
+    ++num_mac_groups;
+    SCOPED_TRACE(std::to_string(static_cast<int>(g->get_type())) + "/" + std::to_string(g->get_index()));
+    if (ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb()) {
+      EXPECT_GE(d->get_bit_value(0), 5000);
+    } else {
+      ASMDB_ARCH_GROUP_CALC* c = g->cast_to_calc();
+      ASSERT_NE(c, nullptr);
+      // The switch's first group has the hole marker: its setting has no bit of its own.
+      const bool hole = static_cast<int>(g->get_type()) == 2199 && g->get_index() == 0;
+      for (int v : c->get_mux(0, 0)->get_values()) EXPECT_TRUE(hole ? v == -2 : v >= 5000) << v;
+    }
+  }
+  EXPECT_EQ(num_mac_groups, 231u);
+  EXPECT_EQ(dumb_bit(40, 2141, 126), 5069);  // RPROGINV0
   std::vector<int> default_bits;
   for (const ASMDB_DEFAULT_GROUP* g : die->get_default_groups())
     if (auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(g)) {
