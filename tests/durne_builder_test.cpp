@@ -453,17 +453,23 @@ TEST_F(DurneBuilderTest, MacDynLogHasNoLineEnd) {
   EXPECT_EQ(log().substr(log().size() - std::string("Reading MAC Dyn").size()), "Reading MAC Dyn");
 }
 
-TEST_F(DurneBuilderTest, ReadBvpReadsTheWholeFileAndAddsNothing) {
+// read_bvp hands the file to the BVP reader with the builder's own device: the node finds
+// its gid there (the example device's element 599 at (1, 1)).
+TEST_F(DurneBuilderTest, ReadBvpReadsTheFileWithTheBuildersDevice) {
   auto b = make_builder();
   DIE_PTR die(b->build_asmdb(&m_device.basic_info));
   const unsigned groups = die->get_num_arch_groups();
   MSG_INTERNAL_ERROR::clear_reports();
   FABGEN_RBA_FILE file;
-  file.open_text("$BASE_NODES\nN0 1 2 3 4\n$FRINGE_NODES\n$WIRES\nW 1 2 3 4 5 6 7\n");
+  file.open_text("$BASE_NODES\nLC_64800 1 1 1 0\n$FRINGE_NODES\n$WIRES\nLC_64800 1 DATAA 0 X 0 VSS 0\n");
   b->read_bvp(file, die.get());
   EXPECT_TRUE(file.get_end_flag());
   EXPECT_EQ(die->get_num_arch_groups(), groups);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+  ASSERT_EQ(die->base_nodes.size(), 1u);
+  EXPECT_EQ(die->base_nodes[0].node_gid, 100u);
+  ASSERT_EQ(die->wires.size(), 1u);
+  EXPECT_EQ(die->wires[0].dst_port_type, 0);
 }
 
 // The block builders that build nothing yet keep the reader contract: each takes the run of

@@ -510,7 +510,21 @@ TEST_F(FabgenHostToolTest, DurneExampleReadsWithItsBvpFile) {
       run_tool({"--device", DURNE_DEVICE, "--rba", DURNE_RBA, "--bvp", DURNE_BVP, "--quiet", "--out", m_out});
   EXPECT_EQ(run.status, 0) << describe(run);
   EXPECT_EQ(run.err.find("internal error"), std::string::npos) << describe(run);
-  EXPECT_TRUE(file_exists(m_out));
+  EXPECT_EQ(run.out.find("ERROR:"), std::string::npos) << describe(run);
+  ASSERT_TRUE(file_exists(m_out));
+  // Every node and wire of the file reaches the die, each port resolved.
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  EXPECT_EQ(die.at("base_nodes").size(), 5u);
+  EXPECT_EQ(die.at("fringe_nodes").size(), 2u);
+  ASSERT_EQ(die.at("wires").size(), 9u);
+  for (const nlohmann::json& node : die.at("base_nodes")) EXPECT_NE(node.at("node_gid"), 4294967295u) << node;
+  for (const nlohmann::json& node : die.at("fringe_nodes")) EXPECT_NE(node.at("node_gid"), 4294967295u) << node;
+  for (const nlohmann::json& wire : die.at("wires")) {
+    EXPECT_NE(wire.at("dst_port_type"), 7904) << wire;
+    EXPECT_NE(wire.at("dst_port_index"), 65535) << wire;
+    EXPECT_NE(wire.at("src_port_index"), 65535) << wire;
+  }
+  EXPECT_EQ(die.at("wires")[7].at("src_port_type"), 9);  // IQTXRXCLKB as IQTXRXCLKB_OUT
   // Without the BVP file the family cannot be read.
   const RUN without = run_tool({"--device", DURNE_DEVICE, "--rba", DURNE_RBA, "--quiet"});
   EXPECT_EQ(without.status, 2) << describe(without);

@@ -142,6 +142,9 @@ TEST_F(HostCheckpointTest, WhatReadingWritesIsPutBack) {
     m_die->add_local_default_group(NEW_OBJ(ASMDB_DEFAULT_MUX_SETTING, m_calc, 0));
     m_die->add_default_bit(7);
     m_die->add_forced_bit(8);
+    m_die->base_nodes.emplace_back();
+    m_die->fringe_nodes.emplace_back();
+    m_die->wires.emplace_back();  // the BVP lists, read after the RBA file
     m_leaf->add_value(2);
     m_leaf->get_values()[0] = 5;
     // Records of groups (one replacing the group's record as built) and a node below a kept one.

@@ -5,6 +5,7 @@
 
 #include "fabgen_device.h"
 #include "fabgen_unified_base_export.h"
+#include "wys_export.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void reset_process_tables() {
   cfg_clear_all();
   DEV_PART_MANAGER::clear_base_devices();
   fabgen_reset_num_associated_lablines();
+  WYS_INFO::clear();
 }
 
 class HostDevice : public testing::Test {
@@ -244,6 +246,19 @@ TEST_F(HostDevice, BadDescriptionsNameFilePathAndExpectationAndBuildNothing) {
             " \"n\": true, \"o\": true, \"p\": true, \"q\": true, \"r\": true, \"s\": true, \"a/~\": true,"
             " \"t\": true, \"a/~\": false}"),
        "dev.json: /config/a~1~0: expected each key once in an object"},
+      {with("\"wys_ports\": []"), "dev.json: /wys_ports: expected an object"},
+      {with("\"wys_ports\": {\"ports\": {}}"),
+       "dev.json: /wys_ports/ports: expected one of inputs, outputs, phys_inputs, phys_outputs as the key"},
+      {with("\"wys_ports\": {\"inputs\": {\"x\": {}}}"),
+       "dev.json: /wys_ports/inputs/x: expected a decimal number as the key"},
+      {with("\"wys_ports\": {\"outputs\": {\"70\": {\"3\": 3}}}"),
+       "dev.json: /wys_ports/outputs/70/3: expected a string"},
+      {with("\"wys_ports\": {\"inputs\": {\"70\": {\"3\": \"A\", \"03\": \"B\"}}}"),
+       "dev.json: /wys_ports/inputs/70/03: expected a number not listed before (also listed as \"3\")"},
+      {with("\"wys_ports\": {\"phys_inputs\": {\"113\": {\"3027\": \"A\"}}}"),
+       "dev.json: /wys_ports/phys_inputs/113/3027: expected an object"},
+      {with("\"wys_ports\": {\"phys_outputs\": {\"113\": {\"4161\": {\"A\": true}}}}"),
+       "dev.json: /wys_ports/phys_outputs/113/4161/A: expected an integer"},
   };
   for (const CASE& c : cases) {
     cfg_set("marker", true);
@@ -265,6 +280,53 @@ TEST_F(HostDevice, BadDescriptionsNameFilePathAndExpectationAndBuildNothing) {
     EXPECT_FALSE(cfg_is_on("fabgen3_dump_pll_loc", false)) << c.text;
     EXPECT_EQ(mem_get_live_count("FABGEN"), live + 1) << c.text;  // only the device's own root
   }
+}
+
+// The port tables of "wys_ports", and a later device without them empties them.
+TEST_F(HostDevice, PortTablesComeFromTheDescriptionAndGoWithTheNextLoad) {
+  const CDB_WYSIWYG_TYPE cell = static_cast<CDB_WYSIWYG_TYPE>(70);
+  const CDB_ATOM_TYPE atom = static_cast<CDB_ATOM_TYPE>(113);
+  auto in = [](int p) { return static_cast<DB_INPUT_PORT_TYPE>(p); };
+  auto out = [](int p) { return static_cast<DB_OUTPUT_PORT_TYPE>(p); };
+  FABGEN_DEVICE device;
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_text(
+      with("\"wys_ports\": {\"inputs\": {\"70\": {\"3\": \"DATAA\"}}, \"outputs\": {\"70\": {\"0\": "
+           "\"COMBOUT\"}}, \"phys_inputs\": {\"113\": {\"3027\": {\"BUF_IN0\": 4}}}, \"phys_outputs\": "
+           "{\"113\": {\"4161\": {\"BUF_OUT\": -7}}}}"),
+      "ports.json", device, error))
+      << error;
+  ASSERT_NE(WYS_INFO::get_input_port(cell, in(3)), nullptr);
+  EXPECT_STREQ(WYS_INFO::get_input_port(cell, in(3))->name, "DATAA");
+  EXPECT_EQ(WYS_INFO::get_input_port(cell, in(4)), nullptr);
+  EXPECT_EQ(WYS_INFO::get_input_port(static_cast<CDB_WYSIWYG_TYPE>(71), in(3)), nullptr);
+  EXPECT_STREQ(WYS_INFO::get_output_port_map_value(cell, out(0)).name, "COMBOUT");
+  EXPECT_EQ(WYS_INFO::get_output_port_map_value(cell, out(3)).name, nullptr);
+  EXPECT_EQ(WYS_INFO::get_phys_input_literal_index(atom, in(3027), "BUF_IN0"), 4);
+  EXPECT_EQ(WYS_INFO::get_phys_input_literal_index(atom, in(3032), "BUF_IN0"), -1);
+  EXPECT_EQ(WYS_INFO::get_phys_input_literal_index(atom, in(3027), "BUF_IN"), -1);
+  EXPECT_EQ(WYS_INFO::get_phys_output_literal_index(atom, out(4161), "BUF_OUT"), -7);
+  EXPECT_EQ(WYS_INFO::get_phys_output_literal_index(atom, out(4161), "BUF_IN0"), -1);
+
+  FABGEN_DEVICE next;
+  ASSERT_TRUE(fabgen_load_device_text(with("\"int\": {}"), "next.json", next, error)) << error;
+  EXPECT_EQ(WYS_INFO::get_input_port(cell, in(3)), nullptr);
+  EXPECT_EQ(WYS_INFO::get_output_port_map_value(cell, out(0)).name, nullptr);
+  EXPECT_EQ(WYS_INFO::get_phys_input_literal_index(atom, in(3027), "BUF_IN0"), -1);
+  EXPECT_EQ(WYS_INFO::get_phys_output_literal_index(atom, out(4161), "BUF_OUT"), -1);
+}
+
+// An element the device does not describe has no gid anywhere.
+TEST(HostDieInfo, NoGidForANullElementDescription) {
+  FABGEN_DEVICE device;
+  std::string error;
+  ASSERT_TRUE(fabgen_load_device_text(
+      with("\"elements\": {\"227\": {\"instances\": [{\"gid\": 0, \"x\": 0, \"y\": 0}]}}"), "d.json", device, error))
+      << error;
+  DEV_LOCATION at;
+  EXPECT_EQ(device.die_info.get_gid_at_location(at, device.basic_info.get_element_by_enum(LAB)), 0u);
+  EXPECT_EQ(device.basic_info.get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(0)), nullptr);
+  EXPECT_EQ(device.die_info.get_gid_at_location(at, nullptr), DEV_ILLEGAL_GLOBAL_ID);
 }
 
 TEST_F(HostDevice, SyntaxErrorsAndMissingFiles) {

@@ -82,6 +82,19 @@ DIE_PTR build_small_die(ASMDB_ARCH_GROUP_BASE* orphan) {
   die->add_local_default_group(NEW_OBJ(ASMDB_DEFAULT_MUX_SETTING, local, 0));
   die->add_default_bit(5);
   die->add_forced_bit(6);
+  ASMDB_VX_NODE_DATA node;
+  node.node_name = "N60311";
+  node.node_id = 7;
+  die->fringe_nodes.push_back(node);
+  ASMDB_VX_WIRE_DATA wire;
+  wire.dst_node_name = "D1";
+  wire.dst_node_id = 7;
+  wire.dst_port_type = static_cast<DB_INPUT_PORT_TYPE>(3);
+  wire.dst_port_index = 65535;
+  wire.src_node_name = "VSS";
+  wire.src_node_id = 9;
+  wire.src_port_index = 1;
+  die->wires.push_back(wire);
   return die;
 }
 
@@ -137,6 +150,13 @@ const char* const EXPECTED = R"({
   ],
   "default_bits": [5],
   "forced_bits": [6],
+  "base_nodes": [],
+  "fringe_nodes": [
+    {"node_name": "N60311", "node_id": 7, "node_gid": 4294967295}
+  ],
+  "wires": [
+    {"dst_node_name": "D1", "dst_node_id": 7, "dst_port_type": 3, "dst_reserved_text": "", "dst_port_index": 65535, "src_node_name": "VSS", "src_node_id": 9, "src_port_type": 8816, "src_reserved_text": "", "src_port_index": 1}
+  ],
   "dirt": {"type": 0, "children": [
     {"type": 42, "ints": [1, 2]},
     {"type": 32, "string": "LAB\t\"x\""},

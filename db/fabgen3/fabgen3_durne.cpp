@@ -4,9 +4,13 @@
 // clang-format on
 #include "fabgen3_durne.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "fabgen3_die_data.h"
 #include "fabgen3_durne_cb.h"
@@ -23,6 +27,8 @@
 #include "fabgen3_durne_serdes_dpa.h"
 #include "fabgen3_durne_tsd.h"
 #include "fabgen3_rba_frame.h"
+#include "gen_export.h"
+#include "wys_export.h"
 
 namespace {
 
@@ -423,14 +429,6 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_bvp(FABGEN_RBA_FILE& file, ASMDB_DIE* d
   read_durne_bvp(file, die, m_basic_info, m_die_info);
 }
 
-void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_DIE* die,
-                                                   const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info) {
-  (void)die, (void)basic_info, (void)die_info;
-  // Every read moves on, and the read past the last token sets the end flag.
-  std::string_view token;
-  while (!file.get_end_flag()) file >> token;
-}
-
 void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba_version_section(FABGEN_RBA_FILE& file,
                                                              FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                              ASMDB_DIE* die) {
@@ -534,4 +532,419 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba_mac_dyn_section(FABGEN_RBA_FILE& fi
   while (!file.get_end_flag() && name == "DURNE_MEAB") skip_group();
   while (!file.get_end_flag() && name == "DURNE_MRAM") skip_group();
   while (!file.get_end_flag() && name.find("MAC") != std::string_view::npos) skip_group();
+}
+
+// ================================================================ the BVP file
+
+namespace {
+
+// One pair of element kind and cell type, and every c-number that selects it ("a-b" is a
+// range, both ends included).
+struct CNUMBER_ROW {
+  int element;
+  int wysiwyg;
+  const char* numbers;
+};
+
+const CNUMBER_ROW BASE_CNUMBERS[] = {
+    {27, 72, "80000"},
+    {50, 63, "7521"},
+    {50, 64, "7541, 75411"},
+    {66, 84, "40004, 69100, 69102"},
+    {67, 85, "69000"},
+    {394, 57, "70001-70002"},
+    {511, 49, "3701-3702, 3712, 3731-3732, 3742, 3752, 3755, 3776, 3779, 3788"},
+    {511, 94, "44280-44281"},
+    {548, 101, "47000-47001"},
+    {570, 49, "3717"},
+    {589, 116, "99300"},
+    {599, 70, "64800, 64810, 64830, 64860, 64870, 64890, 64960, 65800, 65830"},
+    {600, 70, "64820, 64840, 64900, 64950, 64990, 65840"},
+    {604, 55, "60312, 60332, 63042, 63342"},
+    {606, 52, "60324"},
+    {607, 55, "60334"},
+    {608, 54, "60314"},
+    {619, 50, "3775"},
+    {625, 102, "46900-46901"},
+    {626, 58, "70501-70502"},
+    {627, 60, "63051"},
+    {628, 61, "63045"},
+    {629, 62, "63043"},
+    {630, 56, "60161-60169, 63044, 63046, 63052-63053, 63344-63345, 633440, 633450"},
+    {632, 69, "60323"},
+    {635, 71, "63420"},
+    {638, 54, "63346"},
+    {676, 99, "66154, 66159, 66164, 66169, 66184, 66189"},
+    {690, 47, "5318"},
+    {697, 120, "99440-99441"},
+    {707, 51, "7551"},
+    {730, 68, "60321"},
+    {732, 91, "60331"},
+    {733, 82, "65281-65282, 65300"},
+    {734, 83, "64501-64502"},
+    {735, 53, "60325-60326"},
+    {736, 79, "3700, 37001-37003"},
+    {737, 80, "42001-42005, 42011-42015"},
+    {738, 81, "7544"},
+    {739, 89, "67140, 67190-67191"},
+    {741, 97, "3758, 7842-7843, 37581, 78431"},
+    {743, 76, "61710"},
+    {745, 77, "63310"},
+    {746, 59,
+     "63190, 90011, 90013-90016, 90031, 90033-90036, 90041, 90043-90044, 90046, 90061, 90063-90064, 90066, 90071, "
+     "90073-90076, 90083, 90085-90086, 90091, 90093-90096, 90101, 90103-90106, 90113, 90115-90116, 90121, 90123-90126, "
+     "90131, 90133, 90136, 90151, 90153, 90156, 90161, 90163, 90165-90166, 90181, 90183, 90185-90186, 90191, "
+     "90193-90196, 90203, 90205-90206, 90211, 90213-90216, 90221, 90223-90226, 90233, 90235-90236, 90241, 90243-90246"},
+    {758, 98, "3720, 3722, 37201-37202"},
+    {760, 92, "60313, 60333, 63343"},
+    {761, 46, "54070-54072"},
+    {775, 48, "3724-3725, 37241"},
+    {776, 67, "3729"},
+    {777, 104, "3730"},
+    {778, 96, "3766"},
+    {789, 105, "7556"},
+    {790, 119, "69030"},
+    {791, 121, "87030"},
+    {792, 122, "88030"},
+    {793, 124, "99430-99432"},
+    {794, 95, "7892, 9921-9922, 99211, 99214-99216, 99221, 99224-99226"},
+    {795, 125, "87080"},
+    {796, 126, "87090"},
+    {803, 112, "99710"},
+    {804, 113, "99700, 99721"},
+    {805, 114, "99723"},
+    {806, 115, "99733"},
+    {807, 117, "69070"},
+    {808, 118, "69170"},
+    {809, 123, "99200"},
+};
+const CNUMBER_ROW FRINGE_CNUMBERS[] = {
+    {50, 64, "7541, 75411"},
+    {66, 84, "69100-69101"},
+    {67, 85, "69000"},
+    {599, 70, "64840"},
+    {600, 70, "64800, 64830, 64950, 65800, 65830"},
+    {604, 55, "63042, 63342"},
+    {627, 60, "63051"},
+    {630, 56, "60166-60169, 63046, 63053, 633440, 633450"},
+    {634, 66, "60322"},
+    {635, 71, "63420"},
+    {676, 99, "66154, 66159, 66184, 66189"},
+    {697, 120, "99441"},
+    {731, 90, "60311"},
+    {734, 83, "64501-64502"},
+    {735, 53, "60326"},
+    {736, 79, "37003"},
+    {737, 80, "42002-42004, 42012-42014"},
+    {739, 89, "67140, 67190-67191"},
+    {741, 97, "3758, 7842-7843"},
+    {746, 59,
+     "63190, 90014, 90016, 90034, 90036, 90044, 90046, 90064, 90066, 90074, 90076, 90086, 90094, 90096, 90104, 90106, "
+     "90116, 90124, 90126, 90136, 90156, 90166, 90186, 90194, 90196, 90206, 90214, 90216, 90224, 90226, 90236, 90244, "
+     "90246"},
+    {775, 48, "3724-3725"},
+    {778, 96, "3766"},
+    {792, 122, "88030"},
+    {794, 95, "99214, 99216, 99224, 99226"},
+    {796, 126, "87090"},
+};
+// A c-number table, looked up by hash: built once from its rows.
+class CNUMBER_TABLE {
+ public:
+  template <std::size_t N>
+  explicit CNUMBER_TABLE(const CNUMBER_ROW (&rows)[N]) : m_pairs(N) {
+    for (const CNUMBER_ROW& row : rows) {
+      const char* p = row.numbers;
+      while (*p != '\0') {
+        char* end = nullptr;
+        const unsigned long first = std::strtoul(p, &end, 10);
+        unsigned long last = first;
+        p = end;
+        if (*p == '-') last = std::strtoul(p + 1, &end, 10), p = end;
+        ++m_ranges;
+        for (unsigned long n = first; n <= last; ++n) m_rows.emplace(static_cast<unsigned>(n), &row);
+        while (*p == ',' || *p == ' ') ++p;
+      }
+    }
+  }
+  const CNUMBER_ROW* find(unsigned cnumber) const {
+    auto it = m_rows.find(cnumber);
+    return it == m_rows.end() ? nullptr : it->second;
+  }
+  unsigned pairs() const { return m_pairs; }
+  unsigned ranges() const { return m_ranges; }
+  unsigned numbers() const { return static_cast<unsigned>(m_rows.size()); }
+
+ private:
+  std::unordered_map<unsigned, const CNUMBER_ROW*> m_rows;
+  unsigned m_pairs;
+  unsigned m_ranges = 0;
+};
+
+const CNUMBER_TABLE& cnumber_table(bool fringe) {
+  static const CNUMBER_TABLE base(BASE_CNUMBERS);
+  static const CNUMBER_TABLE fringe_table(FRINGE_CNUMBERS);
+  return fringe ? fringe_table : base;
+}
+
+// An unsupported c-number is looked up as element kind 0 with this cell type.
+const int UNSUPPORTED_WYSIWYG = 628;
+const int BIDIR_CNUMBER = 69030;
+const char* const BIDIR_PORTS[] = {"IQTXRXCLKB", "IQTXRXCLKB0", "IQTXRXCLKB1",
+                                   "IQTXRXCLKT", "IQTXRXCLKT0", "IQTXRXCLKT1"};
+
+// The atom type of an IO-buffer c-number; 0 for another c-number.
+int io_buffer_atom(int cnumber) {
+  switch (cnumber) {
+    case 99700:
+    case 99721:
+      return 113;
+    case 99710:
+      return 112;
+    case 99723:
+      return 114;
+    case 99733:
+      return 115;
+    default:
+      return 0;
+  }
+}
+
+const char* const CUT_SHORT = "BVP record cut short by the end of the file";
+
+// The port tables are the host's and do not change while a file is read: a port name is
+// searched once per cell type and call, then answered from here (-1: no port).
+class PORT_SEARCH {
+ public:
+  int input(int type, const std::string& name) {
+    return find(
+        m_inputs, type, name,
+        [](int t, int p) -> const char* {
+          const WYS_PORT_DESC* d =
+              WYS_INFO::get_input_port(static_cast<CDB_WYSIWYG_TYPE>(t), static_cast<DB_INPUT_PORT_TYPE>(p), false,
+                                       static_cast<DEV_PHYS_IMPL_ENUM>(1));
+          return d == nullptr ? nullptr : d->name;
+        },
+        DB_INPUT_PORT_TYPE_NUM);
+  }
+  int output(int type, const std::string& name) {
+    return find(
+        m_outputs, type, name,
+        [](int t, int p) -> const char* {
+          return WYS_INFO::get_output_port_map_value(static_cast<CDB_WYSIWYG_TYPE>(t),
+                                                     static_cast<DB_OUTPUT_PORT_TYPE>(p),
+                                                     static_cast<DEV_PHYS_IMPL_ENUM>(1))
+              .name;
+        },
+        DB_OUTPUT_PORT_TYPE_NUM);
+  }
+
+ private:
+  using CACHE = std::unordered_map<std::string, int>;
+  template <class NAME_OF>
+  int find(CACHE& cache, int type, const std::string& name, NAME_OF name_of, int count) {
+    m_key.assign(reinterpret_cast<const char*>(&type), sizeof(type));
+    m_key += name;
+    auto it = cache.find(m_key);
+    if (it != cache.end()) return it->second;
+    int found = -1;
+    for (int p = 0; p < count && found < 0; ++p) {
+      const char* port = name_of(type, p);
+      if (port != nullptr && name == port) found = p;  // the lowest number wins
+    }
+    cache.emplace(m_key, found);
+    return found;
+  }
+  CACHE m_inputs, m_outputs;
+  std::string m_key;
+};
+
+bool has_dollar(const std::string& token) { return token.find('$') != std::string::npos; }
+
+// The node records of one section, up to the first token that contains "$" (or the end).
+void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_VECTOR<ASMDB_VX_NODE_DATA>& list,
+                    std::unordered_map<unsigned, int>& node_types, const DEV_BASIC_INFO* basic_info,
+                    const DEV_DIE_INFO* die_info) {
+  const CNUMBER_TABLE& table = cnumber_table(fringe);
+  DEV_LOCATION location;
+  ASMDB_VX_NODE_DATA node;
+  while (!file.get_end_flag() && !has_dollar(token)) {
+    const int cnumber = fabgen_get_index_from_string_at_end(token);
+    const unsigned bad_numbers = file.get_bad_number_count();
+    unsigned id = 0, x = 0, y = 0, z = 0;
+    file >> id >> x >> y >> z;
+    if (file.get_end_flag()) {
+      FABGEN3_REPORT(CUT_SHORT);
+      break;
+    }
+    // A field that is no number was reported by the file; no node is made of its 0.
+    if (file.get_bad_number_count() == bad_numbers) {
+      int element = 0, wysiwyg = UNSUPPORTED_WYSIWYG;
+      if (const CNUMBER_ROW* row = table.find(static_cast<unsigned>(cnumber))) {
+        element = row->element;
+        wysiwyg = row->wysiwyg;
+      } else {
+        std::string text;
+        stl_sprintf(text, "Unsupported c-number %d", cnumber);
+        FABGEN3_REPORT(text);
+      }
+      location[DEV_LOCATION_X] = static_cast<int>(x);
+      location[DEV_LOCATION_Y] = static_cast<int>(y);
+      location[DEV_LOCATION_Z] = static_cast<int>(z);
+      // An element kind the device does not describe has no gid anywhere.
+      const DEV_ELEMENT_DESC* desc =
+          basic_info == nullptr ? nullptr : basic_info->get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(element));
+      const unsigned gid = die_info == nullptr ? DEV_ILLEGAL_GLOBAL_ID : die_info->get_gid_at_location(location, desc);
+      FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+      node_types[id] = wysiwyg;
+      node.node_name.assign(token.data(), token.size());
+      node.node_id = id;
+      node.node_gid = gid;
+      list.push_back(node);
+    }
+    file >> token;
+  }
+}
+
+// The physical literal index of an IO-buffer port, asked again with the port index appended
+// to the name when the name alone has none; -1 when neither has one.
+template <class ASK>
+int literal_index(std::string& port, unsigned index, ASK ask) {
+  int idx = ask(port);
+  if (idx == -1) {
+    stl_sprintf(port, "%s%d", port.c_str(), static_cast<int>(index));
+    idx = ask(port);
+  }
+  return idx;
+}
+
+}  // namespace
+
+void FABGEN3_DURNE_UNIFIED_BUILDER::rename_bidir_port(std::string* name, bool input) {
+  for (const char* port : BIDIR_PORTS)
+    if (gen_strcmp(name->c_str(), port) == 0) {
+      stl_sprintf(*name, "%s%s", name->c_str(), input ? "_IN" : "_OUT");
+      return;
+    }
+}
+
+void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_DIE* die,
+                                                   const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info) {
+  // Node id -> cell type, of both node sections; a later node of an id wins.
+  std::unordered_map<unsigned, int> node_types;
+  std::string token;
+  file >> token;
+  if (token == "$BASE_NODES") {
+    file >> token;
+    read_bvp_nodes(file, token, false, die->base_nodes, node_types, basic_info, die_info);
+  }
+  if (token == "$FRINGE_NODES") {
+    file >> token;
+    read_bvp_nodes(file, token, true, die->fringe_nodes, node_types, basic_info, die_info);
+  }
+  if (token == "$WIRES") {
+    file >> token;
+    PORT_SEARCH search;
+    std::string dst_port, src_port;  // working copies: a suffix may be appended
+    while (!file.get_end_flag() && !has_dollar(token)) {
+      ASMDB_VX_WIRE_DATA wire;
+      wire.dst_node_name.assign(token.data(), token.size());
+      const unsigned bad_numbers = file.get_bad_number_count();
+      unsigned dst_index = 0, src_index = 0;
+      file >> wire.dst_node_id >> dst_port >> dst_index >> token;
+      wire.src_node_name.assign(token.data(), token.size());
+      file >> wire.src_node_id >> src_port >> src_index;
+      if (file.get_end_flag()) {
+        FABGEN3_REPORT(CUT_SHORT);
+        break;
+      }
+      wire.dst_port_index = static_cast<std::uint16_t>(dst_index);
+      wire.src_port_index = static_cast<std::uint16_t>(src_index);
+      const bool source_is_vss = src_port == "VSS";
+      const bool source_is_vcc = src_port == "VCC" || src_port == "VCCL";
+      const auto dst_type = node_types.find(wire.dst_node_id);
+      const auto src_type = node_types.find(wire.src_node_id);
+      const bool missing_node = dst_type == node_types.end() || src_type == node_types.end();
+      // A field that is no number was reported by the file; no wire is made of its 0.
+      if (file.get_bad_number_count() != bad_numbers) {
+      } else if (missing_node && !source_is_vss && !source_is_vcc) {
+        FABGEN3_REPORT("!missing_node || source_is_vss || source_is_vcc");
+      } else {
+        // The destination end.
+        const char* const dst_name = wire.dst_node_name.c_str();
+        const int dst_cnumber = fabgen_get_index_from_string_at_end(dst_name);
+        if (const int atom = io_buffer_atom(dst_cnumber)) {
+          const DB_INPUT_PORT_TYPE type =
+              static_cast<DB_INPUT_PORT_TYPE>(dst_port.find("BUF_IN") != std::string::npos ? 3027 : 3032);
+          wire.dst_port_type = type;
+          const int idx = literal_index(dst_port, wire.dst_port_index, [&](const std::string& name) {
+            return WYS_INFO::get_phys_input_literal_index(static_cast<CDB_ATOM_TYPE>(atom), type, name);
+          });
+          FABGEN3_CHECK(idx != -1, "Physical input port index should not be -1");
+          wire.dst_port_index = static_cast<std::uint16_t>(idx);
+        } else {
+          if (dst_cnumber == BIDIR_CNUMBER) rename_bidir_port(&dst_port, true);
+          // A destination missing from the map (its source a constant) has no type to search.
+          const int port = dst_type == node_types.end() ? -1 : search.input(dst_type->second, dst_port);
+          if (port >= 0) {
+            wire.dst_port_type = static_cast<DB_INPUT_PORT_TYPE>(port);
+          } else {
+            std::cout << "ERROR: last dest BVP line: " << dst_name << ' ' << wire.dst_node_id << ' ' << dst_port << ' '
+                      << wire.dst_port_index << std::endl;
+            FABGEN3_REPORT("found_dest_port");
+          }
+        }
+        // The source end.
+        if (source_is_vss || source_is_vcc) {
+          wire.src_port_type = DB_OUTPUT_PORT_TYPE_NUM;
+          wire.src_port_index = source_is_vss ? 1 : 2;
+        } else {
+          const char* const src_name = wire.src_node_name.c_str();
+          const int cnumber = fabgen_get_index_from_string_at_end(src_name);
+          if (const int atom = io_buffer_atom(cnumber)) {
+            const DB_OUTPUT_PORT_TYPE type =
+                static_cast<DB_OUTPUT_PORT_TYPE>(src_port.find("BUF_OUT") != std::string::npos ? 4161 : 4155);
+            wire.src_port_type = type;
+            const int idx = literal_index(src_port, wire.src_port_index, [&](const std::string& name) {
+              return WYS_INFO::get_phys_output_literal_index(static_cast<CDB_ATOM_TYPE>(atom), type, name);
+            });
+            FABGEN3_CHECK(idx != -1, "Physical output port index should not be -1");
+            wire.src_port_index = static_cast<std::uint16_t>(idx);
+          } else {
+            if (cnumber == BIDIR_CNUMBER) rename_bidir_port(&src_port, false);
+            const int port = search.output(src_type->second, src_port);
+            if (port >= 0) {
+              wire.src_port_type = static_cast<DB_OUTPUT_PORT_TYPE>(port);
+            } else {
+              std::cout << "ERROR: Last source BVP line: " << src_name << ' ' << wire.src_node_id << ' ' << src_port
+                        << ' ' << wire.src_port_index << std::endl;
+              FABGEN3_REPORT("found_source_port");
+            }
+          }
+        }
+        die->wires.push_back(wire);
+      }
+      file >> token;
+    }
+  }
+  // The file sets its end flag on the read past its last token: one more read tells whether
+  // a token is left after the last section.
+  if (!file.get_end_flag()) file >> token;
+  FABGEN3_CHECK(file.get_end_flag(), "BVP processing error");
+}
+
+// Queries of the c-number tables (tests).
+bool fabgen3_durne_bvp_cnumber(bool fringe, unsigned cnumber, int& element, int& wysiwyg) {
+  const CNUMBER_ROW* row = cnumber_table(fringe).find(cnumber);
+  if (row == nullptr) return false;
+  element = row->element;
+  wysiwyg = row->wysiwyg;
+  return true;
+}
+
+void fabgen3_durne_bvp_table_size(bool fringe, unsigned& pairs, unsigned& ranges, unsigned& numbers) {
+  const CNUMBER_TABLE& t = cnumber_table(fringe);
+  pairs = t.pairs();
+  ranges = t.ranges();
+  numbers = t.numbers();
 }

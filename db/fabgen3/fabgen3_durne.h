@@ -6,6 +6,7 @@
 #define FABGEN3_DURNE_H
 
 #include <cstdint>
+#include <string>
 
 #include "fabgen_unified_base_export.h"
 
@@ -44,10 +45,13 @@ class FABGEN3_DURNE_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   void read_rba_cff_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   void read_rba_mac_dyn_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
 
-  // The BVP file of a DURNE or PELTRA die: its nodes and wires are not taken yet; the file is
-  // read to its end.
+  // The BVP file of a DURNE or PELTRA die: "$BASE_NODES", "$FRINGE_NODES" and "$WIRES",
+  // each optional, in that order; appends to the die's node and wire lists (never emptied).
   static void read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
                              const DEV_DIE_INFO* die_info);
+  // The six bidirectional clock ports of c-number 69030 get "_IN" (input) or "_OUT"; any
+  // other name, a suffixed one included, stays as it is.
+  static void rename_bidir_port(std::string* name, bool input);
 
   // Members, in this order.
   int32_t m_int7 = 0;
@@ -77,5 +81,11 @@ class FABGEN3_DURNE_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   // Gives back the die data loaded at construction.
   void release_die_data();
 };
+
+// The c-number tables of the BVP node sections (`fringe`: the "$FRINGE_NODES" table): the
+// element kind and cell type a c-number selects; false when the table lacks it.
+bool fabgen3_durne_bvp_cnumber(bool fringe, unsigned cnumber, int& element, int& wysiwyg);
+// The rows (pairs), ranges and c-numbers of a table.
+void fabgen3_durne_bvp_table_size(bool fringe, unsigned& pairs, unsigned& ranges, unsigned& numbers);
 
 #endif  // FABGEN3_DURNE_H

@@ -19,6 +19,11 @@ class PDB_VIRTUAL_OBJECT {
   virtual ~PDB_VIRTUAL_OBJECT() {}
 };
 
+// Object model bases of the database's plain records (no virtual operations, no data).
+class PDB_OBJECT_BASE {};
+template <class T>
+class PDB_OBJECT : public PDB_OBJECT_BASE {};
+
 enum ASMDB_MUX_KIND : int {
   ASMDB_MUX_KIND_PLAIN,
   ASMDB_MUX_KIND_SIMPLE,

@@ -92,6 +92,9 @@ class FABGEN_RBA_FILE {
   void set_end_flag() { m_end = true; }
   // Physical line number (from 1) of the current record line, or of the last line read.
   unsigned get_line_number() const { return m_line_number; }
+  // How many numbers read from the file so far were no number (each reported, read as 0): a
+  // reader that must not build a record on such a 0 compares it before and after the record.
+  unsigned get_bad_number_count() const { return m_bad_numbers; }
 
  private:
   friend class FABGEN_JEV_RBA_LINE_PARSER;
@@ -191,6 +194,7 @@ class FABGEN_RBA_FILE {
   bool m_short_reported = false;
   bool m_end = false;
   unsigned m_line_number = 0;
+  unsigned m_bad_numbers = 0;
 };
 
 // Leading fields of the current line, read by the prefix readers. A prefix reader answers

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <new>
+#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -59,7 +60,8 @@ class MEM_STL_ALLOCATOR {
   using value_type = T;
   MEM_STL_ALLOCATOR() noexcept = default;
   template <class U>
-  MEM_STL_ALLOCATOR(const MEM_STL_ALLOCATOR<U>&) noexcept {}
+  MEM_STL_ALLOCATOR(const MEM_STL_ALLOCATOR<U>&)
+  noexcept {}
   T* allocate(std::size_t n) { return static_cast<T*>(mem_stl_allocate(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { mem_stl_deallocate(p, n * sizeof(T)); }
   template <class U>
@@ -72,6 +74,7 @@ class MEM_STL_ALLOCATOR {
   }
 };
 
+using MEM_STRING = std::basic_string<char, std::char_traits<char>, MEM_STL_ALLOCATOR<char>>;
 template <class T>
 using MEM_VECTOR = std::vector<T, MEM_STL_ALLOCATOR<T>>;
 template <class K, class V, class C = std::less<K>>

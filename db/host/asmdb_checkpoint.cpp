@@ -121,7 +121,10 @@ ASMDB_DIE_CHECKPOINT::ASMDB_DIE_CHECKPOINT(ASMDB_DIE& die, ASMDB_DIRT* dirt)
       m_num_defaults(die.m_defaults.size()),
       m_num_local_defaults(die.m_local_defaults.size()),
       m_num_default_bits(die.m_default_bits.size()),
-      m_num_forced_bits(die.m_forced_bits.size()) {
+      m_num_forced_bits(die.m_forced_bits.size()),
+      m_num_base_nodes(die.base_nodes.size()),
+      m_num_fringe_nodes(die.fringe_nodes.size()),
+      m_num_wires(die.wires.size()) {
   m_kept_defaults = die.m_defaults;
   m_kept_defaults.insert(m_kept_defaults.end(), die.m_local_defaults.begin(), die.m_local_defaults.end());
   std::sort(m_kept_defaults.begin(), m_kept_defaults.end());
@@ -202,7 +205,8 @@ bool ASMDB_DIE_CHECKPOINT::same_makeup() {
         m_die.m_local_groups.size() == m_num_local_groups && m_die.m_labeled.size() == m_num_labeled &&
         m_die.m_defaults.size() >= m_num_defaults && m_die.m_local_defaults.size() >= m_num_local_defaults &&
         m_die.m_default_bits.size() >= m_num_default_bits && m_die.m_forced_bits.size() >= m_num_forced_bits &&
-        only_appended(m_dirt_lists)))
+        m_die.base_nodes.size() >= m_num_base_nodes && m_die.fringe_nodes.size() >= m_num_fringe_nodes &&
+        m_die.wires.size() >= m_num_wires && only_appended(m_dirt_lists)))
     return false;
   // Nothing added or replaced anywhere since the die was kept (or last found unchanged): the
   // lists below are as kept, without looking at them.
@@ -253,5 +257,10 @@ bool ASMDB_DIE_CHECKPOINT::restore() {
   m_die.m_local_defaults.resize(m_num_local_defaults);
   m_die.m_default_bits.resize(m_num_default_bits);
   m_die.m_forced_bits.resize(m_num_forced_bits);
+  // BVP records read since go (the lists are only appended to).
+  auto cut = [](auto& list, std::size_t n) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(n), list.end()); };
+  cut(m_die.base_nodes, m_num_base_nodes);
+  cut(m_die.fringe_nodes, m_num_fringe_nodes);
+  cut(m_die.wires, m_num_wires);
   return true;
 }

@@ -16,7 +16,7 @@
 class ASMDB_DIE_CHECKPOINT {
  public:
   // Keeps what reading may change: the values of every mux, DUMB bit, arch value, aux map
-  // and block-description entry, the versions, the defaults, default and forced bits, and
+  // and block-description entry, the versions, the defaults, default and forced bits, the BVP records, and
   // the information tree's integers; and the make-up (which groups, descriptions, muxes and
   // tree nodes there are). `dirt` may be null.
   ASMDB_DIE_CHECKPOINT(ASMDB_DIE& die, ASMDB_DIRT* dirt);
@@ -67,6 +67,7 @@ class ASMDB_DIE_CHECKPOINT {
   std::string m_version;
   std::size_t m_num_block_infos, m_num_groups, m_num_local_groups, m_num_labeled;
   std::size_t m_num_defaults, m_num_local_defaults, m_num_default_bits, m_num_forced_bits;
+  std::size_t m_num_base_nodes, m_num_fringe_nodes, m_num_wires;
   KEPT_RUNS<MEM_VECTOR<int>> m_values;  // mux entries and DUMB bits
   KEPT_RUNS<std::vector<signed char>> m_arch;
   std::vector<SAVED<ASMDB_INDEX_MAP_WRAPPER::MAP>> m_maps;

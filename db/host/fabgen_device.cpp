@@ -17,6 +17,7 @@
 #include "fabgen_device_staging.h"
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
+#include "wys_export.h"
 
 namespace {
 
@@ -336,6 +337,42 @@ void read_dirt_children(const JSON& node, const std::string& path, ASMDB_DIRT_IN
     parent->add_child(make_dirt_node(children[i], child(cpath, i), depth + 1));  // the parent owns it at once
 }
 
+// "wys_ports": { "inputs": { TYPE: { PORT: NAME } }, "outputs": ..., "phys_inputs":
+// { ATOM: { PORT: { NAME: INDEX } } }, "phys_outputs": ... }, every part optional.
+void read_wys_ports(const JSON& v, const std::string& path, FABGEN_STAGED_DEVICE& out) {
+  expect_object(v, path);
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string& part = it.key();
+    const std::string ppath = child(path, part);
+    const bool names = part == "inputs" || part == "outputs";
+    if (!names && part != "phys_inputs" && part != "phys_outputs")
+      fail(ppath, "expected one of inputs, outputs, phys_inputs, phys_outputs as the key");
+    expect_object(it.value(), ppath);
+    std::unordered_map<int, std::string> seen_types;
+    for (auto t = it.value().begin(); t != it.value().end(); ++t) {
+      const int type = item_number(t.key(), ppath);
+      check_unique(seen_types, type, t.key(), ppath);
+      const std::string tpath = child(ppath, t.key());
+      expect_object(t.value(), tpath);
+      std::unordered_map<int, std::string> seen_ports;
+      for (auto p = t.value().begin(); p != t.value().end(); ++p) {
+        const int port = item_number(p.key(), tpath);
+        check_unique(seen_ports, port, p.key(), tpath);
+        const std::string portpath = child(tpath, p.key());
+        if (names) {
+          auto& list = part == "inputs" ? out.input_ports : out.output_ports;
+          list.push_back({type, port, get_string(p.value(), portpath)});
+          continue;
+        }
+        expect_object(p.value(), portpath);
+        auto& list = part == "phys_inputs" ? out.phys_input_indices : out.phys_output_indices;
+        for (auto n = p.value().begin(); n != p.value().end(); ++n)
+          list.push_back({type, port, n.key(), get_int(n.value(), child(portpath, n.key()))});
+      }
+    }
+  }
+}
+
 void read_device(const JSON& root, const FABGEN_DEVICE& device, FABGEN_STAGED_DEVICE& out) {
   const std::string top;
   expect_object(root, top);
@@ -385,6 +422,7 @@ void read_device(const JSON& root, const FABGEN_DEVICE& device, FABGEN_STAGED_DE
     for (auto it = config.begin(); it != config.end(); ++it)
       out.config.emplace_back(it.key(), get_bool(it.value(), child("/config", it.key())));
   }
+  if (root.contains("wys_ports")) read_wys_ports(root["wys_ports"], "/wys_ports", out);
   if (root.contains("dirt")) {
     const JSON& dirt = root["dirt"];
     expect_object(dirt, "/dirt");
@@ -431,6 +469,17 @@ void apply(FABGEN_STAGED_DEVICE& s, FABGEN_DEVICE& device) {
     DEV_PART_MANAGER::set_base_device(static_cast<DEV_DEVICE_ENUM>(kv.first), static_cast<DEV_DEVICE_ENUM>(kv.second));
   fabgen_reset_num_associated_lablines();
   for (auto& kv : s.lablines) fabgen_set_num_associated_lablines(kv.first.c_str(), kv.second);
+  WYS_INFO::clear();
+  for (auto& p : s.input_ports)
+    WYS_INFO::set_input_port(static_cast<CDB_WYSIWYG_TYPE>(p.type), static_cast<DB_INPUT_PORT_TYPE>(p.port), p.name);
+  for (auto& p : s.output_ports)
+    WYS_INFO::set_output_port(static_cast<CDB_WYSIWYG_TYPE>(p.type), static_cast<DB_OUTPUT_PORT_TYPE>(p.port), p.name);
+  for (auto& l : s.phys_input_indices)
+    WYS_INFO::set_phys_input_literal_index(static_cast<CDB_ATOM_TYPE>(l.atom), static_cast<DB_INPUT_PORT_TYPE>(l.port),
+                                           l.name, l.index);
+  for (auto& l : s.phys_output_indices)
+    WYS_INFO::set_phys_output_literal_index(static_cast<CDB_ATOM_TYPE>(l.atom),
+                                            static_cast<DB_OUTPUT_PORT_TYPE>(l.port), l.name, l.index);
 }
 
 // Parses the text into a JSON value and finds keys that appear twice in one object (the

@@ -430,6 +430,7 @@ class FAST_READER {
         return once(seen, BASE_DEVICES) && item_list(m_out.base_devices, [this](int& v) { return non_negative(v); });
       if (key == "config") return once(seen, CONFIG) && config();
       if (key == "dirt") return once(seen, DIRT) && dirt_root();
+      if (key == "wys_ports") return false;  // port tables: the checked reader's
       return others.add(key) && skip(0);
     });
     return ok && (seen & (FAMILY | DEVICE)) == (FAMILY | DEVICE);

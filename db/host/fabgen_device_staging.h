@@ -43,6 +43,19 @@ struct FABGEN_STAGED_DEVICE {
   std::vector<std::pair<int, int>> base_devices;
   std::vector<std::pair<std::string, bool>> config;
   std::unique_ptr<ASMDB_DIRT_INNER, FABGEN_DIRT_DELETER> dirt;
+  // "wys_ports": port names by (cell type, port number); literal indices by (atom type,
+  // port number, name). Only the checked reader takes them.
+  struct PORT_NAME {
+    int type, port;
+    std::string name;
+  };
+  struct LITERAL_INDEX {
+    int atom, port;
+    std::string name;
+    int index;
+  };
+  std::vector<PORT_NAME> input_ports, output_ports;
+  std::vector<LITERAL_INDEX> phys_input_indices, phys_output_indices;
 };
 
 // An item, element, location or device number as an object key: decimal digits only, at most

@@ -293,6 +293,8 @@ class DIE_WRITER {
     w.key("forced_bits");
     w.int_array(m_die.get_forced_bits());
 
+    write_bvp_records();
+
     w.key("dirt");
     write_dirt(dirt);
 
@@ -323,6 +325,55 @@ class DIE_WRITER {
   }
 
  private:
+  static std::string text(const MEM_STRING& s) { return std::string(s.data(), s.size()); }
+
+  // The BVP file's records: nodes and wires, one a line, in the order read.
+  void write_bvp_records() {
+    JSON_WRITER& w = m_w;
+    for (const auto* list : {&m_die.base_nodes, &m_die.fringe_nodes}) {
+      w.key(list == &m_die.base_nodes ? "base_nodes" : "fringe_nodes");
+      w.begin_array(true);
+      for (const ASMDB_VX_NODE_DATA& n : *list) {
+        w.begin_object();
+        w.key("node_name");
+        w.value(text(n.node_name));
+        w.key("node_id");
+        w.value(n.node_id);
+        w.key("node_gid");
+        w.value(n.node_gid);
+        w.end_object();
+      }
+      w.end_array();
+    }
+    w.key("wires");
+    w.begin_array(true);
+    for (const ASMDB_VX_WIRE_DATA& r : m_die.wires) {
+      w.begin_object();
+      w.key("dst_node_name");
+      w.value(text(r.dst_node_name));
+      w.key("dst_node_id");
+      w.value(r.dst_node_id);
+      w.key("dst_port_type");
+      w.value(static_cast<int>(r.dst_port_type));
+      w.key("dst_reserved_text");
+      w.value(text(r.dst_reserved_text));
+      w.key("dst_port_index");
+      w.value(static_cast<unsigned>(r.dst_port_index));
+      w.key("src_node_name");
+      w.value(text(r.src_node_name));
+      w.key("src_node_id");
+      w.value(r.src_node_id);
+      w.key("src_port_type");
+      w.value(static_cast<int>(r.src_port_type));
+      w.key("src_reserved_text");
+      w.value(text(r.src_reserved_text));
+      w.key("src_port_index");
+      w.value(static_cast<unsigned>(r.src_port_index));
+      w.end_object();
+    }
+    w.end_array();
+  }
+
   void write_die_header() {
     unsigned a, c, d, e;
     bool b;

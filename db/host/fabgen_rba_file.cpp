@@ -162,6 +162,7 @@ void FABGEN_RBA_FILE::reset() {
   m_short_reported = false;
   m_end = false;
   m_line_number = 0;
+  m_bad_numbers = 0;
 }
 
 void FABGEN_RBA_FILE::fill() {
@@ -388,6 +389,7 @@ void FABGEN_RBA_FILE::report_short_line() {
 }
 
 void FABGEN_RBA_FILE::report_not_a_number(const char* begin, std::size_t length) {
+  ++m_bad_numbers;
   report_expected("a number", begin, length);
 }
 
