@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fabgen3_molta_hssi.h"
 #include "fabgen_device.h"
+#include "hssi_test_rig.h"
 #include "mem_export.h"
 #include "test_support.h"
 
@@ -53,27 +53,7 @@ inline void add_quad_record(ASMDB_DIRT_INNER* root) {
 // "type:sub:block@instance/bit" of every position that holds the address, global list
 // first; the bit is left out for DUMB groups.
 inline std::vector<std::string> hits(const ASMDB_DIE* die, bool local, int address) {
-  std::vector<std::string> found;
-  const unsigned n = local ? die->get_num_local_arch_groups() : die->get_num_arch_groups();
-  for (unsigned g = 0; g < n; ++g) {
-    ASMDB_ARCH_GROUP_BASE* group = local ? die->get_local_arch_group(g) : die->get_arch_group(g);
-    std::ostringstream key;
-    key << group->get_type() << ":" << group->get_index() << ":" << group->get_block_type() << "@";
-    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
-      for (unsigned i = 0; i < dumb->get_count(); ++i)
-        if (dumb->get_bit_value(i) == address) found.push_back(key.str() + std::to_string(i));
-      continue;
-    }
-    ASMDB_ARCH_GROUP_MUXED* muxed = group->cast_to_std();
-    if (muxed == nullptr) muxed = group->cast_to_stlmap();
-    if (muxed == nullptr) continue;
-    for (unsigned i = 0; i < muxed->get_num_instances(); ++i) {
-      const std::vector<int> values = mux_values(muxed->get_mux(i, 0));
-      for (unsigned b = 0; b < values.size(); ++b)
-        if (values[b] == address) found.push_back(key.str() + std::to_string(i) + "/" + std::to_string(b));
-    }
-  }
-  return found;
+  return hssi_address_hits(die, local, address);
 }
 
 class MOLTA_HSSI_PMA_RIG : public QUIET_HOST_TEST {

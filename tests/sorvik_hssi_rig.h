@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,23 @@ inline void add_place_map(ASMDB_DIRT_INNER* root,
 // icd 5 and 6; the AUX block icd 0.
 class SORVIK_HSSI_DIE_RIG : public QUIET_HOST_TEST {
  protected:
+  // A "$CFF" or "$DPRIO" text with a parser standing on its first line, the reports cleared.
+  struct SORVIK_HSSI_TEXT {
+    std::unique_ptr<FABGEN_RBA_FILE> file;
+    std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser;
+  };
+  SORVIK_HSSI_TEXT section_text(const std::string& section, const std::string& lines) {
+    auto file = rba_text(section + "\n" + lines);
+    auto parser =
+        std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
+    EXPECT_TRUE(parser->read_section_name(*file));
+    if (section == "$CFF")
+      parser->read_rba_cff_prefix(*file);
+    else
+      parser->read_rba_dprio_prefix(*file);
+    MSG_INTERNAL_ERROR::clear_reports();
+    return {std::move(file), std::move(parser)};
+  }
   void SetUp() override {
     QUIET_HOST_TEST::SetUp();
     m_device.basic_info.set_location_extent(DEV_LOCATION_X, 40);

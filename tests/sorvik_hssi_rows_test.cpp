@@ -15,6 +15,7 @@
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen_device.h"
 #include "hssi_test_family.h"
+#include "hssi_test_rig.h"
 #include "sorvik_hssi_rig.h"
 #include "test_support.h"
 
@@ -48,16 +49,10 @@ class SorvikHssiPmaRowsTest : public SORVIK_HSSI_DIE_RIG {
   using READER = bool (FABGEN3_SORVIK_HSSI_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*,
                                                        ASMDB_DIE*);
   void read(const std::string& section, const std::string& lines, READER reader) {
-    auto file = rba_text(section + "\n" + lines);
-    auto parser =
-        std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
-    EXPECT_TRUE(parser->read_section_name(*file));
-    if (section == "$CFF")
-      parser->read_rba_cff_prefix(*file);
-    else
-      parser->read_rba_dprio_prefix(*file);
-    MSG_INTERNAL_ERROR::clear_reports();
-    (m_builder.get()->*reader)(*file, parser.get(), m_die.get());
+    SORVIK_HSSI_TEXT text = section_text(section, lines);
+    FABGEN_RBA_FILE& file = *text.file;
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* const parser = text.parser.get();
+    (m_builder.get()->*reader)(file, parser, m_die.get());
   }
   // One bit name of quad L0 at the address: through a CSR name of the channel (data
   // channels) or of the CMU channel (names with "RCMUN_") in "$CFF", or a "$DPRIO" line.
@@ -81,28 +76,9 @@ class SorvikHssiPmaRowsTest : public SORVIK_HSSI_DIE_RIG {
 };
 
 // "type:sub:block@instance/bit" of every position that holds the address (no bit for DUMB
-// groups), in the global or the local list.
+// groups), in the global or the local list, sorted.
 std::vector<std::string> hits(const ASMDB_DIE* die, bool local, int address) {
-  std::vector<std::string> found;
-  const unsigned n = local ? die->get_num_local_arch_groups() : die->get_num_arch_groups();
-  for (unsigned g = 0; g < n; ++g) {
-    ASMDB_ARCH_GROUP_BASE* group = local ? die->get_local_arch_group(g) : die->get_arch_group(g);
-    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
-                            std::to_string(group->get_block_type()) + "@";
-    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
-      for (unsigned i = 0; i < dumb->get_count(); ++i)
-        if (dumb->get_bit_value(i) == address) found.push_back(key + std::to_string(i));
-      continue;
-    }
-    ASMDB_ARCH_GROUP_MUXED* muxed = group->cast_to_std();
-    if (muxed == nullptr) muxed = group->cast_to_stlmap();
-    if (muxed == nullptr) continue;
-    for (unsigned i = 0; i < muxed->get_num_instances(); ++i) {
-      const std::vector<int> values = mux_values(muxed->get_mux(i, 0));
-      for (unsigned b = 0; b < values.size(); ++b)
-        if (values[b] == address) found.push_back(key + std::to_string(i) + "/" + std::to_string(b));
-    }
-  }
+  std::vector<std::string> found = hssi_address_hits(die, local, address);
   std::sort(found.begin(), found.end());
   return found;
 }

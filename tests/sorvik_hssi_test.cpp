@@ -670,17 +670,11 @@ class SorvikHssiReaderTest : public SorvikHssiTest {
   // the name of the line the reader stopped at.
   template <class READER>
   bool read(const std::string& section, const std::string& lines, READER reader, std::string* next = nullptr) {
-    auto file = rba_text(section + "\n" + lines);
-    auto parser =
-        std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
-    EXPECT_TRUE(parser->read_section_name(*file));
-    if (section == "$CFF")
-      parser->read_rba_cff_prefix(*file);
-    else
-      parser->read_rba_dprio_prefix(*file);
-    MSG_INTERNAL_ERROR::clear_reports();
+    SORVIK_HSSI_TEXT text = section_text(section, lines);
+    FABGEN_RBA_FILE& file = *text.file;
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* const parser = text.parser.get();
     CERR.clear_captured();
-    const bool more = (m_reader.get()->*reader)(*file, parser.get(), m_die.get());
+    const bool more = (m_reader.get()->*reader)(file, parser, m_die.get());
     if (next != nullptr) *next = section == "$CFF" ? parser->get_cff_name() : parser->get_block_name();
     return more;
   }
