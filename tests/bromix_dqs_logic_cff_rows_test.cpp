@@ -22,39 +22,7 @@
 
 namespace {
 
-// Pad booleans.
-constexpr int BOTTOM = 2, LEFT = 3, EXTRA = 13, DQS = 24, LVDS_POSITIVE = 63;
-
 using namespace bromix_dqs_logic_rig;
-
-void add_cff_pads(RIG& rig) {
-  rig.banks({"1A", "2B"});
-  rig.pad(10, "PAD0A01", 0, {DQS, LEFT});
-  rig.pad(11, "PAD0A02", 1, {DQS, BOTTOM});
-  rig.pad(12, "A0K", 0, {DQS, LEFT});
-  rig.pad(13, "BADA01", 0, {DQS, LEFT})->set_int_data(DEV_PAD_INT_GID, -1);
-  rig.pad(20, "E", 1, {EXTRA, BOTTOM, LVDS_POSITIVE});
-  rig.make();
-  rig.build();
-}
-
-std::string dqs_line(int bit, const std::string& func, const std::string& pad = "PAD01", int address = 700,
-                     const std::string& bank = "X", unsigned number = 0, const char* prefix = "IRH_DCD_DQS") {
-  return cram(prefix, address,
-              "DQSBIT" + std::to_string(bit) + " " + func + " " + std::to_string(number) + " " + pad + " " + bank);
-}
-
-// What one line adds to the DQS logic groups.
-std::map<ENTRY, int> read_dqs_lines(RIG& rig, const std::string& lines, bool* more = nullptr) {
-  const std::map<ENTRY, int> before = written(*rig.die, 51);
-  DQS_LINE l = dqs_cff_text(rig.dev, lines);
-  const bool result = rig.builder->read_rba_cff_dqs_logic(*l.file, l.parser.get(), rig.die.get());
-  if (more != nullptr) *more = result;
-  std::map<ENTRY, int> added;
-  for (const auto& e : written(*rig.die, 51))
-    if (before.count(e.first) == 0 || before.at(e.first) != e.second) added.insert(e);
-  return added;
-}
 
 class DqsLogicCffRowsTest : public QUIET_HOST_TEST {};
 

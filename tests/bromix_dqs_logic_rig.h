@@ -13,6 +13,7 @@
 
 #include "asmdb_export.h"
 #include "dev_export.h"
+#include "dqs_logic_test_rig.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_dqs_logic.h"
 #include "fabgen_device.h"
@@ -24,6 +25,8 @@ namespace bromix_dqs_logic_rig {
 inline const char* const PATH = "tests/bromix_dqs_logic_rig";
 constexpr DEV_ELEMENT_ENUM IO_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(163);
 constexpr DEV_ELEMENT_ENUM IO_PAD_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
+// Pad booleans.
+constexpr int TOP = 1, BOTTOM = 2, LEFT = 3, RIGHT = 4, EXTRA = 13, DQS = 24, LVDS_POSITIVE = 63;
 
 // A device built in code with node 23 in its tree, the family's address map (filled so that
 // a software position maps to a device position), the builder and a die.
@@ -150,6 +153,37 @@ inline std::map<ENTRY, int> written(const ASMDB_DIE& die, int block_type) {
     }
   }
   return out;
+}
+
+// DQS indices: PAD0A01 0 (horizontal), PAD0A02 1 (vertical), A0K 2, BADA01 3 (its gid item
+// is the illegal gid), the extra block "2B1" 4.
+inline void add_cff_pads(RIG& rig) {
+  rig.banks({"1A", "2B"});
+  rig.pad(10, "PAD0A01", 0, {DQS, LEFT});
+  rig.pad(11, "PAD0A02", 1, {DQS, BOTTOM});
+  rig.pad(12, "A0K", 0, {DQS, LEFT});
+  rig.pad(13, "BADA01", 0, {DQS, LEFT})->set_int_data(DEV_PAD_INT_GID, -1);
+  rig.pad(20, "E", 1, {EXTRA, BOTTOM, LVDS_POSITIVE});
+  rig.make();
+  rig.build();
+}
+
+inline std::string dqs_line(int bit, const std::string& func, const std::string& pad = "PAD01", int address = 700,
+                            const std::string& bank = "X", unsigned number = 0, const char* prefix = "IRH_DCD_DQS") {
+  return cram(prefix, address,
+              "DQSBIT" + std::to_string(bit) + " " + func + " " + std::to_string(number) + " " + pad + " " + bank);
+}
+
+// What one line adds to the DQS logic groups.
+inline std::map<ENTRY, int> read_dqs_lines(RIG& rig, const std::string& lines, bool* more = nullptr) {
+  const std::map<ENTRY, int> before = written(*rig.die, 51);
+  DQS_LINE l = dqs_cff_text(rig.dev, lines);
+  const bool result = rig.builder->read_rba_cff_dqs_logic(*l.file, l.parser.get(), rig.die.get());
+  if (more != nullptr) *more = result;
+  std::map<ENTRY, int> added;
+  for (const auto& e : written(*rig.die, 51))
+    if (before.count(e.first) == 0 || before.at(e.first) != e.second) added.insert(e);
+  return added;
 }
 
 }  // namespace bromix_dqs_logic_rig

@@ -29,8 +29,6 @@ namespace {
 const char* const DQS_PATH = "db/fabgen3/fabgen3_bromix_dqs_logic";
 const char* const TEST_PATH = "tests/bromix_dqs_logic_test";
 constexpr unsigned NO_INDEX = FABGEN3_BROMIX_DQS_LOGIC_BUILDER::NO_INDEX;
-// Pad booleans.
-constexpr int TOP = 1, BOTTOM = 2, LEFT = 3, RIGHT = 4, EXTRA = 13, DQS = 24, LVDS_POSITIVE = 63;
 
 ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
@@ -570,37 +568,6 @@ TEST_F(DqsLogicTest, FillInSkipsMissingGroupsAndComparesUnequalMapsOverTheShorte
 }
 
 // ================================================================ "$CFF" DQS logic lines
-
-// DQS indices: PAD0A01 0 (horizontal), PAD0A02 1 (vertical), A0K 2, BADA01 3 (its gid item
-// is the illegal gid), the extra block "2B1" 4.
-void add_cff_pads(RIG& rig) {
-  rig.banks({"1A", "2B"});
-  rig.pad(10, "PAD0A01", 0, {DQS, LEFT});
-  rig.pad(11, "PAD0A02", 1, {DQS, BOTTOM});
-  rig.pad(12, "A0K", 0, {DQS, LEFT});
-  rig.pad(13, "BADA01", 0, {DQS, LEFT})->set_int_data(DEV_PAD_INT_GID, -1);
-  rig.pad(20, "E", 1, {EXTRA, BOTTOM, LVDS_POSITIVE});
-  rig.make();
-  rig.build();
-}
-
-std::string dqs_line(int bit, const std::string& func, const std::string& pad = "PAD01", int address = 700,
-                     const std::string& bank = "X", unsigned number = 0, const char* prefix = "IRH_DCD_DQS") {
-  return cram(prefix, address,
-              "DQSBIT" + std::to_string(bit) + " " + func + " " + std::to_string(number) + " " + pad + " " + bank);
-}
-
-// What one line adds to the DQS logic groups.
-std::map<ENTRY, int> read_dqs_lines(RIG& rig, const std::string& lines, bool* more = nullptr) {
-  const std::map<ENTRY, int> before = written(*rig.die, 51);
-  LINE l = cff_text(rig, lines);
-  const bool result = rig.builder->read_rba_cff_dqs_logic(*l.file, l.parser.get(), rig.die.get());
-  if (more != nullptr) *more = result;
-  std::map<ENTRY, int> added;
-  for (const auto& e : written(*rig.die, 51))
-    if (before.count(e.first) == 0 || before.at(e.first) != e.second) added.insert(e);
-  return added;
-}
 
 TEST_F(DqsLogicTest, DqsLogicBitsSetTheirGroupsByBitIndexAlone) {
   struct CASE {
