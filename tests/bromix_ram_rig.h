@@ -9,6 +9,7 @@
 #define BROMIX_RAM_RIG_H
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -249,68 +250,63 @@ inline std::vector<std::vector<int>> default_settings(ASMDB_DIE* die) {
   return out;
 }
 
+// The control stretch the BROMIX and DURNE RAM blocks build alike, from the write-option groups
+// to the clear enables: its progress lines.
+inline std::vector<std::string> ram_control_log() {
+  return {"RAM_WRITE_OPTION",
+          "RAM_WRITE_OPTION_B",
+          "RAM_USE_CLR_READ_ADDRESS",
+          "RAM_USE_CLR_READ_ADDRESS_B",
+          "RAM_USE_CLR_DATA_OUT",
+          "RAM_USE_CLR_DATA_OUT_B",
+          "RAM_SELECT_CLR_DATA_OUT",
+          "RAM_SELECT_CLR_DATA_OUT_B",
+          "RAM_SELECT_CLR_READ_ADDRESS_B",
+          "RAM_SELECT_CLK_DATA_OUT",
+          "RAM_SELECT_CLK_DATA_OUT_B",
+          "RAM_SELECT_CLK_READ_ENABLE_B",
+          "RAM_SELECT_CLK_READ_ENABLE_B",
+          "RAM_SELECT_CLK_READ_ADDRESS_B",
+          "RAM_SELECT_CLK_BYTE_ENABLE_DATA_B",
+          "RAM_CE_SELECT_INPUT\t",
+          "RAM_CE_SELECT_INPUT\t",
+          "RAM_CE_SELECT_INPUT_B\t",
+          "RAM_CE_SELECT_INPUT_B\t",
+          "RAM_CE_SELECT_CORE\t",
+          "RAM_CE_SELECT_CORE\t",
+          "RAM_CE_SELECT_CORE_B\t",
+          "RAM_CE_SELECT_CORE_B\t",
+          "RAM_ENABLE_CE_SELECT_OUTPUT\t",
+          "RAM_CE_SELECT_OUTPUT_B\t",
+          "RAM_REG_DATA_OUT",
+          "RAM_REG_DATA_OUT_B",
+          "RAM_CLEAR_INVERT\t0",
+          "RAM_CLEAR_INVERT\t1",
+          "RAM_CE_INVERT\t0",
+          "RAM_CE_INVERT\t1",
+          "RAM_CE_INVERT\t2",
+          "RAM_CE_INVERT\t3",
+          "RAM_CLOCK_INVERT\t0",
+          "RAM_CLOCK_INVERT\t1",
+          "RAM_WRITE_ENABLE_INVERT",
+          "RAM_WRITE_ENABLE_INVERT",
+          "RAM_READ_ENABLE_INVERT",
+          "RAM_READ_ENABLE_INVERT",
+          "RAM_ENABLE_CLEAR",
+          "RAM_ENABLE_CLEAR_B"};
+}
+
 // The stretch both blocks build alike, from the write-option groups to the last fast mux: its
 // progress lines and its groups.
 inline std::vector<std::string> shared_stretch_log() {
-  std::vector<std::string> log = {"RAM_WRITE_OPTION",
-                                  "RAM_WRITE_OPTION_B",
-                                  "RAM_USE_CLR_READ_ADDRESS",
-                                  "RAM_USE_CLR_READ_ADDRESS_B",
-                                  "RAM_USE_CLR_DATA_OUT",
-                                  "RAM_USE_CLR_DATA_OUT_B",
-                                  "RAM_SELECT_CLR_DATA_OUT",
-                                  "RAM_SELECT_CLR_DATA_OUT_B",
-                                  "RAM_SELECT_CLR_READ_ADDRESS_B",
-                                  "RAM_SELECT_CLK_DATA_OUT",
-                                  "RAM_SELECT_CLK_DATA_OUT_B",
-                                  "RAM_SELECT_CLK_READ_ENABLE_B",
-                                  "RAM_SELECT_CLK_READ_ENABLE_B",
-                                  "RAM_SELECT_CLK_READ_ADDRESS_B",
-                                  "RAM_SELECT_CLK_BYTE_ENABLE_DATA_B",
-                                  "RAM_CE_SELECT_INPUT\t",
-                                  "RAM_CE_SELECT_INPUT\t",
-                                  "RAM_CE_SELECT_INPUT_B\t",
-                                  "RAM_CE_SELECT_INPUT_B\t",
-                                  "RAM_CE_SELECT_CORE\t",
-                                  "RAM_CE_SELECT_CORE\t",
-                                  "RAM_CE_SELECT_CORE_B\t",
-                                  "RAM_CE_SELECT_CORE_B\t",
-                                  "RAM_ENABLE_CE_SELECT_OUTPUT\t",
-                                  "RAM_CE_SELECT_OUTPUT_B\t",
-                                  "RAM_REG_DATA_OUT",
-                                  "RAM_REG_DATA_OUT_B",
-                                  "RAM_CLEAR_INVERT\t0",
-                                  "RAM_CLEAR_INVERT\t1",
-                                  "RAM_CE_INVERT\t0",
-                                  "RAM_CE_INVERT\t1",
-                                  "RAM_CE_INVERT\t2",
-                                  "RAM_CE_INVERT\t3",
-                                  "RAM_CLOCK_INVERT\t0",
-                                  "RAM_CLOCK_INVERT\t1",
-                                  "RAM_WRITE_ENABLE_INVERT",
-                                  "RAM_WRITE_ENABLE_INVERT",
-                                  "RAM_READ_ENABLE_INVERT",
-                                  "RAM_READ_ENABLE_INVERT",
-                                  "RAM_ENABLE_CLEAR",
-                                  "RAM_ENABLE_CLEAR_B",
-                                  "RAM_CLEAR_FAST_MUX\t0",
-                                  "RAM_CLEAR_FAST_MUX\t1",
-                                  "RAM_CLOCK_FAST_MUX\t0",
-                                  "RAM_CLOCK_FAST_MUX\t1",
-                                  "RAM_ENABLE_CE",
-                                  "RAM_CE_FAST_MUX\t0",
-                                  "RAM_ENABLE_CE",
-                                  "RAM_CE_FAST_MUX\t1",
-                                  "RAM_ENABLE_CE",
-                                  "RAM_CE_FAST_MUX\t2",
-                                  "RAM_ENABLE_CE",
-                                  "RAM_CE_FAST_MUX\t3",
-                                  "RAM_RE_FAST_MUX\t",
-                                  "RAM_RE_FAST_MUX\t",
-                                  "RAM_WE_FAST_MUX\t",
-                                  "RAM_WE_FAST_MUX\t",
-                                  "RAM_WERE_FAST_MUX\t",
-                                  "RAM_WERE_FAST_MUX\t"};
+  std::vector<std::string> log = ram_control_log();
+  const char* const fast_muxes[] = {"RAM_CLEAR_FAST_MUX\t0", "RAM_CLEAR_FAST_MUX\t1", "RAM_CLOCK_FAST_MUX\t0",
+                                    "RAM_CLOCK_FAST_MUX\t1", "RAM_ENABLE_CE",         "RAM_CE_FAST_MUX\t0",
+                                    "RAM_ENABLE_CE",         "RAM_CE_FAST_MUX\t1",    "RAM_ENABLE_CE",
+                                    "RAM_CE_FAST_MUX\t2",    "RAM_ENABLE_CE",         "RAM_CE_FAST_MUX\t3",
+                                    "RAM_RE_FAST_MUX\t",     "RAM_RE_FAST_MUX\t",     "RAM_WE_FAST_MUX\t",
+                                    "RAM_WE_FAST_MUX\t",     "RAM_WERE_FAST_MUX\t",   "RAM_WERE_FAST_MUX\t"};
+  log.insert(log.end(), std::begin(fast_muxes), std::end(fast_muxes));
   return log;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "asmdb_export.h"
+#include "bromix_ram_rig.h"
 #include "fabgen3_durne_meab.h"
 #include "fabgen3_durne_mram.h"
 #include "fabgen_unified_base_export.h"
@@ -213,57 +214,12 @@ TEST_F(DurneMeabTest, ProgressLogNamesEveryGroup) {
                                        "RAM_DATA_WRITE_MODE",
                                        "RAM_DATA_WRITE_MODE_B",
                                        "RAM_NEW_DATA_MODE",
-                                       "RAM_NEW_DATA_MODE_B",
-                                       "RAM_WRITE_OPTION",
-                                       "RAM_WRITE_OPTION_B",
-                                       "RAM_USE_CLR_READ_ADDRESS",
-                                       "RAM_USE_CLR_READ_ADDRESS_B",
-                                       "RAM_USE_CLR_DATA_OUT",
-                                       "RAM_USE_CLR_DATA_OUT_B",
-                                       "RAM_SELECT_CLR_DATA_OUT",
-                                       "RAM_SELECT_CLR_DATA_OUT_B",
-                                       "RAM_SELECT_CLR_READ_ADDRESS_B",
-                                       "RAM_SELECT_CLK_DATA_OUT",
-                                       "RAM_SELECT_CLK_DATA_OUT_B",
-                                       "RAM_SELECT_CLK_READ_ENABLE_B",
-                                       "RAM_SELECT_CLK_READ_ENABLE_B",
-                                       "RAM_SELECT_CLK_READ_ADDRESS_B",
-                                       "RAM_SELECT_CLK_BYTE_ENABLE_DATA_B",
-                                       "RAM_CE_SELECT_INPUT\t",
-                                       "RAM_CE_SELECT_INPUT\t",
-                                       "RAM_CE_SELECT_INPUT_B\t",
-                                       "RAM_CE_SELECT_INPUT_B\t",
-                                       "RAM_CE_SELECT_CORE\t",
-                                       "RAM_CE_SELECT_CORE\t",
-                                       "RAM_CE_SELECT_CORE_B\t",
-                                       "RAM_CE_SELECT_CORE_B\t",
-                                       "RAM_ENABLE_CE_SELECT_OUTPUT\t",
-                                       "RAM_CE_SELECT_OUTPUT_B\t",
-                                       "RAM_REG_DATA_OUT",
-                                       "RAM_REG_DATA_OUT_B",
-                                       "RAM_CLEAR_INVERT\t0",
-                                       "RAM_CLEAR_INVERT\t1",
-                                       "RAM_CE_INVERT\t0",
-                                       "RAM_CE_INVERT\t1",
-                                       "RAM_CE_INVERT\t2",
-                                       "RAM_CE_INVERT\t3",
-                                       "RAM_CLOCK_INVERT\t0",
-                                       "RAM_CLOCK_INVERT\t1",
-                                       "RAM_WRITE_ENABLE_INVERT",
-                                       "RAM_WRITE_ENABLE_INVERT",
-                                       "RAM_READ_ENABLE_INVERT",
-                                       "RAM_READ_ENABLE_INVERT",
-                                       "RAM_ENABLE_CLEAR",
-                                       "RAM_ENABLE_CLEAR_B",
-                                       "RAM_ENABLE_CE",
-                                       "RAM_ENABLE_CE",
-                                       "RAM_ENABLE_CE",
-                                       "RAM_ENABLE_CE",
-                                       "RAM_USE_CLR_DATA_OUT_LATCH",
-                                       "RAM_USE_CLR_DATA_OUT_LATCH_B",
-                                       "RAM_CONTENT_JEV_MEAB",
-                                       "RAM_ENABLE_DCD",
-                                       "RAM_ENABLE_DCD"};
+                                       "RAM_NEW_DATA_MODE_B"};
+  const std::vector<std::string> control = bromix_ram_rig::ram_control_log();
+  expected.insert(expected.end(), control.begin(), control.end());
+  expected.insert(expected.end(),
+                  {"RAM_ENABLE_CE", "RAM_ENABLE_CE", "RAM_ENABLE_CE", "RAM_ENABLE_CE", "RAM_USE_CLR_DATA_OUT_LATCH",
+                   "RAM_USE_CLR_DATA_OUT_LATCH_B", "RAM_CONTENT_JEV_MEAB", "RAM_ENABLE_DCD", "RAM_ENABLE_DCD"});
   EXPECT_EQ(CERR.get_captured_lines(), expected);
 }
 

@@ -1,7 +1,7 @@
 // Pieces the transceiver tests share on top of test_support.h: the coordinate map of the
 // information tree built in code (the records from which the builders decode RBA index texts),
-// a "$CFF" line of a transceiver reader, a run of such lines read by one reader, and the
-// census of every group position a reader wrote.
+// a "$CFF" line of a transceiver reader, a run of such lines read by one reader, the places
+// that hold one address and the census of every group position a reader wrote.
 #ifndef HSSI_TEST_RIG_H
 #define HSSI_TEST_RIG_H
 
@@ -94,6 +94,32 @@ inline std::map<HSSI_POSITION, int> hssi_written_positions(ASMDB_DIE* die) {
     }
   }
   return out;
+}
+
+// "type:sub:block@instance/bit" of every position of the global or the local list that holds
+// the address, in list order; the bit is left out for DUMB groups.
+inline std::vector<std::string> hssi_address_hits(const ASMDB_DIE* die, bool local, int address) {
+  std::vector<std::string> found;
+  const unsigned n = local ? die->get_num_local_arch_groups() : die->get_num_arch_groups();
+  for (unsigned g = 0; g < n; ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = local ? die->get_local_arch_group(g) : die->get_arch_group(g);
+    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
+                            std::to_string(group->get_block_type()) + "@";
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == address) found.push_back(key + std::to_string(i));
+      continue;
+    }
+    ASMDB_ARCH_GROUP_MUXED* muxed = group->cast_to_std();
+    if (muxed == nullptr) muxed = group->cast_to_stlmap();
+    if (muxed == nullptr) continue;
+    for (unsigned i = 0; i < muxed->get_num_instances(); ++i) {
+      const std::vector<int> values = mux_values(muxed->get_mux(i, 0));
+      for (unsigned b = 0; b < values.size(); ++b)
+        if (values[b] == address) found.push_back(key + std::to_string(i) + "/" + std::to_string(b));
+    }
+  }
+  return found;
 }
 
 #endif  // HSSI_TEST_RIG_H

@@ -15,40 +15,13 @@
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen_device.h"
 #include "hssi_test_family.h"
+#include "hssi_test_rig.h"
+#include "sorvik_hssi_rig.h"
 #include "test_support.h"
 
 namespace {
 
-const char* const PATH = "tests/sorvik_hssi_rows_test";
-
-// A coordinate-map place: icd index and x, y, z, with its icd index string.
-struct PLACE {
-  int icd_index, x, y, z;
-  const char* text;
-};
-
-void add_place_map(ASMDB_DIRT_INNER* root, const std::vector<std::pair<const char*, std::vector<PLACE>>>& blocks) {
-  ASMDB_DIRT_INNER* map = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(40));
-  for (const auto& block : blocks) {
-    ASMDB_DIRT_INNER* node = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(1));
-    node->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_STRING, DT(32), block.first));
-    ASMDB_DIRT_INNER* data = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(40));
-    for (const PLACE& place : block.second) {
-      ASMDB_DIRT_INNER* e = MEM_NEW("TEST", PATH, ASMDB_DIRT_INNER, DT(2));
-      const std::pair<int, int> items[] = {{48, place.icd_index}, {41, place.x}, {42, place.y}, {43, place.z}};
-      for (const auto& item : items) {
-        ASMDB_DIRT_INTEGER* leaf = MEM_NEW("TEST", PATH, ASMDB_DIRT_INTEGER, DT(item.first));
-        leaf->add_value(static_cast<unsigned>(item.second));
-        e->add_child(leaf);
-      }
-      if (place.text != nullptr) e->add_child(MEM_NEW("TEST", PATH, ASMDB_DIRT_STRING, DT(49), place.text));
-      data->add_child(e);
-    }
-    node->add_child(data);
-    map->add_child(node);
-  }
-  root->add_child(map);
-}
+using namespace sorvik_hssi_rig;
 
 // No interface tables: the PMA rows and handlers need none.
 class NO_INTERFACE_BUILDER : public FABGEN3_SORVIK_HSSI_BUILDER {
@@ -60,51 +33,12 @@ class NO_INTERFACE_BUILDER : public FABGEN3_SORVIK_HSSI_BUILDER {
 // Quads "L0" (icd 3, at y 10) and "L1" (icd 4, at y 40); each quad's data-channel blocks in
 // channel order and its two CMU channels, so that in quad L0 a block's instance is its
 // channel (0 to 3, or CMU channel 0 and 1).
-class SorvikHssiPmaRowsTest : public QUIET_HOST_TEST {
+class SorvikHssiPmaRowsTest : public SORVIK_HSSI_DIE_RIG {
  protected:
   void SetUp() override {
-    QUIET_HOST_TEST::SetUp();
-    m_device.basic_info.set_location_extent(DEV_LOCATION_X, 40);
-    m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(292));
-    add_quad(1000, 2, 10, 1);
-    add_quad(2000, 2, 40, 0);
-    add(695, 500, 3, 60, 7, 1);
-    add(695, 400, 3, 20, 7, 1);
-    add(589, 600, 1, 5, 9, 1);
-    add_place_map(m_device.dirt, {{"QUAD", {{3, 2, 10, 135, "L0"}, {4, 2, 40, 135, "L1"}}},
-                                  {"PCIE_HIP", {{5, 3, 60, 7, nullptr}, {6, 3, 20, 7, nullptr}}},
-                                  {"AUX", {{0, 1, 5, 9, "A"}}}});
+    SORVIK_HSSI_DIE_RIG::SetUp();
+    add_standard_die();
     m_builder = std::make_unique<NO_INTERFACE_BUILDER>(&m_device.basic_info, &m_device.die_info, m_device.dirt);
-  }
-  void TearDown() override {
-    DEV_PART_MANAGER::clear_base_devices();
-    QUIET_HOST_TEST::TearDown();
-  }
-  void add(int element, unsigned gid, int x, int y, int z, int phys_impl, std::map<int, int> more = {}) {
-    m_device.basic_info.add_element(static_cast<DEV_ELEMENT_ENUM>(element));
-    more[0] = phys_impl;
-    ASSERT_TRUE(m_device.die_info.add_instance(static_cast<DEV_ELEMENT_ENUM>(element),
-                                               DEV_STANDIN_DIE_INFO::INSTANCE{gid, x, y, z, more, {}}));
-  }
-  void add_quad(unsigned gid, int x, int y, int hip) {
-    add(397, gid, x, y, 135, 1, {{19, hip}});
-    add(587, gid + 1, x, y + 6, 139, 459);
-    const int offsets[] = {0, 3, 12, 15};
-    for (int c = 0; c < 4; ++c) {
-      const unsigned g = gid + 10 + 10 * static_cast<unsigned>(c);
-      add(691, g, x, y + offsets[c], 139, 1);
-      add(693, g + 1, x, y + offsets[c], 140, 1);
-      add(692, g + 2, x, y + offsets[c], 137, 458);
-      add(694, g + 3, x, y + offsets[c], 138, 458);
-      add(194, g + 4, x, y + offsets[c], 135, 469);
-      add(696, g + 5, x, y + offsets[c], 136, 464);
-    }
-    for (int c = 0; c < 2; ++c) {
-      const unsigned g = gid + 60 + 10 * static_cast<unsigned>(c);
-      add(194, g, x, y + 6 + 3 * c, 135, 470);
-      add(1319, g + 1, x, y + 6 + 3 * c, 149, 1);
-      add(696, g + 2, x, y + 6 + 3 * c, 136, c == 0 ? 465 : 466);
-    }
   }
   void fresh_die() {
     m_die.reset(new_die());
@@ -115,16 +49,10 @@ class SorvikHssiPmaRowsTest : public QUIET_HOST_TEST {
   using READER = bool (FABGEN3_SORVIK_HSSI_BUILDER::*)(FABGEN_RBA_FILE&, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*,
                                                        ASMDB_DIE*);
   void read(const std::string& section, const std::string& lines, READER reader) {
-    auto file = rba_text(section + "\n" + lines);
-    auto parser =
-        std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
-    EXPECT_TRUE(parser->read_section_name(*file));
-    if (section == "$CFF")
-      parser->read_rba_cff_prefix(*file);
-    else
-      parser->read_rba_dprio_prefix(*file);
-    MSG_INTERNAL_ERROR::clear_reports();
-    (m_builder.get()->*reader)(*file, parser.get(), m_die.get());
+    SORVIK_HSSI_TEXT text = section_text(section, lines);
+    FABGEN_RBA_FILE& file = *text.file;
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* const parser = text.parser.get();
+    (m_builder.get()->*reader)(file, parser, m_die.get());
   }
   // One bit name of quad L0 at the address: through a CSR name of the channel (data
   // channels) or of the CMU channel (names with "RCMUN_") in "$CFF", or a "$DPRIO" line.
@@ -143,34 +71,14 @@ class SorvikHssiPmaRowsTest : public QUIET_HOST_TEST {
     read("$CFF", cram("H_CFF_PCS_6G", address, csr + " L0"), &FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pcs);
   }
 
-  FABGEN_DEVICE m_device;
   std::unique_ptr<NO_INTERFACE_BUILDER> m_builder;
   std::unique_ptr<ASMDB_DIE, void (*)(ASMDB_DIE*)> m_die{nullptr, [](ASMDB_DIE* d) { mem_delete_object(d); }};
 };
 
 // "type:sub:block@instance/bit" of every position that holds the address (no bit for DUMB
-// groups), in the global or the local list.
+// groups), in the global or the local list, sorted.
 std::vector<std::string> hits(const ASMDB_DIE* die, bool local, int address) {
-  std::vector<std::string> found;
-  const unsigned n = local ? die->get_num_local_arch_groups() : die->get_num_arch_groups();
-  for (unsigned g = 0; g < n; ++g) {
-    ASMDB_ARCH_GROUP_BASE* group = local ? die->get_local_arch_group(g) : die->get_arch_group(g);
-    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
-                            std::to_string(group->get_block_type()) + "@";
-    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
-      for (unsigned i = 0; i < dumb->get_count(); ++i)
-        if (dumb->get_bit_value(i) == address) found.push_back(key + std::to_string(i));
-      continue;
-    }
-    ASMDB_ARCH_GROUP_MUXED* muxed = group->cast_to_std();
-    if (muxed == nullptr) muxed = group->cast_to_stlmap();
-    if (muxed == nullptr) continue;
-    for (unsigned i = 0; i < muxed->get_num_instances(); ++i) {
-      const std::vector<int> values = mux_values(muxed->get_mux(i, 0));
-      for (unsigned b = 0; b < values.size(); ++b)
-        if (values[b] == address) found.push_back(key + std::to_string(i) + "/" + std::to_string(b));
-    }
-  }
+  std::vector<std::string> found = hssi_address_hits(die, local, address);
   std::sort(found.begin(), found.end());
   return found;
 }

@@ -17,11 +17,7 @@ constexpr int DIRT_CONSTANT = 27;
 constexpr int DIRT_MEAB = 59;
 constexpr int RAM_CONTENT_JEV_MEAB = 645;
 
-constexpr FABGEN3_RAM_SIZE none() { return {0, false}; }
-constexpr FABGEN3_RAM_SIZE fixed(unsigned n) { return {n, false}; }
-constexpr FABGEN3_RAM_LOG NAME = RAM_LOG_NAME;
-constexpr int NO_DEFAULT = RAM_NO_DEFAULT;
-constexpr FABGEN3_RAM_CODES NO_CODES = RAM_NO_CODES;
+using namespace fabgen3_durne_ram_rows;
 
 // ---------------------------------------------------------------- group tables
 
@@ -70,6 +66,17 @@ const FABGEN3_RAM_GROUP_ROW ENABLE_DCD_ROW[] = {
     {"RAM_ENABLE_DCD", NAME, 657, 0, 1, RAM_CODED, fixed(1), fixed(3), fabgen3_ram_codes(ENABLE_DCD_CODES), 0, false, RAM_ALWAYS},
 };
 // clang-format on
+
+const FABGEN3_DURNE_RAM_LAYOUT MEAB_LAYOUT = {
+    fabgen3_durne_ram_table(MODE_ROWS),
+    fabgen3_durne_ram_table(WRITE_MODE_ROWS),
+    fabgen3_durne_ram_table(CLEAR_SELECT_ROWS),
+    fabgen3_durne_ram_table(CLOCK_DATA_OUT_B_ROW),
+    fabgen3_durne_ram_table(CLOCK_SELECT_ROWS),
+    fabgen3_durne_ram_table(CONTENT_ROW),
+    false,
+    fabgen3_durne_ram_table(ENABLE_DCD_ROW),
+};
 
 // ---------------------------------------------------------------- reader tables
 
@@ -184,22 +191,9 @@ void FABGEN3_DURNE_MEAB_BUILDER::build_meab_groups(ASMDB_DIE* die) {
   fabgen3_ram_dirt_child(device_dirt, DIRT_CONSTANT, "constant_dirt != NULL", FABGEN3_THIS_FILE);
   ASMDB_DIRT* meab_constant_dirt = fabgen3_ram_read_block_constant_dirt(
       m_dirt, DIRT_MEAB, "meab_dirt != NULL", "meab_constant_dirt != NULL", FABGEN3_THIS_FILE);
-  FABGEN3_RAM_BUILD build{die,   nullptr, MEAB_BLOCK,         FABGEN3_THIS_FILE, false, 0,
-                          false, false,   meab_constant_dirt, RAM_GROUPS_STD,    false};
-  fabgen3_ram_build_groups(build, MODE_ROWS);
-  fabgen3_durne_ram_build_bank_groups(build);
-  fabgen3_ram_build_groups(build, WRITE_MODE_ROWS);
-  fabgen3_durne_ram_build_clear_groups(build);
-  fabgen3_ram_build_groups(build, CLEAR_SELECT_ROWS);
-  fabgen3_durne_ram_build_clock_data_out_group(build);
-  fabgen3_ram_build_groups(build, CLOCK_DATA_OUT_B_ROW);
-  fabgen3_durne_ram_build_read_enable_groups(build);
-  fabgen3_ram_build_groups(build, CLOCK_SELECT_ROWS);
-  fabgen3_durne_ram_build_control_groups(build);
-  fabgen3_durne_ram_build_latch_groups(build);
-  fabgen3_ram_build_groups(build, CONTENT_ROW);
-  build.default_after_group = true;
-  fabgen3_ram_build_groups(build, ENABLE_DCD_ROW);
+  const FABGEN3_RAM_BUILD build{die,   nullptr, MEAB_BLOCK,         FABGEN3_THIS_FILE, false, 0,
+                                false, false,   meab_constant_dirt, RAM_GROUPS_STD,    false};
+  fabgen3_durne_ram_build_groups(build, MEAB_LAYOUT);
 }
 
 // ---------------------------------------------------------------- reader

@@ -15,11 +15,7 @@ constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE MRAM_BLOCK =
 constexpr int DIRT_MRAM = 60;
 constexpr int RAM_CONTENT_BROMIX_MRAM = 646;
 
-constexpr FABGEN3_RAM_SIZE none() { return {0, false}; }
-constexpr FABGEN3_RAM_SIZE fixed(unsigned n) { return {n, false}; }
-constexpr FABGEN3_RAM_LOG NAME = RAM_LOG_NAME;
-constexpr int NO_DEFAULT = RAM_NO_DEFAULT;
-constexpr FABGEN3_RAM_CODES NO_CODES = RAM_NO_CODES;
+using namespace fabgen3_durne_ram_rows;
 
 // ---------------------------------------------------------------- group tables
 
@@ -61,6 +57,18 @@ const FABGEN3_RAM_GROUP_ROW CONTENT_ROW[] = {
     {"RAM_CONTENT_BROMIX_MRAM\n", RAM_LOG_WHOLE, RAM_CONTENT_BROMIX_MRAM, -1, -1, RAM_CONTENT, none(), none(), NO_CODES, NO_DEFAULT, false, RAM_ALWAYS},
 };
 // clang-format on
+
+// The content group comes before the latch groups here.
+const FABGEN3_DURNE_RAM_LAYOUT MRAM_LAYOUT = {
+    fabgen3_durne_ram_table(MODE_ROWS),
+    fabgen3_durne_ram_table(WRITE_MODE_ROWS),
+    fabgen3_durne_ram_table(CLEAR_SELECT_ROWS),
+    fabgen3_durne_ram_table(CLOCK_DATA_OUT_B_ROW),
+    fabgen3_durne_ram_table(CLOCK_SELECT_ROWS),
+    fabgen3_durne_ram_table(CONTENT_ROW),
+    true,
+    DURNE_RAM_NO_TABLE,
+};
 
 // ---------------------------------------------------------------- reader tables
 
@@ -198,19 +206,7 @@ void FABGEN3_DURNE_MRAM_BUILDER::build_mram_groups(ASMDB_DIE* die) {
       m_dirt, DIRT_MRAM, "mram_dirt != NULL", "mram_constant_dirt != NULL", FABGEN3_THIS_FILE);
   const FABGEN3_RAM_BUILD build{die,   nullptr, MRAM_BLOCK,         FABGEN3_THIS_FILE, false, 0,
                                 false, false,   mram_constant_dirt, RAM_GROUPS_STD,    false};
-  fabgen3_ram_build_groups(build, MODE_ROWS);
-  fabgen3_durne_ram_build_bank_groups(build);
-  fabgen3_ram_build_groups(build, WRITE_MODE_ROWS);
-  fabgen3_durne_ram_build_clear_groups(build);
-  fabgen3_ram_build_groups(build, CLEAR_SELECT_ROWS);
-  fabgen3_durne_ram_build_clock_data_out_group(build);
-  fabgen3_ram_build_groups(build, CLOCK_DATA_OUT_B_ROW);
-  fabgen3_durne_ram_build_read_enable_groups(build);
-  fabgen3_ram_build_groups(build, CLOCK_SELECT_ROWS);
-  fabgen3_durne_ram_build_control_groups(build);
-  // The content group comes before the latch groups here.
-  fabgen3_ram_build_groups(build, CONTENT_ROW);
-  fabgen3_durne_ram_build_latch_groups(build);
+  fabgen3_durne_ram_build_groups(build, MRAM_LAYOUT);
 }
 
 // ---------------------------------------------------------------- reader

@@ -15,13 +15,8 @@ namespace {
 
 ASMDB_ARCH_GROUP_TYPE group_type(int type) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(type); }
 
-constexpr FABGEN3_RAM_SIZE none() { return {0, false}; }
-constexpr FABGEN3_RAM_SIZE fixed(unsigned n) { return {n, false}; }
-
-constexpr FABGEN3_RAM_LOG NAME = RAM_LOG_NAME;
+using namespace fabgen3_durne_ram_rows;
 constexpr FABGEN3_RAM_LOG INDEX = RAM_LOG_NAME_INDEX;
-constexpr int NO_DEFAULT = RAM_NO_DEFAULT;
-constexpr FABGEN3_RAM_CODES NO_CODES = RAM_NO_CODES;
 
 const int WRITE_OPTION_CODES[] = {-2, 0, 0, 1};
 // Setting 0 sets the bit, setting 1 clears it.
@@ -190,6 +185,34 @@ void fabgen3_durne_ram_build_control_groups(const FABGEN3_RAM_BUILD& build) {
 }
 void fabgen3_durne_ram_build_latch_groups(const FABGEN3_RAM_BUILD& build) {
   fabgen3_ram_build_groups(build, LATCH_ROWS);
+}
+
+void fabgen3_durne_ram_build_groups(const FABGEN3_RAM_BUILD& build, const FABGEN3_DURNE_RAM_LAYOUT& layout) {
+  const auto own = [&build](const FABGEN3_DURNE_RAM_GROUP_TABLE& table) {
+    fabgen3_ram_build_groups(build, table.rows, table.num_rows);
+  };
+  own(layout.mode);
+  fabgen3_durne_ram_build_bank_groups(build);
+  own(layout.write_mode);
+  fabgen3_durne_ram_build_clear_groups(build);
+  own(layout.clear_select);
+  fabgen3_durne_ram_build_clock_data_out_group(build);
+  own(layout.clock_data_out_b);
+  fabgen3_durne_ram_build_read_enable_groups(build);
+  own(layout.clock_select);
+  fabgen3_durne_ram_build_control_groups(build);
+  if (layout.content_before_latch) {
+    own(layout.content);
+    fabgen3_durne_ram_build_latch_groups(build);
+  } else {
+    fabgen3_durne_ram_build_latch_groups(build);
+    own(layout.content);
+  }
+  if (layout.tail.rows != nullptr) {
+    FABGEN3_RAM_BUILD tail_build = build;
+    tail_build.default_after_group = true;
+    fabgen3_ram_build_groups(tail_build, layout.tail.rows, layout.tail.num_rows);
+  }
 }
 
 void fabgen3_durne_ram_read_bit(const FABGEN3_DURNE_RAM_READER& reader, const FABGEN3_DURNE_RAM_READ& st,

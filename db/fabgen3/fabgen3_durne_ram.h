@@ -24,6 +24,37 @@ void fabgen3_durne_ram_build_read_enable_groups(const FABGEN3_RAM_BUILD& build);
 void fabgen3_durne_ram_build_control_groups(const FABGEN3_RAM_BUILD& build);
 void fabgen3_durne_ram_build_latch_groups(const FABGEN3_RAM_BUILD& build);
 
+// A block's own group table.
+struct FABGEN3_DURNE_RAM_GROUP_TABLE {
+  const FABGEN3_RAM_GROUP_ROW* rows;
+  std::size_t num_rows;
+};
+template <std::size_t N>
+constexpr FABGEN3_DURNE_RAM_GROUP_TABLE fabgen3_durne_ram_table(const FABGEN3_RAM_GROUP_ROW (&rows)[N]) {
+  return {rows, N};
+}
+constexpr FABGEN3_DURNE_RAM_GROUP_TABLE DURNE_RAM_NO_TABLE = {nullptr, 0};
+
+// A block's own tables, in the order they are built between the shared stretches.
+struct FABGEN3_DURNE_RAM_LAYOUT {
+  FABGEN3_DURNE_RAM_GROUP_TABLE mode, write_mode, clear_select, clock_data_out_b, clock_select, content;
+  bool content_before_latch;  // the content group comes before the latch groups
+  // Built last, its default settings after its groups; DURNE_RAM_NO_TABLE: none.
+  FABGEN3_DURNE_RAM_GROUP_TABLE tail;
+};
+
+// Every group of a block: its own tables and the shared stretches, in build order.
+void fabgen3_durne_ram_build_groups(const FABGEN3_RAM_BUILD& build, const FABGEN3_DURNE_RAM_LAYOUT& layout);
+
+// Short forms for the blocks' group-table rows.
+namespace fabgen3_durne_ram_rows {
+constexpr FABGEN3_RAM_SIZE none() { return {0, false}; }
+constexpr FABGEN3_RAM_SIZE fixed(unsigned n) { return {n, false}; }
+constexpr FABGEN3_RAM_LOG NAME = RAM_LOG_NAME;
+constexpr int NO_DEFAULT = RAM_NO_DEFAULT;
+constexpr FABGEN3_RAM_CODES NO_CODES = RAM_NO_CODES;
+}  // namespace fabgen3_durne_ram_rows
+
 // ---------------------------------------------------------------- reading phase
 
 // Where a numbered bit goes.
