@@ -23,8 +23,6 @@
 
 namespace {
 
-const char* const MEAB_PATH = "db/fabgen3/fabgen3_durne_meab";
-const char* const MRAM_PATH = "db/fabgen3/fabgen3_durne_mram";
 
 struct TREE {
   unsigned meab_cols = 36, meab_rows = 4;
