@@ -23,7 +23,6 @@
 
 namespace {
 
-
 struct TREE {
   unsigned meab_cols = 36, meab_rows = 4;
   unsigned mram_cols = 576, mram_rows = 2;
