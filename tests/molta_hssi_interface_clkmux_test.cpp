@@ -335,6 +335,17 @@ TEST_F(MoltaHssiInterfaceClkmuxTest, CompleteDestinationsKeepTheTestInCount) {
   EXPECT_EQ(mux(1361, 30, 228, 0), (std::vector<int>{-5, -3, -3, -3, -3, -3, -3}));
 }
 
+// The test-in clock mux's instance comes from the line's software X: two fast-mux lines that
+// differ only in X reach instances 0 and 1.
+TEST_F(MoltaHssiInterfaceClkmuxTest, FastInputLinesThatDifferOnlyInXReachTheirOwnTestInInstance) {
+  // Fast-mux input 3 of row 0 is test-in mux 32 (40 x row + 3 + 29); X 0 is its instance 0,
+  // any other X instance 1. Both lines set setting 0 of the destination's own mux.
+  EXPECT_TRUE(line(0, 0, 500, RX_CLK, "HCLKMXIN3").empty());
+  EXPECT_TRUE(line(0, 1, 501, RX_CLK, "HCLKMXIN3").empty());
+  EXPECT_EQ(mux(1361, 32, 228, 0), unset_but(7, {{0, 500}}));
+  EXPECT_EQ(mux(1361, 32, 228, 1), unset_but(7, {{0, 501}}));
+}
+
 class MoltaHssiInterfaceClkmuxTable : public QUIET_HOST_TEST {};
 
 // Without the Y extent the test-in clock-mux record has no indices.
