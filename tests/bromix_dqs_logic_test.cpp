@@ -824,6 +824,32 @@ TEST_F(DqsLogicTest, LevelingBitsReachTheBankRecordedAtTheBlocksPlace) {
   }
 }
 
+// A "$CFF" leveling line reaches the bank a "$CRAM" leveling line recorded at the block's
+// place: two "$CRAM" lines that differ only in X (or Y) record banks 2B and 3C apart, and two
+// "$CFF" lines of one run that differ only in that coordinate reach those banks' blocks.
+TEST_F(DqsLogicTest, LevelingLinesThatDifferOnlyInXOrYReachTheBankOfTheirOwnPlace) {
+  struct CASE {
+    const char* name;
+    int dx, dy;
+  };
+  for (const CASE& c : {CASE{"X", 1, 0}, CASE{"Y", 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    RIG rig;
+    add_leveling_rig(rig);  // bank 2B (index 1) at (5, 7), software (3, 4)
+    {
+      LINE l = line_at(rig, 5 + c.dx, 7 + c.dy, 1, "IH_CLKMUX");
+      EXPECT_EQ(rig.builder->get_io_bank_index_from_func_name(l.parser.get(), "RWLVLR_DQ_CLK3C", false), 2u);
+    }
+    rig.put(3 + c.dx, 4 + c.dy, 5 + c.dx, 7 + c.dy);
+    LINE l = cff_text(
+        rig, cram("DDR_CFF_LEV", 3, 4, 900, "LEVBIT1") + cram("DDR_CFF_LEV", 3 + c.dx, 4 + c.dy, 900, "LEVBIT1"));
+    EXPECT_FALSE(rig.builder->read_rba_cff_leveling(*l.file, l.parser.get(), rig.die.get()));
+    EXPECT_EQ(written(*rig.die, 54),
+              (std::map<ENTRY, int>{{ENTRY(498, -1, 1, 0, 0), 900}, {ENTRY(498, -1, 2, 0, 0), 900}}));
+    EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+  }
+}
+
 // ================================================================ leveling bank lookup
 
 TEST_F(DqsLogicTest, LevelingBankIndexRecordsPlaceAndNumbersBanksInOrderOfFirstSight) {
