@@ -1817,6 +1817,78 @@ TEST_F(SorvikHssiTest, TestInLeimLinesSetTheirRowsLeimGroup) {
   EXPECT_EQ(stage(370, 1)->get_mapping_mux()->get_bit_value(0), -1);
 }
 
+// The test-in LEIM lines and the test-in clock-mux lines take their group's row from the
+// line's RBA Y and tie nothing outside block column 0 (software X): two lines of one run that
+// differ only in one of these reach their own row's group, or none.
+TEST_F(SorvikHssiTest, TestInLinesThatDifferOnlyInRbaYOrXReachTheirOwnRowOrNone) {
+  add_standard_die();
+  m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 10);  // 832 test-in indices
+  struct CASE {
+    const char* name;
+    bool clkmux;  // an "HCLKMXIN4" clock-mux line, else a second-stage test-in LEIM line
+    const char* first;
+    const char* second;                              // "RBA_X RBA_Y X Y Z" of each line
+    std::vector<std::string> first_set, second_set;  // "type/index:instance:slot/bit=address"
+  };
+  const std::vector<CASE> cases = {
+      // LEIM 40 is slot 34 of its row: index 346 in row 3, 450 in row 4.
+      {"LEIM, RBA Y", false, "0 3 0 0 0", "0 4 0 0 0", {"1360/346:0:1/2=600"}, {"1360/450:0:1/2=600"}},
+      {"LEIM, X", false, "0 3 0 0 0", "0 3 1 0 0", {"1360/346:0:1/2=600"}, {}},
+      // Input 4 is LEIM 28, slot 58: index 266 in row 2, 370 in row 3; setting 0 of the test-in
+      // clock mux and the tie bit of its LEIM's third mux.
+      {"clock mux, RBA Y",
+       true,
+       "0 2 0 0 0",
+       "0 3 0 0 0",
+       {"1360/266:0:2/0=600", "1361/266:0:0/0=600"},
+       {"1360/370:0:2/0=600", "1361/370:0:0/0=600"}},
+      {"clock mux, X", true, "0 2 0 0 0", "0 2 1 0 0", {"1360/266:0:2/0=600", "1361/266:0:0/0=600"}, {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    TESTIN_BUILDER b(&m_device.basic_info, &m_device.die_info, m_device.dirt);
+    DIE_PTR die(new_die());
+    b.build_hssi_interface_archgroups(die.get(), 48, 16, 3);
+    MSG_INTERNAL_ERROR::clear_reports();
+    // Every set bit of the test-in groups, cleared as it is listed.
+    auto take = [&]() {
+      std::vector<std::string> set;
+      for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+        ASMDB_ARCH_GROUP_STD* s = die->get_arch_group(g)->cast_to_std();
+        if (s == nullptr || (s->get_type() != GT(1360) && s->get_type() != GT(1361))) continue;
+        for (unsigned i = 0; i < s->get_num_instances(); ++i)
+          for (unsigned slot = 0; slot < s->get_num_mux_slots(); ++slot) {
+            const std::vector<int> bits = mux_values(s->get_mux(i, slot));
+            for (unsigned k = 0; k < bits.size(); ++k) {
+              if (bits[k] < 0) continue;  // unset or a fill-in marker
+              set.push_back(std::to_string(static_cast<int>(s->get_type())) + "/" + std::to_string(s->get_index()) +
+                            ":" + std::to_string(i) + ":" + std::to_string(slot) + "/" + std::to_string(k) + "=" +
+                            std::to_string(bits[k]));
+              s->set_mux_bit_value(-1, k, i, slot);
+            }
+          }
+      }
+      std::sort(set.begin(), set.end());
+      return set;
+    };
+    const char* prefix = c.clkmux ? "IH_CLKMUX " : "IH_LEIM_2 ";
+    auto file = rba_text(std::string("$CRAM\n") + prefix + c.first + " 600 D S\n" + prefix + c.second + " 600 D S\n");
+    auto parser = parser_at_first_line(*file, &m_device.basic_info, &m_device.die_info);
+    auto read = [&]() {
+      if (c.clkmux)
+        b.handle_hssi_interface_clkmux(parser.get(), die.get(), "HSSI_CMU_TESTIN_A", "HCLKMXIN4");
+      else
+        b.handle_hssi_interface_cmu_testin_clk_leim(parser.get(), die.get(), "HCLKNETWK_X", 40, 0, nullptr, 2);
+    };
+    read();
+    EXPECT_EQ(take(), c.first_set);
+    ASSERT_TRUE(parser->read_rba_cram_prefix(*file));
+    read();
+    EXPECT_EQ(take(), c.second_set);
+    EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+  }
+}
+
 TEST_F(SorvikHssiTest, TestInFillInMarksWhatNoLineSetAndChecksTheCount) {
   add_standard_die();
   m_device.basic_info.set_location_extent(DEV_LOCATION_Y, 10);
