@@ -56,15 +56,15 @@ class MoltaHssiInterfaceClkmuxTest : public QUIET_HOST_TEST {
     std::remove(INTERFACE_FILE);
     fresh();
   }
-  // A fresh die, builder and groups.
-  void fresh() {
+  // A fresh die, builder and groups; a taller die has 40 more test-in muxes a row.
+  void fresh(int y_extent = 3) {
     m_parser.reset();
     m_file.reset();
     m_die.reset();
     m_builder.reset();
     m_device = std::make_unique<FABGEN_DEVICE>();
     m_device->basic_info.set_location_extent(DEV_LOCATION_X, 10);
-    m_device->basic_info.set_location_extent(DEV_LOCATION_Y, 3);
+    m_device->basic_info.set_location_extent(DEV_LOCATION_Y, y_extent);
     // Quad L0 at (1, 0): three receive PCS channels, four transmit PCS channels (the
     // transmit clock mux counts with the receive map), the central block; 10G corner C0
     // at (9, 0) with its three PLLs.
@@ -344,6 +344,32 @@ TEST_F(MoltaHssiInterfaceClkmuxTest, FastInputLinesThatDifferOnlyInXReachTheirOw
   EXPECT_TRUE(line(0, 1, 501, RX_CLK, "HCLKMXIN3").empty());
   EXPECT_EQ(mux(1361, 32, 228, 0), unset_but(7, {{0, 500}}));
   EXPECT_EQ(mux(1361, 32, 228, 1), unset_but(7, {{0, 501}}));
+}
+
+// The test-in clock mux and the test-in LEIM a fast-mux line ties come from the line's RBA
+// Y: on a die of two test-in rows, two lines that differ only in RBA Y reach row 0's mux and
+// row 1's, 40 further on.
+TEST_F(MoltaHssiInterfaceClkmuxTest, FastInputLinesThatDifferOnlyInRbaYReachTheirOwnRowsTestInMux) {
+  struct CASE {
+    const char* source;
+    int index;  // the row-0 test-in mux: 40 x row + input + 29
+    bool tied;  // inputs 8 to 10 also tie their test-in LEIM
+  };
+  for (const CASE& c : {CASE{"HCLKMXIN3", 32, false}, CASE{"HCLKMXIN8", 37, true}}) {
+    SCOPED_TRACE(c.source);
+    fresh(4);
+    EXPECT_TRUE(line(0, 0, 500, RX_CLK, c.source).empty());
+    EXPECT_EQ(mux(1361, c.index, 228, 0), unset_but(7, {{0, 500}}));
+    EXPECT_EQ(mux(1361, c.index + 40, 228, 0), unset_but(7, {}));
+    if (c.tied) EXPECT_EQ(mux(1360, c.index, 228, 0, 2), unset_but(1, {{0, 500}}));
+    EXPECT_TRUE(line(1, 0, 500, RX_CLK, c.source).empty());
+    EXPECT_EQ(mux(1361, c.index, 228, 0), unset_but(7, {{0, 500}}));
+    EXPECT_EQ(mux(1361, c.index + 40, 228, 0), unset_but(7, {{0, 500}}));
+    if (c.tied) {
+      EXPECT_EQ(mux(1360, c.index, 228, 0, 2), unset_but(1, {{0, 500}}));
+      EXPECT_EQ(mux(1360, c.index + 40, 228, 0, 2), unset_but(1, {{0, 500}}));
+    }
+  }
 }
 
 class MoltaHssiInterfaceClkmuxTable : public QUIET_HOST_TEST {};
