@@ -361,7 +361,9 @@ TEST_F(MoltaHssiInterfaceClkmuxTest, FastInputLinesThatDifferOnlyInRbaYReachThei
     EXPECT_TRUE(line(0, 0, 500, RX_CLK, c.source).empty());
     EXPECT_EQ(mux(1361, c.index, 228, 0), unset_but(7, {{0, 500}}));
     EXPECT_EQ(mux(1361, c.index + 40, 228, 0), unset_but(7, {}));
-    if (c.tied) EXPECT_EQ(mux(1360, c.index, 228, 0, 2), unset_but(1, {{0, 500}}));
+    if (c.tied) {
+      EXPECT_EQ(mux(1360, c.index, 228, 0, 2), unset_but(1, {{0, 500}}));
+    }
     EXPECT_TRUE(line(1, 0, 500, RX_CLK, c.source).empty());
     EXPECT_EQ(mux(1361, c.index, 228, 0), unset_but(7, {{0, 500}}));
     EXPECT_EQ(mux(1361, c.index + 40, 228, 0), unset_but(7, {{0, 500}}));
