@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "asmdb_export.h"
@@ -227,9 +228,12 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
     EXPECT_EQ(info->get_size(data(2)), 1u);
   }
   EXPECT_EQ(types, STEP_TYPES);
-  // The groups in step order: MLAB, MEAB, MRAM, MAC; no other block builds a group yet. The
-  // MAC groups take the description of block type 40.
-  EXPECT_EQ(die->get_num_arch_groups(), 12u + 60u + 57u + 231u);
+  // The groups in step order: MLAB, MEAB, MRAM, MAC, SERDES/DPA, configuration block, TSD; no
+  // other block builds a group yet. The MAC groups take the description of block type 40.
+  EXPECT_EQ(die->get_num_arch_groups(), 12u + 60u + 57u + 231u + 47u + 9u + 10u);
+  EXPECT_EQ(die->get_arch_group(360)->get_block_type(), block(128));
+  EXPECT_EQ(die->get_arch_group(407)->get_block_type(), block(9));
+  EXPECT_EQ(die->get_arch_group(416)->get_block_type(), block(135));
   EXPECT_EQ(die->get_arch_group(0)->get_block_type(), block(22));
   EXPECT_EQ(die->get_arch_group(12)->get_block_type(), block(38));
   EXPECT_EQ(die->get_arch_group(72)->get_block_type(), block(39));
@@ -237,7 +241,7 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
-  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u);
+  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 2u + 8u + 4u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
@@ -409,8 +413,8 @@ TEST_F(DurneBuilderTest, SectionChecksAndTheChainLeftover) {
       {"every chain turn once, in order",
        rba("", "",
            line("DURNE_MLAB", 1, "RPULSE") + line("DURNE_MEAB", 2, "RPWRDN") + line("DURNE_MRAM", 3, "RPWRDN") +
-               line("DURNE_MAC", 4, "RNCE0") + line("QCLKMUX", 5) + line("DURNE_TX_SER", 6) +
-               line("DURNE_OCT_LOGIC", 7) + line("DURNE_JTAG", 8) + line("X_DURNE_ADCTSD", 9) +
+               line("DURNE_MAC", 4, "RNCE0") + line("QCLKMUX", 5) + line("DURNE_TX_SER", 6, "RCLKPHASE") +
+               line("DURNE_OCT_LOGIC", 7) + line("DURNE_JTAG", 8, "OPT_REG0") + line("X_DURNE_ADCTSD", 9, "RALTREF") +
                line("DURNE_LEVEL_SHIFTER", 10) + line("DURNE_DLL_CLK_SPLIT", 11) + line("DURNE_DQS_X", 12) +
                line("DURNE_IO_LVDS", 13) + line("DURNE_LEVELLING_DELAY_CHAINS", 14) + line("DURNE_LR_FPLL", 15)),
        {},
@@ -490,22 +494,10 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_clocks_builder->read_rba_cram_clockspine(f, p, d); },
        {"QCLKMUX", "GCLKMUX", "HG_PLLFB_CLKMUX", "DPA_LVDS_MUX"},
        "X_QCLKMUX"},
-      {"SERDES/DPA",
-       [](auto& u, auto& f, auto* p, auto* d) { return u.m_serdes_dpa_builder->read_rba_cram_serdes_dpa(f, p, d); },
-       {"DURNE_RX_DES", "DURNE_TX_SER"},
-       "DURNE_RX_DES_2"},
       {"OCT",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_oct_builder->read_rba_cram_oct(f, p, d); },
        {"DURNE_OCT_LOGIC", "DURNE_OCT"},
        "DURNE_IO_OCT"},
-      {"configuration block",
-       [](auto& u, auto& f, auto* p, auto* d) { return u.m_cb_builder->read_rba_cram_cb(f, p, d); },
-       {"DURNE_JTAG"},
-       "JTAG"},
-      {"TSD",
-       [](auto& u, auto& f, auto* p, auto* d) { return u.m_tsd_builder->read_rba_cram_tsd(f, p, d); },
-       {"DURNE_ADCTSD", "B_DURNE_ADCTSD"},
-       "ADCTSD"},
       {"level shifters",
        [](auto& u, auto& f, auto* p, auto* d) {
          return u.m_clocks_builder->read_rba_cram_clockspine_prog_invert(f, p, d);
@@ -629,6 +621,35 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
   }
   EXPECT_EQ(num_mac_groups, 231u);
   EXPECT_EQ(dumb_bit(40, 2141, 126), 5069);  // RPROGINV0
+  // The JTAG lines (from 3100), the TSD lines (from 3200) and the SERDES/DPA lines (from 3300)
+  // set every bit of their groups but the transmitter loopback's unsupplied one (-5).
+  for (const auto& [block_type, first, num_groups] :
+       {std::tuple<int, int, unsigned>{9, 3100, 9u}, std::tuple<int, int, unsigned>{135, 3200, 10u},
+        std::tuple<int, int, unsigned>{128, 3300, 29u}, std::tuple<int, int, unsigned>{129, 3300, 18u}}) {
+    unsigned num = 0;
+    for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
+      ASMDB_ARCH_GROUP_BASE* g = die->get_arch_group(i);
+      if (g->get_block_type() != block(block_type)) continue;
+      ++num;
+      SCOPED_TRACE(std::to_string(static_cast<int>(g->get_type())));
+      if (ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb()) {
+        EXPECT_GE(d->get_bit_value(0), first);
+        EXPECT_LT(d->get_bit_value(0), first + 100);
+      } else {
+        auto* m = dynamic_cast<ASMDB_ARCH_GROUP_MUXED*>(g);
+        ASSERT_NE(m, nullptr);
+        for (int v : m->get_mux(0, 0)->get_values()) {
+          if (v == -5 && block_type == 129 && static_cast<int>(g->get_type()) == 2005) continue;
+          EXPECT_GE(v, first);
+          EXPECT_LT(v, first + 100);
+        }
+      }
+    }
+    EXPECT_EQ(num, num_groups);
+  }
+  EXPECT_EQ(std_bit(9, 531, -1, 31), 3135);    // JTAG_USRCD31
+  EXPECT_EQ(std_bit(9, 536, -1, 2), 3138);     // CASESEL3
+  EXPECT_EQ(std_bit(135, 2405, -1, 3), 3210);  // RCODE25C3
   std::vector<int> default_bits;
   for (const ASMDB_DEFAULT_GROUP* g : die->get_default_groups())
     if (auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(g)) {

@@ -10,6 +10,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_family.h"
+#include "fabgen3_serdes_dpa_rows.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -40,8 +41,6 @@ constexpr int kAgRxDataOutput = 2377;
 constexpr int kAgRxLockOutput = 2378;
 constexpr int kAgRxBitslipMaxOutput = 2379;
 constexpr int kAgPclkInterface = 2381;
-constexpr int kAgRxLoopback = 2006;
-constexpr int kAgTxLoopback = 2005;
 
 constexpr unsigned kNoLine = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
 constexpr unsigned kNoChannel = 0xFFFFFFFFu;
@@ -66,16 +65,11 @@ int family_of(const DEV_BASIC_INFO* basic_info) {
 enum CHANNELS { kRxChannels, kTxChannels };
 enum MUX_SHAPE { kDumb, kEncoded, kMapped };
 
-// A mapped mux: `width` bits over an aux mux of one code per setting.
-struct MAPPED_CODES {
-  unsigned width;
-  unsigned settings;
-  int codes[7];
-};
-const MAPPED_CODES kTxOutputSignal = {2, 4, {0, 1, 2, 3}};
-const MAPPED_CODES kTxLoopback = {2, 4, {1, 2, 3, 0}};
-const MAPPED_CODES kHoldFifoUntilLock = {1, 2, {1, kHole}};
-const MAPPED_CODES kPassClkUpOrDown = {2, 4, {kUnsetInterfaceBit, 1, 2, kUnsetInterfaceBit}};
+using MAPPED_CODES = FABGEN3_SERDES_MAPPED_CODES;
+const MAPPED_CODES& kTxOutputSignal = FABGEN3_SERDES_TX_OUTPUT_SIGNAL;
+const MAPPED_CODES& kTxLoopback = FABGEN3_SERDES_TX_LOOPBACK;
+const MAPPED_CODES& kHoldFifoUntilLock = FABGEN3_SERDES_HOLD_FIFO_UNTIL_LOCK;
+const MAPPED_CODES& kPassClkUpOrDown = FABGEN3_SERDES_PASS_CLK_UP_OR_DOWN;
 const MAPPED_CODES kSorvikCenterPllTop = {3, 7, {kHole, kHole, kHole, 6, kHole, 4, 5}};
 const MAPPED_CODES kSorvikCenterPllBottom = {3, 7, {kHole, kHole, 6, kHole, kHole, 4, 5}};
 const MAPPED_CODES kSorvikOutput = {3, 2, {6, kHole}};
@@ -175,23 +169,17 @@ void add_std_group(ASMDB_DIE* die, int type, unsigned count, int index, int bloc
 
 // ---------------------------------------------------------------- "IOH_CFFSDEDPA" bits
 
-// What a bit name sets, by its row: a bit of the named channel's DUMB group, the bit k (the
-// number at the end of the name) or a fixed bit of its STD group, the loopback bits (k 2 on
-// the receiver side, 1 and 3 on the transmitter side), or nothing.
-enum CFF_ACTION { kCffDumb, kCffBitK, kCffFixedBit, kCffLoopback, kCffConsumed };
-struct CFF_BIT {
-  bool whole_name;  // the name equals the word, else contains it
-  const char* word;
-  CFF_ACTION action;
-  int type;
-  int block_type;          // 128 receiver, 129 transmitter
-  unsigned first, last;    // the range of k, or the fixed bit (first)
-  const char* range_text;  // null: k is not checked
-};
-const char* const kRange01 = "(mux_index >= 0) && (mux_index <= 1)";
-const char* const kRange02 = "(mux_index >= 0) && (mux_index <= 2)";
-const char* const kRange03 = "(mux_index >= 0) && (mux_index <= 3)";
-const char* const kRange13 = "(mux_index >= 1) && (mux_index <= 3)";
+// What a bit name sets, by its row (fabgen3_serdes_dpa_rows.h).
+using CFF_BIT = FABGEN3_SERDES_BIT_ROW;
+constexpr auto kCffDumb = FABGEN3_SERDES_DUMB;
+constexpr auto kCffBitK = FABGEN3_SERDES_BIT_K;
+constexpr auto kCffFixedBit = FABGEN3_SERDES_FIXED_BIT;
+constexpr auto kCffLoopback = FABGEN3_SERDES_LOOPBACK;
+constexpr auto kCffConsumed = FABGEN3_SERDES_CONSUMED;
+const char* const kRange01 = FABGEN3_SERDES_RANGE_01;
+const char* const kRange02 = FABGEN3_SERDES_RANGE_02;
+const char* const kRange03 = FABGEN3_SERDES_RANGE_03;
+const char* const kRange13 = FABGEN3_SERDES_RANGE_13;
 const CFF_BIT kCffBits[] = {
     {false, "RTXFCLKMX", kCffBitK, 2001, kBlockTx, 0, 1, kRange01},
     {false, "RTXLOADMX", kCffBitK, 2002, kBlockTx, 0, 1, kRange01},
@@ -537,28 +525,20 @@ bool FABGEN3_BROMIX_SERDES_DPA_BUILDER::read_rba_cff_serdes_dpa(FABGEN_RBA_FILE&
       tx = channel_at(m_basic_info, m_die_info, kElementTx, x, y, kZTx);
     }
 
-    const CFF_BIT* row = nullptr;
-    for (const CFF_BIT& candidate : kCffBits) {
-      if (candidate.whole_name ? m_bit_name == candidate.word : contains(m_bit_name, candidate.word)) {
-        row = &candidate;
-        break;
-      }
-    }
+    const CFF_BIT* row = fabgen3_find_serdes_bit_row(kCffBits, m_bit_name);
     if (row == nullptr) {
-      std::string text;
-      stl_sprintf(text, "Hey! Unexpected RBA Bit: %s", m_bit_name.c_str());
-      FABGEN3_REPORT(text);
-    } else if (row->action != kCffConsumed &&
-               (row->range_text == nullptr || FABGEN3_CHECK(k >= row->first && k <= row->last, row->range_text))) {
+      fabgen3_report_unexpected_serdes_bit(m_bit_name);
+    } else if (row->action != kCffConsumed && fabgen3_serdes_k_in_range(*row, k)) {
       int type = row->type, block_type = row->block_type;
       unsigned bit = row->action == kCffFixedBit ? row->first : k;
       bool dumb = row->action == kCffDumb;
       if (row->action == kCffLoopback) {
         // k 2: the receiver's loopback bit; k 1 and 3: bits 0 and 1 of the transmitter's.
-        dumb = k == 2;
-        type = dumb ? kAgRxLoopback : kAgTxLoopback;
-        block_type = dumb ? kBlockRx : kBlockTx;
-        bit = k == 3 ? 1 : 0;
+        const FABGEN3_SERDES_LOOPBACK_BIT loopback = fabgen3_serdes_loopback_bit(k, kBlockRx, kBlockTx);
+        dumb = loopback.dumb;
+        type = loopback.type;
+        block_type = loopback.block_type;
+        bit = loopback.bit;
       }
       const unsigned channel = block_type == kBlockRx ? rx : tx;
       const int address = parser->get_cram_bit_address();

@@ -1,7 +1,7 @@
 // The "$CRAM" reader contract of the DURNE block builders whose groups are not built yet: each
 // takes the consecutive lines of its own blocks, one bit name a line, and sets nothing, so a
-// DURNE file reads through its whole chain. The readers that set bits (MLAB, MAC) test their
-// block names with the same matcher.
+// DURNE file reads through its whole chain. The readers that set bits (MLAB, MAC, SERDES/DPA,
+// configuration block, TSD) test their block names with the same matcher.
 #ifndef FABGEN3_DURNE_LINES_H
 #define FABGEN3_DURNE_LINES_H
 
