@@ -15,7 +15,6 @@
 #include "fabgen3_io_group_rows.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
-#include "fabgen3_veska.h"
 
 namespace {
 

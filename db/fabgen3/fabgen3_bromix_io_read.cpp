@@ -18,12 +18,12 @@
 #include "fabgen3_bromix_io.h"
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_tsd.h"
+#include "fabgen3_device_modes.h"
 #include "fabgen3_hssi.h"
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
-#include "fabgen3_veska.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_steps.h"
+#include "fabgen3_device_modes.h"
 #include "fabgen3_die_data.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_rba_frame.h"
-#include "fabgen3_veska.h"
 
 namespace {
 

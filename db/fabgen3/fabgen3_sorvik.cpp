@@ -17,6 +17,7 @@
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_steps.h"
+#include "fabgen3_device_modes.h"
 #include "fabgen3_die_data.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen3_sorvik_dqs_logic.h"

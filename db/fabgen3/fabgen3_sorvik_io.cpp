@@ -15,7 +15,6 @@
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
-#include "fabgen3_veska.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_clocks.h"
 #include "fabgen3_bromix_dll.h"
+#include "fabgen3_device_modes.h"
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen3_sorvik_io.h"
-#include "fabgen3_veska.h"
 
 namespace {
 

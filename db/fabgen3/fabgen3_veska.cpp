@@ -439,11 +439,6 @@ ASMDB_BLOCK_INFO* fabgen3_add_veska_block_description(ASMDB_DIE* die, const DEV_
   return info;
 }
 
-bool fabgen3_logic_block_only(const DEV_BASIC_INFO* basic_info) {
-  return basic_info->is_valid_bool_enum(DEV_BASIC_INFO_BOOL_LAB_ONLY) &&
-         basic_info->get_bool_data(DEV_BASIC_INFO_BOOL_LAB_ONLY);
-}
-
 bool fabgen3_check_veska_rba_section(const FABGEN_JEV_RBA_LINE_PARSER& parser, FABGEN3_VESKA_SECTION section,
                                      const char* report_path) {
   return FABGEN3_CHECK_AT(report_path, !gen_strcmp(parser.get_section_name().c_str(), kSections[section].name),

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "fabgen3_device_modes.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen_unified_base_export.h"
 
@@ -135,8 +136,6 @@ enum FABGEN3_VESKA_BLOCK_KIND {
 ASMDB_BLOCK_INFO* fabgen3_add_veska_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
                                                       DEV_DIE_INFO* die_info, uint32_t cram_cols,
                                                       FABGEN3_VESKA_BLOCK_KIND kind, const char* report_path);
-// Whether boolean 58 asks for the logic-array block alone (valid and true).
-bool fabgen3_logic_block_only(const DEV_BASIC_INFO* basic_info);
 
 // Fills the new `die`: the LAB block and groups; unless the logic-array block is built alone,
 // then the IO groups, the MEAB, MAC and PLL blocks and groups, the clock, control-block and
