@@ -347,28 +347,26 @@ class DIE_WRITER {
     }
     w.key("wires");
     w.begin_array(true);
+    // A wire's two ends have the same fields, keyed "dst_..." and "src_...".
+    auto write_end = [&](const std::string& side, const auto& name, auto id, int type, const auto& reserved,
+                         unsigned index) {
+      w.key((side + "_node_name").c_str());
+      w.value(text(name));
+      w.key((side + "_node_id").c_str());
+      w.value(id);
+      w.key((side + "_port_type").c_str());
+      w.value(type);
+      w.key((side + "_reserved_text").c_str());
+      w.value(text(reserved));
+      w.key((side + "_port_index").c_str());
+      w.value(index);
+    };
     for (const ASMDB_VX_WIRE_DATA& r : m_die.wires) {
       w.begin_object();
-      w.key("dst_node_name");
-      w.value(text(r.dst_node_name));
-      w.key("dst_node_id");
-      w.value(r.dst_node_id);
-      w.key("dst_port_type");
-      w.value(static_cast<int>(r.dst_port_type));
-      w.key("dst_reserved_text");
-      w.value(text(r.dst_reserved_text));
-      w.key("dst_port_index");
-      w.value(static_cast<unsigned>(r.dst_port_index));
-      w.key("src_node_name");
-      w.value(text(r.src_node_name));
-      w.key("src_node_id");
-      w.value(r.src_node_id);
-      w.key("src_port_type");
-      w.value(static_cast<int>(r.src_port_type));
-      w.key("src_reserved_text");
-      w.value(text(r.src_reserved_text));
-      w.key("src_port_index");
-      w.value(static_cast<unsigned>(r.src_port_index));
+      write_end("dst", r.dst_node_name, r.dst_node_id, static_cast<int>(r.dst_port_type), r.dst_reserved_text,
+                r.dst_port_index);
+      write_end("src", r.src_node_name, r.src_node_id, static_cast<int>(r.src_port_type), r.src_reserved_text,
+                r.src_port_index);
       w.end_object();
     }
     w.end_array();
