@@ -116,7 +116,8 @@ void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_i
 
 bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& file,
                               FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const char* path,
-                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit) {
+                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit, const char* rpi_prefix,
+                              FABGEN3_HSSI_AUX_RPI_BIT rpi_bit) {
   bool more = true;
   // Kept across lines so that their storage is reused.
   std::string name, index_text, rpi_name;
@@ -141,9 +142,12 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
     switch (rule->action) {
       case AUX_RPI:
         if (recognized) {
-          rpi_name = "AUX_";
+          rpi_name = rpi_prefix;
           rpi_name += name;
-          builder.handle_rpi_bit(die, rpi_name, icd_index, cff_index, bit_address);
+          if (rpi_bit != nullptr)
+            rpi_bit(builder, die, rpi_name, icd_index, cff_index, bit_address);
+          else
+            builder.handle_rpi_bit(die, rpi_name, icd_index, cff_index, bit_address);
         }
         break;
       case AUX_INTERFACE:
@@ -174,6 +178,18 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
         fabgen3_set_std_bit(std_group, bit_address, cff_index, static_cast<unsigned>(instance), 0);
       if (dumb != nullptr) fabgen3_set_dumb_bit(dumb, bit_address, static_cast<unsigned>(instance));
     }
+    more = parser->read_rba_cff_prefix(file);
+  }
+  return more;
+}
+
+bool fabgen3_read_rba_cff_default_bits(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                       const char* cff_name, unsigned tokens) {
+  bool more = true;
+  std::string_view token;
+  while (more && parser->prefix_is(cff_name)) {
+    for (unsigned i = 0; i < tokens; ++i) file >> token;
+    die->add_default_bit(parser->get_bit_address());
     more = parser->read_rba_cff_prefix(file);
   }
   return more;

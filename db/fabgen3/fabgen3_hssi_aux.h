@@ -16,15 +16,27 @@
 using FABGEN3_HSSI_AUX_INTERFACE_BIT = void (*)(FABGEN3_HSSI_BUILDER& builder, ASMDB_DIE* die, const std::string& name,
                                                 int bit_address, uint32_t icd_index, int instance, unsigned code_bit);
 
+// The family's RPI step: the RPI bit `rpi_name` (the bit name with the family's prefix) of the
+// block with this icd index.
+using FABGEN3_HSSI_AUX_RPI_BIT = void (*)(FABGEN3_HSSI_BUILDER& builder, ASMDB_DIE* die, const std::string& rpi_name,
+                                          uint32_t icd_index, uint32_t rpi_index, int bit_address);
+
 // The nine AUX groups, each counting the die's AUX blocks (0 without the element, reported).
 void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                    const char* path);
 // Reads the run of "H_CFF_PMA_AUX" lines at the current line; whether lines remain. A line
 // whose index text names no AUX block keeps its reports and default bits (a default bit is
-// the address's, not the block's) and writes nothing into a block's instance.
+// the address's, not the block's) and writes nothing into a block's instance. An RPI bit is
+// named by the bit name after `rpi_prefix` and goes to `rpi_bit` (null: the base's
+// handle_rpi_bit).
 bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& file,
                               FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const char* path,
-                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit);
+                              FABGEN3_HSSI_AUX_INTERFACE_BIT interface_bit, const char* rpi_prefix = "AUX_",
+                              FABGEN3_HSSI_AUX_RPI_BIT rpi_bit = nullptr);
+// Reads the run of `cff_name` lines at the current line, each of `tokens` tokens that say
+// nothing: the line's bit is a default bit of the die. Whether lines remain.
+bool fabgen3_read_rba_cff_default_bits(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                       const char* cff_name, unsigned tokens);
 
 // The report of a "$CFF" bit number at or past `bound` (1 to 5 and 10), as the transceiver
 // block readers give it.

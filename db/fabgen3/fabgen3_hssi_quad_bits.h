@@ -26,25 +26,58 @@ static inline int fabgen3_hssi_digit_at(const std::string& name, std::size_t pos
   return name[position] - '0';
 }
 
+// How a family reads the channel of a CSR name.
+struct FABGEN3_HSSI_CSR_RULES {
+  // The reserved channel word whose name carries the channel digit at 23 (a
+  // "CSR_CHNL_IN_CH" name carries it at 14).
+  const char* reserved_channel_word;
+  // The character there read as a number (none, or no digit: 0); else a name without a
+  // digit there has no channel.
+  bool channel_by_atoi;
+  // Reported when a "DQ_" or "UQ_" is cut off; null: not reported.
+  const char* quad_prefix_report;
+  // Reported for a trailing number of 320 and up; null: not reported.
+  const char* central_report;
+  // A "CSR_CENTRL_IN_RESERVED" name with trailing number 16 to 23 is channel 1.
+  bool central_reserved_channel;
+};
+
+// SORVIK and MOLTA.
+inline constexpr FABGEN3_HSSI_CSR_RULES kFabgen3HssiCsrRules = {"CSR_CHNL_IN_RESERVED", false, nullptr, nullptr, true};
+
 // A CSR name of a quad's DPRIO registers: drops the "DQ_" or "UQ_" in front of the register
-// word and gives the channel the name belongs to. A "CSR_CHNL_IN_CH" or "CSR_CHNL_IN_RESERVED"
-// name carries the channel digit (at 14 or 23); without a digit 0 to 3 there (too short, no
-// digit, a higher one) the channel is out of range: reported, and the answer is false. Other
-// names give the channel by their trailing number.
-static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel) {
+// word and gives the channel the name belongs to. A "CSR_CHNL_IN_CH" name or one with the
+// rules' reserved channel word carries the channel digit (at 14 or 23); without a channel
+// 0 to 3 there the channel is out of range: reported, and the answer is false. Other names
+// give the channel by their trailing number.
+static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel, const FABGEN3_HSSI_CSR_RULES& rules) {
   auto has = [&name](const char* word) { return name.find(word) != std::string::npos; };
-  if (has("DQ_CSR_CHNL_IN") || has("UQ_CSR_CHNL_IN") || has("DQ_CSR_CENTRL_IN") || has("UQ_CSR_CENTRL_IN"))
+  if (has("DQ_CSR_CHNL_IN") || has("UQ_CSR_CHNL_IN") || has("DQ_CSR_CENTRL_IN") || has("UQ_CSR_CENTRL_IN")) {
     name.erase(0, 3);
-  if (has("CSR_CHNL_IN_CH") || has("CSR_CHNL_IN_RESERVED")) {
-    channel = fabgen3_hssi_digit_at(name, has("CSR_CHNL_IN_CH") ? 14 : 23);
+    if (rules.quad_prefix_report != nullptr) FABGEN3_REPORT(rules.quad_prefix_report);
+  }
+  const bool by_ch = has("CSR_CHNL_IN_CH");
+  if (by_ch || has(rules.reserved_channel_word)) {
+    const std::size_t position = by_ch ? 14 : 23;
+    if (rules.channel_by_atoi) {
+      // One character; past the name the text is empty.
+      channel = gen_atoi(position < name.size() ? name.substr(position, 1) : std::string());
+      return FABGEN3_CHECK(static_cast<uint32_t>(channel) <= 3, "(channel_index >= 0) && (channel_index < 4)");
+    }
+    channel = fabgen3_hssi_digit_at(name, position);
     return FABGEN3_CHECK((channel >= 0) && (channel < 4), "(channel_index >= 0) && (channel_index < 4)");
   }
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
-  if (has("CSR_CENTRL_IN_RESERVED"))
+  if (rules.central_reserved_channel && has("CSR_CENTRL_IN_RESERVED"))
     channel = (n >= 16 && n <= 23) ? 1 : 0;
   else
     channel = (n >= 320 && n <= 639) ? 1 : 0;
+  if (n >= 320 && rules.central_report != nullptr) FABGEN3_REPORT(rules.central_report);
   return true;
+}
+
+static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel) {
+  return fabgen3_hssi_csr_channel(name, channel, kFabgen3HssiCsrRules);
 }
 
 // Bit `setting` of mux 0 of `instance` (negative: none, nothing written); a position past
