@@ -1,17 +1,203 @@
-// GLEVOR transceiver (HSSI) builder. So far it holds its family cast, by which the shared
-// transceiver code chooses the family's rules; its maps, tables, readers and groups come
-// with the GLEVOR family builder.
+// GLEVOR transceiver (HSSI) builder: the gid maps of the eight transceiver block types (quads,
+// their central units, the channels' PCS and PMA blocks, the PCIe hard IPs and the AUX block),
+// the hard-IP order, the index scheme from icd indices to arch-group instances, the arch pairs
+// of the PCS and PMA groups, the AUX block and the readers of the transceiver lines of
+// "$TABLES", "$CFF" and "$DPRIO". The PCS, PMA, hard-IP and interface groups and their bit
+// handlers come with their own builders; until then their handlers take no bit, their
+// readers take their runs of lines and their interface steps do nothing.
 #ifndef FABGEN3_GLEVOR_HSSI_H
 #define FABGEN3_GLEVOR_HSSI_H
 
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "fabgen3_hssi.h"
+#include "fabgen3_hssi_pairs.h"
+#include "fabgen3_veska_leim_map.h"
+
+struct FABGEN3_HSSI_QUAD_BIT;
+struct FABGEN3_HSSI_CSR_RULES;
 
 class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
  public:
   FABGEN3_GLEVOR_HSSI_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT_INNER* dirt);
   ~FABGEN3_GLEVOR_HSSI_BUILDER() override;
 
+  // ---------------------------------------------------------------- virtual operations
+
+  // One "WDL_HSSI_RPI" row: the RPI name under the number of the block the RBA name names
+  // (an AUX block's or a quad's icd index, a hard IP's instance index), mapped to the RBA
+  // name. A row whose index text names no block is reported and not filed.
+  void insert_hssi_rpi_table(const std::string& rpi_name, const std::string& rba_name) override;
   FABGEN3_GLEVOR_HSSI_BUILDER* cast_to_glevor_hssi_builder() override { return this; }
+  // The instance index, in its block type's gid map, of the block of that type at the quad
+  // (hard IP, AUX block) with this icd index and the channel. NO_INDEX (as int: -1),
+  // reported, when no block can be placed: an unknown icd index, a channel that is none of
+  // the block's, no element at the place or one the gid map does not hold.
+  int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
+  // Interface bits passed over silently (none until the interface tables come).
+  bool ignore_hssi_interface_bit(const std::string& name) const override;
+
+  // ---------------------------------------------------------------- gid maps, hard IPs
+
+  // The eight gid maps, each of the instances of physical implementation 1.
+  void build_hssi_gid_maps();
+  // Numbers the hard IPs by ascending y (equal y: ascending gid) into m_left_gid_to_pcie_hip.
+  void build_hssi_hip_maps();
+  // The instance index of the hard IP serving the quad with this icd index; writes the
+  // quad's place to the standard output. NO_INDEX (as int: -1), reported, when there is none.
+  int convert_quad2hip_index(uint32_t quad_icd_index) const;
+
+  // ---------------------------------------------------------------- arch pairs
+  // A setting's global group on the die and, for a local count above 0, its twin with the
+  // same key in the die's list of local groups. Both get their own muxes and codes.
+
+  using SETTING_CODES = FABGEN3_HSSI_PAIRS::CODE_MAP;  // setting -> code; -2: the setting has none
+
+  void build_arch_pair_dumb(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count, unsigned local_count,
+                            bool flag, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // No global group at all when the global count is 0.
+  void build_arch_pair_typical_encoded_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,
+                                           unsigned local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                           unsigned width);
+  // Every code goes into the aux mux, -2 included.
+  void build_arch_pair_typical_mapped(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,
+                                      unsigned local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                      unsigned settings, unsigned bits, const SETTING_CODES& codes);
+  // A setting coded -2 gets no entry in the index map.
+  void build_arch_pair_typical_stlmapped(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, unsigned global_count,
+                                         unsigned local_count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                         unsigned bits, const SETTING_CODES& codes);
+  // The default setting of both members; a member not found gets none (reported).
+  void set_default_for_pair(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned setting);
+  // The first group with that key in the die's global (local false) or local list; null,
+  // written to the error stream and reported, when there is none.
+  ASMDB_ARCH_GROUP_BASE* find_arch_group_base_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_STD* find_arch_group_std_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_DUMB* find_arch_group_dumb_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  ASMDB_ARCH_GROUP_STLMAP* find_arch_group_stlmap_hssi(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,
+                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool local) const;
+  // A standard bit name no handler takes that stays unplaced without a report: "RESERVED".
+  bool ignore_rba_h_cff_pcs_bit(const std::string& name) const;
+
+  // ---------------------------------------------------------------- build phase
+
+  // The nine AUX groups (block type 71), one instance per AUX block.
+  void build_hssi_aux_groups(ASMDB_DIE* die);
+  // The PMA, PCS and hard-IP groups: none yet.
+  void build_hssi_pma_groups(ASMDB_DIE* die);
+  void build_hssi_pcs_groups(ASMDB_DIE* die);
+  void build_hssi_hip_groups(ASMDB_DIE* die);
+  // The interface groups: none yet; keeps the interface line count.
+  void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
+                                       uint32_t num_leim_inputs);
+
+  // ---------------------------------------------------------------- readers
+  // Each reader takes the run of lines of its own kind at the current line and answers
+  // whether lines of the section remain (true, without reading, when the line is not its).
+
+  // One "HSSI_DPRIO_RBA_MAP" row of "$TABLES": the CFF name translates to the DPRIO name,
+  // and back. A CFF name given again is reported and the later row kept. Always true.
+  bool process_hssi_quad_dprio_translation_tables(std::string& cff_name, std::string& dprio_name);
+  // The transceiver stretch of "$CFF": the hard-IP, PCS, PMA and AUX runs, in this order
+  // while lines remain.
+  bool read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "H_CFF_PCS": CSR names, translated, go to the handler chain (global groups); address and
+  // RPI names place their bits themselves.
+  bool read_rba_cff_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "H_CFF_PMA" and "H_CFF_HIP": taken without effect until their groups exist.
+  bool read_rba_h_cff_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "H_CFF_PMA_AUX", then "H_CFF_IFRESERVED", then "H_CFF_IFCLK" lines.
+  bool read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "$DPRIO" "QUAD" lines: names of the translation table's DPRIO side go to the handler
+  // chain in local mode (the quad-local twins, at the line's channel).
+  bool read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // A programmable-invert bit of the block with this icd index: nothing until the interface
+  // tables come. Always true.
+  bool handle_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t icd_index, uint32_t index, int bit_address);
+
+  // ---------------------------------------------------------------- quad standard-bit handlers
+  // Each answers whether the standard bit name is one of its own, and then names the group
+  // (global, or local: the quad-local twin) and the bit. The PMA handlers route a bit that
+  // feeds a TX and an RX group by the pass count and the repeat flag. None takes a bit yet.
+
+  bool handle_quad_tx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_rx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_cmu_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                        int channel, const std::string& name, int bit_address,
+                                        ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                        ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+  bool handle_quad_tx_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat,
+                                       uint32_t pass_count);
+  bool handle_quad_rx_pma_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
+                                       int channel, const std::string& name, int bit_address,
+                                       ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                       ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting, bool& repeat,
+                                       uint32_t pass_count);
+
+  // How an "H_CFF_PCS" CSR name gives its channel: the character after a leading
+  // "CSR_CHNL_IN_CH" or "CSR_CHNL_IN_RESERVED_CH" read as a number, else the trailing number
+  // (320 to 639: channel 1); a cut quad prefix and a trailing number from 320 up are reported.
+  static const FABGEN3_HSSI_CSR_RULES& csr_rules();
+
+  // A line gets at most two passes: a bit feeds a TX group and an RX group at most.
+  static constexpr uint32_t MAX_PASSES = 2;
+
+  GID_MAP m_gid_to_quad_map;       // 65, element 397
+  GID_MAP m_gid_to_cmu_map;        // 68, element 587
+  GID_MAP m_gid_to_tx_pcs_map;     // 218, element 693
+  GID_MAP m_gid_to_rx_pcs_map;     // 217, element 691
+  GID_MAP m_gid_to_tx_pma_map;     // 220, element 694
+  GID_MAP m_gid_to_rx_pma_map;     // 219, element 692
+  GID_MAP m_gid_to_pcie_hip;       // 227, element 695
+  GID_MAP m_left_gid_to_pcie_hip;  // rank by ascending y -> hard-IP gid
+  GID_MAP m_gid_to_aux_map;        // 71, element 589
+  // CFF name of a "HSSI_DPRIO_RBA_MAP" row -> its DPRIO name, and DPRIO name -> CFF name (a
+  // later row with the same DPRIO name replaces the earlier). Hashed: the readers look a
+  // name up on every line.
+  MEM_UNORDERED_MAP<std::string, std::string> m_quad_dprio_translation_map;
+  MEM_UNORDERED_MAP<std::string, std::string> m_quad_dprio_reverse_translation_map;
+  // Set by the interface build: the interface line count, the window of line coordinates
+  // that holds interface tiles and the CMU test-in width. Before it (or for a device it
+  // does not know) the window is empty: no line lies in it.
+  uint32_t m_hssi_interface_line_count = 0;
+  uint32_t m_hssi_interface_low_coord = 1;
+  uint32_t m_hssi_interface_high_coord = 0;
+  uint32_t m_hssi_interface_cmu_testin_width = 0;
+  // The two-stage LEIM lines of the interface, one map per HIO index (0, 1).
+  FABGEN3_VESKA_RBA_LEIM_MAP m_hssi_interface_leim_maps[2];
+  // One entry per interface clock line that feeds an "HSSIIN" input.
+  std::map<std::string, int> m_hssi_clk2leim_map;
+
+ private:
+  // The gid map of a block type of the index scheme; null for any other block type.
+  const GID_MAP* gid_map_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
+  // Offers a standard bit name to the five handlers in order; a PMA take raises the pass
+  // count. Whether one took it.
+  bool offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name,
+                         int bit_address, FABGEN3_HSSI_QUAD_BIT& bit, bool& repeat, uint32_t& pass_count);
+  // One CSR line of "H_CFF_PCS" (the quad known or not).
+  void read_pcs_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, bool quad_known, std::string& name, int bit_address);
+  // One address or RPI line of "H_CFF_PCS".
+  void read_pcs_direct_line(ASMDB_DIE* die, uint32_t quad_icd_index, bool quad_known, const std::string& name,
+                            int bit_address);
+
+  FABGEN3_HSSI_PAIRS m_pairs;
 };
 
 #endif  // FABGEN3_GLEVOR_HSSI_H
