@@ -410,6 +410,16 @@ TEST_F(GlevorHssiTest, TranslationRowsGoBothWaysAndTheLaterRowHolds) {
   EXPECT_EQ(m_builder->m_quad_dprio_reverse_translation_map.at("RTX_A"), "CSR_A");
   EXPECT_EQ(m_builder->m_quad_dprio_reverse_translation_map.at("RTX_B"), "CSR_D");
   EXPECT_EQ(m_builder->m_quad_dprio_reverse_translation_map.at("RTX_C"), "CSR_A");
+
+  // The next file brings its own rows: a name it gives again is no repeat.
+  m_builder->insert_hssi_rpi_table("AUX_RPI", "HSSI_AUXA0_RPI3");
+  m_builder->clear_rba_tables();
+  EXPECT_TRUE(m_builder->m_quad_dprio_translation_map.empty());
+  EXPECT_TRUE(m_builder->m_quad_dprio_reverse_translation_map.empty());
+  EXPECT_TRUE(m_builder->m_rpi_table.empty());
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_TRUE(m_builder->process_hssi_quad_dprio_translation_tables(rows[0].first, rows[0].second));
+  EXPECT_TRUE(report_texts().empty());
 }
 
 TEST_F(GlevorHssiTest, RpiRowsAreFiledUnderTheirBlocksNumber) {

@@ -104,6 +104,14 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // One "HSSI_DPRIO_RBA_MAP" row of "$TABLES": the CFF name translates to the DPRIO name,
   // and back. A CFF name given again is reported and the later row kept. Always true.
   bool process_hssi_quad_dprio_translation_tables(std::string& cff_name, std::string& dprio_name);
+  // Forgets what the last file gave: its "$TABLES" rows (translations and RPI rows). A file
+  // reads with its own.
+  void clear_rba_tables() {
+    m_quad_dprio_translation_map.clear();
+    m_quad_dprio_reverse_translation_map.clear();
+    clear_hssi_rpi_table();
+    m_primary_arch_info_map.clear();
+  }
   // The transceiver stretch of "$CFF": the hard-IP, PCS, PMA and AUX runs, in this order
   // while lines remain.
   bool read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
