@@ -228,12 +228,17 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
     EXPECT_EQ(info->get_size(data(2)), 1u);
   }
   EXPECT_EQ(types, STEP_TYPES);
-  // The groups in step order: MLAB, MEAB, MRAM, MAC, SERDES/DPA, configuration block, TSD; no
-  // other block builds a group yet. The MAC groups take the description of block type 40.
-  EXPECT_EQ(die->get_num_arch_groups(), 12u + 60u + 57u + 231u + 47u + 9u + 10u);
-  EXPECT_EQ(die->get_arch_group(360)->get_block_type(), block(128));
-  EXPECT_EQ(die->get_arch_group(407)->get_block_type(), block(9));
-  EXPECT_EQ(die->get_arch_group(416)->get_block_type(), block(135));
+  // The groups in step order: MLAB, MEAB, MRAM, MAC, PLL, LVDS clock connections, SERDES/DPA,
+  // clock network, programmable inverts, configuration block, TSD; no other block builds a
+  // group yet. The MAC groups take the description of block type 40.
+  EXPECT_EQ(die->get_num_arch_groups(), 12u + 60u + 57u + 231u + 280u + 138u + 47u + 22u + 62u + 9u + 10u);
+  EXPECT_EQ(die->get_arch_group(360)->get_block_type(), block(42));
+  EXPECT_EQ(die->get_arch_group(640)->get_block_type(), block(97));
+  EXPECT_EQ(die->get_arch_group(778)->get_block_type(), block(128));
+  EXPECT_EQ(die->get_arch_group(825)->get_block_type(), block(76));
+  EXPECT_EQ(die->get_arch_group(847)->get_block_type(), block(243));
+  EXPECT_EQ(die->get_arch_group(909)->get_block_type(), block(9));
+  EXPECT_EQ(die->get_arch_group(918)->get_block_type(), block(135));
   EXPECT_EQ(die->get_arch_group(0)->get_block_type(), block(22));
   EXPECT_EQ(die->get_arch_group(12)->get_block_type(), block(38));
   EXPECT_EQ(die->get_arch_group(72)->get_block_type(), block(39));
@@ -241,7 +246,7 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
-  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 2u + 8u + 4u);
+  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 55u + 2u + 6u + 8u + 4u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
@@ -490,20 +495,10 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
     std::string foreign;           // a bit type it leaves
   };
   const CASE cases[] = {
-      {"clock network",
-       [](auto& u, auto& f, auto* p, auto* d) { return u.m_clocks_builder->read_rba_cram_clockspine(f, p, d); },
-       {"QCLKMUX", "GCLKMUX", "HG_PLLFB_CLKMUX", "DPA_LVDS_MUX"},
-       "X_QCLKMUX"},
       {"OCT",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_oct_builder->read_rba_cram_oct(f, p, d); },
        {"DURNE_OCT_LOGIC", "DURNE_OCT"},
        "DURNE_IO_OCT"},
-      {"level shifters",
-       [](auto& u, auto& f, auto* p, auto* d) {
-         return u.m_clocks_builder->read_rba_cram_clockspine_prog_invert(f, p, d);
-       },
-       {"DURNE_LEVEL_SHIFTER", "DURNE_LEVEL_SHIFTER_T"},
-       "LEVEL_SHIFTER"},
       {"DLL",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dll_builder->read_rba_cram_dll(f, p, d); },
        {"DURNE_DLL", "DURNE_DLL_CLK_SPLIT"},
@@ -520,10 +515,6 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dqs_builder->read_rba_cram_leveling(f, p, d); },
        {"DURNE_LEVELLING_DELAY_CHAINS"},
        "DURNE_DQS"},
-      {"PLL",
-       [](auto& u, auto& f, auto* p, auto* d) { return u.m_pll_builder->read_rba_cram_pll(f, p, d); },
-       {"DURNE_TB_GPLL", "DURNE_LR_FPLL"},
-       "DURNE_TB_GPLL_X"},
   };
   DIE_PTR die(b->build_asmdb(&m_device.basic_info));
   const unsigned groups = die->get_num_arch_groups();
@@ -653,6 +644,8 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
   std::vector<int> default_bits;
   for (const ASMDB_DEFAULT_GROUP* g : die->get_default_groups())
     if (auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(g)) {
+      // The clock and PLL default bits (from 30000) are checked in durne_clocks_pll_test.
+      if (bit->get_address() >= 30000) continue;
       EXPECT_EQ(bit->get_block_info(), die->get_block_info(block(39)));
       default_bits.push_back(bit->get_address());
     }

@@ -263,10 +263,13 @@ bool counter_input_mux_setting_8(const DEV_BASIC_INFO* basic_info, int* value) {
 // values and its default setting.
 void add_row_group(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                    const PLL_GROUP_ROW& row, int index, const DEV_BASIC_INFO* basic_info) {
+  CERR << row.name;
+  // A name ending in a blank is followed by the group's index.
+  if (row.name[0] != '\0' && row.name[std::strlen(row.name) - 1] == ' ') CERR << static_cast<unsigned>(index);
   if (row.flush)
-    CERR << row.name << std::endl;
+    CERR << std::endl;
   else
-    CERR << row.name << "\n";
+    CERR << "\n";
   ASMDB_ARCH_GROUP_CALC* group =
       FABGEN3_NEW(ASMDB_ARCH_GROUP_CALC, T(row.type), block_info, 1u, index, 1u, nullptr, nullptr, block_type);
   if (row.arch == ARCH_OFF_BEFORE_MUX) group->set_mux_arch_value(false, 0);
@@ -369,13 +372,13 @@ void report_bit(const char* format, const std::string& bit_name, const std::stri
 // type). A group the die does not hold (a die built for its logic blocks only) takes
 // nothing; a bit beyond the group's mux is reported and not written.
 void set_pll_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, int type, int index,
-                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned bit) {
+                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned bit, const char* path = FABGEN3_THIS_FILE) {
   ASMDB_ARCH_GROUP_CALC* group =
       fabgen_find_arch_group_calc(die, T(type), index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT);
   if (group == nullptr) return;
   const ASMDB_MUX* mux = group->get_mux(0, 0);
   if (mux == nullptr) return;
-  if (!FABGEN3_CHECK(bit < mux->get_size(), "mux_bit < mux->get_size()")) return;
+  if (!FABGEN3_CHECK_AT(path, bit < mux->get_size(), "mux_bit < mux->get_size()")) return;
   group->set_mux_bit_value(parser->get_bit_address(), bit, 0, 0);
 }
 
@@ -391,11 +394,13 @@ void add_default_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, ASMDB_A
 // A range check of a rule: false (with the report) when the bit index is above `max`. A
 // bit reported so is not written: past the check it lies outside the group's mux or on
 // another bit name's position.
-bool in_range(unsigned n, unsigned max, const char* text) { return FABGEN3_CHECK(n <= max, text); }
+bool in_range(unsigned n, unsigned max, const char* text, const char* path = FABGEN3_THIS_FILE) {
+  return FABGEN3_CHECK_AT(path, n <= max, text);
+}
 
 // Bit-name rules made of one test and a range of bit indices per group.
 enum PLL_NAME_TEST : unsigned char { BIT_EQUALS, BIT_CONTAINS, FIELD_EQUALS };
-enum PLL_FIELD_TEST : unsigned char { ANY_FIELD, FIELD_IS, FIELD_HAS };
+enum PLL_FIELD_TEST : unsigned char { ANY_FIELD, FIELD_IS, FIELD_HAS, FIELD_LACKS };
 constexpr unsigned NO_MAX = UINT_MAX;
 constexpr unsigned LAST = UINT_MAX;
 
@@ -477,7 +482,7 @@ const PLL_BIT_RULE kBromixRulesTail[] = {
 template <unsigned N>
 bool apply_bit_rules(const PLL_BIT_RULE (&rules)[N], FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die,
                      const std::string& bit_name, const std::string& field_name, unsigned n,
-                     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+                     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const char* path = FABGEN3_THIS_FILE) {
   for (const PLL_BIT_RULE& rule : rules) {
     bool match = false;
     switch (rule.test) {
@@ -493,13 +498,14 @@ bool apply_bit_rules(const PLL_BIT_RULE (&rules)[N], FABGEN_JEV_RBA_LINE_PARSER*
     }
     if (match && rule.field_test == FIELD_IS) match = equals(field_name, rule.field_text);
     if (match && rule.field_test == FIELD_HAS) match = contains(field_name, rule.field_text);
+    if (match && rule.field_test == FIELD_LACKS) match = !contains(field_name, rule.field_text);
     if (!match) continue;
-    if (rule.max != NO_MAX && !in_range(n, rule.max, rule.range_text)) return true;
+    if (rule.max != NO_MAX && !in_range(n, rule.max, rule.range_text, path)) return true;
     for (unsigned s = 0; s < rule.num_segments; ++s) {
       const PLL_BIT_SEGMENT& segment = rule.segments[s];
       if (n < segment.first || n > segment.last) continue;
       set_pll_bit(parser, die, segment.type, -1, block_type,
-                  segment.fixed ? segment.bit : segment.bit + n - segment.first);
+                  segment.fixed ? segment.bit : segment.bit + n - segment.first, path);
       break;
     }
     return true;
@@ -609,14 +615,16 @@ const PLL_INPUT_BIT_ROW kBromixInputBitsH[] = {
 // clang-format on
 
 // Records a "CR_IN" bit with bit index n by the rows of a table (n is known to be in the
-// table's range). `basic_info` decides the family rule.
+// table's range). `basic_info` decides the family rule, unless the caller's PLLs always have
+// the external-clock groups (`family_rule_holds`).
 template <unsigned N>
 void read_input_bit(const PLL_INPUT_BIT_ROW (&rows)[N], FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, unsigned n,
-                    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const DEV_BASIC_INFO* basic_info) {
+                    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const DEV_BASIC_INFO* basic_info,
+                    bool family_rule_holds = false) {
   for (const PLL_INPUT_BIT_ROW& row : rows) {
     if (n < row.first || n > row.last) continue;
     if (row.type == 0) return;
-    if (row.family_rule) {
+    if (row.family_rule && !family_rule_holds) {
       // SORVIK's left/right PLLs have one external-clock group of each kind and take none
       // of these bits.
       const PLL_FAMILY family = pll_family(basic_info);
@@ -1274,4 +1282,176 @@ void FABGEN3_SORVIK_IO_BUILDER::fill_in_sorvik_pll_leim_heterogeneous_archgroup(
     }
     FABGEN3_CHECK(missing == expected_level0_holes, "missing_count == expected_number_of_level0_mux_holes");
   }
+}
+
+// ================================================================ DURNE and PELTRA PLLs
+
+namespace {
+
+const int kAuxDurneCounterInputMux9[] = {2, 2, -2, -2, -2, 0, 1, -2, 1};
+const int kAuxDurneUsageModeLr[] = {31, 9, 9, 0, 0, 18, -2};
+const int kAuxDurneUsageModeTb[] = {31, 9, 9, 0, 0, -2, -2};
+
+// clang-format off
+// A name ending in a blank is written with the group's index after it.
+const PLL_GROUP_ROW kDurneRowsHead[] = {
+    {"PLL_WRAPBACK_SELECT", 2376, 9, 2, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_INPUT_CLOCK_SELECT ", 685, 2, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_ENABLE_PLL", 689, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, true},
+    {"ASMDB_AT_PLL_PHASE_COUNTER_SELECT_INVERT", 822, 4, 1, 0, nullptr, 0, -1, ARCH_OFF_AFTER_MUX, false},
+    {"ASMDB_AT_PLL_PHASE_UP_DOWN_INVERT", 823, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_AFTER_MUX, false},
+    {"ASMDB_AT_PLL_PHASE_CLK_INVERT", 824, 0, 1, 0, nullptr, 0, 1, ARCH_OFF_AFTER_MUX, false},
+    {"PLL_SCAN_DATA_INVERT", 732, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_AFTER_MUX, false},
+    {"PLL_SCAN_CLOCK_INVERT", 733, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_AFTER_MUX, false},
+    {"ASMDB_AT_PLL_CONFIG_UPDATE_INVERT", 825, 0, 1, 0, nullptr, 0, 1, ARCH_OFF_AFTER_MUX, false},
+    {"ASMDB_AT_PLL_SCAN_CLOCK_ENABLE_INVERT", 826, 0, 1, 0, nullptr, 0, 1, ARCH_OFF_AFTER_MUX, false},
+    {"PLL_CLOCK_SWITCH_INVERT", 724, 0, 1, 0, nullptr, 0, 1, ARCH_OFF_AFTER_MUX, false},
+    {"PLL_PFD_ENA_INVERT", 727, 0, 1, 0, nullptr, 0, 1, ARCH_OFF_AFTER_MUX, false},
+    {"PLL_ARESET_INVERT", 726, 0, 1, 0, nullptr, 0, 0, ARCH_OFF_AFTER_MUX, false},
+    {"PLL_CHARGE_PUMP_CURRENT", 768, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_LOOP_FILTER_R", 769, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_LOOP_FILTER_C", 770, 0, 2, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_SO_ENABLE", 780, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_SO_CLOCK_EDGE_MONITOR_CONTROL", 787, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, true},
+    {"PLL_SO_CONTROL_MODE", 788, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_BEFORE_MUX, true},
+    {"PLL_SO_COUNTER", 784, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_N", 811, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_M", 810, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C0", 812, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C1", 813, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C2", 814, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C3", 815, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C4", 816, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C5", 817, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C6", 818, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_INPUT_COMP_DELAY_BITS", 684, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_FB_COMP_DELAY_BITS", 686, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"DLL_CLKMUX_IN_CLK_SELECT_BROMIX", 877, 0, 4, 0, nullptr, 0, -1, ARCH_KEEP, false},
+};
+// After the output counters' rows.
+const PLL_GROUP_ROW kDurneRowsTail[] = {
+    {"PLL_VCO_RANGE_DETECTOR_ENABLE", 830, 0, 2, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_VCO_RANGE_DETECTOR_HIGH_VREF", 828, 0, 2, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_VCO_RANGE_DETECTOR_LOW_VREF", 829, 0, 2, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_VOLTAGE_REGULATOR_OUTPUT_MODE", 832, 0, 2, 0, nullptr, 0, 1, ARCH_KEEP, false},
+    {"PLL_VOLTAGE_REGULATOR_TEST_MODE", 831, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_VOLTAGE_REGULATOR_OUTPUT_VOLTAGE", 833, 0, 4, 0, nullptr, 0, 2, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_PFD_ENA", 834, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_LOCK_DETECT_BYPASS_ENA", 835, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_SELF_RESET_ENA", 836, 0, 2, 2, kAuxSelfReset, 0, -1, ARCH_KEEP, false},
+    {"PLL_UNLOCK_FILTER_COUNTER", 840, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_LOCK_FILTER_COUNTER", 841, 0, 12, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_SELECT_TEST_CLOCK", 839, 0, 1, 2, kAuxTestClock, 0, -1, ARCH_KEEP, false},
+    {"PLL_VCO_PHASE_CONTROL", 771, 0, 16, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_LOCK_WINDOW_UI_C", 827, 0, 4, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_VCO_DIVIDE_BY_2", 728, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_BEFORE_MUX, true},
+    {"PLL_M_HIGH_COUNTER", 695, 0, 8, kCounterSettings, nullptr, 'A', -1, ARCH_KEEP, false},
+    {"PLL_M_LOW_COUNTER", 696, 0, 8, kCounterSettings, nullptr, 'A', -1, ARCH_KEEP, false},
+    {"PLL_M_PRESET", 699, 0, 8, kCounterSettings, nullptr, 'B', -1, ARCH_KEEP, false},
+    {"PLL_M_TAB_SELECT", 701, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_M_MULT_FACTOR", 697, 0, 2, 3, kAuxMultFactor3, 0, -1, ARCH_KEEP, false},
+    {"PLL_COUNTER_INPUT_MUX", 838, 0, 2, 9, kAuxDurneCounterInputMux9, 0, -1, ARCH_KEEP, false},
+    {"PLL_N_HIGH_COUNTER", 702, 0, 8, kCounterSettings, nullptr, 'B', -1, ARCH_KEEP, false},
+    {"PLL_N_LOW_COUNTER", 703, 0, 8, kCounterSettings, nullptr, 'A', -1, ARCH_KEEP, false},
+    {"PLL_N_MULT_FACTOR", 704, 0, 2, 3, kAuxMultFactor3, 0, -1, ARCH_KEEP, false},
+};
+const PLL_GROUP_ROW kDurneSelectExtClk = {"ASMDB_AT_PLL_SELECT_EXT_CLK", 2454, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false};
+
+// The bits both DURNE PLL block types share, after the counters (one name a line: the tests
+// that the other families make on a field name are made on the bit name).
+const PLL_BIT_RULE kDurneRules[] = {
+    {BIT_CONTAINS, "CR_LFR", ANY_FIELD, nullptr, 4, "(mux_index >= 0) && (mux_index <= 4)", 1, {{0, 4, 769, false, 0}}},
+    {BIT_CONTAINS, "CR_LFC", ANY_FIELD, nullptr, 1, "(mux_index >= 0) && (mux_index <= 1)", 1, {{0, 1, 770, false, 0}}},
+    {BIT_CONTAINS, "CR_CP", ANY_FIELD, nullptr, 8, "(mux_index >= 3) && (mux_index <= 8)", 1, {{0, 2, 768, false, 0}}},
+    {BIT_CONTAINS, "CR_CM", ANY_FIELD, nullptr, 1, "(mux_index >=0) && (mux_index <=1)", 1, {{0, 1, 830, false, 0}}},
+    {BIT_CONTAINS, "CR_LFD", ANY_FIELD, nullptr, 5, "(mux_index >= 0) && (mux_index <=5)", 2, {{0, 1, 829, false, 0}, {4, 5, 828, false, 0}}},
+    {BIT_CONTAINS, "CR_VR", ANY_FIELD, nullptr, 6, "(mux_index >= 0) && (mux_index <=6)", 2, {{0, 1, 832, false, 0}, {2, 5, 833, false, 0}}},
+    {BIT_EQUALS, "CR_T0_PLL_CORE", ANY_FIELD, nullptr, NO_MAX, nullptr, 1, {{0, LAST, 831, true, 0}}},
+    {BIT_EQUALS, "CR_T1_PLL_CORE", ANY_FIELD, nullptr, NO_MAX, nullptr, 0, {}},
+    {BIT_EQUALS, "CR_PFDEN_CNTR_BLOCK", ANY_FIELD, nullptr, NO_MAX, nullptr, 1, {{0, LAST, 834, true, 0}}},
+    {BIT_EQUALS, "CSRLCKTEST_LOCK_FILTER", ANY_FIELD, nullptr, NO_MAX, nullptr, 1, {{0, LAST, 835, true, 0}}},
+    {BIT_CONTAINS, "CR_BIT", ANY_FIELD, nullptr, 1, "(mux_index >= 0) && (mux_index <= 1)", 1, {{0, 1, 836, false, 0}}},
+    {BIT_CONTAINS, "CSRUNLCK", ANY_FIELD, nullptr, 2, "(mux_index >= 0) && (mux_index <= 2)", 1, {{0, 2, 840, false, 0}}},
+    {BIT_CONTAINS, "CSRLCK", FIELD_LACKS, "TEST", 11, "(mux_index >= 0) && (mux_index <= 11)", 1, {{0, 11, 841, false, 0}}},
+    {BIT_EQUALS, "CR_TCLK0_TEST_MUX", ANY_FIELD, nullptr, NO_MAX, nullptr, 1, {{0, LAST, 839, true, 0}}},
+    {BIT_EQUALS, "CR_TCLK1_TEST_MUX", ANY_FIELD, nullptr, NO_MAX, nullptr, 0, {}},
+    {BIT_CONTAINS, "CR_ENVCOP", ANY_FIELD, nullptr, 7, "(mux_index >=0) && (mux_index <=7)", 1, {{0, 7, 771, false, 8}}},
+    {BIT_CONTAINS, "CRENABLE", ANY_FIELD, nullptr, 7, "(mux_index >= 0) && (mux_index <= 7)", 1, {{0, 7, 771, false, 0}}},
+    {BIT_CONTAINS, "CR_LOCK", ANY_FIELD, nullptr, 3, "(mux_index >= 0) && (mux_index <=3)", 1, {{0, 3, 827, false, 0}}},
+    {BIT_EQUALS, "CRBYPASS_VCO_DIV", ANY_FIELD, nullptr, NO_MAX, nullptr, 1, {{0, LAST, 728, true, 0}}},
+    {BIT_CONTAINS, "CRDLY", FIELD_HAS, "FBCLK_DELAY", NO_MAX, nullptr, 1, {{0, LAST, 686, false, 0}}},
+    {BIT_CONTAINS, "CRDLY", FIELD_HAS, "REFCLK_DELAY", NO_MAX, nullptr, 1, {{0, LAST, 684, false, 0}}},
+    {BIT_CONTAINS, "SEL", FIELD_HAS, "FBCLK_MUX", 1, "(mux_index >= 0) && (mux_index <= 1)", 1, {{0, 1, 693, false, 0}}},
+    {BIT_EQUALS, "CR_FB_TEST_MUX", ANY_FIELD, nullptr, NO_MAX, nullptr, 1, {{0, LAST, 693, true, 2}}},
+    {BIT_CONTAINS, "SEL", FIELD_HAS, "REFCLK_MUX", 1, "(mux_index >= 0) && (mux_index <= 1)", 1, {{0, 1, 693, false, 3}}},
+};
+// clang-format on
+
+}  // namespace
+
+void fabgen3_build_durne_common_pll_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info,
+                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned num_counters) {
+  add_row_groups(die, block_info, block_type, kDurneRowsHead, nullptr);
+  if (num_counters == 10)
+    add_row_groups(die, block_info, block_type, kBromixRowsTenCounters, nullptr);
+  else
+    add_row_groups(die, block_info, block_type, kBromixRowsOtherCounts, nullptr);
+  for (unsigned i = 0; i < num_counters; ++i) {
+    for (const PLL_GROUP_ROW& row : kCommonRowsCounter)
+      add_row_group(die, block_info, block_type, row, static_cast<int>(i), nullptr);
+  }
+  add_row_groups(die, block_info, block_type, kDurneRowsTail, nullptr);
+}
+
+void fabgen3_build_durne_pll_block_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* lr_pll_info,
+                                          ASMDB_BLOCK_INFO* tb_pll_info) {
+  PLL_GROUP_ROW usage = {"PLL_USAGE_MODE", 693, 0, 5, 7, kAuxDurneUsageModeLr, 0, -1, ARCH_KEEP, false};
+  add_row_group(die, lr_pll_info, kBlockPll, usage, -1, nullptr);
+  usage.aux = kAuxDurneUsageModeTb;
+  add_row_group(die, tb_pll_info, kBlockGeneralPll, usage, -1, nullptr);
+  add_row_group(die, lr_pll_info, kBlockPll, kBromixDpaDivider, -1, nullptr);
+  // Two external clocks on the left/right PLLs, six on the top/bottom ones.
+  add_indexed_groups(die, lr_pll_info, kBlockPll, kBromixExtclkInvert, 2, nullptr);
+  add_indexed_groups(die, tb_pll_info, kBlockGeneralPll, kBromixExtclkInvert, 6, nullptr);
+  add_indexed_groups(die, lr_pll_info, kBlockPll, kBromixExtclkEnable, 2, nullptr);
+  add_indexed_groups(die, tb_pll_info, kBlockGeneralPll, kBromixExtclkEnable, 6, nullptr);
+  PLL_GROUP_ROW select = kDurneSelectExtClk;
+  add_indexed_groups(die, lr_pll_info, kBlockPll, select, 2, nullptr);
+  select.width = 4;
+  select.default_setting = 11;
+  add_indexed_groups(die, tb_pll_info, kBlockGeneralPll, select, 6, nullptr);
+  add_indexed_groups(die, lr_pll_info, kBlockPll, kBromixExtclkEnableInvert, 2, nullptr);
+  add_indexed_groups(die, tb_pll_info, kBlockGeneralPll, kBromixExtclkEnableInvert, 6, nullptr);
+}
+
+void fabgen3_set_pll_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, int type, int index,
+                         ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned bit, const char* path) {
+  set_pll_bit(parser, die, type, index, block_type, bit, path);
+}
+
+void fabgen3_add_pll_default_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die,
+                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool value) {
+  add_default_bit(parser, die, block_type, value);
+}
+
+bool fabgen3_read_pll_so_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, unsigned n,
+                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  return read_so_bit(parser, die, n, block_type);
+}
+
+bool fabgen3_read_durne_pll_rule_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, const std::string& bit_name,
+                                     unsigned n, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const char* path) {
+  return apply_bit_rules(kDurneRules, parser, die, bit_name, bit_name, n, block_type, path);
+}
+
+bool fabgen3_read_durne_pll_input_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, unsigned n,
+                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  if (block_type == kBlockGeneralPll) {
+    if (n > 56) return false;
+    read_input_bit(kBromixInputBitsV, parser, die, n, block_type, nullptr, true);
+  } else {
+    if (n > 39) return false;
+    read_input_bit(kBromixInputBitsH, parser, die, n, block_type, nullptr, true);
+  }
+  return true;
 }

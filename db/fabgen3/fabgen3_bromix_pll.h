@@ -102,4 +102,38 @@ class FABGEN3_BROMIX_PLL_BUILDER {
   FABGEN_UNIFIED_BUILDER* m_unified_builder = nullptr;
 };
 
+// ---------------------------------------------------------------- DURNE and PELTRA
+
+// The PLL engine as the DURNE PLL builder (which PELTRA uses unchanged) drives it: block type
+// 42 holds the left/right PLLs ("DURNE_LR_FPLL" lines), 44 the top/bottom ones
+// ("DURNE_TB_GPLL"). Reports of the reading helpers carry the caller's source path.
+
+// Build phase: the groups every PLL block type has, with `num_counters` output counters; the
+// delay chains of counters C7 to C9 with 10 counters, the LVDS output delays otherwise.
+void fabgen3_build_durne_common_pll_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info,
+                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned num_counters);
+// Build phase: the usage modes, the DPA divider (block type 42) and the external-clock groups
+// (two on 42, six on 44).
+void fabgen3_build_durne_pll_block_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* lr_pll_info, ASMDB_BLOCK_INFO* tb_pll_info);
+// Reading phase: the current line's bit as mux bit `bit` of the CALC group (type, index, block
+// type). A missing group takes nothing; a bit past its mux is reported and not written.
+void fabgen3_set_pll_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, int type, int index,
+                         ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, unsigned bit, const char* path);
+// A calculated default bit at the current line's address on the block type's description;
+// nothing when the die holds none.
+void fabgen3_add_pll_default_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die,
+                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, bool value);
+// The clock-switch bit n of a line (the same for every family): false when n is above 7.
+bool fabgen3_read_pll_so_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, unsigned n,
+                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+// The loop-filter, charge-pump, range-detector, regulator, lock, VCO, compensation-delay and
+// usage-mode bits of a DURNE line, bit number n: true when a rule takes the name. A number
+// past a rule's range is reported and writes nothing.
+bool fabgen3_read_durne_pll_rule_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, const std::string& bit_name,
+                                     unsigned n, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const char* path);
+// The "CR_IN" bit n of a DURNE line (0 to 39 on block type 42, 0 to 56 on 44; the same tables
+// as BROMIX's left/right and top/bottom PLLs): false, with nothing written, past the table.
+bool fabgen3_read_durne_pll_input_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, unsigned n,
+                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
 #endif  // FABGEN3_BROMIX_PLL_H

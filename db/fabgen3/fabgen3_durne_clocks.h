@@ -1,5 +1,6 @@
-// DURNE clock-network builder. Its groups are not built yet: the build operations add nothing,
-// and the "$CRAM" readers take the lines of their blocks and set nothing.
+// DURNE clock-network builder (PELTRA uses it unchanged): the clock-buffer, clock-mux, PCLK,
+// LVDS clock-connection and programmable-invert groups, and the "$CRAM" readers of the
+// clock-spine and level-shifter blocks. No operation reads a member.
 #ifndef FABGEN3_DURNE_CLOCKS_H
 #define FABGEN3_DURNE_CLOCKS_H
 

@@ -185,6 +185,17 @@ inline int fabgen_get_index_from_string_at_end(std::string_view name) {
   while (p != begin && static_cast<unsigned>(p[-1] - '0') < 10u) --p;
   return fabgen_digits_value(p, end);
 }
+// The number formed by the last run of decimal digits in the name ("CR3HI5_COUNTER_C" -> 5);
+// 0 when the name has no digit. A number too large for an int reads as the largest int.
+int fabgen_get_last_index_from_string(const char* name);
+inline int fabgen_get_last_index_from_string(std::string_view name) {
+  const char* const begin = name.data();
+  const char* end = begin + name.size();
+  while (end != begin && static_cast<unsigned>(end[-1] - '0') >= 10u) --end;
+  const char* p = end;
+  while (p != begin && static_cast<unsigned>(p[-1] - '0') < 10u) --p;
+  return fabgen_digits_value(p, end);
+}
 
 // Gid -> pin index of the pads that have `first` set and every listed item at the listed
 // value: a running index per call in pad-list order. The node is left as it is.

@@ -103,6 +103,10 @@ int fabgen_get_index_from_string_at_end(const char* name) {
   return name != nullptr ? number_at_end(name, std::strlen(name)) : 0;
 }
 
+int fabgen_get_last_index_from_string(const char* name) {
+  return name != nullptr ? fabgen_get_last_index_from_string(std::string_view(name)) : 0;
+}
+
 // ---------------------------------------------------------------- pin-index maps
 
 namespace {
