@@ -133,7 +133,18 @@ TEST_F(DurneBuilderTest, FamiliesTwentyEightAndTwentyNineOfAnyDeviceGetTheDurneB
       EXPECT_TRUE(builder->builder_uses_bvp());
       EXPECT_EQ(builder->cast_to_bromix_unified_builder(), nullptr);
       EXPECT_EQ(builder->cast_to_veska_unified_builder(), nullptr);
-      EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+      // Only the example's device (base device 221) has a DQS clock-tree table: on the others
+      // each of its six DQS pads misses its pin.
+      EXPECT_EQ(reports_of(), std::vector<std::string>{});
+      const std::vector<std::string> dqs = reports_of("db/fabgen3/fabgen3_durne_dqs");
+      if (device == 300) {
+        EXPECT_TRUE(dqs.empty());
+      } else {
+        ASSERT_EQ(dqs.size(), 7u);
+        EXPECT_EQ(dqs[0], "DQS clock tree mapping table not found for device.");
+        EXPECT_EQ(dqs[6], "ct_iter != dqs_clocktree_map.end()");
+      }
+      EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), dqs.size());
       DIE_PTR die(builder->build_asmdb(&m_device.basic_info));
       EXPECT_EQ(die->get_block_infos().size(), 103u);
       mem_delete_object(builder);
@@ -199,7 +210,9 @@ TEST_F(DurneBuilderTest, DeletingTheBuilderGivesBackEverythingItMade) {
     auto b = make_builder();
     EXPECT_GT(mem_get_live_count("FABGEN3"), before);
   }
-  EXPECT_EQ(mem_get_live_count("FABGEN3"), before);
+  // What stays is what the DQS builder added to the information tree, which owns it: node 23
+  // with its three lists and node 170 with one leaf per sub-location (five on the example).
+  EXPECT_EQ(mem_get_live_count("FABGEN3"), before + 4u + 6u);
   for (DEV_DIE_INFO_TYPE kind : {DEV_DIE_INFO_TYPE_PLACE, DEV_DIE_INFO_TYPE_ROUTE, DEV_DIE_INFO_TYPE_GID_DATABASE})
     EXPECT_FALSE(m_device.die_info.is_loaded(kind));
 }
@@ -229,16 +242,18 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
   }
   EXPECT_EQ(types, STEP_TYPES);
   // The groups in step order: MLAB, MEAB, MRAM, MAC, PLL, LVDS clock connections, SERDES/DPA,
-  // clock network, programmable inverts, configuration block, TSD; no other block builds a
-  // group yet. The MAC groups take the description of block type 40.
-  EXPECT_EQ(die->get_num_arch_groups(), 12u + 60u + 57u + 231u + 280u + 138u + 47u + 22u + 62u + 9u + 10u);
+  // DQS, clock network, programmable inverts, configuration block, TSD; no other block builds
+  // a group yet. The MAC groups take the description of block type 40.
+  EXPECT_EQ(die->get_num_arch_groups(),
+            12u + 60u + 57u + 231u + 280u + 138u + 47u + 123u + 22u + 62u + 9u + 10u);
   EXPECT_EQ(die->get_arch_group(360)->get_block_type(), block(42));
   EXPECT_EQ(die->get_arch_group(640)->get_block_type(), block(97));
   EXPECT_EQ(die->get_arch_group(778)->get_block_type(), block(128));
-  EXPECT_EQ(die->get_arch_group(825)->get_block_type(), block(76));
-  EXPECT_EQ(die->get_arch_group(847)->get_block_type(), block(243));
-  EXPECT_EQ(die->get_arch_group(909)->get_block_type(), block(9));
-  EXPECT_EQ(die->get_arch_group(918)->get_block_type(), block(135));
+  EXPECT_EQ(die->get_arch_group(825)->get_block_type(), block(177));
+  EXPECT_EQ(die->get_arch_group(948)->get_block_type(), block(76));
+  EXPECT_EQ(die->get_arch_group(970)->get_block_type(), block(243));
+  EXPECT_EQ(die->get_arch_group(1032)->get_block_type(), block(9));
+  EXPECT_EQ(die->get_arch_group(1041)->get_block_type(), block(135));
   EXPECT_EQ(die->get_arch_group(0)->get_block_type(), block(22));
   EXPECT_EQ(die->get_arch_group(12)->get_block_type(), block(38));
   EXPECT_EQ(die->get_arch_group(72)->get_block_type(), block(39));
@@ -246,7 +261,7 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
-  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 55u + 2u + 6u + 8u + 4u);
+  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 55u + 2u + 52u + 6u + 8u + 4u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
@@ -521,7 +536,9 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     std::string lines;
-    for (const std::string& own : c.own) lines += line(own, 1, "BIT_" + own);
+    // The DQS reader takes a name without "RDQS" silently only when it is an ECO name.
+    for (const std::string& own : c.own)
+      lines += line(own, 1, "BIT_" + own + (c.name == std::string("DQS") ? "_S3NS4" : ""));
     for (bool foreign : {true, false}) {
       FABGEN_RBA_FILE file;
       file.open_text("$CRAM\n" + lines + (foreign ? line(c.foreign, 2) : "") + "$CFF\n");

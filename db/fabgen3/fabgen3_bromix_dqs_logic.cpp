@@ -15,7 +15,6 @@ namespace {
 
 ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
-DEV_PAD_BOOL_DATA_ENUM PAD_BOOL(int n) { return static_cast<DEV_PAD_BOOL_DATA_ENUM>(n); }
 
 // Block types.
 constexpr int DQS_LOGIC_BLOCK = 51;
@@ -28,20 +27,9 @@ constexpr int LEVELING_IF_VIO = 56;
 // Node of the information tree that holds integer lists by block type.
 constexpr ASMDB_DIRT_TYPE GID_LIST_NODE = static_cast<ASMDB_DIRT_TYPE>(23);
 
-// Pad data.
-constexpr int PAD_BOOL_TOP = 1;
-constexpr int PAD_BOOL_BOTTOM = 2;
-constexpr int PAD_BOOL_EXTRA_DQS_LOGIC = 13;
-constexpr int PAD_BOOL_IS_LVDS_POSITIVE = 63;
-
 // Elements of the DQS pad lookup.
 constexpr DEV_ELEMENT_ENUM IO_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(163);
 constexpr DEV_ELEMENT_ENUM IO_PAD_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(602);
-
-bool pad_bool(const DEV_PAD* pad, int item) {
-  return pad->is_valid_bool_enum(PAD_BOOL(item)) && pad->get_bool_data(PAD_BOOL(item));
-}
-bool is_vio_pad(const DEV_PAD* pad) { return pad_bool(pad, PAD_BOOL_TOP) || pad_bool(pad, PAD_BOOL_BOTTOM); }
 
 bool contains(const std::string& name, const char* text) { return std::strstr(name.c_str(), text) != nullptr; }
 unsigned trailing_number(const std::string& name) {
@@ -84,18 +72,11 @@ const PLAIN_TABLE_ROW DQS_LOGIC_PLAIN_ROWS[] = {
     {434, -1, true},
     {429, -1, true},
 };
-// Block type 54.
-const PLAIN_TABLE_ROW LEVELING_PLAIN_ROWS[] = {
-    {498, -1, true},
-    {499, -1, true},
-    {500, -1, true},
-};
 // clang-format on
 
 // A named, unindexed group (block type 51 or 54).
 // clang-format off
 const NAMED_GROUP_ROW NAMED_GROUPS[] = {
-    {"MIO_LEVELING_DLL_SELECT",                  497, SHAPE_MAPPED,  LEVELING_BLOCK,  7, 1, {1, 0, -2, -2, -2, -2, -2}, NO_DEFAULT, false},
     {"MIO_DQS_DELAY_CHAIN_PHASE_SETTING",        338, SHAPE_MAPPED,  DQS_LOGIC_BLOCK, 5, 3, {4, 0, 1, 2, 3},            0,          false},
     {"MIO_DQS_DELAY_CHAIN_DYNAMIC_CONTROL",      337, SHAPE_PLAIN,   DQS_LOGIC_BLOCK, 0, 0, {},                         0,          false},
     {"MIO_DQS_DELAY_CHAIN_DELAY_BUFFER_MODE",    341, SHAPE_MAPPED,  DQS_LOGIC_BLOCK, 2, 1, {1, 0},                     0,          false},
@@ -429,9 +410,6 @@ FABGEN3_BROMIX_DQS_LOGIC_BUILDER::FABGEN3_BROMIX_DQS_LOGIC_BUILDER(const DEV_BAS
   FABGEN3_CHECK(this->m_gid_to_dqs_hio_map.size() == 0, "this->m_gid_to_dqs_hio_map.size() == 0");
   FABGEN3_CHECK(this->m_gid_to_dqs_vio_map.size() == 0, "this->m_gid_to_dqs_vio_map.size() == 0");
 
-  const unsigned num_pads = m_pad_info->get_number_of_pads();
-  bool is_vio = false;
-
   FABGEN3_CHECK(this->m_pad_info->is_valid_vec_string_enum(DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES),
                 "this->m_pad_info->is_valid_vec_string_enum(DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES)");
   for (const std::string& name : m_pad_info->get_vec_string_data(DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES))
@@ -439,50 +417,21 @@ FABGEN3_BROMIX_DQS_LOGIC_BUILDER::FABGEN3_BROMIX_DQS_LOGIC_BUILDER(const DEV_BAS
 
   const unsigned num_leveling = get_num_leveling_blocks();
   // IO bank id to the row kind of its DQS pads (true: vertical).
-  std::map<uint32_t, bool> bank_row_table;
+  FABGEN3_DQS_LEVELING_BANKS leveling_banks;
 
-  // DQS pads, in pad-list order; each bank takes the row kind of its first DQS pad (one
-  // without a side keeps the kind of the pad before it).
+  // DQS pads, in pad-list order; each bank takes the row kind of its first DQS pad.
   const FABGEN3_DQS_PAD_NUMBERING numbering = fabgen3_number_dqs_pads(
       m_pad_info, m_dirt, m_dqs_padname_gid_map, m_gid_to_dqs_map, m_gid_to_dqs_hio_map, m_gid_to_dqs_vio_map,
-      [&](const DEV_PAD* dev_pad, FABGEN3_DQS_PAD_SIDE side) {
-        if (side != FABGEN3_DQS_SIDE_NONE) is_vio = side == FABGEN3_DQS_SIDE_VIO;
-        const uint32_t bank = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_IO_BANK_ID));
-        const auto leveling_iter = bank_row_table.find(bank);
-        if (leveling_iter == bank_row_table.end())
-          bank_row_table.emplace(bank, is_vio);
-        else
-          FABGEN3_CHECK(leveling_iter->second == is_vio, "leveling_iter->second == is_vio");
-      },
+      [&](const DEV_PAD* dev_pad, FABGEN3_DQS_PAD_SIDE side) { leveling_banks.add(dev_pad, side, FABGEN3_THIS_FILE); },
       FABGEN3_THIS_FILE);
-  ASMDB_DIRT_INTEGER* const dqs_leaf = numbering.dqs_leaf;
   uint32_t dqs_count = numbering.dqs_count;
-  const auto append = [](ASMDB_DIRT_INTEGER* leaf, uint32_t value) {
-    if (leaf != nullptr) leaf->add_value(value);
-  };
 
   // Extra DQS logic blocks of the vertical rows, numbered after the DQS pads.
-  m_num_extra_dqs_logic_blocks = 0;
-  for (unsigned i = 0; i < num_pads; ++i) {
-    const DEV_PAD* dev_pad = m_pad_info->get_pad(i);
-    if (!FABGEN3_CHECK(dev_pad != nullptr, "dev_pad != NULL")) continue;
-    if (!pad_bool(dev_pad, PAD_BOOL_EXTRA_DQS_LOGIC) || !is_vio_pad(dev_pad)) continue;
-    ++m_num_extra_dqs_logic_blocks;
-    const uint32_t gid = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_GID));
-    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-    append(dqs_leaf, gid);
-    m_gid_to_dqs_map[gid] = dqs_count++;
-    const uint32_t bank = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_IO_BANK_ID));
-    FABGEN3_CHECK(dev_pad->is_valid_bool_enum(PAD_BOOL(PAD_BOOL_IS_LVDS_POSITIVE)),
-                  "dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_IS_LVDS_POSITIVE)");
-    // A bank the names do not hold gives the block no name: no "$CFF" line can reach it.
-    if (!FABGEN3_CHECK(bank < m_io_bank_names.size(), "bank < this->m_io_bank_names.size()")) continue;
-    std::string name = m_io_bank_names[bank];
-    name += dev_pad->get_bool_data(PAD_BOOL(PAD_BOOL_IS_LVDS_POSITIVE)) ? "1" : "2";
-    m_dqs_padname_gid_map[name] = gid;
-  }
+  m_num_extra_dqs_logic_blocks =
+      fabgen3_number_dqs_bank_entries(m_pad_info, m_io_bank_names, numbering.dqs_leaf, m_dqs_padname_gid_map,
+                                      m_gid_to_dqs_map, &dqs_count, FABGEN3_THIS_FILE);
 
-  for (const auto& bank : bank_row_table) {
+  for (const auto& bank : leveling_banks.banks()) {
     if (bank.second)
       ++m_num_leveling_vio;
     else
@@ -587,8 +536,7 @@ void FABGEN3_BROMIX_DQS_LOGIC_BUILDER::build_dqs_logic_groups(ASMDB_DIE* die) {
 
   fabgen3_add_dqs_plain_rows(die, DQS_LOGIC_PLAIN_ROWS, sizeof DQS_LOGIC_PLAIN_ROWS / sizeof DQS_LOGIC_PLAIN_ROWS[0],
                              dqs_logic_count, DQS_LOGIC_BLOCK);
-  fabgen3_add_dqs_plain_rows(die, LEVELING_PLAIN_ROWS, sizeof LEVELING_PLAIN_ROWS / sizeof LEVELING_PLAIN_ROWS[0],
-                             leveling_count, LEVELING_BLOCK);
+  fabgen3_add_dqs_leveling_groups(die, leveling_count, LEVELING_BLOCK);
   add_named_groups(die, NAMED_GROUPS, dqs_logic_count, leveling_count);
   if (is_molta()) add_named_groups(die, MOLTA_GROUPS, dqs_logic_count, leveling_count);
   add_named_groups(die, COMMON_GROUPS, dqs_logic_count, leveling_count);
@@ -681,16 +629,9 @@ bool FABGEN3_BROMIX_DQS_LOGIC_BUILDER::read_rba_cff_leveling(FABGEN_RBA_FILE& rb
       }
     }
 
-    if (bit == 0) {
-      ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(497), -1, B(LEVELING_BLOCK));
-      if (group != nullptr && have_index) group->set_mux_bit_value(bit_position, 0, leveling_index, 0);
-    } else if (bit >= 1 && bit <= 3) {
-      ASMDB_ARCH_GROUP_DUMB* group =
-          fabgen_find_arch_group_dumb(die, T(497 + static_cast<int>(bit)), -1, B(LEVELING_BLOCK));
-      if (group != nullptr && have_index) group->set_bit_value(bit_position, leveling_index);
-    } else if (bit != 4) {
-      FABGEN3_REPORT("unknown Bromix DDR Leveling CFF bit");
-    }
+    const FABGEN3_DQS_LEVELING_BIT target = fabgen3_find_dqs_leveling_bit(die, bit, LEVELING_BLOCK, FABGEN3_THIS_FILE);
+    if (target.select != nullptr && have_index) target.select->set_mux_bit_value(bit_position, 0, leveling_index, 0);
+    if (target.sw != nullptr && have_index) target.sw->set_bit_value(bit_position, leveling_index);
     more = rba_line_parser->read_rba_cff_prefix(rba_file);
   }
   return more;

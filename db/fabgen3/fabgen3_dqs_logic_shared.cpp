@@ -30,7 +30,8 @@ FABGEN3_DQS_PAD_NUMBERING fabgen3_number_dqs_pads(
     const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt, FABGEN3_DQS_PADNAME_GID_MAP& padname_gid_map,
     FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_map, FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_hio_map,
     FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_vio_map,
-    const std::function<void(const DEV_PAD*, FABGEN3_DQS_PAD_SIDE)>& on_pad, const char* path) {
+    const std::function<void(const DEV_PAD*, FABGEN3_DQS_PAD_SIDE)>& on_pad, const char* path,
+    FABGEN3_DQS_NODE_RULE node_rule, FABGEN3_DQS_SIDE_NUMBERING numbering) {
   const unsigned num_pads = pad_info != nullptr ? pad_info->get_number_of_pads() : 0;
 
   // The three gid lists are in the tree before the walk fills them.
@@ -38,7 +39,21 @@ FABGEN3_DQS_PAD_NUMBERING fabgen3_number_dqs_pads(
   if (FABGEN3_CHECK_AT(path, dirt != nullptr, "this->m_dirt != NULL")) {
     ASMDB_DIRT* temp_dirt = dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(23));
     ASMDB_DIRT_INNER* node = temp_dirt != nullptr ? temp_dirt->get_inner() : nullptr;
-    if (FABGEN3_CHECK_AT(path, node != nullptr, "temp_dirt != NULL")) {
+    bool have_node = false;
+    if (node_rule == FABGEN3_DQS_NODE_EXISTING) {
+      have_node = FABGEN3_CHECK_AT(path, node != nullptr, "temp_dirt != NULL");
+    } else if (temp_dirt != nullptr) {
+      // A node 23 that is no inner node cannot take the lists.
+      have_node = FABGEN3_CHECK_AT(path, node != nullptr, "temp_dirt->get_inner() != NULL");
+    } else {
+      ASMDB_DIRT_INNER* root = dirt->get_inner();
+      if (FABGEN3_CHECK_AT(path, root != nullptr, "this->m_dirt->get_inner() != NULL")) {
+        node = FABGEN3_NEW(ASMDB_DIRT_INNER, static_cast<ASMDB_DIRT_TYPE>(23));
+        root->add_child(node);
+        have_node = true;
+      }
+    }
+    if (have_node) {
       for (int i = 0; i < 3; ++i) {
         leaves[i] = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(51 + i));
         node->add_child(leaves[i]);
@@ -62,11 +77,13 @@ FABGEN3_DQS_PAD_NUMBERING fabgen3_number_dqs_pads(
     // Horizontal first: a pad flagged on both kinds of side is a horizontal-row pad.
     FABGEN3_DQS_PAD_SIDE side = FABGEN3_DQS_SIDE_NONE;
     if (fabgen3_dqs_pad_bool(dev_pad, 3) || fabgen3_dqs_pad_bool(dev_pad, 4)) {
-      gid_to_dqs_hio_map[gid] = dqs_hio_count++;
+      gid_to_dqs_hio_map[gid] = numbering == FABGEN3_DQS_NUMBER_DQS_COUNT ? dqs_count : dqs_hio_count;
+      ++dqs_hio_count;
       append(leaves[1], gid);
       side = FABGEN3_DQS_SIDE_HIO;
     } else if (fabgen3_dqs_pad_bool(dev_pad, 1) || fabgen3_dqs_pad_bool(dev_pad, 2)) {
-      gid_to_dqs_vio_map[gid] = dqs_vio_count++;
+      gid_to_dqs_vio_map[gid] = numbering == FABGEN3_DQS_NUMBER_DQS_COUNT ? dqs_count : dqs_vio_count;
+      ++dqs_vio_count;
       append(leaves[2], gid);
       side = FABGEN3_DQS_SIDE_VIO;
     } else {
@@ -76,6 +93,45 @@ FABGEN3_DQS_PAD_NUMBERING fabgen3_number_dqs_pads(
   }
   FABGEN3_CHECK_AT(path, (dqs_hio_count + dqs_vio_count) == dqs_count, "(dqs_hio_count + dqs_vio_count) == dqs_count");
   return {leaves[0], dqs_count};
+}
+
+uint32_t fabgen3_number_dqs_bank_entries(const DEV_PAD_INFO* pad_info, const MEM_VECTOR<std::string>& io_bank_names,
+                                         ASMDB_DIRT_INTEGER* dqs_leaf, FABGEN3_DQS_PADNAME_GID_MAP& padname_gid_map,
+                                         FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_map, uint32_t* dqs_count,
+                                         const char* path) {
+  const auto lvds_positive = static_cast<DEV_PAD_BOOL_DATA_ENUM>(63);
+  const unsigned num_pads = pad_info != nullptr ? pad_info->get_number_of_pads() : 0;
+  uint32_t num_entries = 0;
+  for (unsigned i = 0; i < num_pads; ++i) {
+    const DEV_PAD* dev_pad = pad_info->get_pad(i);
+    if (!FABGEN3_CHECK_AT(path, dev_pad != nullptr, "dev_pad != NULL")) continue;
+    if (!fabgen3_dqs_pad_bool(dev_pad, 13) || !(fabgen3_dqs_pad_bool(dev_pad, 1) || fabgen3_dqs_pad_bool(dev_pad, 2)))
+      continue;
+    ++num_entries;
+    const uint32_t gid = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_GID));
+    FABGEN3_CHECK_AT(path, gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    if (dqs_leaf != nullptr) dqs_leaf->add_value(gid);
+    gid_to_dqs_map[gid] = (*dqs_count)++;
+    const uint32_t bank = static_cast<uint32_t>(dev_pad->get_int_data(DEV_PAD_INT_IO_BANK_ID));
+    FABGEN3_CHECK_AT(path, dev_pad->is_valid_bool_enum(lvds_positive),
+                     "dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_IS_LVDS_POSITIVE)");
+    // A bank the names do not hold gives the entry no name: no line can reach it by name.
+    if (!FABGEN3_CHECK_AT(path, bank < io_bank_names.size(), "bank < this->m_io_bank_names.size()")) continue;
+    std::string name = io_bank_names[bank];
+    name += dev_pad->get_bool_data(lvds_positive) ? "1" : "2";
+    padname_gid_map[name] = gid;
+  }
+  return num_entries;
+}
+
+void FABGEN3_DQS_LEVELING_BANKS::add(const DEV_PAD* pad, FABGEN3_DQS_PAD_SIDE side, const char* path) {
+  if (side != FABGEN3_DQS_SIDE_NONE) m_is_vio = side == FABGEN3_DQS_SIDE_VIO;
+  const uint32_t bank = static_cast<uint32_t>(pad->get_int_data(DEV_PAD_INT_IO_BANK_ID));
+  const auto leveling_iter = m_banks.find(bank);
+  if (leveling_iter == m_banks.end())
+    m_banks.emplace(bank, m_is_vio);
+  else
+    FABGEN3_CHECK_AT(path, leveling_iter->second == m_is_vio, "leveling_iter->second == is_vio");
 }
 
 bool fabgen3_dqs_pad_bool(const DEV_PAD* pad, int item) {
@@ -113,16 +169,20 @@ void fabgen3_add_dqs_plain_rows(ASMDB_DIE* die, const FABGEN3_DQS_PLAIN_ROW* row
 }
 
 void fabgen3_add_dqs_named_group(ASMDB_DIE* die, const FABGEN3_DQS_NAMED_ROW& row, unsigned count) {
+  fabgen3_add_dqs_named_group(die, row, count, -1, row.block_type);
+}
+
+void fabgen3_add_dqs_named_group(ASMDB_DIE* die, const FABGEN3_DQS_NAMED_ROW& row, unsigned count, int index,
+                                 int block_type) {
   CERR << row.name << "\n";
   ASMDB_ARCH_GROUP_BASE* group = nullptr;
   switch (row.shape) {
     case FABGEN3_DQS_SHAPE_PLAIN:
-      group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, T(row.type), count, row.flag, -1, B(row.block_type));
+      group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, T(row.type), count, row.flag, index, B(block_type));
       die->add_arch_group(group);
       break;
     case FABGEN3_DQS_SHAPE_MAPPED: {
-      ASMDB_ARCH_GROUP_STD* std_group =
-          FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(row.type), count, 1u, -1, B(row.block_type));
+      ASMDB_ARCH_GROUP_STD* std_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(row.type), count, 1u, index, B(block_type));
       die->add_arch_group(std_group);
       ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.settings);
       ASMDB_MAPPED_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_MAPPED_ENCODED_MUX, row.width, aux);
@@ -134,8 +194,7 @@ void fabgen3_add_dqs_named_group(ASMDB_DIE* die, const FABGEN3_DQS_NAMED_ROW& ro
       break;
     }
     case FABGEN3_DQS_SHAPE_ENCODED: {
-      ASMDB_ARCH_GROUP_STD* std_group =
-          FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(row.type), count, 1u, -1, B(row.block_type));
+      ASMDB_ARCH_GROUP_STD* std_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(row.type), count, 1u, index, B(block_type));
       ASMDB_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_ENCODED_MUX, row.width);
       std_group->add_mux(mux, 0);
       FABGEN3_DELETE(mux);
@@ -161,6 +220,39 @@ void fabgen3_add_dqs_input_leim_group(ASMDB_DIE* die, int type, int index, unsig
   group->add_mux(second, 1);
   FABGEN3_DELETE(second);
   die->add_arch_group(group);
+}
+
+// ================================================================ leveling delay chains
+
+namespace {
+
+// clang-format off
+const FABGEN3_DQS_PLAIN_ROW LEVELING_PLAIN_ROWS[] = {
+    {498, -1, true},
+    {499, -1, true},
+    {500, -1, true},
+};
+const FABGEN3_DQS_NAMED_ROW LEVELING_DLL_SELECT =
+    {"MIO_LEVELING_DLL_SELECT", 497, FABGEN3_DQS_SHAPE_MAPPED, 54, 7, 1, {1, 0, -2, -2, -2, -2, -2}, FABGEN3_DQS_NO_DEFAULT, false};
+// clang-format on
+
+}  // namespace
+
+void fabgen3_add_dqs_leveling_groups(ASMDB_DIE* die, unsigned count, int block_type) {
+  fabgen3_add_dqs_plain_rows(die, LEVELING_PLAIN_ROWS, sizeof LEVELING_PLAIN_ROWS / sizeof LEVELING_PLAIN_ROWS[0],
+                             count, block_type);
+  fabgen3_add_dqs_named_group(die, LEVELING_DLL_SELECT, count, -1, block_type);
+}
+
+FABGEN3_DQS_LEVELING_BIT fabgen3_find_dqs_leveling_bit(ASMDB_DIE* die, unsigned bit, int block_type, const char* path) {
+  FABGEN3_DQS_LEVELING_BIT found = {nullptr, nullptr};
+  if (bit == 0)
+    found.select = fabgen_find_arch_group_std(die, T(LEVELING_DLL_SELECT.type), -1, B(block_type));
+  else if (bit <= 3)
+    found.sw = fabgen_find_arch_group_dumb(die, T(LEVELING_DLL_SELECT.type + static_cast<int>(bit)), -1, B(block_type));
+  else if (bit != 4)
+    FABGEN3_REPORT_AT(path, "unknown Bromix DDR Leveling CFF bit");
+  return found;
 }
 
 // ================================================================ "$CFF" DQS bits

@@ -1,6 +1,7 @@
-// What the BROMIX (and MOLTA) and SORVIK DQS logic builders share: the group rows and their
-// creation, the "$CFF" DQS bit-table reader, the DQS name parse, the writes of one input LEIM
-// line and the completion of half-populated LEIM groups. Each family keeps its own tables and
+// What the BROMIX (and MOLTA), SORVIK and DURNE (and PELTRA) DQS logic builders share: the
+// DQS pad walk, the group rows and their creation, the leveling groups and their bit rule,
+// the "$CFF" DQS bit-table reader, the DQS name parse, the writes of one input LEIM line and
+// the completion of half-populated LEIM groups. Each family keeps its own tables and
 // class; every report carries the source path of the family code that called (`path`), as
 // that family's own checks do.
 #ifndef FABGEN3_DQS_LOGIC_SHARED_H
@@ -29,16 +30,47 @@ struct FABGEN3_DQS_PAD_NUMBERING {
   uint32_t dqs_count;
 };
 
+// Where the pad walk finds node 23: the tree must hold it (reported when it does not), or
+// the walk adds it to the root when the root has none.
+enum FABGEN3_DQS_NODE_RULE { FABGEN3_DQS_NODE_EXISTING, FABGEN3_DQS_NODE_FIND_OR_ADD };
+// What a side's map gives a DQS pad: its index among the pads of its kind of side, or the
+// DQS count that includes it (its DQS index plus one).
+enum FABGEN3_DQS_SIDE_NUMBERING { FABGEN3_DQS_NUMBER_PER_SIDE, FABGEN3_DQS_NUMBER_DQS_COUNT };
+
 // Numbers the DQS pads (boolean 24) in pad-list order: name to gid, gid to DQS index, and
 // the gid of a pad on the left or right side (else top or bottom; else "bad DQS found") to
-// its index on that kind of side. The gid lists 51, 52 and 53 go under node 23 of `dirt`
-// before the walk fills them; without the node they are left out. `on_pad` sees every DQS
-// pad with its side.
+// its number on that kind of side (`numbering`; both side maps may be one map). The gid
+// lists 51, 52 and 53 go under node 23 of `dirt` before the walk fills them; without the
+// node they are left out. `on_pad` sees every DQS pad with its side.
 FABGEN3_DQS_PAD_NUMBERING fabgen3_number_dqs_pads(
     const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt, FABGEN3_DQS_PADNAME_GID_MAP& padname_gid_map,
     FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_map, FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_hio_map,
     FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_vio_map,
-    const std::function<void(const DEV_PAD*, FABGEN3_DQS_PAD_SIDE)>& on_pad, const char* path);
+    const std::function<void(const DEV_PAD*, FABGEN3_DQS_PAD_SIDE)>& on_pad, const char* path,
+    FABGEN3_DQS_NODE_RULE node_rule = FABGEN3_DQS_NODE_EXISTING,
+    FABGEN3_DQS_SIDE_NUMBERING numbering = FABGEN3_DQS_NUMBER_PER_SIDE);
+
+// Numbers the bank entries (boolean 13 on a top or bottom pad) after the DQS pads, from
+// `*dqs_count` on: each goes to list 51 (`dqs_leaf`, when there is one) and is named by its
+// IO bank's name and "1" (positive side of a pair, boolean 63) or "2". An IO bank beyond
+// the names is reported and leaves the entry unnamed. Answers the number of entries.
+uint32_t fabgen3_number_dqs_bank_entries(const DEV_PAD_INFO* pad_info, const MEM_VECTOR<std::string>& io_bank_names,
+                                         ASMDB_DIRT_INTEGER* dqs_leaf, FABGEN3_DQS_PADNAME_GID_MAP& padname_gid_map,
+                                         FABGEN3_DQS_GID_INDEX_MAP& gid_to_dqs_map, uint32_t* dqs_count,
+                                         const char* path);
+
+// The IO banks of the DQS pads, each with the kind of row of its first DQS pad (true:
+// vertical); a pad without a side takes the kind of the DQS pad before it. A later pad of
+// a bank on the other kind is reported; the bank keeps its first kind.
+class FABGEN3_DQS_LEVELING_BANKS {
+ public:
+  void add(const DEV_PAD* pad, FABGEN3_DQS_PAD_SIDE side, const char* path);
+  const MEM_MAP<uint32_t, bool>& banks() const { return m_banks; }
+
+ private:
+  bool m_is_vio = false;
+  MEM_MAP<uint32_t, bool> m_banks;
+};
 
 // A pad boolean that is valid and true.
 bool fabgen3_dqs_pad_bool(const DEV_PAD* pad, int item);
@@ -82,11 +114,30 @@ struct FABGEN3_DQS_NAMED_ROW {
 void fabgen3_add_dqs_plain_rows(ASMDB_DIE* die, const FABGEN3_DQS_PLAIN_ROW* rows, std::size_t num_rows, unsigned count,
                                 int block_type);
 void fabgen3_add_dqs_named_group(ASMDB_DIE* die, const FABGEN3_DQS_NAMED_ROW& row, unsigned count);
+// The same with the group's index and block type given (the row's block type not read).
+void fabgen3_add_dqs_named_group(ASMDB_DIE* die, const FABGEN3_DQS_NAMED_ROW& row, unsigned count, int index,
+                                 int block_type);
 // One input LEIM group, logged as the host's user string of its type, a blank and its
 // index: `lines` LAB lines, heterogeneous stages of `first_stage` and `second_stage` bits
 // and a selection mux whose entry l holds l.
 void fabgen3_add_dqs_input_leim_group(ASMDB_DIE* die, int type, int index, unsigned count, int block_type,
                                       unsigned lines, unsigned first_stage, unsigned second_stage);
+
+// ---------------------------------------------------------------- leveling delay chains
+
+// The leveling groups: the switches 498, 499 and 500 (logged by the host's user string of
+// their type, a blank and -1), then the leveling DLL select 497 ("MIO_LEVELING_DLL_SELECT",
+// one bit read through a 7-setting map: 1, 0, then no code).
+void fabgen3_add_dqs_leveling_groups(ASMDB_DIE* die, unsigned count, int block_type);
+
+// The group a leveling bit number sets: 0 bit 0 of the DLL select's mux, 1 to 3 the switch
+// 498 to 500, 4 nothing; a larger number is reported ("unknown Bromix DDR Leveling CFF
+// bit"). A group the die lacks is left null.
+struct FABGEN3_DQS_LEVELING_BIT {
+  ASMDB_ARCH_GROUP_STD* select;
+  ASMDB_ARCH_GROUP_DUMB* sw;
+};
+FABGEN3_DQS_LEVELING_BIT fabgen3_find_dqs_leveling_bit(ASMDB_DIE* die, unsigned bit, int block_type, const char* path);
 
 // ---------------------------------------------------------------- "$CFF" DQS bits
 
