@@ -245,6 +245,27 @@ TEST_F(PeltraBuilderTest, TeardownReleasesTheDieDataFirstAndGivesBackEverything)
     EXPECT_FALSE(spy.is_loaded(kind));
 }
 
+// Without a tree, or with a root that is no inner node, the builders that take the inner node
+// get null; the builder is still made, builds and reads, and goes without a trace.
+TEST_F(PeltraBuilderTest, ARootThatIsNoInnerNodeGivesNullToTheBuildersThatTakeOne) {
+  ASMDB_DIRT_INTEGER integer_root(static_cast<ASMDB_DIRT_TYPE>(0));
+  for (ASMDB_DIRT* root : {static_cast<ASMDB_DIRT*>(nullptr), static_cast<ASMDB_DIRT*>(&integer_root)}) {
+    SCOPED_TRACE(root == nullptr ? "no tree" : "an integer root");
+    const std::size_t before = mem_get_live_count("FABGEN3");
+    {
+      MSG_INTERNAL_ERROR::clear_reports();
+      FABGEN3_PELTRA_UNIFIED_BUILDER b(&m_device.basic_info, &m_device.die_info, &m_device.pad_info, root);
+      EXPECT_EQ(b.m_io_builder->m_dirt, nullptr);
+      EXPECT_EQ(b.m_clocks_builder->m_dirt, nullptr);
+      EXPECT_EQ(b.m_hssi_builder->m_dirt, nullptr);
+      EXPECT_EQ(b.m_meab_builder->m_dirt, root);
+      DIE_PTR die = read(b, rba("", row("MLAB", 1, 1), "", line("DURNE_MLAB", 1, "RCLKEN")));
+      EXPECT_EQ(die->get_block_infos().size(), 107u);
+    }
+    EXPECT_EQ(mem_get_live_count("FABGEN3"), before);
+  }
+}
+
 // ---------------------------------------------------------------- build phase
 
 TEST_F(PeltraBuilderTest, TheDieHasItsFixedArgumentsAnd107DescriptionsInRunOrder) {
