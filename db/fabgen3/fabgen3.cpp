@@ -9,6 +9,7 @@
 #include "fabgen3_durne.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_nixor.h"
+#include "fabgen3_peltra.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_veska.h"
 
@@ -43,7 +44,7 @@ extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_B
     case 29:
       return FABGEN3_NEW(FABGEN3_DURNE_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 30:
-      return fabgen3_family_not_built("PELTRA");
+      return FABGEN3_NEW(FABGEN3_PELTRA_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 40:
       return FABGEN3_NEW(FABGEN3_SORVIK_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 41:

@@ -581,6 +581,7 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
   for (unsigned k = 0; k < num_runs; ++k) {
     const FABGEN3_TABLE_RUN& run = runs[k];
     const auto is_ours = [&run](const std::string& prefix) {
+      if (run.prefix_anywhere) return prefix.find(run.prefix) != std::string::npos;
       return prefix == run.prefix || (run.other_prefix != nullptr && prefix == run.other_prefix);
     };
     while (more && is_ours(parser->get_table_name())) {

@@ -289,6 +289,8 @@ struct FABGEN3_TABLE_RUN {
   unsigned driver_step = 0;   // clock-driver rows: 0, the one token only
   unsigned extra_tokens = 0;  // clock-driver rows
   unsigned probe_token = 0;   // clock-driver rows with extra tokens
+  // The rows' table names hold `prefix` anywhere (no other prefix then).
+  bool prefix_anywhere = false;
 };
 
 // Receives a clock-driver row that names a core input: the buffer's software column and row

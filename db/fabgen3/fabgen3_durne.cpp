@@ -25,250 +25,13 @@
 #include "fabgen3_durne_oct.h"
 #include "fabgen3_durne_pll.h"
 #include "fabgen3_durne_serdes_dpa.h"
+#include "fabgen3_durne_steps.h"
 #include "fabgen3_durne_tsd.h"
 #include "fabgen3_rba_frame.h"
 #include "gen_export.h"
 #include "wys_export.h"
 
 namespace {
-
-ASMDB_BLOCK_INFO_DATA_TYPE data_type(int t) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(t); }
-ASMDB_ARCH_GROUP_BLOCK_TYPE block_type(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
-
-// ---------------------------------------------------------------- build steps
-
-// The block types of each build step, in the order their descriptions are added.
-const int STEP_MLAB[] = {22};
-const int STEP_MEAB[] = {38};
-const int STEP_MRAM[] = {39};
-const int STEP_MAC[] = {40};
-const int STEP_UNUSED[] = {99, 9};
-const int STEP_IO[] = {151, 178, 179, 180, 181, 182, 142, 206, 176, 195, 204, 193, 205, 194, 148, 212, 210, 211,
-                       144, 145, 201, 209, 189, 187, 188, 143, 186, 185, 190, 191, 197, 198, 199, 200, 174, 175,
-                       168, 167, 166, 183, 141, 140, 146, 184, 139, 138, 147, 149, 213, 150, 214, 171, 172};
-const int STEP_PLL[] = {44, 42};
-const int STEP_LVDS_CONNECT[] = {95, 96, 97};
-const int STEP_SERDES_DPA[] = {128, 129};
-const int STEP_OCT[] = {99, 100};
-const int STEP_DQS[] = {54, 51, 196, 136, 137, 177, 152, 153, 165, 160, 161, 169, 173, 164};
-const int STEP_CLOCKS[] = {76, 82, 81, 90, 88, 89, 91, 92, 79, 77, 246, 247};
-const int STEP_PROG_INV[] = {243, 244, 245};
-const int STEP_CB[] = {9};
-const int STEP_TSD[] = {135};
-const int STEP_DLL[] = {47, 48, 49, 94};
-
-// The descriptions made so far, by block type; a type made again is the later one.
-class STEP_DESCRIPTIONS {
- public:
-  explicit STEP_DESCRIPTIONS(ASMDB_DIE* die) : m_die(die) {}
-  template <std::size_t N>
-  void add(const int (&types)[N]) {
-    for (int type : types) {
-      ASMDB_BLOCK_INFO* info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(type), 1u);
-      info->initialize_data_type(data_type(1), 1);
-      info->initialize_data_type(data_type(2), 1);
-      m_die->add_block_info(info);
-      m_by_type[type] = info;
-    }
-  }
-  ASMDB_BLOCK_INFO* operator[](int type) const { return m_by_type[type]; }
-
- private:
-  ASMDB_DIE* m_die;
-  ASMDB_BLOCK_INFO* m_by_type[256] = {};
-};
-
-// ---------------------------------------------------------------- "$BLOCKS" groups
-
-// What a block line stores into a description: its software coordinates, or 0 and 0.
-enum BLOCK_VALUE { SW_XY, ZERO };
-// Where a missing description is reported ("offset_cache != NULL"): once before the group's
-// lines, at each line, both, or never.
-enum BLOCK_CHECK { CHECK_NONE, CHECK_ONCE, CHECK_EACH_LINE, CHECK_ONCE_AND_EACH_LINE };
-
-struct BLOCK_TARGET {
-  unsigned group;
-  int type;
-  BLOCK_VALUE value;
-  BLOCK_CHECK check;
-};
-
-struct BLOCK_GROUP {
-  const char* keyword;
-  bool contains;       // false: the whole block name
-  const char* banner;  // written for every line of the group; null: none
-};
-
-// The groups in the order the reader takes them.
-const BLOCK_GROUP BLOCK_GROUPS[] = {
-    {"MLAB", false, nullptr},
-    {"MEAB", false, nullptr},
-    {"MRAM", false, nullptr},
-    {"MAC", false, nullptr},
-    {"QCLKMUX", false, "Q CLKMUX"},
-    {"G_TB_CLKMUX", false, nullptr},
-    {"G_LR_CLKMUX", false, nullptr},
-    {"CLKMUX_DELAY", false, "CLKMUX_DELAY"},
-    {"Q_PLLFB_CLKMUX", false, nullptr},
-    {"VG_PLLFB_CLKMUX", false, nullptr},
-    {"HG_PLLFB_CLKMUX", false, nullptr},
-    {"REF_PLL_CLKMUX", false, nullptr},
-    {"CLKMUX_SWITCH_CLK", false, nullptr},
-    {"PCLKMUX", false, "PCLKMUX"},
-    {"TXRX_CLKIN", false, nullptr},
-    {"LVDS_CLK_INT", false, nullptr},
-    {"DPA_LVDS_MUX", true, nullptr},
-    {"RX_DES", false, "SERDES"},
-    {"TX_SER", false, nullptr},
-    {"OCT_LOGIC", false, nullptr},
-    {"OCT", false, nullptr},
-    {"JTAG", false, nullptr},
-    {"ADCTSD", true, nullptr},
-    {"LEVEL_SHIFTER", true, nullptr},
-    {"DLL_CLK_SPLIT", false, nullptr},
-    {"DLL", false, nullptr},
-    {"DQS", true, "DQS"},
-    {"IO_TB_MUX", true, nullptr},
-    {"IO_OCT", false, "OCT"},
-    {"IO_LVDS_IN", false, "LVDS"},
-    {"IO_LVDS_OUT", false, nullptr},
-    {"IO", false, "IO"},
-    {"DDIO", false, "DDIO"},
-    {"LEVELLING_DELAY_CHAINS", false, "LEVLLING DELAY CHAINs"},
-    {"TB_GPLL", true, "PLLs"},
-    {"LR_FPLL", true, nullptr},
-};
-constexpr unsigned NUM_BLOCK_GROUPS = sizeof BLOCK_GROUPS / sizeof BLOCK_GROUPS[0];
-
-// The descriptions each group's lines add to, by group (numbered from 1) and in the order
-// written. The feedback-clock groups pair with the clock types: Q to 91, VG to 89, HG to 88
-// and 90.
-constexpr BLOCK_TARGET BLOCK_TARGETS[] = {
-    {1, 22, SW_XY, CHECK_ONCE},
-    {2, 38, SW_XY, CHECK_ONCE},
-    {3, 39, SW_XY, CHECK_NONE},
-    {4, 40, SW_XY, CHECK_NONE},
-    {5, 76, SW_XY, CHECK_ONCE},
-    {6, 81, SW_XY, CHECK_ONCE},
-    {7, 82, SW_XY, CHECK_ONCE},
-    {8, 246, SW_XY, CHECK_EACH_LINE},
-    {8, 247, SW_XY, CHECK_EACH_LINE},
-    {9, 91, SW_XY, CHECK_ONCE},
-    {10, 89, SW_XY, CHECK_ONCE},
-    {11, 88, SW_XY, CHECK_EACH_LINE},
-    {11, 90, SW_XY, CHECK_EACH_LINE},
-    {12, 92, SW_XY, CHECK_ONCE},
-    {13, 79, SW_XY, CHECK_ONCE},
-    {14, 77, SW_XY, CHECK_ONCE},
-    {15, 97, SW_XY, CHECK_ONCE},
-    {16, 95, SW_XY, CHECK_ONCE},
-    {17, 96, SW_XY, CHECK_ONCE},
-    {18, 128, SW_XY, CHECK_ONCE},
-    {19, 129, SW_XY, CHECK_ONCE},
-    {20, 100, SW_XY, CHECK_ONCE},
-    {21, 99, SW_XY, CHECK_ONCE},
-    {22, 9, SW_XY, CHECK_ONCE},
-    {23, 135, SW_XY, CHECK_EACH_LINE},
-    {24, 243, SW_XY, CHECK_EACH_LINE},
-    {24, 244, SW_XY, CHECK_EACH_LINE},
-    {24, 245, SW_XY, CHECK_EACH_LINE},
-    {25, 94, SW_XY, CHECK_ONCE},
-    {26, 47, SW_XY, CHECK_ONCE},
-    {26, 48, SW_XY, CHECK_EACH_LINE},
-    {26, 49, SW_XY, CHECK_EACH_LINE},
-    {27, 51, SW_XY, CHECK_ONCE},
-    {27, 196, SW_XY, CHECK_EACH_LINE},
-    {27, 177, SW_XY, CHECK_EACH_LINE},
-    {27, 137, SW_XY, CHECK_EACH_LINE},
-    {27, 136, SW_XY, CHECK_EACH_LINE},
-    {27, 160, SW_XY, CHECK_EACH_LINE},
-    {27, 161, SW_XY, CHECK_EACH_LINE},
-    {27, 152, SW_XY, CHECK_EACH_LINE},
-    {27, 153, SW_XY, CHECK_EACH_LINE},
-    {27, 176, SW_XY, CHECK_EACH_LINE},
-    {27, 175, SW_XY, CHECK_EACH_LINE},
-    {27, 174, SW_XY, CHECK_EACH_LINE},
-    {27, 165, SW_XY, CHECK_EACH_LINE},
-    {27, 169, SW_XY, CHECK_EACH_LINE},
-    {27, 173, SW_XY, CHECK_EACH_LINE},
-    {27, 164, SW_XY, CHECK_EACH_LINE},
-    {28, 178, SW_XY, CHECK_ONCE_AND_EACH_LINE},
-    {29, 151, SW_XY, CHECK_ONCE},
-    {30, 181, SW_XY, CHECK_EACH_LINE},
-    {30, 179, SW_XY, CHECK_EACH_LINE},
-    {30, 180, SW_XY, CHECK_EACH_LINE},
-    {31, 182, SW_XY, CHECK_EACH_LINE},
-    {32, 148, SW_XY, CHECK_NONE},
-    {32, 146, SW_XY, CHECK_EACH_LINE},
-    {32, 147, SW_XY, CHECK_EACH_LINE},
-    {32, 212, SW_XY, CHECK_EACH_LINE},
-    {32, 210, SW_XY, CHECK_EACH_LINE},
-    {32, 211, SW_XY, CHECK_EACH_LINE},
-    {32, 149, ZERO, CHECK_EACH_LINE},
-    {32, 150, ZERO, CHECK_EACH_LINE},
-    {32, 213, ZERO, CHECK_EACH_LINE},
-    {32, 214, ZERO, CHECK_EACH_LINE},
-    {33, 142, SW_XY, CHECK_EACH_LINE},
-    {33, 206, ZERO, CHECK_EACH_LINE},
-    {33, 195, SW_XY, CHECK_EACH_LINE},
-    {33, 204, ZERO, CHECK_EACH_LINE},
-    {33, 193, SW_XY, CHECK_EACH_LINE},
-    {33, 205, ZERO, CHECK_EACH_LINE},
-    {33, 194, SW_XY, CHECK_EACH_LINE},
-    {33, 144, SW_XY, CHECK_EACH_LINE},
-    {33, 145, SW_XY, CHECK_EACH_LINE},
-    {33, 201, SW_XY, CHECK_EACH_LINE},
-    {33, 209, SW_XY, CHECK_EACH_LINE},
-    {33, 143, SW_XY, CHECK_EACH_LINE},
-    {33, 189, SW_XY, CHECK_EACH_LINE},
-    {33, 187, SW_XY, CHECK_EACH_LINE},
-    {33, 188, SW_XY, CHECK_EACH_LINE},
-    {33, 186, SW_XY, CHECK_EACH_LINE},
-    {33, 185, SW_XY, CHECK_EACH_LINE},
-    {33, 190, SW_XY, CHECK_EACH_LINE},
-    {33, 191, SW_XY, CHECK_EACH_LINE},
-    {33, 197, SW_XY, CHECK_EACH_LINE},
-    {33, 198, SW_XY, CHECK_EACH_LINE},
-    {33, 199, SW_XY, CHECK_EACH_LINE},
-    {33, 200, SW_XY, CHECK_EACH_LINE},
-    {33, 183, SW_XY, CHECK_EACH_LINE},
-    {33, 184, SW_XY, CHECK_EACH_LINE},
-    {33, 141, SW_XY, CHECK_EACH_LINE},
-    {33, 139, SW_XY, CHECK_EACH_LINE},
-    {33, 140, SW_XY, CHECK_EACH_LINE},
-    {33, 138, SW_XY, CHECK_EACH_LINE},
-    {33, 168, SW_XY, CHECK_EACH_LINE},
-    {33, 167, SW_XY, CHECK_EACH_LINE},
-    {33, 166, SW_XY, CHECK_EACH_LINE},
-    {33, 171, SW_XY, CHECK_EACH_LINE},
-    {33, 172, SW_XY, CHECK_EACH_LINE},
-    {34, 54, SW_XY, CHECK_EACH_LINE},
-    {35, 44, SW_XY, CHECK_ONCE},
-    {36, 42, SW_XY, CHECK_ONCE},
-};
-constexpr unsigned NUM_BLOCK_TARGETS = sizeof BLOCK_TARGETS / sizeof BLOCK_TARGETS[0];
-// The most descriptions one group writes (the DDIO group).
-constexpr unsigned MAX_GROUP_TARGETS = 34;
-
-constexpr bool block_targets_in_group_order() {
-  unsigned group = 1, in_group = 0;
-  for (const BLOCK_TARGET& t : BLOCK_TARGETS) {
-    if (t.group == group + 1) {
-      ++group;
-      in_group = 0;
-    }
-    if (t.group != group || ++in_group > MAX_GROUP_TARGETS) return false;
-  }
-  return group == NUM_BLOCK_GROUPS;
-}
-static_assert(block_targets_in_group_order(), "block targets out of group order");
-
-bool matches(const BLOCK_GROUP& group, const std::string& block_name) {
-  return group.contains ? std::strstr(block_name.c_str(), group.keyword) != nullptr
-                        : gen_strcmp(block_name.c_str(), group.keyword) == 0;
-}
-
-// ---------------------------------------------------------------- "$CRAM", "$MAC_DYN"
 
 template <class T>
 void release(T*& owned) {
@@ -364,41 +127,10 @@ ASMDB_DIE* FABGEN3_DURNE_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basi
   // The die is the caller's only once it is returned: an exception on the way deletes it
   // with everything already added to it.
   try {
-    STEP_DESCRIPTIONS d(die);
-    d.add(STEP_MLAB);
-    m_mlab_builder->build_mlab_groups(die, d[22]);
-    d.add(STEP_MEAB);
-    m_meab_builder->build_meab_groups(die);
-    d.add(STEP_MRAM);
-    m_mram_builder->build_mram_groups(die);
-    d.add(STEP_MAC);
-    m_mac_builder->build_mac_groups(die, d[40]);
-    // A first pair of descriptions that no block builder is handed.
-    d.add(STEP_UNUSED);
-    d.add(STEP_IO);
-    m_io_builder->build_io_groups(die, d[142], d[144], d[148], d[145], d[189], d[143], d[186], d[185], d[190], d[197],
-                                  d[198], d[199], d[200], d[151], d[212]);
-    d.add(STEP_PLL);
-    m_pll_builder->build_pll_groups(die, d[42], d[44]);
-    d.add(STEP_LVDS_CONNECT);
-    m_clocks_builder->build_clocks_lvds_connect_groups(die, d[95], d[96], d[97]);
-    d.add(STEP_SERDES_DPA);
-    m_serdes_dpa_builder->build_serdes_dpa_groups(die, d[129]);
-    d.add(STEP_OCT);
-    m_oct_builder->build_oct_groups(die, d[99], d[100]);
-    d.add(STEP_DQS);
-    m_dqs_builder->build_dqs_groups(die, d[51], d[196], d[177]);
-    d.add(STEP_CLOCKS);
-    m_clocks_builder->build_clocks_groups(die, d[76], d[81], d[82], d[90], d[88], d[89], d[91], d[92], d[79], d[77],
-                                          d[247], d[246]);
-    d.add(STEP_PROG_INV);
-    m_clocks_builder->build_clk_prog_inv_groups(die, d[243], d[244], d[245]);
-    d.add(STEP_CB);
-    m_cb_builder->build_cb_groups(die, d[9]);
-    d.add(STEP_TSD);
-    m_tsd_builder->build_tsd_groups(die);
-    d.add(STEP_DLL);
-    m_dll_builder->build_dll_groups(die, d[47]);
+    FABGEN3_DURNE_STEP_DESCRIPTIONS d(die, FABGEN3_THIS_FILE);
+    // A first pair of descriptions, after the MAC step, that no block builder is handed.
+    const int unused[] = {99, 9};
+    fabgen3_build_durne_block_groups(*this, die, d, [&d, &unused] { d.add(unused); });
   } catch (...) {
     FABGEN3_DELETE(die);
     throw;
@@ -439,60 +171,17 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& fil
                                                             FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading BLOCKs"
        << "\n";
-  bool more = parser->read_rba_blocks_prefix(file);
-  unsigned first = 0;  // the group's first row of BLOCK_TARGETS
-  for (unsigned g = 0; g < NUM_BLOCK_GROUPS; ++g) {
-    const BLOCK_GROUP& group = BLOCK_GROUPS[g];
-    unsigned end = first;
-    while (end < NUM_BLOCK_TARGETS && BLOCK_TARGETS[end].group == g + 1) ++end;
-    // The group's descriptions, looked up once; the missing ones reported where the table says.
-    ASMDB_BLOCK_INFO* infos[MAX_GROUP_TARGETS];
-    for (unsigned t = first; t < end; ++t) {
-      infos[t - first] = die->get_block_info(block_type(BLOCK_TARGETS[t].type));
-      const BLOCK_CHECK check = BLOCK_TARGETS[t].check;
-      if (check == CHECK_ONCE || check == CHECK_ONCE_AND_EACH_LINE)
-        FABGEN3_CHECK(infos[t - first] != nullptr, "offset_cache != NULL");
-    }
-    while (more && matches(group, parser->get_block_name())) {
-      if (group.banner != nullptr) CERR << group.banner << std::endl;
-      parser->calculate_sw_block_coordinates(1, 1);
-      const unsigned x = static_cast<unsigned>(parser->get_x());
-      const unsigned y = static_cast<unsigned>(parser->get_y());
-      for (unsigned t = first; t < end; ++t) {
-        ASMDB_BLOCK_INFO* info = infos[t - first];
-        const BLOCK_CHECK check = BLOCK_TARGETS[t].check;
-        if (check == CHECK_EACH_LINE || check == CHECK_ONCE_AND_EACH_LINE)
-          FABGEN3_CHECK(info != nullptr, "offset_cache != NULL");
-        if (info == nullptr) continue;  // nothing is stored into a missing description
-        const bool zero = BLOCK_TARGETS[t].value == ZERO;
-        info->add_block_data(data_type(1), zero ? 0u : x);
-        info->add_block_data(data_type(2), zero ? 0u : y);
-      }
-      more = parser->read_rba_blocks_prefix(file);
-    }
-    first = end;
-  }
+  // The DURNE kinds: no transceiver kinds; the missing descriptions reported where the table
+  // says.
+  static const FABGEN3_BLOCK_KINDS_READING how = {false, false, true};
+  fabgen3_read_durne_block_kinds(file, parser, die, how, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading CRAM" << std::endl;
   bool more = parser->read_rba_cram_prefix(file);
-  if (more) more = m_mlab_builder->read_rba_cram_mlab(file, parser, die);
-  if (more) more = m_meab_builder->read_rba_cram_meab(file, parser, die);
-  if (more) more = m_mram_builder->read_rba_cram_mram(file, parser, die);
-  if (more) more = m_mac_builder->read_rba_cram_mac(file, parser, die);
-  if (more) more = m_clocks_builder->read_rba_cram_clockspine(file, parser, die);
-  if (more) more = m_serdes_dpa_builder->read_rba_cram_serdes_dpa(file, parser, die);
-  if (more) more = m_oct_builder->read_rba_cram_oct(file, parser, die);
-  if (more) more = m_cb_builder->read_rba_cram_cb(file, parser, die);
-  if (more) more = m_tsd_builder->read_rba_cram_tsd(file, parser, die);
-  if (more) more = m_clocks_builder->read_rba_cram_clockspine_prog_invert(file, parser, die);
-  if (more) more = m_dll_builder->read_rba_cram_dll(file, parser, die);
-  if (more) more = m_dqs_builder->read_rba_cram_dqs(file, parser, die);
-  if (more) more = m_io_builder->read_rba_cram_io(file, parser, die);
-  if (more) more = m_dqs_builder->read_rba_cram_leveling(file, parser, die);
-  if (more) more = m_pll_builder->read_rba_cram_pll(file, parser, die);
+  if (more) more = fabgen3_read_durne_cram_chain(*this, file, parser, die);
 
   // Only a line that no reader took is left over: a chain that met the next section's name,
   // or the "$CRAM" name itself after a failed section check, has none.
@@ -507,12 +196,8 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
                                                          FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   (void)die;  // nothing of the section reaches the die
   CERR << "Reading CFF" << std::endl;
-  // The one line: a prefix and one token. An empty section has neither: the first read met
-  // the next section's name, and a second read would take that section's first line.
-  if (!parser->read_rba_cff_prefix(file)) return;
-  std::string_view token;
-  file >> token;
-  parser->read_rba_cff_prefix(file);
+  // The one line: a prefix and one token.
+  fabgen3_step_over_cff_line(file, parser);
 }
 
 void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba_mac_dyn_section(FABGEN_RBA_FILE& file,

@@ -175,6 +175,14 @@ class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
   void set_load_fails(DEV_DIE_INFO_TYPE kind, bool fails);
   bool is_loaded(DEV_DIE_INFO_TYPE kind) const;
   const std::vector<INSTANCE>* get_instances(DEV_ELEMENT_ENUM elem) const;
+  // While recording is on (tests; off at first): every load_data and release_data call, in
+  // call order, "load N" or "release N", N the kind's number; a load that failed is "load N
+  // failed". Turning recording on empties the journal.
+  void record_data_journal(bool on) {
+    m_journal_on = on;
+    if (on) m_data_journal.clear();
+  }
+  const std::vector<std::string>& get_data_journal() const { return m_data_journal; }
 
  private:
   // The gid and place tables: open addressing, linear probing, at most half full, so an
@@ -201,6 +209,8 @@ class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
   std::size_t m_place_count = 0;
   unsigned m_loaded = 0;
   unsigned m_fails = 0;
+  bool m_journal_on = false;
+  std::vector<std::string> m_data_journal;
 };
 
 class DEV_PAD {

@@ -87,12 +87,18 @@ void DEV_STANDIN_DIE_INFO::insert_place(unsigned long long key, unsigned gid) {
 }
 
 bool DEV_STANDIN_DIE_INFO::load_data(DEV_DIE_INFO_TYPE kind) {
-  if ((m_fails & static_cast<unsigned>(kind)) != 0) return false;
+  const bool fails = (m_fails & static_cast<unsigned>(kind)) != 0;
+  if (m_journal_on)
+    m_data_journal.push_back("load " + std::to_string(static_cast<int>(kind)) + (fails ? " failed" : ""));
+  if (fails) return false;
   m_loaded |= static_cast<unsigned>(kind);
   return true;
 }
 
-void DEV_STANDIN_DIE_INFO::release_data(DEV_DIE_INFO_TYPE kind) { m_loaded &= ~static_cast<unsigned>(kind); }
+void DEV_STANDIN_DIE_INFO::release_data(DEV_DIE_INFO_TYPE kind) {
+  if (m_journal_on) m_data_journal.push_back("release " + std::to_string(static_cast<int>(kind)));
+  m_loaded &= ~static_cast<unsigned>(kind);
+}
 
 void DEV_STANDIN_DIE_INFO::set_load_fails(DEV_DIE_INFO_TYPE kind, bool fails) {
   if (fails)
