@@ -878,6 +878,8 @@ TEST_F(PeltraHssiTest, KeptDefaultsOfTheBase) {
   EXPECT_EQ(m_builder->m_rpi_table.at("QUAD_X"), "a");
   EXPECT_EQ(m_builder->m_rpi_table.at("Y"), "d");
   EXPECT_EQ(m_builder->m_rpi_table.at("Z"), "c");
+  m_builder->forget_name_memos();
+  EXPECT_EQ(m_builder->num_remembered_names(), 0u);
 }
 
 TEST_F(PeltraHssiTest, TheTransceiverRunsAreTakenInTheirOrder) {

@@ -49,6 +49,9 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   using FABGEN3_HSSI_BUILDER::cast_to_sorvik_hssi_builder;
   using FABGEN3_HSSI_BUILDER::handle_hssi_interface_clkmux;
   using FABGEN3_HSSI_BUILDER::m_rpi_table;
+  // For the family builder's reads (the memos end with each file).
+  using FABGEN3_HSSI_BUILDER::forget_name_memos;
+  using FABGEN3_HSSI_BUILDER::num_remembered_names;
   using FABGEN3_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group;
   using FABGEN3_HSSI_BUILDER::populate_hssi_interface_invert_arch_group;
   using FABGEN3_HSSI_BUILDER::populate_hssi_interface_leim_arch_group;
