@@ -128,7 +128,7 @@ const char* const EXPECTED = R"({
       ], "aux": {"kind": "SIMPLE", "size": 3, "values": [0, -1, -1]}, "selection": null, "arch": [true]}
     ]},
     {"kind": "DUMB", "type": 2309, "index": -1, "block": 74, "name": "ARCH_GROUP_2309", "local": false, "instances": 2, "flag": true, "bits": [-1, 100]},
-    {"kind": "CERBERUS", "type": 1905, "index": -1, "block": 218, "name": "ARCH_GROUP_1905", "local": false, "first": 0, "second": null, "group": {"kind": "STLMAP", "type": 1905, "index": -1, "block": 256, "name": "ARCH_GROUP_1905", "local": false, "instances": 1, "slots": [
+    {"kind": "CERBERUS", "type": 1905, "index": -1, "block": 218, "name": "ARCH_GROUP_1905", "local": false, "first": 0, "second": null, "containers": [0], "group": {"kind": "STLMAP", "type": 1905, "index": -1, "block": 256, "name": "ARCH_GROUP_1905", "local": false, "instances": 1, "slots": [
       {"muxes": [
         {"kind": "STL_MAPPED_ENCODED", "size": 2, "values": [-1, -1], "map_slot": 0}
       ], "aux": null, "selection": null, "arch": [], "aux_map": [[1600, 1], [3200, -2]]}

@@ -113,12 +113,40 @@ class ASMDB_ARCH_GROUP_DUMB;
 class ASMDB_ARCH_GROUP_STLMAP;
 class ASMDB_ARCH_GROUP_CERBERUS;
 
+// How a group wrapped in a CERBERUS is addressed (docs/host.md, "Container-wrapped groups"):
+// every instance argument of its accessors is a block index b; the wrapper's block-to-
+// container head gives b's container, its group-index head (or, without one, the order of
+// running index) b's position in it, and the group stores `count` instances for each
+// container the head names, container-major. Made by the wrapper; owned by the group.
+class ASMDB_CONTAINER_VIEW {
+ public:
+  // `first` null: no container at all (every access is refused).
+  ASMDB_CONTAINER_VIEW(const ASMDB_LABELED_SIMPLE_MUX* first, const ASMDB_LABELED_SIMPLE_MUX* second, unsigned count);
+  // The stored instance of block `block`, or -1 after a report (module "ASMDB") that names
+  // the accessor `what`.
+  long long stored_instance(unsigned block, const char* what) const;
+  // The containers that hold at least one block, ascending.
+  const std::vector<int>& get_containers() const { return m_containers; }
+  unsigned get_count() const { return m_count; }
+  // The instances stored: count for each listed container (count without a head).
+  unsigned get_num_stored() const;
+  bool has_head() const { return m_first != nullptr; }
+
+ private:
+  const ASMDB_LABELED_SIMPLE_MUX* m_first;
+  const ASMDB_LABELED_SIMPLE_MUX* m_second;
+  unsigned m_count;
+  std::vector<int> m_containers;
+  std::unordered_map<int, unsigned> m_container_slot;  // container -> its place in m_containers
+  std::vector<int> m_rank;                             // block -> its place among its container's blocks
+};
+
 // Identity of every group: arch-group type, index (-1: none) and block type.
 class ASMDB_ARCH_GROUP_BASE : public PDB_VIRTUAL_OBJECT<ASMDB_ARCH_GROUP_BASE> {
  public:
   ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type)
       : m_type(type), m_index(index), m_block_type(block_type) {}
-  ~ASMDB_ARCH_GROUP_BASE() override {}
+  ~ASMDB_ARCH_GROUP_BASE() override { delete m_view; }
   ASMDB_ARCH_GROUP_BASE(const ASMDB_ARCH_GROUP_BASE&) = delete;
   ASMDB_ARCH_GROUP_BASE& operator=(const ASMDB_ARCH_GROUP_BASE&) = delete;
 
@@ -132,6 +160,15 @@ class ASMDB_ARCH_GROUP_BASE : public PDB_VIRTUAL_OBJECT<ASMDB_ARCH_GROUP_BASE> {
   virtual ASMDB_ARCH_GROUP_DUMB* cast_to_dumb() { return nullptr; }
   virtual ASMDB_ARCH_GROUP_STLMAP* cast_to_stlmap() { return nullptr; }
   virtual ASMDB_ARCH_GROUP_CERBERUS* cast_to_cerberus() { return nullptr; }
+  // Set when a CERBERUS takes the group: its storage becomes count instances per container
+  // and its accessors take block indices. Once only; a later view is refused.
+  void set_container_view(ASMDB_CONTAINER_VIEW* view);
+  const ASMDB_CONTAINER_VIEW* get_container_view() const { return m_view; }
+
+ protected:
+  // Gives the group view.get_num_stored() instances, each a copy of instance 0 as made.
+  virtual void store_per_container(unsigned stored) { (void)stored; }
+  ASMDB_CONTAINER_VIEW* m_view = nullptr;
 
  private:
   ASMDB_ARCH_GROUP_TYPE m_type;
@@ -150,6 +187,12 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
 
   unsigned get_num_instances() const { return m_instances; }
   unsigned get_num_mux_slots() const { return m_slots; }
+  // The instances stored: get_num_instances(), or for a wrapped group its count for each
+  // container; get_stored_mux reads one of them directly (the die file, the summary).
+  unsigned get_num_stored_instances() const { return m_stored; }
+  ASMDB_MUX* get_stored_mux(unsigned stored, unsigned slot) const {
+    return stored < m_stored && slot < m_slots ? m_muxes[static_cast<std::size_t>(stored) * m_slots + slot] : nullptr;
+  }
   // Copies the mux into the slot of every instance; the caller keeps (and deletes) its mux.
   void add_mux(const ASMDB_MUX* mux, unsigned slot);
   // Take the mux; one per slot, shared by all instances.
@@ -181,6 +224,10 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
  protected:
   friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   ASMDB_NO_COVERAGE void set_mux_value(int value, unsigned position, unsigned instance, unsigned slot) {
+    if (m_view != nullptr) {
+      set_wrapped_mux_value(value, position, instance, slot);
+      return;
+    }
     ASMDB_MUX* const mux = slot < m_slots && instance < m_instances
                                ? m_muxes[static_cast<std::size_t>(instance) * m_slots + slot]
                                : nullptr;
@@ -190,13 +237,16 @@ class ASMDB_ARCH_GROUP_MUXED : public ASMDB_ARCH_GROUP_BASE {
       set_mux_value_checked(value, position, instance, slot);
   }
   void set_mux_value_checked(int value, unsigned position, unsigned instance, unsigned slot);
+  void set_wrapped_mux_value(int value, unsigned position, unsigned block, unsigned slot);
+  void store_per_container(unsigned stored) override;
   void set_aux_mux_bit_value_checked(int value, unsigned position, unsigned slot);
   void set_selection_mux_bit_value_checked(int value, unsigned position, unsigned slot);
   bool check_slot(unsigned slot, const char* what) const;
 
   unsigned m_instances;
   unsigned m_slots;
-  std::vector<ASMDB_MUX*> m_muxes;  // [instance * slots + slot]
+  unsigned m_stored;                // instances stored (m_instances unless wrapped)
+  std::vector<ASMDB_MUX*> m_muxes;  // [stored instance * slots + slot]
   std::vector<ASMDB_MUX*> m_aux;
   std::vector<ASMDB_MUX*> m_selection;
   std::vector<signed char> m_arch;    // -1 never set
@@ -252,13 +302,20 @@ class ASMDB_ARCH_GROUP_DUMB : public ASMDB_ARCH_GROUP_BASE {
   ASMDB_ARCH_GROUP_DUMB* cast_to_dumb() override { return this; }
   void set_bit_value(int value, unsigned instance);  // outside: report, no write
   int get_bit_value(unsigned instance) const;        // -1 outside
-  unsigned get_count() const { return static_cast<unsigned>(m_bits.size()); }
+  unsigned get_count() const { return m_count; }
   bool get_flag() const { return m_flag; }
+  // The bits stored: get_count(), or for a wrapped group its count for each container.
+  unsigned get_num_stored_instances() const { return static_cast<unsigned>(m_bits.size()); }
+  int get_stored_bit_value(unsigned stored) const { return stored < m_bits.size() ? m_bits[stored] : -1; }
+
+ protected:
+  void store_per_container(unsigned stored) override;
 
  private:
   friend class ASMDB_DIE_CHECKPOINT;  // db/host/asmdb_checkpoint.h
   bool m_flag;
-  MEM_VECTOR<int> m_bits;
+  unsigned m_count = 0;
+  MEM_VECTOR<int> m_bits;  // [stored instance]
 };
 
 // Muxes whose codes come from per-slot index maps.
@@ -565,5 +622,29 @@ std::string asmdb_get_debug_string(ASMDB_ARCH_GROUP_TYPE type);
 std::string asmdb_get_debug_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 bool asmdb_exists_asmdb_arch_group_block_type_by_string(const char* name);
 ASMDB_ARCH_GROUP_BLOCK_TYPE asmdb_get_asmdb_arch_group_block_type_by_string(const char* name);  // 0: none
+
+// ---------------------------------------------------------------- transceiver location order
+
+// The location order of transceiver gids: by X, then Y, then Z, then gid; gids the die
+// information cannot place come after every placed gid, by gid. A strict weak order; one
+// order serves containers and the blocks in them alike.
+class ASMDB_HSSI_GID_LOCATION_SORT_FN {
+ public:
+  explicit ASMDB_HSSI_GID_LOCATION_SORT_FN(const DEV_DIE_INFO* die_info) : m_die_info(die_info) {}
+  bool operator()(unsigned a, unsigned b) const {
+    DEV_LOCATION la, lb;
+    const bool placed_a = m_die_info != nullptr && m_die_info->get_location_of_gid(a, la);
+    const bool placed_b = m_die_info != nullptr && m_die_info->get_location_of_gid(b, lb);
+    if (placed_a != placed_b) return placed_a;
+    if (placed_a) {
+      for (DEV_LOCATION_ENUM e : {DEV_LOCATION_X, DEV_LOCATION_Y, DEV_LOCATION_Z})
+        if (la[e] != lb[e]) return la[e] < lb[e];
+    }
+    return a < b;
+  }
+
+ private:
+  const DEV_DIE_INFO* m_die_info;
+};
 
 #endif  // ASMDB_EXPORT_H

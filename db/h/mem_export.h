@@ -113,4 +113,16 @@ void mem_delete_object(T* p) {
 #define MEM_NEW(MODULE, PATH, TYPE, ...) \
   mem_new_object<TYPE>(MEM_TRACKER_THUNK{#TYPE, sizeof(TYPE), __LINE__, MODULE}, PATH, ##__VA_ARGS__)
 
+// For a map whose values are tracked heap objects: destroys and frees the object of each
+// element in key order and leaves null in its place; the map keeps its elements (the
+// caller clears it). A null map is left alone.
+template <class MAP>
+void mem_stl_delete_all_second_pointers(MAP* map) {
+  if (map == nullptr) return;
+  for (auto& element : *map) {
+    mem_delete_object(element.second);
+    element.second = nullptr;
+  }
+}
+
 #endif  // MEM_EXPORT_H

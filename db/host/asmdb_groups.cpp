@@ -34,6 +34,7 @@ ASMDB_ARCH_GROUP_MUXED::ASMDB_ARCH_GROUP_MUXED(ASMDB_ARCH_GROUP_TYPE type, unsig
     m_instances = 0;
     m_slots = 0;
   }
+  m_stored = m_instances;
   m_muxes.assign(static_cast<std::size_t>(m_instances) * m_slots, nullptr);
   m_aux.assign(m_slots, nullptr);
   m_selection.assign(m_slots, nullptr);
@@ -66,7 +67,7 @@ void ASMDB_ARCH_GROUP_MUXED::add_mux(const ASMDB_MUX* mux, unsigned slot) {
   }
   if (!check_slot(slot, "add_mux")) return;
   asmdb_note_makeup_change();
-  for (unsigned i = 0; i < m_instances; ++i) {
+  for (unsigned i = 0; i < m_stored; ++i) {
     ASMDB_MUX*& cell = m_muxes[static_cast<std::size_t>(i) * m_slots + slot];
     mem_delete_object(cell);
     cell = mux->clone();
@@ -137,6 +138,10 @@ void ASMDB_ARCH_GROUP_MUXED::set_mux_arch_value(bool value, unsigned slot) {
 
 ASMDB_MUX* ASMDB_ARCH_GROUP_MUXED::get_mux(unsigned instance, unsigned slot) const {
   if (!check_slot(slot, "get_mux")) return nullptr;
+  if (m_view != nullptr) {
+    const long long stored = m_view->stored_instance(instance, "get_mux");
+    return stored < 0 ? nullptr : m_muxes[static_cast<std::size_t>(stored) * m_slots + slot];
+  }
   if (instance >= m_instances) {
     asmdb_report_range(kPath, __LINE__, "get_mux", "instance", instance, "instances", m_instances);
     return nullptr;
@@ -179,6 +184,42 @@ void ASMDB_ARCH_GROUP_MUXED::set_mux_value_checked(int value, unsigned position,
   mux->set_bit_value(position, value);
 }
 
+void ASMDB_ARCH_GROUP_MUXED::set_wrapped_mux_value(int value, unsigned position, unsigned block, unsigned slot) {
+  if (!check_slot(slot, "set_mux_bit_value")) return;
+  const long long stored = m_view->stored_instance(block, "set_mux_bit_value");
+  if (stored < 0) return;
+  ASMDB_MUX* mux = m_muxes[static_cast<std::size_t>(stored) * m_slots + slot];
+  if (mux == nullptr) {
+    MSG_INTERNAL_ERROR::report("set_mux_bit_value: slot " + std::to_string(slot) + " has no mux", ASMDB_MODULE, kPath,
+                               __LINE__);
+    return;
+  }
+  if (position >= mux->get_size()) {
+    asmdb_report_mux_range("set_mux_bit_value", position, mux->get_size());
+    return;
+  }
+  mux->set_bit_value(position, value);
+}
+
+void ASMDB_ARCH_GROUP_MUXED::store_per_container(unsigned stored) {
+  if (static_cast<std::uint64_t>(stored) * m_slots > ASMDB_MUX::MAX_ENTRIES) {
+    asmdb_report_range(kPath, __LINE__, "store_per_container", "instances", stored, "maximum", ASMDB_MUX::MAX_ENTRIES);
+    stored = 0;
+  }
+  // Stored instance k starts as the group's instance k % count was made.
+  std::vector<ASMDB_MUX*> muxes(static_cast<std::size_t>(stored) * m_slots, nullptr);
+  for (unsigned k = 0; k < stored && m_instances > 0; ++k) {
+    for (unsigned s = 0; s < m_slots; ++s) {
+      const ASMDB_MUX* made = m_muxes[static_cast<std::size_t>(k % m_instances) * m_slots + s];
+      muxes[static_cast<std::size_t>(k) * m_slots + s] = made != nullptr ? made->clone() : nullptr;
+    }
+  }
+  for (ASMDB_MUX* mux : m_muxes) mem_delete_object(mux);
+  m_muxes.swap(muxes);
+  m_stored = stored;
+  asmdb_note_makeup_change();
+}
+
 // ---------------------------------------------------------------- DUMB
 
 ASMDB_ARCH_GROUP_DUMB::ASMDB_ARCH_GROUP_DUMB(ASMDB_ARCH_GROUP_TYPE type, unsigned count, bool flag, int index,
@@ -188,10 +229,25 @@ ASMDB_ARCH_GROUP_DUMB::ASMDB_ARCH_GROUP_DUMB(ASMDB_ARCH_GROUP_TYPE type, unsigne
     asmdb_report_range(kPath, __LINE__, "ASMDB_ARCH_GROUP_DUMB", "count", count, "maximum", ASMDB_MUX::MAX_ENTRIES);
     count = 0;
   }
+  m_count = count;
   m_bits.assign(count, -1);
 }
 
+void ASMDB_ARCH_GROUP_DUMB::store_per_container(unsigned stored) {
+  if (stored > ASMDB_MUX::MAX_ENTRIES) {
+    asmdb_report_range(kPath, __LINE__, "store_per_container", "instances", stored, "maximum", ASMDB_MUX::MAX_ENTRIES);
+    stored = 0;
+  }
+  m_bits.assign(stored, -1);
+  asmdb_note_makeup_change();
+}
+
 void ASMDB_ARCH_GROUP_DUMB::set_bit_value(int value, unsigned instance) {
+  if (m_view != nullptr) {
+    const long long stored = m_view->stored_instance(instance, "set_bit_value");
+    if (stored >= 0) m_bits[static_cast<std::size_t>(stored)] = value;
+    return;
+  }
   if (instance >= m_bits.size()) {
     asmdb_report_range(kPath, __LINE__, "set_bit_value", "instance", instance, "instances", get_count());
     return;
@@ -200,6 +256,10 @@ void ASMDB_ARCH_GROUP_DUMB::set_bit_value(int value, unsigned instance) {
 }
 
 int ASMDB_ARCH_GROUP_DUMB::get_bit_value(unsigned instance) const {
+  if (m_view != nullptr) {
+    const long long stored = m_view->stored_instance(instance, "get_bit_value");
+    return stored < 0 ? -1 : m_bits[static_cast<std::size_t>(stored)];
+  }
   if (instance >= m_bits.size()) {
     asmdb_report_range(kPath, __LINE__, "get_bit_value", "instance", instance, "instances", get_count());
     return -1;
@@ -269,4 +329,78 @@ void ASMDB_ARCH_GROUP_CERBERUS::set_arch_group(ASMDB_ARCH_GROUP_BASE* group) {
   // A replaced group stays owned: defaults or the caller may still point at it.
   if (m_group != nullptr) m_retired.push_back(m_group);
   m_group = group;
+  if (group == nullptr) return;
+  // The group is now addressed by block index, through the heads (a wrapper in a wrapper
+  // has no storage of its own).
+  unsigned count;
+  if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb())
+    count = dumb->get_count();
+  else if (ASMDB_ARCH_GROUP_MUXED* muxed = dynamic_cast<ASMDB_ARCH_GROUP_MUXED*>(group))
+    count = muxed->get_num_instances();
+  else
+    return;
+  group->set_container_view(new ASMDB_CONTAINER_VIEW(m_first, m_second, count));
+}
+
+// ---------------------------------------------------------------- container view
+
+void ASMDB_ARCH_GROUP_BASE::set_container_view(ASMDB_CONTAINER_VIEW* view) {
+  if (view == nullptr) return;
+  if (m_view != nullptr) {
+    MSG_INTERNAL_ERROR::report("set_container_view: the group is wrapped already", ASMDB_MODULE, kPath, __LINE__);
+    delete view;
+    return;
+  }
+  m_view = view;
+  if (view->has_head()) store_per_container(view->get_num_stored());
+}
+
+ASMDB_CONTAINER_VIEW::ASMDB_CONTAINER_VIEW(const ASMDB_LABELED_SIMPLE_MUX* first,
+                                           const ASMDB_LABELED_SIMPLE_MUX* second, unsigned count)
+    : m_first(first), m_second(second), m_count(count) {
+  if (m_first == nullptr) return;
+  const MEM_VECTOR<int>& heads = m_first->get_values();
+  // The containers that hold a block, ascending; without a group-index head a container's
+  // blocks are numbered in running-index order.
+  std::unordered_map<int, int> blocks_in;
+  m_rank.assign(heads.size(), -1);
+  for (std::size_t b = 0; b < heads.size(); ++b) {
+    if (heads[b] < 0) continue;
+    m_rank[b] = blocks_in[heads[b]]++;
+    m_containers.push_back(heads[b]);
+  }
+  std::sort(m_containers.begin(), m_containers.end());
+  m_containers.erase(std::unique(m_containers.begin(), m_containers.end()), m_containers.end());
+  for (std::size_t j = 0; j < m_containers.size(); ++j)
+    m_container_slot.emplace(m_containers[j], static_cast<unsigned>(j));
+}
+
+unsigned ASMDB_CONTAINER_VIEW::get_num_stored() const {
+  if (m_first == nullptr) return m_count;
+  const std::uint64_t stored = static_cast<std::uint64_t>(m_containers.size()) * m_count;
+  return stored > ASMDB_MUX::MAX_ENTRIES ? ASMDB_MUX::MAX_ENTRIES + 1 : static_cast<unsigned>(stored);
+}
+
+long long ASMDB_CONTAINER_VIEW::stored_instance(unsigned block, const char* what) const {
+  const auto no_container = [&](const std::string& head) {
+    MSG_INTERNAL_ERROR::report(
+        std::string(what) + ": block " + std::to_string(block) + " has no container (" + head + ")", ASMDB_MODULE,
+        kPath, __LINE__);
+    return -1LL;
+  };
+  if (m_first == nullptr) return no_container("no head");
+  if (block >= m_first->get_size() || (m_second != nullptr && block >= m_second->get_size()))
+    return no_container(m_first->get_label());
+  const int container = m_first->get_values()[block];
+  const auto slot = m_container_slot.find(container);
+  if (container < 0 || slot == m_container_slot.end()) return no_container(m_first->get_label());
+  const long long position = m_second != nullptr ? m_second->get_values()[block] : m_rank[block];
+  if (position < 0 || position >= static_cast<long long>(m_count)) {
+    MSG_INTERNAL_ERROR::report(std::string(what) + ": block " + std::to_string(block) + " position " +
+                                   std::to_string(position) + " out of range (instances " + std::to_string(m_count) +
+                                   ")",
+                               ASMDB_MODULE, kPath, __LINE__);
+    return -1;
+  }
+  return static_cast<long long>(slot->second) * m_count + position;
 }

@@ -569,11 +569,19 @@ class DIE_WRITER {
       w.value(dumb->get_flag());
       w.key("bits");
       w.begin_array();
-      for (unsigned i = 0; i < dumb->get_count(); ++i) w.value(dumb->get_bit_value(i));
+      for (unsigned i = 0; i < dumb->get_num_stored_instances(); ++i) w.value(dumb->get_stored_bit_value(i));
       w.end_array();
     } else if (ASMDB_ARCH_GROUP_CERBERUS* cerberus = group->cast_to_cerberus()) {
       write_labeled_reference("first", cerberus->get_first_labeled_mux());
       write_labeled_reference("second", cerberus->get_second_labeled_mux());
+      // The containers its wrapped group stores instances for, in stored order.
+      w.key("containers");
+      const ASMDB_ARCH_GROUP_BASE* wrapped = cerberus->get_arch_group();
+      const ASMDB_CONTAINER_VIEW* view = wrapped != nullptr ? wrapped->get_container_view() : nullptr;
+      if (view != nullptr)
+        w.int_array(view->get_containers());
+      else
+        w.int_array(std::vector<int>());
       w.key("group");
       write_group(cerberus->get_arch_group(), local);
     } else if (ASMDB_ARCH_GROUP_MUXED* muxed = dynamic_cast<ASMDB_ARCH_GROUP_MUXED*>(group)) {
@@ -585,6 +593,7 @@ class DIE_WRITER {
   void write_muxed(ASMDB_ARCH_GROUP_MUXED* group, ASMDB_ARCH_GROUP_CALC* calc, ASMDB_ARCH_GROUP_STLMAP_BASE* stl) {
     JSON_WRITER& w = m_w;
     const unsigned instances = group->get_num_instances();
+    const unsigned stored = group->get_num_stored_instances();
     const unsigned slots = group->get_num_mux_slots();
     w.key("instances");
     w.value(instances);
@@ -603,7 +612,7 @@ class DIE_WRITER {
       w.begin_object();
       w.key("muxes");
       w.begin_array(true);
-      for (unsigned i = 0; i < instances; ++i) write_mux(group->get_mux(i, s), group, s);
+      for (unsigned i = 0; i < stored; ++i) write_mux(group->get_stored_mux(i, s), group, s);
       w.end_array();
       w.key("aux");
       write_mux(group->get_aux_mux(s), group, s);
@@ -736,13 +745,13 @@ struct COUNTS {
     const int kind = static_cast<int>(g->get_kind());
     if (top && kind >= 0 && kind < 5) ++kinds[kind];
     if (ASMDB_ARCH_GROUP_DUMB* dumb = g->cast_to_dumb()) {
-      for (unsigned i = 0; i < dumb->get_count(); ++i) entry(dumb->get_bit_value(i));
+      for (unsigned i = 0; i < dumb->get_num_stored_instances(); ++i) entry(dumb->get_stored_bit_value(i));
     } else if (ASMDB_ARCH_GROUP_CERBERUS* cerberus = g->cast_to_cerberus()) {
       group(cerberus->get_arch_group(), false);
     } else if (ASMDB_ARCH_GROUP_MUXED* muxed = dynamic_cast<ASMDB_ARCH_GROUP_MUXED*>(g)) {
       for (unsigned s = 0; s < muxed->get_num_mux_slots(); ++s)
-        for (unsigned i = 0; i < muxed->get_num_instances(); ++i)
-          if (const ASMDB_MUX* mux = muxed->get_mux(i, s))
+        for (unsigned i = 0; i < muxed->get_num_stored_instances(); ++i)
+          if (const ASMDB_MUX* mux = muxed->get_stored_mux(i, s))
             for (int v : mux->get_values()) entry(v);
     }
   }
