@@ -212,6 +212,8 @@ TEST_F(DurneBuilderTest, DeletingTheBuilderGivesBackEverythingItMade) {
   }
   // What stays is what the DQS builder added to the information tree, which owns it: node 23
   // with its three lists and node 170 with one leaf per sub-location (five on the example).
+  // The IO builder finds node 23 there and adds nothing.
+  EXPECT_NE(m_device.dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(23)), nullptr);
   EXPECT_EQ(mem_get_live_count("FABGEN3"), before + 4u + 6u);
   for (DEV_DIE_INFO_TYPE kind : {DEV_DIE_INFO_TYPE_PLACE, DEV_DIE_INFO_TYPE_ROUTE, DEV_DIE_INFO_TYPE_GID_DATABASE})
     EXPECT_FALSE(m_device.die_info.is_loaded(kind));
@@ -241,19 +243,20 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
     EXPECT_EQ(info->get_size(data(2)), 1u);
   }
   EXPECT_EQ(types, STEP_TYPES);
-  // The groups in step order: MLAB, MEAB, MRAM, MAC, PLL, LVDS clock connections, SERDES/DPA,
-  // DQS, clock network, programmable inverts, configuration block, TSD; no other block builds
-  // a group yet. The MAC groups take the description of block type 40.
+  // The groups in step order: MLAB, MEAB, MRAM, MAC, IO, PLL, LVDS clock connections,
+  // SERDES/DPA, DQS, clock network, programmable inverts, configuration block, TSD; no other
+  // block builds a group yet. The MAC groups take the description of block type 40.
   EXPECT_EQ(die->get_num_arch_groups(),
-            12u + 60u + 57u + 231u + 280u + 138u + 47u + 123u + 22u + 62u + 9u + 10u);
-  EXPECT_EQ(die->get_arch_group(360)->get_block_type(), block(42));
-  EXPECT_EQ(die->get_arch_group(640)->get_block_type(), block(97));
-  EXPECT_EQ(die->get_arch_group(778)->get_block_type(), block(128));
-  EXPECT_EQ(die->get_arch_group(825)->get_block_type(), block(177));
-  EXPECT_EQ(die->get_arch_group(948)->get_block_type(), block(76));
-  EXPECT_EQ(die->get_arch_group(970)->get_block_type(), block(243));
-  EXPECT_EQ(die->get_arch_group(1032)->get_block_type(), block(9));
-  EXPECT_EQ(die->get_arch_group(1041)->get_block_type(), block(135));
+            12u + 60u + 57u + 231u + 250u + 280u + 138u + 47u + 123u + 22u + 62u + 9u + 10u);
+  EXPECT_EQ(die->get_arch_group(360)->get_block_type(), block(185));
+  EXPECT_EQ(die->get_arch_group(610)->get_block_type(), block(42));
+  EXPECT_EQ(die->get_arch_group(890)->get_block_type(), block(97));
+  EXPECT_EQ(die->get_arch_group(1028)->get_block_type(), block(128));
+  EXPECT_EQ(die->get_arch_group(1075)->get_block_type(), block(177));
+  EXPECT_EQ(die->get_arch_group(1198)->get_block_type(), block(76));
+  EXPECT_EQ(die->get_arch_group(1220)->get_block_type(), block(243));
+  EXPECT_EQ(die->get_arch_group(1282)->get_block_type(), block(9));
+  EXPECT_EQ(die->get_arch_group(1291)->get_block_type(), block(135));
   EXPECT_EQ(die->get_arch_group(0)->get_block_type(), block(22));
   EXPECT_EQ(die->get_arch_group(12)->get_block_type(), block(38));
   EXPECT_EQ(die->get_arch_group(72)->get_block_type(), block(39));
@@ -261,7 +264,7 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
-  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 55u + 2u + 52u + 6u + 8u + 4u);
+  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 47u + 55u + 2u + 52u + 6u + 8u + 4u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
@@ -436,7 +439,8 @@ TEST_F(DurneBuilderTest, SectionChecksAndTheChainLeftover) {
                line("DURNE_MAC", 4, "RNCE0") + line("QCLKMUX", 5) + line("DURNE_TX_SER", 6, "RCLKPHASE") +
                line("DURNE_OCT_LOGIC", 7) + line("DURNE_JTAG", 8, "OPT_REG0") + line("X_DURNE_ADCTSD", 9, "RALTREF") +
                line("DURNE_LEVEL_SHIFTER", 10) + line("DURNE_DLL_CLK_SPLIT", 11) + line("DURNE_DQS_X", 12) +
-               line("DURNE_IO_LVDS", 13) + line("DURNE_LEVELLING_DELAY_CHAINS", 14) + line("DURNE_LR_FPLL", 15)),
+               line("DURNE_IO_LVDS", 13, "RTXDAT") + line("DURNE_LEVELLING_DELAY_CHAINS", 14) +
+               line("DURNE_LR_FPLL", 15)),
        {},
        {"MEAB"}},
       {"an MLAB line after MEAB lines",
@@ -522,10 +526,6 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dqs_builder->read_rba_cram_dqs(f, p, d); },
        {"DURNE_DQS", "DURNE_DQS_GROUP"},
        "DQS"},
-      {"IO",
-       [](auto& u, auto& f, auto* p, auto* d) { return u.m_io_builder->read_rba_cram_io(f, p, d); },
-       {"DURNE_IO", "DURNE_DDIO", "DURNE_IO_LVDS", "DURNE_IO_OCT", "DURNE_IO_TB_MUX"},
-       "DURNE_IO_X"},
       {"leveling",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dqs_builder->read_rba_cram_leveling(f, p, d); },
        {"DURNE_LEVELLING_DELAY_CHAINS"},
@@ -658,15 +658,20 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
   EXPECT_EQ(std_bit(9, 531, -1, 31), 3135);    // JTAG_USRCD31
   EXPECT_EQ(std_bit(9, 536, -1, 2), 3138);     // CASESEL3
   EXPECT_EQ(std_bit(135, 2405, -1, 3), 3210);  // RCODE25C3
-  std::vector<int> default_bits;
+  std::vector<int> default_bits, io_default_bits;
   for (const ASMDB_DEFAULT_GROUP* g : die->get_default_groups())
     if (auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(g)) {
       // The clock and PLL default bits (from 30000) are checked in durne_clocks_pll_test.
       if (bit->get_address() >= 30000) continue;
+      if (bit->get_block_info() == die->get_block_info(block(200))) {
+        io_default_bits.push_back(bit->get_address());
+        continue;
+      }
       EXPECT_EQ(bit->get_block_info(), die->get_block_info(block(39)));
       default_bits.push_back(bit->get_address());
     }
   EXPECT_EQ(default_bits, (std::vector<int>{2003, 2007}));  // RXCOREA29, RXCOREB29
+  EXPECT_EQ(io_default_bits, (std::vector<int>{20206}));    // RIO6
 }
 
 }  // namespace
