@@ -199,7 +199,11 @@ TEST_F(DurneBuilderTest, DeletingTheBuilderGivesBackEverythingItMade) {
     auto b = make_builder();
     EXPECT_GT(mem_get_live_count("FABGEN3"), before);
   }
-  EXPECT_EQ(mem_get_live_count("FABGEN3"), before);
+  // But for the nodes it handed to the information tree, which the tree owns: the OCT table
+  // (one node of type 169 and one list per IO bank).
+  const ASMDB_DIRT* oct_table = m_device.dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(169));
+  ASSERT_NE(oct_table, nullptr);
+  EXPECT_EQ(mem_get_live_count("FABGEN3"), before + 1 + oct_table->get_length());
   for (DEV_DIE_INFO_TYPE kind : {DEV_DIE_INFO_TYPE_PLACE, DEV_DIE_INFO_TYPE_ROUTE, DEV_DIE_INFO_TYPE_GID_DATABASE})
     EXPECT_FALSE(m_device.die_info.is_loaded(kind));
 }
@@ -228,12 +232,17 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
     EXPECT_EQ(info->get_size(data(2)), 1u);
   }
   EXPECT_EQ(types, STEP_TYPES);
-  // The groups in step order: MLAB, MEAB, MRAM, MAC, SERDES/DPA, configuration block, TSD; no
-  // other block builds a group yet. The MAC groups take the description of block type 40.
-  EXPECT_EQ(die->get_num_arch_groups(), 12u + 60u + 57u + 231u + 47u + 9u + 10u);
+  // The groups in step order: MLAB, MEAB, MRAM, MAC, SERDES/DPA, OCT, configuration block,
+  // TSD, DLL; no other block builds a group yet. The MAC groups take the description of block
+  // type 40.
+  EXPECT_EQ(die->get_num_arch_groups(), 12u + 60u + 57u + 231u + 47u + 12u + 9u + 10u + 40u);
   EXPECT_EQ(die->get_arch_group(360)->get_block_type(), block(128));
-  EXPECT_EQ(die->get_arch_group(407)->get_block_type(), block(9));
-  EXPECT_EQ(die->get_arch_group(416)->get_block_type(), block(135));
+  EXPECT_EQ(die->get_arch_group(407)->get_block_type(), block(99));
+  EXPECT_EQ(die->get_arch_group(417)->get_block_type(), block(100));
+  EXPECT_EQ(die->get_arch_group(419)->get_block_type(), block(9));
+  EXPECT_EQ(die->get_arch_group(428)->get_block_type(), block(135));
+  EXPECT_EQ(die->get_arch_group(438)->get_block_type(), block(94));
+  EXPECT_EQ(die->get_arch_group(477)->get_block_type(), block(47));
   EXPECT_EQ(die->get_arch_group(0)->get_block_type(), block(22));
   EXPECT_EQ(die->get_arch_group(12)->get_block_type(), block(38));
   EXPECT_EQ(die->get_arch_group(72)->get_block_type(), block(39));
@@ -241,7 +250,7 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
-  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 2u + 8u + 4u);
+  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 2u + 2u + 8u + 4u + 2u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
@@ -486,8 +495,9 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
   struct CASE {
     const char* name;
     READER reader;
-    std::vector<std::string> own;  // bit types the reader takes
-    std::string foreign;           // a bit type it leaves
+    std::vector<std::string> own;         // bit types the reader takes
+    std::string foreign;                  // a bit type it leaves
+    std::vector<std::string> names = {};  // the bit name of each own line (none: "BIT_" and the type)
   };
   const CASE cases[] = {
       {"clock network",
@@ -497,7 +507,8 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
       {"OCT",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_oct_builder->read_rba_cram_oct(f, p, d); },
        {"DURNE_OCT_LOGIC", "DURNE_OCT"},
-       "DURNE_IO_OCT"},
+       "DURNE_IO_OCT",
+       {"RSCANBYP", "ROCTCSR5"}},
       {"level shifters",
        [](auto& u, auto& f, auto* p, auto* d) {
          return u.m_clocks_builder->read_rba_cram_clockspine_prog_invert(f, p, d);
@@ -506,8 +517,9 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
        "LEVEL_SHIFTER"},
       {"DLL",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dll_builder->read_rba_cram_dll(f, p, d); },
-       {"DURNE_DLL", "DURNE_DLL_CLK_SPLIT"},
-       "DURNE_DLL_X"},
+       {"DURNE_DLL_CLK_SPLIT", "DURNE_DLL", "DURNE_DLL_X"},
+       "DURNE_DQS",
+       {"CR_MIGRATE_DLL", "RDDR0", "S3NS4"}},
       {"DQS",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dqs_builder->read_rba_cram_dqs(f, p, d); },
        {"DURNE_DQS", "DURNE_DQS_GROUP"},
@@ -530,7 +542,8 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     std::string lines;
-    for (const std::string& own : c.own) lines += line(own, 1, "BIT_" + own);
+    for (std::size_t i = 0; i < c.own.size(); ++i)
+      lines += line(c.own[i], 1, i < c.names.size() ? c.names[i] : "BIT_" + c.own[i]);
     for (bool foreign : {true, false}) {
       FABGEN_RBA_FILE file;
       file.open_text("$CRAM\n" + lines + (foreign ? line(c.foreign, 2) : "") + "$CFF\n");
@@ -625,7 +638,11 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
   // set every bit of their groups but the transmitter loopback's unsupplied one (-5).
   for (const auto& [block_type, first, num_groups] :
        {std::tuple<int, int, unsigned>{9, 3100, 9u}, std::tuple<int, int, unsigned>{135, 3200, 10u},
-        std::tuple<int, int, unsigned>{128, 3300, 29u}, std::tuple<int, int, unsigned>{129, 3300, 18u}}) {
+        std::tuple<int, int, unsigned>{128, 3300, 29u}, std::tuple<int, int, unsigned>{129, 3300, 18u},
+        // The OCT lines (from 5300) and the DLL lines (from 5400) set every bit of their groups.
+        std::tuple<int, int, unsigned>{99, 5300, 10u}, std::tuple<int, int, unsigned>{100, 5300, 2u},
+        std::tuple<int, int, unsigned>{47, 5400, 33u}, std::tuple<int, int, unsigned>{48, 5400, 3u},
+        std::tuple<int, int, unsigned>{49, 5400, 3u}, std::tuple<int, int, unsigned>{94, 5400, 1u}}) {
     unsigned num = 0;
     for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
       ASMDB_ARCH_GROUP_BASE* g = die->get_arch_group(i);
@@ -650,13 +667,27 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
   EXPECT_EQ(std_bit(9, 531, -1, 31), 3135);    // JTAG_USRCD31
   EXPECT_EQ(std_bit(9, 536, -1, 2), 3138);     // CASESEL3
   EXPECT_EQ(std_bit(135, 2405, -1, 3), 3210);  // RCODE25C3
-  std::vector<int> default_bits;
+  EXPECT_EQ(dumb_bit(94, 2480, -1), 5400);     // CR_MIGRATE_DLL
+  EXPECT_EQ(std_bit(47, 855, -1, 2), 5464);    // RDDR63
+  EXPECT_EQ(dumb_bit(47, 886, 5), 5479);       // RDDR78
+  EXPECT_EQ(std_bit(99, 1042, -1, 4), 5309);   // ROCTCSR4
+  EXPECT_EQ(std_bit(100, 1063, -1, 3), 5303);  // ROCTS2P3
+  std::vector<std::pair<int, int>> default_bits;
   for (const ASMDB_DEFAULT_GROUP* g : die->get_default_groups())
-    if (auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(g)) {
-      EXPECT_EQ(bit->get_block_info(), die->get_block_info(block(39)));
-      default_bits.push_back(bit->get_address());
-    }
-  EXPECT_EQ(default_bits, (std::vector<int>{2003, 2007}));  // RXCOREA29, RXCOREB29
+    if (auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(g))
+      default_bits.emplace_back(static_cast<int>(bit->get_block_info()->get_block_type()), bit->get_address());
+  // The MRAM's RXCOREA29 and RXCOREB29, then the four S2P bits of the OCT logic block.
+  EXPECT_EQ(default_bits, (std::vector<std::pair<int, int>>{
+                              {39, 2003}, {39, 2007}, {100, 5300}, {100, 5301}, {100, 5302}, {100, 5303}}));
+  // The OCT blocks of the IO banks: bank 3's two pads and bank 6's pad.
+  const ASMDB_DIRT* table = m_device.dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(169));
+  ASSERT_NE(table, nullptr);
+  std::vector<const ASMDB_DIRT*> lists;
+  table->get_children(lists);
+  std::vector<std::pair<int, std::vector<unsigned>>> banks;
+  for (const ASMDB_DIRT* list : lists)
+    banks.emplace_back(static_cast<int>(list->get_type()), list->get_integer()->get_values());
+  EXPECT_EQ(banks, (std::vector<std::pair<int, std::vector<unsigned>>>{{3, {5903}}, {6, {5906}}}));
 }
 
 }  // namespace
