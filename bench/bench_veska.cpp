@@ -7,7 +7,10 @@
 // memory (ru_maxrss of the child) per configuration bit. Each side runs --repeat times
 // (default 3) after a warm-up read of the file; the best time counts, the largest peak.
 //
-// usage: fabgen_bench_veska --host PATH --device DEVICE.json --rba FILE.rba [--repeat R]
+// usage: fabgen_bench_veska --host PATH --device DEVICE.json --rba FILE.rba [--repeat R] [--bvp FILE.bvp]
+//
+// With --bvp the host reads the BVP file too (a DURNE die), and the tokenizer pass scans both
+// files.
 //
 // Exit status: 0 when every host run read the file without an internal-error report, 1
 // when a run made reports (they are printed), 2 when the benchmark could not run. The
@@ -37,6 +40,7 @@ struct OPTIONS {
   std::string device;
   std::string rba;
   int repeat = 3;
+  std::string bvp;  // none: ""
 };
 
 struct HOST_RUN {
@@ -78,6 +82,10 @@ std::string read_file(const std::string& path) {
 // Runs the host once, its standard error into log_path; times the whole process.
 bool run_host(const OPTIONS& o, bool quiet, const std::string& log_path, HOST_RUN& run) {
   std::vector<std::string> args = {o.host, "--device", o.device, "--rba", o.rba};
+  if (!o.bvp.empty()) {
+    args.push_back("--bvp");
+    args.push_back(o.bvp);
+  }
   if (quiet) args.push_back("--quiet");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
@@ -147,6 +155,8 @@ bool parse_options(int argc, char** argv, OPTIONS& o) {
       o.rba = value;
     else if (arg == "--repeat")
       o.repeat = std::atoi(value);
+    else if (arg == "--bvp")
+      o.bvp = value;
     else
       return false;
   }
@@ -160,7 +170,9 @@ double per_second(unsigned long long n, double seconds) { return seconds > 0 ? n
 int main(int argc, char** argv) {
   OPTIONS o;
   if (!parse_options(argc, argv, o)) {
-    std::fprintf(stderr, "usage: fabgen_bench_veska --host PATH --device DEVICE.json --rba FILE.rba [--repeat R]\n");
+    std::fprintf(
+        stderr,
+        "usage: fabgen_bench_veska --host PATH --device DEVICE.json --rba FILE.rba [--repeat R] [--bvp FILE.bvp]\n");
     return 2;
   }
   struct stat st;
@@ -172,10 +184,18 @@ int main(int argc, char** argv) {
   const std::string log_path = o.rba + ".log";
 
   plain_scan(o.rba.c_str());  // warm the page cache: every side reads from memory
+  if (!o.bvp.empty()) plain_scan(o.bvp.c_str());
   SCAN_RESULT scan;
   HOST_RUN full, quiet;
   for (int i = 0; i < o.repeat; ++i) {
-    const SCAN_RESULT s = plain_scan(o.rba.c_str());
+    SCAN_RESULT s = plain_scan(o.rba.c_str());
+    if (s.ok && !o.bvp.empty()) {
+      const SCAN_RESULT b = plain_scan(o.bvp.c_str());
+      s.ok = b.ok;
+      s.seconds += b.seconds;
+      s.lines += b.lines;
+      s.tokens += b.tokens;
+    }
     if (!s.ok) {
       std::fprintf(stderr, "fabgen_bench_veska: cannot read %s\n", o.rba.c_str());
       return 2;

@@ -210,11 +210,14 @@ TEST_F(DurneBuilderTest, DeletingTheBuilderGivesBackEverythingItMade) {
     auto b = make_builder();
     EXPECT_GT(mem_get_live_count("FABGEN3"), before);
   }
-  // What stays is what the DQS builder added to the information tree, which owns it: node 23
-  // with its three lists and node 170 with one leaf per sub-location (five on the example).
-  // The IO builder finds node 23 there and adds nothing.
+  // What stays is what the builders handed to the information tree, which owns it: the DQS
+  // builder's node 23 with its three lists and node 170 with one leaf per sub-location (five on
+  // the example; the IO builder finds node 23 there and adds nothing), and the OCT table (one
+  // node of type 169 and one list per IO bank).
   EXPECT_NE(m_device.dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(23)), nullptr);
-  EXPECT_EQ(mem_get_live_count("FABGEN3"), before + 4u + 6u);
+  const ASMDB_DIRT* oct_table = m_device.dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(169));
+  ASSERT_NE(oct_table, nullptr);
+  EXPECT_EQ(mem_get_live_count("FABGEN3"), before + 4u + 6u + 1u + oct_table->get_length());
   for (DEV_DIE_INFO_TYPE kind : {DEV_DIE_INFO_TYPE_PLACE, DEV_DIE_INFO_TYPE_ROUTE, DEV_DIE_INFO_TYPE_GID_DATABASE})
     EXPECT_FALSE(m_device.die_info.is_loaded(kind));
 }
@@ -244,19 +247,23 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
   }
   EXPECT_EQ(types, STEP_TYPES);
   // The groups in step order: MLAB, MEAB, MRAM, MAC, IO, PLL, LVDS clock connections,
-  // SERDES/DPA, DQS, clock network, programmable inverts, configuration block, TSD; no other
-  // block builds a group yet. The MAC groups take the description of block type 40.
+  // SERDES/DPA, OCT, DQS, clock network, programmable inverts, configuration block, TSD, DLL.
+  // The MAC groups take the description of block type 40.
   EXPECT_EQ(die->get_num_arch_groups(),
-            12u + 60u + 57u + 231u + 250u + 280u + 138u + 47u + 123u + 22u + 62u + 9u + 10u);
+            12u + 60u + 57u + 231u + 250u + 280u + 138u + 47u + 12u + 123u + 22u + 62u + 9u + 10u + 40u);
   EXPECT_EQ(die->get_arch_group(360)->get_block_type(), block(185));
   EXPECT_EQ(die->get_arch_group(610)->get_block_type(), block(42));
   EXPECT_EQ(die->get_arch_group(890)->get_block_type(), block(97));
   EXPECT_EQ(die->get_arch_group(1028)->get_block_type(), block(128));
-  EXPECT_EQ(die->get_arch_group(1075)->get_block_type(), block(177));
-  EXPECT_EQ(die->get_arch_group(1198)->get_block_type(), block(76));
-  EXPECT_EQ(die->get_arch_group(1220)->get_block_type(), block(243));
-  EXPECT_EQ(die->get_arch_group(1282)->get_block_type(), block(9));
-  EXPECT_EQ(die->get_arch_group(1291)->get_block_type(), block(135));
+  EXPECT_EQ(die->get_arch_group(1075)->get_block_type(), block(99));
+  EXPECT_EQ(die->get_arch_group(1085)->get_block_type(), block(100));
+  EXPECT_EQ(die->get_arch_group(1087)->get_block_type(), block(177));
+  EXPECT_EQ(die->get_arch_group(1210)->get_block_type(), block(76));
+  EXPECT_EQ(die->get_arch_group(1232)->get_block_type(), block(243));
+  EXPECT_EQ(die->get_arch_group(1294)->get_block_type(), block(9));
+  EXPECT_EQ(die->get_arch_group(1303)->get_block_type(), block(135));
+  EXPECT_EQ(die->get_arch_group(1313)->get_block_type(), block(94));
+  EXPECT_EQ(die->get_arch_group(1352)->get_block_type(), block(47));
   EXPECT_EQ(die->get_arch_group(0)->get_block_type(), block(22));
   EXPECT_EQ(die->get_arch_group(12)->get_block_type(), block(38));
   EXPECT_EQ(die->get_arch_group(72)->get_block_type(), block(39));
@@ -264,7 +271,7 @@ TEST_F(DurneBuilderTest, TheDieHasItsFixedArgumentsAndOneHundredThreeDescription
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
-  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 47u + 55u + 2u + 52u + 6u + 8u + 4u);
+  EXPECT_EQ(die->get_default_groups().size(), 6u + 22u + 23u + 15u + 47u + 55u + 2u + 2u + 52u + 6u + 8u + 4u + 2u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
 }
 
@@ -510,22 +517,26 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
   struct CASE {
     const char* name;
     READER reader;
-    std::vector<std::string> own;  // bit types the reader takes
-    std::string foreign;           // a bit type it leaves
+    std::vector<std::string> own;         // bit types the reader takes
+    std::string foreign;                  // a bit type it leaves
+    std::vector<std::string> names = {};  // the bit name of each own line (none: "BIT_" and the type)
   };
   const CASE cases[] = {
       {"OCT",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_oct_builder->read_rba_cram_oct(f, p, d); },
        {"DURNE_OCT_LOGIC", "DURNE_OCT"},
-       "DURNE_IO_OCT"},
+       "DURNE_IO_OCT",
+       {"RSCANBYP", "ROCTCSR5"}},
       {"DLL",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dll_builder->read_rba_cram_dll(f, p, d); },
-       {"DURNE_DLL", "DURNE_DLL_CLK_SPLIT"},
-       "DURNE_DLL_X"},
+       {"DURNE_DLL_CLK_SPLIT", "DURNE_DLL", "DURNE_DLL_X"},
+       "DURNE_DQS",
+       {"CR_MIGRATE_DLL", "RDDR0", "S3NS4"}},
       {"DQS",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dqs_builder->read_rba_cram_dqs(f, p, d); },
        {"DURNE_DQS", "DURNE_DQS_GROUP"},
-       "DQS"},
+       "DQS",
+       {"BIT_DURNE_DQS_S3NS4", "BIT_DURNE_DQS_GROUP_S3NS4"}},  // the reader takes an ECO name silently
       {"leveling",
        [](auto& u, auto& f, auto* p, auto* d) { return u.m_dqs_builder->read_rba_cram_leveling(f, p, d); },
        {"DURNE_LEVELLING_DELAY_CHAINS"},
@@ -536,9 +547,8 @@ TEST_F(DurneBuilderTest, TheReadersOfTheOtherBlocksKeepTheChainContract) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     std::string lines;
-    // The DQS reader takes a name without "RDQS" silently only when it is an ECO name.
-    for (const std::string& own : c.own)
-      lines += line(own, 1, "BIT_" + own + (c.name == std::string("DQS") ? "_S3NS4" : ""));
+    for (std::size_t i = 0; i < c.own.size(); ++i)
+      lines += line(c.own[i], 1, i < c.names.size() ? c.names[i] : "BIT_" + c.own[i]);
     for (bool foreign : {true, false}) {
       FABGEN_RBA_FILE file;
       file.open_text("$CRAM\n" + lines + (foreign ? line(c.foreign, 2) : "") + "$CFF\n");
@@ -633,7 +643,11 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
   // set every bit of their groups but the transmitter loopback's unsupplied one (-5).
   for (const auto& [block_type, first, num_groups] :
        {std::tuple<int, int, unsigned>{9, 3100, 9u}, std::tuple<int, int, unsigned>{135, 3200, 10u},
-        std::tuple<int, int, unsigned>{128, 3300, 29u}, std::tuple<int, int, unsigned>{129, 3300, 18u}}) {
+        std::tuple<int, int, unsigned>{128, 3300, 29u}, std::tuple<int, int, unsigned>{129, 3300, 18u},
+        // The OCT lines (from 5300) and the DLL lines (from 5400) set every bit of their groups.
+        std::tuple<int, int, unsigned>{99, 5300, 10u}, std::tuple<int, int, unsigned>{100, 5300, 2u},
+        std::tuple<int, int, unsigned>{47, 5400, 33u}, std::tuple<int, int, unsigned>{48, 5400, 3u},
+        std::tuple<int, int, unsigned>{49, 5400, 3u}, std::tuple<int, int, unsigned>{94, 5400, 1u}}) {
     unsigned num = 0;
     for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
       ASMDB_ARCH_GROUP_BASE* g = die->get_arch_group(i);
@@ -658,20 +672,34 @@ TEST_F(DurneBuilderTest, TheExampleReadsWithoutAReportAndPutsItsBitsInPlace) {
   EXPECT_EQ(std_bit(9, 531, -1, 31), 3135);    // JTAG_USRCD31
   EXPECT_EQ(std_bit(9, 536, -1, 2), 3138);     // CASESEL3
   EXPECT_EQ(std_bit(135, 2405, -1, 3), 3210);  // RCODE25C3
-  std::vector<int> default_bits, io_default_bits;
+  EXPECT_EQ(dumb_bit(94, 2480, -1), 5400);     // CR_MIGRATE_DLL
+  EXPECT_EQ(std_bit(47, 855, -1, 2), 5464);    // RDDR63
+  EXPECT_EQ(dumb_bit(47, 886, 5), 5479);       // RDDR78
+  EXPECT_EQ(std_bit(99, 1042, -1, 4), 5309);   // ROCTCSR4
+  EXPECT_EQ(std_bit(100, 1063, -1, 3), 5303);  // ROCTS2P3
+  std::vector<std::pair<int, int>> default_bits;
   for (const ASMDB_DEFAULT_GROUP* g : die->get_default_groups())
     if (auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(g)) {
       // The clock and PLL default bits (from 30000) are checked in durne_clocks_pll_test.
       if (bit->get_address() >= 30000) continue;
-      if (bit->get_block_info() == die->get_block_info(block(200))) {
-        io_default_bits.push_back(bit->get_address());
-        continue;
-      }
-      EXPECT_EQ(bit->get_block_info(), die->get_block_info(block(39)));
-      default_bits.push_back(bit->get_address());
+      default_bits.emplace_back(static_cast<int>(bit->get_block_info()->get_block_type()), bit->get_address());
     }
-  EXPECT_EQ(default_bits, (std::vector<int>{2003, 2007}));  // RXCOREA29, RXCOREB29
-  EXPECT_EQ(io_default_bits, (std::vector<int>{20206}));    // RIO6
+  // The MRAM's RXCOREA29 and RXCOREB29, the four S2P bits of the OCT logic block, then the IO
+  // register block's RIO6.
+  EXPECT_EQ(default_bits,
+            (std::vector<std::pair<int, int>>{
+                {39, 2003}, {39, 2007}, {100, 5300}, {100, 5301}, {100, 5302}, {100, 5303}, {200, 20206}}));
+  // The OCT blocks of the IO banks, in the order of the banks' first pads: bank 3's two pads and
+  // bank 6's pad come first in the example, then the pads of banks 0, 1 and 2.
+  const ASMDB_DIRT* table = m_device.dirt->get_child(static_cast<ASMDB_DIRT_TYPE>(169));
+  ASSERT_NE(table, nullptr);
+  std::vector<const ASMDB_DIRT*> lists;
+  table->get_children(lists);
+  std::vector<std::pair<int, std::vector<unsigned>>> banks;
+  for (const ASMDB_DIRT* list : lists)
+    banks.emplace_back(static_cast<int>(list->get_type()), list->get_integer()->get_values());
+  EXPECT_EQ(banks, (std::vector<std::pair<int, std::vector<unsigned>>>{
+                       {3, {5903}}, {6, {5906}}, {0, {5900}}, {1, {5901}}, {2, {5902}}}));
 }
 
 }  // namespace

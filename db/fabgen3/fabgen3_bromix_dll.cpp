@@ -9,6 +9,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_interface_leim.h"
+#include "fabgen3_dll_codes.h"
 #include "fabgen3_io_leim_fill_in.h"
 
 namespace {
@@ -38,13 +39,13 @@ enum DLL_SHAPE { DLL_DUMB, DLL_MAPPED, DLL_ENCODED };
 // Instances of a group: one per DLL or one per offset control (two per DLL).
 enum DLL_COUNT { PER_DLL, PER_OFFSET_CTRL };
 
-// Code of each setting of a mapped group; -3: a setting the family does not offer.
-const int DELAY_CHAIN_CODES[] = {-3, -3, -3, -3, -3, -3, 4, -3, 3, -3, 2, -3, 1, -3, -3, -3, 0};
-const int DELAY_CHAIN_CODES_MOLTA_SORVIK[] = {-3, -3, -3, -3, -3, 6, 5, 4, 3, -3, 2, -3, 1, -3, -3, -3, 0};
-const int PD_DELAY_CHAIN_CODES[] = {-3, -3, -3, -3, -3, -3, 3, -3, 2, -3, 1, -3, 0, -3, -3, -3, 0};
-const int DELAY_BUFFER_MODE_CODES[] = {1, 2};
-const int DELAYCTRLOUT_CODES[] = {0x0, 0x555, 0xFFF, 0xAAA, 0xFFFAAA, 0x0, 0x1AAAAAA, 0xAAAAAA};
-const int USE_UPNDNOUT_CODES[] = {3, 0};
+// Code of each setting of a mapped group (shared with the other families' DLL builders).
+const int (&DELAY_CHAIN_CODES)[17] = FABGEN3_DLL_DELAY_CHAIN_CODES_5;
+const int (&DELAY_CHAIN_CODES_MOLTA_SORVIK)[17] = FABGEN3_DLL_DELAY_CHAIN_CODES_7;
+const int (&PD_DELAY_CHAIN_CODES)[17] = FABGEN3_DLL_PD_DELAY_CHAIN_CODES;
+const int (&DELAY_BUFFER_MODE_CODES)[2] = FABGEN3_DLL_DELAY_BUFFER_MODE_CODES;
+const int (&DELAYCTRLOUT_CODES)[8] = FABGEN3_DLL_DELAYCTRLOUT_CODES;
+const int (&USE_UPNDNOUT_CODES)[2] = FABGEN3_DLL_USE_UPNDNOUT_CODES;
 const unsigned DELAY_CHAIN_SETTINGS = sizeof(DELAY_CHAIN_CODES) / sizeof(DELAY_CHAIN_CODES[0]);
 static_assert(sizeof(DELAY_CHAIN_CODES_MOLTA_SORVIK) / sizeof(int) == DELAY_CHAIN_SETTINGS, "one code per setting");
 #define CODES(TABLE) TABLE, sizeof(TABLE) / sizeof(TABLE[0])

@@ -28,7 +28,10 @@ ASMDB_ARCH_GROUP_STD* fabgen3_new_oct_mapped_group(const FABGEN3_OCT_CAL_ROW& ro
   ASMDB_ARCH_GROUP_STD* group =
       FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), instances, 1u, -1, block_type);
   ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.aux_size);
-  {
+  if (row.kind == FABGEN3_OCT_CAL_KIND::MAPPED_SIMPLE) {
+    ASMDB_MAPPED_SIMPLE_MUX mux(row.size, aux);
+    group->add_mux(&mux, 0);
+  } else {
     ASMDB_MAPPED_ENCODED_MUX mux(row.size, aux);
     group->add_mux(&mux, 0);
   }

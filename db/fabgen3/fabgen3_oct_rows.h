@@ -46,9 +46,9 @@ extern const FABGEN3_OCT_CAL_ROW FABGEN3_OCT_CAL_SHARED_ROWS[12];
 constexpr FABGEN3_OCT_CAL_RUN FABGEN3_OCT_CAL_ROWS_BEFORE_DIVIDER = {FABGEN3_OCT_CAL_SHARED_ROWS, 7};
 constexpr FABGEN3_OCT_CAL_RUN FABGEN3_OCT_CAL_ROWS_AFTER_DIVIDER = {FABGEN3_OCT_CAL_SHARED_ROWS + 7, 5};
 
-// A mapped calibration group of `instances` instances, not yet added to the die: its mux over
-// an aux mux of the row's settings, the row's codes in order, and a hole (-2) at every setting
-// without a code.
+// A mapped calibration group of `instances` instances, not yet added to the die: its mux (a
+// simple or an encoded one, as the row's kind says) over an aux mux of the row's settings, the row's codes in order,
+// and a hole (-2) at every setting without a code.
 ASMDB_ARCH_GROUP_STD* fabgen3_new_oct_mapped_group(const FABGEN3_OCT_CAL_ROW& row, unsigned instances,
                                                    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 

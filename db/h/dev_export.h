@@ -32,6 +32,7 @@ enum DEV_PAD_BOOL_DATA_ENUM : int { DEV_PAD_BOOL_NONE = 0 };
 enum DEV_PAD_INT_DATA_ENUM : int { DEV_PAD_INT_GID = 0, DEV_PAD_INT_IO_BANK_ID = 4 };
 enum DEV_PAD_STRING_DATA_ENUM : int { DEV_PAD_STRING_NONE = 0 };
 enum DEV_PAD_INFO_VEC_STRING_ENUM : int { DEV_PAD_INFO_VEC_STRING_IOBANK_NAMES = 0 };
+enum DEV_ELEMENT_DESC_BOOL_ENUM : int { DEV_ELEMENT_DESC_BOOL_IS_COMPOSITE = 5 };
 
 constexpr unsigned DEV_ILLEGAL_GLOBAL_ID = 0xFFFFFFFFu;
 
@@ -64,14 +65,25 @@ class DEV_LOCATION_DESC {
   int m_extent;
 };
 
-// Description of one element kind; opaque to the plug-in, handed to die-info queries.
+// Description of one element kind, handed to die-info queries: its number and its boolean
+// items (5: a composite block). Items never set are "not valid" and read as false.
 class DEV_ELEMENT_DESC {
  public:
   explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM e) : m_enum(e) {}
   DEV_ELEMENT_ENUM get_enum() const { return m_enum; }
+  DEV_ELEMENT_ENUM get_element_enum() const { return m_enum; }
+  bool get_bool_data(DEV_ELEMENT_DESC_BOOL_ENUM item) const {
+    auto it = m_bool.find(item);
+    return it != m_bool.end() && it->second;
+  }
+  bool is_valid_bool_enum(DEV_ELEMENT_DESC_BOOL_ENUM item) const { return m_bool.count(item) != 0; }
+
+  // Host side.
+  void set_bool_data(DEV_ELEMENT_DESC_BOOL_ENUM item, bool value) { m_bool[item] = value; }
 
  private:
   DEV_ELEMENT_ENUM m_enum;
+  std::map<int, bool> m_bool;
 };
 
 class DEV_BASIC_INFO_INTERNAL_FAMILY_VIEW {
@@ -106,6 +118,8 @@ class DEV_BASIC_INFO : public DEV_BASIC_INFO_INTERNAL_FAMILY_VIEW {
   void set_int_data(DEV_BASIC_INFO_INT_ENUM item, int value) { m_int[item] = value; }
   void set_bool_data(DEV_BASIC_INFO_BOOL_ENUM item, bool value) { m_bool[item] = value; }
   const DEV_ELEMENT_DESC* add_element(DEV_ELEMENT_ENUM e);  // idempotent
+  // Sets a boolean item of the element's description, describing the element if it is not.
+  void set_element_bool_data(DEV_ELEMENT_ENUM e, DEV_ELEMENT_DESC_BOOL_ENUM item, bool value);
   void set_location_extent(DEV_LOCATION_ENUM e, int extent);
 
  private:
@@ -114,6 +128,49 @@ class DEV_BASIC_INFO : public DEV_BASIC_INFO_INTERNAL_FAMILY_VIEW {
   std::map<int, bool> m_bool;
   std::unordered_map<int, DEV_ELEMENT_DESC*> m_elements;
   std::unordered_map<int, DEV_LOCATION_DESC*> m_locations;
+};
+
+// The place-level block hierarchy: the block that contains a gid.
+class DJEV_PLACE_BLOCK_HIERARCHY_INFO {
+ public:
+  // The containing block's gid; -1 when the gid has none.
+  int get_parent(unsigned gid) const {
+    auto it = m_parents.find(gid);
+    return it != m_parents.end() ? static_cast<int>(it->second) : -1;
+  }
+
+  // Host side.
+  void set_parent(unsigned gid, unsigned parent) { m_parents[gid] = parent; }
+
+ private:
+  std::unordered_map<unsigned, unsigned> m_parents;
+};
+
+// Place-level information of the die: its block hierarchy, which a die may not have.
+class DJEV_PLACE_INFO {
+ public:
+  const DJEV_PLACE_BLOCK_HIERARCHY_INFO* get_hierarchy_info() const { return m_has_hierarchy ? &m_hierarchy : nullptr; }
+
+  // Host side: the hierarchy, made present (empty) on first use.
+  DJEV_PLACE_BLOCK_HIERARCHY_INFO& make_hierarchy_info() {
+    m_has_hierarchy = true;
+    return m_hierarchy;
+  }
+
+ private:
+  bool m_has_hierarchy = false;
+  DJEV_PLACE_BLOCK_HIERARCHY_INFO m_hierarchy;
+};
+
+class DJEV_DIE_INFO {
+ public:
+  const DJEV_PLACE_INFO* get_place_info() const { return &m_place; }
+
+  // Host side.
+  DJEV_PLACE_INFO& place_info() { return m_place; }
+
+ private:
+  DJEV_PLACE_INFO m_place;
 };
 
 // Place and route information of the die. Virtual operations in slot order.
@@ -136,6 +193,13 @@ class DEV_DIE_INFO {
   virtual int get_kind_of_gid(unsigned gid, int item) const = 0;
   virtual bool get_bool_data(unsigned gid, DEV_DIE_INFO_BOOL_ENUM item, bool* value) const = 0;
   virtual bool get_int_data(unsigned gid, DEV_DIE_INFO_INT_ENUM item, int* value) const = 0;
+  // Description of the element a gid belongs to; null when the gid is unknown.
+  virtual const DEV_ELEMENT_DESC* get_element_desc_of_gid(unsigned gid) const {
+    (void)gid;
+    return nullptr;
+  }
+  // Place-level information; null when there is none.
+  virtual const DJEV_DIE_INFO* get_djev_die_info() const { return nullptr; }
 };
 
 // The stand-in host's die information: a table of element instances.
@@ -162,8 +226,14 @@ class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
   int get_kind_of_gid(unsigned gid, int item) const override;
   bool get_bool_data(unsigned gid, DEV_DIE_INFO_BOOL_ENUM item, bool* value) const override;
   bool get_int_data(unsigned gid, DEV_DIE_INFO_INT_ENUM item, int* value) const override;
+  // From the basic information set below (none: null for every gid).
+  const DEV_ELEMENT_DESC* get_element_desc_of_gid(unsigned gid) const override;
+  const DJEV_DIE_INFO* get_djev_die_info() const override { return &m_djev; }
 
-  // Host side. Returns false (and adds nothing) when the gid is taken already.
+  // Host side. The basic information whose element descriptions the gids' elements answer.
+  void set_basic_info(const DEV_BASIC_INFO* basic_info) { m_basic_info = basic_info; }
+  DJEV_DIE_INFO& djev_die_info() { return m_djev; }
+  // Returns false (and adds nothing) when the gid is taken already.
   bool add_instance(DEV_ELEMENT_ENUM elem, const INSTANCE& inst);
   bool add_instance(DEV_ELEMENT_ENUM elem, INSTANCE&& inst);
   // Adds the instances in their order, as add_instance does each; when the element has none
@@ -211,6 +281,8 @@ class DEV_STANDIN_DIE_INFO : public DEV_DIE_INFO {
   unsigned m_fails = 0;
   bool m_journal_on = false;
   std::vector<std::string> m_data_journal;
+  const DEV_BASIC_INFO* m_basic_info = nullptr;
+  DJEV_DIE_INFO m_djev;
 };
 
 class DEV_PAD {

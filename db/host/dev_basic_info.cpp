@@ -38,6 +38,11 @@ const DEV_ELEMENT_DESC* DEV_BASIC_INFO::add_element(DEV_ELEMENT_ENUM e) {
   return desc;
 }
 
+void DEV_BASIC_INFO::set_element_bool_data(DEV_ELEMENT_ENUM e, DEV_ELEMENT_DESC_BOOL_ENUM item, bool value) {
+  add_element(e);
+  m_elements[e]->set_bool_data(item, value);
+}
+
 void DEV_BASIC_INFO::set_location_extent(DEV_LOCATION_ENUM e, int extent) {
   DEV_LOCATION_DESC* desc = new DEV_LOCATION_DESC(e, extent);
   auto it = m_locations.find(e);

@@ -194,6 +194,12 @@ bool DEV_STANDIN_DIE_INFO::get_int_data(unsigned gid, DEV_DIE_INFO_INT_ENUM item
   return true;
 }
 
+const DEV_ELEMENT_DESC* DEV_STANDIN_DIE_INFO::get_element_desc_of_gid(unsigned gid) const {
+  const GID_SLOT* slot = find_gid(gid);
+  if (slot == nullptr || m_basic_info == nullptr) return nullptr;
+  return m_basic_info->get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(slot->element));
+}
+
 bool DEV_STANDIN_DIE_INFO::add_instance(DEV_ELEMENT_ENUM elem, const INSTANCE& inst) {
   if (inst.gid == DEV_ILLEGAL_GLOBAL_ID || find_gid(inst.gid) != nullptr) return false;
   return add_instance(elem, INSTANCE(inst));

@@ -224,6 +224,9 @@ void read_elements(const JSON& v, const std::string& path, const FABGEN_DEVICE& 
     check_unique(seen, element, e.key(), path);
     const std::string epath = child(path, e.key());
     expect_object(e.value(), epath);
+    if (e.value().contains("bool"))
+      for (auto& kv : read_item_map<bool>(e.value()["bool"], child(epath, "bool"), get_bool))
+        out.element_bools.push_back({element, kv.first, kv.second});
     const std::string ipath = child(epath, "instances");
     const JSON& instances = require(e.value(), "instances", epath, "an array");
     expect_array(instances, ipath);
@@ -396,6 +399,18 @@ void read_device(const JSON& root, const FABGEN_DEVICE& device, FABGEN_STAGED_DE
   }
   if (root.contains("elements")) read_elements(root["elements"], "/elements", device, out);
   if (root.contains("pads")) read_pads(root["pads"], "/pads", device, out);
+  if (root.contains("hierarchy")) {
+    const JSON& hierarchy = root["hierarchy"];
+    expect_object(hierarchy, "/hierarchy");
+    out.has_hierarchy = true;
+    std::unordered_map<int, std::string> seen;
+    for (auto it = hierarchy.begin(); it != hierarchy.end(); ++it) {
+      const int number = item_number(it.key(), "/hierarchy");
+      check_unique(seen, number, it.key(), "/hierarchy");
+      const unsigned gid = static_cast<unsigned>(number);
+      out.hierarchy.emplace_back(gid, get_gid(it.value(), child("/hierarchy", it.key())));
+    }
+  }
   if (root.contains("iobank_names")) {
     const JSON& names = root["iobank_names"];
     expect_array(names, "/iobank_names");
@@ -447,6 +462,13 @@ void apply(FABGEN_STAGED_DEVICE& s, FABGEN_DEVICE& device) {
     const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(e.first);
     basic.add_element(element);
     device.die_info.add_instances(element, std::move(e.second));
+  }
+  for (auto& b : s.element_bools)
+    basic.set_element_bool_data(static_cast<DEV_ELEMENT_ENUM>(b.element),
+                                static_cast<DEV_ELEMENT_DESC_BOOL_ENUM>(b.item), b.value);
+  if (s.has_hierarchy) {
+    DJEV_PLACE_BLOCK_HIERARCHY_INFO& hierarchy = device.die_info.djev_die_info().place_info().make_hierarchy_info();
+    for (auto& kv : s.hierarchy) hierarchy.set_parent(kv.first, kv.second);
   }
   for (const FABGEN_STAGED_PAD& p : s.pads) {
     DEV_PAD* pad = new DEV_PAD;
@@ -717,7 +739,9 @@ bool load(const std::string& text, std::string* owned, const std::string& name, 
 
 }  // namespace
 
-FABGEN_DEVICE::FABGEN_DEVICE() : dirt(MEM_NEW(MODULE, PATH, ASMDB_DIRT_INNER, ASMDB_DIRT_TYPE_ARCH_GROUP)) {}
+FABGEN_DEVICE::FABGEN_DEVICE() : dirt(MEM_NEW(MODULE, PATH, ASMDB_DIRT_INNER, ASMDB_DIRT_TYPE_ARCH_GROUP)) {
+  die_info.set_basic_info(&basic_info);
+}
 
 FABGEN_DEVICE::~FABGEN_DEVICE() { mem_delete_object(dirt); }
 

@@ -431,6 +431,7 @@ class FAST_READER {
       if (key == "config") return once(seen, CONFIG) && config();
       if (key == "dirt") return once(seen, DIRT) && dirt_root();
       if (key == "wys_ports") return false;  // port tables: the checked reader's
+      if (key == "hierarchy") return false;  // the block hierarchy: the checked reader's
       return others.add(key) && skip(0);
     });
     return ok && (seen & (FAMILY | DEVICE)) == (FAMILY | DEVICE);
@@ -475,6 +476,7 @@ class FAST_READER {
             return instance(staged.back());
           });
         }
+        if (k == "bool") return false;  // element description items: the checked reader's
         return others.add(k) && skip(0);
       });
       return ok && has_instances;

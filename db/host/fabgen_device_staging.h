@@ -36,6 +36,17 @@ struct FABGEN_STAGED_DEVICE {
   std::vector<std::pair<int, bool>> bools;
   std::vector<std::pair<int, int>> extents;
   std::vector<std::pair<int, std::vector<DEV_STANDIN_DIE_INFO::INSTANCE>>> elements;
+  // Boolean items of element descriptions: (element, item, value). Only the checked reader
+  // takes them.
+  struct ELEMENT_BOOL {
+    int element, item;
+    bool value;
+  };
+  std::vector<ELEMENT_BOOL> element_bools;
+  // The place-level block hierarchy: (gid, containing block's gid). Only the checked reader
+  // takes it.
+  bool has_hierarchy = false;
+  std::vector<std::pair<unsigned, unsigned>> hierarchy;
   std::vector<FABGEN_STAGED_PAD> pads;
   bool has_iobank_names = false;
   std::vector<std::string> iobank_names;
