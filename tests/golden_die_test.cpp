@@ -32,8 +32,8 @@ extern char** environ;
 namespace {
 
 const std::string GOLDEN_DIR = std::string(FABGEN_TEST_DATA_DIR) + "/golden/";
-const char* const EXAMPLES[] = {"veska_small",  "nixor_small", "bromix_small",
-                                "sorvik_small", "molta_small", "durne_small"};
+const char* const EXAMPLES[] = {"veska_small", "nixor_small", "bromix_small", "sorvik_small",
+                                "molta_small", "durne_small", "glevor_small"};
 constexpr unsigned MAX_SHOWN = 12;  // differences printed before the rest is only counted
 
 std::string read_file(const std::string& path) {
