@@ -41,7 +41,7 @@ const std::vector<AT> DEFAULT_PLLS = {{51, 0, 1, GENERAL}, {52, 9, 1, FAST}, {53
 // A small GLEVOR device: 4 x 6 CRAM, two LABs at (1, 1) and (1, 2), one MEAB at (3, 1), two
 // MACs at (5, 1) and (5, 4), the PLLs given, X extent 10 and Y extent 8.
 void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device, const std::vector<AT>& plls,
-                 bool with_pll_element = true) {
+                 bool with_pll_element = true, bool with_meab_element = true) {
   basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(41));
   basic.set_device_enum(static_cast<DEV_DEVICE_ENUM>(device));
   basic.set_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7), 4);
@@ -51,7 +51,7 @@ void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device, c
   basic.set_location_extent(DEV_LOCATION_X, 10);
   basic.set_location_extent(DEV_LOCATION_Y, 8);
   add_instances(basic, die, LAB, {{1000, 1, 1, 0}, {1001, 1, 2, 0}});
-  add_instances(basic, die, MEAB, {{2000, 3, 1, 0}});
+  if (with_meab_element) add_instances(basic, die, MEAB, {{2000, 3, 1, 0}});
   add_instances(basic, die, MAC, {{3000, 5, 1, 0}, {3001, 5, 4, 0}});
   if (with_pll_element) add_instances(basic, die, PLL, plls);
 }
@@ -416,6 +416,16 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     EXPECT_EQ(blocks, expected);
     EXPECT_EQ(glevor_reports(), std::vector<std::string>{});
   }
+}
+
+TEST_F(GlevorBuilderTest, BlockWithoutElementHasNoInstances) {
+  make_device(m_dev->basic, m_dev->die, 298, DEFAULT_PLLS, true, false);
+  FABGEN3_GLEVOR_UNIFIED_BUILDER builder(&m_dev->basic, &m_dev->die, &m_pads, &m_root);
+  MSG_INTERNAL_ERROR::clear_reports();
+  DIE_PTR die(builder.build_asmdb(&m_dev->basic));
+  EXPECT_EQ(glevor_reports(), std::vector<std::string>{"elem_desc != NULL"});
+  expect_blocks(*die,
+                {{17, 6, {1, 2}, {2, 1}}, {38, 6, {1, 2}, {0, 1}}, {40, 6, {1, 2}, {2, 1}}, {228, 0, {3, 8}, {1, 1}}});
 }
 
 // ================================================================ reading: the frame
