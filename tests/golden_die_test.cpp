@@ -33,7 +33,7 @@ namespace {
 
 const std::string GOLDEN_DIR = std::string(FABGEN_TEST_DATA_DIR) + "/golden/";
 const char* const EXAMPLES[] = {"veska_small", "nixor_small", "bromix_small", "sorvik_small",
-                                "molta_small", "durne_small", "peltra_small"};
+                                "molta_small", "durne_small", "peltra_small", "glevor_small"};
 constexpr unsigned MAX_SHOWN = 12;  // differences printed before the rest is only counted
 
 std::string read_file(const std::string& path) {

@@ -7,6 +7,7 @@
 #include "fabgen3.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_durne.h"
+#include "fabgen3_glevor.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_nixor.h"
 #include "fabgen3_peltra.h"
@@ -48,7 +49,7 @@ extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_B
     case 40:
       return FABGEN3_NEW(FABGEN3_SORVIK_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 41:
-      return fabgen3_family_not_built("GLEVOR");
+      return FABGEN3_NEW(FABGEN3_GLEVOR_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 46:
       return FABGEN3_NEW(FABGEN3_NIXOR_UNIFIED_BUILDER, basic_info, die_info, pad_info, dirt);
     case 48:

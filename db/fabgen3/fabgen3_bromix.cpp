@@ -490,59 +490,12 @@ void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr
 bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                              const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
                              FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path) {
-  for (unsigned k = 0; k < num_runs; ++k) {
-    const FABGEN3_BLOCK_RUN& run = runs[k];
-    // Looked up whether or not the run has rows; null in logic-block-only mode.
-    ASMDB_BLOCK_INFO* const info = run.use == FABGEN3_BLOCK_ROW_RECORDED || run.use == FABGEN3_BLOCK_ROW_CFF_DATA ||
-                                           run.use == FABGEN3_BLOCK_ROW_CFF_BLOCK
-                                       ? die->get_block_info(block_type(run.block_type))
-                                       : nullptr;
-    bool first = true;  // data type 2 still to come from this run
-    while (more && parser->get_block_name() == run.prefix) {
-      switch (run.use) {
-        case FABGEN3_BLOCK_ROW_RECORDED: {
-          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
-          const int index = parser->calculate_block_index(static_cast<DEV_ELEMENT_ENUM>(run.element));
-          // A row without a block names no entry: -1 is no index.
-          if (info == nullptr || index == -1 || !fits_data_type(info, 1, static_cast<unsigned>(index), report_path))
-            break;
-          info->add_block_data(data_type(1), parser->get_block_value(1), parser->get_block_value(2),
-                               static_cast<unsigned>(index));
-          if (first) {
-            info->add_block_data(data_type(2), parser->get_block_value(3), parser->get_block_value(4), 0u);
-            first = false;
-          }
-          break;
-        }
-        case FABGEN3_BLOCK_ROW_PLL:
-          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
-          rba_coord_map->add_pll_rba_block_info(parser, block_type(run.block_type));
-          break;
-        case FABGEN3_BLOCK_ROW_CFF_DATA:
-          if (info == nullptr) break;
-          info->add_block_data(data_type(3), parser->get_block_value(5), 0u);
-          info->add_block_data(data_type(8), parser->get_block_value(6), 0u);
-          break;
-        case FABGEN3_BLOCK_ROW_CFF_BLOCK: {
-          parser->calculate_sw_block_coordinates(run.x_scale, run.y_scale);
-          const DEV_ELEMENT_ENUM element = static_cast<DEV_ELEMENT_ENUM>(run.element);
-          const int index =
-              run.z < 0 ? parser->calculate_block_index(element) : parser->calculate_block_index(element, run.z);
-          if (info == nullptr || index == -1 || !fits_data_type(info, 3, static_cast<unsigned>(index), report_path))
-            break;
-          info->add_block_data(data_type(3), parser->get_block_value(5), static_cast<unsigned>(index));
-          if (first && fits_data_type(info, 8, 0, report_path))
-            info->add_block_data(data_type(8), parser->get_block_value(6), 0u);
-          first = false;
-          break;
-        }
-        case FABGEN3_BLOCK_ROW_DROPPED:
-          break;
-      }
-      more = parser->read_rba_blocks_prefix(file);
-    }
-  }
-  return more;
+  return fabgen3_read_rba_block_runs(
+      file, parser, die, runs, num_runs, more,
+      [rba_coord_map](FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* row_parser, int type) {
+        rba_coord_map->add_pll_rba_block_info(row_parser, block_type(type));
+      },
+      report_path);
 }
 
 // ================================================================ "$TABLES" rows
@@ -575,59 +528,14 @@ bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* 
                              unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
                              FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const FABGEN3_NAME_PAIR_HANDLER& on_name_pair,
                              const FABGEN3_EXTRA_TOKENS_RULE& has_extra_tokens) {
-  // Kept across rows so that a row reads its tokens without allocating.
-  std::string token, input_name, driver_name, tag, name_1, name_2, probe;
-  bool more = parser->read_rba_table_prefix(file);
-  for (unsigned k = 0; k < num_runs; ++k) {
-    const FABGEN3_TABLE_RUN& run = runs[k];
-    const auto is_ours = [&run](const std::string& prefix) {
-      if (run.prefix_anywhere) return prefix.find(run.prefix) != std::string::npos;
-      return prefix == run.prefix || (run.other_prefix != nullptr && prefix == run.other_prefix);
-    };
-    while (more && is_ours(parser->get_table_name())) {
-      switch (run.use) {
-        case FABGEN3_TABLE_ROW_DROPPED:
-          for (unsigned t = 0; t < run.tokens; ++t) file >> token;
-          break;
-        case FABGEN3_TABLE_ROW_CLOCK_DRIVER: {
-          uint32_t rba_row = 0, rba_col = 0, unused = 0;
-          file >> rba_row >> rba_col >> token >> unused >> token >> input_name;
-          for (unsigned t = 7; t <= run.tokens; ++t) {
-            const bool marked_place = t == run.driver_token || (run.driver_step != 0 && t > run.driver_token &&
-                                                                (t - run.driver_token) % run.driver_step == 0);
-            if (!marked_place) {
-              file >> (t == run.probe_token ? probe : token);
-              continue;
-            }
-            file >> driver_name;
-            if (std::strstr(driver_name.c_str(), run.driver_marker) != nullptr)
-              on_corein(max_x - rba_col, max_y - rba_row, input_name, block_type(run.block_type), driver_name);
-          }
-          // Asked afresh for every row, once its tabled tokens are read.
-          if (run.extra_tokens > 0 && has_extra_tokens && has_extra_tokens(rba_row, rba_col, probe))
-            for (unsigned t = 0; t < run.extra_tokens; ++t) file >> token;
-          break;
-        }
-        case FABGEN3_TABLE_ROW_ADDR_MAP_TB:
-        case FABGEN3_TABLE_ROW_ADDR_MAP_LR: {
-          uint32_t first = 0, row = 0, col = 0;
-          file >> first >> tag >> row >> col;
-          if (run.use == FABGEN3_TABLE_ROW_ADDR_MAP_TB)
-            addr_map->store(col, row, tag, first, row);
-          else
-            addr_map->store(col, row, tag, col, first);
-          break;
-        }
-        case FABGEN3_TABLE_ROW_NAME_PAIR:
-          file >> name_1 >> name_2;
-          // A handler that refuses the row stops the section there.
-          if (on_name_pair && !on_name_pair(run, name_1, name_2)) return false;
-          break;
-      }
-      more = parser->read_rba_table_prefix(file);
-    }
-  }
-  return more;
+  FABGEN3_TABLE_ROW_HANDLERS handlers;
+  handlers.on_corein = on_corein;
+  handlers.on_addr_map_row = [addr_map](uint32_t col, uint32_t row, const std::string& tag, uint32_t x, uint32_t y) {
+    addr_map->store(col, row, tag, x, y);
+  };
+  handlers.on_name_pair = on_name_pair;
+  handlers.has_extra_tokens = has_extra_tokens;
+  return fabgen3_read_rba_table_runs(file, parser, runs, num_runs, max_x, max_y, handlers);
 }
 
 // ================================================================ shared build steps

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "fabgen3_rba_runs.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_CLOCKS_BUILDER;
@@ -223,95 +224,13 @@ void fabgen3_read_address_map_coordinates(const FABGEN3_BROMIX_ADDRESS_MAP* addr
                                           const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* rba_line_parser, uint32_t* out_x,
                                           uint32_t* out_y, const char* report_path);
 
-// ---------------------------------------------------------------- "$BLOCKS" rows
+// ---------------------------------------------------------------- "$BLOCKS" and "$TABLES" rows
 
-// What a "$BLOCKS" reader does with the rows of one kind.
-enum FABGEN3_BLOCK_ROW_USE {
-  FABGEN3_BLOCK_ROW_DROPPED,   // taken whole by the parser, nothing done
-  FABGEN3_BLOCK_ROW_RECORDED,  // a memory or DSP block: block values 1-4 into block data 1 and 2
-  FABGEN3_BLOCK_ROW_PLL,       // a PLL: an RBA entry of the coordinate map
-  FABGEN3_BLOCK_ROW_CFF_DATA,  // block values 5 and 6 into block data 3 and 8, entry 0
-  FABGEN3_BLOCK_ROW_CFF_BLOCK  // block value 5 into block data 3 at the block's index, value 6 into 8
-};
-
-// One kind of "$BLOCKS" row. A recorded row's software position is its RBA position divided
-// by the scales; data type 1 gets (value 1, value 2) at the block index of `element` there,
-// and the first row of the run that adds data also gives data type 2 (value 3, value 4) at
-// entry 0; a row without a block adds nothing. A PLL row becomes an RBA entry of
-// `block_type` at its scaled position. A CFF-block row's block is the instance of `element`
-// at its scaled position and Z `z`; the first row of the run that adds data also gives data
-// type 8 at entry 0.
-struct FABGEN3_BLOCK_RUN {
-  const char* prefix;
-  FABGEN3_BLOCK_ROW_USE use;
-  int block_type;    // recorded, PLL and CFF rows: the block description or entry type
-  int element;       // recorded and CFF-block rows
-  unsigned x_scale;  // recorded, PLL and CFF-block rows
-  unsigned y_scale;  // recorded, PLL and CFF-block rows
-  int z = -1;        // CFF-block rows: the block's Z (-1: any)
-};
-
-// Takes the rows of each kind in order, each kind's rows as one run, from the waiting row on
-// while `more` holds (a kind passed already takes nothing more). A block description the die
-// lacks (logic-block-only mode) takes its rows and gets nothing; an index beyond its data
-// type is reported (with `report_path`) and not written. Answers the more-lines flag.
+// The shared run engine (fabgen3_rba_runs) with the BROMIX maps behind its handlers: PLL rows
+// become RBA entries of `rba_coord_map`, address-map rows go to `addr_map`.
 bool fabgen3_read_block_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                              const FABGEN3_BLOCK_RUN* runs, unsigned num_runs, bool more,
                              FABGEN3_BROMIX_RBA_COORD_MAP* rba_coord_map, const char* report_path);
-
-// ---------------------------------------------------------------- "$TABLES" rows
-
-// What a "$TABLES" reader does with the rows of one table.
-enum FABGEN3_TABLE_ROW_USE {
-  FABGEN3_TABLE_ROW_DROPPED,       // tokens read as text and dropped
-  FABGEN3_TABLE_ROW_CLOCK_DRIVER,  // a clock buffer's core input and its driver
-  FABGEN3_TABLE_ROW_ADDR_MAP_TB,   // address map, top/bottom form: x, tag, row (also y), column
-  FABGEN3_TABLE_ROW_ADDR_MAP_LR,   // address map, left/right form: y, tag, row, column (also x)
-  FABGEN3_TABLE_ROW_NAME_PAIR      // two names for the family's transceiver builder
-};
-
-// One table of a "$TABLES" section: its rows carry `prefix` (or `other_prefix`, mixed in one
-// run) and `tokens` tokens after it. A clock-driver row holds the buffer's RBA row and column
-// in tokens 1 and 2 (token 4 a number too) and a name in token 6; token `driver_token` (and,
-// with a `driver_step`, every `driver_step`-th token after it) names a core input of the
-// buffer when it contains `driver_marker`. Each such token is handed on with the token-6
-// name, which the handler may change for the row's later tokens. Some clock-driver rows
-// carry `extra_tokens` more tokens, when the family's rule says so for the row's place and
-// its token `probe_token`.
-struct FABGEN3_TABLE_RUN {
-  const char* prefix;
-  const char* other_prefix;  // null: none
-  unsigned tokens;
-  FABGEN3_TABLE_ROW_USE use;
-  int block_type;             // clock-driver rows
-  unsigned driver_token;      // clock-driver rows
-  const char* driver_marker;  // clock-driver rows
-  unsigned driver_step = 0;   // clock-driver rows: 0, the one token only
-  unsigned extra_tokens = 0;  // clock-driver rows
-  unsigned probe_token = 0;   // clock-driver rows with extra tokens
-  // The rows' table names hold `prefix` anywhere (no other prefix then).
-  bool prefix_anywhere = false;
-};
-
-// Receives a clock-driver row that names a core input: the buffer's software column and row
-// (the RBA column and row turned over against the die's largest x and y), the token-6 name,
-// the block type and the marked token.
-using FABGEN3_COREIN_HANDLER = std::function<void(uint32_t sw_col, uint32_t sw_row, std::string& input_name,
-                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::string& driver_name)>;
-// Receives a name-pair row (its table, its first and second token); false stops the section
-// at that row, which then stays waiting.
-using FABGEN3_NAME_PAIR_HANDLER =
-    std::function<bool(const FABGEN3_TABLE_RUN& run, std::string& first, std::string& second)>;
-// Whether the clock-driver row at the RBA row and column, whose probe token is given,
-// carries its table's extra tokens.
-using FABGEN3_EXTRA_TOKENS_RULE =
-    std::function<bool(uint32_t rba_row, uint32_t rba_col, const std::string& probe_token)>;
-
-// Takes the rows of each table in order, each table's rows as one run, from the waiting row
-// on (a table passed already takes nothing more); address-map rows go to `addr_map`, clock
-// drivers that name a core input to `on_corein`, name pairs to `on_name_pair` (none: read and
-// dropped). Leaves the parser on the first row it did not take; true when that row belongs
-// to the section.
 bool fabgen3_read_table_runs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser, const FABGEN3_TABLE_RUN* runs,
                              unsigned num_runs, uint32_t max_x, uint32_t max_y, const FABGEN3_COREIN_HANDLER& on_corein,
                              FABGEN3_BROMIX_ADDRESS_MAP* addr_map,

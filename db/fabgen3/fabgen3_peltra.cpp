@@ -23,7 +23,7 @@ const int STEP_HSSI[] = {256, 71, 230, 260, 259, 258};
 // hold the text), then RPI names (the exact text).
 const char* const DPRIO_TABLE = "HSSI_DPRIO_RBA_MAP";
 const FABGEN3_TABLE_RUN TABLE_RUNS[] = {
-    {DPRIO_TABLE, nullptr, 2, FABGEN3_TABLE_ROW_NAME_PAIR, 0, 0, nullptr, 0, 0, 0, true},
+    {DPRIO_TABLE, nullptr, 2, FABGEN3_TABLE_ROW_NAME_PAIR, 0, 0, nullptr, 0, 0, 0, 0, true},
     {"WDL_HSSI_RPI", nullptr, 2, FABGEN3_TABLE_ROW_NAME_PAIR, 0, 0, nullptr},
 };
 

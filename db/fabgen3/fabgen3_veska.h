@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "fabgen3_block_descriptions.h"
 #include "fabgen3_device_modes.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen_unified_base_export.h"
@@ -122,20 +123,6 @@ class FABGEN3_VESKA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
 // (m_basic_info, m_die_info, m_lab_builder, m_io_builder, m_meab_builder, m_mac_builder,
 // m_pll_builder, m_clocks_builder, m_cb_builder, m_option_reg_builder, m_rba_coord_map) and
 // section readers, and are instantiated where the builder classes are complete.
-
-// The block kinds with a block description: LAB (17), MEAB (38), MAC (40), PLL (42).
-enum FABGEN3_VESKA_BLOCK_KIND {
-  FABGEN3_VESKA_BLOCK_LAB,
-  FABGEN3_VESKA_BLOCK_MEAB,
-  FABGEN3_VESKA_BLOCK_MAC,
-  FABGEN3_VESKA_BLOCK_PLL
-};
-// Creates the block description of a kind, sized by its element's instance count (data type
-// 1, or 3 for PLLs) and one entry (data type 2, or 8), adds it to the die and answers it. A
-// missing element is reported ("elem_desc != NULL") and gives no instances.
-ASMDB_BLOCK_INFO* fabgen3_add_veska_block_description(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info,
-                                                      DEV_DIE_INFO* die_info, uint32_t cram_cols,
-                                                      FABGEN3_VESKA_BLOCK_KIND kind, const char* report_path);
 
 // Fills the new `die`: the LAB block and groups; unless the logic-array block is built alone,
 // then the IO groups, the MEAB, MAC and PLL blocks and groups, the clock, control-block and

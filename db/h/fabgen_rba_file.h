@@ -259,6 +259,12 @@ class FABGEN_JEV_RBA_LINE_PARSER {
   // X = RBA_X / x_scale, Y = RBA_Y / y_scale (a scale of 0 gives 0).
   void calculate_sw_block_coordinates(unsigned x_scale, unsigned y_scale);
   unsigned calculate_dprio_base_register(int address) const;
+  // Sets the hardware block coordinates, RBA_X and RBA_Y, that calculate_sw_block_coordinates
+  // divides (a reader that finds a block's place in a row's tokens rather than in its fields).
+  void update_hw_block_coordinates(int x, int y) {
+    m_rba_x = x;
+    m_rba_y = y;
+  }
 
  protected:
   const DEV_BASIC_INFO* m_basic_info;

@@ -1,0 +1,425 @@
+#define FABGEN3_THIS_FILE "db/fabgen3/fabgen3_glevor"
+// clang-format off
+#include "fabgen3_common.h"
+// clang-format on
+#include "fabgen3_glevor.h"
+
+#include <cstring>
+#include <string>
+
+#include "fabgen3_block_descriptions.h"
+#include "fabgen3_device_modes.h"
+#include "fabgen3_die_data.h"
+#include "fabgen3_glevor_cb.h"
+#include "fabgen3_glevor_clocks.h"
+#include "fabgen3_glevor_hssi.h"
+#include "fabgen3_glevor_io.h"
+#include "fabgen3_glevor_option_reg.h"
+#include "fabgen3_glevor_pll.h"
+#include "fabgen3_rba_frame.h"
+#include "fabgen3_rba_runs.h"
+#include "fabgen3_veska_lab.h"
+#include "fabgen3_veska_mac.h"
+#include "fabgen3_veska_meab.h"
+
+namespace {
+
+// Host numbers this file uses.
+constexpr DEV_ELEMENT_ENUM kElementPll = static_cast<DEV_ELEMENT_ENUM>(50);
+constexpr int kKindGeneralPll = 551;
+constexpr int kKindFastPll = 552;
+constexpr ASMDB_DIRT_TYPE kDirtGidLists = static_cast<ASMDB_DIRT_TYPE>(23);
+constexpr ASMDB_DIRT_TYPE kDirtFastPllGids = static_cast<ASMDB_DIRT_TYPE>(42);
+constexpr ASMDB_DIRT_TYPE kDirtGeneralPllGids = static_cast<ASMDB_DIRT_TYPE>(44);
+constexpr ASMDB_DIRT_TYPE kDirtPllSelect = static_cast<ASMDB_DIRT_TYPE>(141);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockHssi = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(228);
+constexpr int kDeviceWithoutMac = 297;
+
+ASMDB_BLOCK_INFO_DATA_TYPE data_type(int t) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(t); }
+
+// "$BLOCKS": the kinds of rows in the order they must come. "L" rows are taken at their
+// place as read (scale 1 keeps it); no "D" rows on device 297, whose die has no DSP blocks.
+const FABGEN3_BLOCK_RUN kLabMeabRuns[] = {
+    {"L", FABGEN3_BLOCK_ROW_RECORDED, 17, 227, 1, 1},
+    {"M", FABGEN3_BLOCK_ROW_RECORDED, 38, 260, 1, 1},
+};
+const FABGEN3_BLOCK_RUN kMacRuns[] = {
+    {"D", FABGEN3_BLOCK_ROW_RECORDED, 40, 262, 1, 1},
+};
+const FABGEN3_BLOCK_RUN kOtherBlockRuns[] = {
+    {"C", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},       {"VCLKMUX", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"HCLKMUX", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0}, {"IH", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"IV", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},      {"HIOR", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"VIOR", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},    {"PLLINT", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"PLLCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},  {"IOCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},
+    {"VRCFF", FABGEN3_BLOCK_ROW_DROPPED, 0, 0, 0, 0},   {"HSSICFF", FABGEN3_BLOCK_ROW_CFF_RANGE, 228, 0, 0, 0},
+};
+
+// "$TABLES": the tables in the order they must come. "C_GCLK_1" rows (9 tokens) may mix with
+// "C_GCLK_2" rows (7 tokens, dropped).
+const char* const kDprioMapTable = "HSSI_DPRIO_RBA_MAP";
+const FABGEN3_TABLE_RUN kTableRuns[] = {
+    {"WB_BUF", nullptr, 2, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
+    {"C_GCLK_DEC", nullptr, 10, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
+    {"C_GCLK_1", "C_GCLK_2", 9, FABGEN3_TABLE_ROW_TOKENS, 0, 0, nullptr, 0, 0, 0, 7},
+    {kDprioMapTable, nullptr, 2, FABGEN3_TABLE_ROW_NAME_PAIR, 0, 0, nullptr},
+    {"WDL_HSSI_DFT", nullptr, 2, FABGEN3_TABLE_ROW_DROPPED, 0, 0, nullptr},
+    {"WDL_HSSI_RPI", nullptr, 2, FABGEN3_TABLE_ROW_NAME_PAIR, 0, 0, nullptr},
+};
+// The tokens of a "C_GCLK_1" row that the PLL-select rule reads.
+constexpr unsigned kGclkXToken = 0;
+constexpr unsigned kGclkYToken = 1;
+constexpr unsigned kGclkMuxToken = 3;
+constexpr unsigned kGclkSelectToken = 4;
+constexpr unsigned kGclkSourceToken = 7;
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The PLL number a PLL-select row's source token gives: 0 for VSS, else the digit after the
+// first "PLL". False (reported) when the token has no digit place to read; a character other
+// than 1 to 9 there is reported and answers its code less that of '0'.
+bool pll_select_number(const std::string& source, uint32_t* number) {
+  if (contains(source, "VSS")) {
+    *number = 0;
+    return true;
+  }
+  const std::string::size_type pll_str = source.find("PLL");
+  if (!FABGEN3_CHECK(pll_str != std::string::npos, "pll_str")) return false;
+  // A token that ends with "PLL" has no character to read after it.
+  const std::string::size_type digit = pll_str + 3;
+  if (digit >= source.size()) {
+    FABGEN3_REPORT("pll_index > 0 && pll_index < 10");
+    return false;
+  }
+  const uint32_t pll_index = static_cast<uint32_t>(static_cast<unsigned char>(source[digit])) - '0';
+  FABGEN3_CHECK(pll_index > 0 && pll_index < 10, "pll_index > 0 && pll_index < 10");
+  *number = pll_index;
+  return true;
+}
+
+template <class T>
+void release(T*& owned) {
+  if (owned == nullptr) return;
+  FABGEN3_DELETE(owned);
+  owned = nullptr;
+}
+
+// A block builder without a constructor of its own: created, then its first three fields filled in.
+template <class RECORD>
+RECORD* new_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
+  RECORD* record = FABGEN3_NEW(RECORD);
+  record->m_basic_info = basic_info;
+  record->m_die_info = die_info;
+  record->m_dirt = dirt;
+  return record;
+}
+
+}  // namespace
+
+// ================================================================ coordinate map
+
+FABGEN3_GLEVOR_RBA_COORD_MAP::FABGEN3_GLEVOR_RBA_COORD_MAP(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                                           ASMDB_DIRT* dirt)
+    : m_basic_info(basic_info), m_die_info(die_info), m_dirt(dirt) {
+  FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL");
+  FABGEN3_CHECK(m_gid_to_mpll_index_map.size() == 0, "m_gid_to_mpll_index_map.size() == 0");
+
+  const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(kElementPll);
+  // Without the element there are no instances to number.
+  const unsigned total_plls =
+      FABGEN3_CHECK(elem_desc != nullptr, "elem_desc != NULL") ? m_die_info->get_num_instances(elem_desc) : 0;
+
+  // Node 23, shared with other gid lists, then the two lists, filled in place below. Without
+  // a tree the PLLs are still numbered.
+  ASMDB_DIRT_INTEGER* fast_list = nullptr;
+  ASMDB_DIRT_INTEGER* general_list = nullptr;
+  if (ASMDB_DIRT_INNER* root = m_dirt != nullptr ? m_dirt->get_inner() : nullptr) {
+    ASMDB_DIRT* child = root->get_child(kDirtGidLists);
+    ASMDB_DIRT_INNER* node = child != nullptr ? child->get_inner() : nullptr;
+    if (child == nullptr) {
+      node = FABGEN3_NEW(ASMDB_DIRT_INNER, kDirtGidLists);
+      root->add_child(node);
+    }
+    if (node != nullptr) {
+      fast_list = FABGEN3_NEW(ASMDB_DIRT_INTEGER, kDirtFastPllGids);
+      node->add_child(fast_list);
+      general_list = FABGEN3_NEW(ASMDB_DIRT_INTEGER, kDirtGeneralPllGids);
+      node->add_child(general_list);
+    }
+  }
+
+  int32_t num_fast = 0, num_general = 0;
+  for (unsigned i = 0; i < total_plls; ++i) {
+    const uint32_t gid = m_die_info->get_gid_of_instance(elem_desc, i);
+    FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    const int kind = m_die_info->get_kind_of_gid(gid, 0);
+    if (kind == kKindFastPll) {
+      m_gid_to_mpll_index_map[gid] = static_cast<uint32_t>(num_fast++);
+      if (fast_list != nullptr) fast_list->add_value(gid);
+    } else if (kind == kKindGeneralPll) {
+      m_gid_to_gpll_index_map[gid] = static_cast<uint32_t>(num_general++);
+      if (general_list != nullptr) general_list->add_value(gid);
+    } else {
+      FABGEN3_REPORT("Unknow PLL type");
+    }
+  }
+  m_num_mplls = num_fast;
+  m_num_gplls = num_general;
+  FABGEN3_CHECK(static_cast<unsigned>(m_num_mplls + m_num_gplls) == total_plls,
+                "m_num_mplls + m_num_gplls == total_plls");
+
+  // A missing axis leaves its extent 0.
+  const DEV_LOCATION_DESC* x_desc = m_basic_info->get_location_by_enum(DEV_LOCATION_X);
+  if (FABGEN3_CHECK(x_desc != nullptr, "loc_desc != NULL"))
+    m_x_extent = x_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
+  const DEV_LOCATION_DESC* y_desc = m_basic_info->get_location_by_enum(DEV_LOCATION_Y);
+  if (FABGEN3_CHECK(y_desc != nullptr, "loc_desc != NULL"))
+    m_y_extent = y_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
+}
+
+// ================================================================ family builder
+
+FABGEN3_GLEVOR_UNIFIED_BUILDER::FABGEN3_GLEVOR_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
+                                                               const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
+    : FABGEN_UNIFIED_BUILDER(dirt) {
+  m_int_data_7 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(7)));
+  m_cram_cols = static_cast<uint32_t>(basic_info->get_int_data(DEV_BASIC_INFO_INT_CRAM_COLS));
+  m_int_data_7_x_cram_cols = m_int_data_7 * m_cram_cols;
+  m_int_data_9 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(9)));
+  m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
+  m_basic_info = basic_info;
+  m_die_info = die_info;
+
+  fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE, FABGEN3_THIS_FILE);
+
+  // A constructor that throws leaves no destructor to run: give back what was created
+  // and loaded so far before the exception goes on.
+  try {
+    m_lab_builder = new_record<FABGEN3_VESKA_LAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_rba_coord_map = FABGEN3_NEW(FABGEN3_GLEVOR_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
+    ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
+    m_io_builder =
+        FABGEN3_NEW(FABGEN3_GLEVOR_IO_BUILDER, m_basic_info, m_die_info, pad_info, dirt_inner, this, m_rba_coord_map);
+    m_option_reg_builder = new_record<FABGEN3_GLEVOR_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_meab_builder = new_record<FABGEN3_VESKA_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_mac_builder = new_record<FABGEN3_VESKA_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_pll_builder = new_record<FABGEN3_GLEVOR_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_pll_builder->m_unified_builder = this;
+    m_pll_builder->m_rba_coord_map = m_rba_coord_map;
+    m_clocks_builder =
+        FABGEN3_NEW(FABGEN3_GLEVOR_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this, m_rba_coord_map);
+    m_cb_builder = new_record<FABGEN3_GLEVOR_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+    m_hssi_builder = FABGEN3_NEW(FABGEN3_GLEVOR_HSSI_BUILDER, m_basic_info, m_die_info, dirt_inner);
+  } catch (...) {
+    delete_owned_objects();
+    release_die_data();
+    throw;
+  }
+
+  switch (static_cast<int>(m_basic_info->get_device_enum())) {
+    case 297:
+    case 298:
+    case 300:
+    case 303:
+      m_is_1_spine_device = false;
+      break;
+    default:
+      // The builder is still complete; the flag stays clear.
+      FABGEN3_REPORT("Unsupported device");
+      break;
+  }
+}
+
+FABGEN3_GLEVOR_UNIFIED_BUILDER::~FABGEN3_GLEVOR_UNIFIED_BUILDER() {
+  release_die_data();
+  delete_owned_objects();
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::release_die_data() {
+  fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE);
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::delete_owned_objects() {
+  release(m_lab_builder);
+  release(m_io_builder);
+  release(m_option_reg_builder);
+  release(m_meab_builder);
+  release(m_mac_builder);
+  release(m_pll_builder);
+  release(m_clocks_builder);
+  release(m_cb_builder);
+  release(m_rba_coord_map);
+  release(m_hssi_builder);
+}
+
+// ================================================================ build phase
+
+ASMDB_DIE* FABGEN3_GLEVOR_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
+  ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7_x_cram_cols, false, m_int_data_9, 0u, m_int_data_11);
+  auto describe = [&](FABGEN3_VESKA_BLOCK_KIND kind) {
+    return fabgen3_add_veska_block_description(die, m_basic_info, m_die_info, m_cram_cols, kind, FABGEN3_THIS_FILE);
+  };
+  try {
+    const int device = static_cast<int>(m_basic_info->get_device_enum());
+    const bool lab_only = fabgen3_logic_block_only(basic_info);
+    m_lab_builder->build_lab_groups(die, describe(FABGEN3_VESKA_BLOCK_LAB));
+    if (lab_only) return die;
+    // The IO groups (the transceiver interface groups among them) come before the other
+    // block descriptions.
+    m_io_builder->build_io_groups(die);
+    m_meab_builder->build_meab_groups(die, describe(FABGEN3_VESKA_BLOCK_MEAB));
+    if (device != kDeviceWithoutMac) m_mac_builder->build_mac_groups(die, describe(FABGEN3_VESKA_BLOCK_MAC));
+    m_pll_builder->build_glevor_pll_groups(die);
+    m_clocks_builder->build_clocks_groups(die);
+    m_cb_builder->build_cb_groups(die);
+    m_option_reg_builder->build_option_reg_groups(die);
+
+    ASMDB_BLOCK_INFO* hssi_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, kBlockHssi, 0u);
+    hssi_info->initialize_data_type(data_type(3), 1);
+    hssi_info->initialize_data_type(data_type(8), 1);
+    die->add_block_info(hssi_info);
+    m_hssi_builder->build_hssi_pma_groups(die);
+    m_hssi_builder->build_hssi_aux_groups(die);
+    m_hssi_builder->build_hssi_pcs_groups(die);
+    m_hssi_builder->build_hssi_hip_groups(die);
+  } catch (...) {
+    mem_delete_object(die);
+    throw;
+  }
+  return die;
+}
+
+// ================================================================ reading
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_cram_cols, m_int_data_9);
+  // Each file reads with its own tables, as on a new builder.
+  m_hssi_builder->clear_rba_tables();
+  rba_line_parser.read_section_name(file);
+  // The first section is the version section, whatever its name.
+  read_rba_version_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$BLOCKS", FABGEN3_THIS_FILE, __LINE__);
+  read_rba_blocks_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$TABLES", FABGEN3_THIS_FILE, __LINE__);
+  read_rba_tables_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$CRAM", FABGEN3_THIS_FILE, __LINE__);
+  read_rba_cram_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$CFF", FABGEN3_THIS_FILE, __LINE__);
+  read_rba_cff_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_section_name(rba_line_parser, "$DPRIO", FABGEN3_THIS_FILE, __LINE__);
+  read_rba_dprio_section(file, &rba_line_parser, die);
+  fabgen3_check_rba_end(file, FABGEN3_THIS_FILE);
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba_version_section(FABGEN_RBA_FILE& file,
+                                                              FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                              ASMDB_DIE* die) {
+  fabgen3_read_rba_version_section(file, parser, die);
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& file,
+                                                             FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                             ASMDB_DIE* die) {
+  CERR << "Reading BLOCKs"
+       << "\n";
+  bool more = parser->read_rba_blocks_prefix(file);
+  const bool with_mac = static_cast<int>(m_basic_info->get_device_enum()) != kDeviceWithoutMac;
+  // A row out of order, or of a kind not listed, ends the section here; the "$TABLES" check
+  // of read_rba reports it.
+  more = fabgen3_read_rba_block_runs(file, parser, die, kLabMeabRuns, sizeof kLabMeabRuns / sizeof kLabMeabRuns[0],
+                                     more, nullptr, FABGEN3_THIS_FILE);
+  if (with_mac)
+    more = fabgen3_read_rba_block_runs(file, parser, die, kMacRuns, sizeof kMacRuns / sizeof kMacRuns[0], more, nullptr,
+                                       FABGEN3_THIS_FILE);
+  fabgen3_read_rba_block_runs(file, parser, die, kOtherBlockRuns, sizeof kOtherBlockRuns / sizeof kOtherBlockRuns[0],
+                              more, nullptr, FABGEN3_THIS_FILE);
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba_tables_section(FABGEN_RBA_FILE& file,
+                                                             FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                             ASMDB_DIE* die) {
+  (void)die;  // the rows go to the information tree and the transceiver builder
+  CERR << "Reading TABLES"
+       << "\n";
+  // A new PLL-select node on every read, even an empty one. Without a tree the rows are
+  // still read and handed on; nothing is written to a tree.
+  ASMDB_DIRT_INNER* pll_select = nullptr;
+  if (FABGEN3_CHECK(m_dirt != nullptr, "this->m_dirt != NULL")) {
+    if (ASMDB_DIRT_INNER* root = m_dirt->get_inner()) {
+      pll_select = FABGEN3_NEW(ASMDB_DIRT_INNER, kDirtPllSelect);
+      root->add_child(pll_select);
+    }
+  }
+
+  FABGEN3_GLEVOR_CLOCKS_BUILDER* const clocks = m_clocks_builder;
+  FABGEN3_GLEVOR_HSSI_BUILDER* const hssi = m_hssi_builder;
+  FABGEN3_TABLE_ROW_HANDLERS handlers;
+  // A "C_GCLK_1" row whose select token names "PLLSELB": a leaf numbered with the clock mux's
+  // global index, holding the number of the PLL it selects.
+  handlers.on_token_row = [parser, clocks, pll_select](const FABGEN3_TABLE_RUN&, const std::string* tokens) {
+    if (!contains(tokens[kGclkSelectToken], "PLLSELB")) return;
+    const int x = fabgen_get_index_from_string_at_end(tokens[kGclkXToken]);
+    const int y = fabgen_get_index_from_string_at_end(tokens[kGclkYToken]);
+    const unsigned mux = static_cast<unsigned>(fabgen_get_index_from_string_at_end(tokens[kGclkMuxToken]));
+    parser->update_hw_block_coordinates(x - 1, y - 1);
+    parser->calculate_sw_block_coordinates(1, 1);
+    const unsigned clkmux_index = clocks->calculate_clkmux_index(parser, mux);
+    ASMDB_DIRT_INTEGER* leaf = nullptr;
+    if (pll_select != nullptr) {
+      FABGEN3_CHECK(pll_select->get_child(static_cast<ASMDB_DIRT_TYPE>(clkmux_index)) == nullptr, "dirt_int == NULL");
+      leaf = FABGEN3_NEW(ASMDB_DIRT_INTEGER, static_cast<ASMDB_DIRT_TYPE>(clkmux_index));
+      pll_select->add_child(leaf);
+    }
+    uint32_t pll_number = 0;
+    if (pll_select_number(tokens[kGclkSourceToken], &pll_number) && leaf != nullptr) leaf->add_value(pll_number);
+  };
+  handlers.on_name_pair = [hssi](const FABGEN3_TABLE_RUN& run, std::string& first, std::string& second) {
+    if (std::strcmp(run.prefix, kDprioMapTable) == 0) {
+      // A first name beginning "NA" stands for no translation.
+      if (first.size() >= 2 && first[0] == 'N' && first[1] == 'A') return true;
+      return hssi->process_hssi_quad_dprio_translation_tables(first, second);
+    }
+    // "WDL_HSSI_RPI": the RBA name first, the RPI name second.
+    hssi->insert_hssi_rpi_table(second, first);
+    return true;
+  };
+  const bool status =
+      fabgen3_read_rba_table_runs(file, parser, kTableRuns, sizeof kTableRuns / sizeof kTableRuns[0], 0, 0, handlers);
+  FABGEN3_CHECK(!status, "!status");
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
+                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  CERR << "Reading CRAM"
+       << "\n";
+  bool more = parser->read_rba_cram_prefix(file);
+  const bool with_mac = static_cast<int>(m_basic_info->get_device_enum()) != kDeviceWithoutMac;
+  if (more) more = m_lab_builder->read_rba_cram_lab(file, parser, die);
+  if (more) more = m_io_builder->read_rba_cram_io(file, parser, die);
+  if (more) more = m_meab_builder->read_rba_cram_meab(file, parser, die);
+  if (more) more = m_clocks_builder->read_rba_cram_clockspine(file, parser, die);
+  if (more) more = m_cb_builder->read_rba_cram_cb(file, parser, die);
+  if (with_mac && more) more = m_mac_builder->read_rba_cram_mac(file, parser, die);
+  // A file that ends inside "$CRAM" leaves no line: the end check of read_rba reports it.
+  fabgen3_report_rba_leftover(file, *parser, "$CRAM", "RBA bit type: ", FABGEN3_THIS_FILE);
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
+                                                          FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  CERR << "Reading CFF"
+       << "\n";
+  bool more = parser->read_rba_cff_prefix(file);
+  if (more) more = m_pll_builder->read_glevor_rba_cff_pll(file, parser, die);
+  if (more) more = m_io_builder->read_rba_cff_io(file, parser, die);
+  // A line no reader takes is reported by the "$DPRIO" check of read_rba.
+  if (more) m_hssi_builder->read_rba_cff_hssi(file, parser, die);
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba_dprio_section(FABGEN_RBA_FILE& file,
+                                                            FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  CERR << "Reading DPRIO"
+       << "\n";
+  parser->read_rba_dprio_prefix(file);
+  // A line it does not take is reported by the end check of read_rba.
+  m_hssi_builder->read_rba_dprio_quad(file, parser, die);
+}

@@ -1,0 +1,93 @@
+// GLEVOR family builder (family 41) and its PLL coordinate map. The family builder owns the
+// coordinate map and nine block builders (the VESKA logic-array, memory and DSP builders and
+// the GLEVOR IO, option-register, PLL, clock, control-block and transceiver builders), builds
+// the die and reads the RBA file into it. Sibling builders that hold it as a
+// FABGEN_UNIFIED_BUILDER* reach its clock and transceiver builders and its one-spine flag
+// through cast_to_glevor_unified_builder().
+#ifndef FABGEN3_GLEVOR_H
+#define FABGEN3_GLEVOR_H
+
+#include <cstdint>
+
+#include "fabgen_unified_base_export.h"
+
+class FABGEN3_GLEVOR_CB_BUILDER;
+class FABGEN3_GLEVOR_CLOCKS_BUILDER;
+class FABGEN3_GLEVOR_HSSI_BUILDER;
+class FABGEN3_GLEVOR_IO_BUILDER;
+class FABGEN3_GLEVOR_OPTION_REG_BUILDER;
+class FABGEN3_GLEVOR_PLL_BUILDER;
+class FABGEN3_VESKA_LAB_BUILDER;
+class FABGEN3_VESKA_MAC_BUILDER;
+class FABGEN3_VESKA_MEAB_BUILDER;
+
+// Fast PLLs (block type 42) and general PLLs (block type 44), each numbered from 0 in the die
+// information's instance order, and the die's X and Y extents. The gids of each kind go, in
+// index order, into integer lists 42 and 44 under the information tree's node 23. The PLL,
+// IO and clock builders read the members directly.
+class FABGEN3_GLEVOR_RBA_COORD_MAP {
+ public:
+  FABGEN3_GLEVOR_RBA_COORD_MAP(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt);
+  FABGEN3_GLEVOR_RBA_COORD_MAP(const FABGEN3_GLEVOR_RBA_COORD_MAP&) = delete;
+  FABGEN3_GLEVOR_RBA_COORD_MAP& operator=(const FABGEN3_GLEVOR_RBA_COORD_MAP&) = delete;
+
+  const DEV_BASIC_INFO* m_basic_info;
+  DEV_DIE_INFO* m_die_info;
+  ASMDB_DIRT* m_dirt;
+  int32_t m_num_mplls = 0;
+  int32_t m_num_gplls = 0;
+  MEM_MAP<uint32_t, uint32_t> m_gid_to_gpll_index_map;
+  MEM_MAP<uint32_t, uint32_t> m_gid_to_mpll_index_map;
+  int32_t m_x_extent = 0;  // positions, not the largest coordinate
+  int32_t m_y_extent = 0;
+};
+
+class FABGEN3_GLEVOR_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
+ public:
+  FABGEN3_GLEVOR_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, const DEV_PAD_INFO* pad_info,
+                                 ASMDB_DIRT* dirt);
+  ~FABGEN3_GLEVOR_UNIFIED_BUILDER() override;
+
+  // Only boolean 58 of the argument is read (logic-array blocks alone).
+  ASMDB_DIE* build_asmdb(const DEV_BASIC_INFO* basic_info) override;
+  void read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) override;
+  FABGEN3_GLEVOR_UNIFIED_BUILDER* cast_to_glevor_unified_builder() override { return this; }
+
+  // Section readers: each starts on the line that opened its section (or where the
+  // previous reader stopped) and leaves the parser on the first line it did not take.
+  void read_rba_version_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  void read_rba_blocks_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  void read_rba_tables_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  void read_rba_cram_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  void read_rba_cff_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  void read_rba_dprio_section(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+
+  // Members, in this order; every pointer is owned. The IO builder reads m_clocks_builder and
+  // m_hssi_builder, the IO and PLL builders m_is_1_spine_device.
+  FABGEN3_GLEVOR_CB_BUILDER* m_cb_builder = nullptr;
+  FABGEN3_GLEVOR_CLOCKS_BUILDER* m_clocks_builder = nullptr;
+  FABGEN3_GLEVOR_IO_BUILDER* m_io_builder = nullptr;
+  FABGEN3_VESKA_LAB_BUILDER* m_lab_builder = nullptr;
+  FABGEN3_VESKA_MEAB_BUILDER* m_meab_builder = nullptr;
+  FABGEN3_VESKA_MAC_BUILDER* m_mac_builder = nullptr;  // built on every device, used but on 297
+  FABGEN3_GLEVOR_OPTION_REG_BUILDER* m_option_reg_builder = nullptr;
+  FABGEN3_GLEVOR_HSSI_BUILDER* m_hssi_builder = nullptr;
+  FABGEN3_GLEVOR_RBA_COORD_MAP* m_rba_coord_map = nullptr;  // also handed to the IO, PLL and clock builders
+  FABGEN3_GLEVOR_PLL_BUILDER* m_pll_builder = nullptr;
+  uint32_t m_int_data_7 = 0;
+  uint32_t m_cram_cols = 0;
+  uint32_t m_int_data_7_x_cram_cols = 0;
+  uint32_t m_int_data_9 = 0;
+  uint32_t m_int_data_11 = 0;
+  const DEV_BASIC_INFO* m_basic_info = nullptr;
+  DEV_DIE_INFO* m_die_info = nullptr;
+  bool m_is_1_spine_device = false;  // false on every GLEVOR device
+
+ private:
+  // Deletes what the builder owns, in the release order, and nulls the pointers.
+  void delete_owned_objects();
+  // Gives back the place and route data loaded at construction.
+  void release_die_data();
+};
+
+#endif  // FABGEN3_GLEVOR_H
