@@ -316,8 +316,6 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::ignore_rba_h_cff_pcs_bit(const std::string& na
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
 
-void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
-
 void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
@@ -340,27 +338,6 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE* die, const std::stri
 }
 
 // ================================================================ quad standard-bit handlers
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_quad_tx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&) {
-  return false;
-}
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_quad_rx_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&) {
-  return false;
-}
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_quad_cmu_pcs_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                   const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                   ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                   uint32_t&) {
-  return false;
-}
 
 bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
                                                                   const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,

@@ -2,9 +2,10 @@
 // their central units, the channels' PCS and PMA blocks, the PCIe hard IPs and the AUX block),
 // the hard-IP order, the index scheme from icd indices to arch-group instances, the arch pairs
 // of the PCS and PMA groups, the AUX block and the readers of the transceiver lines of
-// "$TABLES", "$CFF" and "$DPRIO". The PCS, PMA, hard-IP and interface groups and their bit
-// handlers come with their own builders; until then their handlers take no bit, their
-// readers take their runs of lines and their interface steps do nothing.
+// "$TABLES", "$CFF" and "$DPRIO". The PCS groups and handlers live in
+// fabgen3_glevor_hssi_pcs. The PMA, hard-IP and interface groups and their bit handlers come
+// with their own builders; until then their handlers take no bit, their readers take their
+// runs of lines and their interface steps do nothing.
 #ifndef FABGEN3_GLEVOR_HSSI_H
 #define FABGEN3_GLEVOR_HSSI_H
 
@@ -89,9 +90,11 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
 
   // The nine AUX groups (block type 71), one instance per AUX block.
   void build_hssi_aux_groups(ASMDB_DIE* die);
-  // The PMA, PCS and hard-IP groups: none yet.
-  void build_hssi_pma_groups(ASMDB_DIE* die);
+  // The PCS groups: a global group and (where a quad holds instances) a quad-local twin per
+  // row, each row's progress line before it.
   void build_hssi_pcs_groups(ASMDB_DIE* die);
+  // The PMA and hard-IP groups: none yet.
+  void build_hssi_pma_groups(ASMDB_DIE* die);
   void build_hssi_hip_groups(ASMDB_DIE* die);
   // The interface groups: none yet; keeps the interface line count.
   void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
@@ -133,7 +136,10 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // ---------------------------------------------------------------- quad standard-bit handlers
   // Each answers whether the standard bit name is one of its own, and then names the group
   // (global, or local: the quad-local twin) and the bit. The PMA handlers route a bit that
-  // feeds a TX and an RX group by the pass count and the repeat flag. None takes a bit yet.
+  // feeds a TX and an RX group by the pass count and the repeat flag. The three PCS handlers
+  // set the bits of quad-wide names (every channel of the quad) themselves and answer no
+  // group; a range check that fails is reported and the name taken with no group. The PMA
+  // handlers take no bit yet.
 
   bool handle_quad_tx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
                                        int channel, const std::string& name, int bit_address,

@@ -4,6 +4,7 @@
 #include "fabgen3_hssi_pcs_table.h"
 // clang-format on
 
+#include <climits>
 #include <cstddef>
 
 namespace {
@@ -13,43 +14,7 @@ constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_T
 
 // ================================================================ group rows
 
-enum KIND : unsigned char { DUMB, ENCODED, MAPPED };
-// Instance counts: every channel of the die and of a quad; every quad and the quad itself;
-// every quad with no twin.
-enum COUNTS : unsigned char { CH, QD, QG };
-
-// Settings first..last have the code; settings no run names have none (-2).
-struct CODE_RUN {
-  unsigned first, last;
-  int code;
-};
-struct CODES {
-  const CODE_RUN* runs;
-  std::size_t count;
-};
-template <std::size_t N>
-constexpr CODES codes(const CODE_RUN (&runs)[N]) {
-  return CODES{runs, N};
-}
-
-constexpr int NO_DEFAULT = -1;
-// The row runs for index 0 and then 1; its progress line is the text, the index and the
-// suffix.
-constexpr int TWICE = -1000;
-
-struct ROW {
-  const char* text;
-  const char* suffix;  // rows that run twice
-  KIND kind;
-  int type;
-  int block;
-  COUNTS counts;
-  int index;
-  unsigned arg;   // dumb: the flag; encoded: the width; mapped: the settings
-  unsigned bits;  // mapped
-  CODES codes;    // mapped
-  int default_value;
-};
+using namespace fabgen3_hssi_pcs;
 
 // clang-format off
 const CODE_RUN k8b10bMode[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 3}};
@@ -250,10 +215,12 @@ void build_row(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, const ROW& row, 
 
 }  // namespace
 
-void FABGEN3_HSSI_PCS_TABLE::build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, unsigned channels,
-                                          unsigned quads) {
+void FABGEN3_HSSI_PCS_TABLE::build_groups(const DATA& data, const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die,
+                                          unsigned channels, unsigned quads) {
+  // Without quads there are no channels per quad (and no channel twins).
   const unsigned channels_per_quad = quads != 0 ? channels / quads : 0;
-  for (const ROW& row : kRows) {
+  for (std::size_t r = 0; r < data.num_rows; ++r) {
+    const ROW& row = data.rows[r];
     const unsigned global_count = row.counts == CH ? channels : quads;
     const unsigned local_count = row.counts == CH ? channels_per_quad : row.counts == QD ? 1 : 0;
     if (row.index != TWICE) {
@@ -271,48 +238,6 @@ void FABGEN3_HSSI_PCS_TABLE::build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB
 // ================================================================ bit names
 
 namespace {
-
-enum EFFECT : unsigned char {
-  ANSWER,       // the group, with the setting
-  CONSUME,      // taken; nothing placed
-  ZERO_ONLY,    // index 0: answer; any other: consume
-  SPLIT,        // indexes below 20: the group; the others, less 20: the second group
-  SPREAD_QUAD,  // the bit on every channel of the quad, then the second group answered if there is one
-  SPREAD_FOUR,  // the bit on channels 0 to 3
-  BOTH,         // the bit on the channel of both groups, at the index plus each group's setting
-  MISSING,      // the channel's bit of the group marked missing
-};
-
-struct GROUP {
-  char kind;  // 'S' (STD), 'D' (DUMB); 0: none
-  int type;
-  int block;
-  int index;
-};
-constexpr GROUP S(int type, int block, int index = -1) { return GROUP{'S', type, block, index}; }
-constexpr GROUP D(int type, int block, int index = -1) { return GROUP{'D', type, block, index}; }
-constexpr GROUP NONE = {0, 0, 0, 0};
-
-// The range the name's index must lie in: below the limit, or (op '=') at most the limit.
-struct CHECK {
-  char op;  // 0: none
-  unsigned limit;
-};
-constexpr CHECK LT(unsigned limit) { return CHECK{'<', limit}; }
-constexpr CHECK LE(unsigned limit) { return CHECK{'=', limit}; }
-constexpr CHECK NO = {0, 0};
-
-constexpr int CFF = -1;  // the setting is the index at the end of the name
-
-struct FRAGMENT {
-  const char* text;
-  EFFECT effect;
-  CHECK check;
-  GROUP group;
-  int setting;  // BOTH: added to the index
-  GROUP second;
-  int second_setting;
-};
 
 // In table order, the first fragment found in the name deciding. The 1-bit groups answered
 // with the name's index check it against their one bit: a larger index would be another
@@ -390,7 +315,7 @@ const FRAGMENT kRxFragments[] = {
     {"RGNUMBER", ANSWER, LT(8), S(1246, 217), CFF, NONE, 0},
     {"RRLV_EN", ANSWER, NO, D(1884, 217), CFF, NONE, 0},
     {"RRUNDISP", ANSWER, LT(6), S(1240, 217), CFF, NONE, 0},
-    {"R8B10B_DEC_IBM_EN", ZERO_ONLY, LT(2), D(1204, 217), CFF, NONE, 0},
+    {"R8B10B_DEC_IBM_EN", BELOW, LT(2), D(1204, 217), CFF, NONE, 1},
     {"RLP20BEN", ANSWER, NO, D(1877, 217), CFF, NONE, 0},
     {"RBYTE_REV_EN", ANSWER, NO, D(1872, 217), CFF, NONE, 0},
     {"RFORCE_SIG_DET_PCS", ANSWER, NO, D(1205, 217), CFF, NONE, 0},
@@ -498,15 +423,8 @@ static_assert(sizeof(kTxFragments) / sizeof(kTxFragments[0]) == 37, "transmit na
 static_assert(sizeof(kRxFragments) / sizeof(kRxFragments[0]) == 103, "receive names");
 static_assert(sizeof(kCmuFragments) / sizeof(kCmuFragments[0]) == 27, "quad-central names");
 
-struct TABLE {
-  const FRAGMENT* rows;
-  std::size_t count;
-};
-template <std::size_t N>
-constexpr TABLE table(const FRAGMENT (&rows)[N]) {
-  return TABLE{rows, N};
-}
-const TABLE kTables[] = {table(kTxFragments), table(kRxFragments), table(kCmuFragments)};
+const DATA kQuadData = {
+    kRows, sizeof(kRows) / sizeof(kRows[0]), {table(kTxFragments), table(kRxFragments), table(kCmuFragments)}};
 
 using BIT = FABGEN3_HSSI_PCS_TABLE::BIT;
 using ANSWER_OUT = FABGEN3_HSSI_PCS_TABLE::ANSWER;
@@ -546,8 +464,33 @@ void place(const BIT& bit, ASMDB_ARCH_GROUP_BASE* group, int address, uint32_t s
   std_group->set_mux_bit_value(address, setting, at, 0);
 }
 
-void answer_with(const BIT& bit, const GROUP& group, uint32_t setting, ANSWER_OUT& answer) {
+bool in_range(const CHECK& check, uint32_t cff_index) {
+  if (check.op == 0) return true;
+  return check.op == '=' ? cff_index <= check.limit : cff_index < check.limit;
+}
+
+std::string check_text(char op, unsigned limit) {
+  return std::string("(cff_index >= 0) && (cff_index ") + (op == '=' ? "<= " : "< ") + std::to_string(limit) + ")";
+}
+
+// Whether the index passes the row's check; the failure reported.
+bool passes(const CHECK& check, const BIT& bit, uint32_t cff_index) {
+  if (!in_range(check, cff_index)) {
+    FABGEN3_REPORT_AT(bit.path, check_text(check.op, check.limit));
+    return false;
+  }
+  if (check.bits != 0 && cff_index >= check.bits) {
+    FABGEN3_REPORT_AT(bit.path, check_text('<', check.bits));
+    return false;
+  }
+  return true;
+}
+
+// The group answered, unless a check that follows the lookup fails: then none.
+void answer_with(const BIT& bit, const GROUP& group, uint32_t setting, ANSWER_OUT& answer,
+                 const CHECK* check_after = nullptr, uint32_t cff_index = 0) {
   ASMDB_ARCH_GROUP_BASE* found = find(bit, group);
+  if (check_after != nullptr && !passes(*check_after, bit, cff_index)) return;
   if (found != nullptr) {
     answer.std_group = found->cast_to_std();
     answer.dumb = found->cast_to_dumb();
@@ -555,32 +498,28 @@ void answer_with(const BIT& bit, const GROUP& group, uint32_t setting, ANSWER_OU
   answer.setting = setting;
 }
 
-bool in_range(const CHECK& check, uint32_t cff_index) {
-  if (check.op == 0) return true;
-  return check.op == '=' ? cff_index <= check.limit : cff_index < check.limit;
-}
-
-std::string check_text(const CHECK& check) {
-  return std::string("(cff_index >= 0) && (cff_index ") + (check.op == '=' ? "<= " : "< ") +
-         std::to_string(check.limit) + ")";
+// The bit at the setting on each channel from 0 below `channels`, looking the group up once.
+void spread(const FRAGMENT& row, const BIT& bit, uint32_t setting, unsigned channels) {
+  ASMDB_ARCH_GROUP_BASE* group = find(bit, row.group);
+  if (group == nullptr) return;
+  for (unsigned i = 0; i < channels; ++i)
+    place(bit, group, bit.bit_address, setting, instance_of(bit, row.group, static_cast<int>(i)));
 }
 
 void carry_out(const FRAGMENT& row, const BIT& bit, uint32_t cff_index, ANSWER_OUT& answer) {
   // An index past the range would land on another setting's bit (or past the mux): the
-  // name is taken and nothing placed.
-  if (!in_range(row.check, cff_index)) {
-    FABGEN3_REPORT_AT(bit.path, check_text(row.check));
-    return;
-  }
+  // name is taken and nothing placed. A row that answers a group may check after its lookup.
+  const bool check_after = row.check.after && row.effect == ANSWER;
+  if (!check_after && !passes(row.check, bit, cff_index)) return;
   const uint32_t setting = row.setting == CFF ? cff_index : static_cast<uint32_t>(row.setting);
   switch (row.effect) {
     case ANSWER:
-      answer_with(bit, row.group, setting, answer);
+      answer_with(bit, row.group, setting, answer, check_after ? &row.check : nullptr, cff_index);
       break;
     case CONSUME:
       break;
-    case ZERO_ONLY:
-      if (cff_index == 0) answer_with(bit, row.group, setting, answer);
+    case BELOW:
+      if (cff_index < static_cast<uint32_t>(row.second_setting)) answer_with(bit, row.group, setting, answer);
       break;
     case SPLIT:
       if (cff_index < 20)
@@ -589,21 +528,28 @@ void carry_out(const FRAGMENT& row, const BIT& bit, uint32_t cff_index, ANSWER_O
         answer_with(bit, row.second, cff_index - 20, answer);
       break;
     case SPREAD_QUAD:
-    case SPREAD_FOUR: {
-      const unsigned channels = row.effect == SPREAD_QUAD ? bit.channels_per_quad : 4;
-      ASMDB_ARCH_GROUP_BASE* group = find(bit, row.group);
-      if (group != nullptr)
-        for (unsigned i = 0; i < channels; ++i)
-          place(bit, group, bit.bit_address, setting, instance_of(bit, row.group, static_cast<int>(i)));
+    case SPREAD_FOUR:
+      spread(row, bit, setting, row.effect == SPREAD_QUAD ? bit.channels_per_quad : 4);
       if (row.second.kind != 0) answer_with(bit, row.second, cff_index, answer);
+      break;
+    case SPREAD_FOUR_HELD:
+      // A twin holds the channels of one quad; globally a channel the quad lacks has no index.
+      spread(row, bit, setting, bit.local && bit.channels_per_quad < 4 ? bit.channels_per_quad : 4);
+      break;
+    case AT_CHANNEL: {
+      // The index names the channel; one the quad lacks is reported where it is placed.
+      ASMDB_ARCH_GROUP_BASE* group = find(bit, row.group);
+      const int channel = cff_index > static_cast<uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(cff_index);
+      if (group != nullptr) place(bit, group, bit.bit_address, setting, instance_of(bit, row.group, channel));
       break;
     }
     case BOTH: {
+      // The first group is looked up and written before the second is looked up.
       ASMDB_ARCH_GROUP_BASE* first = find(bit, row.group);
-      ASMDB_ARCH_GROUP_BASE* second = find(bit, row.second);
       if (first != nullptr)
         place(bit, first, bit.bit_address, cff_index + static_cast<uint32_t>(row.setting),
               instance_of(bit, row.group, bit.channel));
+      ASMDB_ARCH_GROUP_BASE* second = find(bit, row.second);
       if (second != nullptr)
         place(bit, second, bit.bit_address, cff_index + static_cast<uint32_t>(row.second_setting),
               instance_of(bit, row.second, bit.channel));
@@ -620,9 +566,11 @@ void carry_out(const FRAGMENT& row, const BIT& bit, uint32_t cff_index, ANSWER_O
 
 }  // namespace
 
-bool FABGEN3_HSSI_PCS_TABLE::handle(SIDE side, const BIT& bit, ANSWER& answer) {
+const FABGEN3_HSSI_PCS_TABLE::DATA& FABGEN3_HSSI_PCS_TABLE::quad_data() { return kQuadData; }
+
+bool FABGEN3_HSSI_PCS_TABLE::handle(const DATA& data, SIDE side, const BIT& bit, ANSWER& answer) {
   const std::string& name = *bit.name;
-  const TABLE& fragments = kTables[side];
+  const fabgen3_hssi_pcs::TABLE& fragments = data.sides[side];
   for (std::size_t r = 0; r < fragments.count; ++r) {
     const FRAGMENT& row = fragments.rows[r];
     if (name.find(row.text) == std::string::npos) continue;
@@ -644,17 +592,18 @@ constexpr DEV_ELEMENT_ENUM kQuadElement = static_cast<DEV_ELEMENT_ENUM>(397);
 
 }  // namespace
 
-void FABGEN3_HSSI_PCS_TABLE::build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die,
+void FABGEN3_HSSI_PCS_TABLE::build_groups(const DATA& data, const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die,
                                           const FABGEN3_HSSI_BUILDER& family) {
   const unsigned channels = fabgen_get_num_elem(kTxPcsElement, family.m_basic_info, family.m_die_info);
   const unsigned quads = fabgen_get_num_elem(kQuadElement, family.m_basic_info, family.m_die_info);
-  build_groups(pairs, die, channels, quads);
+  build_groups(data, pairs, die, channels, quads);
 }
 
-bool FABGEN3_HSSI_PCS_TABLE::offer(SIDE side, const FABGEN3_HSSI_BUILDER& family, const FABGEN3_HSSI_PAIRS& pairs,
-                                   const char* path, bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
-                                   const std::string& name, int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap,
-                                   ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting) {
+bool FABGEN3_HSSI_PCS_TABLE::offer(const DATA& data, SIDE side, const FABGEN3_HSSI_BUILDER& family,
+                                   const FABGEN3_HSSI_PAIRS& pairs, const char* path, bool local, ASMDB_DIE* die,
+                                   uint32_t quad_icd_index, int channel, const std::string& name, int bit_address,
+                                   ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
+                                   ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting) {
   unsigned channels_per_quad = 0;  // read by the quad-central table only
   if (side == CMU) {
     const unsigned channels = fabgen_get_num_elem(kTxPcsElement, family.m_basic_info, family.m_die_info);
@@ -664,7 +613,7 @@ bool FABGEN3_HSSI_PCS_TABLE::offer(SIDE side, const FABGEN3_HSSI_BUILDER& family
   }
   const BIT bit = {&pairs, &family, path, die, local, quad_icd_index, channel, &name, bit_address, channels_per_quad};
   ANSWER answer = {nullptr, nullptr, nullptr, 0};
-  if (!handle(side, bit, answer)) return false;
+  if (!handle(data, side, bit, answer)) return false;
   stlmap = answer.stlmap;
   std_group = answer.std_group;
   dumb = answer.dumb;

@@ -1,23 +1,152 @@
-// Transceiver PCS arch groups of the families whose quads keep quad-local twins: the fixed
-// row table that creates each channel's and each quad's PCS groups as pairs, and the three
-// name tables (transmit, receive, quad central) with the engine that turns a PCS bit name
-// into the group and setting that hold the bit, placing it itself where the bit belongs to
-// several groups or channels. Each family adapts it to its own handlers and report path.
+// Transceiver PCS arch groups of the families whose quads keep quad-local twins: the row
+// engine that creates each channel's and each quad's PCS groups as pairs from a family's row
+// table, and the engine that turns a PCS bit name into the group and setting that hold the
+// bit through a family's three name tables (transmit, receive, quad central), placing it
+// itself where the bit belongs to several groups or channels. SORVIK and MOLTA share one set
+// of tables (quad_data()); GLEVOR brings its own. Each family adapts the engine to its own
+// handlers and report path.
 #ifndef FABGEN3_HSSI_PCS_TABLE_H
 #define FABGEN3_HSSI_PCS_TABLE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fabgen3_hssi.h"
 #include "fabgen3_hssi_pairs.h"
 
+// The row and name tables of a family, with their short forms (a family's source file uses
+// them inside its anonymous namespace).
+namespace fabgen3_hssi_pcs {
+
+// ---------------------------------------------------------------- group rows
+
+enum KIND : unsigned char { DUMB, ENCODED, MAPPED };
+// Instance counts: every channel of the die and of a quad; every quad and the quad itself;
+// every quad with no twin.
+enum COUNTS : unsigned char { CH, QD, QG };
+
+// Settings first..last have the code; settings no run names have none (-2).
+struct CODE_RUN {
+  unsigned first, last;
+  int code;
+};
+struct CODES {
+  const CODE_RUN* runs;
+  std::size_t count;
+};
+template <std::size_t N>
+constexpr CODES codes(const CODE_RUN (&runs)[N]) {
+  return CODES{runs, N};
+}
+
+constexpr int NO_DEFAULT = -1;
+// The row runs for index 0 and then 1; its progress line is the text, the index and the
+// suffix.
+constexpr int TWICE = -1000;
+
+struct ROW {
+  const char* text;
+  const char* suffix;  // rows that run twice
+  KIND kind;
+  int type;
+  int block;
+  COUNTS counts;
+  int index;
+  unsigned arg;   // dumb: the flag; encoded: the width; mapped: the settings
+  unsigned bits;  // mapped
+  CODES codes;    // mapped
+  int default_value;
+};
+
+// ---------------------------------------------------------------- bit names
+
+enum EFFECT : unsigned char {
+  ANSWER,       // the group, with the setting
+  CONSUME,      // taken; nothing placed
+  BELOW,        // indexes below the second setting: answer; the others: consume
+  SPLIT,        // indexes below 20: the group; the others, less 20: the second group
+  SPREAD_QUAD,  // the bit on every channel of the quad, then the second group answered if there is one
+  SPREAD_FOUR,  // the bit on channels 0 to 3
+  // The bit on channels 0 to 3; among the twins only on those a quad holds (the others
+  // passed over, unreported).
+  SPREAD_FOUR_HELD,
+  AT_CHANNEL,  // the bit on the channel the name's index gives
+  BOTH,        // the bit on the channel of both groups, at the index plus each group's setting
+  MISSING,     // the channel's bit of the group marked missing
+};
+
+struct GROUP {
+  char kind;  // 'S' (STD), 'D' (DUMB); 0: none
+  int type;
+  int block;
+  int index;
+};
+constexpr GROUP S(int type, int block, int index = -1) { return GROUP{'S', type, block, index}; }
+constexpr GROUP D(int type, int block, int index = -1) { return GROUP{'D', type, block, index}; }
+constexpr GROUP NONE = {0, 0, 0, 0};
+
+// The range the name's index must lie in: below the limit, or (op '=') at most the limit;
+// and below the mux's `bits` where that is given. A failed check is reported, and the name
+// is taken with no group and nothing placed: the index would lie past the mux or on another
+// name's bit. It runs before the group lookup, or (`after`) between the lookup and the
+// answer.
+struct CHECK {
+  char op;  // 0: none
+  unsigned limit;
+  bool after;
+  unsigned bits;  // 0: no mux bound
+};
+constexpr CHECK LT(unsigned limit) { return CHECK{'<', limit, false, 0}; }
+constexpr CHECK LE(unsigned limit) { return CHECK{'=', limit, false, 0}; }
+constexpr CHECK NO = {0, 0, false, 0};
+constexpr CHECK AFTER(CHECK check) { return CHECK{check.op, check.limit, true, check.bits}; }
+// The group's mux has `bits` bits; checked after the lookup, after the check given.
+constexpr CHECK WIDTH(unsigned bits, CHECK check = NO) { return CHECK{check.op, check.limit, true, bits}; }
+
+constexpr int CFF = -1;  // the setting is the index at the end of the name
+
+struct FRAGMENT {
+  const char* text;
+  EFFECT effect;
+  CHECK check;
+  GROUP group;
+  int setting;  // BOTH: added to the index
+  GROUP second;
+  int second_setting;  // BELOW: the bound
+};
+
+struct TABLE {
+  const FRAGMENT* rows;
+  std::size_t count;
+};
+template <std::size_t N>
+constexpr TABLE table(const FRAGMENT (&rows)[N]) {
+  return TABLE{rows, N};
+}
+
+// A family's PCS: its group rows in build order and its transmit, receive and quad-central
+// name tables, each tested in table order, the first fragment found in a name deciding.
+struct DATA {
+  const ROW* rows;
+  std::size_t num_rows;
+  TABLE sides[3];
+};
+
+}  // namespace fabgen3_hssi_pcs
+
 class FABGEN3_HSSI_PCS_TABLE {
  public:
+  using DATA = fabgen3_hssi_pcs::DATA;
+
+  // SORVIK's and MOLTA's rows and names.
+  static const DATA& quad_data();
+
   // Writes each row's progress line, then builds its pair (and default). `channels`: the
   // TX PCS channels of the die; `quads`: its quads. Without quads there are no channels
   // per quad, so the channel rows get no twins.
-  static void build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, unsigned channels, unsigned quads);
+  static void build_groups(const DATA& data, const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, unsigned channels,
+                           unsigned quads);
 
   enum SIDE { TX, RX, CMU };
 
@@ -43,19 +172,30 @@ class FABGEN3_HSSI_PCS_TABLE {
   };
 
   // Whether the side's table holds a fragment of the name; the first one found decides.
-  static bool handle(SIDE side, const BIT& bit, ANSWER& answer);
+  static bool handle(const DATA& data, SIDE side, const BIT& bit, ANSWER& answer);
 
   // ---------------------------------------------------------------- family adapters
 
   // build_groups with the family's TX PCS channel and quad counts.
-  static void build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, const FABGEN3_HSSI_BUILDER& family);
+  static void build_groups(const DATA& data, const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die,
+                           const FABGEN3_HSSI_BUILDER& family);
+  static void build_groups(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, const FABGEN3_HSSI_BUILDER& family) {
+    build_groups(quad_data(), pairs, die, family);
+  }
   // A family's PCS standard-bit handler: offers the name to the side's table (the CMU side
-  // with the family's channels per quad); the outputs are written only when it is taken.
-  // `path`: the family's source path, for the reports.
+  // with the family's channels per quad, counted on every call); the outputs are written
+  // only when it is taken. `path`: the family's source path, for the reports.
+  static bool offer(const DATA& data, SIDE side, const FABGEN3_HSSI_BUILDER& family, const FABGEN3_HSSI_PAIRS& pairs,
+                    const char* path, bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
+                    const std::string& name, int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap,
+                    ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
   static bool offer(SIDE side, const FABGEN3_HSSI_BUILDER& family, const FABGEN3_HSSI_PAIRS& pairs, const char* path,
                     bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name,
                     int bit_address, ASMDB_ARCH_GROUP_STLMAP*& stlmap, ASMDB_ARCH_GROUP_STD*& std_group,
-                    ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting);
+                    ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting) {
+    return offer(quad_data(), side, family, pairs, path, local, die, quad_icd_index, channel, name, bit_address, stlmap,
+                 std_group, dumb, setting);
+  }
 };
 
 #endif  // FABGEN3_HSSI_PCS_TABLE_H
