@@ -22,6 +22,7 @@
 #include "fabgen3_bromix_serdes_dpa.h"
 #include "fabgen3_bromix_steps.h"
 #include "fabgen3_bromix_tsd.h"
+#include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
 
 namespace {
@@ -613,12 +614,7 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::release_die_data() {
 }
 
 namespace {
-template <class T>
-void release(T*& owned) {
-  if (owned == nullptr) return;
-  FABGEN3_DELETE(owned);
-  owned = nullptr;
-}
+using fabgen3_owned::release;
 }  // namespace
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::delete_owned_objects() {

@@ -27,28 +27,15 @@
 #include "fabgen3_durne_serdes_dpa.h"
 #include "fabgen3_durne_steps.h"
 #include "fabgen3_durne_tsd.h"
+#include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
 #include "gen_export.h"
 #include "wys_export.h"
 
 namespace {
 
-template <class T>
-void release(T*& owned) {
-  if (owned == nullptr) return;
-  FABGEN3_DELETE(owned);
-  owned = nullptr;
-}
-
-// A block builder without a constructor of its own: created, then its three fields filled in.
-template <class RECORD>
-RECORD* new_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
-  RECORD* record = FABGEN3_NEW(RECORD);
-  record->m_basic_info = basic_info;
-  record->m_die_info = die_info;
-  record->m_dirt = dirt;
-  return record;
-}
+using fabgen3_owned::new_record;
+using fabgen3_owned::release;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "fabgen3_glevor_io.h"
 #include "fabgen3_glevor_option_reg.h"
 #include "fabgen3_glevor_pll.h"
+#include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen3_rba_runs.h"
 #include "fabgen3_veska_lab.h"
@@ -97,22 +98,8 @@ bool pll_select_number(const std::string& source, uint32_t* number) {
   return true;
 }
 
-template <class T>
-void release(T*& owned) {
-  if (owned == nullptr) return;
-  FABGEN3_DELETE(owned);
-  owned = nullptr;
-}
-
-// A block builder without a constructor of its own: created, then its first three fields filled in.
-template <class RECORD>
-RECORD* new_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
-  RECORD* record = FABGEN3_NEW(RECORD);
-  record->m_basic_info = basic_info;
-  record->m_die_info = die_info;
-  record->m_dirt = dirt;
-  return record;
-}
+using fabgen3_owned::new_record;
+using fabgen3_owned::release;
 
 }  // namespace
 

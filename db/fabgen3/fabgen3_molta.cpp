@@ -12,6 +12,7 @@
 #include "fabgen3_device_modes.h"
 #include "fabgen3_die_data.h"
 #include "fabgen3_molta_hssi.h"
+#include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
 
 namespace {
@@ -67,12 +68,7 @@ const FABGEN3_BLOCK_RUN kBlockRunsAfterPlls[] = {
     {"HSSICFF", FABGEN3_BLOCK_ROW_CFF_BLOCK, kBlockHssiCff, kElementHssiCff, 0, 1, kZHssiCff},
 };
 
-template <class T>
-void release(T*& owned) {
-  if (owned == nullptr) return;
-  FABGEN3_DELETE(owned);
-  owned = nullptr;
-}
+using fabgen3_owned::release;
 
 }  // namespace
 

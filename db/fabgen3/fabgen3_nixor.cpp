@@ -10,6 +10,7 @@
 #include "fabgen3_die_data.h"
 #include "fabgen3_nixor_cb.h"
 #include "fabgen3_nixor_dim.h"
+#include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
@@ -31,11 +32,7 @@ T* new_block_builder(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, A
   return builder;
 }
 
-template <class T>
-void release(T*& owned) {
-  FABGEN3_DELETE(owned);
-  owned = nullptr;
-}
+using fabgen3_owned::release;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "fabgen3_die_data.h"
 #include "fabgen3_durne.h"
 #include "fabgen3_durne_steps.h"
+#include "fabgen3_owned.h"
 #include "fabgen3_peltra_hssi.h"
 #include "fabgen3_rba_frame.h"
 
@@ -27,22 +28,8 @@ const FABGEN3_TABLE_RUN TABLE_RUNS[] = {
     {"WDL_HSSI_RPI", nullptr, 2, FABGEN3_TABLE_ROW_NAME_PAIR, 0, 0, nullptr},
 };
 
-template <class T>
-void release(T*& owned) {
-  if (owned == nullptr) return;
-  FABGEN3_DELETE(owned);
-  owned = nullptr;
-}
-
-// A block builder without a constructor of its own: created, then its three fields filled in.
-template <class RECORD>
-RECORD* new_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
-  RECORD* record = FABGEN3_NEW(RECORD);
-  record->m_basic_info = basic_info;
-  record->m_die_info = die_info;
-  record->m_dirt = dirt;
-  return record;
-}
+using fabgen3_owned::new_record;
+using fabgen3_owned::release;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "fabgen3_bromix_steps.h"
 #include "fabgen3_device_modes.h"
 #include "fabgen3_die_data.h"
+#include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
@@ -70,23 +71,8 @@ const char* const kDprioMapTable = "HSSI_DPRIO_RBA_MAP";
 // "$CRAM" check and clock lines that follow the chain, dropped in this order.
 const char* const kDroppedCramRuns[] = {"E_CRAMEDCRC", "E_CRAMEDCRC_MLAB_CNT", "C_SP_ROWCLK_1", "C_SP_ROWCLK_2"};
 
-// A block builder without a constructor of its own: created, then its first three fields
-// filled in.
-template <class RECORD>
-RECORD* new_record(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
-  RECORD* record = FABGEN3_NEW(RECORD);
-  record->m_basic_info = basic_info;
-  record->m_die_info = die_info;
-  record->m_dirt = dirt;
-  return record;
-}
-
-template <class T>
-void release(T*& owned) {
-  if (owned == nullptr) return;
-  FABGEN3_DELETE(owned);
-  owned = nullptr;
-}
+using fabgen3_owned::new_record;
+using fabgen3_owned::release;
 
 }  // namespace
 

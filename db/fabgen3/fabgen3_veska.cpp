@@ -9,6 +9,7 @@
 
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_die_data.h"
+#include "fabgen3_owned.h"
 #include "fabgen3_veska_cb.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_io.h"
@@ -338,13 +339,7 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::release_die_data() {
   fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE);
 }
 
-namespace {
-template <class T>
-void release(T*& owned) {
-  FABGEN3_DELETE(owned);
-  owned = nullptr;
-}
-}  // namespace
+using fabgen3_owned::release;
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::delete_owned_objects() {
   release(m_lab_builder);
