@@ -15,6 +15,12 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   ~FABGEN3_GLEVOR_HSSI_BUILDER() override;
 
   FABGEN3_GLEVOR_HSSI_BUILDER* cast_to_glevor_hssi_builder() override { return this; }
+  // The interface tables are empty so far: the IO builder's interface build makes no group.
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override { (void)table; }
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override { (void)table; }
+  void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override { (void)table; }
+  void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override { (void)table; }
+  void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override { (void)table; }
 
   // Build phase: PMA, AUX (block type 71), PCS and hard-IP (block type 227) groups.
   void build_hssi_pma_groups(ASMDB_DIE* die);
