@@ -403,7 +403,7 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     auto builder = make_builder(c.device, c.lab_only);
     DIE_PTR die(builder->build_asmdb(&m_dev->basic));
     expect_blocks(*die, c.blocks);
-    // The groups come in build order: LAB, then MEAB, then MAC (none on 297 and in the
+    // The groups come in build order: LAB, then IO, then MEAB, then MAC (none on 297 and in the
     // logic-array-only mode); every group sits on its block description's type.
     std::vector<int> blocks;
     for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
@@ -413,6 +413,10 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     std::vector<int> expected;
     for (const EXPECTED_BLOCK& e : c.blocks)
       if (e.type != 228) expected.push_back(e.type);
+    // Right after the LAB's come the IO groups (no block description): the HIO and VIO
+    // cells' four runs, the clock pads' buffers and the OCT blocks.
+    const int io_blocks[] = {4, 5, 4, 5, 4, 5, 4, 5, 59, 60, 99};
+    if (expected.size() > 1) expected.insert(expected.begin() + 1, std::begin(io_blocks), std::end(io_blocks));
     EXPECT_EQ(blocks, expected);
     EXPECT_EQ(glevor_reports(), std::vector<std::string>{});
   }

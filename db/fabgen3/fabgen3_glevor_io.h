@@ -1,27 +1,81 @@
-// GLEVOR IO builder. So far it keeps what it is given and the containers its pad model will
-// fill, builds no groups, and its readers take the lines of their prefixes without setting
-// bits; the pad model, the groups and the readers come with the IO builder's own work.
+// GLEVOR IO builder: the pads, the IO cells and buffers, the on-chip termination (OCT)
+// calibration block and the IO end of the transceiver interface.
+//
+// At construction the device's pads are sorted into eight kinds: six kept, each with a map
+// from pad gid to cell index (HIO 4, VIO 5, clock 59, negative clock 60, JTAG 8, dedicated
+// programming 3), and the transceiver input and output pads, only counted. The build phase
+// creates the IO groups with the engine the VESKA IO builder uses (fabgen3_io_cell_groups),
+// the OCT groups (fabgen3_glevor_oct.cpp) and, through the family builder, the transceiver
+// interface groups. Its readers still take the lines of their prefixes without setting bits.
 #ifndef FABGEN3_GLEVOR_IO_H
 #define FABGEN3_GLEVOR_IO_H
 
 #include <cstdint>
 #include <string>
 
+#include "fabgen3_io_cell_groups.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_GLEVOR_RBA_COORD_MAP;
+class FABGEN3_VESKA_RBA_LEIM_MAP;
 
 class FABGEN3_GLEVOR_IO_BUILDER {
  public:
+  using PIN_INDEX_MAP = MEM_MAP<uint32_t, uint32_t>;
+
+  static constexpr unsigned NUM_OCT_BLOCKS = 3;
+
   // The family builder and the coordinate map are not owned: they are only stored.
   FABGEN3_GLEVOR_IO_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, const DEV_PAD_INFO* pad_info,
                             ASMDB_DIRT_INNER* dirt, FABGEN_UNIFIED_BUILDER* unified_builder,
                             FABGEN3_GLEVOR_RBA_COORD_MAP* rba_coord_map);
+  ~FABGEN3_GLEVOR_IO_BUILDER();
   FABGEN3_GLEVOR_IO_BUILDER(const FABGEN3_GLEVOR_IO_BUILDER&) = delete;
   FABGEN3_GLEVOR_IO_BUILDER& operator=(const FABGEN3_GLEVOR_IO_BUILDER&) = delete;
 
-  // Build phase: the IO groups.
+  // Cell index of the pad `gid` and its block type (4, 5, 59, 60, 8 or 3); -1 and block type
+  // 0 for the illegal gid (no report) or a gid of no kept kind ("Illegal io!  pad: ...").
+  int32_t calculate_io_type_and_index(const unsigned& gid, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
+  // Debugging hooks; they write nothing.
+  void print_debug(std::string text) const;
+  void print_debug_current_rba_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, std::string text,
+                                    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
+
+  // ---- build phase
+
+  // Every IO group, in the fixed order, then the transceiver interface groups.
   void build_io_groups(ASMDB_DIE* die);
+  void build_io_pia_input_mux_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                         unsigned num_lab_lines, unsigned num_first_stage, unsigned num_second_stage);
+  void build_io_cell_cfg_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  void build_io_cell_fast_muxes(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  void build_io_buffer_cff_archgroups(ASMDB_DIE* die, unsigned count, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
+  // ---- OCT calibration blocks (fabgen3_glevor_oct.cpp)
+
+  void build_oct_calibration_archgroups(ASMDB_DIE* die);
+  // The clock and clear interface groups; the last argument is not read (the second stage
+  // always has two bits).
+  void build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned num_lab_lines, unsigned num_first_stage,
+                                                  unsigned num_second_stage);
+  // 0 for a name containing "OCTCLKUSR", else 1 for "OCTNCLRUSR", else 8 ("INVALID").
+  uint32_t calculate_leim_to_oct_mux_id(const std::string& name) const;
+  // OCT index of the block at the line's X and Y and the sub-location the name gives; -1
+  // (all bits set), after "gid != DEV_ILLEGAL_GLOBAL_ID", when there is none.
+  uint32_t get_oct_archgroup_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const std::string& name) const;
+  // One "OCT_CFF" bit of the block `oct_name` names.
+  void handle_cff_for_oct_calibration(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, std::string oct_name,
+                                      std::string bit_name);
+  // First- and second-stage interconnect lines into an OCT interface signal; the cache and
+  // map are the OCT block's, every line of a block under mux id 0. A 2B line (`stage2_bit` 1)
+  // writes the block's second-stage codes.
+  void handle_oct_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
+                        unsigned* line_index, FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+  void handle_oct_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
+                        unsigned stage2_bit, unsigned leim_mux_id, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+
+  // ---- readers (placeholders)
+
   // "$CRAM" reader (chain protocol): "IH_HSSI_CLKIN"; "IH_LEIM_1", "IV_LEIM_1"; "IH_LEIM_2A",
   // "IH_LEIM_2B", "IV_LEIM_2A", "IV_LEIM_2B"; "IRH_DCD_CFG", "IRV_DCD_CFG"; "IH_DCD_MUX";
   // "IV_DCD_MUX".
@@ -35,16 +89,25 @@ class FABGEN3_GLEVOR_IO_BUILDER {
   DEV_DIE_INFO* m_die_info = nullptr;
   const DEV_PAD_INFO* m_pad_info = nullptr;
   ASMDB_DIRT_INNER* m_dirt = nullptr;
+  // Pad gid to cell index, by block type: 4, 5, 59, 60, 8, 3.
+  PIN_INDEX_MAP m_gid_to_hio_map;
+  PIN_INDEX_MAP m_gid_to_vio_map;
+  PIN_INDEX_MAP m_gid_to_clk_map;
+  PIN_INDEX_MAP m_gid_to_neg_clk_map;
+  PIN_INDEX_MAP m_gid_to_jtag_map;
+  PIN_INDEX_MAP m_gid_to_dedprog_map;
+  // Pad names are looked up once per "$CFF" pad line: hashed.
+  MEM_UNORDERED_MAP<std::string, uint32_t> m_padname_gid_map;
   FABGEN_UNIFIED_BUILDER* m_unified_builder = nullptr;
   FABGEN3_GLEVOR_RBA_COORD_MAP* m_rba_coord_map = nullptr;
-  // Pad gid to cell index, by block type: 4, 5, 59, 60, 8, 3.
-  MEM_MAP<uint32_t, uint32_t> m_gid_to_hio_index_map;
-  MEM_MAP<uint32_t, uint32_t> m_gid_to_vio_index_map;
-  MEM_MAP<uint32_t, uint32_t> m_gid_to_clk_index_map;
-  MEM_MAP<uint32_t, uint32_t> m_gid_to_neg_clk_index_map;
-  MEM_MAP<uint32_t, uint32_t> m_gid_to_jtag_index_map;
-  MEM_MAP<uint32_t, uint32_t> m_gid_to_dedprog_index_map;
-  MEM_MAP<std::string, uint32_t> m_padname_gid_map;
+
+ private:
+  // The build-phase engine over this builder's pad classes.
+  FABGEN3_IO_CELL_GROUPS cell_groups() const;
+  // The group and OCT index of an OCT interface line; false (reported) when the name names
+  // no interface or no block, or the index is past the blocks.
+  bool find_oct_interface(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
+                          ASMDB_ARCH_GROUP_STD*& group, uint32_t& oct_index) const;
 };
 
 #endif  // FABGEN3_GLEVOR_IO_H

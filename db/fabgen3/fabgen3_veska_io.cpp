@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_io_cell_groups.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_nixor.h"
 #include "fabgen3_veska.h"
@@ -82,174 +83,6 @@ ASMDB_ARCH_GROUP_STD* find_std(ASMDB_DIE* die, int type, int index, BLOCK_TYPE b
 }
 ASMDB_ARCH_GROUP_DUMB* find_dumb(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type) {
   return fabgen_find_arch_group_dumb(die, group_type(type), index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT);
-}
-
-void log_name(const char* name, bool flush) {
-  if (flush)
-    CERR << name << std::endl;
-  else
-    CERR << name << "\n";
-}
-
-// ================================================================ build-phase tables
-
-// ---------------------------------------------------------------- PIA input muxes
-
-struct PIA_INPUT_ROW {
-  int type;
-  int index;
-};
-// One group per IO input signal, in the order of creation.
-const PIA_INPUT_ROW PIA_INPUT_ROWS[] = {
-    {248, 0}, {248, 1}, {257, -1}, {256, -1}, {253, -1}, {255, -1}, {254, -1}, {258, -1}, {251, -1}, {252, -1},
-};
-
-// ---------------------------------------------------------------- code maps
-
-// Setting -> code of a mapped group's code map, in the order they are written.
-struct CODE {
-  unsigned setting;
-  int code;
-};
-const CODE REG_FEEDS_PIN_OUT_CODES[] = {{0, 0}, {1, -2}, {3, 2}, {2, 3}};
-const CODE USE_SCLR_INREG_CODES[] = {{0, 0}, {1, 2}, {2, 3}};
-const CODE USE_SCLR_OUTREG_CODES[] = {{0, 0}, {1, 1}, {2, 3}};
-const CODE USE_SCLR_OEREG_CODES[] = {{0, 0}, {1, 1}, {2, 3}};
-const CODE PIN_MODE_CODES[] = {{0, 1}, {1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 0}, {6, 2}};
-// The delays code each setting by its 3-bit mirror image.
-const CODE DELAY_CODES[] = {{0, 0}, {4, 1}, {2, 2}, {6, 3}, {1, 4}, {5, 5}, {3, 6}, {7, 7}};
-const CODE VOD_CODES[] = {{0, 0}, {1, 4}, {2, 2}};
-const CODE PRE_EMPHASIS_CODES[] = {{0, 3}, {1, 0}};
-
-#define CODES(TABLE) TABLE, sizeof(TABLE) / sizeof(TABLE[0])
-
-// ---------------------------------------------------------------- IO cell configuration
-
-enum CELL_GROUP_KIND { CELL_DUMB, CELL_MAPPED };
-struct CELL_CFG_ROW {
-  const char* name;  // progress-log text
-  bool flush;        // the name is followed by std::endl (else by "\n")
-  bool log_index;    // the name is followed by the index and "\n"
-  int type;
-  CELL_GROUP_KIND kind;
-  int index;
-  bool flag;  // DUMB flag
-  unsigned settings;
-  unsigned bits;
-  int default_setting;  // -1: none
-  const CODE* codes;
-  unsigned num_codes;
-};
-// clang-format off
-const CELL_CFG_ROW CELL_CFG_ROWS[] = {
-  // name                                  flush  index  type kind         idx flag   set bits def  codes
-  {"IO_OEREG_CLK_INVERT",                  true,  false, 273, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_OUTREG_CLK_INVERT",                 true,  false, 276, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_INREG_CE_INVERT",                   true,  false, 277, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_INREG_CLK_INVERT",                  true,  false, 279, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_OE_INVERT",                         true,  false, 265, CELL_DUMB,   -1, false, 0,  0,   -1, nullptr, 0},
-  {"IO_OEREG_CE_INVERT",                   true,  false, 266, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_OUTREG_CE_INVERT",                  true,  false, 280, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_CLR_INVERT",                        true,  false, 267, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_SCLR_INVERT",                       true,  false, 268, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_DATA_INVERT",                       true,  false, 305, CELL_DUMB,   0,  true,  0,  0,   -1, nullptr, 0},
-  {"IO_DATA_INVERT",                       true,  false, 305, CELL_DUMB,   1,  true,  0,  0,   -1, nullptr, 0},
-  {"IO_USE_CLR_INREG",                     true,  false, 306, CELL_DUMB,   -1, false, 0,  0,   -1, nullptr, 0},
-  {"IO_USE_CLR_OEREG",                     true,  false, 269, CELL_DUMB,   -1, false, 0,  0,   -1, nullptr, 0},
-  {"IO_USE_CLR_OUTREG",                    true,  false, 307, CELL_DUMB,   -1, false, 0,  0,   -1, nullptr, 0},
-  {"IO_REG_FEEDS_PIN_OUT",                 true,  false, 308, CELL_MAPPED, -1, false, 4,  2,   0,  CODES(REG_FEEDS_PIN_OUT_CODES)},
-  {"IO_INREG_POWERS_UP_HIGH",              false, false, 314, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_OUTREG_POWERS_UP_HIGH",             false, false, 315, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_OEREG_POWERS_UP_HIGH",              false, false, 270, CELL_DUMB,   -1, false, 0,  0,   0,  nullptr, 0},
-  {"IO_USE_SCLR_INREG",                    true,  false, 316, CELL_MAPPED, -1, false, 3,  2,   -1, CODES(USE_SCLR_INREG_CODES)},
-  {"IO_USE_SCLR_OUTREG",                   true,  false, 501, CELL_MAPPED, -1, false, 3,  2,   -1, CODES(USE_SCLR_OUTREG_CODES)},
-  {"IO_USE_SCLR_OEREG",                    true,  false, 271, CELL_MAPPED, -1, false, 3,  2,   -1, CODES(USE_SCLR_OEREG_CODES)},
-  {"IO_PIN_MODE",                          false, false, 502, CELL_MAPPED, -1, false, 7,  2,   1,  CODES(PIN_MODE_CODES)},
-  {"IO_SET_CE_TO_OEREG_TIE_OFF",           true,  false, 272, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_SET_CE_TO_OUTREG_TIE_OFF",          true,  false, 505, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"IO_SET_PAD_TO_CORE_DUAL_FUNC_DELAY ",  false, true,  312, CELL_MAPPED, 0,  false, 8,  3,   -1, CODES(DELAY_CODES)},
-  {"IO_SET_PAD_TO_CORE_DUAL_FUNC_DELAY ",  false, true,  312, CELL_MAPPED, 1,  false, 8,  3,   -1, CODES(DELAY_CODES)},
-  {"IO_SET_PAD_TO_INPUT_REG_DELAY",        true,  false, 506, CELL_MAPPED, -1, false, 8,  3,   -1, CODES(DELAY_CODES)},
-  {"MIO_CLR_SELECT_DDIO_OE",               true,  false, 261, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"MIO_DDIO_SELECT_REG",                  true,  false, 262, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-  {"MIO_OE_DELAY_SELECT",                  true,  false, 263, CELL_DUMB,   -1, true,  0,  0,   -1, nullptr, 0},
-};
-// clang-format on
-const int PIN_MODE_TYPE = 502;
-
-// ---------------------------------------------------------------- fast clock muxes
-
-struct FAST_MUX_ROW {
-  const char* name;  // written as it is
-  int type;
-};
-const FAST_MUX_ROW FAST_MUX_ROWS[] = {{"IO_INREG_CLK_FAST_MUX\n", 259}, {"IO_OUTREG_CLK_FAST_MUX\n", 260}};
-const unsigned FAST_MUX_SETTINGS = 7;
-
-// ---------------------------------------------------------------- IO buffers
-
-enum BUFFER_GROUP_KIND { BUFFER_DUMB, BUFFER_ENCODED, BUFFER_MAPPED };
-// Block types a buffer group is created for.
-enum BUFFER_CREATE { CREATE_ALL, CREATE_NOT_CLOCK_PAD, CREATE_HIO, CREATE_VIO, CREATE_HIO_VIO };
-// Build-phase markers of a group: which IOs lack the feature (walk_buffer_group).
-enum BUFFER_WALK {
-  WALK_NONE,
-  WALK_IOST_SELECT,
-  WALK_PSEUDO_DIFF_OUTPUT,
-  WALK_VOD,
-  WALK_PRE_EMPHASIS,
-  WALK_DIFF_OUTPUT,
-  WALK_BUS_HOLD,
-  WALK_PCI_CLAMP,
-  WALK_DUTY_CYCLE,
-  WALK_CORE_PLL_SELECT
-};
-struct BUFFER_ROW {
-  const char* name;
-  bool flush;
-  int type;
-  BUFFER_GROUP_KIND kind;
-  unsigned width;  // encoded or mapped mux bits (and the code map's settings)
-  BUFFER_CREATE create;
-  int default_setting;  // -1: none
-  BUFFER_WALK walk;
-  const CODE* codes;
-  unsigned num_codes;
-};
-// clang-format off
-const BUFFER_ROW BUFFER_ROWS[] = {
-  // name                                  flush  type kind            width create                default walk                      codes
-  {"ASMDB_AT_MIO_SELECT_IOST_DIRT",        true,  250, BUFFER_ENCODED, 4,    CREATE_ALL,           3,      WALK_IOST_SELECT,         nullptr, 0},
-  {"MIO_USE_PSEUDO_DIFFERENTIAL_OUTPUT",   true,  249, BUFFER_DUMB,    0,    CREATE_NOT_CLOCK_PAD, -1,     WALK_PSEUDO_DIFF_OUTPUT,  nullptr, 0},
-  {"MIO_USE_PULL_UP",                      true,  302, BUFFER_DUMB,    0,    CREATE_NOT_CLOCK_PAD, -1,     WALK_NONE,                nullptr, 0},
-  {"MIO_SET_PULLUP_STRENGTH",              true,  244, BUFFER_ENCODED, 8,    CREATE_NOT_CLOCK_PAD, -1,     WALK_NONE,                nullptr, 0},
-  {"MIO_SET_PULLDOWN_STRENGTH",            true,  243, BUFFER_ENCODED, 9,    CREATE_NOT_CLOCK_PAD, -1,     WALK_NONE,                nullptr, 0},
-  {"MIO_SET_VOD",                          true,  230, BUFFER_MAPPED,  3,    CREATE_HIO,           1,      WALK_VOD,                 CODES(VOD_CODES)},
-  {"MIO_SET_PRE_EMPHASIS_AMPLITUDE",       true,  231, BUFFER_MAPPED,  2,    CREATE_HIO,           1,      WALK_PRE_EMPHASIS,        CODES(PRE_EMPHASIS_CODES)},
-  {"MIO_USE_DIFFERENTIAL_OUTPUT",          false, 232, BUFFER_DUMB,    0,    CREATE_HIO,           -1,     WALK_DIFF_OUTPUT,         nullptr, 0},
-  {"MIO_USE_BUS_HOLD",                     true,  301, BUFFER_DUMB,    0,    CREATE_NOT_CLOCK_PAD, -1,     WALK_BUS_HOLD,            nullptr, 0},
-  {"MIO_USE_PCI_DIODE_CLAMP",              false, 242, BUFFER_DUMB,    0,    CREATE_ALL,           -1,     WALK_PCI_CLAMP,           nullptr, 0},
-  {"MIO_OUTPUT_DUTY_CYCLE",                true,  303, BUFFER_ENCODED, 2,    CREATE_NOT_CLOCK_PAD, 0,      WALK_DUTY_CYCLE,          nullptr, 0},
-  {"MIO_SET_SLEW_RATE",                    true,  229, BUFFER_ENCODED, 2,    CREATE_NOT_CLOCK_PAD, -1,     WALK_NONE,                nullptr, 0},
-  {"MIO_CORE_PLL_SELECT",                  false, 149, BUFFER_DUMB,    0,    CREATE_VIO,           -1,     WALK_CORE_PLL_SELECT,     nullptr, 0},
-  {"MIO_TERMINATION_CONTROL_SELECT",       false, 152, BUFFER_DUMB,    0,    CREATE_HIO_VIO,       -1,     WALK_NONE,                nullptr, 0},
-};
-// clang-format on
-
-bool buffer_group_created(BUFFER_CREATE create, BLOCK_TYPE block_type) {
-  switch (create) {
-    case CREATE_ALL:
-      return true;
-    case CREATE_NOT_CLOCK_PAD:
-      return block_type != CLK_BLOCK && block_type != NEG_CLK_BLOCK;
-    case CREATE_HIO:
-      return block_type == HIO_BLOCK;
-    case CREATE_VIO:
-      return block_type == VIO_BLOCK;
-    case CREATE_HIO_VIO:
-      return block_type == HIO_BLOCK || block_type == VIO_BLOCK;
-  }
-  return false;
 }
 
 // ================================================================ reading-phase tables
@@ -560,10 +393,7 @@ FABGEN3_VESKA_IO_BUILDER::FABGEN3_VESKA_IO_BUILDER(const DEV_BASIC_INFO* basic_i
 
 FABGEN3_VESKA_IO_BUILDER::~FABGEN3_VESKA_IO_BUILDER() {}
 
-bool FABGEN3_VESKA_IO_BUILDER::is_clkout_pad(const DEV_PAD* pad) const {
-  if (pad == nullptr || !pad->get_bool_data(pad_bool(PAD_CLKOUT))) return false;
-  return !has_bool(pad, PAD_NOT_CLKOUT);
-}
+bool FABGEN3_VESKA_IO_BUILDER::is_clkout_pad(const DEV_PAD* pad) const { return fabgen3_is_clkout_pad(pad); }
 
 void FABGEN3_VESKA_IO_BUILDER::print_debug(const std::string& text) const { (void)text; }
 
@@ -602,22 +432,9 @@ int32_t FABGEN3_VESKA_IO_BUILDER::calculate_io_type_and_index(const unsigned& gi
                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
   block_type = block(0);
   if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
-  const struct {
-    const PIN_INDEX_MAP* map;
-    BLOCK_TYPE block_type;
-  } kinds[] = {
-      {&m_hio_gid_to_pin_index_map, HIO_BLOCK},   {&m_vio_gid_to_pin_index_map, VIO_BLOCK},
-      {&m_clk_gid_to_pin_index_map, CLK_BLOCK},   {&m_neg_clk_gid_to_pin_index_map, NEG_CLK_BLOCK},
-      {&m_jtag_gid_to_pin_index_map, JTAG_BLOCK}, {&m_dedprog_gid_to_pin_index_map, DEDPROG_BLOCK},
-  };
-  for (const auto& kind : kinds) {
-    const auto it = kind.map->find(gid);
-    if (it == kind.map->end()) continue;
-    block_type = kind.block_type;
-    return static_cast<int32_t>(it->second);
-  }
-  FABGEN3_REPORT("Illegal io");
-  return -1;
+  const int32_t index = cell_groups().find_cell(gid, block_type);
+  if (index < 0) FABGEN3_REPORT("Illegal io");
+  return index;
 }
 
 int32_t FABGEN3_VESKA_IO_BUILDER::calculate_lvds_index(const unsigned& gid,
@@ -678,224 +495,40 @@ void FABGEN3_VESKA_IO_BUILDER::build_io_groups(ASMDB_DIE* die) {
   build_oct_calibration_interface_archgroups(die, hio_lines, hio_first_stage, second_stage);
 }
 
+FABGEN3_IO_CELL_GROUPS FABGEN3_VESKA_IO_BUILDER::cell_groups() const {
+  // VESKA's horizontal IOs are the ones whose boolean 87 removes bits; they lose the bus hold
+  // with -5 and keep the termination control select.
+  static const FABGEN3_IO_CELL_VARIANT kVariant = {HIO_BLOCK, -5, false};
+  const FABGEN3_IO_PAD_CLASSES classes = {m_pad_info,
+                                          &m_hio_gid_to_pin_index_map,
+                                          &m_vio_gid_to_pin_index_map,
+                                          &m_clk_gid_to_pin_index_map,
+                                          &m_neg_clk_gid_to_pin_index_map,
+                                          &m_jtag_gid_to_pin_index_map,
+                                          &m_dedprog_gid_to_pin_index_map};
+  return FABGEN3_IO_CELL_GROUPS(classes, kVariant, FABGEN3_THIS_FILE);
+}
+
 void FABGEN3_VESKA_IO_BUILDER::build_io_pia_input_mux_archgroups(ASMDB_DIE* die, unsigned count,
                                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                                  unsigned num_lab_lines, unsigned num_first_stage,
                                                                  unsigned num_second_stage) {
-  const ASMDB_TRANSLATOR* translator = ASMDB_TRANSLATOR::get_instance();
-  for (const PIA_INPUT_ROW& row : PIA_INPUT_ROWS) {
-    CERR << translator->get_user_string(group_type(row.type)) << std::endl;
-    ASMDB_ARCH_GROUP_STD* group =
-        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 2u, row.index, block_type);
-    if (block_type == HIO_BLOCK) {
-      // Horizontal IO: each cell has its own line maps; the selection is fixed.
-      {
-        ASMDB_HETEROGENEOUS_ENCODED_MUX first_stage(num_first_stage, num_lab_lines);
-        group->add_mux(&first_stage, 0);
-      }
-      group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines), 0);
-      for (unsigned i = 0; i < num_lab_lines; ++i) group->set_selection_mux_bit_value(static_cast<int>(i), i, 0);
-      ASMDB_HETEROGENEOUS_ENCODED_MUX second_stage(2, num_lab_lines);
-      group->add_mux(&second_stage, 1);
-    } else {
-      // Vertical IO: one aux mux, which the reader fills, maps the first stage of every cell.
-      ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines);
-      {
-        ASMDB_MAPPED_SIMPLE_MUX first_stage(num_first_stage, aux);
-        group->add_mux(&first_stage, 0);
-      }
-      group->add_aux_mux(aux, 0);
-      group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines), 0);
-      ASMDB_ENCODED_MUX second_stage(num_second_stage);
-      group->add_mux(&second_stage, 1);
-    }
-    die->add_arch_group(group);
-  }
+  cell_groups().build_pia_input_muxes(die, count, block_type, num_lab_lines, num_first_stage, num_second_stage);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::build_io_cell_cfg_archgroups(ASMDB_DIE* die, unsigned count,
                                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  for (const CELL_CFG_ROW& row : CELL_CFG_ROWS) {
-    if (row.log_index)
-      CERR << row.name << static_cast<unsigned>(row.index) << "\n";
-    else
-      log_name(row.name, row.flush);
-
-    if (row.kind == CELL_DUMB) {
-      ASMDB_ARCH_GROUP_DUMB* group =
-          FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), count, row.flag, row.index, block_type);
-      die->add_arch_group(group);
-      if (row.default_setting >= 0)
-        die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-      continue;
-    }
-
-    ASMDB_ARCH_GROUP_STD* group =
-        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, row.index, block_type);
-    ASMDB_SIMPLE_MUX* code_map = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.settings);
-    {
-      ASMDB_MAPPED_ENCODED_MUX mapped(row.bits, code_map);
-      group->add_mux(&mapped, 0);
-    }
-    group->add_aux_mux(code_map, 0);
-    die->add_arch_group(group);
-    if (row.default_setting >= 0)
-      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-    for (unsigned c = 0; c < row.num_codes; ++c)
-      group->set_aux_mux_bit_value(row.codes[c].code, row.codes[c].setting, 0);
-
-    if (row.type == PIN_MODE_TYPE && block_type == HIO_BLOCK) walk_cell_cfg_pin_mode(group);
-  }
-}
-
-void FABGEN3_VESKA_IO_BUILDER::walk_cell_cfg_pin_mode(ASMDB_ARCH_GROUP_STD* group) {
-  // Horizontal IOs with the feature of boolean 87 lack bit 1 of the pin mode.
-  for (const auto& entry : m_hio_gid_to_pin_index_map) {
-    if (has_bool(pad_of(entry.first), PAD_HIO_FEATURE)) group->set_mux_bit_value(-3, 1, entry.second, 0);
-  }
+  cell_groups().build_cell_cfg(die, count, block_type);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::build_io_cell_fast_muxes(ASMDB_DIE* die, unsigned count,
                                                         ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  for (const FAST_MUX_ROW& row : FAST_MUX_ROWS) {
-    CERR << row.name;
-    ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, -1, block_type);
-    ASMDB_SIMPLE_MUX mux(FAST_MUX_SETTINGS);
-    group->add_mux(&mux, 0);
-    die->add_arch_group(group);
-  }
+  cell_groups().build_fast_muxes(die, count, block_type);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::build_io_buffer_cff_archgroups(ASMDB_DIE* die, unsigned count,
                                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  for (const BUFFER_ROW& row : BUFFER_ROWS) {
-    if (!buffer_group_created(row.create, block_type)) continue;
-    log_name(row.name, row.flush);
-
-    ASMDB_ARCH_GROUP_STD* std_group = nullptr;
-    ASMDB_ARCH_GROUP_DUMB* dumb_group = nullptr;
-    ASMDB_ARCH_GROUP_BASE* group = nullptr;
-    switch (row.kind) {
-      case BUFFER_DUMB:
-        dumb_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), count, true, -1, block_type);
-        group = dumb_group;
-        die->add_arch_group(group);
-        break;
-      case BUFFER_ENCODED: {
-        std_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, -1, block_type);
-        group = std_group;
-        ASMDB_ENCODED_MUX mux(row.width);
-        std_group->add_mux(&mux, 0);
-        die->add_arch_group(group);
-        break;
-      }
-      case BUFFER_MAPPED: {
-        std_group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), count, 1u, -1, block_type);
-        group = std_group;
-        ASMDB_SIMPLE_MUX* code_map = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.width);
-        {
-          ASMDB_MAPPED_ENCODED_MUX mapped(row.width, code_map);
-          std_group->add_mux(&mapped, 0);
-        }
-        std_group->add_aux_mux(code_map, 0);
-        die->add_arch_group(group);
-        for (unsigned c = 0; c < row.num_codes; ++c)
-          std_group->set_aux_mux_bit_value(row.codes[c].code, row.codes[c].setting, 0);
-        break;
-      }
-    }
-    if (row.default_setting >= 0)
-      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-    walk_buffer_group(row.walk, std_group, dumb_group, block_type);
-  }
-}
-
-void FABGEN3_VESKA_IO_BUILDER::walk_buffer_group(unsigned walk, ASMDB_ARCH_GROUP_STD* std_group,
-                                                 ASMDB_ARCH_GROUP_DUMB* dumb_group,
-                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  // Which IO kinds each walk visits.
-  const PIN_INDEX_MAP* map = nullptr;
-  switch (walk) {
-    case WALK_NONE:
-      return;
-    case WALK_IOST_SELECT:
-      if (block_type == HIO_BLOCK)
-        map = &m_hio_gid_to_pin_index_map;
-      else if (block_type == VIO_BLOCK)
-        map = &m_vio_gid_to_pin_index_map;
-      else if (block_type == NEG_CLK_BLOCK)
-        map = &m_neg_clk_gid_to_pin_index_map;
-      break;
-    case WALK_PSEUDO_DIFF_OUTPUT:
-      if (block_type == HIO_BLOCK)
-        map = &m_hio_gid_to_pin_index_map;
-      else if (block_type == VIO_BLOCK)
-        map = &m_vio_gid_to_pin_index_map;
-      break;
-    case WALK_CORE_PLL_SELECT:
-      if (block_type == VIO_BLOCK) map = &m_vio_gid_to_pin_index_map;
-      break;
-    default:
-      if (block_type == HIO_BLOCK) map = &m_hio_gid_to_pin_index_map;
-      break;
-  }
-  if (map == nullptr) return;
-
-  // The pin index is the one stored with the gid in the walked map.
-  for (const auto& entry : *map) {
-    const DEV_PAD* pad = pad_of(entry.first);
-    if (pad == nullptr) continue;
-    const unsigned pin = entry.second;
-    auto mark_bit = [std_group, pin](unsigned bit, int marker) { std_group->set_mux_bit_value(marker, bit, pin, 0); };
-    auto mark = [dumb_group, pin](int marker) { dumb_group->set_bit_value(marker, pin); };
-    // Boolean 87 is tested before the true differential output buffer (115).
-    const bool lacks_diff_out = has_bool(pad, PAD_HIO_FEATURE) || !has_bool(pad, PAD_TRUE_DIFF_OUT);
-    switch (walk) {
-      case WALK_IOST_SELECT:
-        if (block_type == NEG_CLK_BLOCK) {
-          mark_bit(3, -5);
-        } else if (block_type == HIO_BLOCK && has_bool(pad, PAD_HIO_FEATURE)) {
-          for (unsigned bit = 0; bit < 4; ++bit) mark_bit(bit, -5);
-        } else if (!has_bool(pad, PAD_LVDS_IN)) {
-          mark_bit(3, -5);
-        }
-        break;
-      case WALK_PSEUDO_DIFF_OUTPUT:
-        if (block_type == VIO_BLOCK && has_bool(pad, PAD_VIO_PSEUDO_DIFF))
-          mark(-5);
-        else if (!has_bool(pad, PAD_LVDS_OUT))
-          mark(-3);
-        break;
-      case WALK_VOD:
-        if (lacks_diff_out)
-          for (unsigned bit = 0; bit < 3; ++bit) mark_bit(bit, -5);
-        break;
-      case WALK_PRE_EMPHASIS:
-        if (lacks_diff_out)
-          for (unsigned bit = 0; bit < 2; ++bit) mark_bit(bit, -3);
-        break;
-      case WALK_DIFF_OUTPUT:
-        if (lacks_diff_out) mark(-3);
-        break;
-      case WALK_BUS_HOLD:
-        if (has_bool(pad, PAD_HIO_FEATURE)) mark(-5);
-        break;
-      case WALK_PCI_CLAMP:
-        if (has_bool(pad, PAD_HIO_FEATURE)) mark(-3);
-        break;
-      case WALK_DUTY_CYCLE:
-        if (has_bool(pad, PAD_HIO_FEATURE)) {
-          mark_bit(0, -3);
-          mark_bit(1, -5);
-        }
-        break;
-      case WALK_CORE_PLL_SELECT:
-        if (!is_clkout_pad(pad)) mark(-3);
-        break;
-      default:
-        break;
-    }
-  }
+  cell_groups().build_buffers(die, count, block_type);
 }
 
 // ================================================================ checked writes
@@ -931,55 +564,8 @@ void FABGEN3_VESKA_IO_BUILDER::write_first_stage(ASMDB_ARCH_GROUP_STD* group, un
                                                  const unsigned* line_index, unsigned faulty_entries,
                                                  FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
                                                  unsigned leim_mux_id, bool shared_aux, const char* path, int line) {
-  if (group == nullptr || cache == nullptr || leim_map == nullptr) return;
-  if (instance >= group->get_num_instances()) {
-    MSG_INTERNAL_ERROR::report("instance < arch_group->get_num_instances()", "FABGEN3", path, line);
-    return;
-  }
-  ASMDB_MUX* first_stage = group->get_mux(instance, 0);
-  if (first_stage == nullptr) {
-    MSG_INTERNAL_ERROR::report("first_stage_mux != NULL", "FABGEN3", path, line);
-    return;
-  }
-  // Beyond the first stage's bits a triple has no setting: the line writes nothing, so no
-  // code can land on another line's entry. The whole triple, faulty entries included,
-  // chooses the setting.
-  const unsigned setting = cache->get_mux_index(line_index);
-  if (setting >= first_stage->get_size() || setting >= 31) {
-    MSG_INTERNAL_ERROR::report("mux_index < first_stage_mux->get_size()", "FABGEN3", path, line);
-    return;
-  }
-  group->set_mux_bit_value(bit_address, setting, instance, 0);
-
-  ASMDB_SIMPLE_MUX* codes = nullptr;
-  if (shared_aux) {
-    codes = dynamic_cast<ASMDB_SIMPLE_MUX*>(group->get_aux_mux(0));
-    if (codes == nullptr) MSG_INTERNAL_ERROR::report("aux_mux != NULL", "FABGEN3", path, line);
-  } else {
-    ASMDB_HETEROGENEOUS_ENCODED_MUX* heterogeneous = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(first_stage);
-    if (heterogeneous != nullptr)
-      codes = heterogeneous->get_mapping_mux();
-    else
-      MSG_INTERNAL_ERROR::report("heterogeneous_mux != NULL", "FABGEN3", path, line);
-  }
-  unsigned kept[FABGEN3_VESKA_IO_BUILDER::NUM_LEIM_INTERNAL_NODES];
-  FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_index, faulty_entries, kept);
-  if (codes != nullptr) {
-    for (unsigned& lab_line : kept) {
-      if (lab_line == CONSTANT_LINE || lab_line < codes->get_size()) continue;
-      MSG_INTERNAL_ERROR::report("line_index < mapping_mux->get_size()", "FABGEN3", path, line);
-      lab_line = CONSTANT_LINE;
-    }
-  }
-  leim_map->store_line_indicies(leim_mux_id, kept);
-  if (codes == nullptr) return;
-  for (const unsigned lab_line : kept) {
-    if (lab_line == CONSTANT_LINE) continue;
-    if (shared_aux)
-      group->set_aux_mux_bit_value(static_cast<int>(setting), lab_line, 0);
-    else
-      codes->set_bit_value(lab_line, 1 << setting);
-  }
+  fabgen3_write_io_first_stage(group, instance, bit_address, line_index, faulty_entries, cache, leim_map, leim_mux_id,
+                               shared_aux, path, line);
 }
 
 // ================================================================ IO cell interconnect lines

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fabgen3_io_cell_groups.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_VESKA_RBA_COORD_MAP;
@@ -184,10 +185,8 @@ class FABGEN3_VESKA_IO_BUILDER {
   // builder, false otherwise.
   bool owner_has_oct_variant_numbering() const;
 
-  // Walks of the build phase: the markers of one group over one pin-index map.
-  void walk_cell_cfg_pin_mode(ASMDB_ARCH_GROUP_STD* group);
-  void walk_buffer_group(unsigned walk, ASMDB_ARCH_GROUP_STD* std_group, ASMDB_ARCH_GROUP_DUMB* dumb_group,
-                         ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  // The build-phase engine over this builder's pad classes.
+  FABGEN3_IO_CELL_GROUPS cell_groups() const;
 
   // Checked writes of the reading phase: a missing group writes nothing silently; an
   // instance, bit or line outside the group's mux is reported (at `path`:`line`) and not

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "fabgen3_oct_rows.h"
+#include "fabgen3_oct_calibration.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_leim_map.h"
 
@@ -24,80 +24,10 @@ constexpr ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARC
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// ---------------------------------------------------------------- calibration groups
-
-using CAL = FABGEN3_OCT_CAL_KIND;
-// Clock divider: the 2-bit code of each divider value 0 to 32 that has one; the others none.
-const FABGEN3_OCT_AUX_CODE CLOCK_DIVIDER_CODES[] = {{1, 0}, {4, 3}, {32, 2}};
-#define AUX_CODES(TABLE) TABLE, sizeof(TABLE) / sizeof(TABLE[0])
-const FABGEN3_OCT_CAL_ROW CLOCK_DIVIDER_ROW = {
-    "ASMDB_AT_OCT_CAL_CLOCK_DIVIDER", 1043, CAL::MAPPED_ENCODED, false, -1, 2, 33, AUX_CODES(CLOCK_DIVIDER_CODES)};
-// The calibration groups in their order of creation.
-const FABGEN3_OCT_CAL_RUN OCT_GROUP_ROWS[] = {
-    FABGEN3_OCT_CAL_ROWS_BEFORE_DIVIDER,
-    {&CLOCK_DIVIDER_ROW, 1},
-    FABGEN3_OCT_CAL_ROWS_AFTER_DIVIDER,
-};
-
-// ---------------------------------------------------------------- interface groups
-
-struct OCT_INTERFACE_ROW {
-  const char* name;
-  int type;
-};
-const OCT_INTERFACE_ROW OCT_INTERFACE_ROWS[] = {{"OCT_CAL_PIA_TO_CLOCK", 1023}, {"OCT_CAL_PIA_TO_CLEAR", 1028}};
-const int PIA_TO_CLOCK = 1023;
-const int PIA_TO_CLEAR = 1028;
-
-// Group type of an interface signal name; 0 for none.
-int interface_group_type(const std::string& name) {
-  if (contains(name, "OCTNCLRUSR")) return PIA_TO_CLEAR;
-  if (contains(name, "OCTCLKUSR")) return PIA_TO_CLOCK;
-  return 0;
-}
-
 // Interface signal names by LEIM mux id; the walk stops at "INVALID".
 const char* const OCT_LEIM_NAMES[] = {"OCTCLKUSR",    "OCTNCLRUSR",   "OCTNCLRUSR_L", "OCTNCLRUSR_R",
                                       "OCTNCLRUSR_T", "OCTNCLRUSR_B", "OCTCLKUSR_L",  "OCTCLKUSR_R",
                                       "OCTCLKUSR_T",  "OCTCLKUSR_B",  "INVALID"};
-
-// ---------------------------------------------------------------- "OCT_CFF" bits
-
-enum OCT_CFF_MATCH { OCT_CONTAINS, OCT_IS };
-enum OCT_CFF_BIT { OCT_BIT_INSTANCE, OCT_BIT_FIXED, OCT_BIT_FROM_NAME };
-struct OCT_CFF_ROW {
-  OCT_CFF_MATCH match;
-  const char* text;
-  int type;
-  OCT_CFF_BIT bit_mode;  // INSTANCE: the DUMB bit of the OCT block
-  unsigned bit;
-};
-// clang-format off
-const OCT_CFF_ROW OCT_CFF_ROWS[] = {
-  {OCT_CONTAINS, "RDFTMUXSEL",  1016, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "RPWRDN",      1014, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "RTEST",       1010, OCT_BIT_INSTANCE,  0},
-  {OCT_IS,       "RSHIFT",      1037, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "ROCTDONE",    1036, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "RCLRUSRINV",  1019, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "ROCTUSR",     1038, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "RSELLVREFUP", 1039, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "RSELLVREFDN", 1040, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "RSHIFTVREF",  1041, OCT_BIT_INSTANCE,  0},
-  {OCT_CONTAINS, "RADDRUP",     1017, OCT_BIT_FROM_NAME, 0},
-  {OCT_CONTAINS, "RADDRDN",     1018, OCT_BIT_FROM_NAME, 0},
-  {OCT_CONTAINS, "RCLKDIV",     1043, OCT_BIT_FIXED,     1},
-  {OCT_CONTAINS, "RDIVSEL",     1043, OCT_BIT_FIXED,     0},
-};
-// clang-format on
-
-const OCT_CFF_ROW* find_oct_cff_row(const std::string& bit_name) {
-  for (const OCT_CFF_ROW& row : OCT_CFF_ROWS) {
-    const bool match = row.match == OCT_IS ? gen_strcmp(bit_name.c_str(), row.text) == 0 : contains(bit_name, row.text);
-    if (match) return &row;
-  }
-  return nullptr;
-}
 
 ASMDB_ARCH_GROUP_STD* find_oct_std(ASMDB_DIE* die, int type) {
   return fabgen_find_arch_group_std(die, group_type(type), -1, OCT_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT);
@@ -117,53 +47,14 @@ bool oct_index_in_range(uint32_t oct_index) {
 // ---------------------------------------------------------------- build phase
 
 void FABGEN3_VESKA_IO_BUILDER::build_oct_calibration_archgroups(ASMDB_DIE* die) {
-  for (const FABGEN3_OCT_CAL_RUN& run : OCT_GROUP_ROWS)
-    for (const FABGEN3_OCT_CAL_ROW& row : run) {
-      CERR << row.name << std::endl;
-      ASMDB_ARCH_GROUP_BASE* group = nullptr;
-      switch (row.kind) {
-        case CAL::DUMB:
-          group = FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, group_type(row.type), NUM_OCT_BLOCKS, row.flag, -1, OCT_BLOCK);
-          break;
-        case CAL::ENCODED: {
-          ASMDB_ARCH_GROUP_STD* std_group =
-              FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 1u, -1, OCT_BLOCK);
-          ASMDB_ENCODED_MUX mux(row.size);
-          std_group->add_mux(&mux, 0);
-          group = std_group;
-          break;
-        }
-        default:
-          // A mapped row, the clock divider: a value without a code has no bit.
-          group = fabgen3_new_oct_mapped_group(row, NUM_OCT_BLOCKS, OCT_BLOCK);
-          break;
-      }
-      die->add_arch_group(group);
-      if (row.default_setting >= 0)
-        die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
-    }
+  fabgen3_build_oct_calibration_groups(die, NUM_OCT_BLOCKS, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::build_oct_calibration_interface_archgroups(ASMDB_DIE* die, unsigned num_lab_lines,
                                                                           unsigned num_first_stage,
                                                                           unsigned num_second_stage) {
   (void)num_second_stage;  // the second stage always has two bits
-  for (const OCT_INTERFACE_ROW& row : OCT_INTERFACE_ROWS) {
-    CERR << row.name << std::endl;
-    ASMDB_ARCH_GROUP_STD* group =
-        FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, group_type(row.type), NUM_OCT_BLOCKS, 2u, -1, OCT_BLOCK);
-    {
-      ASMDB_HETEROGENEOUS_ENCODED_MUX first_stage(num_first_stage, num_lab_lines);
-      group->add_mux(&first_stage, 0);
-    }
-    group->add_selection_mux(FABGEN3_NEW(ASMDB_SIMPLE_MUX, num_lab_lines), 0);
-    for (unsigned i = 0; i < num_lab_lines; ++i) group->set_selection_mux_bit_value(static_cast<int>(i), i, 0);
-    {
-      ASMDB_HETEROGENEOUS_ENCODED_MUX second_stage(2, num_lab_lines);
-      group->add_mux(&second_stage, 1);
-    }
-    die->add_arch_group(group);
-  }
+  fabgen3_build_oct_interface_groups(die, NUM_OCT_BLOCKS, num_lab_lines, num_first_stage, FABGEN3_THIS_FILE);
 }
 
 // ---------------------------------------------------------------- OCT index of a line
@@ -209,7 +100,7 @@ void FABGEN3_VESKA_IO_BUILDER::handle_cff_for_oct_calibration(FABGEN_JEV_RBA_LIN
                                                               const std::string& oct_name,
                                                               const std::string& bit_name) {
   const uint32_t oct_index = get_oct_archgroup_index(parser, oct_name);
-  const OCT_CFF_ROW* row = find_oct_cff_row(bit_name);
+  const FABGEN3_OCT_CFF_ROW* row = fabgen3_find_oct_cff_row(bit_name);
   if (row == nullptr) {
     FABGEN3_REPORT("Unsupported OCT calibration CFF bit.");
     return;
@@ -217,15 +108,15 @@ void FABGEN3_VESKA_IO_BUILDER::handle_cff_for_oct_calibration(FABGEN_JEV_RBA_LIN
   if (!oct_index_in_range(oct_index)) return;
   const int address = parser->get_bit_address();
   switch (row->bit_mode) {
-    case OCT_BIT_INSTANCE:
+    case FABGEN3_OCT_BIT_INSTANCE:
       set_dumb_bit(
           fabgen_find_arch_group_dumb(die, group_type(row->type), -1, OCT_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT),
           address, oct_index, FABGEN3_THIS_FILE, __LINE__);
       break;
-    case OCT_BIT_FIXED:
+    case FABGEN3_OCT_BIT_FIXED:
       set_std_bit(find_oct_std(die, row->type), address, row->bit, oct_index, 0, FABGEN3_THIS_FILE, __LINE__);
       break;
-    case OCT_BIT_FROM_NAME:
+    case FABGEN3_OCT_BIT_FROM_NAME:
       // A number beyond the adder's bits is reported by the write and not written.
       set_std_bit(find_oct_std(die, row->type), address,
                   static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name)), oct_index, 0, FABGEN3_THIS_FILE,
@@ -236,7 +127,7 @@ void FABGEN3_VESKA_IO_BUILDER::handle_cff_for_oct_calibration(FABGEN_JEV_RBA_LIN
 
 bool FABGEN3_VESKA_IO_BUILDER::find_oct_interface(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, const std::string& name,
                                                   int& type, uint32_t& oct_index) const {
-  type = interface_group_type(name);
+  type = fabgen3_oct_interface_group_type(name);
   if (type == 0) {
     FABGEN3_REPORT("Invalid OCT interface signal name!");
     return false;
