@@ -325,6 +325,9 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die
   (void)num_lab_lines;
   (void)num_leim_inputs;
   m_hssi_interface_line_count = num_interface_lines;
+  // Until the interface tables come the step builds nothing, but it is on record as run.
+  m_num_interface_lines = num_interface_lines;
+  m_interface_groups_die = die;
 }
 
 bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t icd_index,
