@@ -692,6 +692,11 @@ TEST_F(PeltraBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(b->m_hssi_builder->m_quad_dprio_translation_map.size(), 3u);
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.size(), 3u);
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.at("RPI_LTR"), "HSSI_PMA_QUAD_0_RLTR");
+  // The transceiver elements: two PMA quads with their quads, one LC tank with its hard IP.
+  EXPECT_EQ(b->m_hssi_builder->m_gid_to_pma_quad.size(), 2u);
+  EXPECT_EQ(b->m_hssi_builder->m_gid_to_quad.size(), 2u);
+  EXPECT_EQ(b->m_hssi_builder->m_gid_to_hssi_lc_tank.size(), 1u);
+  EXPECT_EQ(b->m_hssi_builder->m_gid_to_pcie_hip.size(), 1u);
   // The MLAB bits are where the DURNE example puts them.
   ASMDB_ARCH_GROUP_DUMB* g =
       fabgen_find_arch_group_dumb(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(682), -1, block(22));
