@@ -889,7 +889,9 @@ TEST_F(DurneIoTest, TheExampleSetsEveryIoGroupBit) {
   ASSERT_TRUE(file.open(EXAMPLE_RBA));
   family.read_rba(file, die.get());
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u) << (report_texts().empty() ? "" : report_texts()[0]);
-  EXPECT_EQ(family.m_io_builder->m_gid_to_gpio_index_map.size(), 2u);
+  // Every pad with the GPIO flag: the two plain IO pads, the three OCT pads, the six DQS pads
+  // and the two pads P10A0T and P10A0B.
+  EXPECT_EQ(family.m_io_builder->m_gid_to_gpio_index_map.size(), 13u);
   EXPECT_EQ(family.m_io_builder->m_gid_to_clk_index_map.size(), 1u);
 
   // The IO groups come in one run, from the first on block type 185.

@@ -39,7 +39,9 @@ constexpr int FAST = 552;
 const std::vector<AT> DEFAULT_PLLS = {{51, 0, 1, GENERAL}, {52, 9, 1, FAST}, {53, 9, 2, FAST}};
 
 // A small GLEVOR device: 4 x 6 CRAM, two LABs at (1, 1) and (1, 2), one MEAB at (3, 1), two
-// MACs at (5, 1) and (5, 4), the PLLs given, X extent 10 and Y extent 8.
+// MACs at (5, 1) and (5, 4), the PLLs given, X extent 10 and Y extent 8, and one of each
+// transceiver element (physical implementation 1, the hard IP on the left half) for the
+// transceiver builder's gid maps.
 void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device, const std::vector<AT>& plls,
                  bool with_pll_element = true, bool with_meab_element = true) {
   basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(41));
@@ -54,6 +56,11 @@ void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device, c
   if (with_meab_element) add_instances(basic, die, MEAB, {{2000, 3, 1, 0}});
   add_instances(basic, die, MAC, {{3000, 5, 1, 0}, {3001, 5, 4, 0}});
   if (with_pll_element) add_instances(basic, die, PLL, plls);
+  // Quad, CMU, RX/TX PCS, RX/TX PMA, hard IP, AUX block.
+  const int transceiver_elements[] = {397, 587, 691, 693, 692, 694, 695, 589};
+  unsigned gid = 8000;
+  for (int element : transceiver_elements)
+    add_instances(basic, die, static_cast<DEV_ELEMENT_ENUM>(element), {{gid++, 2, 20, 1}});
 }
 
 // A die information that records its releases.
@@ -404,7 +411,8 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     DIE_PTR die(builder->build_asmdb(&m_dev->basic));
     expect_blocks(*die, c.blocks);
     // The groups come in build order: LAB, then IO, then MEAB, then MAC (none on 297 and in the
-    // logic-array-only mode); every group sits on its block description's type.
+    // logic-array-only mode), then the transceiver AUX block's (71; not in that mode); every
+    // group sits on its block description's type or the AUX block's.
     std::vector<int> blocks;
     for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
       const int b = die->get_arch_group(i)->get_block_type();
@@ -417,6 +425,7 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     // cells' four runs, the clock pads' buffers and the OCT blocks.
     const int io_blocks[] = {4, 5, 4, 5, 4, 5, 4, 5, 59, 60, 99};
     if (expected.size() > 1) expected.insert(expected.begin() + 1, std::begin(io_blocks), std::end(io_blocks));
+    if (c.lab_only != 1) expected.push_back(71);
     EXPECT_EQ(blocks, expected);
     EXPECT_EQ(glevor_reports(), std::vector<std::string>{});
   }
@@ -502,11 +511,15 @@ TEST_F(GlevorBuilderTest, StrayCffLineIsReportedByTheDprioCheck) {
 }
 
 TEST_F(GlevorBuilderTest, CffAndDprioChainsTakeTheirLines) {
-  read_sections("", "", "",
-                cram("P_CFF", 40, "X") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
-                    cram("H_CFF_HIP", 43, "X") + cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X"),
-                "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
+  // The transceiver reader takes the hard-IP, PMA and interface-clock lines; the last is a
+  // default bit of the die.
+  DIE_PTR die =
+      read_sections("", "", "",
+                    cram("P_CFF", 40, "X") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
+                        cram("H_CFF_HIP", 43, "X") + cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X Y"),
+                    "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
   EXPECT_EQ(report_texts(), std::vector<std::string>{});
+  EXPECT_EQ(die->get_default_bits(), (std::vector<int>{45}));
 }
 
 // ================================================================ "$BLOCKS"

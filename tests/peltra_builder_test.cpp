@@ -132,6 +132,15 @@ class PeltraBuilderTest : public QUIET_HOST_TEST {
 // ---------------------------------------------------------------- entry and construction
 
 TEST_F(PeltraBuilderTest, FamilyThirtyOfAnyDeviceGetsThePeltraBuilder) {
+  // Devices without a base device of their own have no DQS clock-tree table: the DQS builder
+  // reports that, and each of the example's six DQS pads; nothing else is reported.
+  const std::vector<std::string> no_clock_tree = {"DQS clock tree mapping table not found for device.",
+                                                  "ct_iter != dqs_clocktree_map.end()",
+                                                  "ct_iter != dqs_clocktree_map.end()",
+                                                  "ct_iter != dqs_clocktree_map.end()",
+                                                  "ct_iter != dqs_clocktree_map.end()",
+                                                  "ct_iter != dqs_clocktree_map.end()",
+                                                  "ct_iter != dqs_clocktree_map.end()"};
   for (int device : {0, 229, 230, 12345}) {
     SCOPED_TRACE("device " + std::to_string(device));
     m_device.basic_info.set_device_enum(static_cast<DEV_DEVICE_ENUM>(device));
@@ -149,7 +158,7 @@ TEST_F(PeltraBuilderTest, FamilyThirtyOfAnyDeviceGetsThePeltraBuilder) {
     EXPECT_EQ(builder->cast_to_nixor_unified_builder(), nullptr);
     EXPECT_EQ(builder->cast_to_wendrel_unified_builder(), nullptr);
     EXPECT_EQ(builder->cast_to_poskel_unified_builder(), nullptr);
-    EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+    EXPECT_EQ(report_texts(), device == 229 || device == 230 ? std::vector<std::string>{} : no_clock_tree);
     DIE_PTR die(builder->build_asmdb(&m_device.basic_info));
     EXPECT_EQ(die->get_block_infos().size(), 107u);
     mem_delete_object(builder);
@@ -226,14 +235,18 @@ TEST_F(PeltraBuilderTest, FailedLoadsAreReportedInOrderAndConstructionGoesOn) {
 }
 
 // The die data goes back first, in load order, while every builder is still alive; then the
-// builders go, and nothing the builder made is left.
+// builders go, and with the tree gone too (it keeps the nodes the builders handed to it: the
+// gid lists, the DQS clock-tree node) nothing the builder made is left.
 TEST_F(PeltraBuilderTest, TeardownReleasesTheDieDataFirstAndGivesBackEverything) {
   const std::size_t before = mem_get_live_count("FABGEN3");
   RELEASE_SPY spy;
   spy.record_data_journal(true);
   std::size_t live = 0;
   {
-    FABGEN3_PELTRA_UNIFIED_BUILDER b(&m_device.basic_info, &spy, &m_device.pad_info, m_device.dirt);
+    FABGEN_DEVICE device;
+    std::string error;
+    ASSERT_TRUE(fabgen_load_device_file(EXAMPLE_DEVICE, device, error)) << error;
+    FABGEN3_PELTRA_UNIFIED_BUILDER b(&device.basic_info, &spy, &device.pad_info, device.dirt);
     live = mem_get_live_count("FABGEN3");
     EXPECT_GE(live, before + 14);
     spy.record_data_journal(true);
@@ -292,14 +305,20 @@ TEST_F(PeltraBuilderTest, TheDieHasItsFixedArgumentsAnd107DescriptionsInRunOrder
   for (const ASMDB_BLOCK_INFO* info : die->get_block_infos())
     EXPECT_EQ(die->get_block_info(info->get_block_type()), info);
   // The block builders' groups in call order, by the first group of each block type: MLAB,
-  // MEAB, MRAM, MAC, SERDES/DPA, control block, TSD (the others build none yet); the MAC
-  // groups take the type-40 description.
+  // MEAB, MRAM, MAC, then the IO, PLL, clock, SERDES/DPA, OCT, DQS, control-block, TSD and DLL
+  // builders on the example's pads and blocks (the transceiver builder builds none yet); the
+  // MAC groups take the type-40 description.
   std::vector<int> group_types;
   for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
     const int t = static_cast<int>(die->get_arch_group(i)->get_block_type());
     if (std::find(group_types.begin(), group_types.end(), t) == group_types.end()) group_types.push_back(t);
   }
-  EXPECT_EQ(group_types, (std::vector<int>{22, 38, 39, 40, 128, 129, 9, 135}));
+  EXPECT_EQ(group_types, (std::vector<int>{22,  38,  39,  40,  185, 184, 143, 142, 140, 138, 189, 187, 188, 186, 145,
+                                           191, 190, 144, 168, 167, 166, 197, 199, 198, 200, 171, 172, 201, 209, 195,
+                                           193, 194, 183, 139, 141, 148, 181, 179, 180, 182, 178, 151, 146, 147, 42,
+                                           44,  97,  95,  128, 129, 99,  100, 177, 164, 54,  160, 196, 165, 161, 153,
+                                           176, 173, 169, 152, 174, 175, 137, 136, 76,  82,  81,  90,  88,  91,  89,
+                                           92,  96,  79,  246, 247, 77,  243, 244, 245, 9,   135, 94,  47,  48,  49}));
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
@@ -673,6 +692,11 @@ TEST_F(PeltraBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(b->m_hssi_builder->m_quad_dprio_translation_map.size(), 3u);
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.size(), 3u);
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.at("RPI_LTR"), "HSSI_PMA_QUAD_0_RLTR");
+  // The transceiver elements: two PMA quads with their quads, one LC tank with its hard IP.
+  EXPECT_EQ(b->m_hssi_builder->m_gid_to_pma_quad.size(), 2u);
+  EXPECT_EQ(b->m_hssi_builder->m_gid_to_quad.size(), 2u);
+  EXPECT_EQ(b->m_hssi_builder->m_gid_to_hssi_lc_tank.size(), 1u);
+  EXPECT_EQ(b->m_hssi_builder->m_gid_to_pcie_hip.size(), 1u);
   // The MLAB bits are where the DURNE example puts them.
   ASMDB_ARCH_GROUP_DUMB* g =
       fabgen_find_arch_group_dumb(die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(682), -1, block(22));
