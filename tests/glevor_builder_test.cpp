@@ -425,7 +425,12 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     // cells' four runs, the clock pads' buffers and the OCT blocks.
     const int io_blocks[] = {4, 5, 4, 5, 4, 5, 4, 5, 59, 60, 99};
     if (expected.size() > 1) expected.insert(expected.begin() + 1, std::begin(io_blocks), std::end(io_blocks));
-    if (c.lab_only != 1) expected.push_back(71);
+    // After the AUX block's come the PCS groups, run by run of one block type in row order.
+    const int pcs_blocks[] = {218, 68, 218, 217, 219, 217, 219, 217, 68, 217, 68, 217, 218, 68};
+    if (c.lab_only != 1) {
+      expected.push_back(71);
+      expected.insert(expected.end(), std::begin(pcs_blocks), std::end(pcs_blocks));
+    }
     EXPECT_EQ(blocks, expected);
     EXPECT_EQ(glevor_reports(), std::vector<std::string>{});
   }
