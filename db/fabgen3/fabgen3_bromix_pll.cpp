@@ -880,7 +880,10 @@ void read_std_pll_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, 
         set_std_pll_bit(t, 788, -1, 0);
         return;
       case 2:
-        t.die->add_default_bit(static_cast<int>(t.parser->get_bit_address()));
+        // A bit of the die, but only where the line's PLL has its groups (not on a die of
+        // logic blocks only, not for a line without a PLL).
+        if (t.pll_index >= 0 && fabgen_find_arch_group_dumb(t.die, T(780), -1, t.block_type) != nullptr)
+          t.die->add_default_bit(t.parser->get_bit_address());
         return;
       case 3:
       case 4:
