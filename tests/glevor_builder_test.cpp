@@ -412,10 +412,12 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     expect_blocks(*die, c.blocks);
     // The groups come in build order: LAB, then IO, then MEAB, then MAC (none on 297 and in the
     // logic-array-only mode), then the transceiver AUX block's (71; not in that mode); every
-    // group sits on its block description's type or the AUX block's.
+    // group sits on its block description's type or the AUX block's. The PLL groups (block
+    // types 42 and 44, no block description) are left out here.
     std::vector<int> blocks;
     for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
       const int b = die->get_arch_group(i)->get_block_type();
+      if (b == 42 || b == 44) continue;
       if (blocks.empty() || blocks.back() != b) blocks.push_back(b);
     }
     std::vector<int> expected;
@@ -510,7 +512,9 @@ TEST_F(GlevorBuilderTest, CramSectionThatEndsInTheChainLeavesNothing) {
 }
 
 TEST_F(GlevorBuilderTest, StrayCffLineIsReportedByTheDprioCheck) {
-  read_sections("", "", "", cram("P_CFF", 40, "X") + cram("IOH_CFF", 41, "X") + cram("STRAY_CFF", 42, "X"),
+  // An empty coordinate map: the PLL line finds no PLL, silently.
+  m_root.add_child(new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40)));
+  read_sections("", "", "", cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOH_CFF", 41, "X") + cram("STRAY_CFF", 42, "X"),
                 "QUAD 4096 0 CSR\n");
   EXPECT_EQ(glevor_reports(), (std::vector<std::string>{section_check("$DPRIO"), "RBA processing error"}));
 }
@@ -518,9 +522,10 @@ TEST_F(GlevorBuilderTest, StrayCffLineIsReportedByTheDprioCheck) {
 TEST_F(GlevorBuilderTest, CffAndDprioChainsTakeTheirLines) {
   // The transceiver reader takes the hard-IP, PMA and interface-clock lines; the last is a
   // default bit of the die.
+  m_root.add_child(new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40)));
   DIE_PTR die =
       read_sections("", "", "",
-                    cram("P_CFF", 40, "X") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
+                    cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
                         cram("H_CFF_HIP", 43, "X") + cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X Y"),
                     "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
   EXPECT_EQ(report_texts(), std::vector<std::string>{});

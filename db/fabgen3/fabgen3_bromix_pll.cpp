@@ -55,6 +55,9 @@ enum PLL_ARCH_OFF {
 
 // Aux value of the unindexed counter-input mux's setting 8, which depends on the family.
 constexpr int AUX_BY_FAMILY = INT_MIN;
+// An aux value that exists on fast PLLs (block type 42) only: AUX_FAST_ONLY + v is v there and
+// -2 (no encoding) on general PLLs.
+constexpr int AUX_FAST_ONLY = INT_MIN + 64;
 
 // One group row: a CALC group on the PLL block description with, in mux slot 0, an encoded
 // mux of `width` bits (settings 0) or a mapped mux of `width` bits over an aux simple mux
@@ -89,6 +92,9 @@ const int kAuxSorvikUsageModeLvds[] = {31, 10, -2, 0, -2, 18, -2};
 const int kAuxOtherUsageModeLvds[] = {31, -1, -1, 0, -2, 18, -2};
 const int kAuxBromixUsageModeGeneral[] = {31, 9, 9, 0, -2, -2, -2};
 const int kAuxExtclkInvert[] = {0, 2};
+const int kAuxGlevorCounterInputMux10[] = {2, 2, -2, -2, -2, 0, -2, -2, -2, AUX_FAST_ONLY + 1};
+const int kAuxGlevorUsageMode[] = {4, 1, -2, 0, -2, -2, -2, AUX_FAST_ONLY + 4};
+const int kAuxFeedbackSelect[] = {2, -2, -2, 1, -2, -2, -2};
 
 constexpr unsigned kCounterSettings = 257;
 
@@ -138,8 +144,9 @@ const PLL_GROUP_ROW kCommonRowsTail[] = {
     {"PLL_VCO_DIVIDE_BY_2", 728, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_BEFORE_MUX, true},
 };
 
-// VESKA and NIXOR groups before the feedback select and the input groups.
-const PLL_GROUP_ROW kVeskaRowsHead[] = {
+// VESKA and NIXOR groups before the feedback select and the input groups: the delay chains
+// (GLEVOR's too), then the usage mode.
+const PLL_GROUP_ROW kPllDelayRows[] = {
     {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C0", 812, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
     {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C1", 813, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
     {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_C2", 814, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
@@ -149,15 +156,18 @@ const PLL_GROUP_ROW kVeskaRowsHead[] = {
     {"ASMDB_AT_PLL_CGA_DELAY_CHAIN_COUNTER_M", 810, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
     {"ASMDB_AT_PLL_INPUT_COMP_DELAY_BITS", 684, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
     {"ASMDB_AT_PLL_FB_COMP_DELAY_BITS", 686, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+};
+const PLL_GROUP_ROW kVeskaRowsUsageMode[] = {
     {"PLL_USAGE_MODE", 693, 0, 3, 7, kAuxVeskaUsageMode, 0, -1, ARCH_KEEP, false},
 };
-// After the feedback select.
+// After the feedback select (GLEVOR's analog groups too).
 const PLL_GROUP_ROW kVeskaRowsLoop[] = {
     {"PLL_CHARGE_PUMP_CURRENT", 768, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
     {"PLL_LOOP_FILTER_R", 769, 0, 5, 0, nullptr, 0, -1, ARCH_KEEP, false},
     {"PLL_LOOP_FILTER_C", 770, 0, 2, 0, nullptr, 0, -1, ARCH_KEEP, false},
 };
-// The inversion and enable groups of the PLL inputs, after the input groups.
+// The inversion and enable groups of the PLL inputs, after the input groups (GLEVOR's
+// inverter groups too).
 const PLL_GROUP_ROW kVeskaRowsTail[] = {
     {"ASMDB_AT_PLL_PHASE_COUNTER_SELECT_INVERT", 822, 3, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
     {"ASMDB_AT_PLL_PHASE_UP_DOWN_INVERT", 823, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
@@ -224,6 +234,34 @@ const PLL_GROUP_ROW kBromixDpaDivider = {"PLL_DPA_DIVIDER", 2380, 0, 2, 5, kAuxD
 const PLL_GROUP_ROW kBromixExtclkInvert = {"ASMDB_AT_PLL_BROMIX_EXTCLK_INVERT", 2313, 0, 2, 2, kAuxExtclkInvert, 0, 0, ARCH_KEEP, false};
 const PLL_GROUP_ROW kBromixExtclkEnable = {"ASMDB_AT_PLL_BROMIX_EXTCLK_ENABLE", 2312, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_AFTER_MUX, false};
 const PLL_GROUP_ROW kBromixExtclkEnableInvert = {"ASMDB_AT_PLL_EXTCLK_ENABLE_INVERT", 2314, 0, 1, 0, nullptr, 0, 0, ARCH_OFF_AFTER_MUX, false};
+
+// GLEVOR: the common rows but for the M-counter input mux, which has ten settings, and the
+// voltage regulator, whose group comes before the test mode and differs by PLL kind.
+const PLL_GROUP_ROW kGlevorCounterInputMux = {"PLL_COUNTER_INPUT_MUX", 838, 0, 2, 10, kAuxGlevorCounterInputMux10, 0, -1, ARCH_KEEP, false};
+const PLL_GROUP_ROW kGlevorRegulatorFast = {"PLL_VOLTAGE_REGULATOR_GLEVOR", 2541, 0, 6, 0, nullptr, 0, 2, ARCH_KEEP, false};
+const PLL_GROUP_ROW kGlevorRegulatorGeneral = {"PLL_VOLTAGE_REGULATOR_OUTPUT_VOLTAGE", 2541, 0, 4, 0, nullptr, 0, 2, ARCH_KEEP, false};
+// Rows of the tail after the regulator group (plain bits are DUMB groups whose flag is false
+// where the row switches the arch value off).
+const PLL_GROUP_ROW kGlevorRowsTail[] = {
+    {"PLL_VOLTAGE_REGULATOR_TEST_MODE", 831, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_PFD_ENA", 834, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_LOCK_DETECT_BYPASS_ENA", 835, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_SELF_RESET_ENA", 836, 0, 2, 2, kAuxSelfReset, 0, -1, ARCH_KEEP, false},
+    {"PLL_UNLOCK_FILTER_COUNTER", 840, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_LOCK_FILTER_COUNTER", 841, 0, 12, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_SELECT_TEST_CLOCK", 839, 0, 1, 2, kAuxTestClock, 0, -1, ARCH_KEEP, false},
+    {"PLL_VCO_PHASE_CONTROL", 771, 0, 16, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_SO_ENABLE", 780, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_SO_CLOCK_EDGE_MONITOR_CONTROL", 787, 0, 1, 0, nullptr, 0, -1, ARCH_KEEP, true},
+    {"PLL_SO_CONTROL_MODE", 788, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_BEFORE_MUX, true},
+    {"PLL_SO_COUNTER", 784, 0, 3, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"ASMDB_AT_PLL_LOCK_WINDOW_UI_C", 827, 0, 4, 0, nullptr, 0, -1, ARCH_KEEP, false},
+    {"PLL_VCO_DIVIDE_BY_2", 728, 0, 1, 0, nullptr, 0, -1, ARCH_OFF_BEFORE_MUX, true},
+};
+// Number of rows of kCommonRowsTail that GLEVOR shares, before the test mode.
+constexpr unsigned kGlevorSharedTailRows = 4;
+const PLL_GROUP_ROW kGlevorUsageMode = {"PLL_USAGE_MODE", 693, 0, 3, 8, kAuxGlevorUsageMode, 0, -1, ARCH_KEEP, false};
+const PLL_GROUP_ROW kGlevorFeedbackSelect = {"PLL_FEEDBACK_SELECT", 739, 0, 2, 7, kAuxFeedbackSelect, 0, 0, ARCH_KEEP, true};
 
 // Input interconnect groups of VESKA and NIXOR PLLs, in creation order (positions in
 // FABGEN3_PLL_INPUT_SIGNALS). The counter select comes as three groups, the name written
@@ -300,6 +338,73 @@ void add_row_group(ASMDB_DIE* die, ASMDB_BLOCK_INFO* block_info, ASMDB_ARCH_GROU
   }
   if (row.default_setting >= 0)
     die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+}
+
+// Makes one group of a row in the form without block description, `num_plls` instances: a
+// DUMB group for a plain bit (one bit, no settings; its flag is false where the row switches
+// the arch value off), else a STD group with the row's mux. Aux values as add_row_group's.
+void add_std_row_group(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                       const PLL_GROUP_ROW& row, int index) {
+  if (row.flush)
+    CERR << row.name << std::endl;
+  else
+    CERR << row.name << "\n";
+  if (row.width == 1 && row.settings == 0) {
+    ASMDB_ARCH_GROUP_DUMB* bit =
+        FABGEN3_NEW(ASMDB_ARCH_GROUP_DUMB, T(row.type), num_plls, row.arch == ARCH_KEEP, index, block_type);
+    die->add_arch_group(bit);
+    if (row.default_setting >= 0)
+      die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, bit, row.default_setting));
+    return;
+  }
+  ASMDB_ARCH_GROUP_STD* group = FABGEN3_NEW(ASMDB_ARCH_GROUP_STD, T(row.type), num_plls, 1u, index, block_type);
+  if (row.settings == 0) {
+    ASMDB_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_ENCODED_MUX, row.width);
+    group->add_mux(mux, 0);
+    FABGEN3_DELETE(mux);
+  } else {
+    ASMDB_SIMPLE_MUX* aux = FABGEN3_NEW(ASMDB_SIMPLE_MUX, row.settings);
+    ASMDB_MAPPED_ENCODED_MUX* mux = FABGEN3_NEW(ASMDB_MAPPED_ENCODED_MUX, row.width, aux);
+    group->add_mux(mux, 0);
+    group->add_aux_mux(aux, 0);
+    FABGEN3_DELETE(mux);
+  }
+  die->add_arch_group(group);
+  if (row.aux != nullptr) {
+    for (unsigned s = 0; s < row.settings; ++s) {
+      int value = row.aux[s];
+      if (value >= AUX_FAST_ONLY - 8 && value <= AUX_FAST_ONLY + 8)
+        value = block_type == kBlockPll ? value - AUX_FAST_ONLY : -2;
+      group->set_aux_mux_bit_value(value, s, 0);
+    }
+  } else if (row.aux_map == 'A' || row.aux_map == 'B') {
+    // Map B has no count 0: its code -2 comes first.
+    if (row.aux_map == 'B') group->set_aux_mux_bit_value(-2, 0, 0);
+    for (unsigned s = row.aux_map == 'B' ? 1 : 0; s + 1 < row.settings; ++s)
+      group->set_aux_mux_bit_value(static_cast<int>(s), s, 0);
+    group->set_aux_mux_bit_value(0, row.settings - 1, 0);
+  }
+  if (row.default_setting >= 0)
+    die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_MUX_SETTING, group, row.default_setting));
+}
+
+// The rows of a table in order, in the form without block description.
+void add_std_row_groups(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                        const PLL_GROUP_ROW* rows, unsigned n) {
+  for (unsigned r = 0; r < n; ++r) {
+    const PLL_GROUP_ROW& row = rows[r];
+    if (row.num_indices == 0) {
+      add_std_row_group(die, num_plls, block_type, row, -1);
+    } else {
+      for (unsigned i = 0; i < row.num_indices; ++i)
+        add_std_row_group(die, num_plls, block_type, row, static_cast<int>(i));
+    }
+  }
+}
+template <unsigned N>
+void add_std_row_groups(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                        const PLL_GROUP_ROW (&rows)[N]) {
+  add_std_row_groups(die, num_plls, block_type, rows, N);
 }
 
 // The rows of a table in order; a row with indices makes one group per index.
@@ -423,7 +528,7 @@ struct PLL_BIT_RULE {
   unsigned max;
   const char* range_text;
   unsigned num_segments;
-  PLL_BIT_SEGMENT segments[2];
+  PLL_BIT_SEGMENT segments[3];
 };
 
 // clang-format off
@@ -463,6 +568,14 @@ const PLL_BIT_RULE kVeskaRulesTail[] = {
     {BIT_CONTAINS, "CR_LFC", ANY_FIELD, nullptr, 1, "(mux_index >= 0) && (mux_index <= 1)", 1, {{0, 1, 770, false, 0}}},
     {BIT_CONTAINS, "CR_CP", ANY_FIELD, nullptr, 8, "(mux_index >= 3) && (mux_index <= 8)", 1, {{0, 2, 768, false, 0}}},
 };
+// GLEVOR: the regulator bits in place of the common rule's (indices 2 to 5 and 7 to 8 on the
+// 2541 group, 6 without a bit), then the family rules before the SO bits and the input
+// clock select after the feedback rules.
+const PLL_BIT_RULE kGlevorRegulatorRule = {BIT_CONTAINS, "CR_VR", ANY_FIELD, nullptr, 8, "(mux_index >= 0) && (mux_index <=8)", 3, {{0, 1, 832, false, 0}, {2, 5, 2541, false, 0}, {7, 8, 2541, false, 4}}};
+const PLL_BIT_RULE kGlevorRulesHead[] = {
+    {FIELD_EQUALS, "IQTXRXCLKMUX", ANY_FIELD, nullptr, 1, "(mux_index >= 0) && (mux_index <= 1)", 0, {}},
+};
+const PLL_BIT_RULE kGlevorClockInputRule = {BIT_CONTAINS, "SEL", FIELD_HAS, "CLKIN", 3, "(mux_index >= 0) && (mux_index <= 3)", 0, {}};
 // BROMIX, SORVIK and MOLTA: usage mode, delays, loop filter and charge pump (after the counters).
 const PLL_BIT_RULE kBromixRulesTail[] = {
     {BIT_CONTAINS, "SEL", FIELD_IS, "FBCLK_MUX", 1, "(mux_index >= 0) && (mux_index <= 1)", 1, {{0, 1, 693, false, 0}}},
@@ -658,6 +771,241 @@ bool veska_counter_index(const std::string& field_name, unsigned* counter) {
                        "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_COUNTER_VESKA_MAX)");
 }
 
+// ---------------------------------------------------------------- bits of the STD-form groups
+
+// Where a bit of the groups without block description goes: the instance of the line's PLL
+// in the STD or DUMB group of the PLL's kind. Reports carry the calling family's path.
+struct STD_PLL_BIT_TARGET {
+  FABGEN_JEV_RBA_LINE_PARSER* parser;
+  ASMDB_DIE* die;
+  int pll_index;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
+  const char* path;
+};
+
+// Mux bit `bit` of the STD group (type, index), or the bit of the DUMB group when the type
+// is a plain bit's. No group (no PLL at the line, a kind without the group, a counter the
+// die lacks) takes nothing; a bit beyond the mux is reported and not written.
+void set_std_pll_bit(const STD_PLL_BIT_TARGET& t, int type, int index, unsigned bit) {
+  if (t.pll_index < 0) return;
+  const unsigned instance = static_cast<unsigned>(t.pll_index);
+  if (ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(t.die, T(type), index, t.block_type)) {
+    const ASMDB_MUX* mux = instance < group->get_num_instances() ? group->get_mux(instance, 0) : nullptr;
+    if (mux == nullptr) return;
+    if (!FABGEN3_CHECK_AT(t.path, bit < mux->get_size(), "mux_bit < mux->get_size()")) return;
+    group->set_mux_bit_value(t.parser->get_bit_address(), bit, instance, 0);
+    return;
+  }
+  ASMDB_ARCH_GROUP_DUMB* dumb = fabgen_find_arch_group_dumb(t.die, T(type), index, t.block_type);
+  if (dumb == nullptr || instance >= dumb->get_count()) return;
+  if (!FABGEN3_CHECK_AT(t.path, bit == 0, "mux_bit < mux->get_size()")) return;
+  dumb->set_bit_value(t.parser->get_bit_address(), instance);
+}
+
+bool std_in_range(const STD_PLL_BIT_TARGET& t, unsigned n, unsigned max, const char* text) {
+  return FABGEN3_CHECK_AT(t.path, n <= max, text);
+}
+
+void report_std_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, const std::string& field_name) {
+  std::string message;
+  stl_sprintf(message, kUnexpectedLvdsBit, bit_name.c_str(), field_name.c_str());
+  FABGEN3_REPORT_AT(t.path, message);
+}
+
+// Whether the rule's tests hold for the line.
+bool rule_matches(const PLL_BIT_RULE& rule, const std::string& bit_name, const std::string& field_name) {
+  bool match = false;
+  switch (rule.test) {
+    case BIT_EQUALS:
+      match = equals(bit_name, rule.text);
+      break;
+    case BIT_CONTAINS:
+      match = contains(bit_name, rule.text);
+      break;
+    case FIELD_EQUALS:
+      match = equals(field_name, rule.text);
+      break;
+  }
+  if (match && rule.field_test == FIELD_IS) match = equals(field_name, rule.field_text);
+  if (match && rule.field_test == FIELD_HAS) match = contains(field_name, rule.field_text);
+  return match;
+}
+
+// Applies one matching rule: the range check, then the segment of the bit index.
+void apply_std_rule(const PLL_BIT_RULE& rule, const STD_PLL_BIT_TARGET& t, unsigned n) {
+  if (rule.max != NO_MAX && !std_in_range(t, n, rule.max, rule.range_text)) return;
+  for (unsigned s = 0; s < rule.num_segments; ++s) {
+    const PLL_BIT_SEGMENT& segment = rule.segments[s];
+    if (n < segment.first || n > segment.last) continue;
+    set_std_pll_bit(t, segment.type, -1, segment.fixed ? segment.bit : segment.bit + n - segment.first);
+    return;
+  }
+}
+
+// The first matching rule of the table (`swap` standing in for the rule with its text): true
+// when one matched.
+template <unsigned N>
+bool apply_std_bit_rules(const PLL_BIT_RULE (&rules)[N], const STD_PLL_BIT_TARGET& t, const std::string& bit_name,
+                         const std::string& field_name, unsigned n, const PLL_BIT_RULE* swap = nullptr) {
+  for (const PLL_BIT_RULE& table_rule : rules) {
+    const PLL_BIT_RULE& rule =
+        swap != nullptr && table_rule.text != nullptr && std::strcmp(table_rule.text, swap->text) == 0 ? *swap
+                                                                                                       : table_rule;
+    if (!rule_matches(rule, bit_name, field_name)) continue;
+    apply_std_rule(rule, t, n);
+    return true;
+  }
+  return false;
+}
+
+// The output counter of a counter line's field name; false when the die has no group for it
+// (above the check's bound reported; counter 5 passes the check and has no group either).
+bool std_counter_index(const STD_PLL_BIT_TARGET& t, const std::string& field_name, unsigned* counter) {
+  *counter = static_cast<unsigned>(fabgen_get_index_from_string_at_end(field_name.c_str()));
+  FABGEN3_CHECK_AT(t.path, *counter <= ASM_PLL_COUNTER_VESKA_MAX + 1,
+                   "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_COUNTER_VESKA_MAX)");
+  return *counter <= ASM_PLL_COUNTER_VESKA_MAX;
+}
+
+// The family rules of a line the common rules declined (counters, SO, usage mode, delays,
+// inputs, loop filter).
+void read_std_pll_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, const std::string& field_name,
+                      unsigned n) {
+  // The DPA divider, fast PLLs only.
+  if (contains(bit_name, "CRDPA_EN")) {
+    if (!std_in_range(t, n, 1, "(mux_index >= 0) && (mux_index <= 1)")) return;
+    if (!FABGEN3_CHECK_AT(t.path, t.block_type == kBlockPll, "block_type == BLOCK_FAST_PLL")) return;
+    set_std_pll_bit(t, 2380, -1, n);
+    return;
+  }
+  if (apply_std_bit_rules(kGlevorRulesHead, t, bit_name, field_name, n)) return;
+  if (contains(bit_name, "CR_SO")) {
+    switch (n) {
+      case 0:
+        set_std_pll_bit(t, 780, -1, 0);
+        return;
+      case 1:
+        set_std_pll_bit(t, 788, -1, 0);
+        return;
+      case 2:
+        // A bit of the die, but only where the line's PLL has its groups (not on a die of
+        // logic blocks only, not for a line without a PLL).
+        if (t.pll_index >= 0 && fabgen_find_arch_group_dumb(t.die, T(780), -1, t.block_type) != nullptr)
+          t.die->add_default_bit(t.parser->get_bit_address());
+        return;
+      case 3:
+      case 4:
+      case 5:
+        set_std_pll_bit(t, 784, -1, n - 3);
+        return;
+      case 6:
+        return;
+      case 7:
+        set_std_pll_bit(t, 787, -1, 0);
+        return;
+      default:
+        report_std_bit(t, bit_name, field_name);
+        return;
+    }
+  }
+  // Delay chains: every counter the field name holds.
+  if (contains(bit_name, "RDLY") && contains(field_name, "COUNTER_")) {
+    static const struct {
+      const char* counter;
+      int type;
+    } kDelayChains[] = {{"COUNTER_M", 810},  {"COUNTER_N", 811},  {"COUNTER_C0", 812}, {"COUNTER_C1", 813},
+                        {"COUNTER_C2", 814}, {"COUNTER_C3", 815}, {"COUNTER_C4", 816}};
+    if (!std_in_range(t, n, 4, "(mux_index >= 0) && (mux_index <=4)")) return;
+    for (const auto& chain : kDelayChains) {
+      if (contains(field_name, chain.counter)) set_std_pll_bit(t, chain.type, -1, n);
+    }
+    return;
+  }
+  unsigned counter = 0;
+  // Presets, the M counter's tab select and the output counters' phase.
+  if (contains(bit_name, "CRPRST")) {
+    if (contains(field_name, "COUNTER_M")) {
+      if (n >= 8 && n <= 10)
+        set_std_pll_bit(t, 701, -1, n - 8);
+      else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <=7)"))
+        set_std_pll_bit(t, 699, -1, n);
+    } else if (contains(field_name, "COUNTER_C")) {
+      const bool has_group = std_counter_index(t, field_name, &counter);
+      if (n >= 8 && n <= 10) {
+        if (has_group) set_std_pll_bit(t, 718, static_cast<int>(counter), n - 8);
+      } else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <= 7)") && has_group) {
+        set_std_pll_bit(t, 717, static_cast<int>(counter), n);
+      }
+    } else {
+      report_std_bit(t, bit_name, field_name);
+    }
+    return;
+  }
+  // High and low counts; bit 8 is a multiplication-factor bit.
+  const bool high = contains(bit_name, "RHI");
+  if ((high || contains(bit_name, "RLO")) && contains(field_name, "COUNTER_")) {
+    const unsigned mult_bit = high ? 0 : 1;
+    if (contains(field_name, "COUNTER_M")) {
+      if (n == 8)
+        set_std_pll_bit(t, 697, -1, mult_bit);
+      else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <=7)"))
+        set_std_pll_bit(t, high ? 695 : 696, -1, n);
+    } else if (contains(field_name, "COUNTER_N")) {
+      if (n == 8)
+        set_std_pll_bit(t, 704, -1, mult_bit);
+      else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <=7)"))
+        set_std_pll_bit(t, high ? 702 : 703, -1, n);
+    } else if (contains(field_name, "COUNTER_C")) {
+      const bool has_group = std_counter_index(t, field_name, &counter);
+      if (n == 8) {
+        if (has_group) set_std_pll_bit(t, 711, static_cast<int>(counter), mult_bit);
+      } else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <= 7)") && has_group) {
+        set_std_pll_bit(t, high ? 712 : 713, static_cast<int>(counter), n);
+      }
+    } else {
+      report_std_bit(t, bit_name, field_name);
+    }
+    return;
+  }
+  // Counter input selects.
+  if (contains(bit_name, "SEL") && contains(field_name, "COUNTER_")) {
+    if (contains(field_name, "COUNTER_M")) {
+      if (std_in_range(t, n, 1, "(mux_index >= 0) && (mux_index <=1)")) set_std_pll_bit(t, 838, -1, n);
+    } else if (contains(field_name, "COUNTER_C")) {
+      const bool has_group = std_counter_index(t, field_name, &counter);
+      if (std_in_range(t, n, 1, "(mux_index >= 0) && (mux_index <= 1)") && has_group)
+        set_std_pll_bit(t, 710, static_cast<int>(counter), n);
+    } else {
+      report_std_bit(t, bit_name, field_name);
+    }
+    return;
+  }
+  // Usage mode, compensation delays; the input clock select (no bits of its own) comes
+  // between them, and no name passes both.
+  if (apply_std_bit_rules(kVeskaRulesMiddle, t, bit_name, field_name, n)) return;
+  if (rule_matches(kGlevorClockInputRule, bit_name, field_name)) {
+    apply_std_rule(kGlevorClockInputRule, t, n);
+    return;
+  }
+  // Inversion and enable bits of the PLL inputs.
+  if (contains(bit_name, "CR_IN")) {
+    if (n > 15) {
+      report_std_bit(t, bit_name, field_name);
+      return;
+    }
+    for (const PLL_INPUT_BIT_ROW& row : kVeskaInputBits) {
+      if (n < row.first || n > row.last) continue;
+      const unsigned k = n - row.first;
+      set_std_pll_bit(t, row.type, row.index + row.index_step * static_cast<int>(k), row.bit_step * k);
+      return;
+    }
+    return;
+  }
+  // Loop filter, charge pump.
+  if (apply_std_bit_rules(kVeskaRulesTail, t, bit_name, field_name, n)) return;
+  report_std_bit(t, bit_name, field_name);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- PLL input signals
@@ -754,7 +1102,8 @@ void FABGEN3_BROMIX_PLL_BUILDER::build_veska_pll_groups(ASMDB_DIE* die, ASMDB_BL
   // Without an owner the feedback select is built as for a device with the flag clear.
   FABGEN3_CHECK(this->m_unified_builder != nullptr, "this->m_unified_builder != NULL");
   build_common_pll_groups(die, block_info, kBlockPll, 5);
-  add_row_groups(die, block_info, kBlockPll, kVeskaRowsHead, m_basic_info);
+  add_row_groups(die, block_info, kBlockPll, kPllDelayRows, m_basic_info);
+  add_row_groups(die, block_info, kBlockPll, kVeskaRowsUsageMode, m_basic_info);
 
   // The feedback select: one mux per PLL, one bit wide on the devices whose flag is set.
   FABGEN3_VESKA_UNIFIED_BUILDER* veska =
@@ -788,6 +1137,60 @@ void FABGEN3_BROMIX_PLL_BUILDER::build_veska_pll_groups(ASMDB_DIE* die, ASMDB_BL
     }
   }
   add_row_groups(die, block_info, kBlockPll, kVeskaRowsTail, m_basic_info);
+}
+
+// ---------------------------------------------------------------- groups without block description
+
+void fabgen3_build_std_pll_common_groups(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                         unsigned num_counters) {
+  for (const PLL_GROUP_ROW& row : kCommonRowsHead)
+    add_std_row_group(die, num_plls, block_type, row.type == 838 ? kGlevorCounterInputMux : row, -1);
+  for (unsigned i = 0; i < num_counters; ++i) {
+    for (const PLL_GROUP_ROW& row : kCommonRowsCounter)
+      add_std_row_group(die, num_plls, block_type, row, static_cast<int>(i));
+  }
+  static_assert(sizeof kCommonRowsTail / sizeof kCommonRowsTail[0] > kGlevorSharedTailRows, "shared tail rows");
+  add_std_row_groups(die, num_plls, block_type, kCommonRowsTail, kGlevorSharedTailRows);
+  add_std_row_group(die, num_plls, block_type, block_type == kBlockPll ? kGlevorRegulatorFast : kGlevorRegulatorGeneral,
+                    -1);
+  add_std_row_groups(die, num_plls, block_type, kGlevorRowsTail);
+}
+
+void fabgen3_build_std_pll_groups(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                  FABGEN3_STD_PLL_ROWS rows) {
+  switch (rows) {
+    case FABGEN3_STD_PLL_INVERTERS:
+      add_std_row_groups(die, num_plls, block_type, kVeskaRowsTail);
+      break;
+    case FABGEN3_STD_PLL_DELAYS:
+      add_std_row_groups(die, num_plls, block_type, kPllDelayRows);
+      break;
+    case FABGEN3_STD_PLL_ANALOG:
+      add_std_row_groups(die, num_plls, block_type, kVeskaRowsLoop);
+      break;
+    case FABGEN3_STD_PLL_USAGE_MODE:
+      add_std_row_group(die, num_plls, block_type, kGlevorUsageMode, -1);
+      break;
+    case FABGEN3_STD_PLL_FEEDBACK_SELECT:
+      add_std_row_group(die, num_plls, block_type, kGlevorFeedbackSelect, -1);
+      break;
+    case FABGEN3_STD_PLL_DPA_DIVIDER:
+      add_std_row_group(die, num_plls, block_type, kBromixDpaDivider, -1);
+      break;
+  }
+}
+
+void fabgen3_build_std_pll_leim_groups(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  for (unsigned position : kVeskaInputOrder) {
+    const FABGEN3_PLL_INPUT_SIGNAL& signal = FABGEN3_PLL_INPUT_SIGNALS[position];
+    const int last = signal.veska_max_index < 0 ? -1 : signal.veska_max_index;
+    for (int k = signal.veska_max_index < 0 ? -1 : 0; k <= last; ++k) {
+      CERR << signal.veska_progress_name << "\n";
+      // The lab-line count is asked afresh for every group.
+      const unsigned n = fabgen_get_num_associated_lablines("HIOL");
+      add_pll_leim_group(die, num_plls, signal.veska_group_type, block_type, k, n, (n + 2) / 3, 2);
+    }
+  }
 }
 
 void FABGEN3_BROMIX_PLL_BUILDER::build_bromix_pll_groups(ASMDB_DIE* die, ASMDB_BLOCK_INFO* lvds_block_info,
@@ -1454,4 +1857,19 @@ bool fabgen3_read_durne_pll_input_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_
     read_input_bit(kBromixInputBitsH, parser, die, n, block_type, nullptr, true);
   }
   return true;
-}
+  // ================================================================ STD-form PLL bits
+
+  bool fabgen3_read_std_common_pll_bit(FABGEN_JEV_RBA_LINE_PARSER * parser, ASMDB_DIE * die,
+                                       const std::string& bit_name, const std::string& field_name, int pll_index,
+                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const char* path) {
+    const STD_PLL_BIT_TARGET target = {parser, die, pll_index, block_type, path};
+    return apply_std_bit_rules(kCommonRules, target, bit_name, field_name, bit_index_of(bit_name),
+                               &kGlevorRegulatorRule);
+  }
+
+  void fabgen3_read_std_pll_bit(FABGEN_JEV_RBA_LINE_PARSER * parser, ASMDB_DIE * die, const std::string& bit_name,
+                                const std::string& field_name, int pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                const char* path) {
+    const STD_PLL_BIT_TARGET target = {parser, die, pll_index, block_type, path};
+    read_std_pll_bit(target, bit_name, field_name, bit_index_of(bit_name));
+  }

@@ -53,6 +53,42 @@ extern const FABGEN3_PLL_INPUT_SIGNAL FABGEN3_PLL_INPUT_SIGNALS[NUM_PLL_INPUT_SI
 const FABGEN3_PLL_INPUT_SIGNAL* fabgen3_find_pll_input_signal_by_id_order(const char* name);
 const FABGEN3_PLL_INPUT_SIGNAL* fabgen3_find_pll_input_signal_by_group_order(const char* name);
 
+// ---------------------------------------------------------------- groups without block description
+
+// PLL groups that name their block type and have one instance per PLL, without a block
+// description (GLEVOR): plain bits are DUMB groups, fields STD groups with an encoded or a
+// mapped mux. Block type 42 is the fast kind, 44 the general one.
+enum FABGEN3_STD_PLL_ROWS {
+  FABGEN3_STD_PLL_INVERTERS,        // 15 input inversion and enable groups
+  FABGEN3_STD_PLL_DELAYS,           // 9 delay chains
+  FABGEN3_STD_PLL_ANALOG,           // charge pump and loop filter
+  FABGEN3_STD_PLL_USAGE_MODE,       // 693; setting 7 exists on fast PLLs only
+  FABGEN3_STD_PLL_FEEDBACK_SELECT,  // 739, default setting 0
+  FABGEN3_STD_PLL_DPA_DIVIDER,      // 2380
+};
+// The groups every PLL has, with `num_counters` output counters; the M-counter input mux has
+// ten settings (setting 9 only on fast PLLs) and the voltage regulator (2541) is 6 bits wide
+// on fast PLLs, 4 on general ones.
+void fabgen3_build_std_pll_common_groups(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                         unsigned num_counters);
+void fabgen3_build_std_pll_groups(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                  FABGEN3_STD_PLL_ROWS rows);
+// The 13 input interconnect groups (first stage over the "HIOL" lab lines, 2-bit second stage).
+void fabgen3_build_std_pll_leim_groups(ASMDB_DIE* die, unsigned num_plls, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
+// "$CFF" PLL bits of the groups without block description: the current line's bit, named
+// `bit_name` and owned by `field_name`, goes to instance `pll_index` of the groups of
+// `block_type`; reports carry `path`. A line with no PLL (index -1) or no group for it writes
+// nothing. The common bits (control, lock detect, regulator, VCO): true when recognised.
+bool fabgen3_read_std_common_pll_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, const std::string& bit_name,
+                                     const std::string& field_name, int pll_index,
+                                     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const char* path);
+// The others (DPA divider, SO, counters, usage mode, delays, inputs, loop filter); a bit no
+// rule knows is reported as "Unexpected RBA LVDS PLL Bit: <bit>, <owner>".
+void fabgen3_read_std_pll_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, const std::string& bit_name,
+                              const std::string& field_name, int pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                              const char* path);
+
 // ---------------------------------------------------------------- the builder
 
 class FABGEN3_BROMIX_PLL_BUILDER {

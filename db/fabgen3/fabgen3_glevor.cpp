@@ -4,6 +4,7 @@
 // clang-format on
 #include "fabgen3_glevor.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -35,6 +36,78 @@ constexpr ASMDB_DIRT_TYPE kDirtGeneralPllGids = static_cast<ASMDB_DIRT_TYPE>(44)
 constexpr ASMDB_DIRT_TYPE kDirtPllSelect = static_cast<ASMDB_DIRT_TYPE>(141);
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockHssi = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(228);
 constexpr int kDeviceWithoutMac = 297;
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockFastPll = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(42);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockGeneralPll = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(44);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockNone = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(0);
+
+// The coordinate-map subtree of the information tree (the host's data, read only).
+constexpr ASMDB_DIRT_TYPE kDirtCoordMap = static_cast<ASMDB_DIRT_TYPE>(40);
+constexpr ASMDB_DIRT_TYPE kDirtBlockTypeString = static_cast<ASMDB_DIRT_TYPE>(32);
+constexpr ASMDB_DIRT_TYPE kDirtCoordMapData = static_cast<ASMDB_DIRT_TYPE>(40);
+constexpr ASMDB_DIRT_TYPE kDirtIcdIndex = static_cast<ASMDB_DIRT_TYPE>(48);
+constexpr ASMDB_DIRT_TYPE kDirtSwLocX = static_cast<ASMDB_DIRT_TYPE>(41);
+constexpr ASMDB_DIRT_TYPE kDirtSwLocY = static_cast<ASMDB_DIRT_TYPE>(42);
+constexpr ASMDB_DIRT_TYPE kDirtSwLocZ = static_cast<ASMDB_DIRT_TYPE>(43);
+constexpr ASMDB_DIRT_TYPE kDirtRbaLocX = static_cast<ASMDB_DIRT_TYPE>(45);
+constexpr ASMDB_DIRT_TYPE kDirtRbaLocY = static_cast<ASMDB_DIRT_TYPE>(46);
+
+constexpr std::size_t kMaxSignalNameSize = 128;
+
+// The ICD index of a feedback power-down bit by device and clock-spine point (RBA row and
+// column, -1 on the spine) and which of the point's two PLLs the bit serves.
+struct CLOCK_COORD_ICD {
+  int device;
+  int row;
+  int column;
+  bool second_pll;
+  unsigned icd_index;
+};
+const CLOCK_COORD_ICD kClockCoordIcds[] = {
+    {297, 14, -1, false, 3}, {297, -1, 15, true, 2},  {297, 30, 15, false, 1},  {298, 19, -1, false, 3},
+    {298, -1, 23, true, 2},  {298, 40, 23, false, 1}, {298, 19, -1, true, 4},   {300, 66, 41, false, 1},
+    {300, -1, 41, true, 2},  {300, 32, -1, false, 3}, {300, 32, -1, true, 4},   {300, 33, 80, true, 5},
+    {300, 32, 80, false, 8}, {303, 90, 58, false, 1}, {303, -1, 58, true, 2},   {303, 44, -1, false, 3},
+    {303, 44, -1, true, 4},  {303, 45, 116, true, 5}, {303, 44, 116, false, 8},
+};
+
+bool is_glevor_device(int device) { return device == 297 || device == 298 || device == 300 || device == 303; }
+
+// A decimal integer as scanf's %d reads one: blanks, an optional sign, digits. False when no
+// digit follows or the number does not fit an int; `*pos` then stays where it was.
+bool scan_int(const char* text, std::size_t* pos, int* value) {
+  std::size_t p = *pos;
+  while (text[p] == ' ' || (text[p] >= '\t' && text[p] <= '\r')) ++p;
+  bool negative = false;
+  if (text[p] == '+' || text[p] == '-') negative = text[p++] == '-';
+  if (text[p] < '0' || text[p] > '9') return false;
+  long long number = 0;
+  for (; text[p] >= '0' && text[p] <= '9'; ++p) {
+    number = number * 10 + (text[p] - '0');
+    if (number > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (negative) number = -number;
+  if (number > INT_MAX || number < INT_MIN) return false;
+  *value = static_cast<int>(number);
+  *pos = p;
+  return true;
+}
+
+// Reads "R%dC%d_%s" in place: how many of the three items were read (a non-blank remainder is
+// the third). Items not read leave their numbers as they were.
+int scan_signal_tile(const char* name, int* row, int* column) {
+  std::size_t pos = 0;
+  if (name[pos++] != 'R' || !scan_int(name, &pos, row)) return 0;
+  if (name[pos++] != 'C' || !scan_int(name, &pos, column)) return 1;
+  if (name[pos++] != '_') return 2;
+  while (name[pos] == ' ' || (name[pos] >= '\t' && name[pos] <= '\r')) ++pos;
+  return name[pos] != '\0' ? 3 : 2;
+}
+
+// extent - n - 1, the device coordinate of RBA coordinate n; -1 when it does not fit an int.
+int mirrored(int32_t extent, int n) {
+  const long long v = static_cast<long long>(extent) - n - 1;
+  return v < INT_MIN || v > INT_MAX ? -1 : static_cast<int>(v);
+}
 
 ASMDB_BLOCK_INFO_DATA_TYPE data_type(int t) { return static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(t); }
 
@@ -162,6 +235,134 @@ FABGEN3_GLEVOR_RBA_COORD_MAP::FABGEN3_GLEVOR_RBA_COORD_MAP(const DEV_BASIC_INFO*
   const DEV_LOCATION_DESC* y_desc = m_basic_info->get_location_by_enum(DEV_LOCATION_Y);
   if (FABGEN3_CHECK(y_desc != nullptr, "loc_desc != NULL"))
     m_y_extent = y_desc->get_int_data(DEV_LOCATION_DESC_INT_EXTENT);
+}
+
+int FABGEN3_GLEVOR_RBA_COORD_MAP::calculate_pll_index(int y, int x, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) {
+  m_location[DEV_LOCATION_X] = x;
+  m_location[DEV_LOCATION_Y] = y;
+  m_location[DEV_LOCATION_Z] = 0;
+  const DEV_ELEMENT_DESC* elem = m_basic_info->get_element_by_enum(kElementPll);
+  // Without the element no PLL can be found.
+  if (!FABGEN3_CHECK(elem != nullptr, "elem != NULL")) return -1;
+  const uint32_t gid = m_die_info->get_gid_at_location(m_location, elem);
+  if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
+  const int kind = m_die_info->get_kind_of_gid(gid, 0);
+  // A gid its kind's map lacks answers 0 and is kept with index 0 (a consistent device never
+  // gets here: the constructor numbered every PLL).
+  if (kind == kKindFastPll) {
+    FABGEN3_CHECK(block_type == kBlockFastPll, "block_type == BLOCK_FAST_PLL");
+    return static_cast<int>(m_gid_to_mpll_index_map[gid]);
+  }
+  if (kind == kKindGeneralPll) {
+    FABGEN3_CHECK(block_type == kBlockGeneralPll, "block_type == BLOCK_GENERAL_PLL");
+    return static_cast<int>(m_gid_to_gpll_index_map[gid]);
+  }
+  FABGEN3_REPORT("Unknow PLL type");
+  return -1;
+}
+
+int FABGEN3_GLEVOR_RBA_COORD_MAP::calculate_pll_index(const char* pll_interface_signal_name,
+                                                      ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) {
+  const char* const name = pll_interface_signal_name;
+  FABGEN3_CHECK(std::strlen(name) < kMaxSignalNameSize, "strlen(pll_interface_signal_name) < MAX_SIGNAL_NAME_SIZE");
+  if (std::strstr(name, "PLL_") == nullptr && std::strstr(name, "_GPLLT_") == nullptr &&
+      std::strstr(name, "_GPLLB_") == nullptr)
+    return -1;
+  int row = -1, column = -1;
+  FABGEN3_CHECK(scan_signal_tile(name, &row, &column) == 3, "result == 3");
+  // The right half of the die holds the fast PLLs.
+  block_type = column > m_x_extent / 2 ? kBlockFastPll : kBlockGeneralPll;
+  return calculate_pll_index(mirrored(m_y_extent, row), mirrored(m_x_extent, column), block_type);
+}
+
+template <class MATCH>
+bool FABGEN3_GLEVOR_RBA_COORD_MAP::find_coord_map_entry(MATCH matches, int* sw_x, int* sw_y,
+                                                        ASMDB_ARCH_GROUP_BLOCK_TYPE* block_type) {
+  const ASMDB_DIRT* coord_map_node = m_dirt != nullptr ? m_dirt->get_child(kDirtCoordMap) : nullptr;
+  if (!FABGEN3_CHECK(coord_map_node != nullptr, "coord_map_node != NULL")) return false;
+  m_block_nodes.clear();
+  coord_map_node->get_children(m_block_nodes);
+  for (const ASMDB_DIRT* block_node : m_block_nodes) {
+    const ASMDB_DIRT* block_type_string_dirt = block_node->get_child(kDirtBlockTypeString);
+    if (!FABGEN3_CHECK(block_type_string_dirt != nullptr, "block_type_string_dirt != NULL")) continue;
+    const std::string& block_type_string = block_type_string_dirt->get_string_data(0);
+    FABGEN3_CHECK(asmdb_exists_asmdb_arch_group_block_type_by_string(block_type_string.c_str()),
+                  "asmdb_exists_asmdb_arch_group_block_type_by_string(block_type_string.c_str())");
+    const ASMDB_ARCH_GROUP_BLOCK_TYPE node_block_type =
+        asmdb_get_asmdb_arch_group_block_type_by_string(block_type_string.c_str());
+    if (node_block_type != kBlockFastPll && node_block_type != kBlockGeneralPll) continue;
+    const ASMDB_DIRT* coord_map_data_dirt = block_node->get_child(kDirtCoordMapData);
+    if (!FABGEN3_CHECK(coord_map_data_dirt != nullptr, "coord_map_data_dirt != NULL")) continue;
+    m_entry_nodes.clear();
+    coord_map_data_dirt->get_children(m_entry_nodes);
+    for (const ASMDB_DIRT* entry : m_entry_nodes) {
+      if (!matches(entry)) continue;
+      const ASMDB_DIRT* sw_loc_x = entry->get_child(kDirtSwLocX);
+      const ASMDB_DIRT* sw_loc_y = entry->get_child(kDirtSwLocY);
+      const ASMDB_DIRT* sw_loc_z = entry->get_child(kDirtSwLocZ);
+      // A missing coordinate reads as 0.
+      *sw_x = FABGEN3_CHECK(sw_loc_x != nullptr, "sw_loc_x != NULL") ? static_cast<int>(sw_loc_x->get_int_data(0)) : 0;
+      *sw_y = FABGEN3_CHECK(sw_loc_y != nullptr, "sw_loc_y != NULL") ? static_cast<int>(sw_loc_y->get_int_data(0)) : 0;
+      if (FABGEN3_CHECK(sw_loc_z != nullptr, "sw_loc_z != NULL"))
+        FABGEN3_CHECK(static_cast<int>(sw_loc_z->get_int_data(0)) == 0, "(int)sw_loc_z->get_int_data(0) == 0");
+      *block_type = node_block_type;
+      return true;
+    }
+  }
+  return false;
+}
+
+int FABGEN3_GLEVOR_RBA_COORD_MAP::calculate_pll_index(unsigned icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) {
+  int sw_x = 0, sw_y = 0;
+  const auto matches = [icd_index](const ASMDB_DIRT* entry) {
+    const ASMDB_DIRT* icd = entry->get_child(kDirtIcdIndex);
+    return FABGEN3_CHECK(icd != nullptr, "icd_index != NULL") && icd->get_int_data(0) == icd_index;
+  };
+  if (!find_coord_map_entry(matches, &sw_x, &sw_y, &block_type)) {
+    block_type = kBlockNone;
+    return -1;
+  }
+  return calculate_pll_index(sw_y, sw_x, block_type);
+}
+
+int FABGEN3_GLEVOR_RBA_COORD_MAP::calculate_pll_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                      ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) {
+  const unsigned rba_x = static_cast<unsigned>(parser->get_rba_x());
+  const unsigned rba_y = static_cast<unsigned>(parser->get_rba_y());
+  int sw_x = 0, sw_y = 0;
+  // Y is read only where X matches.
+  const auto matches = [rba_x, rba_y](const ASMDB_DIRT* entry) {
+    const ASMDB_DIRT* loc_x = entry->get_child(kDirtRbaLocX);
+    if (!FABGEN3_CHECK(loc_x != nullptr, "rba_loc_x != NULL") || loc_x->get_int_data(0) != rba_x) return false;
+    const ASMDB_DIRT* loc_y = entry->get_child(kDirtRbaLocY);
+    return FABGEN3_CHECK(loc_y != nullptr, "rba_loc_y != NULL") && loc_y->get_int_data(0) == rba_y;
+  };
+  if (!find_coord_map_entry(matches, &sw_x, &sw_y, &block_type)) {
+    block_type = kBlockNone;
+    return -1;
+  }
+  const int pll_index = calculate_pll_index(sw_y, sw_x, block_type);
+  FABGEN3_CHECK(pll_index != -1, "pll_index != -1");
+  return pll_index;
+}
+
+int FABGEN3_GLEVOR_RBA_COORD_MAP::calculate_pll_index_from_clock_coord(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type,
+                                                                       bool second_pll) {
+  const int row = parser->get_rba_y();
+  const int column = parser->get_rba_x();
+  const int device = static_cast<int>(m_basic_info->get_device_enum());
+  unsigned icd_index = 0;
+  if (is_glevor_device(device)) {
+    for (const CLOCK_COORD_ICD& r : kClockCoordIcds)
+      if (r.device == device && r.row == row && r.column == column && r.second_pll == second_pll) {
+        icd_index = r.icd_index;
+        break;
+      }
+  } else {
+    FABGEN3_REPORT("Unsupported device");
+  }
+  return calculate_pll_index(icd_index, block_type);
 }
 
 // ================================================================ family builder

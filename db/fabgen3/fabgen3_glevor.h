@@ -8,6 +8,7 @@
 #define FABGEN3_GLEVOR_H
 
 #include <cstdint>
+#include <vector>
 
 #include "fabgen_unified_base_export.h"
 
@@ -40,6 +41,35 @@ class FABGEN3_GLEVOR_RBA_COORD_MAP {
   MEM_MAP<uint32_t, uint32_t> m_gid_to_mpll_index_map;
   int32_t m_x_extent = 0;  // positions, not the largest coordinate
   int32_t m_y_extent = 0;
+
+  // Lookups: each answers the PLL's index within its kind, or -1 when there is none.
+  // The PLL at device (X, Y, 0), Y first. `block_type` is the kind the caller expects: it is
+  // checked against the PLL found and never written.
+  int calculate_pll_index(int y, int x, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type);
+  // The PLL an interface signal name "R<row>C<column>_..." belongs to. A name without a PLL
+  // marker answers -1 and leaves `block_type` alone; otherwise `block_type` becomes 42 on the
+  // die's right half (column beyond half the X extent), else 44.
+  int calculate_pll_index(const char* pll_interface_signal_name, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type);
+  // The PLL whose coordinate-map entry (information tree node 40) holds this ICD index;
+  // `block_type` becomes the entry's kind, or 0 when no entry matches.
+  int calculate_pll_index(unsigned icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type);
+  // The PLL whose coordinate-map entry holds the current line's RBA coordinates.
+  int calculate_pll_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type);
+  // The PLL of a feedback power-down bit at the current clock-spine line's RBA coordinates;
+  // `second_pll` tells apart the two PLLs that share a clock-spine point.
+  int calculate_pll_index_from_clock_coord(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                           ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, bool second_pll);
+
+ private:
+  // Walks the coordinate-map subtree for the first PLL entry that `matches`; on a match
+  // writes the entry's device X and Y and its kind. A missing node is reported and skipped.
+  template <class MATCH>
+  bool find_coord_map_entry(MATCH matches, int* sw_x, int* sw_y, ASMDB_ARCH_GROUP_BLOCK_TYPE* block_type);
+
+  // Reused by every lookup, so that none builds a location or a child list of its own.
+  DEV_LOCATION m_location;
+  std::vector<const ASMDB_DIRT*> m_block_nodes;
+  std::vector<const ASMDB_DIRT*> m_entry_nodes;
 };
 
 class FABGEN3_GLEVOR_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
