@@ -1857,19 +1857,20 @@ bool fabgen3_read_durne_pll_input_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_
     read_input_bit(kBromixInputBitsH, parser, die, n, block_type, nullptr, true);
   }
   return true;
-  // ================================================================ STD-form PLL bits
+}
 
-  bool fabgen3_read_std_common_pll_bit(FABGEN_JEV_RBA_LINE_PARSER * parser, ASMDB_DIE * die,
-                                       const std::string& bit_name, const std::string& field_name, int pll_index,
-                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const char* path) {
-    const STD_PLL_BIT_TARGET target = {parser, die, pll_index, block_type, path};
-    return apply_std_bit_rules(kCommonRules, target, bit_name, field_name, bit_index_of(bit_name),
-                               &kGlevorRegulatorRule);
-  }
+// ================================================================ STD-form PLL bits
 
-  void fabgen3_read_std_pll_bit(FABGEN_JEV_RBA_LINE_PARSER * parser, ASMDB_DIE * die, const std::string& bit_name,
-                                const std::string& field_name, int pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
-                                const char* path) {
-    const STD_PLL_BIT_TARGET target = {parser, die, pll_index, block_type, path};
-    read_std_pll_bit(target, bit_name, field_name, bit_index_of(bit_name));
-  }
+bool fabgen3_read_std_common_pll_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, const std::string& bit_name,
+                                     const std::string& field_name, int pll_index,
+                                     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const char* path) {
+  const STD_PLL_BIT_TARGET target = {parser, die, pll_index, block_type, path};
+  return apply_std_bit_rules(kCommonRules, target, bit_name, field_name, bit_index_of(bit_name), &kGlevorRegulatorRule);
+}
+
+void fabgen3_read_std_pll_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, const std::string& bit_name,
+                              const std::string& field_name, int pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                              const char* path) {
+  const STD_PLL_BIT_TARGET target = {parser, die, pll_index, block_type, path};
+  read_std_pll_bit(target, bit_name, field_name, bit_index_of(bit_name));
+}
