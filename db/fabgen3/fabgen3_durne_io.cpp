@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fabgen3_bit_writes.h"
+#include "fabgen3_dirt_nodes.h"
 #include "fabgen3_io_group_rows.h"
 
 namespace {
@@ -679,15 +680,8 @@ FABGEN3_DURNE_IO_BUILDER::FABGEN3_DURNE_IO_BUILDER(const DEV_BASIC_INFO* basic_i
   // The IO node under the tree node, found or added; without a tree there is none, and the
   // maps are built all the same.
   ASMDB_DIRT_INNER* io_node = nullptr;
-  if (FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL")) {
-    const ASMDB_DIRT_TYPE io_type = static_cast<ASMDB_DIRT_TYPE>(IO_DIRT_TYPE);
-    if (ASMDB_DIRT* child = m_dirt->get_child(io_type)) {
-      io_node = child->get_inner();
-    } else {
-      io_node = FABGEN3_NEW(ASMDB_DIRT_INNER, io_type);
-      m_dirt->add_child(io_node);
-    }
-  }
+  if (FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL"))
+    io_node = fabgen3_find_or_add_inner_child(m_dirt, static_cast<ASMDB_DIRT_TYPE>(IO_DIRT_TYPE));
 
   // The host fills plain maps; the builder keeps them on the tracked heap.
   std::map<unsigned, unsigned> pins;

@@ -11,6 +11,7 @@
 #include "fabgen3_block_descriptions.h"
 #include "fabgen3_device_modes.h"
 #include "fabgen3_die_data.h"
+#include "fabgen3_dirt_nodes.h"
 #include "fabgen3_glevor_cb.h"
 #include "fabgen3_glevor_clocks.h"
 #include "fabgen3_glevor_hssi.h"
@@ -194,12 +195,7 @@ FABGEN3_GLEVOR_RBA_COORD_MAP::FABGEN3_GLEVOR_RBA_COORD_MAP(const DEV_BASIC_INFO*
   ASMDB_DIRT_INTEGER* fast_list = nullptr;
   ASMDB_DIRT_INTEGER* general_list = nullptr;
   if (ASMDB_DIRT_INNER* root = m_dirt != nullptr ? m_dirt->get_inner() : nullptr) {
-    ASMDB_DIRT* child = root->get_child(kDirtGidLists);
-    ASMDB_DIRT_INNER* node = child != nullptr ? child->get_inner() : nullptr;
-    if (child == nullptr) {
-      node = FABGEN3_NEW(ASMDB_DIRT_INNER, kDirtGidLists);
-      root->add_child(node);
-    }
+    ASMDB_DIRT_INNER* node = fabgen3_find_or_add_inner_child(root, kDirtGidLists);
     if (node != nullptr) {
       fast_list = FABGEN3_NEW(ASMDB_DIRT_INTEGER, kDirtFastPllGids);
       node->add_child(fast_list);

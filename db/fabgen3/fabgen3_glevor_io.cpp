@@ -3,6 +3,7 @@
 #include "fabgen3_common.h"
 // clang-format on
 #include "fabgen3_glevor_io.h"
+#include "fabgen3_dirt_nodes.h"
 
 #include <map>
 
@@ -72,16 +73,7 @@ FABGEN3_GLEVOR_IO_BUILDER::FABGEN3_GLEVOR_IO_BUILDER(const DEV_BASIC_INFO* basic
 
   // The pad classes are filed under the node of type 23, made when the tree has none.
   // Without a tree the census still runs, with no node to file under.
-  ASMDB_DIRT_INNER* io_node = nullptr;
-  if (m_dirt != nullptr) {
-    ASMDB_DIRT* child = m_dirt->get_child(IO_DIRT_TYPE);
-    if (child != nullptr) {
-      io_node = child->get_inner();
-    } else {
-      io_node = FABGEN3_NEW(ASMDB_DIRT_INNER, IO_DIRT_TYPE);
-      m_dirt->add_child(io_node);
-    }
-  }
+  ASMDB_DIRT_INNER* io_node = fabgen3_find_or_add_inner_child(m_dirt, IO_DIRT_TYPE);
 
   // The host fills plain maps; the builder keeps them on the tracked heap.
   std::map<unsigned, unsigned> pins;

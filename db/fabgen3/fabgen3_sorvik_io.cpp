@@ -11,6 +11,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_bromix_interface_leim.h"
+#include "fabgen3_dirt_nodes.h"
 #include "fabgen3_io_group_rows.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
@@ -269,16 +270,7 @@ FABGEN3_SORVIK_IO_BUILDER::FABGEN3_SORVIK_IO_BUILDER(const DEV_BASIC_INFO* basic
   FABGEN3_CHECK(m_basic_info->get_location_by_enum(DEV_LOCATION_X) != nullptr, "loc_desc != NULL");
   FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL");
   // Without a tree there is no node to find or add to; the pads are still sorted.
-  ASMDB_DIRT_INNER* pad_node = nullptr;
-  if (m_dirt != nullptr) {
-    ASMDB_DIRT* child = m_dirt->get_child(PAD_DIRT_TYPE);
-    if (child != nullptr) {
-      pad_node = child->get_inner();
-    } else {
-      pad_node = FABGEN3_NEW(ASMDB_DIRT_INNER, PAD_DIRT_TYPE);
-      m_dirt->add_child(pad_node);
-    }
-  }
+  ASMDB_DIRT_INNER* pad_node = fabgen3_find_or_add_inner_child(m_dirt, PAD_DIRT_TYPE);
   sort_sorvik_pads(pad_node);
   FABGEN3_CHECK(m_padname_gid_map.size() == 0, "m_padname_gid_map.size() == 0");
   FABGEN3_CHECK(m_dirt != nullptr, "dirt != NULL");

@@ -9,6 +9,7 @@
 
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_die_data.h"
+#include "fabgen3_dirt_nodes.h"
 #include "fabgen3_owned.h"
 #include "fabgen3_veska_cb.h"
 #include "fabgen3_veska_clocks.h"
@@ -110,14 +111,7 @@ FABGEN3_VESKA_RBA_COORD_MAP::FABGEN3_VESKA_RBA_COORD_MAP(const DEV_BASIC_INFO* b
   if (m_dirt != nullptr) {
     ASMDB_DIRT_INNER* dirt_inner = m_dirt->get_inner();
     if (FABGEN3_CHECK(dirt_inner != nullptr, "dirt_inner != NULL")) {
-      ASMDB_DIRT_INNER* dirt_23 = nullptr;
-      ASMDB_DIRT* child = dirt_inner->get_child(kDirtPllParent);
-      if (child == nullptr) {
-        dirt_23 = FABGEN3_NEW(ASMDB_DIRT_INNER, kDirtPllParent);
-        dirt_inner->add_child(dirt_23);
-      } else {
-        dirt_23 = child->get_inner();
-      }
+      ASMDB_DIRT_INNER* dirt_23 = fabgen3_find_or_add_inner_child(dirt_inner, kDirtPllParent);
       if (FABGEN3_CHECK(dirt_23 != nullptr, "dirt_23 != NULL")) {
         gid_node = FABGEN3_NEW(ASMDB_DIRT_INTEGER, kDirtLvdsPllGids);
         dirt_23->add_child(gid_node);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_dirt_nodes.h"
 #include "fabgen3_io_cell_groups.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_nixor.h"
@@ -332,16 +333,7 @@ FABGEN3_VESKA_IO_BUILDER::FABGEN3_VESKA_IO_BUILDER(const DEV_BASIC_INFO* basic_i
   FABGEN3_CHECK(m_dirt != nullptr, "m_dirt != NULL");
 
   // The IO tables are filed under the node of type 23, created when the tree has none.
-  ASMDB_DIRT_INNER* io_node = nullptr;
-  if (dirt != nullptr) {
-    ASMDB_DIRT* child = dirt->get_child(IO_DIRT_TYPE);
-    if (child != nullptr) {
-      io_node = child->get_inner();
-    } else {
-      io_node = FABGEN3_NEW(ASMDB_DIRT_INNER, IO_DIRT_TYPE);
-      m_dirt->add_child(io_node);
-    }
-  }
+  ASMDB_DIRT_INNER* io_node = fabgen3_find_or_add_inner_child(m_dirt, IO_DIRT_TYPE);
 
   // The host fills plain maps; the builder keeps them on the tracked heap.
   std::map<unsigned, unsigned> pins;
