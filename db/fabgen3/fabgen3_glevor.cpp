@@ -325,6 +325,21 @@ int FABGEN3_GLEVOR_RBA_COORD_MAP::calculate_pll_index(FABGEN_JEV_RBA_LINE_PARSER
                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) {
   const unsigned rba_x = static_cast<unsigned>(parser->get_rba_x());
   const unsigned rba_y = static_cast<unsigned>(parser->get_rba_y());
+  const uint64_t key = (static_cast<uint64_t>(rba_x) << 32) | rba_y;
+  const auto known = m_line_answers.find(key);
+  if (known != m_line_answers.end()) {
+    block_type = known->second.block_type;
+    return known->second.pll_index;
+  }
+  const std::size_t reports = MSG_INTERNAL_ERROR::get_report_count();
+  const int pll_index = look_up_pll_index(rba_x, rba_y, block_type);
+  if (MSG_INTERNAL_ERROR::get_report_count() == reports)
+    m_line_answers.emplace(key, LINE_ANSWER{pll_index, block_type});
+  return pll_index;
+}
+
+int FABGEN3_GLEVOR_RBA_COORD_MAP::look_up_pll_index(unsigned rba_x, unsigned rba_y,
+                                                    ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) {
   int sw_x = 0, sw_y = 0;
   // Y is read only where X matches.
   const auto matches = [rba_x, rba_y](const ASMDB_DIRT* entry) {
@@ -479,6 +494,8 @@ void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* 
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_cram_cols, m_int_data_9);
   // Each file reads with its own tables, as on a new builder.
   m_hssi_builder->clear_rba_tables();
+  // A file's lookups start afresh: a builder reading file after file keeps no answers of the last.
+  if (m_rba_coord_map != nullptr) m_rba_coord_map->forget_line_answers();
   rba_line_parser.read_section_name(file);
   // The first section is the version section, whatever its name.
   read_rba_version_section(file, &rba_line_parser, die);

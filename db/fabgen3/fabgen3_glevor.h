@@ -59,8 +59,12 @@ class FABGEN3_GLEVOR_RBA_COORD_MAP {
   // `second_pll` tells apart the two PLLs that share a clock-spine point.
   int calculate_pll_index_from_clock_coord(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                            ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, bool second_pll);
+  // Forgets the line lookup's kept answers (before each file).
+  void forget_line_answers() { m_line_answers.clear(); }
 
  private:
+  // The line lookup's work: the entry with these RBA coordinates, and its PLL.
+  int look_up_pll_index(unsigned rba_x, unsigned rba_y, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type);
   // Walks the coordinate-map subtree for the first PLL entry that `matches`; on a match
   // writes the entry's device X and Y and its kind. A missing node is reported and skipped.
   template <class MATCH>
@@ -70,6 +74,13 @@ class FABGEN3_GLEVOR_RBA_COORD_MAP {
   DEV_LOCATION m_location;
   std::vector<const ASMDB_DIRT*> m_block_nodes;
   std::vector<const ASMDB_DIRT*> m_entry_nodes;
+  // The line lookup's answers by RBA X and Y, kept when they came without a report: every
+  // "P_CFF" line asks, and the coordinate map does not change while a die is read.
+  struct LINE_ANSWER {
+    int pll_index;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
+  };
+  MEM_UNORDERED_MAP<uint64_t, LINE_ANSWER> m_line_answers;
 };
 
 class FABGEN3_GLEVOR_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {

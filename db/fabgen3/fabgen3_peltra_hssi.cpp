@@ -327,6 +327,8 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::process_hssi_quad_dprio_translation_tables(con
 void FABGEN3_PELTRA_HSSI_BUILDER::clear_rba_tables() {
   m_quad_dprio_translation_map.clear();
   clear_hssi_rpi_table();
+  // The kept block indices too: a builder reading file after file holds none of the last.
+  m_block_indices.clear();
 }
 
 // ================================================================ gid maps
