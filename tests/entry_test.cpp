@@ -68,9 +68,8 @@ TEST_F(EntryTest, NullBasicInformationIsAnIllegalFamily) {
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports()[0].text, "Illegal Family");
 }
 
-// Every number of the dispatch table reaches its family: either the family's builder
-// (which the test gives back) or, while that family is not part of the library yet,
-// null with "Family not built: NAME". Never "Illegal Family".
+// Every number of the dispatch table reaches its family's builder (which the test gives
+// back). Never "Illegal Family".
 TEST_F(EntryTest, KnownFamilyNumbersReachTheirFamily) {
   struct CASE {
     int family;
@@ -83,18 +82,9 @@ TEST_F(EntryTest, KnownFamilyNumbersReachTheirFamily) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string("family ") + std::to_string(c.family) + " " + c.name);
     MSG_INTERNAL_ERROR::clear_reports();
-    const TRACKER_STATE before;
     FABGEN_UNIFIED_BUILDER* builder = generate(c.family);
     for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) EXPECT_NE(r.text, "Illegal Family");
-    if (builder == nullptr) {
-      expect_nothing_allocated_since(before);
-      ASSERT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 1u);
-      const MSG_REPORT_RECORD& r = MSG_INTERNAL_ERROR::get_reports()[0];
-      EXPECT_EQ(r.text, std::string("Family not built: ") + c.name);
-      EXPECT_EQ(r.module, "FABGEN3");
-      EXPECT_EQ(r.path, "db/fabgen3/fabgen3");
-      continue;
-    }
+    ASSERT_NE(builder, nullptr);
     EXPECT_TRUE(mem_is_live(dynamic_cast<void*>(builder))) << "the builder comes from the tracked allocator";
     EXPECT_TRUE(builder->builder_uses_rba());
     EXPECT_EQ(builder->builder_uses_bvp(), c.reads_bvp);

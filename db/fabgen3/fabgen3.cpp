@@ -14,18 +14,6 @@
 #include "fabgen3_sorvik.h"
 #include "fabgen3_veska.h"
 
-namespace {
-
-// A family this library knows but whose builder is not part of it yet. The host gets
-// null, as for an unknown family, but the report says which family it was, so a user
-// can tell a missing builder from a wrong device description.
-FABGEN_UNIFIED_BUILDER* fabgen3_family_not_built(const char* family_name) {
-  FABGEN3_REPORT(std::string("Family not built: ") + family_name);
-  return nullptr;
-}
-
-}  // namespace
-
 // The host's only way into the library: one family builder per internal family number.
 // The arguments go unchanged to the builder's constructor; the caller owns the result.
 // FABGEN3_NEW takes tracked memory and gives it back if the constructor throws.
@@ -33,7 +21,6 @@ extern "C" FABGEN3_EXPORT FABGEN_UNIFIED_BUILDER* fabgen3_generate_builder(DEV_B
                                                                            DEV_DIE_INFO* die_info,
                                                                            DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt) {
   const int family = basic_info != nullptr ? static_cast<int>(basic_info->get_internal_family_enum()) : 0;
-  // Families whose builder is not part of the library yet answer "Family not built".
   switch (family) {
     case 7:
     case 47:
