@@ -13,6 +13,7 @@
 # sanitizer report, leak, hang, memory blow-up); the input that caused it is kept in
 # build-asan/fuzz-run/<family>/artifacts/ and the command that replays it is printed.
 # Environment: FABGEN_FUZZ_JOBS=N runs N fuzzing processes side by side (default 1).
+# FABGEN_FUZZ_FAMILIES_AT_ONCE=N fuzzes N families side by side (default 1).
 # libFuzzer settings: its defaults, except that one process reads its corpus directory only
 # at the start (-reload=0: rereading it every second cost up to a tenth of a short run; with
 # several processes they still share their finds through it). The leak check after every
@@ -59,9 +60,10 @@ fabgen_sanitize_build -- "${families[@]/#/fuzz_rba_}"
 # faster.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=32:malloc_context_size=10}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-failed=()
-summary=()
-for family in "${families[@]}"; do
+# One family's run; its messages go to its own log (fuzz-run/<family>.out), printed whole
+# once every family is done, so families fuzzed side by side do not interleave their lines.
+fuzz_family() {
+  local family=$1 device example patterns
   read -r _ device example patterns < <(grep -E "^$family[[:space:]]" "$table")
   fuzzer="$build_dir/tests/fuzz/fuzz_rba_$family"
   # A fresh scratch directory per run: the plug-in writes diagnostic files into the working
@@ -125,14 +127,39 @@ for family in "${families[@]}"; do
   counted=("${logs[@]}")
   if [ ${#logs[@]} -gt 1 ]; then counted=("${logs[@]:1}"); fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "${counted[@]}" | awk '{s += $1} END {print s + 0}')
-  summary+=("$family: $executions executions in ${seconds}s ($((executions / (seconds > 0 ? seconds : 1))) per second)")
+  echo "$family: $executions executions in ${seconds}s ($((executions / (seconds > 0 ? seconds : 1))) per second)" >"$run_dir/summary"
   if [ "$status" -ne 0 ] || compgen -G "$run_dir/artifacts/*" >/dev/null; then
     echo "FUZZING $family FOUND A PROBLEM (exit status $status) after $executions executions; logs: ${logs[*]}" >&2
     for input in "$run_dir"/artifacts/*; do
       [ -f "$input" ] && echo "Replay: (cd $run_dir/work && $fuzzer $input)" >&2
     done
-    failed+=("$family")
+    touch "$run_dir/failed"
   fi
+}
+
+# FABGEN_FUZZ_FAMILIES_AT_ONCE=N fuzzes N families side by side (default 1), each with its
+# FABGEN_FUZZ_JOBS processes: on a machine with cores to spare the same fuzzing time per
+# family takes a fraction of the wall time.
+at_once=${FABGEN_FUZZ_FAMILIES_AT_ONCE:-1}
+running=0
+for family in "${families[@]}"; do
+  mkdir -p "$build_dir/fuzz-run"
+  fuzz_family "$family" 2>"$build_dir/fuzz-run/$family.out" &
+  running=$((running + 1))
+  if [ "$running" -ge "$at_once" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait || true
+failed=()
+summary=()
+for family in "${families[@]}"; do
+  run_dir="$build_dir/fuzz-run/$family"
+  cat "$build_dir/fuzz-run/$family.out" >&2
+  if [ -f "$run_dir/summary" ]; then summary+=("$(cat "$run_dir/summary")"); fi
+  # A run that ended before writing its summary failed too.
+  if [ -f "$run_dir/failed" ] || [ ! -f "$run_dir/summary" ]; then failed+=("$family"); fi
 done
 
 printf '%s\n' "${summary[@]}" >&2

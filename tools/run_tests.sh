@@ -25,4 +25,5 @@ case "${1:-}" in
     exit 2
     ;;
 esac
-ctest --test-dir "$build_dir" --output-on-failure
+# The test binary runs as one shard per core (tests/CMakeLists.txt).
+ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
