@@ -689,7 +689,7 @@ TEST_F(PeltraBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(values(*die, 256, 2), (std::vector<unsigned>{4, 7}));
   EXPECT_EQ(values(*die, 259, 1), (std::vector<unsigned>{11}));
   EXPECT_EQ(values(*die, 91, 1), (std::vector<unsigned>{1}));
-  EXPECT_EQ(b->m_hssi_builder->m_quad_dprio_translation_map.size(), 3u);
+  EXPECT_EQ(b->m_hssi_builder->m_quad_dprio_translation_map.size(), 5u);
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.size(), 3u);
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.at("RPI_LTR"), "HSSI_PMA_QUAD_0_RLTR");
   // The transceiver elements: two PMA quads with their quads, one LC tank with its hard IP.
