@@ -65,13 +65,56 @@ void find(const FABGEN3_PMA_GROUP& group, const FABGEN3_PMA_CALL& call, const FA
 
 }  // namespace
 
+namespace {
+
+// The pairs of the quad-based families.
+class PAIRS_SINK : public FABGEN3_PMA_ROW_SINK {
+ public:
+  explicit PAIRS_SINK(const FABGEN3_HSSI_PAIRS& pairs) : m_pairs(pairs) {}
+  void build(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, const FABGEN3_PMA_BLOCK& block, int sub,
+             const unsigned* counts, const CODE_MAP& codes) const override {
+    const unsigned global_count = counts[block.global_count];
+    const unsigned local_count = counts[block.local_count];
+    switch (row.kind) {
+      case PMA_ENCODED:
+        m_pairs.build_typical_encoded_mux(die, T(row.type), global_count, local_count, sub, B(block.block_type),
+                                          row.arg);
+        break;
+      case PMA_DUMB:
+        m_pairs.build_dumb(die, T(row.type), global_count, local_count, row.arg != 0, sub, B(block.block_type));
+        break;
+      case PMA_MAPPED:
+        m_pairs.build_typical_mapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
+                                     row.bits, codes);
+        break;
+      case PMA_STLMAPPED:
+        m_pairs.build_typical_stlmapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
+                                        codes);
+        break;
+    }
+  }
+  void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block) const override {
+    m_pairs.set_default_for_pair(die, T(row.type), row.first_sub, B(block), static_cast<unsigned>(row.default_value));
+  }
+
+ private:
+  const FABGEN3_HSSI_PAIRS& m_pairs;
+};
+
+}  // namespace
+
 void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, const FABGEN3_PMA_ROW* rows,
+                            std::size_t num_rows, const unsigned* counts, const char* path) {
+  fabgen3_build_pma_rows(die, PAIRS_SINK(pairs), rows, num_rows, counts, path);
+}
+
+void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, const FABGEN3_PMA_ROW* rows,
                             std::size_t num_rows, const unsigned* counts, const char* path) {
   FABGEN3_HSSI_PAIRS::CODE_MAP aux_map;
   const char* logged = nullptr;
   for (std::size_t r = 0; r < num_rows; ++r) {
     const FABGEN3_PMA_ROW& row = rows[r];
-    if (logged == nullptr || std::strcmp(logged, row.name) != 0) {
+    if (logged == nullptr || row.again || std::strcmp(logged, row.name) != 0) {
       CERR << std::string(row.name) + "\n";
       logged = row.name;
     }
@@ -79,32 +122,12 @@ void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, con
     if (mapped) fill_codes(row.codes, aux_map);
     for (const FABGEN3_PMA_BLOCK& block : row.blocks) {
       if (block.block_type == 0) break;
-      const unsigned global_count = counts[block.global_count];
-      const unsigned local_count = counts[block.local_count];
-      for (int sub = row.first_sub; sub <= row.last_sub; ++sub) {
-        switch (row.kind) {
-          case PMA_ENCODED:
-            pairs.build_typical_encoded_mux(die, T(row.type), global_count, local_count, sub, B(block.block_type),
-                                            row.arg);
-            break;
-          case PMA_DUMB:
-            pairs.build_dumb(die, T(row.type), global_count, local_count, row.arg != 0, sub, B(block.block_type));
-            break;
-          case PMA_MAPPED:
-            pairs.build_typical_mapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
-                                       row.bits, aux_map);
-            break;
-          case PMA_STLMAPPED:
-            pairs.build_typical_stlmapped(die, T(row.type), global_count, local_count, sub, B(block.block_type),
-                                          row.arg, aux_map);
-            break;
-        }
-      }
+      for (int sub = row.first_sub; sub <= row.last_sub; ++sub) sink.build(die, row, block, sub, counts, aux_map);
     }
     if (row.default_value != FABGEN3_PMA_NO_DEFAULT)
       for (int block : row.default_blocks) {
         if (block == 0) break;
-        pairs.set_default_for_pair(die, T(row.type), row.first_sub, B(block), static_cast<unsigned>(row.default_value));
+        sink.set_default(die, row, block);
       }
     if (mapped) {
       aux_map.clear();

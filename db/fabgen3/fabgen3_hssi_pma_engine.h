@@ -53,11 +53,28 @@ struct FABGEN3_PMA_ROW {
   FABGEN3_PMA_CODES codes;  // MAPPED and STLMAPPED
   int default_value;
   int default_blocks[5];  // 0: no further block
+  // The line starts a setting of its own, logged again, though the line before has its name.
+  bool again = false;
+};
+
+// Where the lines' groups go: the quad-based families build pairs; a family that wraps its
+// groups in containers gives its own.
+class FABGEN3_PMA_ROW_SINK {
+ public:
+  using CODE_MAP = FABGEN3_HSSI_PAIRS::CODE_MAP;
+  virtual ~FABGEN3_PMA_ROW_SINK() = default;
+  // The line's group on the block, at the sub-index; `codes` for the mapped kinds.
+  virtual void build(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, const FABGEN3_PMA_BLOCK& block, int sub,
+                     const unsigned* counts, const CODE_MAP& codes) const = 0;
+  // The line's default on the group of the block at the line's first sub-index.
+  virtual void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block) const = 0;
 };
 
 // Runs the rows in order: the progress log gets each row's name before its groups.
 // `counts` holds the family's counts by slot; `path` is the source path of the reports.
 void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, const FABGEN3_PMA_ROW* rows,
+                            std::size_t num_rows, const unsigned* counts, const char* path);
+void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, const FABGEN3_PMA_ROW* rows,
                             std::size_t num_rows, const unsigned* counts, const char* path);
 
 // ---------------------------------------------------------------- bit rules

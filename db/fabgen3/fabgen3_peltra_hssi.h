@@ -171,8 +171,10 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   // ---------------------------------------------------------------- build and read
   // Every transceiver group of the die: the container links first, then the group tables.
   void build_hssi_groups(ASMDB_DIE* die);
-  // The group tables, in the order build_hssi_groups runs them (each builds no group yet).
-  void build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
+  // The group tables, in the order build_hssi_groups runs them (those with a body here build
+  // no group yet).
+  // The PMA side of the quads: 110 settings on the PMA-quad container, with their defaults.
+  void build_hssi_pma_groups(ASMDB_DIE* die);
   void build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
   void build_hssi_interface_misc_groups(ASMDB_DIE* die) { (void)die; }
   void build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
