@@ -131,4 +131,43 @@ static inline void fabgen3_hssi_quad_bit_passes(bool& repeat, uint32_t max_passe
   }
 }
 
+// The one character at a position read as a number (gen_atoi); past the name the text is
+// empty.
+static inline int fabgen3_hssi_atoi_at(const std::string& name, std::size_t position) {
+  const char text[2] = {position < name.size() ? name[position] : '\0', '\0'};
+  return gen_atoi(std::string(text));
+}
+
+// Quad CSR names the way the PELTRA readers take them: a "DQ_" or "UQ_" anywhere in the name
+// cuts its first three characters, wherever the marker stood.
+static inline void fabgen3_hssi_cut_any_quad_prefix(std::string& name) {
+  if (name.find("DQ_") != std::string::npos || name.find("UQ_") != std::string::npos) name.erase(0, 3);
+}
+
+// The channel of such a (cut) name, by rows, the first match deciding: the reserved channel
+// word with the digit at 23 (a name too short to hold it does not match the row); the
+// central reserved word (trailing number 16 to 23: channel 1); "CSR_CHNL_IN_CH" with the
+// digit at 14; "CSR_CENTRL_IN" (trailing number 320 to 639: channel 1); a lane clock-enable
+// word with the digit at 2, taken unchecked; else 0. A digit row's value above 3 is reported
+// and given all the same.
+static inline int fabgen3_hssi_csr_channel_rows(const std::string& name) {
+  auto has = [&name](const char* word) { return name.find(word) != std::string::npos; };
+  auto checked = [](int channel) {
+    FABGEN3_CHECK(static_cast<uint32_t>(channel) < 4, "(channel_index >= 0) && (channel_index < 4)");
+    return channel;
+  };
+  if (has("CSR_CHNL_IN_RESERVED") && name.size() > 23) return checked(fabgen3_hssi_atoi_at(name, 23));
+  if (has("CSR_CENTRL_IN_RESERVED")) {
+    const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+    return (n >= 16 && n <= 23) ? 1 : 0;
+  }
+  if (has("CSR_CHNL_IN_CH")) return checked(fabgen3_hssi_atoi_at(name, 14));
+  if (has("CSR_CENTRL_IN")) {
+    const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+    return (n >= 320 && n <= 639) ? 1 : 0;
+  }
+  if (has("_IQCLKEN") || has("_RGPLLEN") || has("_GCLKEN")) return fabgen3_hssi_atoi_at(name, 2);
+  return 0;
+}
+
 #endif  // FABGEN3_HSSI_QUAD_BITS_H

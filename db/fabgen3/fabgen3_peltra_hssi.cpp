@@ -9,9 +9,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "fabgen3.h"
 #include "fabgen3_durne_lines.h"
+#include "fabgen3_hssi_quad_bits.h"
 
 namespace {
 
@@ -269,13 +271,37 @@ const LINK_ROW kIqtxrxLinks[] = {
 };
 constexpr std::size_t kFirstIqtxrxRun = 4;  // rows of the first run
 
-// The transceiver runs of "$CRAM", in reading order.
-const FABGEN3_DURNE_BLOCK_NAME kPmaRun[] = {{"DURNE_HSSI_PMA", DURNE_NAME_CONTAINS}};
-const FABGEN3_DURNE_BLOCK_NAME kLcRun[] = {{"DURNE_HSSI_LC", DURNE_NAME_CONTAINS}};
-const FABGEN3_DURNE_BLOCK_NAME kAuxRun[] = {{"DURNE_HSSI_AUX", DURNE_NAME_CONTAINS}};
-const FABGEN3_DURNE_BLOCK_NAME kMiscRuns[] = {{"DURNE_HSSI_CMU", DURNE_NAME_CONTAINS},
-                                              {"DURNE_HSSI_CENTER_IQ", DURNE_NAME_CONTAINS},
-                                              {"DURNE_HSSI_CORNER_IQ", DURNE_NAME_CONTAINS}};
+// The misc runs of "$CRAM", in reading order: block word, block kind of the ICD lookup, and
+// the report of a bit no handler takes.
+struct MISC_RUN {
+  const char* word;
+  int block_type;
+  const char* unknown;
+};
+const MISC_RUN kMiscRuns[] = {
+    {"DURNE_HSSI_CMU", 260, "Found unknown CRAM bit in CMU FB section: "},
+    {"DURNE_HSSI_CENTER_IQ", 258, "Found unknown CRAM bit in CENTER IQTAP section: "},
+    {"DURNE_HSSI_CORNER_IQ", 259, "Found unknown CRAM bit in CORNER IQTAP section: "},
+};
+
+// Reserved names that carry a setting after all (the handlers place them).
+const char* const kPlacedReservedNames[] = {
+    "RCMUN_RESERVED18", "RCMUN_RESERVED19", "RCMUN_RESERVED3", "RCMUN_RESERVED2", "RCMUN_RESERVED16",
+    "RCMUN_RESERVED17", "RPMA_RESERVED3",   "RPMA_RESERVED2",  "RPMA_RESERVED12", "RPMA_RESERVED16",
+    "RPMA_RESERVED17",  "RPMA_RESERVED21",  "RPMA_RESERVED24", "RPMA_RESERVED25", "RPMA_RESERVED26",
+    "RPMA_RESERVED27",  "RPMA_RESERVED28",  "RPMA_RESERVED29", "RPMA_RESERVED30", "RPMA_RESERVED31",
+};
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != npos; }
+
+// Reads the line's block name and bit name into the reader's warm strings.
+void read_line_names(FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser, std::string& block_name,
+                     std::string& bit_name) {
+  block_name.assign(parser.get_prefix());
+  std::string_view token;
+  file >> token;
+  bit_name.assign(token.data(), token.size());
+}
 
 // The location order of the host.
 void sort_by_location(std::vector<unsigned>& gids, const DEV_DIE_INFO* die_info) {
@@ -321,11 +347,14 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::ignore_hssi_interface_bit(const std::string& n
 bool FABGEN3_PELTRA_HSSI_BUILDER::process_hssi_quad_dprio_translation_tables(const std::string& key,
                                                                              const std::string& value) {
   fabgen3_file_hssi_dprio_translation(m_quad_dprio_translation_map, key, value, FABGEN3_THIS_FILE);
+  m_dprio_translations[key] = value;
   return true;
 }
 
 void FABGEN3_PELTRA_HSSI_BUILDER::clear_rba_tables() {
   m_quad_dprio_translation_map.clear();
+  m_dprio_translations.clear();
+  m_icd_indices.clear();
   clear_hssi_rpi_table();
   // The kept block indices too: a builder reading file after file holds none of the last.
   m_block_indices.clear();
@@ -384,6 +413,8 @@ int FABGEN3_PELTRA_HSSI_BUILDER::get_hssi_index(unsigned gid) const {
 
 int FABGEN3_PELTRA_HSSI_BUILDER::get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                 int channel_index) const {
+  // The index of a block name the RBA lookup did not know (reported there): no block.
+  if (icd_index == kNoIcdIndex) return -1;
   // The bit handlers ask for the same few blocks line after line; an answer given without a
   // report rests on the device alone and holds for the builder's life.
   const int bt = static_cast<int>(block_type);
@@ -994,12 +1025,288 @@ void FABGEN3_PELTRA_HSSI_BUILDER::build_hssi_interface_rpi_groups(ASMDB_DIE* die
 
 bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                      ASMDB_DIE* die) {
-  (void)die;
   // Each run only while the one before stopped at a line of another block.
-  return fabgen3_durne_take_block_lines(file, parser, kPmaRun) &&
-         fabgen3_durne_take_block_lines(file, parser, kLcRun) &&
-         fabgen3_durne_take_block_lines(file, parser, kAuxRun) &&
-         fabgen3_durne_take_block_lines(file, parser, &kMiscRuns[0], 1) &&
-         fabgen3_durne_take_block_lines(file, parser, &kMiscRuns[1], 1) &&
-         fabgen3_durne_take_block_lines(file, parser, &kMiscRuns[2], 1);
+  bool more = read_rba_cram_hssi_pma(file, parser, die);
+  if (more) more = read_rba_cram_hssi_lc(file, parser, die);
+  if (more) more = read_rba_cram_hssi_aux(file, parser, die);
+  if (more) more = read_rba_cram_hssi_misc(file, parser, die);
+  return more;
+}
+
+// ================================================================ "$CRAM" transceiver readers
+
+uint32_t FABGEN3_PELTRA_HSSI_BUILDER::icd_index_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                   const std::string& block_name) {
+  // A run's lines name the same few blocks: an answer found without a report holds for the
+  // file (a miss is looked up, and reported, every time).
+  if (const int* known = m_icd_indices.find(block_name, block_type)) return static_cast<uint32_t>(*known);
+  const std::size_t reports = MSG_INTERNAL_ERROR::get_report_count();
+  bool recognized = false;
+  const int index = get_index_from_rba_string(block_type, block_name, &recognized);
+  if (!recognized) return kNoIcdIndex;
+  if (MSG_INTERNAL_ERROR::get_report_count() == reports) m_icd_indices.remember(block_name, block_type, index);
+  return static_cast<uint32_t>(index);
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi_pma(FABGEN_RBA_FILE& file,
+                                                         FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  bool more = true;
+  std::string& block_name = m_line_block_name;
+  std::string& raw_name = m_line_raw_name;
+  std::string& bit_name = m_line_bit_name;
+  std::string& translated = m_line_translated_name;
+  while (more && contains(parser->get_prefix(), "DURNE_HSSI_PMA")) {
+    read_line_names(file, *parser, block_name, raw_name);
+    bit_name.assign(raw_name);
+    // Looked up before the NOP test: a skipped line of an unknown quad is reported too.
+    const uint32_t icd_index = icd_index_of(B(65), block_name);
+    const int bit_address = parser->get_bit_address();
+    normalize_csr_name(bit_name);
+    const int channel_index = extract_channel_index(bit_name);
+    const auto translation = m_dprio_translations.find(bit_name);
+    translated.assign(translation != m_dprio_translations.end() ? translation->second : bit_name);
+    if (!is_csr_nop(translated)) {
+      bool handled = handle_quad_hip_standard_bit(die, translated, bit_address, icd_index, channel_index);
+      if (!handled)
+        handled = handle_quad_tx_pcs_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      if (!handled)
+        handled = handle_quad_rx_pcs_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      if (!handled)
+        handled = handle_quad_cmu_pcs_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      if (!handled)
+        handled = handle_quad_tx_pma_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      if (!handled)
+        handled = handle_quad_rx_pma_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      if (!handled)
+        handled = handle_quad_cmu_pma_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      if (!handled)
+        handled = handle_quad_pll_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      if (!handled)
+        handled = handle_quad_clkdiv_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      if (!handled)
+        handled =
+            handle_dedicated_clock_paths_standard_bit(die, translated, bit_address, icd_index, channel_index, 0, 0);
+      // The interface handlers see the name as read.
+      if (!handled) handled = handle_rpi_bit(die, raw_name, block_name, icd_index, bit_address);
+      if (!handled) handled = handle_hssi_interface_pma_pcs(die, raw_name, block_name, icd_index, bit_address);
+      if (!handled && contains(raw_name, "_RPCSBYPSS"))
+        handled = handle_hssi_interface_rpcsbypss(die, raw_name, block_name, icd_index, bit_address);
+      if (!handled && contains(raw_name, "RPMADIRECT"))
+        handled = handle_hssi_interface_rpmadirect(die, raw_name, block_name, icd_index, bit_address);
+      if (!handled) FABGEN3_REPORT("Found unknown bit in PMA section: " + raw_name + " mapped to " + translated);
+    }
+    more = parser->read_rba_cram_prefix(file);
+  }
+  return more;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi_lc(FABGEN_RBA_FILE& file,
+                                                        FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  bool more = true;
+  std::string& block_name = m_line_block_name;
+  std::string& bit_name = m_line_bit_name;
+  while (more && contains(parser->get_prefix(), "DURNE_HSSI_LC")) {
+    read_line_names(file, *parser, block_name, bit_name);
+    if (!is_csr_nop(bit_name)) {
+      const int bit_address = parser->get_bit_address();
+      const uint32_t icd_index = icd_index_of(B(kLcTank), block_name);
+      bool handled = is_hip_cram(bit_name) && handle_hip_bit(die, bit_name, bit_address, icd_index, -1);
+      if (!handled) handled = handle_lc_bit(die, bit_name, bit_address, icd_index, -1);
+      if (!handled) handled = handle_rpi_bit(die, bit_name, block_name, icd_index, bit_address);
+      if (!handled) handled = handle_hssi_interface_aux_lc(die, bit_name, block_name, icd_index, B(232), bit_address);
+      if (!handled) FABGEN3_REPORT("Found unknown H_CFF_HIP_LC bit in LC section: " + bit_name);
+    }
+    more = parser->read_rba_cram_prefix(file);
+  }
+  return more;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi_aux(FABGEN_RBA_FILE& file,
+                                                         FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  bool more = true;
+  std::string& block_name = m_line_block_name;
+  std::string& bit_name = m_line_bit_name;
+  std::string& rpi_name = m_line_translated_name;
+  while (more && contains(parser->get_prefix(), "DURNE_HSSI_AUX")) {
+    read_line_names(file, *parser, block_name, bit_name);
+    if (!is_csr_nop(bit_name)) {
+      const uint32_t icd_index = icd_index_of(B(71), block_name);
+      const int bit_address = parser->get_bit_address();
+      CERR << "AUX " << bit_name << "\n";
+      rpi_name.assign("AUX_");
+      rpi_name.append(bit_name);
+      bool handled = handle_rpi_bit(die, rpi_name, block_name, icd_index, bit_address);
+      if (!handled) handled = handle_hssi_interface_aux_lc(die, bit_name, block_name, icd_index, B(71), bit_address);
+      if (!handled) handled = handle_hssi_aux_bit(die, bit_name, bit_address, icd_index);
+      if (!handled) FABGEN3_REPORT("Found unknown bit in AUX section: " + bit_name);
+    }
+    more = parser->read_rba_cram_prefix(file);
+  }
+  return more;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi_misc(FABGEN_RBA_FILE& file,
+                                                          FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
+  bool more = true;
+  std::string& block_name = m_line_block_name;
+  std::string& bit_name = m_line_bit_name;
+  for (const MISC_RUN& run : kMiscRuns) {
+    // No NOP test here: reserved and not-used names go to the handler like any other.
+    while (more && contains(parser->get_prefix(), run.word)) {
+      const int bit_address = parser->get_bit_address();
+      read_line_names(file, *parser, block_name, bit_name);
+      const uint32_t icd_index = icd_index_of(B(run.block_type), block_name);
+      if (!handle_hssi_misc_standard_bit(die, bit_name, bit_address, icd_index, 0, 0, 0))
+        FABGEN3_REPORT(run.unknown + bit_name);
+      more = parser->read_rba_cram_prefix(file);
+    }
+  }
+  return more;
+}
+
+// ================================================================ CSR names
+
+void FABGEN3_PELTRA_HSSI_BUILDER::normalize_csr_name(std::string& name) const {
+  fabgen3_hssi_cut_any_quad_prefix(name);
+}
+
+int FABGEN3_PELTRA_HSSI_BUILDER::extract_channel_index(std::string& name) const {
+  return fabgen3_hssi_csr_channel_rows(name);
+}
+
+// ================================================================ bit placement
+
+void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_std(ASMDB_DIE* die, int bit_address, ASMDB_ARCH_GROUP_TYPE type,
+                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index, unsigned icd_index,
+                                                  unsigned channel_index, unsigned mux_bit,
+                                                  FABGEN_AG_SEARCH_TYPE search_type) {
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, type, index, block_type, search_type);
+  if (!FABGEN3_CHECK(group != nullptr, "arch_group_std != NULL")) return;
+  // An instance of -1 (reported by the lookup) names no block: nothing is written. The host
+  // refuses, with a report, an instance or a mux bit past the group.
+  const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
+  if (instance < 0) return;
+  group->set_mux_bit_value(bit_address, mux_bit, static_cast<unsigned>(instance), 0);
+}
+
+void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_stlmap(ASMDB_DIE* die, int bit_address, ASMDB_ARCH_GROUP_TYPE type,
+                                                     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index,
+                                                     unsigned icd_index, unsigned channel_index, unsigned mux_bit,
+                                                     FABGEN_AG_SEARCH_TYPE search_type) {
+  ASMDB_ARCH_GROUP_STLMAP* group = fabgen_find_arch_group_stlmap(die, type, index, block_type, search_type);
+  if (!FABGEN3_CHECK(group != nullptr, "arch_group_stlmap != NULL")) return;
+  const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
+  if (instance < 0) return;
+  group->set_mux_bit_value(bit_address, mux_bit, static_cast<unsigned>(instance), 0);
+}
+
+void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_dumb(ASMDB_DIE* die, int bit_address, ASMDB_ARCH_GROUP_TYPE type,
+                                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index,
+                                                   unsigned icd_index, unsigned channel_index,
+                                                   FABGEN_AG_SEARCH_TYPE search_type) {
+  ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, type, index, block_type, search_type);
+  if (!FABGEN3_CHECK(group != nullptr, "arch_group_dumb != NULL")) return;
+  const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
+  if (instance < 0) return;
+  group->set_bit_value(bit_address, static_cast<unsigned>(instance));
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::is_csr_nop(const std::string& name) const {
+  for (const char* placed : kPlacedReservedNames)
+    if (name == placed) return false;
+  if (contains(name, "CSR_HIP_IN_RESERVED") || contains(name, "CMU_RRESERVED")) return false;
+  return contains(name, "NU_") || contains(name, "_NU") || contains(name, "RESERVED") ||
+         contains(name, "PMA_SIDE_RBIASDFT");
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::is_hip_cram(const std::string& name) const {
+  return contains(name, "_HIP") || contains(name, "HIP_");
+}
+
+// ================================================================ handler stubs
+// The handlers of the readers' chains that are not built yet: each takes no bit. To build
+// one, delete its stub here and define it in the file of its group table.
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_hip_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_tx_pcs_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
+                                                                  unsigned, unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_rx_pcs_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
+                                                                  unsigned, unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_cmu_pcs_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
+                                                                   unsigned, unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
+                                                                  unsigned, unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
+                                                                  unsigned, unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_cmu_pma_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
+                                                                   unsigned, unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_pll_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int, unsigned,
+                                                               unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_clkdiv_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
+                                                                  unsigned, unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_dedicated_clock_paths_standard_bit(ASMDB_DIE*, std::string&, int, unsigned,
+                                                                            int, unsigned, unsigned) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE*, const std::string&, const std::string&, unsigned, int) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE*, const std::string&, const std::string&,
+                                                                unsigned, int) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE*, const std::string&, const std::string&,
+                                                                  unsigned, int) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE*, const std::string&, const std::string&,
+                                                                   unsigned, int) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_aux_lc(ASMDB_DIE*, const std::string&, const std::string&,
+                                                               unsigned, ASMDB_ARCH_GROUP_BLOCK_TYPE, int) {
+  return false;
+}
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hip_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_aux_bit(ASMDB_DIE*, std::string&, int, unsigned) { return false; }
+
+bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_misc_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int, unsigned,
+                                                                unsigned) {
+  return false;
 }

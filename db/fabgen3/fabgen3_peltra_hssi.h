@@ -192,6 +192,85 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   // Forgets the "$TABLES" rows of the last file read: a file reads with its own.
   void clear_rba_tables();
 
+  // ---------------------------------------------------------------- "$CRAM" transceiver readers
+  // Each takes the consecutive lines of its run (the misc reader: its three runs) and
+  // answers as read_rba_cram_hssi does.
+  bool read_rba_cram_hssi_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cram_hssi_lc(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cram_hssi_aux(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  bool read_rba_cram_hssi_misc(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // The ICD index that a line's block name gives for the block kind; kNoIcdIndex (after the
+  // base's "Unrecognized index" report) for a name of no block, which resolves to no block.
+  static constexpr uint32_t kNoIcdIndex = 0xFFFFFFFFu;
+  uint32_t icd_index_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& block_name);
+
+  // ---------------------------------------------------------------- CSR names
+  // Drops the first three characters of a name holding "DQ_" or "UQ_" anywhere.
+  void normalize_csr_name(std::string& name) const;
+  // The channel a (normalised) CSR name gives; a channel digit above 3 is reported and given.
+  int extract_channel_index(std::string& name) const;
+
+  // ---------------------------------------------------------------- bit placement
+  // Finds the group under (type, index, block type) and sets the bit at the instance that
+  // get_hssi_index gives for (icd index, block type, channel); a missing group is reported,
+  // an instance of -1 (reported by the lookup) or past the group writes nothing.
+  void handle_arch_std(ASMDB_DIE* die, int bit_address, ASMDB_ARCH_GROUP_TYPE type,
+                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index, unsigned icd_index, unsigned channel_index,
+                       unsigned mux_bit, FABGEN_AG_SEARCH_TYPE search_type);
+  void handle_arch_stlmap(ASMDB_DIE* die, int bit_address, ASMDB_ARCH_GROUP_TYPE type,
+                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index, unsigned icd_index, unsigned channel_index,
+                          unsigned mux_bit, FABGEN_AG_SEARCH_TYPE search_type);
+  void handle_arch_dumb(ASMDB_DIE* die, int bit_address, ASMDB_ARCH_GROUP_TYPE type,
+                        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int index, unsigned icd_index, unsigned channel_index,
+                        FABGEN_AG_SEARCH_TYPE search_type);
+  // Whether a bit carries no setting (reserved and not-used names, bar the placed ones).
+  bool is_csr_nop(const std::string& name) const;
+  // Whether an LC-section bit belongs to the hard IP.
+  bool is_hip_cram(const std::string& name) const;
+
+  // ---------------------------------------------------------------- bit handlers of the readers' chains
+  // Each answers whether it took the bit. Virtual so that a test can watch the chains.
+  // PMA chain, standard bits (the name as translated; the two trailing values are 0).
+  virtual bool handle_quad_hip_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                            int channel_index);
+  virtual bool handle_quad_tx_pcs_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                               int channel_index, unsigned, unsigned);
+  virtual bool handle_quad_rx_pcs_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                               int channel_index, unsigned, unsigned);
+  virtual bool handle_quad_cmu_pcs_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                                int channel_index, unsigned, unsigned);
+  virtual bool handle_quad_tx_pma_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                               int channel_index, unsigned, unsigned);
+  virtual bool handle_quad_rx_pma_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                               int channel_index, unsigned, unsigned);
+  virtual bool handle_quad_cmu_pma_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                                int channel_index, unsigned, unsigned);
+  virtual bool handle_quad_pll_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                            int channel_index, unsigned, unsigned);
+  virtual bool handle_quad_clkdiv_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                               int channel_index, unsigned, unsigned);
+  virtual bool handle_dedicated_clock_paths_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address,
+                                                         unsigned icd_index, int channel_index, unsigned, unsigned);
+  // Interface bits (the name as read, the line's block name).
+  virtual bool handle_rpi_bit(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                              unsigned icd_index, int bit_address);
+  virtual bool handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                             unsigned icd_index, int bit_address);
+  virtual bool handle_hssi_interface_rpcsbypss(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                               unsigned icd_index, int bit_address);
+  virtual bool handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                                unsigned icd_index, int bit_address);
+  virtual bool handle_hssi_interface_aux_lc(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                            unsigned icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                            int bit_address);
+  // LC chain (channel -1), AUX chain, misc chain (channel 0, the trailing values 0).
+  virtual bool handle_hip_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                              int channel_index);
+  virtual bool handle_lc_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index, int channel_index);
+  virtual bool handle_hssi_aux_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index);
+  virtual bool handle_hssi_misc_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
+                                             int channel_index, unsigned, unsigned);
+
   // ---------------------------------------------------------------- the maps
   GID_MAP m_gid_to_quad;
   GID_MAP m_gid_to_cmu;
@@ -249,6 +328,15 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
                        ASMDB_ARCH_GROUP_BLOCK_TYPE container_type, ASMDB_ARCH_GROUP_BASE* group);
   ASMDB_LABELED_SIMPLE_MUX* look_up_link(const LINK_REGISTRY& registry, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                          ASMDB_ARCH_GROUP_BLOCK_TYPE container_type) const;
+  // The "$CRAM" readers' per-line names, kept warm from line to line (no allocation a line).
+  std::string m_line_block_name;
+  std::string m_line_raw_name;
+  std::string m_line_bit_name;
+  std::string m_line_translated_name;
+  // icd_index_of's answers given without a report (block name, block kind -> ICD index).
+  FABGEN3_HSSI_GROUP_INDEX_MEMO m_icd_indices;
+  // The DPRIO translation rows, hashed for the PMA reader's lookup on every line.
+  MEM_UNORDERED_MAP<std::string, std::string> m_dprio_translations;
 };
 
 #endif  // FABGEN3_PELTRA_HSSI_H
