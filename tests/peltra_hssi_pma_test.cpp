@@ -299,4 +299,294 @@ TEST_F(PeltraHssiPmaTest, WithoutPmaQuadsTheGroupsCountNothing) {
   }
 }
 
+// ================================================================ bit handlers
+
+// Where one bit address landed: "type:index:block@stored" for a dumb group, with "/bit" for
+// a muxed one (stored: the container's run, quad 0 first).
+std::vector<std::string> hits_of(const ASMDB_DIE& die, int address) {
+  std::vector<std::string> out;
+  for (unsigned i = 0; i < die.get_num_arch_groups(); ++i) {
+    const ASMDB_ARCH_GROUP_CERBERUS* wrapper = die.get_arch_group(i)->cast_to_cerberus();
+    if (wrapper == nullptr) continue;
+    const std::string key = std::to_string(static_cast<int>(wrapper->get_type())) + ":" +
+                            std::to_string(wrapper->get_index()) + ":" +
+                            std::to_string(static_cast<int>(wrapper->get_block_type())) + "@";
+    const ASMDB_ARCH_GROUP_BASE* inner = wrapper->get_arch_group();
+    if (inner->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
+      const auto* dumb = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner);
+      for (unsigned s = 0; s < dumb->get_num_stored_instances(); ++s)
+        if (dumb->get_stored_bit_value(s) == address) out.push_back(key + std::to_string(s));
+      continue;
+    }
+    const auto* muxed = static_cast<const ASMDB_ARCH_GROUP_MUXED*>(inner);
+    for (unsigned s = 0; s < muxed->get_num_stored_instances(); ++s) {
+      const std::vector<int> bits = mux_values(muxed->get_stored_mux(s, 0));
+      for (std::size_t b = 0; b < bits.size(); ++b)
+        if (bits[b] == address) out.push_back(key + std::to_string(s) + "/" + std::to_string(b));
+    }
+  }
+  return out;
+}
+
+// One bit through one handler: the name, the quad (0 or 1) and channel of the line, what
+// the handler answers, where the bit lands and what is reported.
+struct BIT_CASE {
+  const char* name;
+  int quad;
+  int channel;
+  bool taken;
+  std::vector<std::string> hits;
+  std::vector<std::string> reports;
+};
+
+using HANDLER = bool (BUILDER::*)(ASMDB_DIE*, std::string&, int, unsigned, int, unsigned, unsigned);
+
+class PeltraHssiPmaHandlerTest : public PeltraHssiPmaTest {
+ protected:
+  void run(HANDLER handler, const std::vector<BIT_CASE>& cases) {
+    build(fixture());
+    int address = 1000;
+    for (const BIT_CASE& c : cases) {
+      ++address;
+      MSG_INTERNAL_ERROR::clear_reports();
+      std::string name = c.name;
+      const bool taken =
+          (m_builder.get()->*handler)(m_die.get(), name, address, c.quad == 0 ? 10u : 11u, c.channel, 0, 0);
+      EXPECT_EQ(taken, c.taken) << c.name;
+      EXPECT_EQ(hits_of(*m_die, address), c.hits) << c.name << " quad " << c.quad << " channel " << c.channel;
+      EXPECT_EQ(report_texts(), c.reports) << c.name;
+    }
+  }
+};
+
+// Clock dividers: 238, or with "RCMUN_" 239 on channel 0 and 240 otherwise (one per quad).
+TEST_F(PeltraHssiPmaHandlerTest, ClockDividerBits) {
+  const std::string field1 = "cram_index < 1 (past the group's field)";
+  run(&BUILDER::handle_quad_clkdiv_standard_bit,
+      {
+          {"RTX_CGB_PDB0", 0, 2, true, {"1165:-1:238@2/1"}, {}},  // always mux bit 1
+          {"RCMUN_TX_CGB_PDB", 1, 0, true, {"1165:-1:239@1/1"}, {}},
+          {"RTX_OB_PDB1", 0, 1, true, {"1165:-1:238@1/1"}, {}},
+          {"RTX_OB_PDB2", 0, 1, true, {}, {"cram_index < 2 (past the group's field)"}},
+          {"RCMUN_POWDNT", 0, 1, true, {"1213:-1:240@0"}, {}},
+          {"RCGB_CMU_SEL0", 1, 3, true, {"1115:-1:238@7/0"}, {}},
+          {"RCGB_CMU_SEL1", 1, 3, true, {}, {field1}},
+          {"RCGB_M_SEL1", 0, 2, true, {"1116:-1:238@2/1"}, {}},
+          {"RCMUN_CGB_M_SEL1", 0, 0, true, {"1116:-1:239@0/1"}, {}},
+          {"RCMUN_CGB_M_SEL1", 1, 1, true, {"1116:-1:240@1/1"}, {}},
+          {"RCMUN_CGB_M_SEL2", 0, 0, true, {}, {"(cram_index >= 0) && (cram_index < 2)"}},
+          {"RDYNAMIC_SW", 0, 3, true, {"1117:-1:238@3"}, {}},
+          {"RCMUN_IQCLK_SEL", 1, 1, true, {"1072:-1:240@1"}, {}},
+          {"RCMUN_RESERVED18", 0, 0, true, {"1093:-1:239@0"}, {}},
+          {"RCMUN_RESERVED180", 0, 0, false, {}, {}},  // exact
+          {"RCMUN_CGB_X_EN1", 0, 1, true, {"1114:-1:240@0/1"}, {}},
+          {"RCMUN_CGB_X_EN0", 0, 1, true, {}, {"cram_index == 1"}},  // bit 0 is RCMUN_RESERVED19's
+          {"RCMUN_DELAY_SEL", 1, 0, true, {"1114:-1:239@1/2"}, {}},
+          {"RCMUN_RESERVED19", 0, 0, true, {"1114:-1:239@0/0"}, {}},
+          {"RCMUN_PMADWIDTH_TX", 0, 0, true, {"1119:-1:239@0"}, {}},
+          {"RCMUN_PMA_DOUBLEWIDTH_TX", 1, 0, true, {"1118:-1:239@1"}, {}},
+          {"RTX_VTT0", 0, 0, false, {}, {}},
+      });
+}
+
+// PLLs: 229, or 233 with "RCMUN_"; longer literals first.
+TEST_F(PeltraHssiPmaHandlerTest, PllBits) {
+  run(&BUILDER::handle_quad_pll_standard_bit,
+      {
+          {"RPOWDNR", 0, 1, true, {"1210:-1:229@1"}, {}},
+          {"RCMUN_POWDNR", 1, 1, true, {"1210:-1:233@3"}, {}},
+          {"RRX_CRU_PDB", 0, 0, true, {"1136:0:229@0"}, {}},
+          {"RCMUN_RX_CMU_RST", 0, 1, true, {"1136:1:233@1"}, {}},
+          {"RCMUN_RXURST", 1, 0, true, {"1158:-1:233@2"}, {}},
+          {"RCMUN_TERM1", 0, 1, true, {"1138:-1:72@1/1"}, {}},
+          {"RREFCLK_SEL1", 0, 2, true, {"1120:-1:229@2/3"}, {}},
+          {"RIQCLK_SEL0", 1, 0, true, {"1120:-1:229@4/0"}, {}},
+          {"RIQCLK_SEL2", 0, 0, true, {}, {"(cram_index >= 0) && (cram_index < 2)"}},
+          {"RRX_REFCLK", 0, 1, true, {"1120:-1:229@1/4"}, {}},
+          {"RPMA_RESERVED3", 0, 1, true, {"1120:-1:229@1/5"}, {}},
+          {"RCRU_CTL0", 0, 3, true, {"1111:-1:229@3/0"}, {}},
+          {"RCRU_CTL01", 0, 3, true, {}, {"cram_index < 1 (past the group's field)"}},
+          {"RCRU_PFDBWCTRL1", 0, 0, true, {"1123:-1:229@0/1"}, {}},
+          {"RCMUN_TESTEN", 0, 0, true, {"1108:-1:233@0"}, {}},
+          {"RCRU_DIV2", 0, 0, true, {"1125:-1:229@0/2"}, {}},  // its own 2
+          {"RCRU_M_SEL1", 0, 0, true, {"1125:-1:229@0/1"}, {}},
+          {"RCRU_M3", 0, 0, true, {"1126:-1:229@0/3"}, {}},
+          {"RCRU_M4", 0, 0, true, {}, {"(cram_index >= 0) && (cram_index < 4)"}},
+          {"RCRU_LST3", 0, 0, true, {"1134:-1:229@0/3"}, {}},
+          {"RCRU_L1", 0, 0, true, {"1127:-1:229@0/1"}, {}},
+          {"RCRU_ISELPD1", 0, 0, true, {"1129:-1:229@0/1"}, {}},
+          {"RCMUN_ISEL2", 0, 1, true, {"1128:-1:233@1/2"}, {}},
+          {"RCRU_PDOF_180I2", 0, 0, true, {"1133:-1:229@0/10"}, {}},
+          {"RCRU_PDOF_270I3", 0, 0, true, {"1133:-1:229@0/15"}, {}},
+          {"RCRU_PDFL", 1, 2, true, {"2475:-1:229@6"}, {}},
+          // Chained to the clock divider, whose answer is the handler's.
+          {"RCMUN_DYNAMIC_SW", 0, 1, true, {"1117:-1:240@0", "1117:-1:233@1"}, {}},
+          {"RDYNAMIC_SW", 1, 2, true, {"1117:-1:238@6", "1117:-1:229@6"}, {}},
+          {"RTX_OB_PDB0", 0, 0, false, {}, {}},
+      });
+}
+
+TEST_F(PeltraHssiPmaHandlerTest, CentralCmuBits) {
+  run(&BUILDER::handle_quad_cmu_pma_standard_bit,
+      {
+          {"RCMUN_CLK_PDB", 0, 1, true, {"1071:-1:72@1"}, {}},
+          {"RCMUN_CLK_DIV21", 1, 0, true, {"1137:-1:72@2/1"}, {}},
+          {"RCMUN_CLK_DIV2_19", 1, 0, true, {}, {"(cram_index >= 20) && (cram_index < 22)"}},
+          {"RCMUN_RX_DET_PDB", 0, 0, true, {"1209:-1:222@0"}, {}},
+          {"RCMUN_FBCLK_SEL1", 0, 1, true, {"1075:-1:233@1/1"}, {}},
+          {"RCMUN_FBCLK_SEL2", 0, 1, true, {}, {"cram_index < 2 (past the group's field)"}},
+          {"RCMUN_EQA_SET1", 1, 1, true, {"1160:-1:221@3/1"}, {}},
+          {"RCMUN_EQV_SET2", 1, 1, true, {}, {"(cram_index >= 0) && (cram_index < 2)"}},
+          {"RCMUN_D2A_RES5", 0, 0, true, {}, {}},
+          {"RCMUN_D2A_RES6", 0, 0, true, {}, {"(cram_index >= 0) && (cram_index < 6)"}},
+          {"RCMUN_DETECT_ON", 0, 0, true, {}, {}},
+          {"RCMUN_RESERVED3", 0, 0, true, {"1075:-1:233@0/1"}, {}},
+          {"RCMUN_RESERVED31", 0, 0, false, {}, {}},
+      });
+}
+
+// The quad block's clock buffers: the channel decides the half of the field.
+TEST_F(PeltraHssiPmaHandlerTest, DedicatedClockPathBits) {
+  const std::string even = "(channel_index == 0) || (channel_index == 2)";
+  const std::string odd = "(channel_index == 1) || (channel_index == 3)";
+  run(&BUILDER::handle_dedicated_clock_paths_standard_bit,
+      {
+          {"CH2_IQCLKEN3", 0, 2, true, {"1171:-1:65@0/15"}, {}},
+          {"CH0_IQCLKEN3", 1, 0, true, {"1171:-1:65@1/3"}, {}},
+          {"CH1_IQCLKEN3", 0, 1, true, {}, {even}},
+          {"CH2_GCLKEN1", 0, 2, true, {"1135:-1:65@0/4"}, {}},
+          {"CH0_GCLKEN0", 1, 0, true, {"1135:-1:65@1/0"}, {}},
+          {"CH1_GCLKEN1", 0, 1, true, {}, {even}},
+          {"CH0_GCLKEN2", 0, 0, true, {}, {"cram_index < 2"}},
+          {"CH1_RGPLLEN0", 0, 1, true, {"1135:-1:65@0/2"}, {}},
+          {"CH3_RGPLLEN0", 1, 3, true, {"1135:-1:65@1/5"}, {}},
+          {"CH2_RGPLLEN0", 0, 2, true, {}, {odd}},
+          {"CH3_RGPLLEN1", 0, 3, true, {}, {"mux bit past the group's field"}},
+          {"CH0_CLKEN", 0, 0, false, {}, {}},
+      });
+}
+
+// Receivers: 219, or 221 with "RCMUN_".
+TEST_F(PeltraHssiPmaHandlerTest, ReceiverBits) {
+  run(&BUILDER::handle_quad_rx_pma_standard_bit,
+      {
+          {"RRXPCSCLKPWDN", 0, 1, true, {"1210:-1:219@1"}, {}},
+          {"RPMADWIDTH_RX", 0, 0, true, {"1919:-1:219@0/0"}, {}},
+          {"RRX_SD_OFF4", 0, 0, true, {"1193:-1:219@0/4"}, {}},
+          {"RRX_SD_ON4", 0, 0, true, {}, {"cram_index < 4"}},
+          {"RCMUN_RESERVED2", 0, 1, true, {"1895:-1:221@1/1"}, {}},
+          // Chained to the PLL for the central form only.
+          {"RCMUN_RXURST", 0, 1, true, {"1158:-1:221@1", "1158:-1:233@1"}, {}},
+          {"RRXURSTPMA", 0, 2, true, {"1158:-1:219@2"}, {}},
+          {"RCMUN_TERM1", 1, 0, true, {"1189:-1:221@2/1", "1138:-1:72@2/1"}, {}},
+          {"RRX_TERM_SEL1", 0, 0, true, {"1189:-1:219@0/1"}, {}},
+          // The central common mode twice, without chaining.
+          {"RCMUN_RX_VTT2", 0, 1, true, {"1194:-1:221@1/2", "1194:-1:72@1/2"}, {}},
+          {"RRX_VTT2", 0, 3, true, {"1194:-1:219@3/2"}, {}},
+          {"RREVLB_SW1", 0, 0, true, {"1879:-1:219@0/1"}, {}},
+          {"RREVLB_SW2", 0, 0, true, {}, {"cram_index < 2 (past the group's field)"}},
+          {"REYE_MONITOR5", 0, 0, true, {"1930:-1:219@0/5"}, {}},
+          {"REYE_MONITOR7", 0, 0, true, {"1929:-1:219@0/1"}, {}},
+          {"REYE_MONITOR8", 0, 0, true, {}, {"cram_index < 8"}},
+          {"RADCE_LFLCK3", 0, 0, true, {}, {}},
+          {"RLOCK_LF_OVD", 0, 0, true, {}, {}},
+          {"RFORCE0_FREQDET", 0, 0, true, {}, {}},
+          {"RPMA_RESERVED16", 1, 1, true, {"1934:-1:219@5"}, {}},
+          {"RPMA_RESERVED12", 0, 0, true, {"2477:-1:219@0/2"}, {}},
+          {"RPMA_RESERVED21", 0, 0, true, {"2478:-1:219@0/2"}, {}},
+          {"RPMA_RESERVED28", 0, 1, true, {"2479:-1:219@1/2"}, {}},
+          {"XRPMA_RESERVED28", 0, 1, false, {}, {}},
+          {"RTX_VTT0", 0, 0, false, {}, {}},
+      });
+}
+
+// Transmitters: 220, or 222 with "RCMUN_"; chained names go on to the clock divider.
+TEST_F(PeltraHssiPmaHandlerTest, TransmitterBits) {
+  run(&BUILDER::handle_quad_tx_pma_standard_bit,
+      {
+          {"RPOWDNT", 0, 1, true, {"1213:-1:220@1", "1213:-1:238@1"}, {}},
+          {"RCMUN_PMADWIDTH_TX", 0, 0, true, {"1914:-1:222@0/0", "1119:-1:239@0"}, {}},
+          {"RCMUN_PMADWIDTH_TX", 0, 1, true, {"1914:-1:222@1/0"}, {}},
+          {"RPMADWIDTH_TX", 0, 0, true, {"1914:-1:220@0/0"}, {}},
+          {"RPRE_EM_1T_B4", 0, 3, true, {"1176:2:220@3/4"}, {}},
+          {"RPRE_EM_1T_B5", 0, 3, true, {}, {"cram_index < 5"}},
+          {"RCMUN_RX_DET1", 0, 0, true, {"1208:-1:222@0/1"}, {}},
+          {"RCMUN_RX_DET_PDB", 0, 0, false, {}, {}},  // the CMU handler's
+          {"RLOWV", 0, 0, true, {}, {}},
+          {"RCGB_X_EN1", 0, 2, true, {"1144:-1:220@2/1", "1145:-1:220@2/1"}, {}},
+          {"RCMUN_CGB_X_EN1", 0, 1, true, {"1144:-1:222@1/1", "1145:-1:222@1/1", "1114:-1:240@0/1"}, {}},
+          {"RCMUN_CGB_X_EN0", 0, 0, true, {"1144:-1:222@0/0"}, {}},
+          {"RCMUN_DELAY_SEL", 1, 1, true, {"1144:-1:222@3/2", "1114:-1:240@1/2"}, {}},
+          {"RCGB_DELAY_SEL", 0, 0, true, {"1144:-1:220@0/2"}, {}},
+          {"RCMUN_RESERVED19", 0, 0, true, {"1145:-1:222@0/0", "1114:-1:239@0/0"}, {}},
+          // Placed here, then no clock-divider rule takes it: the RX PMA handler's turn.
+          {"RCMUN_RESERVED16", 0, 1, false, {"1934:-1:222@1"}, {}},
+          {"RPMA_RESERVED17", 0, 1, true, {"1148:-1:220@1"}, {}},
+          {"RRX_VTT0", 0, 0, false, {}, {}},
+      });
+}
+
+TEST_F(PeltraHssiPmaHandlerTest, ClockMuxSelectBitsOnTheirTwoChannels) {
+  run(&BUILDER::handle_quad_tx_pma_standard_bit,
+      {
+          {"PMA_SIDE_CLKMUXSEL30", 0, 0, true, {"1172:0:65@0/18", "1172:3:65@0/6"}, {}},
+          {"PMA_SIDE_CLKMUXSEL45", 1, 0, true, {"1172:0:65@1/5", "1172:3:65@1/17"}, {}},
+          {"PMA_SIDE_CLKMUXSEL43", 0, 0, true, {"1172:0:65@0/3", "1172:5:65@0/1"}, {}},
+          {"PMA_SIDE_CLKMUXSEL25", 0, 0, true, {"1172:1:65@0/1", "1172:3:65@0/1"}, {}},
+          {"PMA_SIDE_CLKMUXSEL77", 0, 0, true, {"1173:1:233@1/1", "1173:3:233@0/1"}, {}},
+          {"PMA_SIDE_CLKMUXSEL60", 1, 2, true, {"1173:1:229@7/0", "1173:3:229@4/0"}, {"channel_index == 0"}},
+          {"PMA_SIDE_CLKMUXSEL12", 0, 0, false, {}, {}},
+          {"PMA_SIDE_CLKMUXSEL110", 0, 1, false, {}, {"channel_index == 0"}},
+      });
+  // Three lines before each of the two placements of a 1172 bit (four such bits above).
+  const std::vector<std::string> lines = lines_of(log());
+  ASSERT_GE(lines.size(), 24u);
+  const std::vector<std::string> first(lines.end() - 24, lines.end() - 18);
+  EXPECT_EQ(first, (std::vector<std::string>{"We have index:0", "\tlci:6", "\tai:0 ci:30 lci:6 chnnl:2",
+                                             "We have index:1", "\tlci:6", "\tai:3 ci:30 lci:6 chnnl:0"}));
+  EXPECT_EQ(lines.back(), "\tai:3 ci:25 lci:1 chnnl:0");
+}
+
+TEST_F(PeltraHssiPmaTest, HardIpBits) {
+  build(fixture());
+  struct CASE {
+    const char* name;
+    bool taken;
+    std::vector<std::string> hits;
+    std::vector<std::string> reports;
+  };
+  // The hard-IP groups come with the hard-IP table: until then the placement reports.
+  const std::vector<CASE> cases = {
+      {"HIP_PWRDWN_N", true, {}, {"arch_group_dumb != NULL"}},
+      {"PMA_SIDE_HIP_BIAS_CTL1", true, {}, {"arch_group_std != NULL"}},
+      {"PMA_SIDE_HIP_MRAM_BIAS_CTL2", true, {}, {"cram_index < 2 (past the group's field)"}},
+      {"PMA_WRPBCK", true, {"1371:-1:65@1"}, {}},
+      {"XHIP_WRPBCK", false, {}, {}},
+      {"PCS_WRPBCK", false, {}, {}},
+  };
+  int address = 2000;
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    std::string name = c.name;
+    EXPECT_EQ(m_builder->handle_quad_hip_standard_bit(m_die.get(), name, ++address, 11, 0), c.taken) << c.name;
+    EXPECT_EQ(hits_of(*m_die, address), c.hits) << c.name;
+    EXPECT_EQ(report_texts(), c.reports) << c.name;
+  }
+}
+
+TEST_F(PeltraHssiPmaTest, WithoutTheTankEntryTheHardIpIsLeftAlone) {
+  json device = fixture();
+  std::string text = device.dump();
+  text.replace(text.find("\"DURNE_HSSI_LC\""), 15, "\"DURNE_HSSI_LX\"");
+  build(json::parse(text));
+  const std::string unknown = "Unrecognized index found in the RBA: DURNE_HSSI_LC";
+  for (const char* bit : {"HIP_WRPBCK", "PMA_WRPBCK", "RTX_VTT0"}) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    std::string name = bit;
+    m_builder->handle_quad_hip_standard_bit(m_die.get(), name, 3000, 10, 0);
+    EXPECT_EQ(report_texts(), std::vector<std::string>{unknown}) << bit;  // asked on every call
+  }
+  EXPECT_EQ(hits_of(*m_die, 3000), std::vector<std::string>{"1371:-1:65@0"});
+}
+
 }  // namespace

@@ -136,15 +136,15 @@ void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, co
   }
 }
 
-bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
-                             ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
-                             FABGEN3_PMA_BIT& bit, bool& repeat) {
+bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const std::string& name,
+                            const FABGEN3_PMA_CALL& call, const char* path, FABGEN3_PMA_MATCH& match, bool& repeat) {
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
   for (std::size_t r = 0; r < num_rules; ++r) {
     const FABGEN3_PMA_RULE& rule = rules[r];
     if (!takes(rule, name, call.pass)) continue;
-    bit = FABGEN3_PMA_BIT();
-    bit.index = n;
+    match = FABGEN3_PMA_MATCH();
+    match.rule = &rule;
+    match.index = n;
     const bool in_range = rule.range.high == 0 || (n >= rule.range.low && n < rule.range.high);
     if (!in_range) FABGEN3_REPORT_AT(path, rule.range.text);
     if (rule.require == PMA_REQUIRE_BLOCK)
@@ -171,7 +171,7 @@ bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rule
     const bool upper = rule.upper != 0 && index >= rule.upper;
     const FABGEN3_PMA_GROUP& group = upper ? rule.upper_group : rule.group;
     if (upper) index -= rule.upper_minus;
-    bit.index = index;
+    match.index = index;
 
     switch (rule.repeat) {
       case PMA_REPEAT_KEEP:
@@ -199,8 +199,19 @@ bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rule
         break;
     }
     if (rule.require == PMA_REQUIRE_CHANNEL_ELSE_NO_GROUP && call.channel != rule.required[0]) return true;
-    find(group, call, pairs, die, bit);
+    if (group.kind != PMA_NO_GROUP) match.group = &group;
     return true;
   }
   return false;
+}
+
+bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
+                             ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
+                             FABGEN3_PMA_BIT& bit, bool& repeat) {
+  FABGEN3_PMA_MATCH match;
+  if (!fabgen3_match_pma_rule(rules, num_rules, name, call, path, match, repeat)) return false;
+  bit = FABGEN3_PMA_BIT();
+  bit.index = match.index;
+  if (match.group != nullptr) find(*match.group, call, pairs, die, bit);
+  return true;
 }

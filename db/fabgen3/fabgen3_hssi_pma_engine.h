@@ -170,6 +170,18 @@ bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rule
                              ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
                              FABGEN3_PMA_BIT& bit, bool& repeat);
 
+// The rule that takes the name, without finding its group, for a family that places the
+// bits itself: true with `match` and `repeat` written as above, `match.group` null where no
+// group is named (a failed range check, a name taken without group); false, with nothing
+// written, when no rule takes the name.
+struct FABGEN3_PMA_MATCH {
+  const FABGEN3_PMA_RULE* rule = nullptr;
+  const FABGEN3_PMA_GROUP* group = nullptr;
+  uint32_t index = 0;
+};
+bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const std::string& name,
+                            const FABGEN3_PMA_CALL& call, const char* path, FABGEN3_PMA_MATCH& match, bool& repeat);
+
 // The same for a family's standard-bit handler: the bit goes into the handler's outputs,
 // which are written only when a rule takes the name.
 template <std::size_t N>
