@@ -589,4 +589,34 @@ TEST_F(PeltraHssiPmaTest, WithoutTheTankEntryTheHardIpIsLeftAlone) {
   EXPECT_EQ(hits_of(*m_die, 3000), std::vector<std::string>{"1371:-1:65@0"});
 }
 
+// Bits through the PMA reader's chain on both quads: chained names land twice, a reserved
+// bit 16 goes to the transmitter and then the receiver, and nothing is reported.
+TEST_F(PeltraHssiPmaTest, TheReaderHandsEachBitToItsHandlers) {
+  std::string text = fixture().dump();
+  text.replace(text.find("\"QUAD_0\""), 8, "\"DURNE_HSSI_PMA_0\"");
+  text.replace(text.find("\"QUAD_1\""), 8, "\"DURNE_HSSI_PMA_1\"");
+  build(json::parse(text));
+  const std::vector<std::pair<std::string, std::vector<std::string>>> lines = {
+      {"DURNE_HSSI_PMA_1 RCMUN_RXURST", {"1158:-1:221@2", "1158:-1:233@2"}},
+      {"DURNE_HSSI_PMA_1 RPMA_RESERVED16", {"1934:-1:219@4", "1934:-1:220@4"}},
+      {"DURNE_HSSI_PMA_1 RCMUN_DYNAMIC_SW", {"1117:-1:239@1", "1117:-1:233@2"}},
+      {"DURNE_HSSI_PMA_1 PMA_SIDE_CLKMUXSEL77", {"1173:1:233@3/1", "1173:3:233@2/1"}},
+      {"DURNE_HSSI_PMA_1 RCMUN_CLK_DIV21", {"1137:-1:72@2/1"}},
+      {"DURNE_HSSI_PMA_0 RCGB_M_SEL1", {"1116:-1:238@0/1"}},
+      {"DURNE_HSSI_PMA_1 PMA_WRPBCK", {"1371:-1:65@1"}},
+  };
+  std::string rba = "$CRAM\n";
+  int address = 5000;
+  for (const auto& [line, hits] : lines) {
+    const std::string block = line.substr(0, line.find(' '));
+    rba += cram(block.c_str(), ++address, line.substr(line.find(' ') + 1));
+  }
+  auto file = rba_text(rba + "$CFF\n");
+  auto parser = parser_at_first_line(*file, &m_device->basic_info, &m_device->die_info);
+  EXPECT_FALSE(m_builder->read_rba_cram_hssi(*file, parser.get(), m_die.get()));
+  EXPECT_TRUE(report_texts().empty()) << report_texts().front();
+  address = 5000;
+  for (const auto& [line, hits] : lines) EXPECT_EQ(hits_of(*m_die, ++address), hits) << line;
+}
+
 }  // namespace
