@@ -306,19 +306,21 @@ TEST_F(PeltraBuilderTest, TheDieHasItsFixedArgumentsAnd107DescriptionsInRunOrder
     EXPECT_EQ(die->get_block_info(info->get_block_type()), info);
   // The block builders' groups in call order, by the first group of each block type: MLAB,
   // MEAB, MRAM, MAC, then the IO, PLL, clock, SERDES/DPA, OCT, DQS, control-block, TSD and DLL
-  // builders on the example's pads and blocks (the transceiver builder builds none yet); the
-  // MAC groups take the type-40 description.
+  // builders on the example's pads and blocks, then the transceiver PMA groups by their inner
+  // block types (the other transceiver tables build none yet); the MAC groups take the type-40
+  // description.
   std::vector<int> group_types;
   for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
     const int t = static_cast<int>(die->get_arch_group(i)->get_block_type());
     if (std::find(group_types.begin(), group_types.end(), t) == group_types.end()) group_types.push_back(t);
   }
-  EXPECT_EQ(group_types, (std::vector<int>{22,  38,  39,  40,  185, 184, 143, 142, 140, 138, 189, 187, 188, 186, 145,
-                                           191, 190, 144, 168, 167, 166, 197, 199, 198, 200, 171, 172, 201, 209, 195,
-                                           193, 194, 183, 139, 141, 148, 181, 179, 180, 182, 178, 151, 146, 147, 42,
-                                           44,  97,  95,  128, 129, 99,  100, 177, 164, 54,  160, 196, 165, 161, 153,
-                                           176, 173, 169, 152, 174, 175, 137, 136, 76,  82,  81,  90,  88,  91,  89,
-                                           92,  96,  79,  246, 247, 77,  243, 244, 245, 9,   135, 94,  47,  48,  49}));
+  EXPECT_EQ(group_types,
+            (std::vector<int>{22,  38,  39,  40,  185, 184, 143, 142, 140, 138, 189, 187, 188, 186, 145, 191, 190,
+                              144, 168, 167, 166, 197, 199, 198, 200, 171, 172, 201, 209, 195, 193, 194, 183, 139,
+                              141, 148, 181, 179, 180, 182, 178, 151, 146, 147, 42,  44,  97,  95,  128, 129, 99,
+                              100, 177, 164, 54,  160, 196, 165, 161, 153, 176, 173, 169, 152, 174, 175, 137, 136,
+                              76,  82,  81,  90,  88,  91,  89,  92,  96,  79,  246, 247, 77,  243, 244, 245, 9,
+                              135, 94,  47,  48,  49,  65,  229, 233, 72,  220, 222, 238, 240, 239, 219, 221}));
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));

@@ -65,13 +65,56 @@ void find(const FABGEN3_PMA_GROUP& group, const FABGEN3_PMA_CALL& call, const FA
 
 }  // namespace
 
+namespace {
+
+// The pairs of the quad-based families.
+class PAIRS_SINK : public FABGEN3_PMA_ROW_SINK {
+ public:
+  explicit PAIRS_SINK(const FABGEN3_HSSI_PAIRS& pairs) : m_pairs(pairs) {}
+  void build(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, const FABGEN3_PMA_BLOCK& block, int sub,
+             const unsigned* counts, const CODE_MAP& codes) const override {
+    const unsigned global_count = counts[block.global_count];
+    const unsigned local_count = counts[block.local_count];
+    switch (row.kind) {
+      case PMA_ENCODED:
+        m_pairs.build_typical_encoded_mux(die, T(row.type), global_count, local_count, sub, B(block.block_type),
+                                          row.arg);
+        break;
+      case PMA_DUMB:
+        m_pairs.build_dumb(die, T(row.type), global_count, local_count, row.arg != 0, sub, B(block.block_type));
+        break;
+      case PMA_MAPPED:
+        m_pairs.build_typical_mapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
+                                     row.bits, codes);
+        break;
+      case PMA_STLMAPPED:
+        m_pairs.build_typical_stlmapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
+                                        codes);
+        break;
+    }
+  }
+  void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block) const override {
+    m_pairs.set_default_for_pair(die, T(row.type), row.first_sub, B(block), static_cast<unsigned>(row.default_value));
+  }
+
+ private:
+  const FABGEN3_HSSI_PAIRS& m_pairs;
+};
+
+}  // namespace
+
 void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, const FABGEN3_PMA_ROW* rows,
+                            std::size_t num_rows, const unsigned* counts, const char* path) {
+  fabgen3_build_pma_rows(die, PAIRS_SINK(pairs), rows, num_rows, counts, path);
+}
+
+void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, const FABGEN3_PMA_ROW* rows,
                             std::size_t num_rows, const unsigned* counts, const char* path) {
   FABGEN3_HSSI_PAIRS::CODE_MAP aux_map;
   const char* logged = nullptr;
   for (std::size_t r = 0; r < num_rows; ++r) {
     const FABGEN3_PMA_ROW& row = rows[r];
-    if (logged == nullptr || std::strcmp(logged, row.name) != 0) {
+    if (logged == nullptr || row.again || std::strcmp(logged, row.name) != 0) {
       CERR << std::string(row.name) + "\n";
       logged = row.name;
     }
@@ -79,32 +122,12 @@ void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, con
     if (mapped) fill_codes(row.codes, aux_map);
     for (const FABGEN3_PMA_BLOCK& block : row.blocks) {
       if (block.block_type == 0) break;
-      const unsigned global_count = counts[block.global_count];
-      const unsigned local_count = counts[block.local_count];
-      for (int sub = row.first_sub; sub <= row.last_sub; ++sub) {
-        switch (row.kind) {
-          case PMA_ENCODED:
-            pairs.build_typical_encoded_mux(die, T(row.type), global_count, local_count, sub, B(block.block_type),
-                                            row.arg);
-            break;
-          case PMA_DUMB:
-            pairs.build_dumb(die, T(row.type), global_count, local_count, row.arg != 0, sub, B(block.block_type));
-            break;
-          case PMA_MAPPED:
-            pairs.build_typical_mapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
-                                       row.bits, aux_map);
-            break;
-          case PMA_STLMAPPED:
-            pairs.build_typical_stlmapped(die, T(row.type), global_count, local_count, sub, B(block.block_type),
-                                          row.arg, aux_map);
-            break;
-        }
-      }
+      for (int sub = row.first_sub; sub <= row.last_sub; ++sub) sink.build(die, row, block, sub, counts, aux_map);
     }
     if (row.default_value != FABGEN3_PMA_NO_DEFAULT)
       for (int block : row.default_blocks) {
         if (block == 0) break;
-        pairs.set_default_for_pair(die, T(row.type), row.first_sub, B(block), static_cast<unsigned>(row.default_value));
+        sink.set_default(die, row, block);
       }
     if (mapped) {
       aux_map.clear();
@@ -113,15 +136,15 @@ void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, con
   }
 }
 
-bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
-                             ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
-                             FABGEN3_PMA_BIT& bit, bool& repeat) {
+bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const std::string& name,
+                            const FABGEN3_PMA_CALL& call, const char* path, FABGEN3_PMA_MATCH& match, bool& repeat) {
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
   for (std::size_t r = 0; r < num_rules; ++r) {
     const FABGEN3_PMA_RULE& rule = rules[r];
     if (!takes(rule, name, call.pass)) continue;
-    bit = FABGEN3_PMA_BIT();
-    bit.index = n;
+    match = FABGEN3_PMA_MATCH();
+    match.rule = &rule;
+    match.index = n;
     const bool in_range = rule.range.high == 0 || (n >= rule.range.low && n < rule.range.high);
     if (!in_range) FABGEN3_REPORT_AT(path, rule.range.text);
     if (rule.require == PMA_REQUIRE_BLOCK)
@@ -148,7 +171,7 @@ bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rule
     const bool upper = rule.upper != 0 && index >= rule.upper;
     const FABGEN3_PMA_GROUP& group = upper ? rule.upper_group : rule.group;
     if (upper) index -= rule.upper_minus;
-    bit.index = index;
+    match.index = index;
 
     switch (rule.repeat) {
       case PMA_REPEAT_KEEP:
@@ -176,8 +199,19 @@ bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rule
         break;
     }
     if (rule.require == PMA_REQUIRE_CHANNEL_ELSE_NO_GROUP && call.channel != rule.required[0]) return true;
-    find(group, call, pairs, die, bit);
+    if (group.kind != PMA_NO_GROUP) match.group = &group;
     return true;
   }
   return false;
+}
+
+bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
+                             ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
+                             FABGEN3_PMA_BIT& bit, bool& repeat) {
+  FABGEN3_PMA_MATCH match;
+  if (!fabgen3_match_pma_rule(rules, num_rules, name, call, path, match, repeat)) return false;
+  bit = FABGEN3_PMA_BIT();
+  bit.index = match.index;
+  if (match.group != nullptr) find(*match.group, call, pairs, die, bit);
+  return true;
 }

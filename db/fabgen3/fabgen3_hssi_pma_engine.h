@@ -53,11 +53,28 @@ struct FABGEN3_PMA_ROW {
   FABGEN3_PMA_CODES codes;  // MAPPED and STLMAPPED
   int default_value;
   int default_blocks[5];  // 0: no further block
+  // The line starts a setting of its own, logged again, though the line before has its name.
+  bool again = false;
+};
+
+// Where the lines' groups go: the quad-based families build pairs; a family that wraps its
+// groups in containers gives its own.
+class FABGEN3_PMA_ROW_SINK {
+ public:
+  using CODE_MAP = FABGEN3_HSSI_PAIRS::CODE_MAP;
+  virtual ~FABGEN3_PMA_ROW_SINK() = default;
+  // The line's group on the block, at the sub-index; `codes` for the mapped kinds.
+  virtual void build(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, const FABGEN3_PMA_BLOCK& block, int sub,
+                     const unsigned* counts, const CODE_MAP& codes) const = 0;
+  // The line's default on the group of the block at the line's first sub-index.
+  virtual void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block) const = 0;
 };
 
 // Runs the rows in order: the progress log gets each row's name before its groups.
 // `counts` holds the family's counts by slot; `path` is the source path of the reports.
 void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, const FABGEN3_PMA_ROW* rows,
+                            std::size_t num_rows, const unsigned* counts, const char* path);
+void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, const FABGEN3_PMA_ROW* rows,
                             std::size_t num_rows, const unsigned* counts, const char* path);
 
 // ---------------------------------------------------------------- bit rules
@@ -152,6 +169,18 @@ struct FABGEN3_PMA_BIT {
 bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
                              ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
                              FABGEN3_PMA_BIT& bit, bool& repeat);
+
+// The rule that takes the name, without finding its group, for a family that places the
+// bits itself: true with `match` and `repeat` written as above, `match.group` null where no
+// group is named (a failed range check, a name taken without group); false, with nothing
+// written, when no rule takes the name.
+struct FABGEN3_PMA_MATCH {
+  const FABGEN3_PMA_RULE* rule = nullptr;
+  const FABGEN3_PMA_GROUP* group = nullptr;
+  uint32_t index = 0;
+};
+bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const std::string& name,
+                            const FABGEN3_PMA_CALL& call, const char* path, FABGEN3_PMA_MATCH& match, bool& repeat);
 
 // The same for a family's standard-bit handler: the bit goes into the handler's outputs,
 // which are written only when a rule takes the name.

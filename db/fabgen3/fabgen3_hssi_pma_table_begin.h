@@ -46,3 +46,11 @@
 #define RT PMA_REPEAT_TRUE
 #define RF PMA_REPEAT_FALSE
 #define PLAIN PMA_REQUIRE_NONE, {0, 0}, nullptr, 0, NONE, 0
+// Checks of the PELTRA handlers, on the number the name ends with.
+#define CRAM_BELOW(N) \
+  { 0, N, "cram_index < " #N }
+#define CRAM_UPTO(N) \
+  { 0, N, "(cram_index >= 0) && (cram_index < " #N ")" }
+// A number whose bit would lie past its group's field (no check of its own).
+#define FIELD(N) \
+  { 0, N, "cram_index < " #N " (past the group's field)" }

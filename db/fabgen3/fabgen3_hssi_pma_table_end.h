@@ -27,3 +27,6 @@
 #undef RT
 #undef RF
 #undef PLAIN
+#undef CRAM_BELOW
+#undef CRAM_UPTO
+#undef FIELD

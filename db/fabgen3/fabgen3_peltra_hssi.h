@@ -30,6 +30,9 @@ static const std::string ASMDB_HSSI_CDR_PLL_TO_GROUP_INDEX = "hssi_cdr_pll_to_gr
 static const std::string ASMDB_HSSI_CNTRL_PLL_TO_GROUP_INDEX = "hssi_cntrl_pll_to_group_index";
 static const std::string ASMDB_REFCLK_DIV_TO_GROUP_INDEX = "refclk_div_to_group_index";
 
+struct FABGEN3_PMA_RULE;
+struct FABGEN3_PMA_MATCH;
+
 // The base is private: callers hold the PELTRA builder and reach the base only through it.
 class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
  public:
@@ -171,8 +174,10 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   // ---------------------------------------------------------------- build and read
   // Every transceiver group of the die: the container links first, then the group tables.
   void build_hssi_groups(ASMDB_DIE* die);
-  // The group tables, in the order build_hssi_groups runs them (each builds no group yet).
-  void build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
+  // The group tables, in the order build_hssi_groups runs them (those with a body here build
+  // no group yet).
+  // The PMA side of the quads: 110 settings on the PMA-quad container, with their defaults.
+  void build_hssi_pma_groups(ASMDB_DIE* die);
   void build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
   void build_hssi_interface_misc_groups(ASMDB_DIE* die) { (void)die; }
   void build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
@@ -268,6 +273,13 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   virtual bool handle_hssi_aux_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index);
   virtual bool handle_hssi_misc_standard_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
                                              int channel_index, unsigned, unsigned);
+  // The PMA handlers' shared steps: the rule of a table that takes the name, placed on the
+  // handler's block (`chain`: the rule hands the bit on); a PMA-side clock-mux select bit on
+  // the groups of its two channels (false for a number outside 24 to 103).
+  bool place_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, ASMDB_DIE* die, const std::string& name,
+                      int bit_address, unsigned icd_index, int channel_index, int block_type, bool& chain,
+                      FABGEN3_PMA_MATCH& match);
+  bool place_clock_mux_select(ASMDB_DIE* die, uint32_t cram_index, int bit_address, unsigned icd_index);
 
   // ---------------------------------------------------------------- the maps
   GID_MAP m_gid_to_quad;
