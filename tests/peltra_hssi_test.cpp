@@ -84,7 +84,8 @@ class PeltraHssiTest : public QUIET_HOST_TEST {
   static BUILDER* FABGEN3_NEW_FOR_TEST(FABGEN_DEVICE* device) {
     return MEM_NEW("TEST", "tests/peltra_hssi_test", BUILDER, &device->basic_info, &device->die_info, device->dirt);
   }
-  // A die with the container links built (the group tables have tests of their own).
+  // A die with the container links built (the first step of build_hssi_groups; the group
+  // tables after it have tests of their own).
   void build(const json& description) {
     load(description);
     m_die.reset(MEM_NEW("TEST", "tests/peltra_hssi_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
@@ -379,7 +380,7 @@ TEST_F(PeltraHssiTest, TheFortyOneLinksInOrderWithTheirValues) {
   std::vector<std::string> labels;
   for (const ASMDB_LABELED_SIMPLE_MUX* mux : m_die->get_labeled_simple_muxes()) labels.push_back(mux->get_label());
   EXPECT_EQ(labels, kLinkOrder);
-  EXPECT_EQ(m_die->get_num_arch_groups(), 0u);  // the group tables build nothing yet
+  EXPECT_EQ(m_die->get_num_arch_groups(), 0u);  // the links are no groups
 
   // Quad 1 comes first in location order: its blocks (running indices 4 to 7) form the first
   // run and take its running index, 1.

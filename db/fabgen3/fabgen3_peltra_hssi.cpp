@@ -1018,11 +1018,6 @@ void FABGEN3_PELTRA_HSSI_BUILDER::build_hssi_groups(ASMDB_DIE* die) {
   build_hssi_misc_groups(die);
 }
 
-void FABGEN3_PELTRA_HSSI_BUILDER::build_hssi_interface_rpi_groups(ASMDB_DIE* die, bool second_pass) {
-  (void)die;
-  (void)second_pass;
-}
-
 bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                      ASMDB_DIE* die) {
   // Each run only while the one before stopped at a line of another block.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fabgen3_hssi.h"
+#include "fabgen3_peltra_hssi_interface.h"
 
 // Labels of the muxes that give a block's position inside its PMA quad (the container-link
 // labels are the host's, asmdb_export.h).
@@ -94,6 +95,11 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
     (void)element;
     return 0;
   }
+  // The 175 RPI interface rows and the 15 PMA-direct rows, appended in table order after what
+  // the table holds. They take the PELTRA record: the base's operations of the same names
+  // (MOLTA records) stay as the base has them.
+  virtual void populate_hssi_interface_invert_arch_group(FABGEN3_PELTRA_HSSI_INTERFACE_TABLE& table);
+  virtual void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_PELTRA_HSSI_INTERFACE_TABLE& table);
 
   // ---------------------------------------------------------------- gid maps
   void build_hssi_gid_maps();
@@ -179,7 +185,8 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   // The PMA side of the quads: 110 settings on the PMA-quad container, with their defaults.
   void build_hssi_pma_groups(ASMDB_DIE* die);
   void build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
-  void build_hssi_interface_misc_groups(ASMDB_DIE* die) { (void)die; }
+  // The PMA-direct and PCS-bypass groups, then the PMA/PCS (1854) and AUX/LC (1855) groups.
+  void build_hssi_interface_misc_groups(ASMDB_DIE* die);
   void build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
   void build_hssi_lc_groups(ASMDB_DIE* die) { (void)die; }
   void build_hssi_aux_groups(ASMDB_DIE* die) { (void)die; }
@@ -194,6 +201,11 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   bool process_hssi_quad_dprio_translation_tables(const std::string& key, const std::string& value);
   // Forgets the "$TABLES" rows of the last file read: a file reads with its own.
   void clear_rba_tables();
+  // The 14 PCS-bypass interface rows, appended in table order after what the table holds.
+  void populate_hssi_interface_rpcsbypss_arch_group(FABGEN3_PELTRA_HSSI_INTERFACE_TABLE& table);
+  // The instances of a block type per PMA quad (its gid map over the quads' map, the
+  // remainder dropped); 0 on a device without quads.
+  uint32_t per_quad_count(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
 
   // ---------------------------------------------------------------- "$CRAM" transceiver readers
   // Each takes the consecutive lines of its run (the misc reader: its three runs) and
