@@ -476,6 +476,72 @@ TEST_F(GlevorClocksTest, LargeDieReadsElevenTokensOnItsRowClockLines) {
   EXPECT_EQ(report_texts(), S{});
 }
 
+// The PLL feedback bits: two fast PLLs at (0, 1) and (0, 2) whose coordinate-map entries hold
+// the ICD indices 1 and 4; the feedback-select group of the fast PLLs has two instances.
+TEST_F(GlevorClocksTest, PllFeedbackBitsMeetTheirPlls) {
+  const DEV_ELEMENT_ENUM pll = static_cast<DEV_ELEMENT_ENUM>(50);
+  m_device->basic_info.add_element(pll);
+  ASSERT_TRUE(m_device->die_info.add_instance(pll, {100, 0, 1, 0, {{0, 552}}, {}}));
+  ASSERT_TRUE(m_device->die_info.add_instance(pll, {101, 0, 2, 0, {{0, 552}}, {}}));
+  auto leaf = [](int type, int value) {
+    auto* node = new ASMDB_DIRT_INTEGER(static_cast<ASMDB_DIRT_TYPE>(type));
+    node->add_value(static_cast<unsigned>(value));
+    return node;
+  };
+  auto* coord_map = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40));
+  auto* block_node = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(7));
+  block_node->add_child(new ASMDB_DIRT_STRING(static_cast<ASMDB_DIRT_TYPE>(32), "PLL"));
+  auto* data = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40));
+  const int entries[][3] = {{1, 0, 1}, {4, 0, 2}};  // ICD, device X, Y
+  for (const auto& e : entries) {
+    auto* entry = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(9));
+    entry->add_child(leaf(48, e[0]));
+    entry->add_child(leaf(41, e[1]));
+    entry->add_child(leaf(42, e[2]));
+    entry->add_child(leaf(43, 0));
+    data->add_child(entry);
+  }
+  block_node->add_child(data);
+  coord_map->add_child(block_node);
+  m_device->dirt->add_child(coord_map);
+  auto map = std::make_unique<FABGEN3_GLEVOR_RBA_COORD_MAP>(&m_device->basic_info, &m_device->die_info, m_device->dirt);
+  add_counts(14, 14, 0);
+  make_builder(map.get());
+  struct CASE {
+    std::string line;
+    S written;
+    std::vector<int> default_bits;
+    S reports;
+  } cases[] = {
+      {cram("C_SP_PWRDN", 0, 5, 11, "R_PWRDN10 PLLFB4"), {"739/-1/1/0/1=11"}, {}, {}},
+      {cram("C_SP_PWRDN", 0, 5, 11, "R_PWRDN10 PLLFB5"), {}, {11}, {}},  // no PLL of ICD 5
+      // Above bit 10: reported; a PLL found gets no bit, a PLL not found leaves the default bit.
+      {cram("C_SP_PWRDN", 0, 5, 11, "R_PWRDN12 PLLFB4"), {}, {}, {"bit_index == MAX_C_SP_PWRDN_BIT_INDEX"}},
+      {cram("C_SP_PWRDN", 0, 5, 11, "R_PWRDN12 PLLFB5"), {}, {11}, {"bit_index == MAX_C_SP_PWRDN_BIT_INDEX"}},
+      // Device 300's clock-spine point (RBA X 41, Y 66) belongs to the PLL of ICD 1.
+      {"C_FB_PWRDN 41 66 0 5 0 11 RFB0\n", {"739/-1/0/0/0=11"}, {}, {}},
+      {"C_FB_PWRDN 41 66 0 5 0 11 RFB1\n", {}, {}, {}},  // no second PLL there: nothing
+      {"C_FB_PWRDN 41 66 0 5 0 11 RFB2\n", {}, {}, {"bit_index == 0 || bit_index == 1"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.line);
+    build();
+    auto* fb =
+        MEM_NEW("TEST", "tests/glevor_clocks_test", ASMDB_ARCH_GROUP_STD, static_cast<ASMDB_ARCH_GROUP_TYPE>(739), 2u,
+                1u, -1, static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(42));
+    {
+      const ASMDB_ENCODED_MUX mux(2);
+      fb->add_mux(&mux, 0);
+    }
+    m_die->add_arch_group(fb);
+    EXPECT_FALSE(read(c.line));
+    EXPECT_EQ(written(), c.written);
+    EXPECT_EQ(m_die->get_default_bits(), c.default_bits);
+    EXPECT_EQ(report_texts(), c.reports);
+  }
+  m_builder.reset();
+}
+
 // ---------------------------------------------------------------- clock-buffer input handlers
 
 TEST_F(GlevorClocksTest, InterfaceLinesFillTheInterfaceGroups) {
