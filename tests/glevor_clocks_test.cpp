@@ -380,6 +380,9 @@ TEST_F(GlevorClocksTest, LocationAndIndexOfALine) {
       {14, 14, 59, 59, 3, 2, 17, {}},         // and the top edge at the other
       {14, 14, 0, 5, 7, 0, NONE, {ILLEGAL}},  // mux 7 would be the right block's first
       {14, 14, 5, 5, 0, -1, NONE, {ILLEGAL}},
+      // Fewer kind-51 buffers: the bottom base (5) falls into the top block's number (2).
+      {4, 2, 5, 59, 0, 2, 4, {}},
+      {4, 2, 5, 0, 0, -1, NONE, {ILLEGAL}},
       // Small without top and bottom.
       {16, 0, 5, 59, 0, -1, NONE, {ILLEGAL}},
       {16, 0, 5, 0, 0, -1, NONE, {ILLEGAL}},

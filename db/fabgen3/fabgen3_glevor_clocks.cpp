@@ -290,6 +290,12 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::find_block(const FABGEN_JEV_RBA_LINE_PARSER_
   if (y == 0) {
     found = m_bottom_clkmux_base;
     size = m_num_top_bottom_per_block;
+    // With fewer kind-51 than kind-50 buffers the bottom base can fall into the top block's
+    // number: the two blocks would share one block's cache and LEIM record.
+    if (found >= 0 && m_top_clkmux_base >= 0 && m_num_clkmux_per_block != 0 &&
+        static_cast<uint32_t>(found) / m_num_clkmux_per_block ==
+            static_cast<uint32_t>(m_top_clkmux_base) / m_num_clkmux_per_block)
+      found = -1;
   } else if (y == m_max_y) {
     found = m_top_clkmux_base;
     size = m_num_top_bottom_per_block;
