@@ -85,6 +85,24 @@ class FABGEN3_GLEVOR_IO_BUILDER {
   // Whether the pad drives a clock out: boolean 14 set, boolean 15 not both valid and set.
   bool is_clkout_pad(DEV_PAD* pad);
 
+  // ---- control-block inputs (fabgen3_glevor_cb.cpp)
+
+  // Mux id (1 to 12) of the control-block signal the name contains, 0 for none.
+  unsigned calculate_cb_leim_mux_id(const std::string& name) const;
+  // First-stage line into a control-block input: `caches` holds the twelve signal caches,
+  // the cache of mux id k at k - 1; `block_type` is not read. Bit k of `faulty_entries`
+  // marks entry k of `line_indicies` as reported by the reader: it keys the cache but is not
+  // written.
+  void handle_ioim1_for_cb(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& dest_name,
+                           unsigned* line_indicies, unsigned instance, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                           FABGEN_MUX_INDEX_CACHE** caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                           unsigned faulty_entries = 0);
+  // Second-stage line: `stage` 0 for a 2A line, 1 for a 2B line (which then writes the
+  // input codes from `leim_map`); `source_name` and `block_type` are not read.
+  void handle_ioim2_for_cb(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& dest_name,
+                           const std::string& source_name, unsigned instance, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                           unsigned stage, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+
   const DEV_BASIC_INFO* m_basic_info = nullptr;
   DEV_DIE_INFO* m_die_info = nullptr;
   const DEV_PAD_INFO* m_pad_info = nullptr;
