@@ -226,6 +226,19 @@ TEST_F(GlevorIoReadTest, SecondStageLinesReachThePllAndOctMapsRecordedFirst) {
   EXPECT_TRUE(rig.where(79).empty());
 }
 
+TEST_F(GlevorIoReadTest, TransceiverLinesGoToTheTransceiverBuilderAndNoIoCell) {
+  IO_RIG rig;
+  const READ_RESULT r = read_cram(rig, cram("IH_HSSI_CLKIN", 0, 1, 80, "A R0_CLKMUX B 0") +
+                                           leim_1("IV_LEIM_1", 4, 3, 81, "HSSIIN0", "HSSI_X") +
+                                           leim_1("IH_LEIM_1", 0, 1, 82, "DOUT0", "X"));
+  EXPECT_FALSE(r.more);
+  const S reports = report_texts();
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), "!is_vio"), 1) << "an IV line is handed on all the same";
+  EXPECT_TRUE(rig.where(80).empty());
+  EXPECT_TRUE(rig.where(81).empty()) << "a transceiver destination is no IO cell";
+  EXPECT_EQ(rig.where(82), S{"248/0/4:0.0.0"}) << "the passes go on after the clock-input line";
+}
+
 // ================================================================ DCD lines
 
 TEST_F(GlevorIoReadTest, DcdConfigurationNumbersZeroToForty) {
