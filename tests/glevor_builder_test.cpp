@@ -61,6 +61,30 @@ void make_device(DEV_BASIC_INFO& basic, DEV_STANDIN_DIE_INFO& die, int device, c
   unsigned gid = 8000;
   for (int element : transceiver_elements)
     add_instances(basic, die, static_cast<DEV_ELEMENT_ENUM>(element), {{gid++, 2, 20, 1}});
+  // Clock buffers, seven on each edge (kind 50 left and right, 51 top and bottom), numbered
+  // in that order: clock muxes 0-6 left, 7-13 right, 14-20 top, 21-27 bottom. The IO element
+  // is described for the clock builder.
+  const DEV_ELEMENT_ENUM clkbuf = static_cast<DEV_ELEMENT_ENUM>(511);
+  basic.add_element(clkbuf);
+  basic.add_element(static_cast<DEV_ELEMENT_ENUM>(163));
+  const int edges[4][3] = {{0, 1, 50}, {9, 1, 50}, {1, 7, 51}, {1, 0, 51}};
+  int index = 0;
+  for (const auto& edge : edges) {
+    for (int k = 0; k < 7; ++k) {
+      DEV_STANDIN_DIE_INFO::INSTANCE inst{static_cast<unsigned>(9000 + index), edge[0], edge[1], k, {}, {}};
+      inst.ints[0] = edge[2];
+      inst.ints[5] = index++;
+      die.add_instance(clkbuf, inst);
+    }
+  }
+}
+
+// The die's default bits that are not option-register bits.
+std::vector<int> non_option_default_bits(const ASMDB_DIE& die) {
+  std::vector<int> out;
+  for (const int bit : die.get_default_bits())
+    if ((static_cast<unsigned>(bit) & 0xF8000000u) != 0x88000000u) out.push_back(bit);
+  return out;
 }
 
 // A die information that records its releases.
@@ -430,6 +454,8 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     // After the AUX block's come the PCS groups, run by run of one block type in row order.
     const int pcs_blocks[] = {218, 68, 218, 217, 219, 217, 219, 217, 68, 217, 68, 217, 218, 68};
     if (c.lab_only != 1) {
+      // The clock, control-block and option-register groups come before the AUX block's.
+      expected.insert(expected.end(), {74, 7, 73});
       expected.push_back(71);
       expected.insert(expected.end(), std::begin(pcs_blocks), std::end(pcs_blocks));
     }
@@ -485,7 +511,7 @@ TEST_F(GlevorBuilderTest, WrapBackSelectLinesAreDefaultBits) {
   DIE_PTR die = read_sections("", "", cram("WB_SEL", 700, "WB0") + cram("WB_SEL", 702, "WB1"));
   EXPECT_EQ(glevor_reports(), std::vector<std::string>{});
   EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor_cb"), std::vector<std::string>{});
-  EXPECT_EQ(die->get_default_bits(), (std::vector<int>{700, 702}));
+  EXPECT_EQ(non_option_default_bits(*die), (std::vector<int>{700, 702}));
 }
 
 TEST_F(GlevorBuilderTest, CramLineLeftOverIsReportedAndTheRestCascades) {
@@ -529,7 +555,7 @@ TEST_F(GlevorBuilderTest, CffAndDprioChainsTakeTheirLines) {
                                   cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X Y"),
                               "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
   EXPECT_EQ(report_texts(), std::vector<std::string>{});
-  EXPECT_EQ(die->get_default_bits(), (std::vector<int>{45}));
+  EXPECT_EQ(non_option_default_bits(*die), (std::vector<int>{45}));
 }
 
 // ================================================================ "$BLOCKS"
@@ -641,7 +667,9 @@ TEST_F(GlevorBuilderTest, TableRowsOfEveryKindWithTheirTokenCounts) {
   EXPECT_EQ(report_texts(), std::vector<std::string>{});
   const auto nodes = pll_select_nodes();
   ASSERT_EQ(nodes.size(), 1u);
-  EXPECT_EQ(leaves(nodes[0]), (std::vector<std::pair<int, std::vector<unsigned>>>{{3, {2}}, {4, {0}}}));
+  // The leaves carry the clock mux's index: mux 3 of the bottom block (X 0, Y 0) is 21 + 3,
+  // mux 4 of the left block 4.
+  EXPECT_EQ(leaves(nodes[0]), (std::vector<std::pair<int, std::vector<unsigned>>>{{24, {2}}, {4, {0}}}));
   EXPECT_EQ(m_builder->m_hssi_builder->m_quad_dprio_translation_map.at("CSR_A"), "DPRIO_A");
 }
 
@@ -659,7 +687,7 @@ TEST_F(GlevorBuilderTest, PllNumberOfTheSourceToken) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.source);
-    read_sections("", gclk_1(1, 1, 2, "PLLSELB", c.source));
+    read_sections("", gclk_1(1, 2, 2, "PLLSELB", c.source));
     EXPECT_EQ(glevor_reports(), c.reports);
     const auto nodes = pll_select_nodes();
     ASSERT_FALSE(nodes.empty());
@@ -674,8 +702,8 @@ TEST_F(GlevorBuilderTest, TwoRowsForOneMuxGiveTwoLeaves) {
 }
 
 TEST_F(GlevorBuilderTest, ClockMuxWithoutIndexGivesTheAllOnesLeaf) {
-  // X token 3: hardware X 2, where the clock builder knows no clock mux.
-  read_sections("", gclk_1(3, 1, 1, "PLLSELB", "PLL5"));
+  // X token 3, Y token 3: hardware (2, 2), where the clock builder knows no clock mux.
+  read_sections("", gclk_1(3, 3, 1, "PLLSELB", "PLL5"));
   EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor_clocks"), std::vector<std::string>{"illegal clkmux location."});
   EXPECT_EQ(leaves(pll_select_nodes()[0]), (std::vector<std::pair<int, std::vector<unsigned>>>{{-1, {5}}}));
 }

@@ -22,6 +22,7 @@
 
 #include "asmdb_export.h"
 #include "fabgen3_glevor.h"
+#include "fabgen3_glevor_cb.h"
 #include "fabgen3_glevor_io.h"
 #include "fabgen3_glevor_pll.h"
 #include "fabgen3_veska_leim_map.h"

@@ -239,6 +239,29 @@ TEST_F(GlevorIoReadTest, TransceiverLinesGoToTheTransceiverBuilderAndNoIoCell) {
   EXPECT_EQ(rig.where(82), S{"248/0/4:0.0.0"}) << "the passes go on after the clock-input line";
 }
 
+TEST_F(GlevorIoReadTest, ControlBlockLinesByTheDevicesTile) {
+  struct CASE {
+    int device;
+    const char* second;
+    bool reaches;
+  };
+  const CASE cases[] = {{297, "R1C33_ED_CLK", true},     {298, "R1C33_ED_CLK", false},  {298, "R6C52_ED_CLK", true},
+                        {297, "R1C33_NC_ED_CLK", false}, {303, "R13C117_ED_CLK", true}, {300, "R1C33_ED_CLK", false}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.device) + " " + c.second);
+    IO_RIG rig(c.device);
+    rig.owner->m_cb_builder->build_cb_groups(&rig.die);
+    MSG_INTERNAL_ERROR::clear_reports();
+    read_cram(rig, leim_1("IH_LEIM_1", 3, 3, 85, "A0", c.second) + leim_2("IH_LEIM_2A", 3, 3, 86, "A0", c.second));
+    const S first = rig.where(85);
+    EXPECT_EQ(first.size(), c.reaches ? 1u : 0u);
+    if (c.reaches) {
+      EXPECT_NE(first[0].find("/7:0.0.0"), std::string::npos) << first[0];
+      EXPECT_EQ(rig.where(87).size(), 1u) << "the 2B line places its bit";
+    }
+  }
+}
+
 // ================================================================ DCD lines
 
 TEST_F(GlevorIoReadTest, DcdConfigurationNumbersZeroToForty) {

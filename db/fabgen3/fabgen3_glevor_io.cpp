@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fabgen3_glevor.h"
+#include "fabgen3_glevor_clocks.h"
 #include "fabgen3_glevor_hssi.h"
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cell_lines.h"
@@ -600,7 +601,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   }
 
   // Control block.
-  if (state.names_cb_input(state.second_name)) route_cb_line(parser, die, state, first_stage, stage2_bit, kept);
+  if (state.names_cb_input(state.second_name))
+    route_cb_line(parser, die, state, first_stage, stage2_bit, faulty_entries);
 
   // OCT block: its map keeps both interface signals under mux id 0.
   if (contains(state.second_name, "OCTNCLRUSR") || contains(state.second_name, "OCTCLKUSR")) {
@@ -618,7 +620,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   // Clock buffer, else PLL input.
   if (contains(state.second_name, "COREIN") || contains(state.second_name, "DYN_CMXCTL") ||
       contains(state.second_name, "ENOUT")) {
-    route_clock_line(parser, die, state, first_stage, stage2_bit, kept);
+    route_clock_line(parser, die, state, first_stage, stage2_bit, faulty_entries);
   } else if (pll_index != -1) {
     uint32_t leim_mux_id = 0;
     if (!first_stage) {
@@ -795,37 +797,54 @@ bool FABGEN3_GLEVOR_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
 // ================================================================ clock and control-block destinations
 
 unsigned FABGEN3_GLEVOR_IO_BUILDER::count_clkmux_locations(FABGEN3_GLEVOR_UNIFIED_BUILDER* glevor) const {
-  (void)glevor;
-  return 0;
+  // One set per clock-mux block the die really has (none when a block has no muxes).
+  if (glevor == nullptr || glevor->m_clocks_builder == nullptr) return 0;
+  return glevor->m_clocks_builder->get_num_clkmux_locations();
 }
 
 void FABGEN3_GLEVOR_IO_BUILDER::route_clock_hssi_clkin(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                        CRAM_STATE& state) {
-  (void)parser;
-  (void)die;
-  (void)state;
+  FABGEN3_GLEVOR_CLOCKS_BUILDER* clocks = state.glevor != nullptr ? state.glevor->m_clocks_builder : nullptr;
+  if (clocks == nullptr) return;
+  clocks->handle_hssi_interface_clkmux(parser, die, state.second_name, state.first_name, state.third_name,
+                                       number_at_end(state.second_name));
 }
 
 void FABGEN3_GLEVOR_IO_BUILDER::route_clock_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                  CRAM_STATE& state, bool first_stage, unsigned stage2_bit,
-                                                 unsigned* kept) {
-  (void)parser;
-  (void)die;
-  (void)state;
-  (void)first_stage;
-  (void)stage2_bit;
-  (void)kept;
+                                                 unsigned faulty_entries) {
+  FABGEN3_GLEVOR_CLOCKS_BUILDER* clocks = state.glevor != nullptr ? state.glevor->m_clocks_builder : nullptr;
+  if (clocks == nullptr || state.clkmux_caches.empty()) return;
+  // -1 was reported by the clocks builder; a block past the sets has none to use.
+  const int location = clocks->get_clkmux_location(parser);
+  if (location < 0) return;
+  if (!FABGEN3_CHECK(static_cast<std::size_t>(location) < state.clkmux_caches.size(),
+                     "clkmux_location < num_clkmux_locations"))
+    return;
+  const unsigned m = number_at_end(state.second_name);
+  if (first_stage) {
+    clocks->handle_ioim1(parser, die, state.second_name, m, state.line_index, state.clkmux_caches[location],
+                         state.clkmux_maps[location], faulty_entries);
+  } else {
+    state.record_stage_2(state.clkmux_maps[location], 0, stage2_bit);
+    clocks->handle_ioim2(parser, die, state.second_name, m, stage2_bit, 0, state.clkmux_maps[location]);
+  }
 }
 
 void FABGEN3_GLEVOR_IO_BUILDER::route_cb_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                               CRAM_STATE& state, bool first_stage, unsigned stage2_bit,
-                                              unsigned* kept) {
-  (void)parser;
-  (void)die;
-  (void)state;
-  (void)first_stage;
-  (void)stage2_bit;
-  (void)kept;
+                                              unsigned faulty_entries) {
+  if (first_stage) {
+    handle_ioim1_for_cb(parser, die, state.second_name, state.line_index, CB_INDEX, CB_BLOCK, state.cb_caches,
+                        state.cb_map, faulty_entries);
+    return;
+  }
+  // A name of no input is recorded under mux id 0 all the same.
+  const unsigned leim_mux_id = calculate_cb_leim_mux_id(state.second_name);
+  FABGEN3_CHECK(leim_mux_id != 0, "leim_mux_id != 0");
+  state.record_stage_2(state.cb_map, leim_mux_id, stage2_bit);
+  handle_ioim2_for_cb(parser, die, state.second_name, state.destinations[0], CB_INDEX, CB_BLOCK, stage2_bit,
+                      state.cb_map);
 }
 
 void FABGEN3_GLEVOR_IO_BUILDER::fill_in_transceiver_interface(ASMDB_DIE* die, CRAM_STATE& state) {
@@ -836,6 +855,6 @@ void FABGEN3_GLEVOR_IO_BUILDER::fill_in_transceiver_interface(ASMDB_DIE* die, CR
 }
 
 void FABGEN3_GLEVOR_IO_BUILDER::fill_in_clock_hssi_level2(ASMDB_DIE* die, CRAM_STATE& state) {
-  (void)die;
-  (void)state;
+  if (state.glevor != nullptr && state.glevor->m_clocks_builder != nullptr)
+    state.glevor->m_clocks_builder->fill_in_hssi_level2(die);
 }

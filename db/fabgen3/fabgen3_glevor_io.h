@@ -140,6 +140,23 @@ class FABGEN3_GLEVOR_IO_BUILDER {
   void handle_ioim2_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
                             const std::string& source, unsigned pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                             unsigned stage2_bit, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+  // ---- control-block inputs (fabgen3_glevor_cb.cpp)
+
+  // Mux id (1 to 12) of the control-block signal the name contains, 0 for none.
+  unsigned calculate_cb_leim_mux_id(const std::string& name) const;
+  // First-stage line into a control-block input: `caches` holds the twelve signal caches,
+  // the cache of mux id k at k - 1; `block_type` is not read. Bit k of `faulty_entries`
+  // marks entry k of `line_indicies` as reported by the reader: it keys the cache but is not
+  // written.
+  void handle_ioim1_for_cb(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& dest_name,
+                           unsigned* line_indicies, unsigned instance, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                           FABGEN_MUX_INDEX_CACHE** caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                           unsigned faulty_entries = 0);
+  // Second-stage line: `stage` 0 for a 2A line, 1 for a 2B line (which then writes the
+  // input codes from `leim_map`); `source_name` and `block_type` are not read.
+  void handle_ioim2_for_cb(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& dest_name,
+                           const std::string& source_name, unsigned instance, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                           unsigned stage, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
 
   const DEV_BASIC_INFO* m_basic_info = nullptr;
   DEV_DIE_INFO* m_die_info = nullptr;
@@ -173,14 +190,14 @@ class FABGEN3_GLEVOR_IO_BUILDER {
   // cell index and block type.
   unsigned find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned pad_number, int32_t& io_index,
                         ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
-  // The clock and control-block destinations of the "$CRAM" reader. `kept` is the line's
-  // triple with its reported entries as no line (first stage only).
+  // The clock and control-block destinations of the "$CRAM" reader: the line's triple is the
+  // state's, bit k of `faulty_entries` marking entry k as reported (first stage only).
   unsigned count_clkmux_locations(FABGEN3_GLEVOR_UNIFIED_BUILDER* glevor) const;
   void route_clock_hssi_clkin(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, CRAM_STATE& state);
   void route_clock_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, CRAM_STATE& state, bool first_stage,
-                        unsigned stage2_bit, unsigned* kept);
+                        unsigned stage2_bit, unsigned faulty_entries);
   void route_cb_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, CRAM_STATE& state, bool first_stage,
-                     unsigned stage2_bit, unsigned* kept);
+                     unsigned stage2_bit, unsigned faulty_entries);
   void fill_in_clock_hssi_level2(ASMDB_DIE* die, CRAM_STATE& state);
   void fill_in_transceiver_interface(ASMDB_DIE* die, CRAM_STATE& state);
   // One "IOH_CFF" or "IOV_CFF" line.

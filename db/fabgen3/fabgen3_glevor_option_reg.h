@@ -1,5 +1,5 @@
-// GLEVOR option-register builder: the OPTION_REG_* and DEVICE_USE_GLOBAL_* groups. So far it
-// builds none.
+// GLEVOR option-register builder: the OPTION_REG_* and DEVICE_USE_GLOBAL_* groups (block type
+// 73), every option bit 0 to 159 placed at build time as a group, default or forced bit.
 #ifndef FABGEN3_GLEVOR_OPTION_REG_H
 #define FABGEN3_GLEVOR_OPTION_REG_H
 

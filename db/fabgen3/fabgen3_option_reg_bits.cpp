@@ -28,6 +28,14 @@ const DIE_BITS FORCED_1[] = {{true, 1, 1}};
 const DIE_BITS FORCED_7[] = {{true, 7, 7}};
 const DIE_BITS DEFAULT_19_26[] = {{false, 19, 26}};
 
+// The register whose groups end at bit 93 and whose die bits run to 127.
+const unsigned BITS_ERROR_DETECT_92[] = {8, 92};
+const unsigned BITS_USE_NCEO_91[] = {91};
+const unsigned BITS_WAIT_FOR_OCTDONE_93[] = {93};
+const DIE_BITS AFTER_CRC_DIVIDER_TO_127[] = {
+    {false, 35, 37}, {true, 38, 38}, {false, 39, 86}, {true, 87, 87}, {false, 88, 90}};
+const DIE_BITS AFTER_WAIT_FOR_OCTDONE_TO_127[] = {{true, 94, 95}, {false, 96, 127}};
+
 // clang-format off
 const FABGEN3_OPTION_ROW ROWS_BEFORE_ERROR_DETECT[] = {
   {"OPTION_REG_USE_CLKUSR",               true, 2360, FABGEN3_OPTION_DUMB, false, 0, NO_LIST, LIST(BITS_USE_CLKUSR),       -1, LIST(FORCED_1)},
@@ -42,6 +50,13 @@ const FABGEN3_OPTION_ROW ROWS_AFTER_ERROR_DETECT[] = {
   {"OPTION_REG_SELECT_SPI_PIN_STATE",         true, 2366, FABGEN3_OPTION_ENCODED, false, 0, NO_LIST, LIST(BITS_SPI_PIN_STATE), -1, NO_LIST},
   {"OPTION_REG_SET_POF_ID",                   true, 2367, FABGEN3_OPTION_ENCODED, false, 0, NO_LIST, LIST(BITS_POF_ID),        -1, LIST(DEFAULT_19_26)},
   {"OPTION_REG_SELECT_CRC_FREQUENCY_DIVIDER", true, 2368, FABGEN3_OPTION_ENCODED, false, 0, NO_LIST, LIST(BITS_CRC_DIVIDER),   -1, NO_LIST},
+};
+const FABGEN3_OPTION_ROW ERROR_DETECT_ROW_92 =
+  {"OPTION_REG_USE_ERROR_DETECT", true, 2365, FABGEN3_OPTION_MAPPED, false, 3, LIST(FABGEN3_OPTION_ERROR_DETECT_CODES), LIST(BITS_ERROR_DETECT_92), -1, NO_LIST};
+const FABGEN3_OPTION_ROW ROWS_TO_127[] = {
+  {nullptr,                       true, 0,    FABGEN3_OPTION_NONE, false, 0, NO_LIST, NO_LIST,                        -1, LIST(AFTER_CRC_DIVIDER_TO_127)},
+  {"OPTION_REG_USE_NCEO",         true, 2371, FABGEN3_OPTION_DUMB, false, 0, NO_LIST, LIST(BITS_USE_NCEO_91),         -1, NO_LIST},
+  {"OPTION_REG_WAIT_FOR_OCTDONE", true, 2372, FABGEN3_OPTION_DUMB, false, 0, NO_LIST, LIST(BITS_WAIT_FOR_OCTDONE_93), -1, LIST(AFTER_WAIT_FOR_OCTDONE_TO_127)},
 };
 // clang-format on
 
@@ -118,4 +133,9 @@ void fabgen3_build_first_option_rows(ASMDB_DIE* die, const FABGEN3_OPTION_ROW& e
   fabgen3_build_option_rows(die, LIST(ROWS_BEFORE_ERROR_DETECT));
   build_row(die, error_detect);
   fabgen3_build_option_rows(die, LIST(ROWS_AFTER_ERROR_DETECT));
+}
+
+void fabgen3_build_option_rows_to_127(ASMDB_DIE* die) {
+  fabgen3_build_first_option_rows(die, ERROR_DETECT_ROW_92);
+  fabgen3_build_option_rows(die, LIST(ROWS_TO_127));
 }

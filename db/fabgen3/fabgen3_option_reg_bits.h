@@ -74,4 +74,8 @@ void fabgen3_build_option_rows(ASMDB_DIE* die, const FABGEN3_OPTION_ROW* rows, u
 // row, whose second bit differs.
 void fabgen3_build_first_option_rows(ASMDB_DIE* die, const FABGEN3_OPTION_ROW& error_detect);
 
+// The twelve groups of the register whose second error-detect bit is 92 (VESKA, NIXOR,
+// GLEVOR), with the die bits up to 127; each family adds its bits from 128 on.
+void fabgen3_build_option_rows_to_127(ASMDB_DIE* die);
+
 #endif  // FABGEN3_OPTION_REG_BITS_H
