@@ -546,14 +546,14 @@ TEST_F(GlevorBuilderTest, StrayCffLineIsReportedByTheDprioCheck) {
 }
 
 TEST_F(GlevorBuilderTest, CffAndDprioChainsTakeTheirLines) {
-  // The transceiver reader takes the hard-IP, PMA and interface-clock lines; the last is a
-  // default bit of the die.
+  // The IO reader takes a line of an unused pad and an OCT line it skips; the transceiver reader
+  // the hard-IP, PMA and interface-clock lines, the last a default bit of the die.
   m_root.add_child(new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40)));
-  DIE_PTR die =
-      read_sections("", "", "",
-                    cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
-                        cram("H_CFF_HIP", 43, "X") + cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X Y"),
-                    "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
+  DIE_PTR die = read_sections("", "", "",
+                              cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "0 NOTUSED3 X") +
+                                  cram("OCT_CFF", 42, "0 B REXTRA") + cram("H_CFF_HIP", 43, "X") +
+                                  cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X Y"),
+                              "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
   EXPECT_EQ(report_texts(), std::vector<std::string>{});
   EXPECT_EQ(non_option_default_bits(*die), (std::vector<int>{45}));
 }

@@ -6,7 +6,9 @@
 // programming 3), and the transceiver input and output pads, only counted. The build phase
 // creates the IO groups with the engine the VESKA IO builder uses (fabgen3_io_cell_groups),
 // the OCT groups (fabgen3_glevor_oct.cpp) and, through the family builder, the transceiver
-// interface groups. Its readers still take the lines of their prefixes without setting bits.
+// interface groups. Its readers place the IO interconnect, DCD and cell bits by the rules the
+// VESKA IO builder shares (fabgen3_io_cell_lines), routing each interconnect line to the IO
+// cell, OCT, PLL, clock, control-block and transceiver destinations its names give.
 #ifndef FABGEN3_GLEVOR_IO_H
 #define FABGEN3_GLEVOR_IO_H
 
@@ -17,6 +19,7 @@
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_GLEVOR_RBA_COORD_MAP;
+class FABGEN3_GLEVOR_UNIFIED_BUILDER;
 class FABGEN3_VESKA_RBA_LEIM_MAP;
 
 class FABGEN3_GLEVOR_IO_BUILDER {
@@ -74,7 +77,7 @@ class FABGEN3_GLEVOR_IO_BUILDER {
   void handle_oct_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
                         unsigned stage2_bit, unsigned leim_mux_id, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
 
-  // ---- readers (placeholders)
+  // ---- readers
 
   // "$CRAM" reader (chain protocol): "IH_HSSI_CLKIN"; "IH_LEIM_1", "IV_LEIM_1"; "IH_LEIM_2A",
   // "IH_LEIM_2B", "IV_LEIM_2A", "IV_LEIM_2B"; "IRH_DCD_CFG", "IRV_DCD_CFG"; "IH_DCD_MUX";
@@ -85,6 +88,58 @@ class FABGEN3_GLEVOR_IO_BUILDER {
   // Whether the pad drives a clock out: boolean 14 set, boolean 15 not both valid and set.
   bool is_clkout_pad(DEV_PAD* pad);
 
+  // ---- IO cell interconnect and DCD lines (the rules the VESKA IO builder follows too)
+
+  static constexpr unsigned NUM_LEIM_INTERNAL_NODES = 3;
+  static constexpr unsigned NUM_IO_INPUT_SIGNALS = 8;
+  static constexpr unsigned NUM_M_PLLS = 6;
+  static constexpr unsigned NUM_G_PLLS = 2;
+  static constexpr unsigned NUM_PLL_LEIM_SIGNALS = 13;
+  static constexpr unsigned NUM_CB_LEIM_SIGNALS = 12;
+  static constexpr unsigned MAX_CLKMUX_LOCATIONS = 6;
+
+  // Cell index and block type (4, 5, 59 or 60) of the pad's differential partner; -1 and
+  // block type 0 when it has none.
+  int32_t calculate_lvds_index(const unsigned& gid, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
+  // LEIM mux id of an IO cell input: 1 to 8 ("DOUTX" before "DOUT"), plus 100 on a VIO cell;
+  // 0 (or 100) after "Error in RBA file" for a name of no input.
+  uint32_t calculate_leim_mux_id(bool is_vio, const std::string& signal_name) const;
+  // First-stage line into an IO cell; `caches` holds the eight caches of the cell's set in
+  // signal order. Bit n of `faulty_entries` marks entry n of the triple as reported by the
+  // reader: it keys the cache but is neither stored nor coded.
+  void handle_ioim1_for_hio(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& signal_name,
+                            unsigned* line_index, unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                            FABGEN_MUX_INDEX_CACHE* const* caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                            unsigned faulty_entries = 0);
+  void handle_ioim1_for_vio(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& signal_name,
+                            unsigned* line_index, unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                            FABGEN_MUX_INDEX_CACHE* const* caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                            unsigned faulty_entries = 0);
+  // Second-stage line into an IO cell: bit 0 (2A) or 1 (2B); a 2B line writes the codes.
+  void handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& signal_name,
+                    unsigned stage2_bit, unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                    FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned leim_mux_id, bool is_vio);
+  void handle_dcd_mux_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                              const std::string& source_name, const std::string& kind_name,
+                                              unsigned source_index, unsigned io_index,
+                                              ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+  void handle_dcd_cfg_rio_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                  const std::string& config_name, unsigned io_index,
+                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
+  // ---- PLL input interconnect lines (fabgen3_glevor_pll.cpp; reports filed there)
+
+  // LEIM mux id of a PLL input: 1 to 10, "CNT_SEL" n 11 + n; 0 for a name of no input.
+  uint32_t calculate_pll_leim_mux_id(const std::string& name) const;
+  // `caches` holds the PLL's thirteen caches, by mux id - 1; `block_type` 42 or 44.
+  void handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
+                            unsigned* line_index, unsigned pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                            FABGEN_MUX_INDEX_CACHE* const* caches, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                            unsigned faulty_entries = 0);
+  // `source` (the line's first entry's destination) is not read.
+  void handle_ioim2_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
+                            const std::string& source, unsigned pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                            unsigned stage2_bit, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
   // ---- control-block inputs (fabgen3_glevor_cb.cpp)
 
   // Mux id (1 to 12) of the control-block signal the name contains, 0 for none.
@@ -122,6 +177,32 @@ class FABGEN3_GLEVOR_IO_BUILDER {
  private:
   // The build-phase engine over this builder's pad classes.
   FABGEN3_IO_CELL_GROUPS cell_groups() const;
+  FABGEN3_IO_PAD_CLASSES pad_classes() const;
+  struct CRAM_STATE;
+  // "$CRAM" lines of the interconnect and DCD passes.
+  void read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                 CRAM_STATE& state);
+  void read_cram_leim_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                           CRAM_STATE& state, bool first_stage);
+  void read_cram_dcd_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                          CRAM_STATE& state, int kind);
+  // The IO cell at the line's place (sub-location 7 x `pad_number`): its gid (-1 when none),
+  // cell index and block type.
+  unsigned find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned pad_number, int32_t& io_index,
+                        ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
+  // The clock and control-block destinations of the "$CRAM" reader: the line's triple is the
+  // state's, bit k of `faulty_entries` marking entry k as reported (first stage only).
+  unsigned count_clkmux_locations(FABGEN3_GLEVOR_UNIFIED_BUILDER* glevor) const;
+  void route_clock_hssi_clkin(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, CRAM_STATE& state);
+  void route_clock_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, CRAM_STATE& state, bool first_stage,
+                        unsigned stage2_bit, unsigned faulty_entries);
+  void route_cb_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, CRAM_STATE& state, bool first_stage,
+                     unsigned stage2_bit, unsigned faulty_entries);
+  void fill_in_clock_hssi_level2(ASMDB_DIE* die, CRAM_STATE& state);
+  void fill_in_transceiver_interface(ASMDB_DIE* die, CRAM_STATE& state);
+  // One "IOH_CFF" or "IOV_CFF" line.
+  void read_cff_pad_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& pad_name,
+                         const std::string& bit_name, bool is_vio);
   // The group and OCT index of an OCT interface line; false (reported) when the name names
   // no interface or no block, or the index is past the blocks.
   bool find_oct_interface(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,

@@ -6,6 +6,10 @@
 
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_glevor.h"
+#include "fabgen3_glevor_io.h"
+#include "fabgen3_io_cell_groups.h"
+#include "fabgen3_io_cell_lines.h"
+#include "fabgen3_veska_leim_map.h"
 
 namespace {
 
@@ -124,4 +128,59 @@ bool FABGEN3_GLEVOR_PLL_BUILDER::read_glevor_rba_cff_pll(FABGEN_RBA_FILE& file,
     status = parser->read_rba_cff_prefix(file);
   }
   return status;
+}
+
+// ================================================================ PLL input interconnect lines
+// (operations of the IO builder, whose "$CRAM" reader hands them the lines into PLL inputs)
+
+namespace {
+
+// The PLL input group a destination name names, tested in the group order ("UP_DN" and
+// "CONF_UPDATE" before "SCANCLK", "CNT_SEL" before "CLKEN"); the counter-select bus takes its
+// index from the name's trailing number. Null when it names none or the group is missing.
+ASMDB_ARCH_GROUP_STD* find_pll_input_group(ASMDB_DIE* die, const std::string& name,
+                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_group_order(name.c_str());
+  if (signal == nullptr) return nullptr;
+  const int index = signal->id == PLL_INPUT_SIGNAL_CNT_SEL ? fabgen_get_index_from_string_at_end(name) : -1;
+  return fabgen_find_arch_group_std(die, signal->veska_group_type, index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT);
+}
+
+}  // namespace
+
+uint32_t FABGEN3_GLEVOR_IO_BUILDER::calculate_pll_leim_mux_id(const std::string& name) const {
+  const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_id_order(name.c_str());
+  if (signal == nullptr) return PLL_INPUT_SIGNAL_NONE;
+  if (signal->id == PLL_INPUT_SIGNAL_CNT_SEL)
+    return PLL_INPUT_SIGNAL_CNT_SEL + static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+  return signal->id;
+}
+
+void FABGEN3_GLEVOR_IO_BUILDER::handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                     const std::string& name, unsigned* line_index, unsigned pll_index,
+                                                     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                     FABGEN_MUX_INDEX_CACHE* const* caches,
+                                                     FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned faulty_entries) {
+  ASMDB_ARCH_GROUP_STD* group = find_pll_input_group(die, name, block_type);
+  if (group == nullptr || caches == nullptr) return;
+  const uint32_t leim_mux_id = calculate_pll_leim_mux_id(name);
+  // Mux id 0 has no cache; an id past the thirteen neither (no group takes such a name).
+  if (!FABGEN3_CHECK(leim_mux_id != 0 && leim_mux_id <= NUM_PLL_LEIM_SIGNALS, "leim_mux_id != 0")) return;
+  fabgen3_write_io_first_stage(group, pll_index, parser->get_cram_bit_address(), line_index, faulty_entries,
+                               caches[leim_mux_id - 1], leim_map, leim_mux_id, false, FABGEN3_THIS_FILE, __LINE__);
+}
+
+void FABGEN3_GLEVOR_IO_BUILDER::handle_ioim2_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                                     const std::string& name, const std::string& source,
+                                                     unsigned pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                     unsigned stage2_bit, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+  (void)source;
+  ASMDB_ARCH_GROUP_STD* group = find_pll_input_group(die, name, block_type);
+  if (group == nullptr) return;
+  if (!fabgen3_set_io_std_bit(group, parser->get_cram_bit_address(), stage2_bit, pll_index, 1, FABGEN3_THIS_FILE,
+                              __LINE__))
+    return;
+  const uint32_t leim_mux_id = calculate_pll_leim_mux_id(name);
+  if (!FABGEN3_CHECK(leim_mux_id != 0, "leim_mux_id != 0")) return;
+  if (stage2_bit == 1 && leim_map != nullptr) leim_map->set_heterogeneous_mux(leim_mux_id, group, pll_index);
 }

@@ -12,6 +12,7 @@
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_dirt_nodes.h"
 #include "fabgen3_io_cell_groups.h"
+#include "fabgen3_io_cell_lines.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_nixor.h"
 #include "fabgen3_veska.h"
@@ -88,113 +89,7 @@ ASMDB_ARCH_GROUP_DUMB* find_dumb(ASMDB_DIE* die, int type, int index, BLOCK_TYPE
 
 // ================================================================ reading-phase tables
 
-// ---------------------------------------------------------------- IO cell input signals
-
-// An IO input signal: the text its name contains (tested in this order, so "DOUTX" before
-// "DOUT"), and its PIA input mux groups (a second type 0: none). Its position is its index
-// cache, and position + 1 its LEIM record key.
-struct IO_SIGNAL {
-  const char* text;
-  int types[2];
-  int indices[2];
-};
-const IO_SIGNAL IO_SIGNALS[FABGEN3_VESKA_IO_BUILDER::NUM_IO_INPUT_SIGNALS] = {
-    {"DOUTX", {248, 0}, {1, -1}},  {"DOUT", {248, 0}, {0, -1}},      {"OE", {255, 0}, {-1, -1}},
-    {"CE_IN", {253, 0}, {-1, -1}}, {"CE_OUT", {257, 256}, {-1, -1}}, {"ACLR", {251, 0}, {-1, -1}},
-    {"SCLR", {252, 0}, {-1, -1}},  {"CLK", {258, 254}, {-1, -1}},
-};
-const unsigned VIO_LEIM_MUX_ID_OFFSET = 100;
-
-// Position of the signal a name names; -1 after the name is logged and reported.
-int find_io_signal(const std::string& name) {
-  for (unsigned s = 0; s < FABGEN3_VESKA_IO_BUILDER::NUM_IO_INPUT_SIGNALS; ++s)
-    if (contains(name, IO_SIGNALS[s].text)) return static_cast<int>(s);
-  CERR << name << std::endl;
-  FABGEN3_REPORT("Error in RBA file");
-  return -1;
-}
-
-// ---------------------------------------------------------------- strict-IO DCD lines
-
-struct DCD_TARGET {
-  int type;
-  int index;
-  bool is_std;   // STD: the code bit below; DUMB: the IO's bit
-  unsigned bit;  // code bit of a mapped STD group
-};
-struct DCD_CFG_ROW {
-  unsigned num_targets;
-  DCD_TARGET targets[2];
-};
-// Row n: the groups of configuration name number n.
-// clang-format off
-const DCD_CFG_ROW DCD_CFG_ROWS[] = {
-  /*  0 */ {1, {{265, -1, false, 0}}},                         // IO_OE_INVERT
-  /*  1 */ {1, {{273, -1, false, 0}}},                         // IO_OEREG_CLK_INVERT
-  /*  2 */ {2, {{266, -1, false, 0}, {280, -1, false, 0}}},    // IO_OEREG_CE_INVERT, IO_OUTREG_CE_INVERT
-  /*  3 */ {1, {{267, -1, false, 0}}},                         // IO_CLR_INVERT
-  /*  4 */ {1, {{268, -1, false, 0}}},                         // IO_SCLR_INVERT
-  /*  5 */ {1, {{272, -1, false, 0}}},                         // IO_SET_CE_TO_OEREG_TIE_OFF
-  /*  6 */ {1, {{271, -1, true, 0}}},                          // IO_USE_SCLR_OEREG
-  /*  7 */ {1, {{271, -1, true, 1}}},
-  /*  8 */ {1, {{269, -1, false, 0}}},                         // IO_USE_CLR_OEREG
-  /*  9 */ {1, {{270, -1, false, 0}}},                         // IO_OEREG_POWERS_UP_HIGH
-  /* 10 */ {1, {{502, -1, true, 0}}},                          // IO_PIN_MODE
-  /* 11 */ {0, {}},                                            // known, ignored
-  /* 12 */ {1, {{305, 0, false, 0}}},                          // IO_DATA_INVERT 0
-  /* 13 */ {1, {{276, -1, false, 0}}},                         // IO_OUTREG_CLK_INVERT
-  /* 14 */ {1, {{501, -1, true, 1}}},                          // IO_USE_SCLR_OUTREG
-  /* 15 */ {1, {{505, -1, false, 0}}},                         // IO_SET_CE_TO_OUTREG_TIE_OFF
-  /* 16 */ {1, {{307, -1, false, 0}}},                         // IO_USE_CLR_OUTREG
-  /* 17 */ {1, {{501, -1, true, 0}}},                          // IO_USE_SCLR_OUTREG
-  /* 18 */ {1, {{315, -1, false, 0}}},                         // IO_OUTREG_POWERS_UP_HIGH
-  /* 19 */ {1, {{308, -1, true, 1}}},                          // IO_REG_FEEDS_PIN_OUT
-  /* 20 */ {1, {{308, -1, true, 0}}},
-  /* 21 */ {1, {{277, -1, false, 0}}},                         // IO_INREG_CE_INVERT
-  /* 22 */ {1, {{306, -1, false, 0}}},                         // IO_USE_CLR_INREG
-  /* 23 */ {1, {{279, -1, false, 0}}},                         // IO_INREG_CLK_INVERT
-  /* 24 */ {1, {{314, -1, false, 0}}},                         // IO_INREG_POWERS_UP_HIGH
-  /* 25 */ {1, {{316, -1, true, 0}}},                          // IO_USE_SCLR_INREG
-  /* 26 */ {1, {{316, -1, true, 1}}},
-  /* 27 */ {1, {{312, 0, true, 0}}},                           // IO_SET_PAD_TO_CORE_DUAL_FUNC_DELAY 0
-  /* 28 */ {1, {{312, 0, true, 1}}},
-  /* 29 */ {1, {{312, 0, true, 2}}},
-  /* 30 */ {1, {{506, -1, true, 0}}},                          // IO_SET_PAD_TO_INPUT_REG_DELAY
-  /* 31 */ {1, {{506, -1, true, 1}}},
-  /* 32 */ {1, {{506, -1, true, 2}}},
-  /* 33 */ {1, {{312, 1, true, 0}}},                           // IO_SET_PAD_TO_CORE_DUAL_FUNC_DELAY 1
-  /* 34 */ {1, {{312, 1, true, 1}}},
-  /* 35 */ {1, {{312, 1, true, 2}}},
-  /* 36 */ {1, {{261, -1, false, 0}}},                         // MIO_CLR_SELECT_DDIO_OE
-  /* 37 */ {1, {{262, -1, false, 0}}},                         // MIO_DDIO_SELECT_REG
-  /* 38 */ {1, {{305, 1, false, 0}}},                          // IO_DATA_INVERT 1
-  /* 39 */ {1, {{263, -1, false, 0}}},                         // MIO_OE_DELAY_SELECT
-};
-// clang-format on
-const unsigned NUM_DCD_CFG_ROWS = sizeof(DCD_CFG_ROWS) / sizeof(DCD_CFG_ROWS[0]);
-const int INREG_CLK_FAST_MUX = 259;
-const int OUTREG_CLK_FAST_MUX = 260;
-
 // ---------------------------------------------------------------- $CFF pad bits
-
-enum CFF_MATCH { MATCH_IS, MATCH_CONTAINS, MATCH_ONE_OF };
-enum CFF_BIT { BIT_FIXED, BIT_FROM_NAME, BIT_FROM_NAME_LESS_1 };
-// Whether a row also writes the LVDS partner's instance.
-enum CFF_PARTNER {
-  PARTNER_NONE,
-  PARTNER_ALSO,            // IO, then the partner when there is one
-  PARTNER_REQUIRED,        // nothing without a partner; else IO, then partner
-  PARTNER_CLOCK_PAD_ONLY,  // nothing on a negative clock pad; else as PARTNER_ALSO
-};
-struct CFF_ROW {
-  CFF_MATCH match;
-  const char* text;  // MATCH_ONE_OF: unused
-  int type;          // 0: the bit is taken and nothing is written
-  bool dumb;
-  CFF_BIT bit_mode;
-  unsigned bit;  // BIT_FIXED: the bit; otherwise the highest bit the name may give
-  CFF_PARTNER partner;
-};
 
 // Bit names that are known and carry nothing.
 const char* const IO_IGNORED_BITS[] = {"RDEBUG",  "REXTRA",  "REXTRA0", "REXTRA1", "REXTRA2",
@@ -204,88 +99,66 @@ const char* const CLOCK_PAD_IGNORED_BITS[] = {"RDEBUG", "REXTRA", "REXTRA0", "RE
 // clang-format off
 // The rows of each chain are tried in order; the first that matches decides. A name that
 // gives a bit beyond `bit` (or that no row takes) is "RBA error".
-const CFF_ROW HIO_CFF_ROWS[] = {
-  {MATCH_IS,       "RPULLUP",    302, true,  BIT_FIXED,            0, PARTNER_NONE},
-  {MATCH_IS,       "RAMBH",      301, true,  BIT_FIXED,            0, PARTNER_NONE},
-  {MATCH_IS,       "ROPDRAIN",   502, false, BIT_FIXED,            1, PARTNER_NONE},
-  {MATCH_IS,       "RLVDSIE",    250, false, BIT_FIXED,            3, PARTNER_ALSO},
-  {MATCH_IS,       "RLVDSOE",    249, true,  BIT_FIXED,            0, PARTNER_ALSO},
-  {MATCH_CONTAINS, "RINBUF",     250, false, BIT_FROM_NAME,        1, PARTNER_NONE},
-  {MATCH_CONTAINS, "RSSTL2IE",   250, false, BIT_FIXED,            2, PARTNER_NONE},
-  {MATCH_CONTAINS, "RPCDNEXTRA", 243, false, BIT_FIXED,            8, PARTNER_NONE},
-  {MATCH_CONTAINS, "RPCDN",      243, false, BIT_FROM_NAME,        7, PARTNER_NONE},
-  {MATCH_CONTAINS, "RPCDP",      244, false, BIT_FROM_NAME,        7, PARTNER_NONE},
-  {MATCH_IS,       "RPCI",       242, true,  BIT_FIXED,            0, PARTNER_NONE},
-  {MATCH_IS,       "RPDLY",      303, false, BIT_FIXED,            1, PARTNER_NONE},
-  {MATCH_IS,       "RNDLY",      303, false, BIT_FIXED,            0, PARTNER_NONE},
-  {MATCH_CONTAINS, "RPCDSR",     229, false, BIT_FROM_NAME,        1, PARTNER_NONE},
-  {MATCH_IS,       "RLVDSA3",    0,   false, BIT_FIXED,            0, PARTNER_NONE},
-  {MATCH_IS,       "RLVDSA0",    232, true,  BIT_FIXED,            0, PARTNER_ALSO},
-  {MATCH_CONTAINS, "RLVDSA",     231, false, BIT_FROM_NAME_LESS_1, 1, PARTNER_ALSO},
-  {MATCH_IS,       "RLVDSB3",    0,   false, BIT_FIXED,            0, PARTNER_NONE},
-  {MATCH_CONTAINS, "RLVDSB",     230, false, BIT_FROM_NAME,        2, PARTNER_ALSO},
-  {MATCH_IS,       "ROCTSEL",    152, true,  BIT_FIXED,            0, PARTNER_NONE},
-  {MATCH_ONE_OF,   nullptr,      0,   false, BIT_FIXED,            0, PARTNER_NONE},
+const FABGEN3_IO_CFF_ROW HIO_CFF_ROWS[] = {
+  {IO_CFF_IS,       "RPULLUP",    302, true,  IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RAMBH",      301, true,  IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "ROPDRAIN",   502, false, IO_CFF_FIXED,            1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RLVDSIE",    250, false, IO_CFF_FIXED,            3, IO_CFF_PARTNER_ALSO},
+  {IO_CFF_IS,       "RLVDSOE",    249, true,  IO_CFF_FIXED,            0, IO_CFF_PARTNER_ALSO},
+  {IO_CFF_CONTAINS, "RINBUF",     250, false, IO_CFF_FROM_NAME,        1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RSSTL2IE",   250, false, IO_CFF_FIXED,            2, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDNEXTRA", 243, false, IO_CFF_FIXED,            8, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDN",      243, false, IO_CFF_FROM_NAME,        7, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDP",      244, false, IO_CFF_FROM_NAME,        7, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RPCI",       242, true,  IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RPDLY",      303, false, IO_CFF_FIXED,            1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RNDLY",      303, false, IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDSR",     229, false, IO_CFF_FROM_NAME,        1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RLVDSA3",    0,   false, IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RLVDSA0",    232, true,  IO_CFF_FIXED,            0, IO_CFF_PARTNER_ALSO},
+  {IO_CFF_CONTAINS, "RLVDSA",     231, false, IO_CFF_FROM_NAME_LESS_1, 1, IO_CFF_PARTNER_ALSO},
+  {IO_CFF_IS,       "RLVDSB3",    0,   false, IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RLVDSB",     230, false, IO_CFF_FROM_NAME,        2, IO_CFF_PARTNER_ALSO},
+  {IO_CFF_IS,       "ROCTSEL",    152, true,  IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_ONE_OF,   nullptr,      0,   false, IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
 };
-const CFF_ROW VIO_CFF_ROWS[] = {
-  {MATCH_IS,       "RPLLCLKOUT",  149, true,  BIT_FIXED,     0, PARTNER_NONE},
-  {MATCH_IS,       "RPLLCLKOUT0", 149, true,  BIT_FIXED,     0, PARTNER_NONE},
-  {MATCH_IS,       "RPULLUP",     302, true,  BIT_FIXED,     0, PARTNER_NONE},
-  {MATCH_IS,       "RAMBH",       301, true,  BIT_FIXED,     0, PARTNER_NONE},
-  {MATCH_IS,       "ROPDRAIN",    502, false, BIT_FIXED,     1, PARTNER_NONE},
-  {MATCH_IS,       "RLVDSIE",     250, false, BIT_FIXED,     3, PARTNER_REQUIRED},
-  {MATCH_IS,       "RLVDSOE",     249, true,  BIT_FIXED,     0, PARTNER_REQUIRED},
-  {MATCH_CONTAINS, "RINBUF",      250, false, BIT_FROM_NAME, 1, PARTNER_NONE},
-  {MATCH_CONTAINS, "RSSTL2IE",    250, false, BIT_FIXED,     2, PARTNER_NONE},
-  {MATCH_CONTAINS, "RPCDNEXTRA",  243, false, BIT_FIXED,     8, PARTNER_NONE},
-  {MATCH_CONTAINS, "RPCDN",       243, false, BIT_FROM_NAME, 7, PARTNER_NONE},
-  {MATCH_CONTAINS, "RPCDP",       244, false, BIT_FROM_NAME, 7, PARTNER_NONE},
-  {MATCH_IS,       "RPCI",        242, true,  BIT_FIXED,     0, PARTNER_NONE},
-  {MATCH_IS,       "RPDLY",       303, false, BIT_FIXED,     1, PARTNER_NONE},
-  {MATCH_IS,       "RNDLY",       303, false, BIT_FIXED,     0, PARTNER_NONE},
-  {MATCH_CONTAINS, "RPCDSR",      229, false, BIT_FROM_NAME, 1, PARTNER_NONE},
-  {MATCH_IS,       "ROCTSEL",     152, true,  BIT_FIXED,     0, PARTNER_NONE},
-  {MATCH_ONE_OF,   nullptr,       0,   false, BIT_FIXED,     0, PARTNER_NONE},
+const FABGEN3_IO_CFF_ROW VIO_CFF_ROWS[] = {
+  {IO_CFF_IS,       "RPLLCLKOUT",  149, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RPLLCLKOUT0", 149, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RPULLUP",     302, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RAMBH",       301, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "ROPDRAIN",    502, false, IO_CFF_FIXED,     1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RLVDSIE",     250, false, IO_CFF_FIXED,     3, IO_CFF_PARTNER_REQUIRED},
+  {IO_CFF_IS,       "RLVDSOE",     249, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_REQUIRED},
+  {IO_CFF_CONTAINS, "RINBUF",      250, false, IO_CFF_FROM_NAME, 1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RSSTL2IE",    250, false, IO_CFF_FIXED,     2, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDNEXTRA",  243, false, IO_CFF_FIXED,     8, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDN",       243, false, IO_CFF_FROM_NAME, 7, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDP",       244, false, IO_CFF_FROM_NAME, 7, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RPCI",        242, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RPDLY",       303, false, IO_CFF_FIXED,     1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RNDLY",       303, false, IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDSR",      229, false, IO_CFF_FROM_NAME, 1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "ROCTSEL",     152, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_ONE_OF,   nullptr,       0,   false, IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
 };
-const CFF_ROW CLOCK_PAD_CFF_ROWS[] = {
-  {MATCH_IS,       "RLVDSIE",  250, false, BIT_FIXED,     3, PARTNER_CLOCK_PAD_ONLY},
-  {MATCH_CONTAINS, "RINBUF",   250, false, BIT_FROM_NAME, 1, PARTNER_NONE},
-  {MATCH_CONTAINS, "RSSTL2IE", 250, false, BIT_FIXED,     2, PARTNER_NONE},
-  {MATCH_IS,       "RPCI",     242, true,  BIT_FIXED,     0, PARTNER_NONE},
-  {MATCH_ONE_OF,   nullptr,    0,   false, BIT_FIXED,     0, PARTNER_NONE},
+const FABGEN3_IO_CFF_ROW CLOCK_PAD_CFF_ROWS[] = {
+  {IO_CFF_IS,       "RLVDSIE",  250, false, IO_CFF_FIXED,     3, IO_CFF_PARTNER_CLOCK_PAD_ONLY},
+  {IO_CFF_CONTAINS, "RINBUF",   250, false, IO_CFF_FROM_NAME, 1, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RSSTL2IE", 250, false, IO_CFF_FIXED,     2, IO_CFF_PARTNER_NONE},
+  {IO_CFF_IS,       "RPCI",     242, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
+  {IO_CFF_ONE_OF,   nullptr,    0,   false, IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
 };
 // clang-format on
 
-struct CFF_CHAIN {
-  const CFF_ROW* rows;
-  unsigned num_rows;
-  const char* const* ignored;
-  unsigned num_ignored;
-};
-const CFF_CHAIN HIO_CFF_CHAIN = {HIO_CFF_ROWS, sizeof(HIO_CFF_ROWS) / sizeof(HIO_CFF_ROWS[0]), IO_IGNORED_BITS,
-                                 sizeof(IO_IGNORED_BITS) / sizeof(IO_IGNORED_BITS[0])};
-const CFF_CHAIN VIO_CFF_CHAIN = {VIO_CFF_ROWS, sizeof(VIO_CFF_ROWS) / sizeof(VIO_CFF_ROWS[0]), IO_IGNORED_BITS,
-                                 sizeof(IO_IGNORED_BITS) / sizeof(IO_IGNORED_BITS[0])};
-const CFF_CHAIN CLOCK_PAD_CFF_CHAIN = {CLOCK_PAD_CFF_ROWS, sizeof(CLOCK_PAD_CFF_ROWS) / sizeof(CLOCK_PAD_CFF_ROWS[0]),
-                                       CLOCK_PAD_IGNORED_BITS,
-                                       sizeof(CLOCK_PAD_IGNORED_BITS) / sizeof(CLOCK_PAD_IGNORED_BITS[0])};
-
-bool cff_row_matches(const CFF_ROW& row, const CFF_CHAIN& chain, const std::string& bit_name) {
-  switch (row.match) {
-    case MATCH_IS:
-      return gen_strcmp(bit_name.c_str(), row.text) == 0;
-    case MATCH_CONTAINS:
-      return contains(bit_name, row.text);
-    case MATCH_ONE_OF:
-      for (unsigned i = 0; i < chain.num_ignored; ++i)
-        if (gen_strcmp(bit_name.c_str(), chain.ignored[i]) == 0) return true;
-      return false;
-  }
-  return false;
-}
-
-// Voltage-regulator trim bits: known and dropped.
-const char* const VR_TRIM_BITS[] = {"CSR0", "CSR1", "CSR2", "CSR3", "CSR4", "CSR5", "CSR6", "CSR7", "CSR8", "CSR9"};
+const FABGEN3_IO_CFF_TABLE HIO_CFF_TABLE = {HIO_CFF_ROWS, sizeof(HIO_CFF_ROWS) / sizeof(HIO_CFF_ROWS[0]),
+                                            IO_IGNORED_BITS, sizeof(IO_IGNORED_BITS) / sizeof(IO_IGNORED_BITS[0])};
+const FABGEN3_IO_CFF_TABLE VIO_CFF_TABLE = {VIO_CFF_ROWS, sizeof(VIO_CFF_ROWS) / sizeof(VIO_CFF_ROWS[0]),
+                                            IO_IGNORED_BITS, sizeof(IO_IGNORED_BITS) / sizeof(IO_IGNORED_BITS[0])};
+const FABGEN3_IO_CFF_TABLE CLOCK_PAD_CFF_TABLE = {
+    CLOCK_PAD_CFF_ROWS, sizeof(CLOCK_PAD_CFF_ROWS) / sizeof(CLOCK_PAD_CFF_ROWS[0]), CLOCK_PAD_IGNORED_BITS,
+    sizeof(CLOCK_PAD_IGNORED_BITS) / sizeof(CLOCK_PAD_IGNORED_BITS[0])};
+const FABGEN3_IO_CFF_TABLES CFF_TABLES = {&HIO_CFF_TABLE, &VIO_CFF_TABLE, &CLOCK_PAD_CFF_TABLE};
 
 // ---------------------------------------------------------------- $CRAM line kinds
 
@@ -431,32 +304,14 @@ int32_t FABGEN3_VESKA_IO_BUILDER::calculate_io_type_and_index(const unsigned& gi
 
 int32_t FABGEN3_VESKA_IO_BUILDER::calculate_lvds_index(const unsigned& gid,
                                                        ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
-  block_type = block(0);
-  unsigned partner_gid = DEV_ILLEGAL_GLOBAL_ID;
-  const DEV_PAD* pad = pad_of(gid);
-  if (pad != nullptr && pad->is_valid_int_enum(PAD_INT_LVDS_PARTNER)) {
-    // A partner position outside the pad list names no partner.
-    const DEV_PAD* partner = m_pad_info->get_pad(static_cast<unsigned>(pad->get_int_data(PAD_INT_LVDS_PARTNER)));
-    if (partner != nullptr) partner_gid = static_cast<unsigned>(partner->get_int_data(PAD_INT_GID));
-  }
-  if (partner_gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
-  const struct {
-    const PIN_INDEX_MAP* map;
-    BLOCK_TYPE block_type;
-  } kinds[] = {
-      {&m_hio_gid_to_pin_index_map, HIO_BLOCK},
-      {&m_vio_gid_to_pin_index_map, VIO_BLOCK},
-      {&m_clk_gid_to_pin_index_map, CLK_BLOCK},
-      {&m_neg_clk_gid_to_pin_index_map, NEG_CLK_BLOCK},
-  };
-  for (const auto& kind : kinds) {
-    const auto it = kind.map->find(partner_gid);
-    if (it == kind.map->end()) continue;
-    block_type = kind.block_type;
-    return static_cast<int32_t>(it->second);
-  }
-  FABGEN3_REPORT("Illegal io");
-  return -1;
+  const FABGEN3_IO_PAD_CLASSES classes = {m_pad_info,
+                                          &m_hio_gid_to_pin_index_map,
+                                          &m_vio_gid_to_pin_index_map,
+                                          &m_clk_gid_to_pin_index_map,
+                                          &m_neg_clk_gid_to_pin_index_map,
+                                          &m_jtag_gid_to_pin_index_map,
+                                          &m_dedprog_gid_to_pin_index_map};
+  return fabgen3_find_io_lvds_partner(classes, gid, block_type, FABGEN3_THIS_FILE);
 }
 
 // ================================================================ build phase
@@ -527,29 +382,12 @@ void FABGEN3_VESKA_IO_BUILDER::build_io_buffer_cff_archgroups(ASMDB_DIE* die, un
 
 bool FABGEN3_VESKA_IO_BUILDER::set_std_bit(ASMDB_ARCH_GROUP_STD* group, int value, unsigned bit, unsigned instance,
                                            unsigned slot, const char* path, int line) {
-  if (group == nullptr) return false;
-  if (instance >= group->get_num_instances()) {
-    MSG_INTERNAL_ERROR::report("instance < arch_group->get_num_instances()", "FABGEN3", path, line);
-    return false;
-  }
-  const ASMDB_MUX* mux = group->get_mux(instance, slot);
-  if (mux == nullptr || bit >= mux->get_size()) {
-    MSG_INTERNAL_ERROR::report("bit < mux->get_size()", "FABGEN3", path, line);
-    return false;
-  }
-  group->set_mux_bit_value(value, bit, instance, slot);
-  return true;
+  return fabgen3_set_io_std_bit(group, value, bit, instance, slot, path, line);
 }
 
 bool FABGEN3_VESKA_IO_BUILDER::set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int value, unsigned instance,
                                             const char* path, int line) {
-  if (group == nullptr) return false;
-  if (instance >= group->get_count()) {
-    MSG_INTERNAL_ERROR::report("instance < arch_group->get_count()", "FABGEN3", path, line);
-    return false;
-  }
-  group->set_bit_value(value, instance);
-  return true;
+  return fabgen3_set_io_dumb_bit(group, value, instance, path, line);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::write_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
@@ -563,9 +401,7 @@ void FABGEN3_VESKA_IO_BUILDER::write_first_stage(ASMDB_ARCH_GROUP_STD* group, un
 // ================================================================ IO cell interconnect lines
 
 uint32_t FABGEN3_VESKA_IO_BUILDER::calculate_leim_mux_id(bool is_vio, const std::string& signal_name) const {
-  const int signal = find_io_signal(signal_name);
-  const uint32_t id = signal >= 0 ? static_cast<uint32_t>(signal) + 1 : 0;
-  return id + (is_vio ? VIO_LEIM_MUX_ID_OFFSET : 0);
+  return fabgen3_io_leim_mux_id(is_vio, signal_name, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_hio(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
@@ -573,15 +409,8 @@ void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_hio(FABGEN_JEV_RBA_LINE_PARSER_W
                                                     unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                     FABGEN_MUX_INDEX_CACHE* const* caches,
                                                     FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned faulty_entries) {
-  const int signal = find_io_signal(signal_name);
-  if (signal < 0) return;
-  const IO_SIGNAL& row = IO_SIGNALS[signal];
-  for (unsigned g = 0; g < 2 && row.types[g] != 0; ++g) {
-    ASMDB_ARCH_GROUP_STD* group = find_std(die, row.types[g], row.indices[g], block_type);
-    if (group == nullptr) break;
-    write_first_stage(group, io_index, parser->get_cram_bit_address(), line_index, faulty_entries, caches[signal],
-                      leim_map, static_cast<unsigned>(signal) + 1, false, FABGEN3_THIS_FILE, __LINE__);
-  }
+  fabgen3_handle_io_leim_1(parser, die, signal_name, line_index, io_index, block_type, caches, leim_map, faulty_entries,
+                           false, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_vio(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
@@ -589,37 +418,16 @@ void FABGEN3_VESKA_IO_BUILDER::handle_ioim1_for_vio(FABGEN_JEV_RBA_LINE_PARSER_W
                                                     unsigned io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                     FABGEN_MUX_INDEX_CACHE* const* caches,
                                                     FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned faulty_entries) {
-  const int signal = find_io_signal(signal_name);
-  if (signal < 0) return;
-  const IO_SIGNAL& row = IO_SIGNALS[signal];
-  for (unsigned g = 0; g < 2 && row.types[g] != 0; ++g) {
-    ASMDB_ARCH_GROUP_STD* group = find_std(die, row.types[g], row.indices[g], block_type);
-    if (group == nullptr) break;
-    write_first_stage(group, io_index, parser->get_cram_bit_address(), line_index, faulty_entries, caches[signal],
-                      leim_map, static_cast<unsigned>(signal) + 1 + VIO_LEIM_MUX_ID_OFFSET, true, FABGEN3_THIS_FILE,
-                      __LINE__);
-  }
+  fabgen3_handle_io_leim_1(parser, die, signal_name, line_index, io_index, block_type, caches, leim_map, faulty_entries,
+                           true, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                             const std::string& signal_name, unsigned stage2_bit, unsigned io_index,
                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                             FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned leim_mux_id, bool is_vio) {
-  const int signal = find_io_signal(signal_name);
-  if (signal < 0) return;
-  const IO_SIGNAL& row = IO_SIGNALS[signal];
-  for (unsigned g = 0; g < 2 && row.types[g] != 0; ++g) {
-    ASMDB_ARCH_GROUP_STD* group = find_std(die, row.types[g], row.indices[g], block_type);
-    if (group == nullptr) break;
-    if (!set_std_bit(group, parser->get_cram_bit_address(), stage2_bit, io_index, 1, FABGEN3_THIS_FILE, __LINE__))
-      continue;
-    // The 2B line completes the mux: its codes are written from the map's records.
-    if (stage2_bit != 1 || leim_map == nullptr) continue;
-    if (is_vio)
-      leim_map->set_selection_mux(leim_mux_id, group);
-    else
-      leim_map->set_heterogeneous_mux(leim_mux_id, group, io_index);
-  }
+  fabgen3_handle_io_leim_2(parser, die, signal_name, stage2_bit, io_index, block_type, leim_map, leim_mux_id, is_vio,
+                           FABGEN3_THIS_FILE);
 }
 
 // ================================================================ strict-IO DCD lines
@@ -629,26 +437,7 @@ void FABGEN3_VESKA_IO_BUILDER::handle_dcd_cfg_rio_for_strict_io_locations(FABGEN
                                                                           const std::string& config_name,
                                                                           unsigned io_index,
                                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  const unsigned n = number_at_end(config_name);
-  if (!contains(config_name, "IO")) {
-    if (!contains(config_name, "UNUSED")) FABGEN3_REPORT("Invalid Confivguration for Strict IO");
-    return;
-  }
-  if (n >= NUM_DCD_CFG_ROWS) {
-    FABGEN3_REPORT("Error in RBA file");
-    return;
-  }
-  const DCD_CFG_ROW& row = DCD_CFG_ROWS[n];
-  const int address = parser->get_cram_bit_address();
-  for (unsigned t = 0; t < row.num_targets; ++t) {
-    const DCD_TARGET& target = row.targets[t];
-    if (target.is_std)
-      set_std_bit(find_std(die, target.type, target.index, block_type), address, target.bit, io_index, 0,
-                  FABGEN3_THIS_FILE, __LINE__);
-    else
-      set_dumb_bit(find_dumb(die, target.type, target.index, block_type), address, io_index, FABGEN3_THIS_FILE,
-                   __LINE__);
-  }
+  fabgen3_handle_io_dcd_cfg(parser, die, config_name, io_index, block_type, FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_VESKA_IO_BUILDER::handle_dcd_mux_for_strict_io_locations(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
@@ -656,29 +445,7 @@ void FABGEN3_VESKA_IO_BUILDER::handle_dcd_mux_for_strict_io_locations(FABGEN_JEV
                                                                       const std::string& kind_name,
                                                                       unsigned source_index, unsigned io_index,
                                                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-  unsigned setting = 0;
-  bool source_ok = true;
-  if (contains(source_name, "PCLK")) {
-    setting = source_index + 1;
-  } else if (contains(source_name, "CLK")) {
-    setting = 0;
-  } else {
-    FABGEN3_REPORT("unsupported IO DCD MUX source node");
-    source_ok = false;
-  }
-  int type = 0;
-  if (gen_strcmp(kind_name.c_str(), "CLKIN") == 0) {
-    type = INREG_CLK_FAST_MUX;
-  } else if (gen_strcmp(kind_name.c_str(), "CLKOUT") == 0) {
-    type = OUTREG_CLK_FAST_MUX;
-  } else {
-    FABGEN3_REPORT("unsupported IO DCD MUX type");
-    return;
-  }
-  if (!source_ok) return;
-  // A setting beyond the mux's seven (a source index above 5) is reported and not written.
-  set_std_bit(find_std(die, type, -1, block_type), parser->get_cram_bit_address(), setting, io_index, 0,
-              FABGEN3_THIS_FILE, __LINE__);
+  fabgen3_handle_io_dcd_mux(parser, die, source_name, kind_name, source_index, io_index, block_type, FABGEN3_THIS_FILE);
 }
 
 // ================================================================ PLL input interconnect lines
@@ -1078,71 +845,8 @@ void FABGEN3_VESKA_IO_BUILDER::read_cff_pad_line(FABGEN_JEV_RBA_LINE_PARSER_WITH
   const int32_t pin = calculate_io_type_and_index(gid, block_type);
   ASMDB_ARCH_GROUP_BLOCK_TYPE partner_block_type = block(0);
   const int32_t lvds_index = calculate_lvds_index(gid, partner_block_type);
-
-  if (is_vio) {
-    const bool lvds =
-        pad != nullptr && (pad->get_bool_data(pad_bool(PAD_LVDS_IN)) || pad->get_bool_data(pad_bool(PAD_LVDS_OUT)));
-    if (lvds && lvds_index == -1) FABGEN3_REPORT("lvds_index != NEG1");
-    if (!lvds && lvds_index != -1) FABGEN3_REPORT("lvds_index == NEG1");
-  }
-
-  const CFF_CHAIN* chain = nullptr;
-  if (block_type == CLK_BLOCK || block_type == NEG_CLK_BLOCK)
-    chain = &CLOCK_PAD_CFF_CHAIN;
-  else if (!is_vio && block_type == HIO_BLOCK)
-    chain = &HIO_CFF_CHAIN;
-  else if (is_vio && block_type == VIO_BLOCK)
-    chain = &VIO_CFF_CHAIN;
-  if (chain == nullptr || pin < 0) return;
-
-  const CFF_ROW* row = nullptr;
-  for (unsigned r = 0; r < chain->num_rows && row == nullptr; ++r)
-    if (cff_row_matches(chain->rows[r], *chain, bit_name)) row = &chain->rows[r];
-  if (row == nullptr) {
-    FABGEN3_REPORT("RBA error");
-    return;
-  }
-  if (row->type == 0) return;
-
-  unsigned bit = row->bit;
-  if (row->bit_mode != BIT_FIXED) {
-    // The number in the name must name one of the row's own bits: another would land on a
-    // bit that another name owns.
-    const int k = fabgen_get_index_from_string(bit_name) - (row->bit_mode == BIT_FROM_NAME_LESS_1 ? 1 : 0);
-    if (k < 0 || static_cast<unsigned>(k) > row->bit) {
-      FABGEN3_REPORT("RBA error");
-      return;
-    }
-    bit = static_cast<unsigned>(k);
-  }
-
-  bool write_io = true;
-  bool write_partner = false;
-  switch (row->partner) {
-    case PARTNER_NONE:
-      break;
-    case PARTNER_ALSO:
-      write_partner = true;
-      break;
-    case PARTNER_REQUIRED:
-      write_io = write_partner = lvds_index != -1;
-      break;
-    case PARTNER_CLOCK_PAD_ONLY:
-      write_io = write_partner = block_type != NEG_CLK_BLOCK;
-      break;
-  }
-  // Without a partner there is no partner instance to write.
-  if (lvds_index == -1) write_partner = false;
-
-  const int address = parser->get_bit_address();
-  auto write = [&](unsigned instance) {
-    if (row->dumb)
-      set_dumb_bit(find_dumb(die, row->type, -1, block_type), address, instance, FABGEN3_THIS_FILE, __LINE__);
-    else
-      set_std_bit(find_std(die, row->type, -1, block_type), address, bit, instance, 0, FABGEN3_THIS_FILE, __LINE__);
-  };
-  if (write_io) write(static_cast<unsigned>(pin));
-  if (write_partner) write(static_cast<unsigned>(lvds_index));
+  fabgen3_read_io_cff_pad_bit(parser->get_bit_address(), die, bit_name, is_vio, pad, pin, block_type, lvds_index,
+                              CFF_TABLES, FABGEN3_THIS_FILE);
 }
 
 bool FABGEN3_VESKA_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
@@ -1165,22 +869,12 @@ bool FABGEN3_VESKA_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV
   }
   while (more && is_prefix(parser->get_cff_name(), "VR_TEST")) {
     file >> bit_name;
-    // CSR10 and CSR12 become default bits; CSR11 is known and not recorded.
-    if (contains(bit_name, "CSR10")) {
-      die->add_default_bit(parser->get_bit_address());
-    } else if (contains(bit_name, "CSR11")) {
-    } else if (contains(bit_name, "CSR12")) {
-      die->add_default_bit(parser->get_bit_address());
-    } else {
-      FABGEN3_REPORT("RBA Error");
-    }
+    fabgen3_read_io_vr_test_bit(die, bit_name, parser->get_bit_address(), FABGEN3_THIS_FILE);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "VR_TRIM")) {
     file >> bit_name;
-    bool known = false;
-    for (const char* trim_bit : VR_TRIM_BITS) known = known || contains(bit_name, trim_bit);
-    if (!known) FABGEN3_REPORT("RBA Error");
+    fabgen3_read_io_vr_trim_bit(bit_name, FABGEN3_THIS_FILE);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "OCT_CFF")) {
