@@ -132,6 +132,11 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // A programmable-invert bit of the block with this icd index: nothing until the interface
   // tables come. Always true.
   bool handle_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t icd_index, uint32_t index, int bit_address);
+  // A programmable-invert bit of the hard IP with this instance index (the number its
+  // "WDL_HSSI_RPI" rows are filed under); `index` is not used. Always true.
+  bool handle_hip_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t hip_index, uint32_t index, int bit_address);
+  // After the interface clock-mux and LEIM lines: completes the CMU test-in groups.
+  void fill_in_hssi_interface_cmutestin_clkmux_archgroups(ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map);
 
   // ---------------------------------------------------------------- quad standard-bit handlers
   // Each answers whether the standard bit name is one of its own, and then names the group

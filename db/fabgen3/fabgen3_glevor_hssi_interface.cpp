@@ -66,3 +66,19 @@ int FABGEN3_GLEVOR_HSSI_BUILDER::convert_quad2hip_index(uint32_t quad_icd_index)
   if (!FABGEN3_CHECK(find_iter != m_gid_to_pcie_hip.end(), "find_iter != m_gid_to_pcie_hip.end()")) return kNoIndex;
   return static_cast<int>(find_iter->second);
 }
+
+bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_hip_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t hip_index,
+                                                     uint32_t index, int bit_address) {
+  (void)die;
+  (void)name;
+  (void)hip_index;
+  (void)index;
+  (void)bit_address;
+  return true;
+}
+
+void FABGEN3_GLEVOR_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgroups(
+    ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) {
+  (void)die;
+  (void)cache_map;
+}
