@@ -429,7 +429,10 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     if (expected.size() > 1) expected.insert(expected.begin() + 1, std::begin(io_blocks), std::end(io_blocks));
     // After the AUX block's come the PCS groups, run by run of one block type in row order.
     const int pcs_blocks[] = {218, 68, 218, 217, 219, 217, 219, 217, 68, 217, 68, 217, 218, 68};
+    // Before them the PMA groups: the channel clocks, the transmitter, the receiver.
+    const int pma_blocks[] = {65, 218, 217, 68, 220, 219, 220, 219, 220, 219, 220, 217, 219};
     if (c.lab_only != 1) {
+      expected.insert(expected.end(), std::begin(pma_blocks), std::end(pma_blocks));
       expected.push_back(71);
       expected.insert(expected.end(), std::begin(pcs_blocks), std::end(pcs_blocks));
     }
@@ -523,12 +526,13 @@ TEST_F(GlevorBuilderTest, CffAndDprioChainsTakeTheirLines) {
   // The transceiver reader takes the hard-IP, PMA and interface-clock lines; the last is a
   // default bit of the die.
   m_root.add_child(new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40)));
-  DIE_PTR die =
-      read_sections("", "", "",
-                    cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
-                        cram("H_CFF_HIP", 43, "X") + cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X Y"),
-                    "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
-  EXPECT_EQ(report_texts(), std::vector<std::string>{});
+  DIE_PTR die = read_sections("", "", "",
+                              cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
+                                  cram("H_CFF_HIP", 43, "X") + cram("H_CFF_PMA", 44, "X_TXVR Q0") +
+                                  cram("H_CFF_IFCLK", 45, "X Y"),
+                              "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
+  // The PMA line's quad text is looked up, and this device has no quads.
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"found", "Unrecognized index found in the RBA: Q0"}));
   EXPECT_EQ(die->get_default_bits(), (std::vector<int>{45}));
 }
 

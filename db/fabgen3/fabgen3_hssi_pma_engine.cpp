@@ -26,7 +26,8 @@ bool any_text(const FABGEN3_PMA_RULE& rule, const std::string& name, bool equal)
   return false;
 }
 
-bool takes(const FABGEN3_PMA_RULE& rule, const std::string& name, uint32_t pass) {
+bool takes(const FABGEN3_PMA_RULE& rule, const std::string& name, uint32_t pass, uint32_t n) {
+  if (n < rule.first_index || n > rule.last_index) return false;
   const bool on_pass = rule.pass == FABGEN3_PMA_ANY_PASS || static_cast<uint32_t>(rule.pass) == pass;
   switch (rule.test) {
     case PMA_CONTAINS:
@@ -59,8 +60,44 @@ void find(const FABGEN3_PMA_GROUP& group, const FABGEN3_PMA_CALL& call, const FA
       bit.stlmap = found->cast_to_stlmap();
       break;
     case PMA_NO_GROUP:
+    case PMA_DECLINE:
       break;
   }
+}
+
+// One build pass of a row line over its blocks and the sub-indexes first to last, then its
+// default settings (on the first sub-index).
+void build_row(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, const FABGEN3_PMA_ROW& row, const unsigned* counts,
+               const FABGEN3_HSSI_PAIRS::CODE_MAP& aux_map, int first_sub, int last_sub) {
+  for (const FABGEN3_PMA_BLOCK& block : row.blocks) {
+    if (block.block_type == 0) break;
+    const unsigned global_count = counts[block.global_count];
+    const unsigned local_count = counts[block.local_count];
+    for (int sub = first_sub; sub <= last_sub; ++sub) {
+      switch (row.kind) {
+        case PMA_ENCODED:
+          pairs.build_typical_encoded_mux(die, T(row.type), global_count, local_count, sub, B(block.block_type),
+                                          row.arg);
+          break;
+        case PMA_DUMB:
+          pairs.build_dumb(die, T(row.type), global_count, local_count, row.arg != 0, sub, B(block.block_type));
+          break;
+        case PMA_MAPPED:
+          pairs.build_typical_mapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
+                                     row.bits, aux_map);
+          break;
+        case PMA_STLMAPPED:
+          pairs.build_typical_stlmapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
+                                        aux_map);
+          break;
+      }
+    }
+  }
+  if (row.default_value != FABGEN3_PMA_NO_DEFAULT)
+    for (int block : row.default_blocks) {
+      if (block == 0) break;
+      pairs.set_default_for_pair(die, T(row.type), first_sub, B(block), static_cast<unsigned>(row.default_value));
+    }
 }
 
 }  // namespace
@@ -71,41 +108,25 @@ void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, con
   const char* logged = nullptr;
   for (std::size_t r = 0; r < num_rows; ++r) {
     const FABGEN3_PMA_ROW& row = rows[r];
-    if (logged == nullptr || std::strcmp(logged, row.name) != 0) {
+    const bool mapped = row.kind == PMA_MAPPED || row.kind == PMA_STLMAPPED;
+    if (row.loop_count >= 0) {
+      // Each pass is a row of its own: its trace, a fresh map, its groups.
+      const unsigned passes = counts[row.loop_count];
+      for (unsigned j = 0; j < passes; ++j) {
+        CERR << std::string(row.name) + "\n";
+        if (mapped) fill_codes(row.codes, aux_map);
+        build_row(die, pairs, row, counts, aux_map, static_cast<int>(j), static_cast<int>(j));
+        aux_map.clear();
+      }
+      logged = row.name;
+      continue;
+    }
+    if (logged == nullptr || row.own_trace || std::strcmp(logged, row.name) != 0) {
       CERR << std::string(row.name) + "\n";
       logged = row.name;
     }
-    const bool mapped = row.kind == PMA_MAPPED || row.kind == PMA_STLMAPPED;
     if (mapped) fill_codes(row.codes, aux_map);
-    for (const FABGEN3_PMA_BLOCK& block : row.blocks) {
-      if (block.block_type == 0) break;
-      const unsigned global_count = counts[block.global_count];
-      const unsigned local_count = counts[block.local_count];
-      for (int sub = row.first_sub; sub <= row.last_sub; ++sub) {
-        switch (row.kind) {
-          case PMA_ENCODED:
-            pairs.build_typical_encoded_mux(die, T(row.type), global_count, local_count, sub, B(block.block_type),
-                                            row.arg);
-            break;
-          case PMA_DUMB:
-            pairs.build_dumb(die, T(row.type), global_count, local_count, row.arg != 0, sub, B(block.block_type));
-            break;
-          case PMA_MAPPED:
-            pairs.build_typical_mapped(die, T(row.type), global_count, local_count, sub, B(block.block_type), row.arg,
-                                       row.bits, aux_map);
-            break;
-          case PMA_STLMAPPED:
-            pairs.build_typical_stlmapped(die, T(row.type), global_count, local_count, sub, B(block.block_type),
-                                          row.arg, aux_map);
-            break;
-        }
-      }
-    }
-    if (row.default_value != FABGEN3_PMA_NO_DEFAULT)
-      for (int block : row.default_blocks) {
-        if (block == 0) break;
-        pairs.set_default_for_pair(die, T(row.type), row.first_sub, B(block), static_cast<unsigned>(row.default_value));
-      }
+    build_row(die, pairs, row, counts, aux_map, row.first_sub, row.last_sub);
     if (mapped) {
       aux_map.clear();
       FABGEN3_CHECK_AT(path, aux_map.size() == 0, "aux_map.size() == 0");
@@ -115,11 +136,16 @@ void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_HSSI_PAIRS& pairs, con
 
 bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
                              ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
-                             FABGEN3_PMA_BIT& bit, bool& repeat) {
+                             FABGEN3_PMA_BIT& bit, bool& repeat, bool* declined) {
+  if (declined != nullptr) *declined = false;
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
   for (std::size_t r = 0; r < num_rules; ++r) {
     const FABGEN3_PMA_RULE& rule = rules[r];
-    if (!takes(rule, name, call.pass)) continue;
+    if (!takes(rule, name, call.pass, n)) continue;
+    if (rule.group.kind == PMA_DECLINE) {
+      if (declined != nullptr) *declined = true;
+      return false;
+    }
     bit = FABGEN3_PMA_BIT();
     bit.index = n;
     const bool in_range = rule.range.high == 0 || (n >= rule.range.low && n < rule.range.high);
