@@ -473,9 +473,12 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     }
     // After the AUX block's come the PCS groups, run by run of one block type in row order.
     const int pcs_blocks[] = {218, 68, 218, 217, 219, 217, 219, 217, 68, 217, 68, 217, 218, 68};
+    // Before them the PMA groups: the channel clocks, the transmitter, the receiver.
+    const int pma_blocks[] = {65, 218, 217, 68, 220, 219, 220, 219, 220, 219, 220, 217, 219};
     if (c.lab_only != 1) {
-      // The clock, control-block and option-register groups come before the AUX block's.
+      // The clock, control-block and option-register groups come before the PMA and AUX groups.
       expected.insert(expected.end(), {74, 7, 73});
+      expected.insert(expected.end(), std::begin(pma_blocks), std::end(pma_blocks));
       expected.push_back(71);
       expected.insert(expected.end(), std::begin(pcs_blocks), std::end(pcs_blocks));
     }
@@ -574,9 +577,10 @@ TEST_F(GlevorBuilderTest, CffAndDprioChainsTakeTheirLines) {
   DIE_PTR die = read_sections("", "", "",
                               cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "0 NOTUSED3 X") +
                                   cram("OCT_CFF", 42, "0 B REXTRA") + cram("H_CFF_HIP", 43, "X") +
-                                  cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X Y"),
+                                  cram("H_CFF_PMA", 44, "X_TXVR Q0") + cram("H_CFF_IFCLK", 45, "X Y"),
                               "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
-  EXPECT_EQ(report_texts(), std::vector<std::string>{});
+  // The PMA line's quad text is looked up, and this device has no quads.
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"found", "Unrecognized index found in the RBA: Q0"}));
   EXPECT_EQ(non_option_default_bits(*die), (std::vector<int>{45}));
 }
 

@@ -562,7 +562,7 @@ TEST_F(GlevorHssiTest, TheCffChainTakesItsRunsInOrderAndStopsAtAnyOtherLine) {
   };
   const std::string hip = hssi_cff_line("H_CFF_HIP", 1, "HIP_X", "H0");
   const std::string pcs = hssi_cff_line("H_CFF_PCS", 2, "PMA_RPI4", "Q0");
-  const std::string pma = hssi_cff_line("H_CFF_PMA", 3, "PMA_X", "Q0");
+  const std::string pma = hssi_cff_line("H_CFF_PMA", 3, "Q0_TXVR0", "Q0");  // passed over
   const std::string aux = hssi_cff_line("H_CFF_PMA_AUX", 4, "RBG_LST0", "A0");
   const std::string ifreserved = "H_CFF_IFRESERVED 0 0 0 0 0 5 X\n";
   const std::string ifclk = "H_CFF_IFCLK 0 0 0 0 0 6 X Y\n";

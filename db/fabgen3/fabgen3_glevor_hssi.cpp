@@ -314,25 +314,9 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::ignore_rba_h_cff_pcs_bit(const std::string& na
 
 // ================================================================ groups not built yet
 
-void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
-
 void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
 
 // ================================================================ quad standard-bit handlers
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&, bool&, uint32_t) {
-  return false;
-}
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_quad_rx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,
-                                                                  const std::string&, int, ASMDB_ARCH_GROUP_STLMAP*&,
-                                                                  ASMDB_ARCH_GROUP_STD*&, ASMDB_ARCH_GROUP_DUMB*&,
-                                                                  uint32_t&, bool&, uint32_t) {
-  return false;
-}
 
 bool FABGEN3_GLEVOR_HSSI_BUILDER::offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
                                                     const std::string& name, int bit_address,
@@ -374,14 +358,6 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGE
   if (more) more = read_rba_cff_pcs(file, parser, die);
   if (more) more = read_rba_h_cff_pma(file, parser, die);
   if (more) more = read_rba_cff_aux(file, parser, die);
-  return more;
-}
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_h_cff_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                     ASMDB_DIE* die) {
-  (void)die;
-  bool more = true;
-  while (more && parser->prefix_is("H_CFF_PMA")) more = parser->read_rba_cff_prefix(file);
   return more;
 }
 

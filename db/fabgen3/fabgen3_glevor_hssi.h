@@ -3,9 +3,9 @@
 // the hard-IP order, the index scheme from icd indices to arch-group instances, the arch pairs
 // of the PCS and PMA groups, the AUX block and the readers of the transceiver lines of
 // "$TABLES", "$CFF" and "$DPRIO". The PCS groups and handlers live in
-// fabgen3_glevor_hssi_pcs. The PMA, hard-IP and interface groups and their bit handlers come
-// with their own builders; until then their handlers take no bit, their readers take their
-// runs of lines and their interface steps do nothing.
+// fabgen3_glevor_hssi_pcs, the PMA groups, handlers and "H_CFF_PMA" reader in
+// fabgen3_glevor_hssi_pma, the interface groups in fabgen3_glevor_hssi_interface. The
+// hard-IP groups come with their own builder; until then its reader takes its run of lines.
 #ifndef FABGEN3_GLEVOR_HSSI_H
 #define FABGEN3_GLEVOR_HSSI_H
 
@@ -103,8 +103,10 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // The PCS groups: a global group and (where a quad holds instances) a quad-local twin per
   // row, each row's progress line before it.
   void build_hssi_pcs_groups(ASMDB_DIE* die);
-  // The PMA and hard-IP groups: none yet.
+  // The PMA groups: a global group and (where a quad holds channels) a quad-local twin per
+  // row, each row's progress line before it; the rows per channel of a quad once per channel.
   void build_hssi_pma_groups(ASMDB_DIE* die);
+  // The hard-IP groups: none yet.
   void build_hssi_hip_groups(ASMDB_DIE* die);
   // The interface groups: one per row and index of the four interface tables, then the
   // fixed groups 1854 (CMU) and 1855 (AUX). Sets the interface strip's rows and the CMU
@@ -134,8 +136,10 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // "H_CFF_PCS": CSR names, translated, go to the handler chain (global groups); address and
   // RPI names place their bits themselves.
   bool read_rba_cff_pcs(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // "H_CFF_PMA" and "H_CFF_HIP": taken without effect until their groups exist.
+  // "H_CFF_PMA": the PMA/PCS interface selects (group 1854) and the clock-mux selects; the
+  // "_TXVR" and "_RLPBKSEL" bits are passed over, any other reported.
   bool read_rba_h_cff_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
+  // "H_CFF_HIP": taken without effect until its groups exist.
   bool read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // "H_CFF_PMA_AUX", then "H_CFF_IFRESERVED", then "H_CFF_IFCLK" lines.
   bool read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
@@ -176,6 +180,11 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
                                                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, uint32_t instances,
                                                            uint32_t expected_number_of_aux_mux_holes,
                                                            uint32_t expected_number_of_level0_mux_holes);
+  // A "_CLKMUXSEL" bit of "H_CFF_PMA": the channel after the first "CH" (a CMU name without
+  // one) and the trailing number pick the clock select (1173) or, on channel 2, the
+  // interquad clock buffer (1172) and its bit; the quad with this icd index its instance.
+  // A group the die lacks takes nothing, silently; an unknown bit is reported.
+  void handle_ch_or_cmu_clkmuxsel(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t quad_icd_index);
 
   // ---------------------------------------------------------------- quad standard-bit handlers
   // Each answers whether the standard bit name is one of its own, and then names the group
@@ -183,7 +192,8 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // feeds a TX and an RX group by the pass count and the repeat flag. The three PCS handlers
   // set the bits of quad-wide names (every channel of the quad) themselves and answer no
   // group; a range check that fails is reported and the name taken with no group. The PMA
-  // handlers take no bit yet.
+  // handlers set the bits of names that are the same bit of every channel of the quad
+  // themselves (both PMA blocks for the TX names) and answer no group.
 
   bool handle_quad_tx_pcs_standard_bit(bool local, ASMDB_DIE* die, uint32_t a, uint32_t b, uint32_t quad_icd_index,
                                        int channel, const std::string& name, int bit_address,
@@ -258,6 +268,15 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // One address or RPI line of "H_CFF_PCS".
   void read_pcs_direct_line(ASMDB_DIE* die, uint32_t quad_icd_index, bool quad_known, const std::string& name,
                             int bit_address);
+  // The clock-mux select of a quad known or not (an unknown one takes nothing).
+  void handle_ch_or_cmu_clkmuxsel(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t quad_icd_index,
+                                  bool quad_known);
+  // The PMA handlers' channels per quad: TX PCS channels over quads (0 without quads).
+  uint32_t pma_handler_channels_per_quad() const;
+  // A PMA name that is the same bit of every channel of the quad (TX or RX rows): the bit
+  // set on each channel's instance. Whether the name is such a one.
+  bool set_pma_bit_on_quad(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel, const std::string& name,
+                           int bit_address, bool tx);
 
   FABGEN3_HSSI_PAIRS m_pairs;
 };

@@ -26,7 +26,8 @@ bool any_text(const FABGEN3_PMA_RULE& rule, const std::string& name, bool equal)
   return false;
 }
 
-bool takes(const FABGEN3_PMA_RULE& rule, const std::string& name, uint32_t pass) {
+bool takes(const FABGEN3_PMA_RULE& rule, const std::string& name, uint32_t pass, uint32_t n) {
+  if (n < rule.first_index || n > rule.last_index) return false;
   const bool on_pass = rule.pass == FABGEN3_PMA_ANY_PASS || static_cast<uint32_t>(rule.pass) == pass;
   switch (rule.test) {
     case PMA_CONTAINS:
@@ -59,8 +60,24 @@ void find(const FABGEN3_PMA_GROUP& group, const FABGEN3_PMA_CALL& call, const FA
       bit.stlmap = found->cast_to_stlmap();
       break;
     case PMA_NO_GROUP:
+    case PMA_DECLINE:
       break;
   }
+}
+
+// One build pass of a row line over its blocks and the sub-indexes first to last, then its
+// default settings (on the first sub-index).
+void build_row(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, const FABGEN3_PMA_ROW& row, const unsigned* counts,
+               const FABGEN3_HSSI_PAIRS::CODE_MAP& aux_map, int first_sub, int last_sub) {
+  for (const FABGEN3_PMA_BLOCK& block : row.blocks) {
+    if (block.block_type == 0) break;
+    for (int sub = first_sub; sub <= last_sub; ++sub) sink.build(die, row, block, sub, counts, aux_map);
+  }
+  if (row.default_value != FABGEN3_PMA_NO_DEFAULT)
+    for (int block : row.default_blocks) {
+      if (block == 0) break;
+      sink.set_default(die, row, block, first_sub);
+    }
 }
 
 }  // namespace
@@ -93,8 +110,8 @@ class PAIRS_SINK : public FABGEN3_PMA_ROW_SINK {
         break;
     }
   }
-  void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block) const override {
-    m_pairs.set_default_for_pair(die, T(row.type), row.first_sub, B(block), static_cast<unsigned>(row.default_value));
+  void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block, int sub) const override {
+    m_pairs.set_default_for_pair(die, T(row.type), sub, B(block), static_cast<unsigned>(row.default_value));
   }
 
  private:
@@ -114,21 +131,25 @@ void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, co
   const char* logged = nullptr;
   for (std::size_t r = 0; r < num_rows; ++r) {
     const FABGEN3_PMA_ROW& row = rows[r];
+    const bool mapped = row.kind == PMA_MAPPED || row.kind == PMA_STLMAPPED;
+    if (row.loop_count >= 0) {
+      // Each pass is a row of its own: its trace, a fresh map, its groups.
+      const unsigned passes = counts[row.loop_count];
+      for (unsigned j = 0; j < passes; ++j) {
+        CERR << std::string(row.name) + "\n";
+        if (mapped) fill_codes(row.codes, aux_map);
+        build_row(die, sink, row, counts, aux_map, static_cast<int>(j), static_cast<int>(j));
+        aux_map.clear();
+      }
+      logged = row.name;
+      continue;
+    }
     if (logged == nullptr || row.again || std::strcmp(logged, row.name) != 0) {
       CERR << std::string(row.name) + "\n";
       logged = row.name;
     }
-    const bool mapped = row.kind == PMA_MAPPED || row.kind == PMA_STLMAPPED;
     if (mapped) fill_codes(row.codes, aux_map);
-    for (const FABGEN3_PMA_BLOCK& block : row.blocks) {
-      if (block.block_type == 0) break;
-      for (int sub = row.first_sub; sub <= row.last_sub; ++sub) sink.build(die, row, block, sub, counts, aux_map);
-    }
-    if (row.default_value != FABGEN3_PMA_NO_DEFAULT)
-      for (int block : row.default_blocks) {
-        if (block == 0) break;
-        sink.set_default(die, row, block);
-      }
+    build_row(die, sink, row, counts, aux_map, row.first_sub, row.last_sub);
     if (mapped) {
       aux_map.clear();
       FABGEN3_CHECK_AT(path, aux_map.size() == 0, "aux_map.size() == 0");
@@ -137,11 +158,17 @@ void fabgen3_build_pma_rows(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, co
 }
 
 bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const std::string& name,
-                            const FABGEN3_PMA_CALL& call, const char* path, FABGEN3_PMA_MATCH& match, bool& repeat) {
+                            const FABGEN3_PMA_CALL& call, const char* path, FABGEN3_PMA_MATCH& match, bool& repeat,
+                            bool* declined) {
+  if (declined != nullptr) *declined = false;
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
   for (std::size_t r = 0; r < num_rules; ++r) {
     const FABGEN3_PMA_RULE& rule = rules[r];
-    if (!takes(rule, name, call.pass)) continue;
+    if (!takes(rule, name, call.pass, n)) continue;
+    if (rule.group.kind == PMA_DECLINE) {
+      if (declined != nullptr) *declined = true;
+      return false;
+    }
     match = FABGEN3_PMA_MATCH();
     match.rule = &rule;
     match.index = n;
@@ -207,9 +234,9 @@ bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules
 
 bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
                              ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
-                             FABGEN3_PMA_BIT& bit, bool& repeat) {
+                             FABGEN3_PMA_BIT& bit, bool& repeat, bool* declined) {
   FABGEN3_PMA_MATCH match;
-  if (!fabgen3_match_pma_rule(rules, num_rules, name, call, path, match, repeat)) return false;
+  if (!fabgen3_match_pma_rule(rules, num_rules, name, call, path, match, repeat, declined)) return false;
   bit = FABGEN3_PMA_BIT();
   bit.index = match.index;
   if (match.group != nullptr) find(*match.group, call, pairs, die, bit);

@@ -1,4 +1,4 @@
-// Engines of the transceiver PMA that the quad-based families (MOLTA, SORVIK) share, each
+// Engines of the transceiver PMA that the quad-based families (MOLTA, SORVIK, GLEVOR) share, each
 // family keeping its own tables as data:
 // - group rows: each row line makes its pairs (a global group and its quad-local twin,
 //   see fabgen3_hssi_pairs.h) on its blocks and sub-indexes, then its default settings;
@@ -55,6 +55,9 @@ struct FABGEN3_PMA_ROW {
   int default_blocks[5];  // 0: no further block
   // The line starts a setting of its own, logged again, though the line before has its name.
   bool again = false;
+  // A count slot: the row is built once for each sub-index j below that count (first_sub
+  // and last_sub unused), each pass logged and defaulted on its own; -1: no loop.
+  int loop_count = -1;
 };
 
 // Where the lines' groups go: the quad-based families build pairs; a family that wraps its
@@ -66,8 +69,9 @@ class FABGEN3_PMA_ROW_SINK {
   // The line's group on the block, at the sub-index; `codes` for the mapped kinds.
   virtual void build(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, const FABGEN3_PMA_BLOCK& block, int sub,
                      const unsigned* counts, const CODE_MAP& codes) const = 0;
-  // The line's default on the group of the block at the line's first sub-index.
-  virtual void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block) const = 0;
+  // The line's default on the group of the block at the sub-index (the line's first, or
+  // the pass's).
+  virtual void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block, int sub) const = 0;
 };
 
 // Runs the rows in order: the progress log gets each row's name before its groups.
@@ -88,7 +92,15 @@ enum FABGEN3_PMA_TEST {
   // The name contains the first text on any pass, or the second on the rule's pass.
   PMA_CONTAINS_SECOND_ON_PASS,
 };
-enum FABGEN3_PMA_GROUP_KIND { PMA_NO_GROUP, PMA_STD_GROUP, PMA_DUMB_GROUP, PMA_STLMAP_GROUP };
+enum FABGEN3_PMA_GROUP_KIND {
+  PMA_NO_GROUP,
+  PMA_STD_GROUP,
+  PMA_DUMB_GROUP,
+  PMA_STLMAP_GROUP,
+  // The name is not the handler's (on this pass): the handler answers false and no later
+  // rule is tried.
+  PMA_DECLINE,
+};
 enum FABGEN3_PMA_INDEX_OP { PMA_INDEX_KEEP, PMA_INDEX_SET, PMA_INDEX_ADD, PMA_INDEX_SUB };
 enum FABGEN3_PMA_REPEAT {
   PMA_REPEAT_KEEP,
@@ -142,6 +154,10 @@ struct FABGEN3_PMA_RULE {
   unsigned upper;
   FABGEN3_PMA_GROUP upper_group;
   unsigned upper_minus;
+  // The rule takes only names whose index (as read) lies in [first_index, last_index]:
+  // rules of one text can split its indexes between them without a report.
+  uint32_t first_index = 0;
+  uint32_t last_index = UINT32_MAX;
 };
 
 // What a handler call knows of the bit name besides the name.
@@ -165,22 +181,25 @@ struct FABGEN3_PMA_BIT {
 // The first rule that takes the name decides: true, with `bit` and `repeat` written as
 // the rule says. A failed range check is reported and names no group: the index would
 // lie past the mux or on another name's bit; the name is taken and `repeat` kept. False,
-// with nothing written, when no rule takes the name.
+// with nothing written, when no rule takes the name or a declining rule does (then
+// `declined`, when given, is set).
 bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,
                              ASMDB_DIE* die, const std::string& name, const FABGEN3_PMA_CALL& call, const char* path,
-                             FABGEN3_PMA_BIT& bit, bool& repeat);
+                             FABGEN3_PMA_BIT& bit, bool& repeat, bool* declined = nullptr);
 
 // The rule that takes the name, without finding its group, for a family that places the
 // bits itself: true with `match` and `repeat` written as above, `match.group` null where no
 // group is named (a failed range check, a name taken without group); false, with nothing
-// written, when no rule takes the name.
+// written, when no rule takes the name or a declining rule does (then `declined`, when
+// given, is set).
 struct FABGEN3_PMA_MATCH {
   const FABGEN3_PMA_RULE* rule = nullptr;
   const FABGEN3_PMA_GROUP* group = nullptr;
   uint32_t index = 0;
 };
 bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const std::string& name,
-                            const FABGEN3_PMA_CALL& call, const char* path, FABGEN3_PMA_MATCH& match, bool& repeat);
+                            const FABGEN3_PMA_CALL& call, const char* path, FABGEN3_PMA_MATCH& match, bool& repeat,
+                            bool* declined = nullptr);
 
 // The same for a family's standard-bit handler: the bit goes into the handler's outputs,
 // which are written only when a rule takes the name.

@@ -254,8 +254,8 @@ class PMA_QUAD_SINK : public FABGEN3_PMA_ROW_SINK {
         break;
     }
   }
-  void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block) const override {
-    m_builder.set_default_for_ag(die, T(row.type), row.first_sub, B(block), static_cast<unsigned>(row.default_value));
+  void set_default(ASMDB_DIE* die, const FABGEN3_PMA_ROW& row, int block, int sub) const override {
+    m_builder.set_default_for_ag(die, T(row.type), sub, B(block), static_cast<unsigned>(row.default_value));
   }
 
  private:
