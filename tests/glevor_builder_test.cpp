@@ -432,6 +432,8 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     if (c.lab_only != 1) {
       expected.push_back(71);
       expected.insert(expected.end(), std::begin(pcs_blocks), std::end(pcs_blocks));
+      // The hard-IP groups come last.
+      expected.push_back(227);
     }
     EXPECT_EQ(blocks, expected);
     EXPECT_EQ(glevor_reports(), std::vector<std::string>{});
@@ -523,11 +525,11 @@ TEST_F(GlevorBuilderTest, CffAndDprioChainsTakeTheirLines) {
   // The transceiver reader takes the hard-IP, PMA and interface-clock lines; the last is a
   // default bit of the die.
   m_root.add_child(new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40)));
-  DIE_PTR die =
-      read_sections("", "", "",
-                    cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
-                        cram("H_CFF_HIP", 43, "X") + cram("H_CFF_PMA", 44, "X") + cram("H_CFF_IFCLK", 45, "X Y"),
-                    "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
+  DIE_PTR die = read_sections("", "", "",
+                              cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "X") + cram("OCT_CFF", 42, "X") +
+                                  cram("H_CFF_HIP", 43, "HSSI_PLD_WRPBCK H0") + cram("H_CFF_PMA", 44, "X") +
+                                  cram("H_CFF_IFCLK", 45, "X Y"),
+                              "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
   EXPECT_EQ(report_texts(), std::vector<std::string>{});
   EXPECT_EQ(die->get_default_bits(), (std::vector<int>{45}));
 }

@@ -316,8 +316,6 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::ignore_rba_h_cff_pcs_bit(const std::string& na
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
 
-void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
-
 void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
                                                                   uint32_t num_interface_lines,
                                                                   uint32_t num_leim_inputs) {
@@ -404,14 +402,6 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_h_cff_pma(FABGEN_RBA_FILE& file, FABG
   (void)die;
   bool more = true;
   while (more && parser->prefix_is("H_CFF_PMA")) more = parser->read_rba_cff_prefix(file);
-  return more;
-}
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                   ASMDB_DIE* die) {
-  (void)die;
-  bool more = true;
-  while (more && parser->prefix_is("H_CFF_HIP")) more = parser->read_rba_cff_prefix(file);
   return more;
 }
 
