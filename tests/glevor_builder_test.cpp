@@ -4,6 +4,8 @@
 // chains and the section and end checks. Devices are built here; RBA files are short texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -427,6 +429,24 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
     // cells' four runs, the clock pads' buffers and the OCT blocks.
     const int io_blocks[] = {4, 5, 4, 5, 4, 5, 4, 5, 59, 60, 99};
     if (expected.size() > 1) expected.insert(expected.begin() + 1, std::begin(io_blocks), std::end(io_blocks));
+    // The IO build ends with the transceiver interface groups: one per row and index of the
+    // LEIM, invert, clock-mux and wrap-back tables, then the fixed CMU and AUX groups.
+    if (expected.size() > 1 && builder->m_hssi_builder != nullptr) {
+      FABGEN3_GLEVOR_HSSI_BUILDER& hssi = *builder->m_hssi_builder;
+      std::vector<int> interface_blocks;
+      for (auto fill : {&FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_leim_arch_group,
+                        &FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_invert_arch_group,
+                        &FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group,
+                        &FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group}) {
+        FABGEN3_HSSI_INTERFACE_TABLE table;
+        (hssi.*fill)(table);
+        for (const FABGEN3_GLEVOR_HSSI_INTERFACE_HELPER& row : table)
+          if (row.m_index_size != 0) interface_blocks.push_back(static_cast<int>(row.m_block_type));
+      }
+      interface_blocks.push_back(68);
+      interface_blocks.push_back(71);
+      expected.insert(expected.begin() + 1 + std::size(io_blocks), interface_blocks.begin(), interface_blocks.end());
+    }
     // After the AUX block's come the PCS groups, run by run of one block type in row order.
     const int pcs_blocks[] = {218, 68, 218, 217, 219, 217, 219, 217, 68, 217, 68, 217, 218, 68};
     if (c.lab_only != 1) {
@@ -435,6 +455,8 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
       // The hard-IP groups come last.
       expected.push_back(227);
     }
+    // Runs of one block type are one entry, as above.
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
     EXPECT_EQ(blocks, expected);
     EXPECT_EQ(glevor_reports(), std::vector<std::string>{});
   }

@@ -405,6 +405,26 @@ TEST_F(GlevorHssiHipTest, LinesWhoseHardIpCannotBeFoundPlaceNoGroupBit) {
   }
 }
 
+TEST_F(GlevorHssiHipTest, RpiBitsGoToTheHandlerUnderTheNumberEndingTheIndexText) {
+  make_die(2);
+  build();
+  // A name the interface passes over, filed under hard IP 7: no index lookup, so the unknown
+  // text reports nothing; the rule comes before "CSR_HIP_IN".
+  m_builder->m_rpi_table["HIP_RPI_CSR_HIP_IN9_7"] = "X_NC_Y";
+  auto r =
+      read(line(1, "HIP_RPI_CSR_HIP_IN9", "NOWHERE7") + line(2, "CSR_HIP_IN9", "H1") + line(9, "X", "Q0", "H_CFF_PCS"));
+  EXPECT_TRUE(r.first);
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(log(), "");
+  EXPECT_EQ(written(), (std::map<POSITION, int>{{POSITION(1464, -1, 1, -1), 2}})) << "the RPI line writes no group";
+  // A key not in the table is traced, entered, and reading goes on.
+  r = read(line(3, "HIP_RPI5", "H1") + line(4, "X", "Q0", "H_CFF_PCS"));
+  EXPECT_TRUE(r.first);
+  EXPECT_EQ(r.second, "H_CFF_PCS");
+  EXPECT_EQ(log().rfind("*****not found:HIP_RPI5_1\n", 0), 0u) << log();
+  EXPECT_EQ(m_builder->m_rpi_table.count("HIP_RPI5_1"), 1u);
+}
+
 TEST_F(GlevorHssiHipTest, MissingGroupsAreReportedByTheFinderAndAMissingWrapBackGroupSilently) {
   make_die(2);
   testing::internal::CaptureStderr();

@@ -486,6 +486,9 @@ TEST_F(GlevorHssiTest, CsrNamesGiveTheirChannelByGlevorsRules) {
 
 TEST_F(GlevorHssiTest, PcsLinesAreDecidedByTheFirstRuleTheirNameMeets) {
   build_address_groups();
+  // The RPI bits' rows name signals the interface passes over.
+  m_builder->insert_hssi_rpi_table("PMA_RPI5", "HSSI_QUADQ0_EXTRA_A");
+  m_builder->insert_hssi_rpi_table("PCS_RPI4", "HSSI_QUADQ0_EXTRA_B");
   std::vector<std::pair<std::string, std::string>> rows = {
       {"CSR_CHNL_IN_CH2_5", "RTX_FOO"}, {"CSR_CENTRL_IN_320", "RCMU_BAR"}, {"CSR_CHNL_IN_CH1_0", "RESERVED"}};
   for (auto& row : rows) m_builder->process_hssi_quad_dprio_translation_tables(row.first, row.second);
@@ -638,6 +641,8 @@ TEST_F(GlevorHssiTest, AuxGroupsAreNineInTableOrderOnePerAuxBlock) {
 
 TEST_F(GlevorHssiTest, AuxBitsGoWhereTheFirstKeyOfTheirNameSays) {
   m_builder->build_hssi_aux_groups(m_die.get());
+  // The RPI bit's row names a signal the interface passes over.
+  m_builder->insert_hssi_rpi_table("RPI_RTEST_NU", "HSSI_AUXA0_EXTRA");
   // The AUX interface group, as the interface build makes it: three settings in slot 0.
   ASMDB_ARCH_GROUP_STD* interface =
       MEM_NEW("TEST", "tests/glevor_hssi_test", ASMDB_ARCH_GROUP_STD, GT(1855), 1u, 1u, -1, BT(71));
@@ -672,7 +677,7 @@ TEST_F(GlevorHssiTest, AuxBitsGoWhereTheFirstKeyOfTheirNameSays) {
       {"R_TX_IMPCTRL0", "A0", {}, true, {}},
       {"R_RX_IMPCTRL1", "A0", {}, false, {}},
       {"R_RX_IMPCTRL2", "A0", {}, false, {"(cff_index >= 0) && (cff_index < 2)"}},
-      // The RPI row comes first, whatever later key the name holds; nothing to set yet.
+      // The RPI row comes first, whatever later key the name holds; its signal is passed over.
       {"RPI_RTEST_NU", "A0", {}, false, {}},
       {"RATB_EN", "A0", {}, false, {}},
       {"X_NU_Y", "A0", {}, false, {}},

@@ -316,28 +316,6 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::ignore_rba_h_cff_pcs_bit(const std::string& na
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_pma_groups(ASMDB_DIE* die) { (void)die; }
 
-void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
-                                                                  uint32_t num_interface_lines,
-                                                                  uint32_t num_leim_inputs) {
-  (void)die;
-  (void)num_lab_lines;
-  (void)num_leim_inputs;
-  m_hssi_interface_line_count = num_interface_lines;
-  // Until the interface tables come the step builds nothing, but it is on record as run.
-  m_num_interface_lines = num_interface_lines;
-  m_interface_groups_die = die;
-}
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t icd_index,
-                                                 uint32_t index, int bit_address) {
-  (void)die;
-  (void)name;
-  (void)icd_index;
-  (void)index;
-  (void)bit_address;
-  return true;
-}
-
 // ================================================================ quad standard-bit handlers
 
 bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_quad_tx_pma_standard_bit(bool, ASMDB_DIE*, uint32_t, uint32_t, uint32_t, int,

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "fabgen3_glevor_hssi_interface.h"
 #include "fabgen3_hssi.h"
 #include "fabgen3_hssi_pairs.h"
 #include "fabgen3_veska_leim_map.h"
@@ -37,8 +38,17 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // reported, when no block can be placed: an unknown icd index, a channel that is none of
   // the block's, no element at the place or one the gid map does not hold.
   int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
-  // Interface bits passed over silently (none until the interface tables come).
+  // Interface bits passed over silently: names holding one of fourteen fragments.
   bool ignore_hssi_interface_bit(const std::string& name) const override;
+  // The interface tables: LEIM (130 signals, then the CMU test-in row), invert (the same 130
+  // signals, two of them in each other's places), clock mux (six clocks, then the CMU test-in
+  // row) and wrap-back (one row). The CMU test-in rows take m_hssi_interface_cmu_testin_width
+  // as it stands. GLEVOR has no direct PMA table: that one stays empty.
+  void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
+  void populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
+  void populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
+  void populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
+  void populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) override;
 
   // ---------------------------------------------------------------- gid maps, hard IPs
 
@@ -96,7 +106,10 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // The PMA and hard-IP groups: none yet.
   void build_hssi_pma_groups(ASMDB_DIE* die);
   void build_hssi_hip_groups(ASMDB_DIE* die);
-  // The interface groups: none yet; keeps the interface line count.
+  // The interface groups: one per row and index of the four interface tables, then the
+  // fixed groups 1854 (CMU) and 1855 (AUX). Sets the interface strip's rows and the CMU
+  // test-in width of the device (an unknown device is reported and gets none: an empty
+  // strip, width 0; its groups are built all the same).
   void build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines, uint32_t num_interface_lines,
                                        uint32_t num_leim_inputs);
 
@@ -129,9 +142,40 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // "$DPRIO" "QUAD" lines: names of the translation table's DPRIO side go to the handler
   // chain in local mode (the quad-local twins, at the line's channel).
   bool read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // A programmable-invert bit of the block with this icd index: nothing until the interface
-  // tables come. Always true.
+  // A programmable-invert bit of the block with this icd index (a quad's, an AUX block's):
+  // the RBA name its "WDL_HSSI_RPI" row gave goes to the invert handler. Always true.
   bool handle_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t icd_index, uint32_t index, int bit_address);
+  // A programmable-invert bit of the hard IP with this instance index (the number its
+  // "WDL_HSSI_RPI" rows are filed under); `index` is not used. Always true.
+  bool handle_hip_rpi_bit(ASMDB_DIE* die, const std::string& name, uint32_t hip_index, uint32_t index, int bit_address);
+  // After the interface clock-mux and LEIM lines: completes the CMU test-in groups.
+  void fill_in_hssi_interface_cmutestin_clkmux_archgroups(ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map);
+  // One interface LEIM bit of an "HSSIIN" LEIM, at the parser's line: in every group whose
+  // row takes the signal name (and in the CMU test-in group of the line's LEIM). mux_slot 0:
+  // a first-stage line (line_indices, cache_map); 1: a second-stage 2A (leim2_bit 0) or 2B
+  // line (the three two-entry arrays); 2: the LEIM's clock input. leim_map_select picks
+  // the LEIM map (0 or 1). A line outside the interface rows is passed over silently.
+  void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                  const std::string& signal_name, uint32_t hssiin_index,
+                                  FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices,
+                                  uint32_t leim2_bit, uint32_t leim_map_select, uint32_t mux_slot,
+                                  const std::string* destinations, const std::string* sources,
+                                  const std::string* polarities);
+  using FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim;
+  // One "IH_HSSI_CLKIN" line: the bit at the source's input of every clock-mux group whose
+  // row takes the target ("HSSIIN" 0; "IOR" or "NC_" n: n + 1); an "HSSIIN" source also
+  // reaches the LEIM handler (slot 2) and files the target in m_hssi_clk2leim_map.
+  void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
+                                    const std::string& target_name, const std::string& mux_name,
+                                    const std::string& source_name);
+  using FABGEN3_HSSI_BUILDER::handle_hssi_interface_clkmux;
+  // After the interface LEIM lines: unset first-stage line codes become holes (-2), unset
+  // first-stage bits missing (-3), unset clock inputs -5; the counts are checked.
+  void fill_in_half_populated_hssi_interface_leim_archgroups(ASMDB_DIE* die, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map);
+  void fill_in_half_populated_leim_heterogeneous_archgroup(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE group_type, int index,
+                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, uint32_t instances,
+                                                           uint32_t expected_number_of_aux_mux_holes,
+                                                           uint32_t expected_number_of_level0_mux_holes);
 
   // ---------------------------------------------------------------- quad standard-bit handlers
   // Each answers whether the standard bit name is one of its own, and then names the group
@@ -197,6 +241,10 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   FABGEN3_VESKA_RBA_LEIM_MAP m_hssi_interface_leim_maps[2];
   // One entry per interface clock line that feeds an "HSSIIN" input.
   std::map<std::string, int> m_hssi_clk2leim_map;
+
+ protected:
+  // The interface tables stay as they are once the interface groups are built.
+  bool interface_tables_fixed() override;
 
  private:
   // The gid map of a block type of the index scheme; null for any other block type.

@@ -6,7 +6,7 @@
 
 // PCIe hard IP of the GLEVOR transceivers (block type 227): the hard-IP arch groups, and
 // the reader of the "H_CFF_HIP" lines, which places the hard-IP address and CSR_HIP_IN
-// bits and the hard IP's wrap-back bit.
+// bits, the hard IP's wrap-back bit and its programmable-invert bits.
 
 #include <vector>
 
@@ -293,7 +293,11 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN
     FABGEN3_HIP_BIT bit;
     const FABGEN3_HIP_ADDRESS_ROW* address = nullptr;
 
-    if (has(name, "HSSI_PLD_WRPBCK")) {
+    if (has(name, "HIP_RPI")) {
+      // The number ending the index text keys the hard IP's RPI rows.
+      const uint32_t hip = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(index_text));
+      more = handle_hip_rpi_bit(die, name, hip, n, bit_address);
+    } else if (has(name, "HSSI_PLD_WRPBCK")) {
       // The number ending the index text is the hard IP's instance.
       ASMDB_ARCH_GROUP_DUMB* wrap_back = fabgen_find_arch_group_dumb(die, T(kWrapBackGroup), -1, B(kBlockHardIp));
       if (wrap_back != nullptr) {

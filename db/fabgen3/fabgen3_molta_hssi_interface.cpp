@@ -1410,7 +1410,8 @@ HELPER::NAME_NEED HELPER::name_need(std::string_view& word) const {
     word = m_pattern;
     return NAME_NEED::WORD;
   }
-  if (m_str_match == &HELPER::rx_power_down_str_match || m_str_match == &HELPER::rxurst_str_match) {
+  if (m_str_match == &HELPER::rx_power_down_str_match || m_str_match == &HELPER::rxurst_str_match ||
+      m_str_match == &HELPER::glevor_rx_power_down_str_match || m_str_match == &HELPER::glevor_rxurst_str_match) {
     word = "HSSI_QUAD";
     return NAME_NEED::WORD;
   }

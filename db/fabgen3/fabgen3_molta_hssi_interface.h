@@ -24,6 +24,9 @@ struct FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO {
   int32_t m_rba_y = 0;               // RBA y of the line
   int32_t m_sw_x = 0;                // device x of the line
   int32_t m_leim_index = 0;          // LEIM input index of the line
+  // The RBA rows of the transceiver interface strip (GLEVOR), inclusive.
+  int32_t m_first_interface_row = 0;
+  int32_t m_last_interface_row = 0;
 };
 
 // Mux index caches of the interface LEIM lines by key; the caches belong to the map's owner
@@ -169,6 +172,40 @@ class FABGEN3_MOLTA_HSSI_INTERFACE_HELPER {
   bool get_extra10g_cmu_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                    ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
                                    unsigned& index);
+
+  // ---- GLEVOR matchers and arch implementations (defined in fabgen3_glevor_hssi_interface)
+  // The channel-only forms of rx_power_down_str_match and rxurst_str_match: GLEVOR names
+  // carry no CMU power-down or reset bits.
+  bool glevor_rx_power_down_str_match(const std::string& name);
+  bool glevor_rxurst_str_match(const std::string& name);
+  // The CMU channel signals: the channel after "_PCS", "_PMA" or "_CMU" is the group index.
+  bool get_glevor_cmu_rx_det_clk_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                            ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                            ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index);
+  bool get_glevor_cmu_rx_analog_reset_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                                 ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                                 ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index);
+  bool get_glevor_cmu_rx_power_down_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                               ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                               ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index);
+  // The 22-bit TX data bus: two words of 11 positions, from the primary's bus index.
+  bool get_glevor_tx_pia_data_in_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                            ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                            ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index);
+  bool get_glevor_tx_pia_ctrl_enable_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                                ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                                ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index);
+  bool get_glevor_tx_pia_force_disp_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                               ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                               ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index);
+  bool get_glevor_tx_pia_disp_val_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                             ASMDB_ARCH_GROUP_STD*& arch_group_std,
+                                             ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index);
+  // The CMU test-in group of the line: 32 per interface row, from the first interface row;
+  // none for a line outside the rows. Mux 1 for a line at a block X other than 0.
+  bool get_glevor_cmu_testin_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
+                                        ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
+                                        unsigned& index);
 
   ASMDB_ARCH_GROUP_TYPE m_arch_group_type;
   int32_t m_index_size;  // groups 0 to m_index_size - 1; -1: one group of index -1
