@@ -481,6 +481,8 @@ TEST_F(GlevorBuilderTest, BlockDescriptionsByDeviceAndMode) {
       expected.insert(expected.end(), std::begin(pma_blocks), std::end(pma_blocks));
       expected.push_back(71);
       expected.insert(expected.end(), std::begin(pcs_blocks), std::end(pcs_blocks));
+      // The hard-IP groups come last.
+      expected.push_back(227);
     }
     // Runs of one block type are one entry, as above.
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
@@ -576,7 +578,7 @@ TEST_F(GlevorBuilderTest, CffAndDprioChainsTakeTheirLines) {
   m_root.add_child(new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40)));
   DIE_PTR die = read_sections("", "", "",
                               cram("P_CFF", 40, "CR_T1 UNUSED") + cram("IOV_CFF", 41, "0 NOTUSED3 X") +
-                                  cram("OCT_CFF", 42, "0 B REXTRA") + cram("H_CFF_HIP", 43, "X") +
+                                  cram("OCT_CFF", 42, "0 B REXTRA") + cram("H_CFF_HIP", 43, "HSSI_PLD_WRPBCK H0") +
                                   cram("H_CFF_PMA", 44, "X_TXVR Q0") + cram("H_CFF_IFCLK", 45, "X Y"),
                               "QUAD 4096 0 CSR\nQUAD 4097 0 CSR\n");
   // The PMA line's quad text is looked up, and this device has no quads.

@@ -560,7 +560,7 @@ TEST_F(GlevorHssiTest, TheCffChainTakesItsRunsInOrderAndStopsAtAnyOtherLine) {
     std::string stopped_at;
     unsigned default_bits;
   };
-  const std::string hip = hssi_cff_line("H_CFF_HIP", 1, "HIP_X", "H0");
+  const std::string hip = hssi_cff_line("H_CFF_HIP", 1, "HSSI_PLD_WRPBCK", "H0");
   const std::string pcs = hssi_cff_line("H_CFF_PCS", 2, "PMA_RPI4", "Q0");
   const std::string pma = hssi_cff_line("H_CFF_PMA", 3, "Q0_TXVR0", "Q0");  // passed over
   const std::string aux = hssi_cff_line("H_CFF_PMA_AUX", 4, "RBG_LST0", "A0");

@@ -312,10 +312,6 @@ const FABGEN3_HSSI_CSR_RULES& FABGEN3_GLEVOR_HSSI_BUILDER::csr_rules() { return 
 
 bool FABGEN3_GLEVOR_HSSI_BUILDER::ignore_rba_h_cff_pcs_bit(const std::string& name) const { return name == "RESERVED"; }
 
-// ================================================================ groups not built yet
-
-void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
-
 // ================================================================ quad standard-bit handlers
 
 bool FABGEN3_GLEVOR_HSSI_BUILDER::offer_to_handlers(bool local, ASMDB_DIE* die, uint32_t quad_icd_index, int channel,
@@ -358,14 +354,6 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_hssi(FABGEN_RBA_FILE& file, FABGE
   if (more) more = read_rba_cff_pcs(file, parser, die);
   if (more) more = read_rba_h_cff_pma(file, parser, die);
   if (more) more = read_rba_cff_aux(file, parser, die);
-  return more;
-}
-
-bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                   ASMDB_DIE* die) {
-  (void)die;
-  bool more = true;
-  while (more && parser->prefix_is("H_CFF_HIP")) more = parser->read_rba_cff_prefix(file);
   return more;
 }
 

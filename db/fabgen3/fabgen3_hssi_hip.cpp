@@ -94,9 +94,13 @@ const FABGEN3_HIP_ADDRESS_ROW* fabgen3_hip_address_row(const std::string& name) 
 }
 
 uint32_t fabgen3_hip_csr_index(const std::string& name, uint32_t n) {
+  return fabgen3_hip_csr_index(name, n, FABGEN3_HIP_CSR_RESERVED_BASE, FABGEN3_HIP_CSR_LAST);
+}
+
+uint32_t fabgen3_hip_csr_index(const std::string& name, uint32_t n, uint32_t reserved_base, uint32_t last) {
   if (name.find("CSR_HIP_IN_RESERVED") == std::string::npos) return n;
   // Past the map either way; no wrap back into it.
-  return n > FABGEN3_HIP_CSR_LAST ? n : n + FABGEN3_HIP_CSR_RESERVED_BASE;
+  return n > last ? n : n + reserved_base;
 }
 
 FABGEN3_HIP_CSR_ENTRY fabgen3_hip_csr_entry(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n, uint32_t index) {
@@ -117,11 +121,16 @@ FABGEN3_HIP_CSR_ENTRY fabgen3_hip_csr_entry(const FABGEN3_HIP_CSR_RUN* runs, std
   return {run->kind, -1, -1, 0};
 }
 
-FABGEN3_HIP_CSR_TABLE::FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n) {
-  for (uint32_t i = 0; i < m_entries.size(); ++i) m_entries[i] = fabgen3_hip_csr_entry(runs, n, i);
+FABGEN3_HIP_CSR_TABLE::FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n, uint32_t reserved_base,
+                                             uint32_t last)
+    : m_reserved_base(reserved_base), m_last(std::min(last, FABGEN3_HIP_CSR_LAST)) {
+  // Entries past the family's last index stay NONE, whatever the runs hold.
+  for (uint32_t i = 0; i < m_entries.size(); ++i)
+    m_entries[i] =
+        i <= m_last ? fabgen3_hip_csr_entry(runs, n, i) : FABGEN3_HIP_CSR_ENTRY{FABGEN3_HIP_CSR_NONE, -1, -1, 0};
 }
 
 FABGEN3_HIP_CSR_ENTRY FABGEN3_HIP_CSR_TABLE::entry(uint32_t index) const {
-  if (index > FABGEN3_HIP_CSR_LAST) return {FABGEN3_HIP_CSR_NONE, -1, -1, 0};
+  if (index > m_last) return {FABGEN3_HIP_CSR_NONE, -1, -1, 0};
   return m_entries[index];
 }

@@ -101,11 +101,17 @@ const FABGEN3_HIP_ADDRESS_ROW* fabgen3_hip_address_row(const std::string& name);
 
 // ---------------------------------------------------------------- CSR_HIP_IN map
 
+// SORVIK's and MOLTA's bounds, the defaults of a table; FABGEN3_HIP_CSR_LAST is also the
+// largest last index a table can hold.
 constexpr uint32_t FABGEN3_HIP_CSR_RESERVED_BASE = 1632;  // "CSR_HIP_IN_RESERVED" n is index 1632 + n
 constexpr uint32_t FABGEN3_HIP_CSR_LAST = 1685;           // no entry above
 
-// The CSR index of a "CSR_HIP_IN" bit name with trailing number n.
+// The CSR index of a "CSR_HIP_IN" bit name with trailing number n, under SORVIK's and MOLTA's
+// bounds.
 uint32_t fabgen3_hip_csr_index(const std::string& name, uint32_t n);
+// The same under a family's own bounds: reserved bit n is index reserved_base + n, and no
+// index lies above last.
+uint32_t fabgen3_hip_csr_index(const std::string& name, uint32_t n, uint32_t reserved_base, uint32_t last);
 
 enum FABGEN3_HIP_CSR_KIND {
   FABGEN3_HIP_CSR_NONE,         // no configuration bit
@@ -150,14 +156,22 @@ struct FABGEN3_HIP_CSR_ENTRY {
 FABGEN3_HIP_CSR_ENTRY fabgen3_hip_csr_entry(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n, uint32_t index);
 
 // A family's map spread out over every CSR index once, so that a line finds its entry by
-// index rather than by a search of the runs.
+// index rather than by a search of the runs. The bounds are the family's (last at most
+// FABGEN3_HIP_CSR_LAST).
 class FABGEN3_HIP_CSR_TABLE {
  public:
-  FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n);
+  FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n,
+                        uint32_t reserved_base = FABGEN3_HIP_CSR_RESERVED_BASE, uint32_t last = FABGEN3_HIP_CSR_LAST);
   // NONE above the map.
   FABGEN3_HIP_CSR_ENTRY entry(uint32_t index) const;
+  // The CSR index of a "CSR_HIP_IN" bit name with trailing number n, under this map's bounds.
+  uint32_t index_of(const std::string& name, uint32_t n) const {
+    return fabgen3_hip_csr_index(name, n, m_reserved_base, m_last);
+  }
 
  private:
+  uint32_t m_reserved_base;
+  uint32_t m_last;
   std::array<FABGEN3_HIP_CSR_ENTRY, FABGEN3_HIP_CSR_LAST + 1> m_entries;
 };
 
@@ -199,7 +213,7 @@ static inline FABGEN3_HIP_BIT fabgen3_hip_csr_bit(const FAMILY& family, ASMDB_DI
                                                   const FABGEN3_HIP_CSR_TABLE& table, const std::string& name,
                                                   uint32_t n, bool known, int bit_address) {
   FABGEN3_HIP_BIT bit;
-  const FABGEN3_HIP_CSR_ENTRY entry = table.entry(fabgen3_hip_csr_index(name, n));
+  const FABGEN3_HIP_CSR_ENTRY entry = table.entry(table.index_of(name, n));
   const ASMDB_ARCH_GROUP_TYPE type = static_cast<ASMDB_ARCH_GROUP_TYPE>(entry.type);
   const ASMDB_ARCH_GROUP_BLOCK_TYPE hard_ip = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(227);
   switch (entry.kind) {
