@@ -4,8 +4,8 @@
 // of the PCS and PMA groups, the AUX block and the readers of the transceiver lines of
 // "$TABLES", "$CFF" and "$DPRIO". The PCS groups and handlers live in
 // fabgen3_glevor_hssi_pcs, the PMA groups, handlers and "H_CFF_PMA" reader in
-// fabgen3_glevor_hssi_pma, the interface groups in fabgen3_glevor_hssi_interface. The
-// hard-IP groups come with their own builder; until then its reader takes its run of lines.
+// fabgen3_glevor_hssi_pma, the interface groups in fabgen3_glevor_hssi_interface, the PCIe
+// hard-IP groups, CSR map and "H_CFF_HIP" reader in fabgen3_glevor_hssi_hip.
 #ifndef FABGEN3_GLEVOR_HSSI_H
 #define FABGEN3_GLEVOR_HSSI_H
 
@@ -106,7 +106,7 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // The PMA groups: a global group and (where a quad holds channels) a quad-local twin per
   // row, each row's progress line before it; the rows per channel of a quad once per channel.
   void build_hssi_pma_groups(ASMDB_DIE* die);
-  // The hard-IP groups: none yet.
+  // The 253 PCIe hard-IP groups, one instance per hard IP (no defaults).
   void build_hssi_hip_groups(ASMDB_DIE* die);
   // The interface groups: one per row and index of the four interface tables, then the
   // fixed groups 1854 (CMU) and 1855 (AUX). Sets the interface strip's rows and the CMU
@@ -139,7 +139,7 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // "H_CFF_PMA": the PMA/PCS interface selects (group 1854) and the clock-mux selects; the
   // "_TXVR" and "_RLPBKSEL" bits are passed over, any other reported.
   bool read_rba_h_cff_pma(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
-  // "H_CFF_HIP": taken without effect until its groups exist.
+  // "H_CFF_HIP": the hard IPs' RPI, wrap-back, address and CSR input bits.
   bool read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
   // "H_CFF_PMA_AUX", then "H_CFF_IFRESERVED", then "H_CFF_IFCLK" lines.
   bool read_rba_cff_aux(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
