@@ -510,6 +510,15 @@ unsigned FABGEN3_GLEVOR_IO_BUILDER::find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH
   return gid;
 }
 
+unsigned FABGEN3_GLEVOR_IO_BUILDER::hio_set_of(unsigned gid) const {
+  // The second HIO set is the one of pads with boolean item 4 set; a gid without a pad is in the first.
+  const DEV_PAD* pad =
+      gid != DEV_ILLEGAL_GLOBAL_ID && m_pad_info != nullptr ? m_pad_info->get_pad_by_global_id(gid) : nullptr;
+  return pad != nullptr && pad->is_valid_bool_enum(pad_bool(PAD_HIO_SET)) && pad->get_bool_data(pad_bool(PAD_HIO_SET))
+             ? 1u
+             : 0u;
+}
+
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                           CRAM_STATE& state) {
@@ -517,7 +526,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file,
   file >> state.first_name >> state.second_name >> state.third_name >> number;
   if (state.glevor == nullptr) return;
   if (state.glevor->m_hssi_builder != nullptr)
-    state.glevor->m_hssi_builder->handle_hssi_interface_clkmux(parser, die, state.second_name, state.third_name);
+    state.glevor->m_hssi_builder->handle_hssi_interface_clkmux(parser, die, state.second_name, state.first_name,
+                                                               state.third_name);
   if (contains(state.second_name, "COREIN") && contains(state.third_name, "HSSIIN"))
     route_clock_hssi_clkin(parser, die, state);
 }
@@ -566,11 +576,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   // IO cell.
   if (gid != DEV_ILLEGAL_GLOBAL_ID && !begins_with(state.second_name, "HSSI") &&
       !begins_with(state.second_name, "NC_HSSI")) {
-    const DEV_PAD* pad = m_pad_info != nullptr ? m_pad_info->get_pad_by_global_id(gid) : nullptr;
-    const unsigned hio_index =
-        pad != nullptr && pad->is_valid_bool_enum(pad_bool(PAD_HIO_SET)) && pad->get_bool_data(pad_bool(PAD_HIO_SET))
-            ? 1u
-            : 0u;
+    const unsigned hio_index = hio_set_of(gid);
     FABGEN3_VESKA_RBA_LEIM_MAP* map = is_vio ? state.vio_map : state.hio_maps[hio_index];
     FABGEN_MUX_INDEX_CACHE* const* caches = is_vio ? state.vio_caches : state.hio_caches[hio_index];
     uint32_t leim_mux_id = 0;
@@ -591,13 +597,21 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
     }
   }
 
-  // Transceiver interface.
+  // Transceiver interface. The LEIM map is the one of the line's own pad's HIO set, so both
+  // stages of one interface mux land in the same map.
   if (begins_with(state.first_name, "HSSIIN")) {
     FABGEN3_CHECK(!is_vio, "!is_vio");
     FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.glevor != nullptr ? state.glevor->m_hssi_builder : nullptr;
-    if (hssi != nullptr)
-      hssi->handle_hssi_interface_leim(parser, die, std::string(state.second_name), pad_number, state.hssi_caches.get(),
-                                       first_stage ? kept : nullptr, first_stage ? 0u : stage2_bit);
+    if (hssi != nullptr) {
+      const uint32_t side = hio_set_of(gid);
+      if (first_stage)
+        hssi->handle_hssi_interface_leim(parser, die, std::string(state.second_name), pad_number,
+                                         state.hssi_caches.get(), kept, 0, side, 0, nullptr, nullptr, nullptr);
+      else
+        hssi->handle_hssi_interface_leim(parser, die, std::string(state.second_name), pad_number,
+                                         state.hssi_caches.get(), nullptr, stage2_bit, side, 1, state.destinations,
+                                         state.sources, state.polarities);
+    }
   }
 
   // Control block.
@@ -848,10 +862,14 @@ void FABGEN3_GLEVOR_IO_BUILDER::route_cb_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*
 }
 
 void FABGEN3_GLEVOR_IO_BUILDER::fill_in_transceiver_interface(ASMDB_DIE* die, CRAM_STATE& state) {
-  // The transceiver builder's interface LEIM and CMU test-in fill-ins come with its interface
-  // tables; until then its interface table is not filled and asking for it is reported.
-  (void)die;
-  (void)state;
+  FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.glevor != nullptr ? state.glevor->m_hssi_builder : nullptr;
+  if (hssi == nullptr) return;
+  hssi->fill_in_half_populated_hssi_interface_leim_archgroups(die, state.hssi_caches.get());
+  hssi->fill_in_hssi_interface_cmutestin_clkmux_archgroups(die, state.hssi_caches.get());
+  // The interface's LEIM lines and clock records serve this file alone: a builder that reads
+  // another starts from none, and keeps nothing of this one past the reading.
+  for (FABGEN3_VESKA_RBA_LEIM_MAP& map : hssi->m_hssi_interface_leim_maps) map.clear();
+  hssi->m_hssi_clk2leim_map.clear();
 }
 
 void FABGEN3_GLEVOR_IO_BUILDER::fill_in_clock_hssi_level2(ASMDB_DIE* die, CRAM_STATE& state) {

@@ -186,6 +186,8 @@ class FABGEN3_GLEVOR_IO_BUILDER {
                            CRAM_STATE& state, bool first_stage);
   void read_cram_dcd_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                           CRAM_STATE& state, int kind);
+  // The HIO set (0 or 1) of the pad with this gid.
+  unsigned hio_set_of(unsigned gid) const;
   // The IO cell at the line's place (sub-location 7 x `pad_number`): its gid (-1 when none),
   // cell index and block type.
   unsigned find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned pad_number, int32_t& io_index,

@@ -260,14 +260,7 @@ void set_group_selection_mux(const FABGEN3_VESKA_RBA_LEIM_MAP& map, unsigned mux
 
 FABGEN3_VESKA_RBA_LEIM_MAP::FABGEN3_VESKA_RBA_LEIM_MAP() {}
 
-FABGEN3_VESKA_RBA_LEIM_MAP::~FABGEN3_VESKA_RBA_LEIM_MAP() {
-  for (auto& entry : m_line_indicies) {
-    for (unsigned* triple : *entry.second) mem_delete_wrapper(triple, "FABGEN3");
-    FABGEN3_DELETE(entry.second);
-  }
-  for (auto& entry : m_line_map) FABGEN3_DELETE(entry.second);
-  for (auto& entry : m_2_stage_map) FABGEN3_DELETE(entry.second);
-}
+FABGEN3_VESKA_RBA_LEIM_MAP::~FABGEN3_VESKA_RBA_LEIM_MAP() { clear(); }
 
 void FABGEN3_VESKA_RBA_LEIM_MAP::store_line_indicies(unsigned mux_id, const unsigned* line_indicies) {
   auto line_iter = m_line_indicies.find(mux_id);
@@ -397,4 +390,16 @@ void FABGEN3_VESKA_RBA_LEIM_MAP::set_heterogeneous_mux(unsigned mux_id, ASMDB_AR
   ASMDB_SIMPLE_MUX* mapping_mux = heterogeneous_mux->get_mapping_mux();
   write_selection_codes(*line_map, *triples, codes, mapping_mux->get_size(), "line_index < mapping_mux->get_size()",
                         [mapping_mux](unsigned line, int code) { mapping_mux->set_bit_value(line, code); });
+}
+
+void FABGEN3_VESKA_RBA_LEIM_MAP::clear() {
+  for (auto& entry : m_line_indicies) {
+    for (unsigned* triple : *entry.second) mem_delete_wrapper(triple, "FABGEN3");
+    FABGEN3_DELETE(entry.second);
+  }
+  for (auto& entry : m_line_map) FABGEN3_DELETE(entry.second);
+  for (auto& entry : m_2_stage_map) FABGEN3_DELETE(entry.second);
+  m_line_indicies.clear();
+  m_line_map.clear();
+  m_2_stage_map.clear();
 }

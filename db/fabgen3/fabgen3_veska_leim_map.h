@@ -84,6 +84,8 @@ class FABGEN3_VESKA_RBA_LEIM_MAP {
   // The same codes into the mapping mux of the heterogeneous mux that the group holds for
   // mux number mux_number at level 1 (get_mux(mux_number, 1)).
   void set_heterogeneous_mux(unsigned mux_id, ASMDB_ARCH_GROUP_STD* arch_group, unsigned mux_number);
+  // Forgets every line: the map is as new.
+  void clear();
 
   using TRIPLE_VECTOR = MEM_VECTOR<unsigned*>;
 

@@ -1,0 +1,192 @@
+// The GLEVOR IO "$CRAM" reader's transceiver side, on the small transceiver die of
+// tests/data/glevor_hssi (interface rows 2 to 27) with 48 LAB lines: "HSSIIN" LEIM lines and
+// "IH_HSSI_CLKIN" lines reach the interface groups through the whole reader, and an IO cell of
+// the second HIO set at the line's place sends the line to the second LEIM map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "asmdb_export.h"
+#include "fabgen3_glevor.h"
+#include "fabgen3_glevor_hssi.h"
+#include "fabgen3_glevor_io.h"
+#include "fabgen_unified_base_export.h"
+#include "msg_export.h"
+#include "test_support.h"
+
+namespace {
+
+using S = std::vector<std::string>;
+const std::string DATA_DIR = std::string(FABGEN_TEST_DATA_DIR) + "/glevor_hssi/";
+const char* const INTERFACE_FILE = "hssi_interface.txt";
+constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+
+// A "$CRAM" line at RBA row `row` whose block is at (x, row).
+std::string at(const char* prefix, int x, int row, int address, const std::string& rest) {
+  return std::string(prefix) + " 0 " + std::to_string(row) + " " + std::to_string(x) + " " + std::to_string(row) +
+         " 0 " + std::to_string(address) + " " + rest + "\n";
+}
+
+// "type:index:block@instance/slot.setting" of every mux entry that holds the address.
+S hits(ASMDB_DIE* die, int address) {
+  S out;
+  for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_STD* group = die->get_arch_group(g)->cast_to_std();
+    if (group == nullptr) continue;
+    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
+                            std::to_string(group->get_block_type()) + "@";
+    for (unsigned i = 0; i < group->get_num_instances(); ++i)
+      for (unsigned slot = 0; slot < group->get_num_mux_slots(); ++slot) {
+        const std::vector<int> values = mux_values(group->get_mux(i, slot));
+        for (unsigned b = 0; b < values.size(); ++b)
+          if (values[b] == address)
+            out.push_back(key + std::to_string(i) + "/" + std::to_string(slot) + "." + std::to_string(b));
+      }
+  }
+  return out;
+}
+
+// The reports but the fill-ins' counts (the die's other group instances get no line).
+S line_reports() {
+  S out;
+  for (const std::string& text : report_texts())
+    if (text != "aux_hole_count == expected_number_of_aux_mux_holes" &&
+        text != "missing_count == expected_number_of_level0_mux_holes")
+      out.push_back(text);
+  return out;
+}
+
+class GlevorIoHssiTest : public QUIET_HOST_TEST {
+ protected:
+  void SetUp() override {
+    QUIET_HOST_TEST::SetUp();
+    std::remove(INTERFACE_FILE);
+    // One HIO pad of the second set (boolean 4) whose cell lies at (0, 4), sub-location 0.
+    std::string text = read_file(DATA_DIR + "device.json");
+    const std::string elements = "\"elements\": {";
+    const std::size_t at = text.find(elements);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + elements.size(), "\n  \"602\": {\"instances\": [{\"gid\": 3001, \"x\": 0, \"y\": 4, \"z\": 0}]},");
+    text.insert(
+        text.find('{') + 1,
+        "\n \"pads\": [{\"gid\": 3001, \"bool\": {\"8\": true, \"4\": true}, \"string\": {\"5\": \"PIN_H1\"}}],");
+    m_device = std::make_unique<FABGEN_DEVICE>();
+    std::string error;
+    ASSERT_TRUE(fabgen_load_device_text(text, "device.json", *m_device, error)) << error;
+    fabgen_set_num_associated_lablines("HIOL", 48);
+    fabgen_set_num_associated_lablines("HIOR", 48);
+    fabgen_set_num_associated_lablines("VIO", 6);
+    m_owner = std::make_unique<FABGEN3_GLEVOR_UNIFIED_BUILDER>(&m_device->basic_info, &m_device->die_info,
+                                                               &m_device->pad_info, m_device->dirt);
+    m_owner->m_io_builder->build_io_groups(&m_die);
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+  }
+  void TearDown() override {
+    m_owner.reset();
+    fabgen_reset_num_associated_lablines();
+    std::remove(INTERFACE_FILE);
+    QUIET_HOST_TEST::TearDown();
+  }
+  // Runs the IO "$CRAM" reader on the lines, followed by a "$DPRIO" line.
+  void read(const std::string& lines) {
+    FABGEN_RBA_FILE file;
+    file.open_text("$CRAM\n" + lines + "$DPRIO\n");
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z parser(&m_device->basic_info, &m_device->die_info, 0, 0, 0);
+    ASSERT_TRUE(parser.read_section_name(file));
+    ASSERT_TRUE(parser.read_rba_cram_prefix(file));
+    // The section ends at the "$DPRIO" line: no line is left.
+    EXPECT_FALSE(m_owner->m_io_builder->read_rba_cram_io(file, &parser, &m_die));
+  }
+  FABGEN3_GLEVOR_HSSI_BUILDER& hssi() { return *m_owner->m_hssi_builder; }
+
+  std::unique_ptr<FABGEN_DEVICE> m_device;
+  std::unique_ptr<FABGEN3_GLEVOR_UNIFIED_BUILDER> m_owner;
+  ASMDB_DIE m_die{0, false, 0, 0, 0};
+};
+
+TEST_F(GlevorIoHssiTest, HssiinLinesOfBothStagesReachTheirRowsGroupAndTheTestInGroup) {
+  const std::string signal = "HSSI_QUADQ1_PCS2_POLINV_RX";
+  read(at("IH_LEIM_1", 0, 3, 500, "HSSIIN5 " + signal + " LAB_0 MXA0 LAB_7 MXA1 VCC MXA2 0") +
+       at("IH_LEIM_1", 0, 3, 501, "HSSIIN5 " + signal + " LAB_1 MXA0 LAB_2 MXA1 LAB_3 MXA2 0") +
+       at("IH_LEIM_2A", 0, 3, 502, "HSSIIN5 " + signal + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0") +
+       at("IH_LEIM_2B", 0, 3, 503, "HSSIIN5 " + signal + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"));
+  // Channel 2 of quad 1, and the test-in group of row 3, LEIM 5 (32 + 5).
+  EXPECT_EQ(hits(&m_die, 500), (S{"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}));
+  EXPECT_EQ(hits(&m_die, 501), (S{"1294:-1:217@6/0.1", "1360:37:228@0/0.1"}));
+  EXPECT_EQ(hits(&m_die, 502), (S{"1294:-1:217@6/1.0", "1360:37:228@0/1.0"}));
+  EXPECT_EQ(hits(&m_die, 503), (S{"1294:-1:217@6/1.1", "1360:37:228@0/1.1"}));
+  // The interface LEIM maps serve one file: the reader leaves them empty.
+  EXPECT_TRUE(hssi().m_hssi_interface_leim_maps[0].m_line_indicies.empty());
+  EXPECT_TRUE(hssi().m_hssi_interface_leim_maps[1].m_line_indicies.empty());
+  EXPECT_TRUE(hssi().m_hssi_interface_leim_maps[0].m_2_stage_map.empty());
+  EXPECT_EQ(line_reports(), S{});
+}
+
+// Both stages of a line whose place holds a pad of the second HIO set go to that set's LEIM
+// map: the 2B line finds the triples there and writes the second-stage codes without a report.
+TEST_F(GlevorIoHssiTest, BothStagesOfALineOfTheSecondHioSetMeetInOneMap) {
+  const std::string signal = "HSSI_QUADQ1_PCS2_POLINV_RX";
+  read(at("IH_LEIM_1", 0, 4, 600, "HSSIIN0 " + signal + " LAB_0 MXA0 LAB_7 MXA1 VCC MXA2 0") +
+       at("IH_LEIM_2A", 0, 4, 601, "HSSIIN0 " + signal + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0") +
+       at("IH_LEIM_2B", 0, 4, 602, "HSSIIN0 " + signal + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"));
+  EXPECT_EQ(hits(&m_die, 600), (S{"1294:-1:217@6/0.0", "1360:64:228@0/0.0"}));
+  EXPECT_EQ(hits(&m_die, 602), (S{"1294:-1:217@6/1.1", "1360:64:228@0/1.1"}));
+  EXPECT_EQ(line_reports(), S{});
+}
+
+TEST_F(GlevorIoHssiTest, ClockInLinesTakeTargetMuxAndSourceInTheirOrder) {
+  // First name: the clock mux; second: the target; third: the source.
+  read(at("IH_HSSI_CLKIN", 0, 2, 700, "HSSI_CLKMUX5 HSSI_QUADQ0_PCS1_PLD_RX_CLK HSSIIN7 0") +
+       at("IH_HSSI_CLKIN", 0, 30, 701, "HSSI_CLKMUX5 HSSI_HIPH0_PLD_CLK IOR2 0"));
+  EXPECT_EQ(hits(&m_die, 700), (S{"1283:-1:217@1/2.0", "1360:7:228@0/2.0", "1276:-1:217@1/0.0", "1361:5:228@0/0.0"}));
+  EXPECT_EQ(hits(&m_die, 701), (S{"1279:-1:227@0/0.3"})) << "the clock-mux row of an IOR source has no window";
+  // The test-in clock mux the "HSSIIN" line reached still has unset inputs: it counts twice.
+  EXPECT_EQ(line_reports(), S{"m_hssi_interface_cmu_testin_width == static_cast<DWORD>(testin_fast_mux_not_set + "
+                              "m_hssi_clk2leim_map.size())"});
+  EXPECT_TRUE(hssi().m_hssi_clk2leim_map.empty()) << "the clock records serve one file";
+}
+
+// After the passes the reader runs both fill-ins: a group instance that got every setting over
+// 42 LAB lines keeps 6 holes and no missing setting; what no line set is marked.
+TEST_F(GlevorIoHssiTest, TheTearDownFillsInTheInterfaceGroups) {
+  std::string lines = at("IH_HSSI_CLKIN", 0, 2, 799, "HSSI_CLKMUX3 HSSI_QUADQ0_PCS1_PLD_RX_CLK IOR0 0");
+  for (int s = 0; s < 14; ++s)
+    lines += at("IH_LEIM_1", 0, 3, 800 + s,
+                "HSSIIN5 HSSI_QUADQ1_PCS2_POLINV_RX LAB_" + std::to_string(3 * s) + " MXA0 LAB_" +
+                    std::to_string(3 * s + 1) + " MXA1 LAB_" + std::to_string(3 * s + 2) + " MXA2 0");
+  read(lines);
+  ASMDB_ARCH_GROUP_STD* polinv = fabgen_find_arch_group_std(&m_die, GT(1294), -1, BT(217));
+  ASSERT_NE(polinv, nullptr);
+  auto* filled = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(polinv->get_mux(6, 0));
+  ASSERT_NE(filled, nullptr);
+  std::vector<int> settings;
+  for (int s = 0; s < 14; ++s) settings.push_back(800 + s);
+  EXPECT_EQ(mux_values(filled), settings);
+  std::vector<int> codes;
+  for (int line = 0; line < 48; ++line) codes.push_back(line < 42 ? 1 << (line / 3) : -2);
+  EXPECT_EQ(mux_values(filled->get_mapping_mux()), codes);
+  EXPECT_EQ(mux_values(polinv->get_mux(6, 2)), std::vector<int>{-5});
+  // An instance no line reached: every setting missing, every line a hole.
+  auto* empty = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(polinv->get_mux(0, 0));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(mux_values(empty), std::vector<int>(14, -3));
+  EXPECT_EQ(mux_values(empty->get_mapping_mux()), std::vector<int>(48, -2));
+  // The test-in clock mux of the clock line: its input 1 (IOR0) kept, the others marked.
+  ASMDB_ARCH_GROUP_STD* testin = fabgen_find_arch_group_std(&m_die, GT(1361), 3, BT(228));
+  ASSERT_NE(testin, nullptr);
+  EXPECT_EQ(mux_values(testin->get_mux(0, 0)), (std::vector<int>{-5, 799, -3, -3, -3, -3, -3}));
+  // The filled instance is not among the count reports; the other instances are.
+  const S reports = report_texts();
+  EXPECT_NE(std::find(reports.begin(), reports.end(), "missing_count == expected_number_of_level0_mux_holes"),
+            reports.end());
+  EXPECT_NE(std::find(reports.begin(), reports.end(), "aux_hole_count == expected_number_of_aux_mux_holes"),
+            reports.end());
+}
+
+}  // namespace
