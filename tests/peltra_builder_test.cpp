@@ -80,6 +80,34 @@ class RELEASE_SPY : public DEV_STANDIN_DIE_INFO {
   std::vector<std::size_t> live_at_release;
 };
 
+// Where one bit address landed in the PMA-quad container: "type:index:block@stored" for a
+// dumb group, with "/bit" for a muxed one (stored: the container's run, quad 0 first).
+std::vector<std::string> pma_hits_of(const ASMDB_DIE& die, int address) {
+  std::vector<std::string> out;
+  for (unsigned i = 0; i < die.get_num_arch_groups(); ++i) {
+    const ASMDB_ARCH_GROUP_CERBERUS* wrapper = die.get_arch_group(i)->cast_to_cerberus();
+    if (wrapper == nullptr) continue;
+    const std::string key = std::to_string(static_cast<int>(wrapper->get_type())) + ":" +
+                            std::to_string(wrapper->get_index()) + ":" +
+                            std::to_string(static_cast<int>(wrapper->get_block_type())) + "@";
+    const ASMDB_ARCH_GROUP_BASE* inner = wrapper->get_arch_group();
+    if (inner->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
+      const auto* dumb = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner);
+      for (unsigned s = 0; s < dumb->get_num_stored_instances(); ++s)
+        if (dumb->get_stored_bit_value(s) == address) out.push_back(key + std::to_string(s));
+      continue;
+    }
+    const auto* muxed = static_cast<const ASMDB_ARCH_GROUP_MUXED*>(inner);
+    for (unsigned s = 0; s < muxed->get_num_stored_instances(); ++s) {
+      const std::vector<int> bits = mux_values(muxed->get_stored_mux(s, 0));
+      for (std::size_t b = 0; b < bits.size(); ++b)
+        if (bits[b] == address) out.push_back(key + std::to_string(s) + "/" + std::to_string(b));
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 class PeltraBuilderTest : public QUIET_HOST_TEST {
  protected:
   void SetUp() override {
@@ -698,7 +726,8 @@ TEST_F(PeltraBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(values(*die, 256, 2), (std::vector<unsigned>{4, 7}));
   EXPECT_EQ(values(*die, 259, 1), (std::vector<unsigned>{11}));
   EXPECT_EQ(values(*die, 91, 1), (std::vector<unsigned>{1}));
-  EXPECT_EQ(b->m_hssi_builder->m_quad_dprio_translation_map.size(), 5u);
+  // Five rows, then one for each PMA CSR name of the PMA lines.
+  EXPECT_EQ(b->m_hssi_builder->m_quad_dprio_translation_map.size(), 5u + 17u);
   // Three rows, then one for each hard-IP interface bit.
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.size(), 3u + 562u);
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.at("RPI_LTR"), "HSSI_PMA_QUAD_0_RLTR");
@@ -713,6 +742,44 @@ TEST_F(PeltraBuilderTest, TheExampleReadsWithoutAReport) {
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->get_bit_value(0), 500);
   EXPECT_FALSE(die->base_nodes.empty());
+}
+
+// The example's PMA lines, a few per handler on both quads: each bit lands at its quad's,
+// channel's and bit's place (quad 0 at 34100, quad 1 at 34200, the same names), a chained
+// name in both handlers' groups. Stored instances run quad 0 first: channel blocks 0-3 and
+// 4-7, central blocks 0-1 and 2-3, quad blocks and central clock dividers 0 and 1.
+TEST_F(PeltraBuilderTest, TheExamplePmaBitsLandInTheirGroups) {
+  auto b = make_builder();
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(EXAMPLE_RBA));
+  DIE_PTR die(b->build_asmdb(&m_device.basic_info));
+  b->read_rba(file, die.get());
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+  const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+      {34100, {"1115:-1:238@1/0"}},                                        // UQ_CSR_CHNL_IN_CH1_CGB_CMU_SEL
+      {34102, {"1116:-1:240@0/0"}},                                        // UQ_CSR_CENTRL_IN_CGB_M_SEL400
+      {34104, {"1114:-1:240@0/1", "1144:-1:222@1/1", "1145:-1:222@1/1"}},  // UQ_CSR_CENTRL_IN_CGB_X_EN330
+      {34105, {"1213:-1:220@3", "1213:-1:238@3"}},                         // UQ_CSR_CHNL_IN_CH3_POWDNT
+      {34108, {"1119:-1:239@0", "1914:-1:222@0/0"}},                       // RCMUN_PMADWIDTH_TX
+      {34110, {"1172:0:65@0/18", "1172:3:65@0/6"}},                        // PMA_SIDE_CLKMUXSEL30
+      {34114, {"1934:-1:219@0", "1934:-1:220@0"}},                         // RPMA_RESERVED16
+      {34117, {"1158:-1:221@0", "1158:-1:233@0"}},                         // RCMUN_RXURST
+      {34118, {"1138:-1:72@1/1", "1189:-1:221@1/1"}},                      // UQ_CSR_CENTRL_IN_TERM420
+      {34123, {"1137:-1:72@1/1"}},                                         // UQ_CSR_CENTRL_IN_CLK_DIV2_400
+      {34127, {"1133:-1:229@3/6"}},                                        // UQ_CSR_CHNL_IN_CH3_CRU_PDOF_90I
+      {34131, {"1117:-1:233@0", "1117:-1:239@0"}},                         // RCMUN_DYNAMIC_SW
+      {34132, {"1171:-1:65@0/15"}},                                        // CH2_IQCLKEN3
+      {34135, {"1371:-1:65@0"}},                                           // PMA_WRPBCK
+      {34205, {"1213:-1:220@7", "1213:-1:238@7"}},                         // UQ_CSR_CHNL_IN_CH3_POWDNT
+      {34211, {"1173:1:229@7/0", "1173:3:229@4/0"}},                       // PMA_SIDE_CLKMUXSEL60
+      {34213, {"1114:-1:239@1/0", "1145:-1:222@2/0"}},                     // RCMUN_RESERVED19
+      {34218, {"1138:-1:72@3/1", "1189:-1:221@3/1"}},                      // UQ_CSR_CENTRL_IN_TERM420
+      {34229, {"1117:-1:229@6", "1117:-1:238@6"}},                         // UQ_CSR_CHNL_IN_CH2_DYNAMIC_SW
+      {34230, {"1136:0:233@3"}},                                           // UQ_CSR_CENTRL_IN_CRU_PDB330
+      {34234, {"1135:-1:65@1/5"}},                                         // CH3_RGPLLEN0
+      {34235, {"1371:-1:65@1"}},                                           // PMA_WRPBCK
+  };
+  for (const auto& [address, hits] : cases) EXPECT_EQ(pma_hits_of(*die, address), hits) << address;
 }
 
 }  // namespace
