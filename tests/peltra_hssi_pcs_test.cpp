@@ -289,4 +289,166 @@ TEST_F(PeltraHssiPcsTest, ASecondDieGetsTheSameTable) {
   EXPECT_EQ(mux_values(bias->get_aux_mux(0)), (std::vector<int>{0, 2, 3}));
 }
 
+// ================================================================ bit handlers
+
+// Where one bit address landed: "type:index:block@stored" for a dumb group, with "/bit" for
+// a muxed one (stored: the container's run, quad 0 first).
+std::vector<std::string> hits_of(const ASMDB_DIE& die, int address) {
+  std::vector<std::string> out;
+  for (unsigned i = 0; i < die.get_num_arch_groups(); ++i) {
+    const ASMDB_ARCH_GROUP_CERBERUS* wrapper = die.get_arch_group(i)->cast_to_cerberus();
+    if (wrapper == nullptr) continue;
+    const std::string key = std::to_string(static_cast<int>(wrapper->get_type())) + ":" +
+                            std::to_string(wrapper->get_index()) + ":" +
+                            std::to_string(static_cast<int>(wrapper->get_block_type())) + "@";
+    const ASMDB_ARCH_GROUP_BASE* inner = wrapper->get_arch_group();
+    if (inner->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
+      const auto* dumb = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner);
+      for (unsigned s = 0; s < dumb->get_num_stored_instances(); ++s)
+        if (dumb->get_stored_bit_value(s) == address) out.push_back(key + std::to_string(s));
+      continue;
+    }
+    const auto* muxed = static_cast<const ASMDB_ARCH_GROUP_MUXED*>(inner);
+    for (unsigned s = 0; s < muxed->get_num_stored_instances(); ++s) {
+      const std::vector<int> bits = mux_values(muxed->get_stored_mux(s, 0));
+      for (std::size_t b = 0; b < bits.size(); ++b)
+        if (bits[b] == address) out.push_back(key + std::to_string(s) + "/" + std::to_string(b));
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// One bit through one handler: the name, the quad (0 or 1) and channel of the line, what
+// the handler answers, where the bit lands (sorted) and what is reported.
+struct BIT_CASE {
+  const char* name;
+  int quad;
+  int channel;
+  bool taken;
+  std::vector<std::string> hits;
+  std::vector<std::string> reports;
+};
+
+using HANDLER = bool (BUILDER::*)(ASMDB_DIE*, std::string&, int, unsigned, int, unsigned, unsigned);
+
+class PeltraHssiPcsHandlerTest : public PeltraHssiPcsTest {
+ protected:
+  // The PMA groups too: the clock-mux bits land on some of them.
+  void run(HANDLER handler, const std::vector<BIT_CASE>& cases) {
+    build(fixture());
+    m_builder->build_hssi_pma_groups(m_die.get());
+    int address = 1000;
+    for (const BIT_CASE& c : cases) {
+      ++address;
+      MSG_INTERNAL_ERROR::clear_reports();
+      std::string name = c.name;
+      const bool taken =
+          (m_builder.get()->*handler)(m_die.get(), name, address, c.quad == 0 ? 10u : 11u, c.channel, 0, 0);
+      EXPECT_EQ(taken, c.taken) << c.name;
+      EXPECT_EQ(hits_of(*m_die, address), c.hits) << c.name << " quad " << c.quad << " channel " << c.channel;
+      EXPECT_EQ(report_texts(), c.reports) << c.name;
+    }
+  }
+};
+
+std::string lt(unsigned k) { return "(cram_index >= 0) && (cram_index < " + std::to_string(k) + ")"; }
+
+TEST_F(PeltraHssiPcsHandlerTest, CmuBits) {
+  run(&BUILDER::handle_quad_cmu_pcs_standard_bit,
+      {
+          {"RPOWERDOWN", 0, 0, true, {"1073:0:68@0"}, {}},
+          {"RRESET", 1, 0, true, {"1073:1:68@1"}, {}},
+          {"RS_LPBK_ALL", 0, 0, true, {}, {}},
+          {"RNENBPIN", 0, 0, true, {}, {}},
+          {"RPHFIFO_MASTER_SEL_RX", 0, 0, true, {}, {}},
+          {"RENDEC_DATA_SEL_RX2",
+           1,
+           0,
+           true,
+           {"2411:-1:217@4/2", "2411:-1:217@5/2", "2411:-1:217@6/2", "2411:-1:217@7/2"},
+           {}},
+          {"RENDEC_DATA_SEL_TX2", 0, 0, true, {}, {lt(2)}},
+          {"RTEST_BUS_CENTRL_SEL3", 0, 0, true, {"1085:-1:68@0/3"}, {}},
+          {"RTEST_BUS_CENTRL_SEL5", 0, 0, true, {}, {lt(4)}},
+          {"RDESKEWEN",
+           0,
+           0,
+           true,
+           {"1080:-1:217@0", "1080:-1:217@1", "1080:-1:217@2", "1080:-1:217@3", "1080:-1:68@0"},
+           {}},
+          {"RINDV_RX0", 1, 0, true, {"1083:-1:217@4/0", "1083:-1:217@5/0", "1083:-1:217@6/0", "1083:-1:217@7/0"}, {}},
+          {"RMASTER_TX0", 0, 0, true, {"1081:-1:218@0/0", "1081:-1:218@1/0", "1081:-1:218@2/0", "1081:-1:218@3/0"}, {}},
+          {"RMASTER_UP_TX", 0, 0, true, {"2438:1:68@0"}, {}},
+          {"RMASTER_UP_RX", 1, 0, true, {"2438:0:68@1"}, {}},
+          {"RDSKCHRP9", 0, 0, true, {"1086:-1:217@0/9", "1086:-1:217@1/9", "1086:-1:217@2/9", "1086:-1:217@3/9"}, {}},
+          {"RDSKCHRP10", 0, 0, true, {}, {lt(10)}},
+          {"RFREERUN_CENTRL", 1, 0, true, {"1077:-1:239@1"}, {}},
+          {"DEV_ADDR4", 0, 0, true, {"1088:-1:68@0/4"}, {}},
+          {"DEV_ADDR5", 0, 0, true, {}, {lt(5)}},
+          {"PMA_SIDE_PCS_BIAS_CTL1", 1, 0, true, {"1859:-1:68@1/1"}, {}},
+          {"PCS_WRPBCK", 1, 0, true, {"1372:-1:65@1"}, {}},
+          {"PCS_PWRDWN_N", 0, 0, true, {"1856:-1:65@0"}, {}},
+          {"XPCS_WRPBCK", 0, 0, false, {}, {}},  // matched whole
+          {"RTXFIFO_DIS", 0, 0, false, {}, {}},
+      });
+}
+
+TEST_F(PeltraHssiPcsHandlerTest, TxBits) {
+  run(&BUILDER::handle_quad_tx_pcs_standard_bit,
+      {
+          {"RTXWRCLKSEL0", 0, 1, true, {"1216:-1:218@1/0"}, {}},
+          {"RTXWRCLKSEL1", 0, 1, true, {}, {lt(1)}},
+          {"RIB_FORCE_DISP", 0, 2, true, {"1223:-1:218@2/1"}, {}},
+          {"RFORCE_DISP", 1, 2, true, {"1223:-1:218@6/0"}, {}},
+          {"RTXFIFO_DIS", 0, 3, true, {}, {}},
+          {"RPRBS_SEL2", 1, 1, true, {"1206:-1:218@5/4", "1211:-1:217@5/6"}, {}},
+          {"RPRBS_SEL3", 0, 0, true, {}, {lt(3)}},
+          {"RBIST_SEL1", 0, 0, true, {"1206:-1:218@0/6", "1211:-1:217@0/8"}, {}},
+          {"RCXPAT_CHNL_EN1", 0, 0, true, {"1261:-1:217@0/1", "1261:-1:218@0/1"}, {}},
+          {"RCASCADED_8B10B_EN_TX", 0, 0, true, {"1912:-1:218@0/1"}, {}},
+          {"RPCS_WRAPBACK_EN", 1, 3, true, {"1857:-1:218@7"}, {}},
+          {"PMA_SIDE_CLKMUXSEL5", 0, 0, true, {"1900:0:217@2", "1900:1:217@1"}, {}},
+          {"PMA_SIDE_CLKMUXSEL16", 1, 0, true, {"1902:0:218@5", "1902:1:218@6"}, {}},
+          {"PMA_SIDE_CLKMUXSEL14", 0, 0, true, {"1903:0:222@0", "1903:1:222@1"}, {}},
+          {"PMA_SIDE_CLKMUXSEL9", 0, 0, true, {"1904:1:239@0"}, {}},
+          {"PMA_SIDE_CLKMUXSEL13", 1, 0, true, {"1904:0:239@1"}, {}},
+          {"PMA_SIDE_CLKMUXSEL8", 0, 0, true, {}, {}},
+          {"PMA_SIDE_CLKMUXSEL12", 0, 1, true, {}, {"channel_index == 0"}},
+          {"PMA_SIDE_CLKMUXSEL24", 0, 0, false, {}, {}},
+          {"RRXFIFO_DIS", 0, 0, false, {}, {}},
+      });
+  // The FIFO bypass holds the marker, not the line's address.
+  ASMDB_ARCH_GROUP_DUMB* bypass = dumb_group(1214, -1, 218);
+  ASSERT_NE(bypass, nullptr);
+  EXPECT_EQ(bypass->get_stored_bit_value(3), -3);
+}
+
+TEST_F(PeltraHssiPcsHandlerTest, RxBits) {
+  run(&BUILDER::handle_quad_rx_pcs_standard_bit,
+      {
+          {"RRX_RD_CLK_SEL0", 0, 0, true, {"1219:-1:217@0/0"}, {}},
+          {"RRX_RD_CLK_SEL1", 0, 0, true, {}, {lt(1)}},
+          {"RCOMP_PAT_PORN", 0, 1, true, {"1867:-1:217@1"}, {}},
+          {"RCOMP_PAT19", 0, 1, true, {"1248:0:217@1/19"}, {}},
+          {"RCOMP_PAT25", 1, 1, true, {"1248:1:217@5/5"}, {}},
+          {"RCOMP_PAT40", 0, 1, true, {}, {lt(40)}},
+          {"RRXFIFO_DIS", 0, 2, true, {}, {}},
+          {"R8B10B_DEC_IBM_EN0", 0, 3, true, {"1204:-1:217@3"}, {}},
+          {"R8B10B_DEC_IBM_EN1", 0, 3, true, {}, {}},
+          {"RESYNC_BADCG_EN1", 0, 0, true, {}, {}},
+          {"RGENERICFIFO", 0, 0, true, {}, {}},
+          {"RGNUMBER7", 0, 0, true, {"1246:-1:217@0/7"}, {}},
+          {"RGNUMBER8", 0, 0, true, {}, {lt(8)}},  // checked before it writes
+          {"RCLKCMPSQ1N20", 0, 0, true, {}, {lt(20)}},
+          {"RWAIT_FOR_PHFIFO_CNT5", 0, 0, true, {"2437:-1:217@0/5"}, {}},
+          {"RWAIT_FOR_PHFIFO_CNT6", 0, 0, true, {}, {"(cram_index >= 0) && (cram_index <= 5)"}},
+          {"RCLKCMP_PIPE_EN", 1, 0, true, {"2411:-1:217@4/2"}, {}},
+          {"RTXFIFO_DIS", 0, 0, false, {}, {}},
+      });
+  ASMDB_ARCH_GROUP_DUMB* bypass = dumb_group(1218, -1, 217);
+  ASSERT_NE(bypass, nullptr);
+  EXPECT_EQ(bypass->get_stored_bit_value(2), -3);
+}
+
 }  // namespace

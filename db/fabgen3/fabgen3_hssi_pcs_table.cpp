@@ -523,8 +523,8 @@ bool in_range(const CHECK& check, uint32_t cff_index) {
   return check.op == '=' ? cff_index <= check.limit : cff_index < check.limit;
 }
 
-std::string check_text(char op, unsigned limit) {
-  return std::string("(cff_index >= 0) && (cff_index ") + (op == '=' ? "<= " : "< ") + std::to_string(limit) + ")";
+std::string check_text(char op, unsigned limit, const char* index = "cff_index") {
+  return std::string("(") + index + " >= 0) && (" + index + (op == '=' ? " <= " : " < ") + std::to_string(limit) + ")";
 }
 
 // Whether the index passes the row's check; the failure reported.
@@ -618,6 +618,57 @@ void carry_out(const FRAGMENT& row, const BIT& bit, uint32_t cff_index, ANSWER_O
   }
 }
 
+using QUAD_BIT = FABGEN3_HSSI_PCS_TABLE::QUAD_BIT;
+
+void place_quad_row(const FRAGMENT& row, const QUAD_BIT& bit, uint32_t index,
+                    FABGEN3_HSSI_PCS_TABLE::QUAD_PLACER& placer) {
+  // Checked before any placement (also where the check could follow the lookup).
+  if (!in_range(row.check, index) || (row.check.bits != 0 && index >= row.check.bits)) {
+    const bool by_limit = !in_range(row.check, index);
+    FABGEN3_REPORT_AT(
+        bit.path, check_text(by_limit ? row.check.op : '<', by_limit ? row.check.limit : row.check.bits, "cram_index"));
+    return;
+  }
+  const unsigned channel = static_cast<unsigned>(bit.channel);
+  const uint32_t setting = row.setting == CFF ? index : static_cast<uint32_t>(row.setting);
+  const int address = bit.bit_address;
+  switch (row.effect) {
+    case ANSWER:
+      placer.place(row.group, channel, setting, address);
+      break;
+    case CONSUME:
+      break;
+    case BELOW:
+      if (index < static_cast<uint32_t>(row.second_setting)) placer.place(row.group, channel, setting, address);
+      break;
+    case SPLIT:
+      if (index < 20)
+        placer.place(row.group, channel, index, address);
+      else
+        placer.place(row.second, channel, index - 20, address);
+      break;
+    case SPREAD_QUAD:
+    case SPREAD_FOUR:
+    case SPREAD_FOUR_HELD: {
+      // A channel the quad lacks has no instance (reported where it is placed).
+      const unsigned channels = row.effect == SPREAD_QUAD ? bit.channels_per_quad : 4;
+      for (unsigned c = 0; c < channels; ++c) placer.place(row.group, c, setting, address);
+      if (row.second.kind != 0) placer.place(row.second, channel, setting, address);
+      break;
+    }
+    case AT_CHANNEL:
+      placer.place(row.group, index, setting, address);
+      break;
+    case BOTH:
+      placer.place(row.group, channel, index + static_cast<uint32_t>(row.setting), address);
+      placer.place(row.second, channel, index + static_cast<uint32_t>(row.second_setting), address);
+      break;
+    case MISSING:
+      placer.place(row.group, channel, 0, -3);  // -3 marks the channel's bit as missing
+      break;
+  }
+}
+
 }  // namespace
 
 const FABGEN3_HSSI_PCS_TABLE::DATA& FABGEN3_HSSI_PCS_TABLE::quad_data() { return kQuadData; }
@@ -632,6 +683,18 @@ bool FABGEN3_HSSI_PCS_TABLE::handle(const DATA& data, SIDE side, const BIT& bit,
     ANSWER taken = {nullptr, nullptr, nullptr, cff_index};
     carry_out(row, bit, cff_index, taken);
     answer = taken;
+    return true;
+  }
+  return false;
+}
+
+bool FABGEN3_HSSI_PCS_TABLE::place_quad(const fabgen3_hssi_pcs::TABLE& fragments, const QUAD_BIT& bit,
+                                        QUAD_PLACER& placer) {
+  const std::string& name = *bit.name;
+  for (std::size_t r = 0; r < fragments.count; ++r) {
+    const FRAGMENT& row = fragments.rows[r];
+    if (name.find(row.text) == std::string::npos) continue;
+    place_quad_row(row, bit, static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name)), placer);
     return true;
   }
   return false;

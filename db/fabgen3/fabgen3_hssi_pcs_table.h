@@ -198,6 +198,28 @@ class FABGEN3_HSSI_PCS_TABLE {
   static void build_quad_groups(const fabgen3_hssi_pcs::ROW* rows, std::size_t num_rows, const QUAD_COUNTS& counts,
                                 QUAD_BUILDER& builder);
 
+  // The PMA-quad families place every bit themselves, where the table says.
+  class QUAD_PLACER {
+   public:
+    // The bit (or `address` in its place) on the channel's instance of the group, at the
+    // mux bit for a STD group.
+    virtual void place(const fabgen3_hssi_pcs::GROUP& group, unsigned channel, uint32_t mux_bit, int address) = 0;
+
+   protected:
+    ~QUAD_PLACER() = default;
+  };
+  struct QUAD_BIT {
+    const char* path;  // source path of the reports
+    const std::string* name;
+    int channel;
+    int bit_address;
+    unsigned channels_per_quad;  // read by the rows that spread over the quad
+  };
+  // Whether the table holds a fragment of the name; the first one found decides and places
+  // its bits through the placer. A failed check ("cram_index") is reported and nothing
+  // placed: the number would lie past the field or on another name's bit.
+  static bool place_quad(const fabgen3_hssi_pcs::TABLE& fragments, const QUAD_BIT& bit, QUAD_PLACER& placer);
+
   enum SIDE { TX, RX, CMU };
 
   // One bit offered to a handler.
