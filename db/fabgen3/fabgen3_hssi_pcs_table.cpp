@@ -7,15 +7,8 @@
 #include <climits>
 #include <cstddef>
 
-namespace {
-
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
-constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
-
-// ================================================================ group rows
-
-using namespace fabgen3_hssi_pcs;
-
+// The setting-to-code runs the families share (declared in the header).
+namespace fabgen3_hssi_pcs::runs {
 // clang-format off
 const CODE_RUN k8b10bMode[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 3}};
 const CODE_RUN kTxWrClkMuxSelect[] = {{0, 0, 1}, {1, 1, 0}};
@@ -34,7 +27,20 @@ const CODE_RUN kRxPipeFreqScaleMode[] = {{0, 0, 0}, {1, 1, 1}};
 const CODE_RUN kRxByteOrder2SymEn[] = {{0, 3, 0}, {4, 6, 1}};
 const CODE_RUN kProtocolHintRx[] = {{0, 0, 1}, {1, 1, 0}, {2, 4, -2}, {5, 8, 1}, {9, 9, 7}, {10, 10, 7}, {11, 17, 1}, {18, 18, -2}, {19, 21, 1}, {22, 25, -2}};
 const CODE_RUN kProtocolHintTx[] = {{0, 0, 1}, {1, 1, 0}, {2, 4, -2}, {5, 8, 1}, {9, 9, 3}, {10, 10, 3}, {11, 17, 1}, {18, 18, -2}, {19, 21, 1}, {22, 25, -2}};
+// clang-format on
+}  // namespace fabgen3_hssi_pcs::runs
 
+namespace {
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+
+// ================================================================ group rows
+
+using namespace fabgen3_hssi_pcs;
+using namespace fabgen3_hssi_pcs::runs;
+
+// clang-format off
 // In build order: the transmit rows, the receive rows, then the quad rows.
 const ROW kRows[] = {
     {"VH_TX_USE_DOUBLE_DATA_MODE", nullptr, DUMB, 1905, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
@@ -232,6 +238,54 @@ void FABGEN3_HSSI_PCS_TABLE::build_groups(const DATA& data, const FABGEN3_HSSI_P
       CERR << row.text << i << row.suffix << "\n";
       build_row(pairs, die, row, i, global_count, local_count);
     }
+  }
+}
+
+namespace {
+
+void build_quad_row(const ROW& row, int index, unsigned count, FABGEN3_HSSI_PCS_TABLE::QUAD_BUILDER& builder) {
+  switch (row.kind) {
+    case DUMB:
+      builder.dumb(T(row.type), count, row.arg != 0, index, B(row.block));
+      break;
+    case ENCODED:
+      builder.encoded(T(row.type), count, index, B(row.block), row.arg);
+      break;
+    case MAPPED: {
+      // Filled just before the group and gone with the row; a setting no run names has no code.
+      std::map<unsigned, int> map;
+      for (unsigned s = 0; s < row.arg; ++s) map[s] = FABGEN3_HSSI_PAIRS::NO_CODE;
+      for (std::size_t r = 0; r < row.codes.count; ++r)
+        for (unsigned s = row.codes.runs[r].first; s <= row.codes.runs[r].last && s < row.arg; ++s)
+          map[s] = row.codes.runs[r].code;
+      builder.mapped(T(row.type), count, index, B(row.block), row.arg, row.bits, map);
+      break;
+    }
+  }
+  if (row.default_value != NO_DEFAULT)
+    builder.set_default(T(row.type), index, B(row.block), static_cast<unsigned>(row.default_value));
+}
+
+}  // namespace
+
+void FABGEN3_HSSI_PCS_TABLE::build_quad_groups(const ROW* rows, std::size_t num_rows, const QUAD_COUNTS& counts,
+                                               QUAD_BUILDER& builder) {
+  for (std::size_t r = 0; r < num_rows; ++r) {
+    const ROW& row = rows[r];
+    const unsigned count = row.counts == CM ? counts.cmus : row.counts == QU ? counts.quad_units : counts.channels;
+    if (row.index == TWICE) {
+      for (unsigned i = 0; i <= 1; ++i) {
+        CERR << row.text << i << row.suffix << "\n";
+        build_quad_row(row, static_cast<int>(i), count, builder);
+      }
+      continue;
+    }
+    CERR << row.text << "\n";
+    if (row.index != TWICE_ONE_LINE) {
+      build_quad_row(row, row.index, count, builder);
+      continue;
+    }
+    for (unsigned i = 0; i <= 1; ++i) build_quad_row(row, static_cast<int>(i), count, builder);
   }
 }
 
@@ -469,8 +523,8 @@ bool in_range(const CHECK& check, uint32_t cff_index) {
   return check.op == '=' ? cff_index <= check.limit : cff_index < check.limit;
 }
 
-std::string check_text(char op, unsigned limit) {
-  return std::string("(cff_index >= 0) && (cff_index ") + (op == '=' ? "<= " : "< ") + std::to_string(limit) + ")";
+std::string check_text(char op, unsigned limit, const char* index = "cff_index") {
+  return std::string("(") + index + " >= 0) && (" + index + (op == '=' ? " <= " : " < ") + std::to_string(limit) + ")";
 }
 
 // Whether the index passes the row's check; the failure reported.
@@ -564,6 +618,57 @@ void carry_out(const FRAGMENT& row, const BIT& bit, uint32_t cff_index, ANSWER_O
   }
 }
 
+using QUAD_BIT = FABGEN3_HSSI_PCS_TABLE::QUAD_BIT;
+
+void place_quad_row(const FRAGMENT& row, const QUAD_BIT& bit, uint32_t index,
+                    FABGEN3_HSSI_PCS_TABLE::QUAD_PLACER& placer) {
+  // Checked before any placement (also where the check could follow the lookup).
+  if (!in_range(row.check, index) || (row.check.bits != 0 && index >= row.check.bits)) {
+    const bool by_limit = !in_range(row.check, index);
+    FABGEN3_REPORT_AT(
+        bit.path, check_text(by_limit ? row.check.op : '<', by_limit ? row.check.limit : row.check.bits, "cram_index"));
+    return;
+  }
+  const unsigned channel = static_cast<unsigned>(bit.channel);
+  const uint32_t setting = row.setting == CFF ? index : static_cast<uint32_t>(row.setting);
+  const int address = bit.bit_address;
+  switch (row.effect) {
+    case ANSWER:
+      placer.place(row.group, channel, setting, address);
+      break;
+    case CONSUME:
+      break;
+    case BELOW:
+      if (index < static_cast<uint32_t>(row.second_setting)) placer.place(row.group, channel, setting, address);
+      break;
+    case SPLIT:
+      if (index < 20)
+        placer.place(row.group, channel, index, address);
+      else
+        placer.place(row.second, channel, index - 20, address);
+      break;
+    case SPREAD_QUAD:
+    case SPREAD_FOUR:
+    case SPREAD_FOUR_HELD: {
+      // A channel the quad lacks has no instance (reported where it is placed).
+      const unsigned channels = row.effect == SPREAD_QUAD ? bit.channels_per_quad : 4;
+      for (unsigned c = 0; c < channels; ++c) placer.place(row.group, c, setting, address);
+      if (row.second.kind != 0) placer.place(row.second, channel, setting, address);
+      break;
+    }
+    case AT_CHANNEL:
+      placer.place(row.group, index, setting, address);
+      break;
+    case BOTH:
+      placer.place(row.group, channel, index + static_cast<uint32_t>(row.setting), address);
+      placer.place(row.second, channel, index + static_cast<uint32_t>(row.second_setting), address);
+      break;
+    case MISSING:
+      placer.place(row.group, channel, 0, -3);  // -3 marks the channel's bit as missing
+      break;
+  }
+}
+
 }  // namespace
 
 const FABGEN3_HSSI_PCS_TABLE::DATA& FABGEN3_HSSI_PCS_TABLE::quad_data() { return kQuadData; }
@@ -578,6 +683,18 @@ bool FABGEN3_HSSI_PCS_TABLE::handle(const DATA& data, SIDE side, const BIT& bit,
     ANSWER taken = {nullptr, nullptr, nullptr, cff_index};
     carry_out(row, bit, cff_index, taken);
     answer = taken;
+    return true;
+  }
+  return false;
+}
+
+bool FABGEN3_HSSI_PCS_TABLE::place_quad(const fabgen3_hssi_pcs::TABLE& fragments, const QUAD_BIT& bit,
+                                        QUAD_PLACER& placer) {
+  const std::string& name = *bit.name;
+  for (std::size_t r = 0; r < fragments.count; ++r) {
+    const FRAGMENT& row = fragments.rows[r];
+    if (name.find(row.text) == std::string::npos) continue;
+    place_quad_row(row, bit, static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name)), placer);
     return true;
   }
   return false;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "fabgen3_hssi.h"
@@ -24,7 +25,9 @@ namespace fabgen3_hssi_pcs {
 enum KIND : unsigned char { DUMB, ENCODED, MAPPED };
 // Instance counts: every channel of the die and of a quad; every quad and the quad itself;
 // every quad with no twin.
-enum COUNTS : unsigned char { CH, QD, QG };
+enum COUNTS : unsigned char { CH, QD, QG, CM, QU };
+// On the PMA-quad families (groups on the quad container, instances per quad) CH is the
+// channels of a quad, CM the CMUs of a quad and QU the quad blocks of a quad.
 
 // Settings first..last have the code; settings no run names have none (-2).
 struct CODE_RUN {
@@ -40,10 +43,33 @@ constexpr CODES codes(const CODE_RUN (&runs)[N]) {
   return CODES{runs, N};
 }
 
+// The setting-to-code runs that several families' rows share.
+namespace runs {
+extern const CODE_RUN k8b10bMode[3];
+extern const CODE_RUN kTxWrClkMuxSelect[2];
+extern const CODE_RUN kTxRefclkSelect[3];
+extern const CODE_RUN kChannelBonding[8];
+extern const CODE_RUN kBondedQuadMode[3];
+extern const CODE_RUN kTxDisparityMode[3];
+extern const CODE_RUN kTxElecIdleDelay[9];
+extern const CODE_RUN kRxRdClkMuxSelect[3];
+extern const CODE_RUN kRxRecoveredClkMuxSelect[4];
+extern const CODE_RUN kRxClk1MuxSelect[6];
+extern const CODE_RUN kRxClk2MuxSelect[6];
+extern const CODE_RUN kRxAlignPatternLength[13];
+extern const CODE_RUN kRxByteOrderMode[5];
+extern const CODE_RUN kRxPipeFreqScaleMode[2];
+extern const CODE_RUN kRxByteOrder2SymEn[2];
+extern const CODE_RUN kProtocolHintRx[10];
+extern const CODE_RUN kProtocolHintTx[10];
+}  // namespace runs
+
 constexpr int NO_DEFAULT = -1;
 // The row runs for index 0 and then 1; its progress line is the text, the index and the
 // suffix.
 constexpr int TWICE = -1000;
+// The row runs for index 0 and then 1 under one progress line, the text alone.
+constexpr int TWICE_ONE_LINE = -1001;
 
 struct ROW {
   const char* text;
@@ -147,6 +173,52 @@ class FABGEN3_HSSI_PCS_TABLE {
   // per quad, so the channel rows get no twins.
   static void build_groups(const DATA& data, const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, unsigned channels,
                            unsigned quads);
+
+  // The families whose PCS groups live on the PMA-quad container: the group builders the
+  // rows call, with the per-quad instance count of the row.
+  class QUAD_BUILDER {
+   public:
+    virtual void dumb(ASMDB_ARCH_GROUP_TYPE type, unsigned count, bool flag, int index,
+                      ASMDB_ARCH_GROUP_BLOCK_TYPE block) = 0;
+    virtual void encoded(ASMDB_ARCH_GROUP_TYPE type, unsigned count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
+                         unsigned bits) = 0;
+    virtual void mapped(ASMDB_ARCH_GROUP_TYPE type, unsigned count, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
+                        unsigned values, unsigned bits, const std::map<unsigned, int>& codes) = 0;
+    virtual void set_default(ASMDB_ARCH_GROUP_TYPE type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
+                             unsigned value) = 0;
+
+   protected:
+    ~QUAD_BUILDER() = default;
+  };
+  struct QUAD_COUNTS {
+    unsigned channels, cmus, quad_units;
+  };
+  // Writes each row's progress line, then builds its group (and default) through the
+  // builder, the row's count taken from the per-quad counts.
+  static void build_quad_groups(const fabgen3_hssi_pcs::ROW* rows, std::size_t num_rows, const QUAD_COUNTS& counts,
+                                QUAD_BUILDER& builder);
+
+  // The PMA-quad families place every bit themselves, where the table says.
+  class QUAD_PLACER {
+   public:
+    // The bit (or `address` in its place) on the channel's instance of the group, at the
+    // mux bit for a STD group.
+    virtual void place(const fabgen3_hssi_pcs::GROUP& group, unsigned channel, uint32_t mux_bit, int address) = 0;
+
+   protected:
+    ~QUAD_PLACER() = default;
+  };
+  struct QUAD_BIT {
+    const char* path;  // source path of the reports
+    const std::string* name;
+    int channel;
+    int bit_address;
+    unsigned channels_per_quad;  // read by the rows that spread over the quad
+  };
+  // Whether the table holds a fragment of the name; the first one found decides and places
+  // its bits through the placer. A failed check ("cram_index") is reported and nothing
+  // placed: the number would lie past the field or on another name's bit.
+  static bool place_quad(const fabgen3_hssi_pcs::TABLE& fragments, const QUAD_BIT& bit, QUAD_PLACER& placer);
 
   enum SIDE { TX, RX, CMU };
 

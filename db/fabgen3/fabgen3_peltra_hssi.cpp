@@ -1222,21 +1222,6 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::is_hip_cram(const std::string& name) const {
 // The handlers of the readers' chains that are not built yet: each takes no bit. To build
 // one, delete its stub here and define it in the file of its group table.
 
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_tx_pcs_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
-                                                                  unsigned, unsigned) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_rx_pcs_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
-                                                                  unsigned, unsigned) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_cmu_pcs_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int,
-                                                                   unsigned, unsigned) {
-  return false;
-}
-
 bool FABGEN3_PELTRA_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE*, const std::string&, const std::string&, unsigned, int) {
   return false;
 }

@@ -184,7 +184,7 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   // no group yet).
   // The PMA side of the quads: 110 settings on the PMA-quad container, with their defaults.
   void build_hssi_pma_groups(ASMDB_DIE* die);
-  void build_hssi_pcs_groups(ASMDB_DIE* die) { (void)die; }
+  void build_hssi_pcs_groups(ASMDB_DIE* die);  // 155 PCS settings on the PMA-quad container
   // The PMA-direct and PCS-bypass groups, then the PMA/PCS (1854) and AUX/LC (1855) groups.
   void build_hssi_interface_misc_groups(ASMDB_DIE* die);
   void build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
