@@ -24,7 +24,6 @@ namespace {
 ASMDB_ARCH_GROUP_BLOCK_TYPE block(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 ASMDB_ARCH_GROUP_TYPE type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 
-const char* const IO_PATH = "db/fabgen3/fabgen3_glevor_io";
 const char* const CENSUS_TEXT =
     "total_pads == num_hio + num_vio + num_clk + num_neg_clk + num_jtag + num_dedprog + num_hssi_input + "
     "num_hssi_output";

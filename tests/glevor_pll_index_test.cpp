@@ -21,7 +21,6 @@ using namespace family_builder_support;
 
 constexpr int GENERAL = 551;
 constexpr int FAST = 552;
-constexpr int NONE = 0;
 
 std::vector<std::string> glevor_reports() { return reports_from("db/fabgen3/fabgen3_glevor"); }
 

@@ -644,7 +644,6 @@ static_assert(rio_rows_in_order(), "one RIO row per index, in index order");
 constexpr int SCAN_BYPASS_TYPE = 2473;
 const int SCAN_BYPASS_BLOCKS[] = {184, 189, 187, 188, 185};
 constexpr int SCAN_BYPASS_HELD_BLOCK = 183;
-constexpr int DEFAULT_BIT_BLOCK = 200;
 
 // Sets a found DUMB group's bit (instance 0); a missing group is passed over.
 void set_dumb(ASMDB_ARCH_GROUP_DUMB* group, int address) {

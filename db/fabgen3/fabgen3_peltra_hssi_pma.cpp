@@ -546,6 +546,7 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::place_pma_rule(const FABGEN3_PMA_RULE* rules, 
         handle_arch_dumb(die, bit_address, T(group.type), block, group.sub, icd_index, channel, kWrapped);
         break;
       case PMA_NO_GROUP:
+      case PMA_DECLINE:
         break;
     }
   }

@@ -70,7 +70,6 @@ enum : int {
 };
 // Pad integer items.
 const DEV_PAD_INT_DATA_ENUM PAD_INT_GID = static_cast<DEV_PAD_INT_DATA_ENUM>(0);
-const DEV_PAD_INT_DATA_ENUM PAD_INT_LVDS_PARTNER = static_cast<DEV_PAD_INT_DATA_ENUM>(8);
 const DEV_PAD_STRING_DATA_ENUM PAD_STRING_NAME = static_cast<DEV_PAD_STRING_DATA_ENUM>(5);
 
 // Pad boolean n: valid and set.
@@ -80,12 +79,6 @@ bool has_bool(const DEV_PAD* pad, int n) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-ASMDB_ARCH_GROUP_STD* find_std(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type) {
-  return fabgen_find_arch_group_std(die, group_type(type), index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT);
-}
-ASMDB_ARCH_GROUP_DUMB* find_dumb(ASMDB_DIE* die, int type, int index, BLOCK_TYPE block_type) {
-  return fabgen_find_arch_group_dumb(die, group_type(type), index, block_type, FABGEN_AG_SEARCH_TYPE_DEFAULT);
-}
 
 // ================================================================ reading-phase tables
 
