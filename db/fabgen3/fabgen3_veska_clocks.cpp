@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fabgen3_bit_writes.h"
+#include "fabgen3_clock_interface_leim.h"
 #include "fabgen3_gclk_mux_bits.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
@@ -34,9 +35,8 @@ constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceDynMuxctl = static_cast<ASMDB_ARCH_G
 constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceEnout = static_cast<ASMDB_ARCH_GROUP_TYPE>(2336);
 constexpr ASMDB_ARCH_GROUP_TYPE kAgPllFeedbackSelect = static_cast<ASMDB_ARCH_GROUP_TYPE>(739);
 
-constexpr uint32_t kNoBase = 0xFFFFFFFFu;   // an edge without clock buffers
-constexpr uint32_t kNoIndex = 0xFFFFFFFFu;  // no clock mux
-constexpr unsigned kNoLine = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
+constexpr uint32_t kNoBase = 0xFFFFFFFFu;      // an edge without clock buffers
+constexpr uint32_t kNoIndex = 0xFFFFFFFFu;     // no clock mux
 constexpr unsigned kMaxCSpPwrdnBitIndex = 10;  // MAX_C_SP_PWRDN_BIT_INDEX
 
 bool contains(const std::string& text, const char* part) { return std::strstr(text.c_str(), part) != nullptr; }
@@ -399,27 +399,8 @@ void FABGEN3_VESKA_CLOCKS_BUILDER::handle_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_
   // Without the group (not built, as in logic-block-only mode) the line writes nothing.
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, signal->type, static_cast<int>(index), kBlockClkbuf);
   if (group == nullptr) return;
-  if (!FABGEN3_CHECK(cache != nullptr, "cache != NULL")) return;
-  if (!FABGEN3_CHECK(leim_map != nullptr, "leim_map != NULL")) return;
-
-  // The triple's first-stage setting must be one of the first-stage mux: otherwise the line
-  // writes nothing. A routing line beyond the aux mux costs only its own entry.
-  const ASMDB_MUX* aux = group->get_aux_mux(0);
-  const ASMDB_MUX* first_stage = group->get_mux(0, 0);
-  if (!FABGEN3_CHECK(aux != nullptr, "aux_mux != NULL")) return;
-  if (!FABGEN3_CHECK(first_stage != nullptr, "mux != NULL")) return;
-  const unsigned mux_index = cache->get_mux_index(line_indicies);
-  if (!FABGEN3_CHECK(mux_index < first_stage->get_size(), "mux_index < mux->get_size()")) return;
-  unsigned kept[3];
-  FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indicies, faulty_entries, kept);
-  for (unsigned& entry : kept)
-    if (entry != kNoLine && !FABGEN3_CHECK(entry < aux->get_size(), "line_indicies[k] < aux_mux->get_size()"))
-      entry = kNoLine;
-
-  group->set_mux_bit_value(line->get_cram_bit_address(), mux_index, 0, 0);
-  leim_map->store_line_indicies(0, kept);
-  for (const unsigned entry : kept)
-    if (entry != kNoLine) group->set_aux_mux_bit_value(static_cast<int>(mux_index), entry, 0);
+  fabgen3_write_clock_interface_leim_1(group, line->get_cram_bit_address(), line_indicies, cache, leim_map,
+                                       faulty_entries);
 }
 
 void FABGEN3_VESKA_CLOCKS_BUILDER::handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* line, ASMDB_DIE* die,
