@@ -6,6 +6,9 @@
 
 #include <cstring>
 
+#include "fabgen3_bit_writes.h"
+#include "fabgen3_clock_interface_leim.h"
+#include "fabgen3_gclk_mux_bits.h"
 #include "fabgen3_glevor.h"
 #include "fabgen3_veska_leim_map.h"
 
@@ -33,8 +36,7 @@ constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceDynMuxctl = static_cast<ASMDB_ARCH_G
 constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceEnout = static_cast<ASMDB_ARCH_GROUP_TYPE>(2336);
 constexpr ASMDB_ARCH_GROUP_TYPE kAgPllFeedbackSelect = static_cast<ASMDB_ARCH_GROUP_TYPE>(739);
 
-constexpr unsigned kNoIndex = 0xFFFFFFFFu;  // no clock mux
-constexpr unsigned kNoLine = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
+constexpr unsigned kNoIndex = 0xFFFFFFFFu;     // no clock mux
 constexpr unsigned kMaxCSpPwrdnBitIndex = 10;  // MAX_C_SP_PWRDN_BIT_INDEX
 constexpr unsigned kSmallDeviceMaxClkbufs = 29;
 constexpr unsigned kLargeBlockSize = 6;
@@ -93,32 +95,6 @@ const SPINE_STAGE kSpineStages[] = {
     {"C_FB_PWRDN", "C_FB_PWRDN", kSpineFbPwrdn, 1},    {"C_PLL_MUX", "C_PLL_MUX", kSpineSkip, 2},
     {"C_RPLL_MUX", "C_PLL_MUX", kSpineSkip, 2},
 };
-
-// Bit kinds of "C_GCLK_MUX" lines, tested in this order.
-enum GCLK_MUX_ACTION { kGclkDynamicSwitch, kGclkEnableMode, kGclkEnoutBit0, kGclkEnoutBit1, kGclkNone };
-const struct {
-  const char* name;
-  GCLK_MUX_ACTION action;
-} kGclkMuxBits[] = {
-    {"RMXCTL", kGclkDynamicSwitch}, {"RPSTAMBLE", kGclkEnableMode}, {"RTSTENOUT", kGclkEnoutBit0},
-    {"RPIENOUT", kGclkEnoutBit1},   {"RENOUTCTRL", kGclkNone},      {"RSELDQS", kGclkNone},
-};
-
-// Sets bit `bit` of the mux in `slot` of `instance`. A write outside the group's instances
-// or the mux's bits would land on another clock mux's or PLL's bit: it is reported and not
-// written.
-void set_std_bit(ASMDB_ARCH_GROUP_STD* group, int address, unsigned bit, unsigned instance, unsigned slot) {
-  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return;
-  const ASMDB_MUX* mux = group->get_mux(instance, slot);
-  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
-  if (!FABGEN3_CHECK(bit < mux->get_size(), "mux_bit < mux->get_size()")) return;
-  group->set_mux_bit_value(address, bit, instance, slot);
-}
-
-void set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int address, unsigned instance) {
-  if (!FABGEN3_CHECK(instance < group->get_count(), "instance < arch_group->get_count()")) return;
-  group->set_bit_value(address, instance);
-}
 
 }  // namespace
 
@@ -493,7 +469,7 @@ void FABGEN3_GLEVOR_CLOCKS_BUILDER::build_clkmux_interface_archgroups(ASMDB_DIE*
 void FABGEN3_GLEVOR_CLOCKS_BUILDER::set_feedback_select_bit(ASMDB_DIE* die, int address, unsigned bit, int pll_index,
                                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, kAgPllFeedbackSelect, -1, block_type);
-  if (group != nullptr) set_std_bit(group, address, bit, static_cast<unsigned>(pll_index), 0);
+  if (group != nullptr) fabgen3_set_std_bit(group, address, bit, static_cast<unsigned>(pll_index), 0);
 }
 
 bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& file,
@@ -540,7 +516,7 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
           const unsigned index = calculate_clkmux_index(parser, mux_number);
           if (index == kNoIndex) break;  // reported
           ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, kAgClkInputSelect, -1, kBlockClkbuf);
-          if (group != nullptr) set_std_bit(group, address, bit, index, 0);
+          if (group != nullptr) fabgen3_set_std_bit(group, address, bit, index, 0);
           break;
         }
         case kSpineDqsDelay: {
@@ -550,7 +526,7 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
           const unsigned index = calculate_clkmux_index(parser, n / 5);
           if (index == kNoIndex) break;  // reported
           ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, kAgDelayCtrl, -1, kBlockClkbuf);
-          if (group != nullptr) set_std_bit(group, address, n % 5, index, 0);
+          if (group != nullptr) fabgen3_set_std_bit(group, address, n % 5, index, 0);
           break;
         }
         case kSpineFbPwrdn: {
@@ -602,40 +578,34 @@ void FABGEN3_GLEVOR_CLOCKS_BUILDER::read_pwrdn_bit(ASMDB_DIE* die, int address, 
 void FABGEN3_GLEVOR_CLOCKS_BUILDER::read_gclk_mux_bit(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                       int address, const std::string& bit_name) {
   const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name.c_str()));
-  const GCLK_MUX_ACTION* action = nullptr;
-  for (const auto& kind : kGclkMuxBits) {
-    if (contains(bit_name, kind.name)) {
-      action = &kind.action;
-      break;
-    }
-  }
-  if (action == nullptr) {
+  FABGEN3_GCLK_MUX_ACTION action = FABGEN3_GCLK_NONE;
+  if (!fabgen3_gclk_mux_action(bit_name, &action)) {
     CERR << "Error Bit" << bit_name << "not suported"
          << "\n";
     FABGEN3_REPORT("unsupported clock mux bit.");
     return;
   }
-  if (*action == kGclkNone) return;
+  if (action == FABGEN3_GCLK_NONE) return;
   // Two dynamic switch enables per clock mux, one of each other kind.
-  const unsigned index = calculate_clkmux_index(parser, *action == kGclkDynamicSwitch ? n / 2 : n);
+  const unsigned index = calculate_clkmux_index(parser, action == FABGEN3_GCLK_DYNAMIC_SWITCH ? n / 2 : n);
   if (index == kNoIndex) return;  // reported
-  switch (*action) {
-    case kGclkDynamicSwitch:
-    case kGclkEnableMode: {
+  switch (action) {
+    case FABGEN3_GCLK_DYNAMIC_SWITCH:
+    case FABGEN3_GCLK_ENABLE_MODE: {
       ASMDB_ARCH_GROUP_DUMB* group =
-          *action == kGclkDynamicSwitch
+          action == FABGEN3_GCLK_DYNAMIC_SWITCH
               ? fabgen_find_arch_group_dumb(die, kAgDynamicSwitchEnable, static_cast<int>(n % 2), kBlockClkbuf)
               : fabgen_find_arch_group_dumb(die, kAgEnableMode, -1, kBlockClkbuf);
-      if (group != nullptr) set_dumb_bit(group, address, index);
+      if (group != nullptr) fabgen3_set_dumb_bit(group, address, index);
       break;
     }
-    case kGclkEnoutBit0:
-    case kGclkEnoutBit1: {
+    case FABGEN3_GCLK_ENOUT_BIT_0:
+    case FABGEN3_GCLK_ENOUT_BIT_1: {
       ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, kAgEnableAndInvert, -1, kBlockClkbuf);
-      if (group != nullptr) set_std_bit(group, address, *action == kGclkEnoutBit0 ? 0 : 1, index, 0);
+      if (group != nullptr) fabgen3_set_std_bit(group, address, action == FABGEN3_GCLK_ENOUT_BIT_0 ? 0 : 1, index, 0);
       break;
     }
-    case kGclkNone:
+    case FABGEN3_GCLK_NONE:
       break;
   }
 }
@@ -663,27 +633,8 @@ void FABGEN3_GLEVOR_CLOCKS_BUILDER::handle_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH
                                                  unsigned faulty_entries) {
   ASMDB_ARCH_GROUP_STD* group = find_interface_group(parser, die, dest_name, n, true);
   if (group == nullptr) return;
-  if (!FABGEN3_CHECK(cache != nullptr, "cache != NULL")) return;
-  if (!FABGEN3_CHECK(leim_map != nullptr, "leim_map != NULL")) return;
-
-  // The triple's first-stage setting must be one of the first-stage mux: otherwise the line
-  // writes nothing. A LAB line beyond the aux mux costs only its own entry.
-  const ASMDB_MUX* aux = group->get_aux_mux(0);
-  const ASMDB_MUX* first_stage = group->get_mux(0, 0);
-  if (!FABGEN3_CHECK(aux != nullptr, "aux_mux != NULL")) return;
-  if (!FABGEN3_CHECK(first_stage != nullptr, "mux != NULL")) return;
-  const unsigned mux_index = cache->get_mux_index(line_indicies);
-  if (!FABGEN3_CHECK(mux_index < first_stage->get_size(), "mux_index < mux->get_size()")) return;
-  unsigned kept[3];
-  FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indicies, faulty_entries, kept);
-  for (unsigned& entry : kept)
-    if (entry != kNoLine && !FABGEN3_CHECK(entry < aux->get_size(), "line_indicies[k] < aux_mux->get_size()"))
-      entry = kNoLine;
-
-  group->set_mux_bit_value(parser->get_cram_bit_address(), mux_index, 0, 0);
-  leim_map->store_line_indicies(0, kept);
-  for (const unsigned entry : kept)
-    if (entry != kNoLine) group->set_aux_mux_bit_value(static_cast<int>(mux_index), entry, 0);
+  fabgen3_write_clock_interface_leim_1(group, parser->get_cram_bit_address(), line_indicies, cache, leim_map,
+                                       faulty_entries);
 }
 
 void FABGEN3_GLEVOR_CLOCKS_BUILDER::handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
@@ -692,7 +643,7 @@ void FABGEN3_GLEVOR_CLOCKS_BUILDER::handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH
   ASMDB_ARCH_GROUP_STD* group = find_interface_group(parser, die, dest_name, n, false);
   if (group == nullptr) return;
   // The second stage has two bits: 0 for a 2A line, 1 for a 2B line.
-  set_std_bit(group, parser->get_cram_bit_address(), stage, 0, 1);
+  fabgen3_set_std_bit(group, parser->get_cram_bit_address(), stage, 0, 1);
   if (stage == 1 && FABGEN3_CHECK(leim_map != nullptr, "leim_map != NULL")) leim_map->set_selection_mux(mux_id, group);
 }
 
@@ -707,7 +658,7 @@ void FABGEN3_GLEVOR_CLOCKS_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_
   if (index == kNoIndex) return;  // reported
   ASMDB_ARCH_GROUP_STD* group =
       fabgen_find_arch_group_std(die, kAgInterfaceCorein, static_cast<int>(index), kBlockClkbuf);
-  if (group != nullptr) set_std_bit(group, parser->get_cram_bit_address(), 0, 0, 2);
+  if (group != nullptr) fabgen3_set_std_bit(group, parser->get_cram_bit_address(), 0, 0, 2);
 }
 
 void FABGEN3_GLEVOR_CLOCKS_BUILDER::fill_in_hssi_level2(ASMDB_DIE* die) {

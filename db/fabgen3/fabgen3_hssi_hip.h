@@ -1,11 +1,12 @@
-// PCIe hard-IP blocks (block type 227) of the transceiver builders that hold them, SORVIK
-// and MOLTA. Both create a fixed sequence of hard-IP arch groups, every one die-wide with
-// one instance per hard IP, and place the bits of the "CSR_HIP_IN" lines through a fixed
-// map from the CSR index to a group and bit; only the data differ. Each family holds its
-// sequence and its map as constant tables (one row per line) and hands them to this
-// engine, which builds the one and looks up the other. The family's reader dispatches its
-// lines and runs the steps below for the address and CSR_HIP_IN bits; they find the groups
-// through the family's finders and report under the family's own source path.
+// PCIe hard-IP blocks (block type 227) of the transceiver builders that hold them, SORVIK,
+// MOLTA and GLEVOR. Each creates a fixed sequence of hard-IP arch groups, every one die-wide
+// with one instance per hard IP, and places the bits of the "CSR_HIP_IN" lines through a
+// fixed map from the CSR index to a group and bit; only the data differ. Most of the
+// sequence and of the map is the same in every family and lives here as constant tables
+// (one row per line); each family picks its variants and hands its own rows and runs to
+// this engine, which builds the one and looks up the other. The family's reader dispatches
+// its lines and runs the steps below for the address and CSR_HIP_IN bits; they find the
+// groups through the family's finders and report under the family's own source path.
 #ifndef FABGEN3_HSSI_HIP_H
 #define FABGEN3_HSSI_HIP_H
 
@@ -86,6 +87,29 @@ constexpr FABGEN3_HIP_GROUP_ROW fabgen3_hip_bank(int type, uint32_t banks, uint3
 void fabgen3_build_hip_groups(ASMDB_DIE* die, uint32_t instances, const FABGEN3_HIP_GROUP_ROW* rows, std::size_t n,
                               const char* source_path);
 
+// The first places of every family's sequence, types 1464 to 1595 in ascending order less the
+// mapped groups and the plain-bit families, are one run of groups but for the variants below:
+// a row of a variant is created only where the family asks for it. The defaults of the rows
+// that have one (a default setting 1) are created only where the family asks for them too.
+enum FABGEN3_HIP_VARIANT : uint32_t {
+  FABGEN3_HIP_EVERY = 0,             // every family
+  FABGEN3_HIP_SPARE = 1u << 0,       // 1485-1487, 1550, 1553 and 1555
+  FABGEN3_HIP_NARROW_MAP = 1u << 1,  // 1583-1586 of 9 bits
+  FABGEN3_HIP_WIDE_MAP = 1u << 2,    // 1577-1590, 1583-1586 of 11 bits
+};
+// Creates those groups (rows of `variants`, a set of FABGEN3_HIP_VARIANT bits, and of every
+// family), as fabgen3_build_hip_groups does.
+void fabgen3_build_hip_generated_groups(ASMDB_DIE* die, uint32_t instances, uint32_t variants, bool defaults,
+                                        const char* source_path);
+
+// The places after the generated ones: the mapped groups and plain-bit families every family
+// has (1465, 1481, 1484, 1520, 1558; 1463, 1474, 1498, 1502, 1515), then the family's `between`
+// rows, then the six lane blocks (1598, 1599, 1601, 1600 of each index 0 to 5), then the
+// family's `after` rows; as fabgen3_build_hip_groups does.
+void fabgen3_build_hip_builder_groups(ASMDB_DIE* die, uint32_t instances, const FABGEN3_HIP_GROUP_ROW* between,
+                                      std::size_t num_between, const FABGEN3_HIP_GROUP_ROW* after,
+                                      std::size_t num_after, const char* source_path);
+
 // ---------------------------------------------------------------- address bits
 
 // "HIP_PORT_ADDR", "HIP_DEV_ADDR" and "HIP_BASE_ADDR" bits: bit n (0 to last_bit) of the
@@ -144,6 +168,14 @@ constexpr FABGEN3_HIP_CSR_RUN fabgen3_hip_csr_default_bit(uint32_t index) {
   return {index, index, FABGEN3_HIP_CSR_DEFAULT_BIT, -1, -1, 0, 0};
 }
 
+// Runs sorted by index and disjoint.
+struct FABGEN3_HIP_CSR_RUNS {
+  const FABGEN3_HIP_CSR_RUN* runs;
+  std::size_t num_runs;
+};
+// The runs every family's map holds; a family's own runs fill the indexes between them.
+extern const FABGEN3_HIP_CSR_RUNS kFabgen3HipCsrCommonRuns;
+
 // The entry of one CSR index.
 struct FABGEN3_HIP_CSR_ENTRY {
   FABGEN3_HIP_CSR_KIND kind;
@@ -161,6 +193,9 @@ FABGEN3_HIP_CSR_ENTRY fabgen3_hip_csr_entry(const FABGEN3_HIP_CSR_RUN* runs, std
 class FABGEN3_HIP_CSR_TABLE {
  public:
   FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n,
+                        uint32_t reserved_base = FABGEN3_HIP_CSR_RESERVED_BASE, uint32_t last = FABGEN3_HIP_CSR_LAST);
+  // The common runs and the family's own (disjoint from them) as one map.
+  FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUNS& common, const FABGEN3_HIP_CSR_RUN* own, std::size_t num_own,
                         uint32_t reserved_base = FABGEN3_HIP_CSR_RESERVED_BASE, uint32_t last = FABGEN3_HIP_CSR_LAST);
   // NONE above the map.
   FABGEN3_HIP_CSR_ENTRY entry(uint32_t index) const;
