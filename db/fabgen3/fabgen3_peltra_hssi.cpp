@@ -1237,30 +1237,6 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::handle_quad_cmu_pcs_standard_bit(ASMDB_DIE*, s
   return false;
 }
 
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE*, const std::string&, const std::string&, unsigned, int) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE*, const std::string&, const std::string&,
-                                                                unsigned, int) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE*, const std::string&, const std::string&,
-                                                                  unsigned, int) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE*, const std::string&, const std::string&,
-                                                                   unsigned, int) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_aux_lc(ASMDB_DIE*, const std::string&, const std::string&,
-                                                               unsigned, ASMDB_ARCH_GROUP_BLOCK_TYPE, int) {
-  return false;
-}
-
 bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hip_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
 
 bool FABGEN3_PELTRA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
