@@ -304,4 +304,15 @@ TEST_F(PeltraInterfaceHandlersTest, RpiRowWalk) {
   EXPECT_EQ(log(), "**** Unable to handle rpi: RPI_QUAD_NOTHING_AT_ALL\n");
 }
 
+TEST_F(PeltraInterfaceHandlersTest, SubGroupRowsWorkFromTheTransmitBusPrimary) {
+  // Channel 1, bus bit 12: the 44-wide primary takes it, and of its sub-groups the data bus
+  // (bit 11: every lane of 11 drops its last position) takes it too.
+  const unsigned ch1 = static_cast<unsigned>(m_builder->get_hssi_index(QUAD_ICD, BT(218), 1));
+  EXPECT_TRUE(m_builder->handle_hssi_interface_rpi(m_die.get(), "RPI_QUAD_TXD_CH112", QUAD, QUAD_ICD, 8));
+  std::vector<DUMB_BIT> bits = dumb_bits();
+  std::sort(bits.begin(), bits.end());
+  EXPECT_EQ(bits, (std::vector<DUMB_BIT>{{1691, 11, 218, ch1, 8}, {1692, 12, 218, ch1, 8}}));
+  EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+}
+
 }  // namespace
