@@ -476,6 +476,15 @@ void FABGEN3_HSSI_BUILDER::report_unmatched_bit(const char* path, const char* fi
   FABGEN3_REPORT_AT(path, kUnknownInterfaceBit);
 }
 
+void FABGEN3_HSSI_BUILDER::append_unmatched_bit(const char* file_prefix, const std::string& name) {
+  append_to_interface_file(file_prefix, name);
+}
+
+bool FABGEN3_HSSI_BUILDER::interface_channel_text(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                  std::string& text) {
+  return text_after(name, rpmadirect_channel_word(block_type), text);
+}
+
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address) {
   FABGEN3_HSSI_INTERFACE_INDEX& table = fetch_table(TABLE_INVERT);
   PRIMARY_ARCH_INFO info;

@@ -195,6 +195,14 @@ class FABGEN3_HSSI_BUILDER {
   // under the handler's source path.
   static void report_unmatched_bit(const char* path, const char* file_prefix, const char* progress_text,
                                    const std::string& name);
+  // The file line of that record alone, for handlers that log an unmatched bit without a
+  // report.
+  static void append_unmatched_bit(const char* file_prefix, const std::string& name);
+  // The channel (or CMU) number text of a direct-PMA or PCS-bypass name: from after the first
+  // occurrence of the block type's channel word ("CH" or "CMU"; none: the name's start) up to
+  // the next "_" or the name's end. False when the word is absent.
+  static bool interface_channel_text(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                     std::string& text);
 
  protected:
   enum TABLE_KIND { TABLE_LEIM, TABLE_INVERT, TABLE_RPMADIRECT, TABLE_CLKMUX, NUM_HANDLER_TABLES };

@@ -1222,30 +1222,6 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::is_hip_cram(const std::string& name) const {
 // The handlers of the readers' chains that are not built yet: each takes no bit. To build
 // one, delete its stub here and define it in the file of its group table.
 
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE*, const std::string&, const std::string&, unsigned, int) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE*, const std::string&, const std::string&,
-                                                                unsigned, int) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE*, const std::string&, const std::string&,
-                                                                  unsigned, int) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE*, const std::string&, const std::string&,
-                                                                   unsigned, int) {
-  return false;
-}
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_aux_lc(ASMDB_DIE*, const std::string&, const std::string&,
-                                                               unsigned, ASMDB_ARCH_GROUP_BLOCK_TYPE, int) {
-  return false;
-}
-
 bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hip_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
 
 bool FABGEN3_PELTRA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }

@@ -278,6 +278,10 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   virtual bool handle_hssi_interface_aux_lc(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
                                             unsigned icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                             int bit_address);
+  // The RPI row walk of a PLD-side interface name (what handle_rpi_bit found in the RPI
+  // table): every accepting row takes the bit; true when one did or the name is excused.
+  bool handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                 unsigned icd_index, int bit_address);
   // LC chain (channel -1), AUX chain, misc chain (channel 0, the trailing values 0).
   virtual bool handle_hip_bit(ASMDB_DIE* die, std::string& name, int bit_address, unsigned icd_index,
                               int channel_index);
@@ -359,6 +363,16 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   FABGEN3_HSSI_GROUP_INDEX_MEMO m_icd_indices;
   // The DPRIO translation rows, hashed for the PMA reader's lookup on every line.
   MEM_UNORDERED_MAP<std::string, std::string> m_dprio_translations;
+  // The PLD-side name the RPI table holds under a lookup name; a name it lacks is logged once
+  // and entered empty.
+  const std::string& resolve_rpi_name(const std::string& lookup_name);
+  // The direct-PMA and PCS-bypass row walk: every accepting row sets the bit at the instance
+  // of its block type that the name's channel or CMU number gives (`cmu1_marker`: the
+  // PCS-bypass CMU 1 group of block type 233 gets -5 instead). True when a row accepted.
+  bool place_direct_interface_bit(FABGEN3_PELTRA_HSSI_INTERFACE_TABLE& rows, ASMDB_DIE* die, const std::string& name,
+                                  const std::string& block_name, unsigned icd_index, int bit_address, bool cmu1_marker);
+  // The number text of the direct walk's current row, kept warm from bit to bit.
+  std::string m_channel_text;
 };
 
 #endif  // FABGEN3_PELTRA_HSSI_H

@@ -950,3 +950,168 @@ void BUILDER::build_hssi_interface_rpi_groups(ASMDB_DIE* die, bool second_pass) 
     });
   }
 }
+
+// ================================================================ interface bit handlers
+
+bool BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                            unsigned icd_index, int bit_address) {
+  (void)block_name;
+  unsigned setting;
+  if (contains(name, "RCMUPRBSIN"))
+    setting = 0;
+  else if (contains(name, "WRPBCKSELIN"))
+    setting = 1;
+  else if (contains(name, "PMASELIN"))
+    setting = 2;
+  else
+    return false;
+  handle_arch_std(die, bit_address, T(1854), B(68), -1, icd_index, static_cast<unsigned>(-1), setting, kSearchWrapped);
+  return true;
+}
+
+bool BUILDER::handle_hssi_interface_aux_lc(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                           unsigned icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                           int bit_address) {
+  (void)block_name;
+  unsigned setting;
+  if (contains(name, "WRPBCKSELIN"))
+    setting = 0;
+  else if (contains(name, "PMASELIN"))
+    setting = 1;
+  else
+    return false;
+  const FABGEN_AG_SEARCH_TYPE search = block_type == B(71) ? kSearchPlain : kSearchWrapped;
+  handle_arch_std(die, bit_address, T(1855), block_type, -1, icd_index, static_cast<unsigned>(-1), setting, search);
+  return true;
+}
+
+bool BUILDER::place_direct_interface_bit(FABGEN3_PELTRA_HSSI_INTERFACE_TABLE& rows, ASMDB_DIE* die,
+                                         const std::string& name, const std::string& block_name, unsigned icd_index,
+                                         int bit_address, bool cmu1_marker) {
+  bool taken = false;
+  ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+  ASMDB_ARCH_GROUP_DUMB* dumb_group = nullptr;
+  unsigned index = 0;
+  for (H& row : rows) {
+    if (!row.ismatch(name, block_name)) continue;
+    taken = true;
+    row.m_owner_builder = this;
+    bool ok = true;
+    if (row.has_specific_arch_implementation())
+      ok = row.get_specific_arch_implementation(die, name, block_name, icd_index, std_group, dumb_group, index);
+    else
+      dumb_group = row.get_arch_group_dumb(die, name);
+    // Without its channel word the name gives no number to search from.
+    if (!FABGEN3_CHECK(interface_channel_text(name, row.m_block_type, m_channel_text), "start != STL_STRING::npos"))
+      continue;
+    // A number with another character in it would pick another block: the row writes nothing,
+    // the name stays taken.
+    int64_t value = 0;
+    if (!FABGEN3_CHECK(digits_from(m_channel_text, 0) && read_digits(m_channel_text, 0, value), "found")) continue;
+    const int channel = static_cast<int>(value);
+    const int instance = get_hssi_index(icd_index, row.m_block_type, channel);
+    // The PCS-bypass group of the second CMU marks its instance with -5, whatever the getter said.
+    const bool marker = cmu1_marker && row.m_block_type == B(233) && row.m_arch_group_type == T(1840) && channel == 1;
+    if (!marker && !ok) continue;
+    if (!FABGEN3_CHECK(dumb_group != nullptr, "arch_group_dumb != NULL")) continue;
+    if (instance < 0) continue;  // reported by the lookup
+    dumb_group->set_bit_value(marker ? -5 : bit_address, static_cast<unsigned>(instance));
+  }
+  return taken;
+}
+
+bool BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                               unsigned icd_index, int bit_address) {
+  FABGEN3_PELTRA_HSSI_INTERFACE_TABLE rows;
+  populate_hssi_interface_rpmadirect_arch_group(rows);
+  const bool taken = place_direct_interface_bit(rows, die, name, block_name, icd_index, bit_address, false);
+  if (!taken && !ignore_hssi_interface_bit(name))
+    report_unmatched_bit(FABGEN3_THIS_FILE, "RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
+  return taken;
+}
+
+bool BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                              unsigned icd_index, int bit_address) {
+  FABGEN3_PELTRA_HSSI_INTERFACE_TABLE rows;
+  populate_hssi_interface_rpcsbypss_arch_group(rows);
+  const bool taken = place_direct_interface_bit(rows, die, name, block_name, icd_index, bit_address, true);
+  // Every PCS-bypass name is known: none is excused.
+  if (!taken) report_unmatched_bit(FABGEN3_THIS_FILE, "RPCSBYPSS: ", "**** Unable to handle rpcsbypss: ", name);
+  return taken;
+}
+
+const std::string& BUILDER::resolve_rpi_name(const std::string& lookup_name) {
+  auto it = m_rpi_table.find(lookup_name);
+  if (it == m_rpi_table.end()) {
+    // Logged once: the empty entry answers the name's later bits.
+    CERR << " not found:" << lookup_name << std::endl;
+    it = m_rpi_table.emplace(lookup_name, std::string()).first;
+  }
+  return it->second;
+}
+
+bool BUILDER::handle_rpi_bit(ASMDB_DIE* die, const std::string& name, const std::string& block_name, unsigned icd_index,
+                             int bit_address) {
+  if (!contains(name, "RPI")) return false;
+  if (contains(name, "HIP")) {
+    // A hard-IP bit serves the up and the down quad; the down quad's walk answers.
+    std::string lookup_name = "UQ_" + name;
+    handle_hssi_interface_rpi(die, resolve_rpi_name(lookup_name), block_name, icd_index, bit_address);
+    lookup_name[0] = 'D';
+    return handle_hssi_interface_rpi(die, resolve_rpi_name(lookup_name), block_name, icd_index, bit_address);
+  }
+  if (contains(name, "PMA_SIDE_LC")) {
+    const std::string lookup_name = name.substr(name.find("_LC") + 1);
+    return handle_hssi_interface_rpi(die, resolve_rpi_name(lookup_name), block_name, icd_index, bit_address);
+  }
+  return handle_hssi_interface_rpi(die, resolve_rpi_name(name), block_name, icd_index, bit_address);
+}
+
+bool BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, const std::string& block_name,
+                                        unsigned icd_index, int bit_address) {
+  FABGEN3_PELTRA_HSSI_INTERFACE_TABLE rows;
+  populate_hssi_interface_invert_arch_group(rows);
+  H::PRIMARY_ARCH_INFO primary;
+  ASMDB_ARCH_GROUP_STD* std_group = nullptr;
+  ASMDB_ARCH_GROUP_DUMB* dumb_group = nullptr;
+  unsigned index = 0;
+  bool accepted = false;
+  for (H& row : rows) {
+    row.m_owner_builder = this;
+    if (!row.ismatch(name, block_name)) continue;
+    accepted = true;
+    bool ok;
+    if (row.m_is_sub_group) {
+      ok = row.get_subarchgroup_info(die, name, block_name, icd_index, primary, std_group, dumb_group, index);
+    } else {
+      if (row.has_specific_arch_implementation()) {
+        ok = row.get_specific_arch_implementation(die, name, block_name, icd_index, std_group, dumb_group, index);
+      } else {
+        dumb_group = row.get_arch_group_dumb(die, name);
+        index = static_cast<unsigned>(get_group_index(name, block_name, icd_index, row.m_block_type));
+        ok = true;
+      }
+      // What the sub-group rows after this one work from.
+      primary.arch_group_type = static_cast<int32_t>(row.m_arch_group_type);
+      primary.block_type = static_cast<int32_t>(row.m_block_type);
+      primary.instance_index = static_cast<int32_t>(index);
+      unsigned weird_index;
+      if (row.m_index_size == -1)
+        primary.bus_index = -1;
+      else if (H::weird_processing_required(name, weird_index))
+        primary.bus_index = static_cast<int32_t>(weird_index);
+      else
+        primary.bus_index = fabgen_get_index_from_string_at_end(name);
+    }
+    if (!ok) continue;
+    if (!FABGEN3_CHECK(dumb_group != nullptr, "arch_group_dumb != NULL")) continue;
+    if (static_cast<int>(index) < 0) continue;  // no block: reported by the lookup
+    dumb_group->set_bit_value(bit_address, index);
+  }
+  if (accepted) return true;
+  if (ignore_hssi_interface_bit(name)) return true;
+  // The reader goes on with the bit and reports it if nothing takes it.
+  append_unmatched_bit("RPI: ", name);
+  CERR << "**** Unable to handle rpi: " << name << std::endl;
+  return false;
+}

@@ -1,0 +1,318 @@
+// The PELTRA transceiver interface bit handlers on the two-quad device of
+// tests/data/peltra_hssi: the PMA/PCS and AUX/LC selects, the PMA-direct and PCS-bypass
+// walks, the RPI lookups and row walk, and "hssi_interface.txt" for the bits nothing takes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fabgen3_peltra_hssi.h"
+#include "fabgen_device.h"
+#include "mem_export.h"
+#include "test_support.h"
+
+namespace {
+
+using json = nlohmann::json;
+using BUILDER = FABGEN3_PELTRA_HSSI_BUILDER;
+
+constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
+constexpr FABGEN_AG_SEARCH_TYPE WRAPPED = static_cast<FABGEN_AG_SEARCH_TYPE>(2);
+constexpr FABGEN_AG_SEARCH_TYPE PLAIN = static_cast<FABGEN_AG_SEARCH_TYPE>(0);
+
+const std::string DEVICE_FILE = std::string(FABGEN_TEST_DATA_DIR) + "/peltra_hssi/device.json";
+const char* const QUAD = "DURNE_HSSI_PMA_QUAD_1";
+const char* const INTERFACE_FILE = "hssi_interface.txt";
+const char* const UNKNOWN_BIT = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
+constexpr unsigned QUAD_ICD = 11;  // quad 1 of the fixture
+
+// A bit set in a DUMB group: (type, index, block type, instance, value).
+using DUMB_BIT = std::tuple<int, int, int, unsigned, int>;
+
+class PeltraInterfaceHandlersTest : public QUIET_HOST_TEST {
+ protected:
+  void SetUp() override {
+    QUIET_HOST_TEST::SetUp();
+    std::remove(INTERFACE_FILE);
+    m_device = std::make_unique<FABGEN_DEVICE>();
+    std::string error;
+    ASSERT_TRUE(fabgen_load_device_text(read_file(DEVICE_FILE), "peltra_hssi", *m_device, error)) << error;
+    m_builder.reset(MEM_NEW("TEST", "tests/peltra_hssi_interface_handlers_test", BUILDER, &m_device->basic_info,
+                            &m_device->die_info, m_device->dirt));
+    m_die.reset(MEM_NEW("TEST", "tests/peltra_hssi_interface_handlers_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+    m_builder->build_hssi_groups(m_die.get());
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+  }
+  void TearDown() override {
+    m_builder.reset();
+    m_die.reset();
+    m_device.reset();
+    DEV_PART_MANAGER::clear_base_devices();
+    std::remove(INTERFACE_FILE);
+    QUIET_HOST_TEST::TearDown();
+  }
+  // Every bit set in a DUMB group of the die (wrapped groups included).
+  std::vector<DUMB_BIT> dumb_bits() const {
+    std::vector<DUMB_BIT> out;
+    for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_BASE* base = m_die->get_arch_group(g);
+      ASMDB_ARCH_GROUP_CERBERUS* wrapper = base->cast_to_cerberus();
+      ASMDB_ARCH_GROUP_DUMB* group = (wrapper != nullptr ? wrapper->get_arch_group() : base)->cast_to_dumb();
+      if (group == nullptr) continue;
+      // A wrapped group answers for every block of its type (the wrapper's view places it).
+      const BUILDER::GID_MAP* blocks = m_builder->gid_map_of(base->get_block_type());
+      const std::size_t instances = wrapper != nullptr && blocks != nullptr ? blocks->size() : group->get_count();
+      for (unsigned i = 0; i < instances; ++i)
+        if (group->get_bit_value(i) != -1)
+          out.emplace_back(base->get_type(), base->get_index(), base->get_block_type(), i, group->get_bit_value(i));
+    }
+    return out;
+  }
+  std::vector<int> select_bits(int type, int block_type, FABGEN_AG_SEARCH_TYPE search, unsigned instance) const {
+    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(m_die.get(), GT(type), -1, BT(block_type), search);
+    if (group == nullptr) return {};
+    return mux_values(group->get_mux(instance, 0));
+  }
+  static std::string interface_file() {
+    std::FILE* file = std::fopen(INTERFACE_FILE, "r");
+    if (file == nullptr) return "<none>";
+    std::string text;
+    char buffer[256];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+    return text;
+  }
+
+  std::unique_ptr<FABGEN_DEVICE> m_device;
+  OBJECT_PTR<BUILDER> m_builder;
+  DIE_PTR m_die;
+};
+
+// ================================================================ selects
+
+TEST_F(PeltraInterfaceHandlersTest, PmaPcsSelectTakesTheFirstNameItHolds) {
+  struct CASE {
+    const char* name;
+    int setting;  // -1: not taken
+  };
+  const std::vector<CASE> cases = {
+      {"CMU_RCMUPRBSIN", 0},      {"CMU_WRPBCKSELIN", 1},      {"CMU_PMASELIN", 2},
+      {"RCMUPRBSIN_PMASELIN", 0}, {"WRPBCKSELIN_PMASELIN", 1}, {"CMU_RPI_OTHER", -1},
+  };
+  const int cmu = m_builder->get_hssi_index(QUAD_ICD, BT(68), -1);
+  ASSERT_GE(cmu, 0);
+  for (const CASE& c : cases) {
+    TearDown();
+    SetUp();
+    EXPECT_EQ(m_builder->handle_hssi_interface_pma_pcs(m_die.get(), c.name, "ignored", QUAD_ICD, 77), c.setting >= 0)
+        << c.name;
+    std::vector<int> expected(3, -1);
+    if (c.setting >= 0) expected[c.setting] = 77;
+    EXPECT_EQ(select_bits(1854, 68, WRAPPED, static_cast<unsigned>(cmu)), expected) << c.name;
+    EXPECT_TRUE(report_texts().empty()) << c.name << ::testing::PrintToString(report_texts());
+  }
+}
+
+TEST_F(PeltraInterfaceHandlersTest, AuxLcSelectSearchesByBlockType) {
+  struct CASE {
+    const char* name;
+    int block_type;
+    unsigned icd;
+    int setting;
+  };
+  const std::vector<CASE> cases = {
+      {"AUX_WRPBCKSELIN", 71, 40, 0}, {"AUX_PMASELIN", 71, 40, 1}, {"WRPBCKSELIN_PMASELIN", 71, 40, 0},
+      {"LC_WRPBCKSELIN", 232, 30, 0}, {"LC_PMASELIN", 232, 30, 1}, {"LC_RCMUPRBSIN", 232, 30, -1},
+  };
+  for (const CASE& c : cases) {
+    TearDown();
+    SetUp();
+    EXPECT_EQ(m_builder->handle_hssi_interface_aux_lc(m_die.get(), c.name, "x", c.icd, BT(c.block_type), 5),
+              c.setting >= 0)
+        << c.name;
+    std::vector<int> expected(2, -1);
+    if (c.setting >= 0) expected[c.setting] = 5;
+    EXPECT_EQ(select_bits(1855, c.block_type, c.block_type == 71 ? PLAIN : WRAPPED, 0), expected) << c.name;
+    EXPECT_TRUE(report_texts().empty()) << c.name << ::testing::PrintToString(report_texts());
+  }
+}
+
+TEST_F(PeltraInterfaceHandlersTest, SelectsWithoutTheirGroupStillTakeTheBit) {
+  m_die.reset(MEM_NEW("TEST", "tests/peltra_hssi_interface_handlers_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  EXPECT_TRUE(m_builder->handle_hssi_interface_pma_pcs(m_die.get(), "PMASELIN", QUAD, QUAD_ICD, 3));
+  EXPECT_TRUE(m_builder->handle_hssi_interface_aux_lc(m_die.get(), "PMASELIN", "x", 40, BT(71), 3));
+  EXPECT_EQ(report_texts(), std::vector<std::string>({"arch_group_std != NULL", "arch_group_std != NULL"}));
+}
+
+// ================================================================ PMA-direct and PCS-bypass
+
+TEST_F(PeltraInterfaceHandlersTest, DirectAndBypassBitsGoToEveryAcceptingRow) {
+  struct CASE {
+    const char* name;
+    bool bypass;
+    std::vector<DUMB_BIT> bits;
+  };
+  const int ch3_219 = m_builder->get_hssi_index(QUAD_ICD, BT(219), 3);
+  const int ch0_238 = m_builder->get_hssi_index(QUAD_ICD, BT(238), 0);
+  const int ch0_229 = m_builder->get_hssi_index(QUAD_ICD, BT(229), 0);
+  const int cmu1_221 = m_builder->get_hssi_index(QUAD_ICD, BT(221), 1);
+  const int cmu1_233 = m_builder->get_hssi_index(QUAD_ICD, BT(233), 1);
+  const int cmu0_239 = m_builder->get_hssi_index(QUAD_ICD, BT(239), 0);
+  const int cmu0_233 = m_builder->get_hssi_index(QUAD_ICD, BT(233), 0);
+  const int ch2_220 = m_builder->get_hssi_index(QUAD_ICD, BT(220), 2);
+  auto u = [](int i) { return static_cast<unsigned>(i); };
+  const std::vector<CASE> cases = {
+      {"CH3_RPMADIRECT6", false, {{1848, -1, 219, u(ch3_219), 9}}},
+      {"CH3_RPMADIRECT12", false, {{1849, 5, 219, u(ch3_219), 9}}},
+      {"CH2_RPMADIRECT0", false, {{1842, -1, 220, u(ch2_220), 9}}},
+      {"CH0_RPCSBYPSS23", true, {{1840, -1, 229, u(ch0_229), 9}, {1840, -1, 238, u(ch0_238), 9}}},
+      // The second CMU's PCS-bypass group of the central PLL marks its instance with -5.
+      {"CMU1_RPCSBYPSS20", true, {{1833, -1, 221, u(cmu1_221), 9}, {1840, -1, 233, u(cmu1_233), -5}}},
+      {"CMU0_RPCSBYPSS20", true, {{1840, -1, 233, u(cmu0_233), 9}, {1840, -1, 239, u(cmu0_239), 9}}},
+      // The data-in bus starts at bypass bit 2.
+      {"CH2_RPCSBYPSS7", true, {{1841, 5, 220, u(ch2_220), 9}}},
+  };
+  for (const CASE& c : cases) {
+    TearDown();
+    SetUp();
+    const bool taken = c.bypass ? m_builder->handle_hssi_interface_rpcsbypss(m_die.get(), c.name, QUAD, QUAD_ICD, 9)
+                                : m_builder->handle_hssi_interface_rpmadirect(m_die.get(), c.name, QUAD, QUAD_ICD, 9);
+    EXPECT_TRUE(taken) << c.name;
+    std::vector<DUMB_BIT> bits = dumb_bits();
+    std::sort(bits.begin(), bits.end());
+    EXPECT_EQ(bits, c.bits) << c.name;
+    EXPECT_TRUE(report_texts().empty()) << c.name << ::testing::PrintToString(report_texts());
+    EXPECT_EQ(interface_file(), "<none>") << c.name;
+  }
+}
+
+TEST_F(PeltraInterfaceHandlersTest, UnacceptedDirectAndBypassNamesAreFiledLoggedAndReported) {
+  {
+    std::FILE* file = std::fopen(INTERFACE_FILE, "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("earlier line\n", file);
+    std::fclose(file);
+  }
+  EXPECT_FALSE(m_builder->handle_hssi_interface_rpmadirect(m_die.get(), "CH0_RPMADIRECT36", QUAD, QUAD_ICD, 4));
+  EXPECT_FALSE(m_builder->handle_hssi_interface_rpcsbypss(m_die.get(), "CMU1_RPCSBYPSS21", QUAD, QUAD_ICD, 4));
+  EXPECT_EQ(interface_file(), "earlier line\nRPMADIRECT: CH0_RPMADIRECT36\nRPCSBYPSS: CMU1_RPCSBYPSS21\n");
+  EXPECT_EQ(log(),
+            "**** Unable to handle rpmadirect: CH0_RPMADIRECT36\n**** Unable to handle rpcsbypss: "
+            "CMU1_RPCSBYPSS21\n");
+  EXPECT_EQ(report_texts(), std::vector<std::string>({UNKNOWN_BIT, UNKNOWN_BIT}));
+  EXPECT_TRUE(dumb_bits().empty());
+
+  // "EXTRA" excuses a PMA-direct name only.
+  MSG_INTERNAL_ERROR::clear_reports();
+  CERR.clear_captured();
+  EXPECT_FALSE(m_builder->handle_hssi_interface_rpmadirect(m_die.get(), "CH0_RPMADIRECT_EXTRA", QUAD, QUAD_ICD, 4));
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(log(), "");
+  EXPECT_FALSE(m_builder->handle_hssi_interface_rpcsbypss(m_die.get(), "CH0_RPCSBYPSS_EXTRA", QUAD, QUAD_ICD, 4));
+  EXPECT_EQ(report_texts(), std::vector<std::string>({UNKNOWN_BIT}));
+  EXPECT_EQ(interface_file(),
+            "earlier line\nRPMADIRECT: CH0_RPMADIRECT36\nRPCSBYPSS: CMU1_RPCSBYPSS21\n"
+            "RPCSBYPSS: CH0_RPCSBYPSS_EXTRA\n");
+}
+
+TEST_F(PeltraInterfaceHandlersTest, ANumberWithALetterWritesNothingButIsTaken) {
+  // "1A" would read as CMU or channel 1: another block's bit.
+  EXPECT_TRUE(m_builder->handle_hssi_interface_rpmadirect(m_die.get(), "CMU1A_RPMADIRECT0", QUAD, QUAD_ICD, 4));
+  EXPECT_EQ(count_reports_of("found"), 3);
+  EXPECT_TRUE(m_builder->handle_hssi_interface_rpcsbypss(m_die.get(), "CH1A_RPCSBYPSS23", QUAD, QUAD_ICD, 4));
+  EXPECT_EQ(count_reports_of("found"), 5);
+  EXPECT_TRUE(dumb_bits().empty());
+  EXPECT_EQ(interface_file(), "<none>");
+}
+
+// ================================================================ RPI
+
+TEST_F(PeltraInterfaceHandlersTest, RpiLookupNames) {
+  const int cmu = m_builder->get_hssi_index(QUAD_ICD, BT(68), -1);
+  (void)cmu;
+  // Names without "RPI" are not the handler's.
+  EXPECT_FALSE(m_builder->handle_rpi_bit(m_die.get(), "CMU_PMASELIN", QUAD, QUAD_ICD, 1));
+  EXPECT_EQ(log(), "");
+
+  // "PMA_SIDE_LC": looked up from the first "_LC" on.
+  m_builder->m_rpi_table["LC3"] = "RPI_LC_EXTRA_ONE";
+  EXPECT_TRUE(m_builder->handle_rpi_bit(m_die.get(), "RPI_PMA_SIDE_LC3", QUAD, QUAD_ICD, 1));
+  m_builder->m_rpi_table["LCX_PMA_SIDE_LC3"] = "RPI_LC_EXTRA_TWO";
+  EXPECT_TRUE(m_builder->handle_rpi_bit(m_die.get(), "RPI_LCX_PMA_SIDE_LC3", QUAD, QUAD_ICD, 1));
+  EXPECT_EQ(log(), "");
+
+  // A missed key: one " not found:" line, but a file and a log line per bit.
+  EXPECT_FALSE(m_builder->handle_rpi_bit(m_die.get(), "RPI_MISSING", QUAD, QUAD_ICD, 1));
+  EXPECT_FALSE(m_builder->handle_rpi_bit(m_die.get(), "RPI_MISSING", QUAD, QUAD_ICD, 1));
+  EXPECT_EQ(log(), " not found:RPI_MISSING\n**** Unable to handle rpi: \n**** Unable to handle rpi: \n");
+  EXPECT_EQ(interface_file(), "RPI: \nRPI: \n");
+  EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+}
+
+TEST_F(PeltraInterfaceHandlersTest, HardIpBitsWalkTheUpThenTheDownQuad) {
+  m_builder->m_rpi_table["UQ_RPI_HIP_X"] = "RPI_QUAD_A1A2_SIZE";
+  m_builder->m_rpi_table["DQ_RPI_HIP_X"] = "RPI_QUAD_BITSLIP";
+  EXPECT_TRUE(m_builder->handle_rpi_bit(m_die.get(), "RPI_HIP_X", QUAD, QUAD_ICD, 6));
+  std::vector<DUMB_BIT> bits = dumb_bits();
+  ASSERT_EQ(bits.size(), 2u) << ::testing::PrintToString(bits);
+  EXPECT_EQ(std::get<0>(bits[0]) + std::get<0>(bits[1]), 1656 + 1658);
+
+  // The up quad's walk writes; the down quad's key is missing: the answer is the down walk's.
+  TearDown();
+  SetUp();
+  m_builder->m_rpi_table["UQ_RPI_HIP_Y"] = "RPI_QUAD_A1A2_SIZE";
+  EXPECT_FALSE(m_builder->handle_rpi_bit(m_die.get(), "RPI_HIP_Y", QUAD, QUAD_ICD, 6));
+  EXPECT_EQ(dumb_bits().size(), 1u);
+  EXPECT_EQ(log(), " not found:DQ_RPI_HIP_Y\n**** Unable to handle rpi: \n");
+  EXPECT_EQ(interface_file(), "RPI: \n");
+}
+
+TEST_F(PeltraInterfaceHandlersTest, RpiRowWalk) {
+  const int pcs = m_builder->get_hssi_index(QUAD_ICD, BT(217), -1);
+  (void)pcs;
+  struct CASE {
+    const char* name;
+    bool result;
+    std::size_t bits;
+  };
+  const std::vector<CASE> cases = {
+      {"RPI_QUAD_A1A2_SIZE", true, 1},
+      {"RPI_QUAD_TXD_CH112", true, 0},  // filled below from what the walk writes
+      {"RPI_EXTRA_NOTHING", true, 0},
+      {"RPI_QUAD_NOTHING_AT_ALL", false, 0},
+  };
+  for (const CASE& c : cases) {
+    TearDown();
+    SetUp();
+    EXPECT_EQ(m_builder->handle_hssi_interface_rpi(m_die.get(), c.name, QUAD, QUAD_ICD, 8), c.result) << c.name;
+    if (c.bits > 0) {
+      EXPECT_EQ(dumb_bits().size(), c.bits) << c.name << ::testing::PrintToString(dumb_bits());
+    }
+    if (c.result) {
+      EXPECT_EQ(interface_file(), "<none>") << c.name;
+    }
+  }
+  EXPECT_EQ(interface_file(), "RPI: RPI_QUAD_NOTHING_AT_ALL\n");
+  EXPECT_EQ(log(), "**** Unable to handle rpi: RPI_QUAD_NOTHING_AT_ALL\n");
+}
+
+TEST_F(PeltraInterfaceHandlersTest, SubGroupRowsWorkFromTheTransmitBusPrimary) {
+  // Channel 1, bus bit 12: the 44-wide primary takes it, and of its sub-groups the data bus
+  // (bit 11: every lane of 11 drops its last position) takes it too.
+  const unsigned ch1 = static_cast<unsigned>(m_builder->get_hssi_index(QUAD_ICD, BT(218), 1));
+  EXPECT_TRUE(m_builder->handle_hssi_interface_rpi(m_die.get(), "RPI_QUAD_TXD_CH112", QUAD, QUAD_ICD, 8));
+  std::vector<DUMB_BIT> bits = dumb_bits();
+  std::sort(bits.begin(), bits.end());
+  EXPECT_EQ(bits, (std::vector<DUMB_BIT>{{1691, 11, 218, ch1, 8}, {1692, 12, 218, ch1, 8}}));
+  EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
+}
+
+}  // namespace
