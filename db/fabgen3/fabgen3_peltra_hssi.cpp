@@ -1260,14 +1260,3 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_interface_aux_lc(ASMDB_DIE*, const
                                                                unsigned, ASMDB_ARCH_GROUP_BLOCK_TYPE, int) {
   return false;
 }
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hip_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_aux_bit(ASMDB_DIE*, std::string&, int, unsigned) { return false; }
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_misc_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int, unsigned,
-                                                                unsigned) {
-  return false;
-}
