@@ -341,7 +341,8 @@ TEST_F(PeltraBuilderTest, TheDieHasItsFixedArgumentsAnd107DescriptionsInRunOrder
     const int t = static_cast<int>(die->get_arch_group(i)->get_block_type());
     if (std::find(group_types.begin(), group_types.end(), t) == group_types.end()) group_types.push_back(t);
   }
-  // The transceiver groups come last: the PMA groups, the PCS groups, then the interface groups.
+  // The transceiver groups come last: the PMA groups, the PCS groups, the interface groups, then
+  // the hard-IP, LC, AUX and misc groups.
   const std::size_t num_block_types = std::min<std::size_t>(group_types.size(), 90);
   const std::vector<int> transceiver_types(group_types.begin() + num_block_types, group_types.end());
   group_types.resize(num_block_types);
@@ -351,8 +352,8 @@ TEST_F(PeltraBuilderTest, TheDieHasItsFixedArgumentsAnd107DescriptionsInRunOrder
                                            44,  97,  95,  128, 129, 99,  100, 177, 164, 54,  160, 196, 165, 161, 153,
                                            176, 173, 169, 152, 174, 175, 137, 136, 76,  82,  81,  90,  88,  91,  89,
                                            92,  96,  79,  246, 247, 77,  243, 244, 245, 9,   135, 94,  47,  48,  49}));
-  EXPECT_EQ(transceiver_types,
-            (std::vector<int>{65, 229, 233, 72, 220, 222, 238, 240, 239, 219, 221, 218, 217, 68, 71, 232, 231}));
+  EXPECT_EQ(transceiver_types, (std::vector<int>{65, 229, 233, 72,  220, 222, 238, 240, 239, 219, 221,
+                                                 218, 217, 68,  71,  232, 231, 227, 242, 258, 260, 259}));
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));

@@ -31,48 +31,36 @@ const AUX_GROUP_ROW kAuxGroups[] = {
     {"VH_AUX_ENABLE_RTEST", 1269, true, true},
 };
 
-enum AUX_ACTION {
-  AUX_RPI,               // "AUX_" + the name through the RPI table
-  AUX_INTERFACE,         // the family's interface step with `code_bit`
-  AUX_NOTHING,           // known, no target
-  AUX_DUMB,              // the DUMB group's bit
-  AUX_DEFAULT_IF_0,      // number below `bound`; number 0: a default bit
-  AUX_DEFAULT_AND_DUMB,  // a default bit, then the DUMB group's bit
-  AUX_STD_BIT,           // number below `bound`: that bit of the STD group's code
-};
-struct AUX_RULE {
-  const char* word;
-  AUX_ACTION action;
-  int type;
-  unsigned code_bit;  // AUX_INTERFACE
-  unsigned bound;
-};
+using AUX_RULE = FABGEN3_HSSI_AUX_RULE;
 // In test order: the first word the name holds decides.
 const AUX_RULE kAuxRules[] = {
-    {"RPI", AUX_RPI, 0, 0, 0},
-    {"WRPBCKSELIN", AUX_INTERFACE, 0, 0, 0},
-    {"PMASELIN", AUX_INTERFACE, 0, 1, 0},
-    {"RATB_EN", AUX_NOTHING, 0, 0, 0},
-    {"BG_PDB", AUX_DUMB, 1268, 0, 0},
-    {"RBG_LST", AUX_DEFAULT_IF_0, 0, 0, 4},
-    {"RBG_BYPASS", AUX_DEFAULT_AND_DUMB, 2472, 0, 0},
-    {"RZTXWR", AUX_DUMB, 1264, 0, 0},
-    {"RZRXWR", AUX_DUMB, 1263, 0, 0},
-    {"RZCAL", AUX_DUMB, 1262, 0, 0},
-    {"RZ50_SELECT", AUX_DUMB, 1265, 0, 0},
-    {"R_TX_IMPCTRL", AUX_DEFAULT_IF_0, 0, 0, 2},
-    {"R_RX_IMPCTRL", AUX_DEFAULT_IF_0, 0, 0, 2},
-    {"R_BIT_TX", AUX_STD_BIT, 1267, 0, 5},
-    {"R_BIT_RX", AUX_STD_BIT, 1266, 0, 5},
-    {"RTEST", AUX_DUMB, 1269, 0, 0},
-    {"NU", AUX_NOTHING, 0, 0, 0},
+    {"RPI", FABGEN3_HSSI_AUX_RPI, 0, 0, 0},
+    {"WRPBCKSELIN", FABGEN3_HSSI_AUX_INTERFACE, 0, 0, 0},
+    {"PMASELIN", FABGEN3_HSSI_AUX_INTERFACE, 0, 1, 0},
+    {"RATB_EN", FABGEN3_HSSI_AUX_NOTHING, 0, 0, 0},
+    {"BG_PDB", FABGEN3_HSSI_AUX_DUMB, 1268, 0, 0},
+    {"RBG_LST", FABGEN3_HSSI_AUX_DEFAULT_IF_0, 0, 0, 4},
+    {"RBG_BYPASS", FABGEN3_HSSI_AUX_DEFAULT_AND_DUMB, 2472, 0, 0},
+    {"RZTXWR", FABGEN3_HSSI_AUX_DUMB, 1264, 0, 0},
+    {"RZRXWR", FABGEN3_HSSI_AUX_DUMB, 1263, 0, 0},
+    {"RZCAL", FABGEN3_HSSI_AUX_DUMB, 1262, 0, 0},
+    {"RZ50_SELECT", FABGEN3_HSSI_AUX_DUMB, 1265, 0, 0},
+    {"R_TX_IMPCTRL", FABGEN3_HSSI_AUX_DEFAULT_IF_0, 0, 0, 2},
+    {"R_RX_IMPCTRL", FABGEN3_HSSI_AUX_DEFAULT_IF_0, 0, 0, 2},
+    {"R_BIT_TX", FABGEN3_HSSI_AUX_STD_BIT, 1267, 0, 5},
+    {"R_BIT_RX", FABGEN3_HSSI_AUX_STD_BIT, 1266, 0, 5},
+    {"RTEST", FABGEN3_HSSI_AUX_DUMB, 1269, 0, 0},
+    {"NU", FABGEN3_HSSI_AUX_NOTHING, 0, 0, 0},
 };
 
-const AUX_RULE* aux_rule_of(const std::string& name) {
-  for (const AUX_RULE& rule : kAuxRules)
-    if (name.find(rule.word) != std::string::npos) return &rule;
+// The rules from `first` on.
+const AUX_RULE* aux_rule_of(const std::string& name, std::size_t first = 0) {
+  for (std::size_t r = first; r < sizeof kAuxRules / sizeof kAuxRules[0]; ++r)
+    if (name.find(kAuxRules[r].word) != std::string::npos) return &kAuxRules[r];
   return nullptr;
 }
+// The first calibration rule: those before it are the RPI and interface words.
+constexpr std::size_t kFirstCalibrationRule = 3;
 
 }  // namespace
 
@@ -100,6 +88,14 @@ void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_i
   unsigned count = 0;
   if (FABGEN3_CHECK_AT(path, aux_desc != nullptr, "aux_desc != NULL") && die_info != nullptr)
     count = die_info->get_num_instances(aux_desc);
+  fabgen3_build_hssi_aux_groups(die, count);
+}
+
+const FABGEN3_HSSI_AUX_RULE* fabgen3_hssi_aux_calibration_rule_of(const std::string& name) {
+  return aux_rule_of(name, kFirstCalibrationRule);
+}
+
+void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, unsigned count) {
   for (const AUX_GROUP_ROW& row : kAuxGroups) {
     CERR << row.name << "\n";
     if (row.dumb) {
@@ -140,7 +136,7 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
     ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
     ASMDB_ARCH_GROUP_STD* std_group = nullptr;
     switch (rule->action) {
-      case AUX_RPI:
+      case FABGEN3_HSSI_AUX_RPI:
         if (recognized) {
           rpi_name = rpi_prefix;
           rpi_name += name;
@@ -150,23 +146,23 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
             builder.handle_rpi_bit(die, rpi_name, icd_index, cff_index, bit_address);
         }
         break;
-      case AUX_INTERFACE:
+      case FABGEN3_HSSI_AUX_INTERFACE:
         if (recognized) interface_bit(builder, die, name, bit_address, icd_index, instance, rule->code_bit);
         break;
-      case AUX_NOTHING:
+      case FABGEN3_HSSI_AUX_NOTHING:
         break;
-      case AUX_DUMB:
+      case FABGEN3_HSSI_AUX_DUMB:
         dumb = fabgen_find_arch_group_dumb(die, T(rule->type), -1, kAuxBlock);
         break;
-      case AUX_DEFAULT_IF_0:
+      case FABGEN3_HSSI_AUX_DEFAULT_IF_0:
         FABGEN3_CHECK_AT(path, cff_index < rule->bound, fabgen3_cff_index_bound_text(rule->bound));
         if (cff_index == 0) die->add_default_bit(bit_address);
         break;
-      case AUX_DEFAULT_AND_DUMB:
+      case FABGEN3_HSSI_AUX_DEFAULT_AND_DUMB:
         die->add_default_bit(bit_address);
         dumb = fabgen_find_arch_group_dumb(die, T(rule->type), -1, kAuxBlock);
         break;
-      case AUX_STD_BIT:
+      case FABGEN3_HSSI_AUX_STD_BIT:
         // A number past the code would be no bit of it.
         if (FABGEN3_CHECK_AT(path, cff_index < rule->bound, fabgen3_cff_index_bound_text(rule->bound)))
           std_group = fabgen_find_arch_group_std(die, T(rule->type), -1, kAuxBlock);

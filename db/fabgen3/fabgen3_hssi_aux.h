@@ -21,6 +21,29 @@ using FABGEN3_HSSI_AUX_INTERFACE_BIT = void (*)(FABGEN3_HSSI_BUILDER& builder, A
 using FABGEN3_HSSI_AUX_RPI_BIT = void (*)(FABGEN3_HSSI_BUILDER& builder, ASMDB_DIE* die, const std::string& rpi_name,
                                           uint32_t icd_index, uint32_t rpi_index, int bit_address);
 
+// What an AUX bit name asks for.
+enum FABGEN3_HSSI_AUX_ACTION {
+  FABGEN3_HSSI_AUX_RPI,               // "AUX_" + the name through the RPI table
+  FABGEN3_HSSI_AUX_INTERFACE,         // the family's interface step with `code_bit`
+  FABGEN3_HSSI_AUX_NOTHING,           // known, no target
+  FABGEN3_HSSI_AUX_DUMB,              // the DUMB group's bit
+  FABGEN3_HSSI_AUX_DEFAULT_IF_0,      // number below `bound`; number 0: a default bit
+  FABGEN3_HSSI_AUX_DEFAULT_AND_DUMB,  // a default bit, then the DUMB group's bit
+  FABGEN3_HSSI_AUX_STD_BIT,           // number below `bound`: that bit of the STD group's code
+};
+struct FABGEN3_HSSI_AUX_RULE {
+  const char* word;
+  FABGEN3_HSSI_AUX_ACTION action;
+  int type;
+  unsigned code_bit;  // FABGEN3_HSSI_AUX_INTERFACE
+  unsigned bound;
+};
+// The calibration rule of an AUX bit name ("RATB_EN" to "NU", in test order: the rules after
+// the RPI and interface words), for a family whose chain places those words before; null: none.
+const FABGEN3_HSSI_AUX_RULE* fabgen3_hssi_aux_calibration_rule_of(const std::string& name);
+// The nine AUX groups on block type 71, each with `count` instances.
+void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, unsigned count);
+
 // The nine AUX groups, each counting the die's AUX blocks (0 without the element, reported).
 void fabgen3_build_hssi_aux_groups(ASMDB_DIE* die, const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                    const char* path);

@@ -58,6 +58,18 @@ const FABGEN3_HSSI_LC_TARGET* fabgen3_hssi_lc_target_of(const FABGEN3_HSSI_LC_BI
   return nullptr;
 }
 
+const FABGEN3_HSSI_LC_TARGET* fabgen3_hssi_lc_find_target(const FABGEN3_HSSI_LC_BIT_ROW* rows, unsigned num_rows,
+                                                          const std::string& name, uint32_t index, const char* path,
+                                                          bool& matched) {
+  matched = false;
+  for (unsigned r = 0; r < num_rows; ++r)
+    if (name.find(rows[r].word) != std::string::npos) {
+      matched = true;
+      return fabgen3_hssi_lc_target_of(rows + r, 1, name, index, nullptr, path);
+    }
+  return nullptr;
+}
+
 bool fabgen3_hssi_lc_adds_default_bit(const FABGEN3_HSSI_LC_TARGET& target, uint32_t index) {
   using DEFAULT = FABGEN3_HSSI_LC_DEFAULT_RULE;
   return target.default_rule == DEFAULT::ALWAYS || (target.default_rule == DEFAULT::IF_AT_MOST_1 && index <= 1) ||

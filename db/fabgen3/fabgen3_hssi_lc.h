@@ -95,6 +95,11 @@ struct FABGEN3_HSSI_LC_BIT_ROW {
 const FABGEN3_HSSI_LC_TARGET* fabgen3_hssi_lc_target_of(const FABGEN3_HSSI_LC_BIT_ROW* rows, unsigned num_rows,
                                                         const std::string& name, uint32_t index,
                                                         const char* unknown_text, const char* path);
+// The same without the report of a name no row takes; `matched` tells whether a row's word
+// was found, also where its number was reported.
+const FABGEN3_HSSI_LC_TARGET* fabgen3_hssi_lc_find_target(const FABGEN3_HSSI_LC_BIT_ROW* rows, unsigned num_rows,
+                                                          const std::string& name, uint32_t index, const char* path,
+                                                          bool& matched);
 // Whether the target makes the line's address a default bit for the name's number.
 bool fabgen3_hssi_lc_adds_default_bit(const FABGEN3_HSSI_LC_TARGET& target, uint32_t index);
 // The bit of the targets' code that the name's number sets.

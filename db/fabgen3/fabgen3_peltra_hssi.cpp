@@ -1217,18 +1217,3 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::is_csr_nop(const std::string& name) const {
 bool FABGEN3_PELTRA_HSSI_BUILDER::is_hip_cram(const std::string& name) const {
   return contains(name, "_HIP") || contains(name, "HIP_");
 }
-
-// ================================================================ handler stubs
-// The handlers of the readers' chains that are not built yet: each takes no bit. To build
-// one, delete its stub here and define it in the file of its group table.
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hip_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_lc_bit(ASMDB_DIE*, std::string&, int, unsigned, int) { return false; }
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_aux_bit(ASMDB_DIE*, std::string&, int, unsigned) { return false; }
-
-bool FABGEN3_PELTRA_HSSI_BUILDER::handle_hssi_misc_standard_bit(ASMDB_DIE*, std::string&, int, unsigned, int, unsigned,
-                                                                unsigned) {
-  return false;
-}

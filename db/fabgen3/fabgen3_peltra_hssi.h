@@ -33,6 +33,7 @@ static const std::string ASMDB_REFCLK_DIV_TO_GROUP_INDEX = "refclk_div_to_group_
 
 struct FABGEN3_PMA_RULE;
 struct FABGEN3_PMA_MATCH;
+struct FABGEN3_HIP_GROUP_ROW;
 
 // The base is private: callers hold the PELTRA builder and reach the base only through it.
 class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
@@ -187,10 +188,10 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   void build_hssi_pcs_groups(ASMDB_DIE* die);  // 155 PCS settings on the PMA-quad container
   // The PMA-direct and PCS-bypass groups, then the PMA/PCS (1854) and AUX/LC (1855) groups.
   void build_hssi_interface_misc_groups(ASMDB_DIE* die);
-  void build_hssi_hip_groups(ASMDB_DIE* die) { (void)die; }
-  void build_hssi_lc_groups(ASMDB_DIE* die) { (void)die; }
-  void build_hssi_aux_groups(ASMDB_DIE* die) { (void)die; }
-  void build_hssi_misc_groups(ASMDB_DIE* die) { (void)die; }
+  void build_hssi_hip_groups(ASMDB_DIE* die);
+  void build_hssi_lc_groups(ASMDB_DIE* die);
+  void build_hssi_aux_groups(ASMDB_DIE* die);
+  void build_hssi_misc_groups(ASMDB_DIE* die);
   // The RPI interface groups: the quad, AUX and LC rows while the die is built (false), the
   // hard-IP rows once the "$TABLES" rows are read (true).
   void build_hssi_interface_rpi_groups(ASMDB_DIE* die, bool second_pass);
@@ -206,6 +207,10 @@ class FABGEN3_PELTRA_HSSI_BUILDER : private FABGEN3_HSSI_BUILDER {
   // The instances of a block type per PMA quad (its gid map over the quads' map, the
   // remainder dropped); 0 on a device without quads.
   uint32_t per_quad_count(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
+  // One group of a hard-IP row at the index, wrapped under the hard IP in the LC tank; a
+  // quad-side hard-IP group (dumb, or the mapped bias form), wrapped with the member maps.
+  void build_hip_group_row(ASMDB_DIE* die, const FABGEN3_HIP_GROUP_ROW& row, int index);
+  void build_quad_side_hip_group(ASMDB_DIE* die, int type, bool mapped);
 
   // ---------------------------------------------------------------- "$CRAM" transceiver readers
   // Each takes the consecutive lines of its run (the misc reader: its three runs) and
