@@ -25,7 +25,6 @@ using BLOCK_TYPE = ASMDB_ARCH_GROUP_BLOCK_TYPE;
 constexpr unsigned CONSTANT_LINE = FABGEN3_VESKA_RBA_LEIM_MAP::CONSTANT_LINE;
 
 constexpr BLOCK_TYPE block(int b) { return static_cast<BLOCK_TYPE>(b); }
-constexpr ASMDB_ARCH_GROUP_TYPE group_type(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 constexpr DEV_PAD_BOOL_DATA_ENUM pad_bool(int n) { return static_cast<DEV_PAD_BOOL_DATA_ENUM>(n); }
 
 const BLOCK_TYPE DEDPROG_BLOCK = block(3);
