@@ -729,8 +729,8 @@ TEST_F(PeltraBuilderTest, TheExampleReadsWithoutAReport) {
   EXPECT_EQ(values(*die, 91, 1), (std::vector<unsigned>{1}));
   // Five rows, then one for each PMA CSR name of the PMA lines.
   EXPECT_EQ(b->m_hssi_builder->m_quad_dprio_translation_map.size(), 5u + 17u);
-  // Three rows, then one for each hard-IP interface bit.
-  EXPECT_EQ(b->m_hssi_builder->m_rpi_table.size(), 3u + 562u);
+  // Three rows, then one for each hard-IP interface bit, then the interface lines' eight.
+  EXPECT_EQ(b->m_hssi_builder->m_rpi_table.size(), 3u + 562u + 8u);
   EXPECT_EQ(b->m_hssi_builder->m_rpi_table.at("RPI_LTR"), "HSSI_PMA_QUAD_0_RLTR");
   // The transceiver elements: two PMA quads with their quads, one LC tank with its hard IP.
   EXPECT_EQ(b->m_hssi_builder->m_gid_to_pma_quad.size(), 2u);
@@ -779,6 +779,29 @@ TEST_F(PeltraBuilderTest, TheExamplePmaBitsLandInTheirGroups) {
       {34230, {"1136:0:233@3"}},                                           // UQ_CSR_CENTRL_IN_CRU_PDB330
       {34234, {"1135:-1:65@1/5"}},                                         // CH3_RGPLLEN0
       {34235, {"1371:-1:65@1"}},                                           // PMA_WRPBCK
+  };
+  for (const auto& [address, hits] : cases) EXPECT_EQ(pma_hits_of(*die, address), hits) << address;
+}
+
+TEST_F(PeltraBuilderTest, TheExampleInterfaceBitsLandInTheirGroups) {
+  auto b = make_builder();
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(EXAMPLE_RBA));
+  DIE_PTR die(b->build_asmdb(&m_device.basic_info));
+  b->read_rba(file, die.get());
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 0u);
+  const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+      {35000, {"1656:-1:217@0"}},                   // RPI_A1A2_SIZE: the quad
+      {35001, {"1674:-1:219@1"}},                   // RPI_CH1_CRU_LTR: channel 1
+      {35002, {"1691:11:218@1", "1692:12:218@1"}},  // RPI_TXD_CH112: the bus and its data
+      {35003, {"1672:-1:221@0"}},                   // RPI_CMU0_LTD: CMU 0
+      {35004, {"1823:-1:227@0"}},                   // RPI_HIP_TX_VALID_VC1_OCTAL: UQ, DQ
+      {35005, {"1840:-1:229@0", "1840:-1:238@0"}},  // CH0_RPCSBYPSS23: two rows
+      {35006, {"1833:-1:221@1"}},                   // CMU1_RPCSBYPSS20 (233 holds -5)
+      {35007, {"1848:-1:219@3"}},                   // CH3_RPMADIRECT6
+      {35008, {"1842:-1:220@2"}},                   // CH2_RPMADIRECT0
+      {35009, {"1854:-1:68@0/0"}},                  // CMU_RCMUPRBSIN: setting 0
+      {-5, {"1840:-1:233@1"}},                      // CMU1_RPCSBYPSS20's second row
   };
   for (const auto& [address, hits] : cases) EXPECT_EQ(pma_hits_of(*die, address), hits) << address;
 }
