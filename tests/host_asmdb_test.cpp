@@ -367,6 +367,43 @@ TEST_F(HostAsmdbTest, HandedOverObjectsAreReleasedWithTheDie) {
   // TearDown checks the tracker: nothing the die was given is left.
 }
 
+// Objects handed over more than once (on both lists, twice on one, as well as inside a
+// wrapper) and null entries: the die releases each object once, whatever the order of the
+// lists.
+TEST_F(HostAsmdbTest, ObjectsHandedOverTwiceAreReleasedOnce) {
+  for (bool wrapped_first : {true, false}) {
+    SCOPED_TRACE(wrapped_first);
+    DIE_PTR die = new_die();
+    auto* info = NEW_OBJ(ASMDB_BLOCK_INFO, BT(17), 10u);
+    die->add_block_info(info);
+    die->add_block_info(info);
+    auto* label = NEW_OBJ(ASMDB_LABELED_SIMPLE_MUX, 10u, std::string("le_comb_to_lab"));
+    die->add_labeled_simple_mux(label);
+    die->add_labeled_simple_mux(label);
+    auto* dumb = NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(303), 2u, false, 0, BT(17));
+    die->add_arch_group(dumb);
+    die->add_local_arch_group(dumb);
+    die->add_arch_group(dumb);
+    die->add_arch_group(nullptr);
+    auto* local = NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(304), 2u, false, 0, BT(17));
+    die->add_local_arch_group(local);
+    die->add_local_arch_group(local);
+    // A group inside a wrapper, the group on the die's list too: the wrapper releases it.
+    auto* inner = NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(305), 2u, false, 0, BT(218));
+    auto* cerberus = NEW_OBJ(ASMDB_ARCH_GROUP_CERBERUS, T(302), -1, BT(218), nullptr, nullptr);
+    cerberus->set_arch_group(inner);
+    if (wrapped_first) die->add_local_arch_group(inner);
+    die->add_arch_group(cerberus);
+    if (!wrapped_first) die->add_arch_group(inner);
+    auto* setting = NEW_OBJ(ASMDB_DEFAULT_MUX_SETTING, local, 0);
+    die->add_default_group(setting);
+    die->add_local_default_group(setting);
+    die->add_local_default_group(setting);
+    die->add_default_group(nullptr);
+  }
+  // TearDown checks the tracker: every object released, none twice (which would be fatal).
+}
+
 TEST_F(HostAsmdbTest, DirtTreeOwnsItsChildrenAndAnswersLookups) {
   auto* root = NEW_OBJ(ASMDB_DIRT_INNER, NT(0));
   auto* gids = new ASMDB_DIRT_INNER(NT(23));

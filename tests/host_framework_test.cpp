@@ -18,6 +18,7 @@
 #endif
 
 #include <climits>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -553,6 +554,49 @@ TEST_F(HostCerr, EchoesToStandardErrorWhenOn) {
   CERR << "not echoed\n";
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Reading BLOCKs\n");
   EXPECT_EQ(CERR.get_captured_lines().size(), 2u);
+}
+
+// The echo goes to whatever std::cerr writes to, as std::cerr.write would: the tied stream
+// flushed before each piece, the stream's buffer synced after each while unitbuf is set,
+// nothing written while the stream has failed. Pieces of one line and whole lines in one
+// piece are captured alike.
+TEST_F(HostCerr, EchoWritesAsTheStreamWould) {
+  struct COUNTING_BUF : std::stringbuf {
+    int syncs = 0;
+    int sync() override {
+      ++syncs;
+      return 0;
+    }
+  };
+  COUNTING_BUF err, tied;
+  std::ostream tied_stream(&tied);
+  std::streambuf* const old_buf = std::cerr.rdbuf(&err);
+  std::ostream* const old_tie = std::cerr.tie(&tied_stream);
+  const std::ios_base::fmtflags old_flags = std::cerr.flags();
+  CERR.set_echo(true);
+
+  std::cerr.unsetf(std::ios_base::unitbuf);
+  CERR << "ab" << std::string_view("c\nd\n") << "e";
+  EXPECT_EQ(err.str(), "abc\nd\ne");
+  EXPECT_EQ(tied.syncs, 3);
+  EXPECT_EQ(err.syncs, 0);
+
+  std::cerr.setf(std::ios_base::unitbuf);
+  CERR << "f\n";
+  EXPECT_EQ(err.str(), "abc\nd\nef\n");
+  EXPECT_EQ(tied.syncs, 4);
+  EXPECT_EQ(err.syncs, 1);
+
+  std::cerr.setstate(std::ios_base::badbit);
+  CERR << "lost\n";
+  EXPECT_EQ(err.str(), "abc\nd\nef\n");
+  std::cerr.clear();
+
+  CERR.set_echo(false);
+  std::cerr.flags(old_flags);
+  std::cerr.tie(old_tie);
+  std::cerr.rdbuf(old_buf);
+  EXPECT_EQ(CERR.get_captured_lines(), (std::vector<std::string>{"abc", "d", "ef", "lost"}));
 }
 
 }  // namespace

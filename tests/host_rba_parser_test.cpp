@@ -494,3 +494,155 @@ TEST_F(HostRbaParser, BlockIndexAndGidThroughTheDieInformation) {
 }
 
 }  // namespace
+
+// A CRAM line that repeats the first token and the place fields of the line before is read
+// the short way; every other form of its rest must come out as the general reader has it.
+// The line before is left unread after its address, and its software coordinates changed.
+TEST_F(HostRbaParser, LinesRepeatingTheLeadOfTheLineBefore) {
+  struct CASE {
+    const char* lines;  // after the first CRAM line (line 4)
+    unsigned line;      // of the line answered
+    int address;
+    int z;
+    const char* prefix;
+    const char* token;   // the next token after the address ("" none)
+    const char* report;  // "" none
+  };
+  const CASE cases[] = {
+      {"SW_L_LUT 4 8 2 3 0 101 A\n", 5, 101, 0, "SW_L_LUT", "A", ""},
+      {"SW_L_LUT 4 8 2 3 0 101\n", 5, 101, 0, "SW_L_LUT", "", ""},
+      {"SW_L_LUT 4 8 2 3 0\t101\tA\n", 5, 101, 0, "SW_L_LUT", "A", ""},
+      {"SW_L_LUT 4 8 2 3 0   101 A\n", 5, 101, 0, "SW_L_LUT", "A", ""},
+      {"SW_L_LUT 4 8 2 3 0 101", 5, 101, 0, "SW_L_LUT", "", ""},  // no line end at the file's end
+      {"SW_L_LUT 4 8 2 3 0 +101 A\n", 5, 101, 0, "SW_L_LUT", "A", ""},
+      {"SW_L_LUT 4 8 2 3 0 1234567890 A\n", 5, 1234567890, 0, "SW_L_LUT", "A", ""},
+      {"SW_L_LUT 4 8 2 3 01 102 A\n", 5, 102, 1, "SW_L_LUT", "A", ""},
+      {"SW_L_LUTX 4 8 2 3 0 103 A\n", 5, 103, 0, "SW_L_LUTX", "A", ""},
+      {"# note\n\n  SW_L_LUT 4 8 2 3 0 104 A\n", 7, 104, 0, "SW_L_LUT", "A", ""},
+      {"SW_L_LUT 4 8 2 3 0\nSW_L_LUT 4 8 2 3 0 105 A\n", 6, 105, 0, "SW_L_LUT", "A",
+       "RBA line 5: expected more tokens"},
+      {"SW_L_LUT 4 8 2 3 0 -5 A\nSW_L_LUT 4 8 2 3 0 106 A\n", 6, 106, 0, "SW_L_LUT", "A",
+       "RBA line 5: expected a bit address, got \"-5\""},
+      {"SW_L_LUT 4 8 2 3 0 1x A\nSW_L_LUT 4 8 2 3 0 107 A\n", 6, 107, 0, "SW_L_LUT", "A",
+       "RBA line 5: expected a number, got \"1x\""},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.lines);
+    MSG_INTERNAL_ERROR::clear_reports();
+    FABGEN_RBA_FILE file;
+    file.open_text(std::string("$BLOCKS\nL 4 8 10 11 12 13 14 15\n$CRAM\nSW_L_LUT 4 8 2 3 0 100 A B\n") + c.lines);
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+    ASSERT_TRUE(p.read_section_name(file));
+    ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+    ASSERT_FALSE(p.read_rba_blocks_prefix(file));
+    ASSERT_TRUE(p.read_rba_cram_prefix(file));
+    EXPECT_EQ(p.get_bit_address(), 100);
+    p.calculate_sw_block_coordinates(2, 2);
+    ASSERT_TRUE(p.read_rba_cram_prefix(file));
+    EXPECT_EQ(p.get_line_number(), c.line);
+    EXPECT_EQ(file.get_line_number(), c.line);
+    EXPECT_EQ(p.get_bit_address(), c.address);
+    EXPECT_EQ(p.get_prefix(), c.prefix);
+    EXPECT_EQ(p.get_rba_x(), 4);
+    EXPECT_EQ(p.get_rba_y(), 8);
+    EXPECT_EQ(p.get_x(), 2);
+    EXPECT_EQ(p.get_y(), 3);
+    EXPECT_EQ(p.get_z(), c.z);
+    EXPECT_EQ(p.get_block_value(1), 10u);
+    EXPECT_EQ(p.get_block_value(4), 13u);
+    EXPECT_EQ(p.get_block_value(5), 0u);
+    if (*c.token != '\0') {
+      std::string_view token;
+      file >> token;
+      EXPECT_EQ(token, c.token);
+    }
+    EXPECT_FALSE(p.read_rba_cram_prefix(file));
+    EXPECT_TRUE(file.get_end_flag());
+    if (*c.report == '\0')
+      EXPECT_TRUE(report_texts().empty()) << report_texts().front();
+    else
+      EXPECT_EQ(report_texts(), std::vector<std::string>{c.report});
+  }
+}
+
+// The lead of the last CRAM line stays after a section line, whose name the parser held
+// as the prefix since; and a line at another place takes that place's block values.
+TEST_F(HostRbaParser, LeadAcrossASectionLineAndAPlaceChange) {
+  FABGEN_RBA_FILE file;
+  file.open_text(
+      "$BLOCKS\n"
+      "L 4 8 10 11 12 13 14 15\n"
+      "L 5 8 20 21 22 23 24 25\n"
+      "$CRAM\n"
+      "SW_L_LUT 4 8 2 3 0 100 A\n"
+      "$CFF\n"
+      "SW_L_LUT 4 8 2 3 0 200 B\n"
+      "SW_L_LUT 5 8 2 3 0 201 C\n"
+      "SW_L_LUT 4 8 2 3 0 202 D\n");
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  std::string s;
+  ASSERT_TRUE(p.read_section_name(file));
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+  ASSERT_TRUE(p.read_rba_blocks_prefix(file));
+  ASSERT_FALSE(p.read_rba_blocks_prefix(file));
+  ASSERT_TRUE(p.read_rba_cram_prefix(file));
+  ASSERT_FALSE(p.read_rba_cram_prefix(file));
+  EXPECT_EQ(p.get_section_name(), "$CFF");
+  const struct {
+    int rba_x, address;
+    unsigned value1;
+    const char* token;
+  } lines[] = {{4, 200, 10, "B"}, {5, 201, 20, "C"}, {4, 202, 10, "D"}};
+  for (const auto& l : lines) {
+    ASSERT_TRUE(p.read_rba_cff_prefix(file));
+    EXPECT_EQ(p.get_prefix(), "SW_L_LUT");
+    EXPECT_EQ(p.get_rba_x(), l.rba_x);
+    EXPECT_EQ(p.get_bit_address(), l.address);
+    EXPECT_EQ(p.get_block_value(1), l.value1);
+    file >> s;
+    EXPECT_EQ(s, l.token);
+  }
+  EXPECT_FALSE(p.read_rba_cff_prefix(file));
+  EXPECT_TRUE(report_texts().empty());
+}
+
+// Lines of one lead across the pieces the file is read in (1 MiB): every line is read
+// whole, with its own address and line number, whichever piece it starts in.
+TEST_F(HostRbaParser, LeadLinesAcrossTheFilesPieces) {
+  const std::string path = "host_rba_parser_lead_test.rba";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("$CRAM\n", f);
+  const int count = 90000;  // about 2.3 MB
+  for (int i = 0; i < count; ++i) {
+    // Every 1000th line at another place, so the lead is kept anew now and then.
+    if (i % 1000 == 999)
+      std::fprintf(f, "SW_L_LEIM_1 7 9 3 4 0 %d N%d\n", i, i % 7);
+    else
+      std::fprintf(f, "SW_L_LEIM_1 5 9 2 4 0 %d N%d\n", i, i % 7);
+  }
+  std::fclose(f);
+  FABGEN_RBA_FILE file;
+  ASSERT_TRUE(file.open(path));
+  FABGEN_JEV_RBA_LINE_PARSER p(&m_basic, &m_die);
+  ASSERT_TRUE(p.read_section_name(file));
+  int bad = 0;
+  std::string_view token;
+  for (int i = 0; i < count; ++i) {
+    if (!p.read_rba_cram_prefix(file)) {
+      ADD_FAILURE() << "line " << i + 2 << " not read";
+      break;
+    }
+    if (i % 3 == 0) file >> token;  // readers leave some lines unread after the address
+    const bool other = i % 1000 == 999;
+    if (p.get_bit_address() != i || p.get_line_number() != static_cast<unsigned>(i + 2) ||
+        p.get_rba_x() != (other ? 7 : 5) || p.get_x() != (other ? 3 : 2) ||
+        (i % 3 == 0 && token != "N" + std::to_string(i % 7)))
+      ++bad;
+  }
+  EXPECT_EQ(bad, 0);
+  EXPECT_FALSE(p.read_rba_cram_prefix(file));
+  EXPECT_TRUE(file.get_end_flag());
+  EXPECT_TRUE(report_texts().empty());
+  std::remove(path.c_str());
+}

@@ -288,6 +288,10 @@ class FABGEN_JEV_RBA_LINE_PARSER {
   // Whether the bit address just read is one (0 or more); a negative one is reported.
   bool bit_address_ok(FABGEN_RBA_FILE& file) const;
   bool read_cram_like(FABGEN_RBA_FILE& file);
+  // The general way of read_cram_like, for every line its short way does not take.
+  [[gnu::noinline]] bool read_cram_like_in_full(FABGEN_RBA_FILE& file);
+  // Block values 1-4 of the $BLOCKS row at the line's RBA place, 5 and 6 cleared.
+  void set_block_values();
   // The lead: the first token and the five place fields of the last CRAM-like line read in
   // the common form, as text and as numbers. The lines of a block repeat them, and a line
   // that starts with the same bytes (and a blank or its end after them) takes the numbers

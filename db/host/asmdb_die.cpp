@@ -1,8 +1,9 @@
 // The die: owner of block descriptions, arch groups, defaults and labelled muxes, with
 // O(1) lookups of groups by (kind, type, index, block type) and of descriptions by type.
+#include <algorithm>
 #include <atomic>
 #include <functional>
-#include <unordered_set>
+#include <vector>
 
 #include "asmdb_export.h"
 #include "asmdb_internal.h"
@@ -11,6 +12,20 @@ namespace {
 // The finder's "any kind" entries share the index under this kind value.
 constexpr int kAnyKind = -1;
 std::atomic<unsigned long long> g_makeup_changes{0};
+// Sorts the list and drops repeats and null.
+template <class T>
+void make_distinct(std::vector<T*>& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  if (!v.empty() && v.front() == nullptr) v.erase(v.begin());
+}
+// Drops from v what the sorted list holds.
+template <class T>
+void drop_listed(std::vector<T*>& v, const std::vector<T*>& sorted) {
+  v.erase(std::remove_if(v.begin(), v.end(),
+                         [&sorted](T* x) { return std::binary_search(sorted.begin(), sorted.end(), x); }),
+          v.end());
+}
 }  // namespace
 
 void asmdb_note_makeup_change() { g_makeup_changes.fetch_add(1, std::memory_order_relaxed); }
@@ -21,27 +36,34 @@ ASMDB_DIE::ASMDB_DIE(unsigned a, bool b, unsigned c, unsigned d, unsigned e) : m
 
 ASMDB_DIE::~ASMDB_DIE() {
   // Every object once, even if the plug-in handed it over twice; a group that a wrapper
-  // on the die also holds is left to the wrapper.
-  std::unordered_set<ASMDB_ARCH_GROUP_BASE*> groups(m_groups.begin(), m_groups.end());
-  groups.insert(m_local_groups.begin(), m_local_groups.end());
-  groups.erase(nullptr);
+  // on the die also holds is left to the wrapper. The die's own lists, sorted, rather than
+  // hash sets: a large die has tens of thousands of objects, and a hash node for each cost
+  // more than deleting them.
+  make_distinct(m_groups);
+  make_distinct(m_local_groups);
+  drop_listed(m_local_groups, m_groups);
   std::vector<ASMDB_ARCH_GROUP_BASE*> wrapped;
-  for (ASMDB_ARCH_GROUP_BASE* g : groups) {
-    ASMDB_ARCH_GROUP_CERBERUS* c = g->cast_to_cerberus();
-    if (c != nullptr && c->get_arch_group() != nullptr) wrapped.push_back(c->get_arch_group());
-  }
-  for (ASMDB_ARCH_GROUP_BASE* w : wrapped) groups.erase(w);
-  for (ASMDB_ARCH_GROUP_BASE* g : groups) {
-    asmdb_forget_dirt_of_group(g);
-    mem_delete_object(g);
-  }
-  std::unordered_set<ASMDB_DEFAULT_GROUP*> defaults(m_defaults.begin(), m_defaults.end());
-  defaults.insert(m_local_defaults.begin(), m_local_defaults.end());
-  for (ASMDB_DEFAULT_GROUP* d : defaults) mem_delete_object(d);
-  std::unordered_set<ASMDB_BLOCK_INFO*> infos(m_block_infos.begin(), m_block_infos.end());
-  for (ASMDB_BLOCK_INFO* b : infos) mem_delete_object(b);
-  std::unordered_set<ASMDB_LABELED_SIMPLE_MUX*> labeled(m_labeled.begin(), m_labeled.end());
-  for (ASMDB_LABELED_SIMPLE_MUX* m : labeled) mem_delete_object(m);
+  for (const auto* list : {&m_groups, &m_local_groups})
+    for (ASMDB_ARCH_GROUP_BASE* g : *list) {
+      ASMDB_ARCH_GROUP_CERBERUS* c = g->cast_to_cerberus();
+      if (c != nullptr && c->get_arch_group() != nullptr) wrapped.push_back(c->get_arch_group());
+    }
+  make_distinct(wrapped);
+  for (const auto* list : {&m_groups, &m_local_groups})
+    for (ASMDB_ARCH_GROUP_BASE* g : *list) {
+      if (std::binary_search(wrapped.begin(), wrapped.end(), g)) continue;
+      asmdb_forget_dirt_of_group(g);
+      mem_delete_object(g);
+    }
+  make_distinct(m_defaults);
+  make_distinct(m_local_defaults);
+  drop_listed(m_local_defaults, m_defaults);
+  for (const auto* list : {&m_defaults, &m_local_defaults})
+    for (ASMDB_DEFAULT_GROUP* d : *list) mem_delete_object(d);
+  make_distinct(m_block_infos);
+  for (ASMDB_BLOCK_INFO* b : m_block_infos) mem_delete_object(b);
+  make_distinct(m_labeled);
+  for (ASMDB_LABELED_SIMPLE_MUX* m : m_labeled) mem_delete_object(m);
 }
 
 void ASMDB_DIE::add_block_info(ASMDB_BLOCK_INFO* info) {

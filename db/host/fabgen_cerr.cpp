@@ -1,6 +1,9 @@
 // The progress log. Text goes straight to standard error (unless echo is off) so that it
 // keeps its order with other output there; when capture is on, whole lines are also kept
 // for the tests and for the "log" of the die file.
+#include <stdio_ext.h>
+
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <mutex>
@@ -26,23 +29,47 @@ CERR_STATE& state() {
   return *s;
 }
 
+// What std::cerr.write does, without its per-call cost: the log is many short pieces (a
+// line per bit line on some files), and the stream's guard object, the flush of the tied
+// standard output and the stream's own flag checks cost more than the write. The tied stream
+// is flushed only when it holds something: std::cout writes through to stdout's stdio
+// stream, whose pending bytes tell.
+void echo(const char* text, std::size_t length) {
+  std::streambuf* const out = std::cerr.rdbuf();
+  if (out == nullptr || !std::cerr.good()) {
+    std::cerr.write(text, static_cast<std::streamsize>(length));  // the stream's own handling
+    return;
+  }
+  std::ostream* const tied = std::cerr.tie();
+  if (tied != nullptr && (tied != &std::cout || __fpending(stdout) != 0)) tied->flush();
+  if (out->sputn(text, static_cast<std::streamsize>(length)) != static_cast<std::streamsize>(length))
+    std::cerr.setstate(std::ios_base::badbit);
+  if ((std::cerr.flags() & std::ios_base::unitbuf) != 0 && out->pubsync() == -1)
+    std::cerr.setstate(std::ios_base::badbit);
+}
+
 }  // namespace
 
 void FABGEN_CERR::write(const char* text, std::size_t length) {
   CERR_STATE& st = state();
   std::lock_guard<std::mutex> lock(st.mutex);
-  if (st.echo) std::cerr.write(text, static_cast<std::streamsize>(length));
+  if (st.echo) echo(text, length);
   if (!st.capture) return;
   const char* end = text + length;
   while (text != end) {
     const char* nl = static_cast<const char*>(std::memchr(text, '\n', static_cast<std::size_t>(end - text)));
     if (nl == nullptr) {
-      st.open_line.append(text, end);
+      st.open_line.append(text, static_cast<std::size_t>(end - text));
       break;
     }
-    st.open_line.append(text, nl);
-    st.lines.push_back(std::move(st.open_line));
-    st.open_line.clear();
+    if (st.open_line.empty()) {
+      // A whole line in one piece: straight to its place.
+      st.lines.emplace_back(text, static_cast<std::size_t>(nl - text));
+    } else {
+      st.open_line.append(text, static_cast<std::size_t>(nl - text));
+      st.lines.push_back(std::move(st.open_line));
+      st.open_line.clear();
+    }
     text = nl + 1;
   }
 }

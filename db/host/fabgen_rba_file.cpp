@@ -138,7 +138,7 @@ inline void assign_text(std::string& s, const char* b, std::size_t n) {
   if (n <= old)
     s.erase(n);
   else
-    for (std::size_t i = old; i < n; ++i) s.push_back(b[i]);
+    s.append(b + old, n - old);  // within the capacity: no allocation
 }
 
 }  // namespace
@@ -613,7 +613,62 @@ bool FABGEN_JEV_RBA_LINE_PARSER::bit_address_ok(FABGEN_RBA_FILE& file) const {
   return false;
 }
 
+inline void FABGEN_JEV_RBA_LINE_PARSER::set_block_values() {
+  const unsigned long long key = rba_key(m_rba_x, m_rba_y);
+  if (!m_last_rba_valid || key != m_last_rba_key) {
+    auto it = m_blocks_by_rba.find(key);
+    for (unsigned i = 0; i < 4; ++i) m_last_rba_values[i] = it != m_blocks_by_rba.end() ? it->second[i] : 0;
+    m_last_rba_key = key;
+    m_last_rba_valid = true;
+  }
+  for (unsigned i = 0; i < 4; ++i) m_block_values[i] = m_last_rba_values[i];
+  m_block_values[4] = 0;
+  m_block_values[5] = 0;
+}
+
 bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
+  // Most lines repeat the lead of the line before and end in a plain bit address: those are
+  // read here, with nothing else to keep. The file's state changes only once such a line is
+  // read; any other line goes the general way, which reads it from the start.
+  if (m_lead_size != 0) {
+    const char* const buf = file.m_buffer.data();
+    const std::size_t complete = file.m_complete;
+    std::size_t pos = file.m_pos;
+    const bool leave = pos > 0 && pos < complete && buf[pos - 1] != '\n';
+    if (leave)
+      pos =
+          buf[pos] == '\n'
+              ? pos + 1
+              : static_cast<std::size_t>(static_cast<const char*>(std::memchr(buf + pos, '\n', complete - pos)) - buf) +
+                    1;
+    const char* const t = buf + pos;
+    int address = -1;
+    const char* next = nullptr;
+    if (pos + m_lead_size <= complete && same_lead(t) && rba_ends_token_at(t + m_lead_size))
+      next = scan_plain_number(t + m_lead_size, address);
+    if (next != nullptr && address >= 0) {
+      if (leave) ++file.m_pos_line;
+      file.m_pos = static_cast<std::size_t>(next - buf);
+      file.m_line_open = true;
+      file.m_short_reported = false;
+      file.m_line_number = file.m_pos_line;
+      m_line_number = file.m_pos_line;
+      const std::size_t n = m_lead_prefix_size;
+      if (n != m_prefix.size() || !same_bytes(m_prefix.data(), t, n)) assign_text(m_prefix, t, n);
+      m_rba_x = m_lead_values[0];
+      m_rba_y = m_lead_values[1];
+      m_x = m_lead_values[2];
+      m_y = m_lead_values[3];
+      m_z = m_lead_values[4];
+      m_bit_address = address;
+      set_block_values();
+      return true;
+    }
+  }
+  return read_cram_like_in_full(file);
+}
+
+bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like_in_full(FABGEN_RBA_FILE& file) {
   // A line whose leading fields are malformed is reported and passed over: the loop goes on
   // with the next line, which sets every field again.
   for (;;) {
@@ -680,16 +735,7 @@ bool FABGEN_JEV_RBA_LINE_PARSER::read_cram_like(FABGEN_RBA_FILE& file) {
     bool whole = true;
     for (unsigned i = k; i < 6 && whole; ++i) whole = read_int_field(file, *fields[i]);
     if (!whole || !bit_address_ok(file)) continue;  // reported; the next line
-    const unsigned long long key = rba_key(m_rba_x, m_rba_y);
-    if (!m_last_rba_valid || key != m_last_rba_key) {
-      auto it = m_blocks_by_rba.find(key);
-      for (unsigned i = 0; i < 4; ++i) m_last_rba_values[i] = it != m_blocks_by_rba.end() ? it->second[i] : 0;
-      m_last_rba_key = key;
-      m_last_rba_valid = true;
-    }
-    for (unsigned i = 0; i < 4; ++i) m_block_values[i] = m_last_rba_values[i];
-    m_block_values[4] = 0;
-    m_block_values[5] = 0;
+    set_block_values();
     return true;
   }
 }
