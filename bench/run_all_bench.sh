@@ -76,7 +76,7 @@ is_selected() {
 
 # A generator is part of the build when bench/CMakeLists.txt adds its target.
 target_exists() {
-  grep -q "^add_executable($1 " "$FABGEN_ROOT/bench/CMakeLists.txt"
+  grep -Eq "^[[:space:]]*add_executable\([[:space:]]*$1([[:space:]]|\))" "$FABGEN_ROOT/bench/CMakeLists.txt"
 }
 
 targets=(fabgen_bench_veska fabgen_host_tool fabgen3)
