@@ -8,9 +8,13 @@
 // (default 3) after a warm-up read of the file; the best time counts, the largest peak.
 //
 // usage: fabgen_bench_veska --host PATH --device DEVICE.json --rba FILE.rba [--repeat R] [--bvp FILE.bvp]
+//                           [--summary]
 //
 // With --bvp the host reads the BVP file too (a DURNE die), and the tokenizer pass scans both
-// files.
+// files. With --summary the last line of the output is one tab-separated line for scripts:
+//   summary, $CRAM/$CFF lines, BVP wires, (a) seconds, lines per second (every line of the
+//   files), (a)/(c), peak resident memory in bytes per $CRAM/$CFF line, internal-error
+//   reports (-1 when the host ended without its summary), the host's exit status.
 //
 // Exit status: 0 when every host run read the file without an internal-error report, 1
 // when a run made reports (they are printed), 2 when the benchmark could not run. The
@@ -41,6 +45,7 @@ struct OPTIONS {
   std::string rba;
   int repeat = 3;
   std::string bvp;  // none: ""
+  bool summary = false;
 };
 
 struct HOST_RUN {
@@ -68,6 +73,24 @@ unsigned long long count_bit_lines(const std::string& path) {
       continue;
     }
     if (in_bits) ++count;
+  }
+  return count;
+}
+
+// Counts the record lines of the "$WIRES" section of a BVP file: one wire each. Not timed.
+unsigned long long count_wires(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  bool in_wires = false;
+  unsigned long long count = 0;
+  while (std::getline(in, line)) {
+    std::size_t p = line.find_first_not_of(" \t\r");
+    if (p == std::string::npos || line[p] == '#') continue;
+    if (line[p] == '$') {
+      in_wires = line.compare(p, 6, "$WIRES") == 0 && (p + 6 == line.size() || std::strchr(" \t\r", line[p + 6]));
+      continue;
+    }
+    if (in_wires) ++count;
   }
   return count;
 }
@@ -142,9 +165,23 @@ unsigned long long bits_set_of(const std::string& summary) {
   return std::strtoull(summary.substr(b, at - b).c_str(), nullptr, 10);
 }
 
+// The number of internal-error reports the summary gives; -1 when it gives none.
+long long reports_of(const std::string& summary) {
+  const std::size_t at = summary.find(" internal-error report");
+  if (at == std::string::npos) return -1;
+  std::size_t b = at;
+  while (b > 0 && summary[b - 1] >= '0' && summary[b - 1] <= '9') --b;
+  if (b == at) return -1;
+  return std::strtoll(summary.substr(b, at - b).c_str(), nullptr, 10);
+}
+
 bool parse_options(int argc, char** argv, OPTIONS& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--summary") {
+      o.summary = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const char* value = argv[++i];
     if (arg == "--host")
@@ -172,7 +209,8 @@ int main(int argc, char** argv) {
   if (!parse_options(argc, argv, o)) {
     std::fprintf(
         stderr,
-        "usage: fabgen_bench_veska --host PATH --device DEVICE.json --rba FILE.rba [--repeat R] [--bvp FILE.bvp]\n");
+        "usage: fabgen_bench_veska --host PATH --device DEVICE.json --rba FILE.rba [--repeat R] [--bvp FILE.bvp] "
+        "[--summary]\n");
     return 2;
   }
   struct stat st;
@@ -237,6 +275,16 @@ int main(int argc, char** argv) {
   const double ratio = scan.seconds > 0 ? full.seconds / scan.seconds : 0;
   std::printf("goal:            (a) within 2x of (c): %s (%.2f)\n", ratio <= 2.0 ? "met" : "NOT met", ratio);
   std::printf("host summary:    %s\n", summary.c_str());
+  if (o.summary) {
+    // Reports counted from the run that failed, if one did.
+    const HOST_RUN& counted = full.exit_status == 0 && quiet.ran && quiet.exit_status != 0 ? quiet : full;
+    const long long reports = counted.exit_status == 0 ? 0 : reports_of(summary_of(counted.log));
+    const long peak_kib = full.peak_kib > quiet.peak_kib ? full.peak_kib : quiet.peak_kib;
+    std::printf("summary\t%llu\t%llu\t%.3f\t%.0f\t%.2f\t%.1f\t%lld\t%d\n", bit_lines,
+                o.bvp.empty() ? 0ull : count_wires(o.bvp), full.seconds, per_second(scan.lines, full.seconds), ratio,
+                bit_lines > 0 ? peak_kib * 1024.0 / bit_lines : 0.0, reports,
+                full.exit_status != 0 ? full.exit_status : quiet.exit_status);
+  }
 
   for (const HOST_RUN* r : {&full, &quiet}) {
     if (!r->ran || r->exit_status == 0) continue;
