@@ -126,7 +126,7 @@ class DurneBvpTest : public QUIET_HOST_TEST {
     return out;
   }
 
-  static std::vector<std::string> names(const MEM_VECTOR<ASMDB_VX_NODE_DATA>& list) {
+  static std::vector<std::string> names(const MEM_DEQUE<ASMDB_VX_NODE_DATA>& list) {
     std::vector<std::string> out;
     for (const ASMDB_VX_NODE_DATA& n : list) out.emplace_back(n.node_name.c_str());
     return out;
@@ -285,7 +285,7 @@ TEST_F(DurneBvpTest, NodesGetTheGidOfTheirSectionsElementAtTheirPlace) {
   read(
       "$BASE_NODES\nA_64800 1 1 1 0\nB_64840 2 1 1 0\nC_60311 3 5 2 3\nNODE 4 1 1 0\nD_64800 5 9 9 0\n"
       "$FRINGE_NODES\nE_64800 6 1 1 0\nF_64840 7 1 1 0\nG_60311 8 5 2 3\nH_60311 9 5 2 0\n");
-  auto gids = [](const MEM_VECTOR<ASMDB_VX_NODE_DATA>& list) {
+  auto gids = [](const MEM_DEQUE<ASMDB_VX_NODE_DATA>& list) {
     std::vector<unsigned> out;
     for (const ASMDB_VX_NODE_DATA& n : list) out.push_back(n.node_gid);
     return out;

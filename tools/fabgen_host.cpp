@@ -159,7 +159,8 @@ bool write_text_file(const std::string& path, const std::string& text) {
 int run(const OPTIONS& options) {
   MSG_INTERNAL_ERROR::set_echo_to_stderr(true);
   CERR.set_echo(!options.quiet);
-  CERR.set_capture(true);
+  // The log is kept only for the die file: a long file logs millions of lines.
+  CERR.set_capture(!options.out.empty());
 
   // Everything that can be checked before the plug-in runs is checked first, so a bad
   // input never leaves a half-built die behind.

@@ -434,7 +434,7 @@ class PORT_SEARCH {
 bool has_dollar(const std::string& token) { return token.find('$') != std::string::npos; }
 
 // The node records of one section, up to the first token that contains "$" (or the end).
-void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_VECTOR<ASMDB_VX_NODE_DATA>& list,
+void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_DEQUE<ASMDB_VX_NODE_DATA>& list,
                     std::unordered_map<unsigned, int>& node_types, const DEV_BASIC_INFO* basic_info,
                     const DEV_DIE_INFO* die_info) {
   const CNUMBER_TABLE& table = cnumber_table(fringe);
@@ -472,7 +472,7 @@ void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_
       node.node_name.assign(token.data(), token.size());
       node.node_id = id;
       node.node_gid = gid;
-      list.push_back(node);
+      list.push_back(std::move(node));
     }
     file >> token;
   }
@@ -594,7 +594,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
             }
           }
         }
-        die->wires.push_back(wire);
+        die->wires.push_back(std::move(wire));
       }
       file >> token;
     }

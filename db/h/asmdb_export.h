@@ -12,6 +12,7 @@
 
 #include "asmdb_mux.h"
 #include "dev_export.h"
+#include "mem_compact_string.h"
 #include "mem_export.h"
 #include "msg_export.h"
 #include "wys_export.h"
@@ -412,7 +413,7 @@ class ASMDB_DEFAULT_BIT_CALC : public ASMDB_DEFAULT_GROUP {
 // of its element at its location. Plain record: fields written directly, copied whole.
 class ASMDB_VX_NODE_DATA : public PDB_OBJECT<ASMDB_VX_NODE_DATA> {
  public:
-  MEM_STRING node_name;
+  MEM_COMPACT_STRING node_name;
   unsigned node_id = 0;
   unsigned node_gid = DEV_ILLEGAL_GLOBAL_ID;
 };
@@ -421,15 +422,15 @@ class ASMDB_VX_NODE_DATA : public PDB_OBJECT<ASMDB_VX_NODE_DATA> {
 // port numbers (7904 and 8816: no port); the reserved texts stay empty.
 class ASMDB_VX_WIRE_DATA : public PDB_OBJECT<ASMDB_VX_WIRE_DATA> {
  public:
-  MEM_STRING dst_node_name;
+  MEM_COMPACT_STRING dst_node_name;
   unsigned dst_node_id = 0;
   DB_INPUT_PORT_TYPE dst_port_type = DB_INPUT_PORT_TYPE_NUM;
-  MEM_STRING dst_reserved_text;
+  MEM_COMPACT_STRING dst_reserved_text;
   std::uint16_t dst_port_index = 0;
-  MEM_STRING src_node_name;
+  MEM_COMPACT_STRING src_node_name;
   unsigned src_node_id = 0;
   DB_OUTPUT_PORT_TYPE src_port_type = DB_OUTPUT_PORT_TYPE_NUM;
-  MEM_STRING src_reserved_text;
+  MEM_COMPACT_STRING src_reserved_text;
   std::uint16_t src_port_index = 0;
 };
 
@@ -470,9 +471,10 @@ class ASMDB_DIE : public PDB_VIRTUAL_OBJECT<ASMDB_DIE> {
   void get_args(unsigned& a, bool& b, unsigned& c, unsigned& d, unsigned& e) const;
 
   // The BVP file's records, appended by the family's BVP reader (push_back), in file order.
-  MEM_VECTOR<ASMDB_VX_NODE_DATA> base_nodes;
-  MEM_VECTOR<ASMDB_VX_NODE_DATA> fringe_nodes;
-  MEM_VECTOR<ASMDB_VX_WIRE_DATA> wires;
+  // Lists in blocks: a file of a million wires grows them without moving what they hold.
+  MEM_DEQUE<ASMDB_VX_NODE_DATA> base_nodes;
+  MEM_DEQUE<ASMDB_VX_NODE_DATA> fringe_nodes;
+  MEM_DEQUE<ASMDB_VX_WIRE_DATA> wires;
 
   // First global group with that key and kind, O(1); null: none.
   ASMDB_ARCH_GROUP_BASE* find_arch_group(ASMDB_ARCH_GROUP_KIND kind, ASMDB_ARCH_GROUP_TYPE type, int index,

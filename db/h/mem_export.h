@@ -5,6 +5,7 @@
 #define MEM_EXPORT_H
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <new>
 #include <string>
@@ -77,6 +78,8 @@ class MEM_STL_ALLOCATOR {
 using MEM_STRING = std::basic_string<char, std::char_traits<char>, MEM_STL_ALLOCATOR<char>>;
 template <class T>
 using MEM_VECTOR = std::vector<T, MEM_STL_ALLOCATOR<T>>;
+template <class T>
+using MEM_DEQUE = std::deque<T, MEM_STL_ALLOCATOR<T>>;
 template <class K, class V, class C = std::less<K>>
 using MEM_MAP = std::map<K, V, C, MEM_STL_ALLOCATOR<std::pair<const K, V>>>;
 template <class K, class V, class H = std::hash<K>, class E = std::equal_to<K>>

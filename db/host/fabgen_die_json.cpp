@@ -325,7 +325,7 @@ class DIE_WRITER {
   }
 
  private:
-  static std::string text(const MEM_STRING& s) { return std::string(s.data(), s.size()); }
+  static std::string text(const MEM_COMPACT_STRING& s) { return s.str(); }
 
   // The BVP file's records: nodes and wires, one a line, in the order read.
   void write_bvp_records() {
