@@ -41,4 +41,44 @@ TEST(HssiHipEngine, OwnRunsFillTheIndexesTheCommonOnesLeaveUpToTheFamilysLast) {
   EXPECT_EQ(1184u + 3u, table.index_of("CSR_HIP_IN_RESERVED3", 3));
 }
 
+// The shared runs fill what the common and the family's own runs leave; each index keeps the
+// one run that holds it.
+TEST(HssiHipEngine, SharedRunsFillTheIndexesTheCommonAndOwnOnesLeave) {
+  // clang-format off
+  const FABGEN3_HIP_CSR_RUN own[] = {
+      fabgen3_hip_csr_std(359, 361, 1533, -1, 0),
+      fabgen3_hip_csr_default_bit(1300),
+  };
+  // clang-format on
+  const FABGEN3_HIP_CSR_TABLE table(kFabgen3HipCsrCommonRuns, kFabgen3HipCsrWideMapRuns, own,
+                                    sizeof own / sizeof own[0]);
+  struct CASE {
+    uint32_t index;
+    FABGEN3_HIP_CSR_KIND kind;
+    int type;
+    int group;
+    uint32_t bit;
+  };
+  const CASE cases[] = {
+      {1, FABGEN3_HIP_CSR_DUMB, 1463, 0, 0},           // common
+      {360, FABGEN3_HIP_CSR_STD, 1533, -1, 1},         // own
+      {1300, FABGEN3_HIP_CSR_DEFAULT_BIT, -1, -1, 0},  // own
+      {101, FABGEN3_HIP_CSR_STD, 1602, 1, 2},          // shared: lane 1, bit 2
+      {97, FABGEN3_HIP_CSR_DUMB, 1486, -1, 0},         // shared
+      {955, FABGEN3_HIP_CSR_STD, 1578, -1, 3},         // shared
+      {1500, FABGEN3_HIP_CSR_NONE, -1, -1, 0},         // between the shared runs
+      {1632, FABGEN3_HIP_CSR_DEFAULT_BIT, -1, -1, 0},  // shared
+      {1683, FABGEN3_HIP_CSR_STD, 1484, -1, 3},        // shared, the last
+      {362, FABGEN3_HIP_CSR_NONE, -1, -1, 0},          // past the own run
+  };
+  for (const CASE& c : cases) {
+    const FABGEN3_HIP_CSR_ENTRY entry = table.entry(c.index);
+    EXPECT_EQ(c.kind, entry.kind) << c.index;
+    if (c.kind == FABGEN3_HIP_CSR_NONE || c.kind == FABGEN3_HIP_CSR_DEFAULT_BIT) continue;
+    EXPECT_EQ(c.type, entry.type) << c.index;
+    EXPECT_EQ(c.group, entry.group) << c.index;
+    EXPECT_EQ(c.bit, entry.bit) << c.index;
+  }
+}
+
 }  // namespace

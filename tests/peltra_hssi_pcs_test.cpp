@@ -391,6 +391,10 @@ TEST_F(PeltraHssiPcsHandlerTest, CmuBits) {
           {"PCS_PWRDWN_N", 0, 0, true, {"1856:-1:65@0"}, {}},
           {"XPCS_WRPBCK", 0, 0, false, {}, {}},  // matched whole
           {"RTXFIFO_DIS", 0, 0, false, {}, {}},
+          // Either side of its own rows, the names it shares with the other quad families.
+          {"RPLLURST", 1, 0, true, {"1074:-1:68@1"}, {}},
+          {"RX16_X12_SEL_RX", 0, 0, true, {}, {}},
+          {"RREFCLK_OUT_DIV2", 0, 0, true, {"1079:-1:239@0"}, {}},
       });
 }
 
@@ -417,6 +421,9 @@ TEST_F(PeltraHssiPcsHandlerTest, TxBits) {
           {"PMA_SIDE_CLKMUXSEL12", 0, 1, true, {}, {"channel_index == 0"}},
           {"PMA_SIDE_CLKMUXSEL24", 0, 0, false, {}, {}},
           {"RRXFIFO_DIS", 0, 0, false, {}, {}},
+          // Either side of its own test-pattern row, the names it shares with the other quad families.
+          {"RTXURSTPCS", 0, 2, true, {"1229:-1:218@2"}, {}},
+          {"RPHFIFO_REGMODE_TX", 1, 0, true, {"2435:-1:218@4"}, {}},
       });
   // The FIFO bypass holds the marker, not the line's address.
   ASMDB_ARCH_GROUP_DUMB* bypass = dumb_group(1214, -1, 218);
@@ -445,6 +452,12 @@ TEST_F(PeltraHssiPcsHandlerTest, RxBits) {
           {"RWAIT_FOR_PHFIFO_CNT6", 0, 0, true, {}, {"(cram_index >= 0) && (cram_index <= 5)"}},
           {"RCLKCMP_PIPE_EN", 1, 0, true, {"2411:-1:217@4/2"}, {}},
           {"RTXFIFO_DIS", 0, 0, false, {}, {}},
+          // The other quad families' receive names but two: these are not receive names here.
+          {"RBYTORD_ZORT", 0, 1, true, {"2415:-1:217@1"}, {}},
+          {"RRXPCSCLKPWDN", 0, 1, false, {}, {}},
+          {"RBYTORD_6G_MASK_EN", 1, 1, true, {"2414:-1:217@5"}, {}},
+          {"RERR_FLAGS_SEL", 0, 0, true, {"2453:-1:217@0"}, {}},
+          {"RPCS_WRAPBACK_EN", 0, 0, false, {}, {}},
       });
   ASMDB_ARCH_GROUP_DUMB* bypass = dumb_group(1218, -1, 217);
   ASSERT_NE(bypass, nullptr);

@@ -272,9 +272,6 @@ const unsigned kVeskaInputOrder[] = {0, 1, 2, 5, 4, 7, 6, 8, 3, 10, 9};
 const unsigned kBromixInputOrder[] = {0, 1, 2, 3, 7, 8, 6, 4, 5, 9, 10};
 // clang-format on
 
-// Positions in FABGEN3_PLL_INPUT_SIGNALS in the group order.
-const unsigned kGroupOrder[NUM_PLL_INPUT_SIGNALS] = {0, 1, 2, 3, 7, 8, 6, 4, 5, 10, 9};
-
 // The aux value of setting 8 of the unindexed counter-input mux: -2 (VESKA, NIXOR, BROMIX),
 // 1 (MOLTA, SORVIK); for another family a report and no value.
 bool counter_input_mux_setting_8(const DEV_BASIC_INFO* basic_info, int* value) {
@@ -1007,41 +1004,6 @@ void read_std_pll_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, 
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- PLL input signals
-
-// clang-format off
-const FABGEN3_PLL_INPUT_SIGNAL FABGEN3_PLL_INPUT_SIGNALS[NUM_PLL_INPUT_SIGNALS] = {
-    {1, "PFDEN", T(746), "ASMDB_AT_PLL_PFD_ENA_INPUT", -1, T(746), "ASMDB_AT_PLL_PFD_ENA_INPUT", -1},
-    {2, "NRESET", T(745), "ASMDB_AT_PLL_ARESET_INPUT", -1, T(745), "ASMDB_AT_PLL_ARESET_INPUT", -1},
-    {3, "EXTSWITCH", T(744), "ASMDB_AT_PLL_CLOCK_SWITCH_INPUT", -1, T(744), "ASMDB_AT_PLL_CLOCK_SWITCH_INPUT", -1},
-    {4, "SCANCLKEN", T(761), "ASMDB_AT_PLL_SCAN_CLOCK_ENABLE_INPUT", -1, T(761), "ASMDB_AT_PLL_SCAN_CLOCK_ENABLE_INPUT", -1},
-    {5, "SCANCLK", T(755), "ASMDB_AT_PLL_SCAN_CLOCK_INPUT", -1, T(755), "ASMDB_AT_PLL_SCAN_CLOCK_INPUT", -1},
-    {6, "SCANIN", T(754), "ASMDB_AT_PLL_SCAN_DATA_INPUT", -1, T(754), "ASMDB_AT_PLL_SCAN_DATA_INPUT", -1},
-    {7, "PHASE_EN", T(759), "ASMDB_AT_PLL_PHASE_CLK_INPUT", -1, T(759), "ASMDB_AT_PLL_PHASE_CLK_INPUT", -1},
-    {8, "UP_DN", T(758), "ASMDB_AT_PLL_PHASE_UP_DOWN_INPUT", -1, T(758), "ASMDB_AT_PLL_PHASE_UP_DOWN_INPUT", -1},
-    {9, "CONF_UPDATE", T(760), "ASMDB_AT_PLL_CONFIG_UPDATE_INPUT", -1, T(760), "ASMDB_AT_PLL_CONFIG_UPDATE_INPUT", -1},
-    {10, "CLKEN", T(749), "ASMDB_AT_PLL_EXTCLK_ENABLE_INPUT", -1, T(2311), "ASMDB_AT_PLL_BROMIX_EXTCLK_ENABLE_INPUT", 5},
-    {11, "CNT_SEL", T(757), "ASMDB_AT_PLL_PHASE_COUNTER_SELECT_INPUT", 2, T(757), "ASMDB_AT_PLL_PHASE_COUNTER_SELECT_INPUT", 3},
-};
-// clang-format on
-
-const FABGEN3_PLL_INPUT_SIGNAL* fabgen3_find_pll_input_signal_by_id_order(const char* name) {
-  if (name == nullptr) return nullptr;
-  for (const FABGEN3_PLL_INPUT_SIGNAL& signal : FABGEN3_PLL_INPUT_SIGNALS) {
-    if (std::strstr(name, signal.name) != nullptr) return &signal;
-  }
-  return nullptr;
-}
-
-const FABGEN3_PLL_INPUT_SIGNAL* fabgen3_find_pll_input_signal_by_group_order(const char* name) {
-  if (name == nullptr) return nullptr;
-  for (unsigned position : kGroupOrder) {
-    const FABGEN3_PLL_INPUT_SIGNAL& signal = FABGEN3_PLL_INPUT_SIGNALS[position];
-    if (std::strstr(name, signal.name) != nullptr) return &signal;
-  }
-  return nullptr;
-}
 
 // ---------------------------------------------------------------- build phase
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "fabgen3_bit_writes.h"
+#include "fabgen3_clkbuf_numbers.h"
 #include "fabgen3_clock_interface_leim.h"
 #include "fabgen3_gclk_mux_bits.h"
 #include "fabgen3_glevor.h"
@@ -14,30 +15,8 @@
 
 namespace {
 
-// Host numbers this file uses.
-constexpr DEV_ELEMENT_ENUM kElementClkbuf = static_cast<DEV_ELEMENT_ENUM>(511);
-constexpr DEV_ELEMENT_ENUM kElementIo = static_cast<DEV_ELEMENT_ENUM>(163);
-constexpr int kPhysImplUnused = 47;
-constexpr int kPhysImplLeftRight = 50;
-constexpr int kPhysImplTopBottom = 51;
-constexpr ASMDB_DIRT_TYPE kDirtParent = static_cast<ASMDB_DIRT_TYPE>(23);
-constexpr ASMDB_DIRT_TYPE kDirtClkbufGids = static_cast<ASMDB_DIRT_TYPE>(74);
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockClkbuf = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(74);
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockHio = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(4);
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockVio = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(5);
+using namespace fabgen3_clkbuf;
 
-constexpr ASMDB_ARCH_GROUP_TYPE kAgDynamicSwitchEnable = static_cast<ASMDB_ARCH_GROUP_TYPE>(2309);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgClkInputSelect = static_cast<ASMDB_ARCH_GROUP_TYPE>(2318);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgEnableAndInvert = static_cast<ASMDB_ARCH_GROUP_TYPE>(2320);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgDelayCtrl = static_cast<ASMDB_ARCH_GROUP_TYPE>(2330);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgEnableMode = static_cast<ASMDB_ARCH_GROUP_TYPE>(2339);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceCorein = static_cast<ASMDB_ARCH_GROUP_TYPE>(2333);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceDynMuxctl = static_cast<ASMDB_ARCH_GROUP_TYPE>(2334);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceEnout = static_cast<ASMDB_ARCH_GROUP_TYPE>(2336);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgPllFeedbackSelect = static_cast<ASMDB_ARCH_GROUP_TYPE>(739);
-
-constexpr unsigned kNoIndex = 0xFFFFFFFFu;     // no clock mux
-constexpr unsigned kMaxCSpPwrdnBitIndex = 10;  // MAX_C_SP_PWRDN_BIT_INDEX
 constexpr unsigned kSmallDeviceMaxClkbufs = 29;
 constexpr unsigned kLargeBlockSize = 6;
 constexpr unsigned kLargeDelayHoleInstances = 12;
@@ -45,25 +24,6 @@ constexpr int kUnsetBit = -1;
 constexpr int kUnsetInterfaceBit = -5;
 
 bool contains(const std::string& text, const char* part) { return std::strstr(text.c_str(), part) != nullptr; }
-
-// Interface signals of a clock buffer, as named in an IO interconnect line's destination:
-// the group type, and whether two signals share one clock mux.
-struct INTERFACE_SIGNAL {
-  const char* name;
-  ASMDB_ARCH_GROUP_TYPE type;
-  bool two_per_clkmux;
-};
-const INTERFACE_SIGNAL kInterfaceSignals[] = {
-    {"COREIN", kAgInterfaceCorein, false},
-    {"DYN_CMXCTL", kAgInterfaceDynMuxctl, true},
-    {"ENOUT", kAgInterfaceEnout, false},
-};
-
-const INTERFACE_SIGNAL* find_interface_signal(const std::string& dest_name) {
-  for (const INTERFACE_SIGNAL& signal : kInterfaceSignals)
-    if (contains(dest_name, signal.name)) return &signal;
-  return nullptr;
-}
 
 // Codes of the enable-and-invert settings; -3: no code.
 const int kEnableAndInvertCodes[] = {1, 0, 2, -3};

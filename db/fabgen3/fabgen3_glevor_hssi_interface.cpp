@@ -11,6 +11,7 @@
 
 #include "fabgen3_glevor_hssi_interface.h"
 #include "fabgen3_hssi_interface_rows.h"
+#include "fabgen3_hssi_tx_bus.h"
 #include "fabgen3_leim_first_stage.h"
 
 // The GLEVOR transceiver interface: its tables, groups and bit handlers, the order of the
@@ -250,16 +251,9 @@ bool contains(const std::string& name, const char* word) { return name.find(word
 // The group index of a value, -1 when it leaves int's range.
 int group_index(int64_t value) { return value < INT32_MIN || value > INT32_MAX ? -1 : static_cast<int>(value); }
 
-// The group of the TX data bus that takes a bus position, by the position's place in its
-// word of 11 (-1: none). Only the bus's 22 positions count.
-int tx_pia_group(int32_t bus_index, int place) {
-  if (bus_index < 0 || bus_index > 21 || bus_index % 11 != place) return -1;
-  return bus_index / 11;
-}
-int tx_pia_data_group(int32_t bus_index) {
-  if (bus_index < 0 || bus_index > 21 || bus_index % 11 == 10) return -1;
-  return bus_index - bus_index / 11;
-}
+// The TX data bus: two words of 11.
+int tx_pia_group(int32_t bus_index, int place) { return fabgen3_hssi_tx_bus_word_at(bus_index, place, 2); }
+int tx_pia_data_group(int32_t bus_index) { return fabgen3_hssi_tx_bus_data_bit(bus_index, 2); }
 
 }  // namespace
 
@@ -299,18 +293,6 @@ bool glevor_cmu_channel_lookup(HELPER& record, ASMDB_DIE* die, const std::string
   return true;
 }
 
-// A TX data-bus sub-group's lookup: the primary's instance, and the group (none: declined).
-bool glevor_tx_lookup(HELPER& record, ASMDB_DIE* die, int group, const PRIMARY_ARCH_INFO& info,
-                      ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
-  index = static_cast<unsigned>(info.m_instance_index);
-  if (group < 0) return false;
-  if (record.m_is_dumb)
-    arch_group_dumb = fabgen_find_arch_group_dumb(die, record.m_arch_group_type, group, record.m_block_type);
-  else
-    arch_group_std = fabgen_find_arch_group_std(die, record.m_arch_group_type, group, record.m_block_type);
-  return true;
-}
-
 }  // namespace
 
 bool HELPER::get_glevor_cmu_rx_det_clk_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
@@ -341,29 +323,32 @@ bool HELPER::get_glevor_tx_pia_data_in_arch_group(ASMDB_DIE* die, const std::str
                                                   ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                                   ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
-  return glevor_tx_lookup(*this, die, tx_pia_data_group(info.m_bus_index), info, arch_group_std, arch_group_dumb,
-                          index);
+  return find_sub_group(die, tx_pia_data_group(info.m_bus_index), info.m_instance_index, arch_group_std,
+                        arch_group_dumb, index);
 }
 
 bool HELPER::get_glevor_tx_pia_ctrl_enable_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                                       ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                                       ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
-  return glevor_tx_lookup(*this, die, tx_pia_group(info.m_bus_index, 8), info, arch_group_std, arch_group_dumb, index);
+  return find_sub_group(die, tx_pia_group(info.m_bus_index, 8), info.m_instance_index, arch_group_std, arch_group_dumb,
+                        index);
 }
 
 bool HELPER::get_glevor_tx_pia_force_disp_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                                      ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                                      ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
-  return glevor_tx_lookup(*this, die, tx_pia_group(info.m_bus_index, 9), info, arch_group_std, arch_group_dumb, index);
+  return find_sub_group(die, tx_pia_group(info.m_bus_index, 9), info.m_instance_index, arch_group_std, arch_group_dumb,
+                        index);
 }
 
 bool HELPER::get_glevor_tx_pia_disp_val_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                                    ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                                    ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
-  return glevor_tx_lookup(*this, die, tx_pia_group(info.m_bus_index, 10), info, arch_group_std, arch_group_dumb, index);
+  return find_sub_group(die, tx_pia_group(info.m_bus_index, 10), info.m_instance_index, arch_group_std, arch_group_dumb,
+                        index);
 }
 
 bool HELPER::get_glevor_cmu_testin_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,

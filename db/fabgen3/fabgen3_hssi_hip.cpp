@@ -418,6 +418,55 @@ uint32_t fabgen3_hip_csr_index(const std::string& name, uint32_t n, uint32_t res
 const FABGEN3_HIP_CSR_RUNS kFabgen3HipCsrCommonRuns = {kCommonCsrRuns,
                                                        sizeof kCommonCsrRuns / sizeof kCommonCsrRuns[0]};
 
+namespace {
+// The runs MOLTA's and PELTRA's maps hold besides the common ones, in index order.
+// clang-format off
+const FABGEN3_HIP_CSR_RUN kWideMapCsrRuns[] = {
+    fabgen3_hip_csr_std(90, 91, 1602, 0, 0),
+    fabgen3_hip_csr_std(92, 93, 1602, 1, 0),
+    fabgen3_hip_csr_std(94, 95, 1602, 2, 0),
+    fabgen3_hip_csr_dumb(96, 96, 1485, -1),
+    fabgen3_hip_csr_dumb(97, 97, 1486, -1),
+    fabgen3_hip_csr_dumb(98, 98, 1487, -1),
+    fabgen3_hip_csr_std(99, 100, 1602, 0, 2),
+    fabgen3_hip_csr_std(101, 102, 1602, 1, 2),
+    fabgen3_hip_csr_std(103, 104, 1602, 2, 2),
+    fabgen3_hip_csr_std(112, 115, 1553, -1, 0),
+    fabgen3_hip_csr_std(121, 125, 1555, -1, 0),
+    fabgen3_hip_csr_std(944, 951, 1577, -1, 0),
+    fabgen3_hip_csr_std(952, 963, 1578, -1, 0),
+    fabgen3_hip_csr_std(964, 971, 1579, -1, 0),
+    fabgen3_hip_csr_std(972, 979, 1580, -1, 0),
+    fabgen3_hip_csr_std(980, 987, 1581, -1, 0),
+    fabgen3_hip_csr_std(988, 999, 1582, -1, 0),
+    fabgen3_hip_csr_std(1392, 1402, 1591, -1, 0),
+    fabgen3_hip_csr_dumb(1404, 1404, 1548, -1),
+    fabgen3_hip_csr_dumb(1405, 1405, 1549, -1),
+    fabgen3_hip_csr_dumb(1406, 1406, 1550, -1),
+    fabgen3_hip_csr_dumb(1407, 1407, 1551, -1),
+    fabgen3_hip_csr_std(1408, 1418, 1583, -1, 0),
+    fabgen3_hip_csr_std(1419, 1429, 1584, -1, 0),
+    fabgen3_hip_csr_std(1430, 1440, 1585, -1, 0),
+    fabgen3_hip_csr_std(1441, 1451, 1586, -1, 0),
+    fabgen3_hip_csr_std(1456, 1466, 1587, -1, 0),
+    fabgen3_hip_csr_std(1467, 1477, 1588, -1, 0),
+    fabgen3_hip_csr_std(1478, 1488, 1589, -1, 0),
+    fabgen3_hip_csr_std(1489, 1499, 1590, -1, 0),
+    fabgen3_hip_csr_dumb(1504, 1578, 1592, 0),
+    fabgen3_hip_csr_dumb(1586, 1586, 1596, 2),
+    fabgen3_hip_csr_dumb(1602, 1602, 1596, 0),
+    fabgen3_hip_csr_dumb(1618, 1618, 1596, 1),
+    fabgen3_hip_csr_default_bit(1632),
+    fabgen3_hip_csr_default_bit(1648),
+    fabgen3_hip_csr_default_bit(1664),
+    fabgen3_hip_csr_std(1680, 1685, 1484, -1, 0),
+};
+// clang-format on
+}  // namespace
+
+const FABGEN3_HIP_CSR_RUNS kFabgen3HipCsrWideMapRuns = {kWideMapCsrRuns,
+                                                        sizeof kWideMapCsrRuns / sizeof kWideMapCsrRuns[0]};
+
 FABGEN3_HIP_CSR_ENTRY fabgen3_hip_csr_entry(const FABGEN3_HIP_CSR_RUN* runs, std::size_t n, uint32_t index) {
   // The first run that ends at or after the index.
   const FABGEN3_HIP_CSR_RUN* run =
@@ -451,6 +500,16 @@ FABGEN3_HIP_CSR_TABLE::FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUNS& common,
   // The family's own runs fill the indexes the common ones leave.
   for (uint32_t i = 0; i <= m_last; ++i)
     if (m_entries[i].kind == FABGEN3_HIP_CSR_NONE) m_entries[i] = fabgen3_hip_csr_entry(own, num_own, i);
+}
+
+FABGEN3_HIP_CSR_TABLE::FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUNS& common, const FABGEN3_HIP_CSR_RUNS& shared,
+                                             const FABGEN3_HIP_CSR_RUN* own, std::size_t num_own,
+                                             uint32_t reserved_base, uint32_t last)
+    : FABGEN3_HIP_CSR_TABLE(common, own, num_own, reserved_base, last) {
+  // The shared runs fill the indexes the others leave.
+  for (uint32_t i = 0; i <= m_last; ++i)
+    if (m_entries[i].kind == FABGEN3_HIP_CSR_NONE)
+      m_entries[i] = fabgen3_hip_csr_entry(shared.runs, shared.num_runs, i);
 }
 
 FABGEN3_HIP_CSR_ENTRY FABGEN3_HIP_CSR_TABLE::entry(uint32_t index) const {

@@ -175,6 +175,8 @@ struct FABGEN3_HIP_CSR_RUNS {
 };
 // The runs every family's map holds; a family's own runs fill the indexes between them.
 extern const FABGEN3_HIP_CSR_RUNS kFabgen3HipCsrCommonRuns;
+// The runs MOLTA's and PELTRA's maps hold besides the common ones.
+extern const FABGEN3_HIP_CSR_RUNS kFabgen3HipCsrWideMapRuns;
 
 // The entry of one CSR index.
 struct FABGEN3_HIP_CSR_ENTRY {
@@ -196,6 +198,11 @@ class FABGEN3_HIP_CSR_TABLE {
                         uint32_t reserved_base = FABGEN3_HIP_CSR_RESERVED_BASE, uint32_t last = FABGEN3_HIP_CSR_LAST);
   // The common runs and the family's own (disjoint from them) as one map.
   FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUNS& common, const FABGEN3_HIP_CSR_RUN* own, std::size_t num_own,
+                        uint32_t reserved_base = FABGEN3_HIP_CSR_RESERVED_BASE, uint32_t last = FABGEN3_HIP_CSR_LAST);
+  // The common runs, runs that several families share and the family's own (the three
+  // disjoint) as one map.
+  FABGEN3_HIP_CSR_TABLE(const FABGEN3_HIP_CSR_RUNS& common, const FABGEN3_HIP_CSR_RUNS& shared,
+                        const FABGEN3_HIP_CSR_RUN* own, std::size_t num_own,
                         uint32_t reserved_base = FABGEN3_HIP_CSR_RESERVED_BASE, uint32_t last = FABGEN3_HIP_CSR_LAST);
   // NONE above the map.
   FABGEN3_HIP_CSR_ENTRY entry(uint32_t index) const;

@@ -35,14 +35,29 @@ namespace {
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 constexpr ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 
+using namespace fabgen3_hssi_pcs;
+using namespace fabgen3_hssi_pcs::runs;
+
+// A table's run ends where the header says: a row added or moved in a run would move another
+// family's rows or names.
+constexpr bool same_text(const char* a, const char* b) {
+  for (; *a != 0 && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}
+
+}  // namespace
+
 // ================================================================ group rows
 
-using namespace fabgen3_hssi_pcs;
+// SORVIK's and MOLTA's rows, whose runs other families share (declared in the header).
+namespace fabgen3_hssi_pcs::quad_rows {
+
 using namespace fabgen3_hssi_pcs::runs;
 
 // clang-format off
 // In build order: the transmit rows, the receive rows, then the quad rows.
-const ROW kRows[] = {
+constexpr ROW kRows[147] = {
     {"VH_TX_USE_DOUBLE_DATA_MODE", nullptr, DUMB, 1905, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
     {"VH_TX_RESET_CLOCK_OUTPUT_DURING_DIGITAL_RESET", nullptr, DUMB, 1911, 218, CH, -1, 0, 0, {}, NO_DEFAULT},
     {"VH_TX_BYPASS_PHFIFO", nullptr, DUMB, 1214, 218, CH, -1, 1, 0, {}, NO_DEFAULT},
@@ -194,6 +209,29 @@ const ROW kRows[] = {
 // clang-format on
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == 147, "one row per PCS group pair (two that run twice)");
 
+constexpr bool run_between(const ROWS& run, const char* first, const char* last) {
+  return run.count != 0 && same_text(run.rows[0].text, first) && same_text(run.rows[run.count - 1].text, last);
+}
+static_assert(run_between(kTxRows, "VH_TX_USE_DOUBLE_DATA_MODE", "VH_TX_ELEC_IDLE_DELAY_MOLTA"), "transmit run");
+static_assert(same_text(kRows[33].text, "VH_TX_RXAUI_ZORT_EN"), "transmit run");
+static_assert(run_between(kTxBistRow, "VH_BIST_CXPAT_CHANNEL_SETTING", "VH_BIST_CXPAT_CHANNEL_SETTING") &&
+                  kTxBistRow.rows[0].block == 218,
+              "transmit run");
+static_assert(run_between(kRxRowsToRmFifoReset, "VH_RX_RD_CLK_MUX_SELECT", "VH_RX_USE_RM_FIFO_RESET"), "receive run");
+static_assert(same_text(kRows[91].text, "VH_RX_USE_CHANNEL"), "receive run");
+static_assert(run_between(kRxRowsToSelfSwitch, "VH_RX_DISABLE_AUTO_IDLE_INSERTION", "VH_RX_RSELF_SW_EN"),
+              "receive run");
+static_assert(same_text(kRows[127].text, "VH_RX_RXAUI_ZORT_EN"), "receive run");
+static_assert(run_between(kRxRowsToErrFlags, "VH_BIST_CXPAT_CHANNEL_SETTING", "VH_RX_RERR_FLAGS_SEL"), "receive run");
+static_assert(same_text(kRows[133].text, "VH_CMU_USE_QUAD_RESET"), "receive run");
+static_assert(run_between(kRxProtocolHintRow, "VH_PROTOCOL_HINT", "VH_PROTOCOL_HINT") &&
+                  kRxProtocolHintRow.rows[0].block == 217,
+              "receive run");
+
+}  // namespace fabgen3_hssi_pcs::quad_rows
+
+namespace {
+
 void build_row(const FABGEN3_HSSI_PAIRS& pairs, ASMDB_DIE* die, const ROW& row, int index, unsigned global_count,
                unsigned local_count) {
   switch (row.kind) {
@@ -291,13 +329,14 @@ void FABGEN3_HSSI_PCS_TABLE::build_quad_groups(const ROW* rows, std::size_t num_
 
 // ================================================================ bit names
 
-namespace {
+// SORVIK's and MOLTA's names, whose runs other families share (declared in the header).
+namespace fabgen3_hssi_pcs::quad_names {
 
 // In table order, the first fragment found in the name deciding. The 1-bit groups answered
 // with the name's index check it against their one bit: a larger index would be another
 // setting's bit.
 // clang-format off
-const FRAGMENT kTxFragments[] = {
+constexpr FRAGMENT kTx[37] = {
     {"RTXFIFO_LOWLATENCY_EN", ANSWER, NO, D(1230, 218), CFF, NONE, 0},
     {"RTXWRCLKSEL", ANSWER, LT(1), S(1216, 218), CFF, NONE, 0},
     {"RPHFIFOURSTTX", ANSWER, NO, D(1225, 218), CFF, NONE, 0},
@@ -337,7 +376,7 @@ const FRAGMENT kTxFragments[] = {
     {"RPHFIFO_REGMODE_TX", ANSWER, NO, D(2435, 218), CFF, NONE, 0},
 };
 
-const FRAGMENT kRxFragments[] = {
+constexpr FRAGMENT kRx[103] = {
     {"RRX_RD_CLK_SEL", ANSWER, LT(1), S(1219, 217), CFF, NONE, 0},
     {"RRCVD_CLK_SEL", ANSWER, LT(2), S(1222, 217), CFF, NONE, 0},
     {"RBISTEN_RX", ANSWER, NO, S(1211, 217), 1, NONE, 0},
@@ -443,7 +482,7 @@ const FRAGMENT kRxFragments[] = {
     {"RPCS_WRAPBACK_EN", ANSWER, NO, D(1857, 218), CFF, NONE, 0},
 };
 
-const FRAGMENT kCmuFragments[] = {
+constexpr FRAGMENT kCmu[27] = {
     {"RPOWERDOWN", ANSWER, NO, D(1073, 68, 0), CFF, NONE, 0},
     {"RS_LPBK_ALL", CONSUME, NO, NONE, 0, NONE, 0},
     {"RENDEC_DATA_SEL_RX", SPREAD_QUAD, NO, S(2411, 217), 0, NONE, 0},
@@ -473,12 +512,31 @@ const FRAGMENT kCmuFragments[] = {
     {"RREFCLK_OUT_DIV2", ANSWER, NO, D(1079, 239), CFF, NONE, 0},
 };
 // clang-format on
-static_assert(sizeof(kTxFragments) / sizeof(kTxFragments[0]) == 37, "transmit names");
-static_assert(sizeof(kRxFragments) / sizeof(kRxFragments[0]) == 103, "receive names");
-static_assert(sizeof(kCmuFragments) / sizeof(kCmuFragments[0]) == 27, "quad-central names");
 
-const DATA kQuadData = {
-    kRows, sizeof(kRows) / sizeof(kRows[0]), {table(kTxFragments), table(kRxFragments), table(kCmuFragments)}};
+constexpr bool run_between(const TABLE& run, const char* first, const char* last) {
+  return run.count != 0 && same_text(run.rows[0].text, first) && same_text(run.rows[run.count - 1].text, last);
+}
+static_assert(run_between(kTxBeforePrbsSel, "RTXFIFO_LOWLATENCY_EN", "RTXURSTPCS"), "transmit run");
+static_assert(same_text(kTx[15].text, "RPRBS_SEL"), "transmit run");
+static_assert(run_between(kTxAfterPrbsSel, "RENPOLINV_TX", "RPHFIFO_REGMODE_TX"), "transmit run");
+static_assert(run_between(kRxBeforePcsClkPwdn, "RRX_RD_CLK_SEL", "RBYTORD_ZORT"), "receive run");
+static_assert(same_text(kRx[82].text, "RRXPCSCLKPWDN"), "receive run");
+static_assert(run_between(kRxAfterPcsClkPwdn, "RBYTORD_6G_MASK_EN", "RERR_FLAGS_SEL"), "receive run");
+static_assert(same_text(kRx[102].text, "RPCS_WRAPBACK_EN"), "receive run");
+static_assert(run_between(kCmuBeforeEndecRx, "RPOWERDOWN", "RS_LPBK_ALL"), "quad-central run");
+static_assert(run_between(kCmuBetweenEndecs, "RTEST_BUS_CENTRL_SEL", "RRESET"), "quad-central run");
+static_assert(run_between(kCmuAfterEndecTx, "RPHFIFO_MASTER_SEL_TX", "RPLLURST"), "quad-central run");
+static_assert(run_between(kCmuMasterUpTx, "RMASTER_UP_TX", "RMASTER_UP_TX"), "quad-central run");
+static_assert(run_between(kCmuAfterMasterRx, "RMASTER_UP_RX", "RNENBPIN"), "quad-central run");
+static_assert(run_between(kCmuAfterDskChrp, "RALGNOPT", "RREFCLK_OUT_DIV2"), "quad-central run");
+
+}  // namespace fabgen3_hssi_pcs::quad_names
+
+namespace {
+
+const DATA kQuadData = {quad_rows::kRows,
+                        sizeof(quad_rows::kRows) / sizeof(quad_rows::kRows[0]),
+                        {table(quad_names::kTx), table(quad_names::kRx), table(quad_names::kCmu)}};
 
 using BIT = FABGEN3_HSSI_PCS_TABLE::BIT;
 using ANSWER_OUT = FABGEN3_HSSI_PCS_TABLE::ANSWER;
@@ -690,12 +748,20 @@ bool FABGEN3_HSSI_PCS_TABLE::handle(const DATA& data, SIDE side, const BIT& bit,
 
 bool FABGEN3_HSSI_PCS_TABLE::place_quad(const fabgen3_hssi_pcs::TABLE& fragments, const QUAD_BIT& bit,
                                         QUAD_PLACER& placer) {
+  return place_quad(&fragments, 1, bit, placer);
+}
+
+bool FABGEN3_HSSI_PCS_TABLE::place_quad(const fabgen3_hssi_pcs::TABLE* runs, std::size_t num_runs, const QUAD_BIT& bit,
+                                        QUAD_PLACER& placer) {
   const std::string& name = *bit.name;
-  for (std::size_t r = 0; r < fragments.count; ++r) {
-    const FRAGMENT& row = fragments.rows[r];
-    if (name.find(row.text) == std::string::npos) continue;
-    place_quad_row(row, bit, static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name)), placer);
-    return true;
+  for (std::size_t t = 0; t < num_runs; ++t) {
+    const fabgen3_hssi_pcs::TABLE& fragments = runs[t];
+    for (std::size_t r = 0; r < fragments.count; ++r) {
+      const FRAGMENT& row = fragments.rows[r];
+      if (name.find(row.text) == std::string::npos) continue;
+      place_quad_row(row, bit, static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name)), placer);
+      return true;
+    }
   }
   return false;
 }

@@ -159,6 +159,57 @@ struct DATA {
   TABLE sides[3];
 };
 
+// SORVIK's and MOLTA's transmit, receive and quad-central names, and the runs of them that
+// a family with its own variants of a few rows shares, its own rows between them.
+namespace quad_names {
+extern const FRAGMENT kTx[37];
+extern const FRAGMENT kRx[103];
+extern const FRAGMENT kCmu[27];
+
+// Transmit: all but "RPRBS_SEL" (row 15), whose groups a family may place in the other order.
+constexpr TABLE kTxBeforePrbsSel = {kTx, 15};
+constexpr TABLE kTxAfterPrbsSel = {kTx + 16, 21};
+// Receive: all but "RRXPCSCLKPWDN" (row 82) and the last, "RPCS_WRAPBACK_EN".
+constexpr TABLE kRxBeforePcsClkPwdn = {kRx, 82};
+constexpr TABLE kRxAfterPcsClkPwdn = {kRx + 83, 19};
+// Quad central: all but the rows that spread over the quad's channels ("RENDEC_DATA_SEL_RX",
+// "RENDEC_DATA_SEL_TX", "RINDV_TX", "RMASTER_TX", "RINDV_RX", "RMASTER_RX", "RDSKCHRP"), whose
+// spread and index range a family may set otherwise.
+constexpr TABLE kCmuBeforeEndecRx = {kCmu, 2};
+constexpr TABLE kCmuBetweenEndecs = {kCmu + 3, 2};
+constexpr TABLE kCmuAfterEndecTx = {kCmu + 6, 5};
+constexpr TABLE kCmuMasterUpTx = {kCmu + 13, 1};
+constexpr TABLE kCmuAfterMasterRx = {kCmu + 16, 3};
+constexpr TABLE kCmuAfterDskChrp = {kCmu + 20, 7};
+}  // namespace quad_names
+
+// A run of group rows, built in order.
+struct ROWS {
+  const ROW* rows;
+  std::size_t count;
+};
+template <std::size_t N>
+constexpr ROWS rows(const ROW (&table)[N]) {
+  return ROWS{table, N};
+}
+
+// SORVIK's and MOLTA's group rows, and the runs of them that a PMA-quad family with rows of its
+// own between them shares.
+namespace quad_rows {
+extern const ROW kRows[147];
+
+// Transmit: all but the last two rows ("VH_TX_RXAUI_ZORT_EN" and then the transmit
+// "VH_BIST_CXPAT_CHANNEL_SETTING", its own run).
+constexpr ROWS kTxRows = {kRows, 33};
+constexpr ROWS kTxBistRow = {kRows + 34, 1};
+// Receive: all but "VH_RX_USE_CHANNEL" (row 91) and "VH_RX_RXAUI_ZORT_EN" (row 127).
+constexpr ROWS kRxRowsToRmFifoReset = {kRows + 35, 56};
+constexpr ROWS kRxRowsToSelfSwitch = {kRows + 92, 35};
+constexpr ROWS kRxRowsToErrFlags = {kRows + 128, 5};
+// The receive protocol hint, after the quad's "VH_CMU_USE_QUAD_RESET" (row 133).
+constexpr ROWS kRxProtocolHintRow = {kRows + 134, 1};
+}  // namespace quad_rows
+
 }  // namespace fabgen3_hssi_pcs
 
 class FABGEN3_HSSI_PCS_TABLE {
@@ -267,6 +318,15 @@ class FABGEN3_HSSI_PCS_TABLE {
                     ASMDB_ARCH_GROUP_DUMB*& dumb, uint32_t& setting) {
     return offer(quad_data(), side, family, pairs, path, local, die, quad_icd_index, channel, name, bit_address, stlmap,
                  std_group, dumb, setting);
+  }
+
+  // place_quad over a table made of runs, tested in order as one table: another family's
+  // shared runs and the family's own rows between them.
+  static bool place_quad(const fabgen3_hssi_pcs::TABLE* runs, std::size_t num_runs, const QUAD_BIT& bit,
+                         QUAD_PLACER& placer);
+  template <std::size_t N>
+  static bool place_quad(const fabgen3_hssi_pcs::TABLE (&runs)[N], const QUAD_BIT& bit, QUAD_PLACER& placer) {
+    return place_quad(runs, N, bit, placer);
   }
 };
 

@@ -38,21 +38,10 @@ const FABGEN3_HIP_GROUP_ROW kGroupRowsAfter[] = {
 
 // ---------------------------------------------------------------- CSR_HIP_IN map
 
-// The family's own CSR runs, in index order, beside the common ones; the indexes neither
-// holds have no entry.
+// The family's own CSR runs, in index order, beside the common ones and those it shares with
+// PELTRA; the indexes none holds have no entry.
 // clang-format off
 const FABGEN3_HIP_CSR_RUN kCsrRuns[] = {
-    fabgen3_hip_csr_std(90, 91, 1602, 0, 0),
-    fabgen3_hip_csr_std(92, 93, 1602, 1, 0),
-    fabgen3_hip_csr_std(94, 95, 1602, 2, 0),
-    fabgen3_hip_csr_dumb(96, 96, 1485, -1),
-    fabgen3_hip_csr_dumb(97, 97, 1486, -1),
-    fabgen3_hip_csr_dumb(98, 98, 1487, -1),
-    fabgen3_hip_csr_std(99, 100, 1602, 0, 2),
-    fabgen3_hip_csr_std(101, 102, 1602, 1, 2),
-    fabgen3_hip_csr_std(103, 104, 1602, 2, 2),
-    fabgen3_hip_csr_std(112, 115, 1553, -1, 0),
-    fabgen3_hip_csr_std(121, 125, 1555, -1, 0),
     fabgen3_hip_csr_std(359, 361, 1533, -1, 0),
     fabgen3_hip_csr_std(362, 390, 1534, -1, 0),
     fabgen3_hip_csr_std(391, 393, 1531, -1, 0),
@@ -60,44 +49,18 @@ const FABGEN3_HIP_CSR_RUN kCsrRuns[] = {
     fabgen3_hip_csr_std(423, 433, 1530, -1, 0),
     fabgen3_hip_csr_std(704, 720, 1557, -1, 0),
     fabgen3_hip_csr_std(721, 735, 1557, -1, 17),
-    fabgen3_hip_csr_std(944, 951, 1577, -1, 0),
-    fabgen3_hip_csr_std(952, 963, 1578, -1, 0),
-    fabgen3_hip_csr_std(964, 971, 1579, -1, 0),
-    fabgen3_hip_csr_std(972, 979, 1580, -1, 0),
-    fabgen3_hip_csr_std(980, 987, 1581, -1, 0),
-    fabgen3_hip_csr_std(988, 999, 1582, -1, 0),
-    fabgen3_hip_csr_std(1392, 1402, 1591, -1, 0),
-    fabgen3_hip_csr_dumb(1404, 1404, 1548, -1),
-    fabgen3_hip_csr_dumb(1405, 1405, 1549, -1),
-    fabgen3_hip_csr_dumb(1406, 1406, 1550, -1),
-    fabgen3_hip_csr_dumb(1407, 1407, 1551, -1),
-    fabgen3_hip_csr_std(1408, 1418, 1583, -1, 0),
-    fabgen3_hip_csr_std(1419, 1429, 1584, -1, 0),
-    fabgen3_hip_csr_std(1430, 1440, 1585, -1, 0),
-    fabgen3_hip_csr_std(1441, 1451, 1586, -1, 0),
-    fabgen3_hip_csr_std(1456, 1466, 1587, -1, 0),
-    fabgen3_hip_csr_std(1467, 1477, 1588, -1, 0),
-    fabgen3_hip_csr_std(1478, 1488, 1589, -1, 0),
-    fabgen3_hip_csr_std(1489, 1499, 1590, -1, 0),
-    fabgen3_hip_csr_dumb(1504, 1578, 1592, 0),
-    fabgen3_hip_csr_dumb(1586, 1586, 1596, 2),
     fabgen3_hip_csr_std(1587, 1598, 1597, -1, 0, 6),
-    fabgen3_hip_csr_dumb(1602, 1602, 1596, 0),
     fabgen3_hip_csr_std(1603, 1614, 1597, -1, 1, 6),
-    fabgen3_hip_csr_dumb(1618, 1618, 1596, 1),
     fabgen3_hip_csr_std(1619, 1630, 1597, -1, 2, 6),
-    fabgen3_hip_csr_default_bit(1632),
     fabgen3_hip_csr_std(1635, 1646, 1597, -1, 3, 6),
-    fabgen3_hip_csr_default_bit(1648),
     fabgen3_hip_csr_std(1651, 1662, 1597, -1, 4, 6),
-    fabgen3_hip_csr_default_bit(1664),
     fabgen3_hip_csr_std(1667, 1678, 1597, -1, 5, 6),
-    fabgen3_hip_csr_std(1680, 1685, 1484, -1, 0),
 };
 // clang-format on
 
 const FABGEN3_HIP_CSR_TABLE& csr_table() {
-  static const FABGEN3_HIP_CSR_TABLE table(kFabgen3HipCsrCommonRuns, kCsrRuns, sizeof kCsrRuns / sizeof kCsrRuns[0]);
+  static const FABGEN3_HIP_CSR_TABLE table(kFabgen3HipCsrCommonRuns, kFabgen3HipCsrWideMapRuns, kCsrRuns,
+                                           sizeof kCsrRuns / sizeof kCsrRuns[0]);
   return table;
 }
 

@@ -12,6 +12,7 @@
 #include "fabgen3_hssi.h"
 #include "fabgen3_hssi_interface_clkmux.h"
 #include "fabgen3_hssi_interface_rows.h"
+#include "fabgen3_hssi_tx_bus.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_sorvik_hssi.h"
 
@@ -59,20 +60,9 @@ int cmu_number(const std::string& name) {
   return gen_atoi(text);
 }
 
-// The position of an "_TXD" bus bit within its group of 11 (0 to 9 data, 8 also control
-// enable, 9 also force disparity, 10 disparity value): the group's number for a bit at
-// that position, -1 for another.
-int tx_pia_group_at(int32_t bus_index, int position) {
-  if (bus_index < 0 || bus_index > 43 || bus_index % 11 != position) return -1;
-  return bus_index / 11;
-}
-
-// The data bit of an "_TXD" bus bit: positions 0 to 9 of each group of 11, the disparity
-// bits dropped; -1 for a bit that is no data bit.
-int tx_pia_data_bit(int32_t bus_index) {
-  if (bus_index < 0 || bus_index > 42 || bus_index % 11 == 10) return -1;
-  return bus_index - bus_index / 11;
-}
+// The "_TXD" bus: four words of 11.
+int tx_pia_group_at(int32_t bus_index, int position) { return fabgen3_hssi_tx_bus_word_at(bus_index, position, 4); }
+int tx_pia_data_bit(int32_t bus_index) { return fabgen3_hssi_tx_bus_data_bit(bus_index, 4); }
 
 // ---------------------------------------------------------------- 10G signal words
 

@@ -212,77 +212,40 @@ BUILDER::VALUE_MAP value_map_of(const FABGEN3_HIP_CODES& codes) {
 
 // ---------------------------------------------------------------- CSR_HIP_IN map
 
-// PELTRA's own CSR runs, besides those the hard-IP families share (the engine's common runs);
-// the indexes no run holds have no entry.
+// PELTRA's own CSR runs, besides those the hard-IP families share (the engine's common runs)
+// and those it shares with MOLTA; the indexes no run holds have no entry.
 // clang-format off
 const FABGEN3_HIP_CSR_RUN kCsrRuns[] = {
-    fabgen3_hip_csr_std(90, 91, 1602, 0, 0),
-    fabgen3_hip_csr_std(92, 93, 1602, 1, 0),
-    fabgen3_hip_csr_std(94, 95, 1602, 2, 0),
-    fabgen3_hip_csr_dumb(96, 96, 1485, -1),
-    fabgen3_hip_csr_dumb(97, 97, 1486, -1),
-    fabgen3_hip_csr_dumb(98, 98, 1487, -1),
-    fabgen3_hip_csr_std(99, 100, 1602, 0, 2),
-    fabgen3_hip_csr_std(101, 102, 1602, 1, 2),
-    fabgen3_hip_csr_std(103, 104, 1602, 2, 2),
-    fabgen3_hip_csr_std(112, 115, 1553, -1, 0),
-    fabgen3_hip_csr_std(121, 125, 1555, -1, 0),
     fabgen3_hip_csr_std(359, 369, 1530, -1, 0),
     fabgen3_hip_csr_std(370, 372, 1531, -1, 0),
     fabgen3_hip_csr_std(373, 401, 1532, -1, 0),
     fabgen3_hip_csr_std(402, 404, 1533, -1, 0),
     fabgen3_hip_csr_std(405, 433, 1534, -1, 0),
     fabgen3_hip_csr_std(704, 735, 1557, -1, 0),
-    fabgen3_hip_csr_std(944, 951, 1577, -1, 0),
-    fabgen3_hip_csr_std(952, 963, 1578, -1, 0),
-    fabgen3_hip_csr_std(964, 971, 1579, -1, 0),
-    fabgen3_hip_csr_std(972, 979, 1580, -1, 0),
-    fabgen3_hip_csr_std(980, 987, 1581, -1, 0),
-    fabgen3_hip_csr_std(988, 999, 1582, -1, 0),
-    fabgen3_hip_csr_std(1392, 1402, 1591, -1, 0),
-    fabgen3_hip_csr_dumb(1404, 1404, 1548, -1),
-    fabgen3_hip_csr_dumb(1405, 1405, 1549, -1),
-    fabgen3_hip_csr_dumb(1406, 1406, 1550, -1),
-    fabgen3_hip_csr_dumb(1407, 1407, 1551, -1),
-    fabgen3_hip_csr_std(1408, 1418, 1583, -1, 0),
-    fabgen3_hip_csr_std(1419, 1429, 1584, -1, 0),
-    fabgen3_hip_csr_std(1430, 1440, 1585, -1, 0),
-    fabgen3_hip_csr_std(1441, 1451, 1586, -1, 0),
-    fabgen3_hip_csr_std(1456, 1466, 1587, -1, 0),
-    fabgen3_hip_csr_std(1467, 1477, 1588, -1, 0),
-    fabgen3_hip_csr_std(1478, 1488, 1589, -1, 0),
-    fabgen3_hip_csr_std(1489, 1499, 1590, -1, 0),
-    fabgen3_hip_csr_dumb(1504, 1578, 1592, 0),
-    fabgen3_hip_csr_dumb(1586, 1586, 1596, 2),
     fabgen3_hip_csr_std(1587, 1590, 1597, -1, 36, 3),
     fabgen3_hip_csr_std(1591, 1595, 1597, -1, 12, 3),
     fabgen3_hip_csr_std(1596, 1598, 1597, -1, 63, 3),
-    fabgen3_hip_csr_dumb(1602, 1602, 1596, 0),
     fabgen3_hip_csr_std(1603, 1606, 1597, -1, 37, 3),
     fabgen3_hip_csr_std(1607, 1611, 1597, -1, 13, 3),
     fabgen3_hip_csr_std(1612, 1614, 1597, -1, 64, 3),
-    fabgen3_hip_csr_dumb(1618, 1618, 1596, 1),
     fabgen3_hip_csr_std(1619, 1622, 1597, -1, 38, 3),
     fabgen3_hip_csr_std(1623, 1627, 1597, -1, 14, 3),
     fabgen3_hip_csr_std(1628, 1630, 1597, -1, 65, 3),
-    fabgen3_hip_csr_default_bit(1632),
     fabgen3_hip_csr_std(1635, 1638, 1597, -1, 0, 3),
     fabgen3_hip_csr_std(1639, 1643, 1597, -1, 48, 3),
     fabgen3_hip_csr_std(1644, 1646, 1597, -1, 27, 3),
-    fabgen3_hip_csr_default_bit(1648),
     fabgen3_hip_csr_std(1651, 1654, 1597, -1, 1, 3),
     fabgen3_hip_csr_std(1655, 1659, 1597, -1, 49, 3),
     fabgen3_hip_csr_std(1660, 1662, 1597, -1, 28, 3),
-    fabgen3_hip_csr_default_bit(1664),
     fabgen3_hip_csr_std(1667, 1670, 1597, -1, 2, 3),
     fabgen3_hip_csr_std(1671, 1675, 1597, -1, 50, 3),
     fabgen3_hip_csr_std(1676, 1678, 1597, -1, 29, 3),
-    fabgen3_hip_csr_std(1680, 1685, 1484, -1, 0),
 };
 // clang-format on
 
 const FABGEN3_HIP_CSR_TABLE& csr_table() {
-  static const FABGEN3_HIP_CSR_TABLE table(kFabgen3HipCsrCommonRuns, kCsrRuns, sizeof kCsrRuns / sizeof kCsrRuns[0]);
+  static const FABGEN3_HIP_CSR_TABLE table(kFabgen3HipCsrCommonRuns, kFabgen3HipCsrWideMapRuns, kCsrRuns,
+                                           sizeof kCsrRuns / sizeof kCsrRuns[0]);
   return table;
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "fabgen3_hssi_tx_bus.h"
 #include "fabgen3_molta_hssi_interface.h"
 #include "fabgen3_peltra_hssi.h"
 
@@ -79,18 +80,9 @@ FABGEN3_MOLTA_HSSI_INTERFACE_HELPER molta_view(const H& record) {
                                              record.m_add_default, static_cast<int32_t>(record.m_default_value));
 }
 
-// The group of a bit at position p of the 44-wide transmit bus, lanes of 11: p's lane when p
-// sits at `position` in it; -1 otherwise.
-int tx_pia_lane_at(int32_t p, int position) {
-  if (p < 0 || p > 43 || p % 11 != position) return -1;
-  return p / 11;
-}
-
-// The data bit of a transmit-bus position: all but the last position of each lane.
-int tx_pia_data_bit(int32_t p) {
-  if (p < 0 || p > 42 || p % 11 == 10) return -1;
-  return p - p / 11;
-}
+// The 44-wide transmit bus: four lanes of 11.
+int tx_pia_lane_at(int32_t p, int position) { return fabgen3_hssi_tx_bus_word_at(p, position, 4); }
+int tx_pia_data_bit(int32_t p) { return fabgen3_hssi_tx_bus_data_bit(p, 4); }
 
 }  // namespace
 

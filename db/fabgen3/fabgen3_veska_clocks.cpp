@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fabgen3_bit_writes.h"
+#include "fabgen3_clkbuf_numbers.h"
 #include "fabgen3_clock_interface_leim.h"
 #include "fabgen3_gclk_mux_bits.h"
 #include "fabgen3_veska.h"
@@ -12,47 +13,12 @@
 
 namespace {
 
-// Host numbers this file uses.
-constexpr DEV_ELEMENT_ENUM kElementClkbuf = static_cast<DEV_ELEMENT_ENUM>(511);
-constexpr DEV_ELEMENT_ENUM kElementIo = static_cast<DEV_ELEMENT_ENUM>(163);
-constexpr int kPhysImplUnused = 47;
-constexpr int kPhysImplLeftRight = 50;
-constexpr int kPhysImplTopBottom = 51;
-constexpr ASMDB_DIRT_TYPE kDirtParent = static_cast<ASMDB_DIRT_TYPE>(23);
-constexpr ASMDB_DIRT_TYPE kDirtClkbufGids = static_cast<ASMDB_DIRT_TYPE>(74);
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockClkbuf = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(74);
+using namespace fabgen3_clkbuf;
+
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockPll = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(42);
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockHio = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(4);
-constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kBlockVio = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(5);
-
-constexpr ASMDB_ARCH_GROUP_TYPE kAgDynamicSwitchEnable = static_cast<ASMDB_ARCH_GROUP_TYPE>(2309);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgClkInputSelect = static_cast<ASMDB_ARCH_GROUP_TYPE>(2318);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgEnableAndInvert = static_cast<ASMDB_ARCH_GROUP_TYPE>(2320);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgDelayCtrl = static_cast<ASMDB_ARCH_GROUP_TYPE>(2330);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgEnableMode = static_cast<ASMDB_ARCH_GROUP_TYPE>(2339);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceCorein = static_cast<ASMDB_ARCH_GROUP_TYPE>(2333);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceDynMuxctl = static_cast<ASMDB_ARCH_GROUP_TYPE>(2334);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgInterfaceEnout = static_cast<ASMDB_ARCH_GROUP_TYPE>(2336);
-constexpr ASMDB_ARCH_GROUP_TYPE kAgPllFeedbackSelect = static_cast<ASMDB_ARCH_GROUP_TYPE>(739);
-
-constexpr uint32_t kNoBase = 0xFFFFFFFFu;      // an edge without clock buffers
-constexpr uint32_t kNoIndex = 0xFFFFFFFFu;     // no clock mux
-constexpr unsigned kMaxCSpPwrdnBitIndex = 10;  // MAX_C_SP_PWRDN_BIT_INDEX
+constexpr uint32_t kNoBase = 0xFFFFFFFFu;  // an edge without clock buffers
 
 bool contains(const std::string& text, const char* part) { return std::strstr(text.c_str(), part) != nullptr; }
-
-// Interface signals of a clock buffer, as named in an IO interconnect line's destination:
-// the group type, and whether two signals share one clock buffer.
-struct INTERFACE_SIGNAL {
-  const char* name;
-  ASMDB_ARCH_GROUP_TYPE type;
-  bool two_per_clkbuf;
-};
-const INTERFACE_SIGNAL kInterfaceSignals[] = {
-    {"COREIN", kAgInterfaceCorein, false},
-    {"DYN_CMXCTL", kAgInterfaceDynMuxctl, true},
-    {"ENOUT", kAgInterfaceEnout, false},
-};
 
 // Ids of calculate_leim_to_gclk_mux_id: the position in this table.
 const char* const kLeimToGclkMuxNames[] = {
@@ -373,17 +339,6 @@ unsigned FABGEN3_VESKA_CLOCKS_BUILDER::calculate_leim_to_gclk_mux_id(bool flag, 
 
 // ================================================================ clock-buffer interface lines
 
-namespace {
-
-// The interface signal that an IO interconnect line's destination names; null for none.
-const INTERFACE_SIGNAL* find_interface_signal(const std::string& dest_name) {
-  for (const INTERFACE_SIGNAL& signal : kInterfaceSignals)
-    if (contains(dest_name, signal.name)) return &signal;
-  return nullptr;
-}
-
-}  // namespace
-
 void FABGEN3_VESKA_CLOCKS_BUILDER::handle_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* line, ASMDB_DIE* die,
                                                 const std::string& dest_name, unsigned n, unsigned* line_indicies,
                                                 FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
@@ -393,9 +348,9 @@ void FABGEN3_VESKA_CLOCKS_BUILDER::handle_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_
     FABGEN3_REPORT("Invalid clkbuf interface signal name!");
     return;
   }
-  uint32_t index = calculate_clkmux_index(line, signal->two_per_clkbuf ? n / 2 : n);
+  uint32_t index = calculate_clkmux_index(line, signal->two_per_clkmux ? n / 2 : n);
   if (index == kNoIndex) return;  // reported
-  if (signal->two_per_clkbuf) index = 2 * index + n % 2;
+  if (signal->two_per_clkmux) index = 2 * index + n % 2;
   // Without the group (not built, as in logic-block-only mode) the line writes nothing.
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, signal->type, static_cast<int>(index), kBlockClkbuf);
   if (group == nullptr) return;
@@ -408,9 +363,9 @@ void FABGEN3_VESKA_CLOCKS_BUILDER::handle_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_
                                                 unsigned mux_id, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
   const INTERFACE_SIGNAL* signal = find_interface_signal(dest_name);
   if (signal == nullptr) return;
-  uint32_t index = calculate_clkmux_index(line, signal->two_per_clkbuf ? n / 2 : n);
+  uint32_t index = calculate_clkmux_index(line, signal->two_per_clkmux ? n / 2 : n);
   if (index == kNoIndex) return;  // reported
-  if (signal->two_per_clkbuf) index = 2 * index + n % 2;
+  if (signal->two_per_clkmux) index = 2 * index + n % 2;
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, signal->type, static_cast<int>(index), kBlockClkbuf);
   if (group == nullptr) return;
   // The second stage has two bits: 0 for a 2A line, 1 for a 2B line.
