@@ -1,9 +1,12 @@
 // Reads RBA inputs through the kept die of a device, as the fuzz targets do, but without
-// libFuzzer: for profiling what one input costs (a build without sanitizers gives the clearer
-// profile), e.g.
+// libFuzzer: for profiling what one input costs, e.g.
 //   fuzz_rba_replay examples/sorvik_small.json 5 build-asan/fuzz-run/sorvik/corpus/*
 // reads every input 5 times and prints the inputs read and the die's rebuilds. Exits 1 when
-// an input left tracked objects behind or the die could not be built again.
+// an input left tracked objects behind or the die could not be built again. The fuzz build
+// makes it (build-asan/tests/fuzz/); a build without sanitizers gives the clearer profile
+// (under callgrind, say), compiled against the plain build's libraries:
+//   g++ -std=c++17 -O2 -g -Idb/h -Idb/host -Itests tests/fuzz/fuzz_rba_replay.cpp -o replay
+//     build/db/fabgen3/libfabgen3_static.a -Lbuild/db/host -lfabgen_host -Wl,-rpath,build/db/host
 #include <cstdio>
 #include <cstdlib>
 #include <string>
