@@ -156,6 +156,9 @@ TEST_F(FuzzRegressionTest, TheKeptDieReadsEveryInputAsAFreshDie) {
         EXPECT_TRUE(difference.empty()) << difference;
       }
     }
+    // Each input put back, none built anew: a die built again for every input is what made
+    // a family's fuzzing a hundred times slower.
+    EXPECT_EQ(kept.rebuilds(), 0u) << "inputs changed the die's make-up, so that it was built anew";
   }
   fabgen_reset_num_associated_lablines();
 }

@@ -283,7 +283,14 @@ TEST_F(HostCheckpointTest, AChangedMakeUpIsRefused) {
     std::function<void()> change;
   };
   const std::vector<CASE> cases = {
-      {"group added", [&] { m_die->add_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(210), 1u, false, -1, BT(17))); }},
+      {"kept group added again", [&] { m_die->add_arch_group(m_std); }},
+      {"kept group wrapped by a new wrapper",
+       [&] {
+         ASMDB_ARCH_GROUP_CERBERUS* wrapper =
+             NEW_OBJ(ASMDB_ARCH_GROUP_CERBERUS, T(214), 0, BT(218), m_position, nullptr);
+         wrapper->set_arch_group(m_std);
+         m_die->add_arch_group(wrapper);
+       }},
       {"local group added",
        [&] { m_die->add_local_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(211), 1u, false, -1, BT(17))); }},
       {"block description added", [&] { m_die->add_block_info(NEW_OBJ(ASMDB_BLOCK_INFO, BT(18), 1u)); }},
@@ -329,6 +336,41 @@ TEST_F(HostCheckpointTest, AChangeOfAnotherDieIsNotOneOfThisDie) {
     EXPECT_TRUE(checkpoint.restore());
     EXPECT_EQ(json(), built);
   }
+  m_std->add_aux_mux(NEW_OBJ(ASMDB_SIMPLE_MUX, 3u), 0);
+  EXPECT_FALSE(checkpoint.restore());
+}
+
+// A reader may add global groups (a builder that makes groups from the file's tables): they
+// go, with whatever they wrap, and the finder answers as it did when the die was kept, also
+// for a key a kept group holds.
+TEST_F(HostCheckpointTest, GroupsAddedSinceAreRemoved) {
+  const std::string built = json();
+  const std::size_t live = mem_get_live_count();
+  ASMDB_DIE_CHECKPOINT checkpoint(*m_die, m_dirt.get());
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASMDB_ARCH_GROUP_DUMB* added = NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(210), 1u, false, -1, BT(17));
+    m_die->add_arch_group(added);
+    // The same key as a kept group: the kept one stays the one found.
+    m_die->add_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_STD, T(200), 1u, 1u, -1, BT(17)));
+    ASMDB_ARCH_GROUP_CERBERUS* wrapper = NEW_OBJ(ASMDB_ARCH_GROUP_CERBERUS, T(215), 0, BT(220), m_position, nullptr);
+    wrapper->set_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(215), 1u, false, 0, BT(218)));
+    m_die->add_arch_group(wrapper);
+    m_die->add_default_group(NEW_OBJ(ASMDB_DEFAULT_MUX_SETTING, m_std, 0));
+    fabgen_create_dirt_for_arch_group(m_dirt.get(), NT(77), added);
+    m_std->set_mux_bit_value(100, 1, 1, 0);
+    ASSERT_EQ(m_die->find_any_arch_group(T(210), -1, BT(17)), added);  // and remembered as the last found
+    ASSERT_TRUE(checkpoint.restore());
+    EXPECT_EQ(json(), built);
+    EXPECT_EQ(mem_get_live_count(), live);
+    EXPECT_EQ(m_die->find_any_arch_group(T(210), -1, BT(17)), nullptr);
+    EXPECT_EQ(m_die->find_arch_group(ASMDB_ARCH_GROUP_KIND_DUMB, T(210), -1, BT(17)), nullptr);
+    EXPECT_EQ(m_die->find_any_arch_group(T(215), 0, BT(220)), nullptr);
+    EXPECT_EQ(m_die->find_any_arch_group(T(200), -1, BT(17)), m_std);
+    EXPECT_EQ(m_die->get_num_arch_groups(), 3u);
+  }
+  // Still the make-up it checks: a kept group's mux replaced after a round of added groups.
+  m_die->add_arch_group(NEW_OBJ(ASMDB_ARCH_GROUP_DUMB, T(210), 1u, false, -1, BT(17)));
   m_std->add_aux_mux(NEW_OBJ(ASMDB_SIMPLE_MUX, 3u), 0);
   EXPECT_FALSE(checkpoint.restore());
 }

@@ -24,6 +24,8 @@
 # string helpers, whose branches follow the input; the rest of the host (die, muxes, reports,
 # device) does the same work for every input and is built without it (db/host/CMakeLists.txt),
 # so libFuzzer has fewer features to count after each input.
+# To see where an input's time goes, tests/fuzz/fuzz_rba_replay.cpp reads inputs through the
+# same kept die without libFuzzer (its comment tells how to build it for profiling).
 # Installs what the build needs (apt-get) when it is missing.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

@@ -132,8 +132,10 @@ ASMDB_DIE_CHECKPOINT::ASMDB_DIE_CHECKPOINT(ASMDB_DIE& die, ASMDB_DIRT* dirt)
     m_block_data.push_back({&info->m_data, info->m_data});
     m_versions.push_back({&info->m_version, info->m_version});
   }
+  m_kept_global = die.m_groups;
   for (ASMDB_ARCH_GROUP_BASE* group : die.m_groups) keep_group(group);
   for (ASMDB_ARCH_GROUP_BASE* group : die.m_local_groups) keep_group(group);
+  std::sort(m_kept_groups.begin(), m_kept_groups.end());
   for (ASMDB_LABELED_SIMPLE_MUX* mux : die.m_labeled) keep_mux(mux);
   if (dirt != nullptr) keep_dirt(dirt);
   m_values.order_by_place();
@@ -155,6 +157,7 @@ void ASMDB_DIE_CHECKPOINT::keep_mux(ASMDB_MUX* mux) {
 
 void ASMDB_DIE_CHECKPOINT::keep_group(ASMDB_ARCH_GROUP_BASE* group) {
   if (group == nullptr) return;
+  m_kept_groups.push_back(group);
   if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
     m_values.keep(&dumb->m_bits);
     return;
@@ -201,7 +204,7 @@ void ASMDB_DIE_CHECKPOINT::keep_dirt(ASMDB_DIRT* node) {
 }
 
 bool ASMDB_DIE_CHECKPOINT::same_makeup() {
-  if (!(m_die.m_block_infos.size() == m_num_block_infos && m_die.m_groups.size() == m_num_groups &&
+  if (!(m_die.m_block_infos.size() == m_num_block_infos && m_die.m_groups.size() >= m_num_groups &&
         m_die.m_local_groups.size() == m_num_local_groups && m_die.m_labeled.size() == m_num_labeled &&
         m_die.m_defaults.size() >= m_num_defaults && m_die.m_local_defaults.size() >= m_num_local_defaults &&
         m_die.m_default_bits.size() >= m_num_default_bits && m_die.m_forced_bits.size() >= m_num_forced_bits &&
@@ -212,6 +215,9 @@ bool ASMDB_DIE_CHECKPOINT::same_makeup() {
   // lists below are as kept, without looking at them.
   const unsigned long long changes = asmdb_makeup_changes();
   if (changes == m_makeup_changes) return true;
+  for (std::size_t i = 0; i < m_num_groups; ++i)
+    if (m_die.m_groups[i] != m_kept_global[i]) return false;
+  if (!added_groups_removable()) return false;
   // The wrapped group of a CERBERUS is one pointer, not a list.
   for (const auto& s : m_wrapped)
     if (*s.place != s.value) return false;
@@ -223,8 +229,58 @@ bool ASMDB_DIE_CHECKPOINT::same_makeup() {
   return true;
 }
 
+bool ASMDB_DIE_CHECKPOINT::added_groups_removable() const {
+  auto kept = [this](const ASMDB_ARCH_GROUP_BASE* g) {
+    return std::binary_search(m_kept_groups.begin(), m_kept_groups.end(), g);
+  };
+  for (std::size_t i = m_num_groups; i < m_die.m_groups.size(); ++i) {
+    const ASMDB_ARCH_GROUP_BASE* g = m_die.m_groups[i];
+    if (g == nullptr) continue;
+    if (kept(g)) return false;
+    // A new wrapper owns what it wraps and what it replaced: none of it may be kept.
+    if (ASMDB_ARCH_GROUP_CERBERUS* c = const_cast<ASMDB_ARCH_GROUP_BASE*>(g)->cast_to_cerberus()) {
+      if (kept(c->m_group)) return false;
+      for (const ASMDB_ARCH_GROUP_BASE* r : c->m_retired)
+        if (kept(r)) return false;
+    }
+  }
+  return true;
+}
+
+// Takes the groups added since off the die's list and finder and deletes them, as the die's
+// destructor would (each once; a group wrapped by another added one goes with its wrapper).
+void ASMDB_DIE_CHECKPOINT::remove_added_groups() {
+  std::vector<ASMDB_ARCH_GROUP_BASE*> added(m_die.m_groups.begin() + static_cast<std::ptrdiff_t>(m_num_groups),
+                                            m_die.m_groups.end());
+  m_die.m_groups.resize(m_num_groups);
+  std::sort(added.begin(), added.end());
+  added.erase(std::unique(added.begin(), added.end()), added.end());
+  added.erase(std::remove(added.begin(), added.end(), nullptr), added.end());
+  // The finder keeps the first group of a key: only the entries that name an added group go.
+  for (ASMDB_ARCH_GROUP_BASE* g : added) {
+    const int type = static_cast<int>(g->get_type());
+    const int bt = static_cast<int>(g->get_block_type());
+    for (const int kind : {static_cast<int>(g->get_kind()), -1}) {
+      auto it = m_die.m_index.find(ASMDB_DIE::GROUP_KEY{kind, type, g->get_index(), bt});
+      if (it != m_die.m_index.end() && it->second == g) m_die.m_index.erase(it);
+    }
+  }
+  m_die.m_last_group = nullptr;
+  std::vector<ASMDB_ARCH_GROUP_BASE*> wrapped;
+  for (ASMDB_ARCH_GROUP_BASE* g : added)
+    if (ASMDB_ARCH_GROUP_CERBERUS* c = g->cast_to_cerberus())
+      if (c->get_arch_group() != nullptr) wrapped.push_back(c->get_arch_group());
+  std::sort(wrapped.begin(), wrapped.end());
+  for (ASMDB_ARCH_GROUP_BASE* g : added) {
+    if (std::binary_search(wrapped.begin(), wrapped.end(), g)) continue;
+    asmdb_forget_dirt_of_group(g);
+    mem_delete_object(g);
+  }
+}
+
 bool ASMDB_DIE_CHECKPOINT::restore() {
   if (!same_makeup()) return false;
+  if (m_die.m_groups.size() > m_num_groups) remove_added_groups();
   m_values.put_back();
   m_arch.put_back();
   // Only a map that changed is copied back: copying a map allocates every node.

@@ -23,11 +23,12 @@ class ASMDB_DIE_CHECKPOINT {
   ASMDB_DIE_CHECKPOINT(const ASMDB_DIE_CHECKPOINT&) = delete;
   ASMDB_DIE_CHECKPOINT& operator=(const ASMDB_DIE_CHECKPOINT&) = delete;
 
-  // Puts the die and the tree back as kept; defaults and tree nodes added since are
-  // deleted, and the tree nodes remembered for groups are those kept. False, with nothing
-  // changed, when the make-up itself changed (a group, description, labelled mux, mux or aux
-  // map added or replaced, a kept tree node removed or replaced): then only a new die is the
-  // die as built.
+  // Puts the die and the tree back as kept; defaults, tree nodes and global groups added
+  // since are deleted (a builder may add groups while reading, from the file's tables), and
+  // the tree nodes remembered for groups are those kept. False, with nothing changed, when
+  // the make-up of what was kept changed (a kept group's muxes or maps, a description,
+  // labelled mux or local group added or replaced, a kept tree node removed or replaced, a
+  // kept group added again or wrapped by a new one): then only a new die is the die as built.
   bool restore();
 
  private:
@@ -59,6 +60,9 @@ class ASMDB_DIE_CHECKPOINT {
     std::vector<RUN> m_runs;
   };
   bool same_makeup();
+  // Whether the global groups added since can go: none of them is kept or wraps a kept group.
+  bool added_groups_removable() const;
+  void remove_added_groups();
   void keep_group(ASMDB_ARCH_GROUP_BASE* group);
   void keep_mux(ASMDB_MUX* mux);
   void keep_dirt(ASMDB_DIRT* node);
@@ -91,8 +95,10 @@ class ASMDB_DIE_CHECKPOINT {
   std::vector<SAVED<std::vector<ASMDB_DIRT*>>> m_dirt_lists;
   std::vector<std::pair<const ASMDB_DIRT*, std::unordered_map<const ASMDB_ARCH_GROUP_BASE*, ASMDB_DIRT_INNER*>>>
       m_group_dirt;
-  std::vector<ASMDB_DEFAULT_GROUP*> m_kept_defaults;  // sorted
-  std::unordered_set<const ASMDB_MUX*> m_kept_muxes;  // while keeping: each mux once
+  std::vector<ASMDB_DEFAULT_GROUP*> m_kept_defaults;        // sorted
+  std::vector<ASMDB_ARCH_GROUP_BASE*> m_kept_global;        // the die's global groups as kept, in order
+  std::vector<const ASMDB_ARCH_GROUP_BASE*> m_kept_groups;  // every kept group, wrapped ones too; sorted
+  std::unordered_set<const ASMDB_MUX*> m_kept_muxes;        // while keeping: each mux once
   // The count of make-up changes when the make-up was last known to be as kept.
   unsigned long long m_makeup_changes = 0;
 };
