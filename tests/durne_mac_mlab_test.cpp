@@ -407,6 +407,33 @@ TEST_F(DurneMacTest, ChainContract) {
   EXPECT_EQ(m_parser->get_section_name(), "$CFF");
 }
 
+// A file lists a block's bits once per block: every line of a name writes at its own address
+// (the later ones replacing the earlier), a faulty name reports at every line, and a second
+// file on a new die writes into that die's groups.
+TEST_F(DurneMacTest, RepeatedNamesWriteAndReportAtEveryLine) {
+  for (int file = 0; file < 2; ++file) {
+    SCOPED_TRACE(file);
+    build();
+    std::string lines;
+    for (int copy = 0; copy < 3; ++copy) {
+      int k = 0;
+      for (const char* name : {"RACCSUB", "RPWRSWITCHA", "RUNKNOWN3", "RIDIREG10", "RIDIREG3"})
+        lines += bit_line(name, 100 * copy + k++);
+    }
+    EXPECT_TRUE(read(lines + cram("QCLKMUX", 1, "X")));
+    std::set<WRITE> last;
+    for (int address = 200; address < 300; ++address)
+      for (const WRITE& w : writes_of(address)) last.insert(w);
+    EXPECT_EQ(last, (std::set<WRITE>{WRITE{2193, 0, 0}, WRITE{2199, 1, 0}, WRITE{2075, 1, 0}}));
+    for (int address = 0; address < 200; ++address) EXPECT_TRUE(writes_of(address).empty()) << address;
+    EXPECT_EQ(writes_of(-2), (std::set<WRITE>{WRITE{2199, 0, 0}}));
+    EXPECT_EQ(reports(),
+              (std::vector<std::string>{"Unsupported DURNE MAC RBA bit", "Illegal", "Unsupported DURNE MAC RBA bit",
+                                        "Illegal", "Unsupported DURNE MAC RBA bit", "Illegal"}));
+    EXPECT_EQ(CERR.get_captured_lines(), std::vector<std::string>(3, "DURNE Missing bit support: RUNKNOWN3"));
+  }
+}
+
 // ---------------------------------------------------------------- MLAB build phase
 
 TEST_F(DurneMlabTest, CensusDefaultsAndLog) {
@@ -477,6 +504,30 @@ TEST_F(DurneMlabTest, Tokens) {
     EXPECT_EQ(reports(), c.reports);
     // Every token on its own log line, the unrecognised ones included.
     EXPECT_EQ(CERR.get_captured_lines(), std::vector<std::string>{c.name});
+  }
+}
+
+// Every line of a repeated token is logged and writes at its own address; a faulty token
+// reports at every line; a second file on a new die writes into that die's groups.
+TEST_F(DurneMlabTest, RepeatedTokensLogWriteAndReportAtEveryLine) {
+  for (int file = 0; file < 2; ++file) {
+    SCOPED_TRACE(file);
+    build();
+    std::string lines;
+    std::vector<std::string> log;
+    for (int copy = 0; copy < 3; ++copy)
+      for (const char* name : {"RCLKINV1", "RROM5", "RSOMETHING", "RROM640", "RPULSE"}) {
+        lines += bit_line(name, 100 * copy + static_cast<int>(log.size() % 5));
+        log.push_back(name);
+      }
+    EXPECT_TRUE(read(lines + cram("DURNE_MEAB", 1, "X")));
+    EXPECT_EQ(writes_of(200), (std::set<WRITE>{WRITE{677, 1, -1}}));
+    EXPECT_EQ(writes_of(201), (std::set<WRITE>{WRITE{647, -1, 5}}));
+    for (int address : {0, 1, 100, 101, 202, 203, 204}) EXPECT_TRUE(writes_of(address).empty()) << address;
+    EXPECT_EQ(reports(),
+              (std::vector<std::string>{"Unrecognized cram function", "bit_index < 640", "Unrecognized cram function",
+                                        "bit_index < 640", "Unrecognized cram function", "bit_index < 640"}));
+    EXPECT_EQ(CERR.get_captured_lines(), log);
   }
 }
 

@@ -533,6 +533,22 @@ TEST_F(VeskaLabReadTest, RepeatedFirstStageLinesActAsTheirFirstOne) {
   EXPECT_EQ(device.selection(60, 0), holes_but(P, {{0, 3}, {1, 2}, {2, 0}, {3, -1}, {4, -1}}));
 }
 
+// A line that names a node twice leaves the third node's entry as the line before set it:
+// the same text again, after a line that set that entry otherwise, makes another triple and
+// so another setting.
+TEST_F(VeskaLabReadTest, ARepeatedLineKeepsTheEntryItDoesNotName) {
+  const std::string two_nodes = "-1 NLSIMA LAB_3 MX0 LAB_4 MX1 LAB_4 MX1 0";
+  const std::string lines =
+      cram("SW_L_LEIM_1", 500, "-1 NLSIMA LAB_0 MX0 LAB_1 MX1 LAB_2 MX2 0") + cram("SW_L_LEIM_1", 501, two_nodes) +
+      cram("SW_L_LEIM_1", 502, "-1 NLSIMA LAB_5 MX0 LAB_6 MX1 LAB_7 MX2 0") + cram("SW_L_LEIM_1", 503, two_nodes);
+  read_lab(device, lines);
+  // Triples (0 1 2), (3 4 2), (5 6 7), (3 4 7): four settings in turn.
+  EXPECT_EQ(device.mux(60, 0, 0), unset_but(8, {{0, 500}, {1, 501}, {2, 502}, {3, 503}}));
+  // Each two-node line shares a line with a stored triple.
+  const std::string inconsistent = "Error in RBA file: Inconsistent LEIM_1 groups";
+  EXPECT_EQ(reports_less_counts(), std::vector<std::string>({inconsistent, inconsistent}));
+}
+
 // A line with one faulty entry next to the same line with a good entry in its place, at LAB
 // and at LE level: the faulty line keeps its setting and bit, its other entries get their
 // aux entries and selection codes, and only the faulty entry's own writes are left out.

@@ -78,9 +78,13 @@ constexpr unsigned NUM_DQS_LOGIC_CACHES = 23;
 constexpr unsigned NUM_LEVELING_CACHES = 3;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-// Compares exactly the characters of `prefix`; a shorter text does not match.
+// Compares exactly the characters of `prefix`; a shorter text does not match. Char by char
+// against the text's terminating NUL, which no prefix character equals: the routes test a
+// line's name against a dozen prefixes, and a length and a compare call each cost more.
 bool starts_with(const std::string& text, const char* prefix) {
-  return text.compare(0, std::strlen(prefix), prefix) == 0;
+  for (const char* t = text.c_str(); *prefix != '\0'; ++t, ++prefix)
+    if (*t != *prefix) return false;
+  return true;
 }
 unsigned trailing_number(const std::string& text) {
   return static_cast<unsigned>(fabgen_get_index_from_string_at_end(text));

@@ -484,7 +484,9 @@ template <class ASK>
 int literal_index(std::string& port, unsigned index, ASK ask) {
   int idx = ask(port);
   if (idx == -1) {
-    stl_sprintf(port, "%s%d", port.c_str(), static_cast<int>(index));
+    // The name as a C string (up to a NUL byte) and the index, as "%s%d" formats them.
+    port.resize(std::strlen(port.c_str()));
+    port += std::to_string(static_cast<int>(index));
     idx = ask(port);
   }
   return idx;
@@ -495,7 +497,10 @@ int literal_index(std::string& port, unsigned index, ASK ask) {
 void FABGEN3_DURNE_UNIFIED_BUILDER::rename_bidir_port(std::string* name, bool input) {
   for (const char* port : BIDIR_PORTS)
     if (gen_strcmp(name->c_str(), port) == 0) {
-      stl_sprintf(*name, "%s%s", name->c_str(), input ? "_IN" : "_OUT");
+      // The name as a C string (up to a NUL byte) and the suffix; appended, as formatting
+      // the two costs as much as the rest of the wire.
+      name->resize(std::strlen(name->c_str()));
+      name->append(input ? "_IN" : "_OUT");
       return;
     }
 }

@@ -9,9 +9,9 @@
 bool fabgen3_durne_is_block_line(const FABGEN_JEV_RBA_LINE_PARSER& parser, const FABGEN3_DURNE_BLOCK_NAME* names,
                                  std::size_t num_names) {
   for (std::size_t i = 0; i < num_names; ++i) {
-    if (names[i].match == DURNE_NAME_EXACT ? parser.prefix_is(names[i].name)
-                                           : parser.get_prefix().find(names[i].name) != std::string::npos)
-      return true;
+    // The bit type itself, the usual line of either rule, first: one compare instead of a search.
+    if (parser.prefix_is(names[i].name)) return true;
+    if (names[i].match != DURNE_NAME_EXACT && parser.get_prefix().find(names[i].name) != std::string::npos) return true;
   }
   return false;
 }

@@ -249,15 +249,28 @@ ASMDB_ARCH_GROUP_DUMB* find_dumb(ASMDB_DIE* die, int type, int index) {
   return fabgen_find_arch_group_dumb(die, group_type(type), index, MAC_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT);
 }
 
-// Setting `setting` of mux 0 of a group found; nothing without the group.
-void set_calc(ASMDB_ARCH_GROUP_CALC* group, int value, unsigned setting) {
-  if (group != nullptr) group->set_mux_bit_value(value, setting, 0, 0);
+using MAC_WRITE = FABGEN3_DURNE_MAC_BUILDER::MAC_WRITE;
+using MAC_WRITES = FABGEN3_DURNE_MAC_BUILDER::MAC_WRITES;
+
+// Setting `setting` of mux 0 of a group found, at the line's address or a fixed value;
+// nothing without the group.
+void set_calc(MAC_WRITES& out, ASMDB_ARCH_GROUP_CALC* group, unsigned setting, bool at_address = true, int value = 0) {
+  if (group == nullptr) return;
+  MAC_WRITE& w = out.writes[out.count++];
+  w.calc = group;
+  w.setting = setting;
+  w.at_address = at_address;
+  w.value = value;
 }
-void set_dumb(ASMDB_ARCH_GROUP_DUMB* group, int value) {
-  if (group != nullptr) group->set_bit_value(value, 0);
+void set_dumb(MAC_WRITES& out, ASMDB_ARCH_GROUP_DUMB* group) {
+  if (group == nullptr) return;
+  MAC_WRITE& w = out.writes[out.count++];
+  w.dumb = group;
 }
 
-void read_bit(ASMDB_DIE* die, std::string_view bit_name, int address) {
+// The writes of a bit name; the groups are found as the name is decoded, the writes made
+// after (finding a group writes nothing).
+void decode_bit(ASMDB_DIE* die, std::string_view bit_name, MAC_WRITES& out) {
   const MAC_TOKEN_ROW* row = nullptr;
   for (const MAC_TOKEN_ROW& r : MAC_TOKEN_ROWS)
     if (contains(bit_name, r.name)) {
@@ -273,16 +286,16 @@ void read_bit(ASMDB_DIE* die, std::string_view bit_name, int address) {
   const unsigned func_index = static_cast<unsigned>(fabgen_get_index_from_string(bit_name));
   switch (row->rule) {
     case RULE_FIXED:
-      set_calc(find_calc(die, row->type, row->index), address, 0);
+      set_calc(out, find_calc(die, row->type, row->index), 0);
       break;
     case RULE_SETTING:
       // Past the range the setting lies past the group's mux: reported, nothing written.
       if (!FABGEN3_CHECK(func_index <= row->max, range_text(row->max))) break;
-      set_calc(find_calc(die, row->type, row->index), address, func_index);
+      set_calc(out, find_calc(die, row->type, row->index), func_index);
       break;
     case RULE_INDEXED:
       if (!FABGEN3_CHECK(func_index <= row->max, range_text(row->max))) break;
-      set_calc(find_calc(die, row->type, static_cast<int>(func_index)), address, 0);
+      set_calc(out, find_calc(die, row->type, static_cast<int>(func_index)), 0);
       break;
     case RULE_NO_GROUP:
       FABGEN3_CHECK(func_index <= row->max, range_text(row->max));
@@ -294,7 +307,7 @@ void read_bit(ASMDB_DIE* die, std::string_view bit_name, int address) {
         FABGEN3_REPORT(REGISTER_TEXTS[column]);
         break;
       }
-      set_calc(find_calc(die, ref->type, ref->index), address, 0);
+      set_calc(out, find_calc(die, ref->type, ref->index), 0);
       break;
     }
     case RULE_LETTER: {
@@ -304,7 +317,7 @@ void read_bit(ASMDB_DIE* die, std::string_view bit_name, int address) {
         FABGEN3_REPORT("Illegal Bit name");
         break;
       }
-      set_dumb(find_dumb(die, row->type, letter - 'A'), address);
+      set_dumb(out, find_dumb(die, row->type, letter - 'A'));
       break;
     }
     case RULE_DATA_INVERT:
@@ -312,12 +325,12 @@ void read_bit(ASMDB_DIE* die, std::string_view bit_name, int address) {
         FABGEN3_REPORT("Illegal index");
         break;
       }
-      set_dumb(find_dumb(die, row->type, data_invert_index(func_index)), address);
+      set_dumb(out, find_dumb(die, row->type, data_invert_index(func_index)));
       break;
     case RULE_SWITCH:
       // The first group's setting has no configuration bit of its own.
-      set_calc(find_calc(die, row->type, 0), -2, 0);
-      set_calc(find_calc(die, row->type, 1), address, 0);
+      set_calc(out, find_calc(die, row->type, 0), 0, false, -2);
+      set_calc(out, find_calc(die, row->type, 1), 0);
       break;
     case RULE_SIGNALS: {
       const MAC_SIGNAL_ROW* signal = nullptr;
@@ -331,11 +344,22 @@ void read_bit(ASMDB_DIE* die, std::string_view bit_name, int address) {
         break;
       }
       if (signal->kind == MAC_DUMB)
-        set_dumb(find_dumb(die, signal->type, signal->index), address);
+        set_dumb(out, find_dumb(die, signal->type, signal->index));
       else
-        set_calc(find_calc(die, signal->type, signal->index), address, 0);
+        set_calc(out, find_calc(die, signal->type, signal->index), 0);
       break;
     }
+  }
+}
+
+void write_bit(const MAC_WRITES& writes, int address) {
+  for (unsigned n = 0; n < writes.count; ++n) {
+    const MAC_WRITE& w = writes.writes[n];
+    const int value = w.at_address ? address : w.value;
+    if (w.calc != nullptr)
+      w.calc->set_mux_bit_value(value, w.setting, 0, 0);
+    else
+      w.dumb->set_bit_value(value, 0);
   }
 }
 
@@ -368,11 +392,15 @@ void FABGEN3_DURNE_MAC_BUILDER::build_mac_groups(ASMDB_DIE* die, ASMDB_BLOCK_INF
 bool FABGEN3_DURNE_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                   ASMDB_DIE* die) {
   bool more = true;
-  std::string_view bit_name;  // read in place: decoded before the next line
+  m_memo.clear();
   while (more && fabgen3_durne_is_block_line(*parser, BLOCK_NAMES, 1)) {
     const int address = parser->get_cram_bit_address();
-    file >> bit_name;
-    read_bit(die, bit_name, address);
+    const MAC_WRITES& writes = m_memo.read(file, [die](FABGEN_RBA_FILE& f, MAC_WRITES& out) {
+      std::string_view bit_name;  // read in place: decoded before the next line
+      f >> bit_name;
+      decode_bit(die, bit_name, out);
+    });
+    write_bit(writes, address);
     more = parser->read_rba_cram_prefix(file);
   }
   return more;

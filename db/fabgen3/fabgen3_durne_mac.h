@@ -3,6 +3,7 @@
 #ifndef FABGEN3_DURNE_MAC_H
 #define FABGEN3_DURNE_MAC_H
 
+#include "fabgen3_line_memo.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_DURNE_MAC_BUILDER {
@@ -20,6 +21,24 @@ class FABGEN3_DURNE_MAC_BUILDER {
   const DEV_BASIC_INFO* m_basic_info = nullptr;
   DEV_DIE_INFO* m_die_info = nullptr;
   ASMDB_DIRT* m_dirt = nullptr;
+
+  // What a line's bit name writes: at most two groups, each the line's address or a fixed
+  // value (the groups the name finds; a name finds no group it did not find before).
+  struct MAC_WRITE {
+    ASMDB_ARCH_GROUP_CALC* calc = nullptr;  // else `dumb`
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+    bool at_address = true;
+    int value = 0;  // unless at_address
+    unsigned setting = 0;
+  };
+  struct MAC_WRITES {
+    unsigned count = 0;
+    MAC_WRITE writes[2];
+  };
+
+ private:
+  // A MAC block's description names a few hundred bits; a file lists it once per block.
+  FABGEN3_LINE_MEMO<MAC_WRITES, 1024> m_memo;
 };
 
 #endif  // FABGEN3_DURNE_MAC_H

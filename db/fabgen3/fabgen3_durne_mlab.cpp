@@ -79,14 +79,16 @@ bool matches(std::string_view token, const MLAB_TOKEN_ROW& row) {
   return row.match == MATCH_WHOLE ? token == row.name : token.find(row.name) != std::string_view::npos;
 }
 
-void set_dumb(ASMDB_DIE* die, int type, int index, int address) {
+using MLAB_WRITE = FABGEN3_DURNE_MLAB_BUILDER::MLAB_WRITE;
+
+void set_dumb(ASMDB_DIE* die, int type, int index, MLAB_WRITE& out) {
   // An index without a group (a third clock invert, a fifth clock enable) sets nothing.
-  if (ASMDB_ARCH_GROUP_DUMB* group =
-          fabgen_find_arch_group_dumb(die, group_type(type), index, MLAB_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT))
-    group->set_bit_value(address, 0);
+  out.dumb = fabgen_find_arch_group_dumb(die, group_type(type), index, MLAB_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT);
 }
 
-void read_bit(ASMDB_DIE* die, std::string_view token, int address) {
+// The write of a bit name: the group is found as the name is decoded, the write made after
+// (finding a group writes nothing).
+void decode_bit(ASMDB_DIE* die, std::string_view token, MLAB_WRITE& out) {
   const MLAB_TOKEN_ROW* row = nullptr;
   for (const MLAB_TOKEN_ROW& r : MLAB_TOKEN_ROWS)
     if (matches(token, r)) {
@@ -100,22 +102,27 @@ void read_bit(ASMDB_DIE* die, std::string_view token, int address) {
   const int n = fabgen_get_index_from_string(token);
   switch (row->rule) {
     case RULE_PLAIN:
-      set_dumb(die, row->type, -1, address);
+      set_dumb(die, row->type, -1, out);
       break;
     case RULE_INDEXED:
-      set_dumb(die, row->type, n, address);
+      set_dumb(die, row->type, n, out);
       break;
     case RULE_CONTENT: {
       // The content has 640 slots: a slot past them is reported and not written.
       if (!FABGEN3_CHECK(static_cast<unsigned>(n) < NUM_CONTENT_BITS, "bit_index < 640")) break;
-      if (ASMDB_ARCH_GROUP_STD* group =
-              fabgen_find_arch_group_std(die, group_type(row->type), -1, MLAB_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT))
-        group->set_mux_bit_value(address, static_cast<unsigned>(n), 0, 0);
+      out.content =
+          fabgen_find_arch_group_std(die, group_type(row->type), -1, MLAB_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT);
+      out.setting = static_cast<unsigned>(n);
       break;
     }
     case RULE_IGNORED:
       break;
   }
+}
+
+void write_bit(const MLAB_WRITE& write, int address) {
+  if (write.dumb != nullptr) write.dumb->set_bit_value(address, 0);
+  if (write.content != nullptr) write.content->set_mux_bit_value(address, write.setting, 0, 0);
 }
 
 }  // namespace
@@ -151,12 +158,22 @@ void FABGEN3_DURNE_MLAB_BUILDER::build_mlab_groups(ASMDB_DIE* die, ASMDB_BLOCK_I
 bool FABGEN3_DURNE_MLAB_BUILDER::read_rba_cram_mlab(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                     ASMDB_DIE* die) {
   bool more = true;
-  std::string_view token;  // read in place: decoded before the next line
+  m_memo.clear();
   while (more && fabgen3_durne_is_block_line(*parser, BLOCK_NAMES, 1)) {
     const int address = parser->get_cram_bit_address();
-    file >> token;
-    CERR << token << "\n";
-    read_bit(die, token, address);
+    bool decoded = false;
+    const MLAB_WRITE& write = m_memo.read(file, [die, &decoded](FABGEN_RBA_FILE& f, MLAB_WRITE& out) {
+      std::string_view token;  // read in place: decoded before the next line
+      f >> token;
+      decoded = true;
+      out.log_line.assign(token.data(), token.size()).push_back('\n');
+      // Logged before the decoding's reports, as every line is.
+      CERR << std::string_view(out.log_line);
+      decode_bit(die, token, out);
+    });
+    // One write per line: the log is a line per bit.
+    if (!decoded) CERR << std::string_view(write.log_line);
+    write_bit(write, address);
     more = parser->read_rba_cram_prefix(file);
   }
   return more;

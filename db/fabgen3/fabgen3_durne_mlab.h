@@ -4,6 +4,9 @@
 #ifndef FABGEN3_DURNE_MLAB_H
 #define FABGEN3_DURNE_MLAB_H
 
+#include <string>
+
+#include "fabgen3_line_memo.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_DURNE_MLAB_BUILDER {
@@ -22,6 +25,19 @@ class FABGEN3_DURNE_MLAB_BUILDER {
   const DEV_BASIC_INFO* m_basic_info = nullptr;
   DEV_DIE_INFO* m_die_info = nullptr;
   ASMDB_DIRT* m_dirt = nullptr;
+
+  // What a line's bit name writes: its log line (the token and a line end, logged with every
+  // line) and the one group it finds, a DUMB group's bit or a setting of the content.
+  struct MLAB_WRITE {
+    std::string log_line;
+    ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
+    ASMDB_ARCH_GROUP_STD* content = nullptr;
+    unsigned setting = 0;  // of the content
+  };
+
+ private:
+  // An MLAB's description names some 700 bits; a file lists it once per block.
+  FABGEN3_LINE_MEMO<MLAB_WRITE, 2048> m_memo;
 };
 
 #endif  // FABGEN3_DURNE_MLAB_H

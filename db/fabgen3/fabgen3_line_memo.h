@@ -25,11 +25,13 @@
 
 // DECODED: what the reader decodes from the text, default-constructed before each decoding.
 // SLOTS: how many texts it keeps at most (a power of two; about twice the texts of the
-// generic block). Two slots per hash: a third text there takes the place of one of them, and
-// a clash only costs a decoding.
+// generic block). Eight slots per hash: a ninth text there takes the place of one of them,
+// and a clash only costs a decoding (with two, a generic block of a few hundred texts lost one
+// in six to clashes).
 template <class DECODED, std::size_t SLOTS = 256>
 class FABGEN3_LINE_MEMO {
-  static_assert(SLOTS >= 2 && (SLOTS & (SLOTS - 1)) == 0, "a power of two");
+  static constexpr unsigned WAYS = 8;
+  static_assert(SLOTS >= WAYS && (SLOTS & (SLOTS - 1)) == 0, "a power of two");
 
  public:
   // The decoding of the rest of the current line: the kept one when its text was decoded
@@ -44,24 +46,28 @@ class FABGEN3_LINE_MEMO {
       read_text(file, m_scratch);
       return m_scratch;
     }
-    SLOT* const pair = &m_slots[pair_of(text)];
-    for (unsigned k = 0; k < 2; ++k) {
-      if (pair[k].generation == m_generation && pair[k].text == text) {
+    // The slots are made with the first line: a builder whose files have none of these lines,
+    // as a fuzzer's short inputs, allocates nothing for them.
+    if (m_slots.empty()) m_slots.resize(SLOTS);
+    SLOT* const bucket = &m_slots[bucket_of(text)];
+    for (unsigned k = 0; k < WAYS; ++k) {
+      if (bucket[k].generation == m_generation && bucket[k].text == text) {
         file.skip_peeked(text);
-        return pair[k].decoded;
+        return bucket[k].decoded;
       }
     }
     m_scratch = DECODED();
     const std::size_t reports = MSG_INTERNAL_ERROR::get_report_count();
     read_text(file, m_scratch);
     if (MSG_INTERNAL_ERROR::get_report_count() == reports) {
-      SLOT& slot = pair[0].generation != m_generation   ? pair[0]
-                   : pair[1].generation != m_generation ? pair[1]
-                                                        : pair[m_turn ^= 1];
+      SLOT* slot = nullptr;
+      for (unsigned k = 0; k < WAYS && slot == nullptr; ++k)
+        if (bucket[k].generation != m_generation) slot = &bucket[k];
+      if (slot == nullptr) slot = &bucket[m_turn = (m_turn + 1) % WAYS];
       // The text is still in the buffer: the tokens of its own line do not move it.
-      slot.text.assign(text.data(), text.size());
-      slot.decoded = m_scratch;
-      slot.generation = m_generation;
+      slot->text.assign(text.data(), text.size());
+      slot->decoded = m_scratch;
+      slot->generation = m_generation;
     }
     return m_scratch;
   }
@@ -90,8 +96,8 @@ class FABGEN3_LINE_MEMO {
   static constexpr std::size_t TEXT_ROOM = 64;
 
   // Eight bytes at a time, the products independent of each other (a byte-serial hash cost
-  // more than reading the tokens); the pair from the top bits, which every byte reaches.
-  static std::size_t pair_of(std::string_view text) {
+  // more than reading the tokens); the bucket from the top bits, which every byte reaches.
+  static std::size_t bucket_of(std::string_view text) {
     const char* const p = text.data();
     const std::size_t n = text.size();
     std::uint64_t h = n;
@@ -104,10 +110,10 @@ class FABGEN3_LINE_MEMO {
     for (; i < n; ++i) h += (static_cast<unsigned char>(p[i]) + 1ull) << (8 * (i % 8));
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<std::size_t>(h >> 32) % (SLOTS / 2) * 2;
+    return static_cast<std::size_t>(h >> 32) % (SLOTS / WAYS) * WAYS;
   }
 
-  std::vector<SLOT> m_slots = std::vector<SLOT>(SLOTS);
+  std::vector<SLOT> m_slots;  // SLOTS of them once a line came
   DECODED m_scratch;
   unsigned m_turn = 0;
   std::uint32_t m_generation = 1;

@@ -484,49 +484,76 @@ inline bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, std::st
 
 }  // namespace
 
+// Reads a first-stage line's text after its leading fields into the state's line indices,
+// checking it; answers whether the line may write. `out` gets what the text sets.
+bool FABGEN3_VESKA_LAB_BUILDER::decode_leim_1_text(FABGEN_RBA_FILE& file, READ_STATE& state, LEIM_1_TEXT& out) {
+  const unsigned num_pia = state.sizes.num_pia_lines;
+  int le_number = 0;
+  int unused = 0;
+  file >> le_number >> state.mux_name;
+  // A faulty entry costs only its own writes; a line without an input mux of its own (an
+  // unknown mux name or LE number) or with a node the triple lacks writes nothing.
+  bool line_ok = true;
+  for (unsigned pair = 0; pair < 3; ++pair) {
+    std::string_view name;
+    std::string_view node_name;
+    file >> name >> node_name;
+    const int node_index = fabgen_get_index_from_string_at_end(node_name);
+    if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
+      line_ok = false;
+      continue;
+    }
+    unsigned& entry = state.line_index[node_index];
+    const unsigned bit = 1u << node_index;
+    entry = static_cast<unsigned>(fabgen_get_index_from_string_at_end(name));
+    bool entry_ok = true;
+    if (contains(name, "LAB")) {
+      entry_ok = FABGEN3_CHECK(entry < num_pia, "line_index[node_index] < NUM_PIA_LINES_PER_LAB");
+    } else if (contains(name, "LOCAL")) {
+      entry_ok = FABGEN3_CHECK(entry < state.sizes.num_le_per_lab, "line_index[node_index] < NUM_LE_PER_LAB");
+      entry += num_pia;
+    } else {
+      std::cerr << "ERROR:\tIllegal\tline name " << name << "\n";
+      FABGEN3_REPORT("Error in\tRBA file");
+      entry_ok = false;
+    }
+    state.faulty_entries = entry_ok ? (state.faulty_entries & ~bit) : (state.faulty_entries | bit);
+    out.set_entries |= bit;
+    out.entries[node_index] = entry;
+  }
+  file >> unused;
+  const int letter = input_letter(le_number, state.mux_name);
+  if (letter < 0) {
+    FABGEN3_REPORT("Error in\tRBA file");
+    line_ok = false;
+  }
+  if (line_ok && le_number != -1) line_ok = check_le_number(le_number, state.sizes.num_le_per_lab, true);
+  out.le_number = le_number;
+  out.letter = letter;
+  return line_ok;
+}
+
 bool FABGEN3_VESKA_LAB_BUILDER::read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                   READ_STATE& state) {
   bool section = true;
-  const unsigned num_pia = state.sizes.num_pia_lines;
   while (section && is_bit_type(parser, "SW_L_LEIM_1")) {
-    int le_number = 0;
-    int unused = 0;
-    file >> le_number >> state.mux_name;
-    // A faulty entry costs only its own writes; a line without an input mux of its own (an
-    // unknown mux name or LE number) or with a node the triple lacks writes nothing.
+    // The line's text after its leading fields, decoded once per text: a line of a text
+    // decoded before sets the same entries, and its checks made no report.
+    bool decoded = false;
     bool line_ok = true;
-    for (unsigned pair = 0; pair < 3; ++pair) {
-      std::string_view name;
-      std::string_view node_name;
-      file >> name >> node_name;
-      const int node_index = fabgen_get_index_from_string_at_end(node_name);
-      if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
-        line_ok = false;
-        continue;
-      }
-      unsigned& entry = state.line_index[node_index];
-      const unsigned bit = 1u << node_index;
-      entry = static_cast<unsigned>(fabgen_get_index_from_string_at_end(name));
-      bool entry_ok = true;
-      if (contains(name, "LAB")) {
-        entry_ok = FABGEN3_CHECK(entry < num_pia, "line_index[node_index] < NUM_PIA_LINES_PER_LAB");
-      } else if (contains(name, "LOCAL")) {
-        entry_ok = FABGEN3_CHECK(entry < state.sizes.num_le_per_lab, "line_index[node_index] < NUM_LE_PER_LAB");
-        entry += num_pia;
-      } else {
-        std::cerr << "ERROR:\tIllegal\tline name " << name << "\n";
-        FABGEN3_REPORT("Error in\tRBA file");
-        entry_ok = false;
-      }
-      state.faulty_entries = entry_ok ? (state.faulty_entries & ~bit) : (state.faulty_entries | bit);
+    const LEIM_1_TEXT& text = m_leim_1_memo.read(file, [&](FABGEN_RBA_FILE& f, LEIM_1_TEXT& out) {
+      decoded = true;
+      line_ok = decode_leim_1_text(f, state, out);
+    });
+    if (!decoded) {
+      for (unsigned n = 0; n < 3; ++n)
+        if ((text.set_entries >> n & 1u) != 0) {
+          state.line_index[n] = text.entries[n];
+          state.faulty_entries &= ~(1u << n);
+        }
     }
-    file >> unused;
-    const int letter = input_letter(le_number, state.mux_name);
-    if (letter < 0) {
-      FABGEN3_REPORT("Error in\tRBA file");
-      line_ok = false;
-    }
-    if (line_ok && le_number != -1) line_ok = check_le_number(le_number, state.sizes.num_le_per_lab, true);
+    const int le_number = text.le_number;
+    const int letter = text.letter;
     ASMDB_ARCH_GROUP_CALC* group = nullptr;
     if (line_ok) {
       group = state.input_groups[le_number == -1 ? 0 : 1][letter];
@@ -785,6 +812,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_rba_cram_lab(FABGEN_RBA_FILE& file, FABGEN_
   }
 
   bool section = true;
+  m_leim_1_memo.clear();
   CERR << "SW_L_LEIM_1\n";
   section = read_leim_1_lines(file, parser, *state);
   fill_input_holes(*state);

@@ -2,6 +2,7 @@
 #ifndef FABGEN3_VESKA_LAB_H
 #define FABGEN3_VESKA_LAB_H
 
+#include "fabgen3_line_memo.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_VESKA_RBA_LEIM_MAP;
@@ -41,6 +42,15 @@ class FABGEN3_VESKA_LAB_BUILDER {
   // Reader phases; each returns the section flag after its last line.
   struct READ_STATE;
   bool read_leim_1_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
+  // What a first-stage line's text sets: its LE number, input letter (-1: none) and the
+  // entries of the line-index triple it names (bit n of set_entries: entry n).
+  struct LEIM_1_TEXT {
+    int le_number = 0;
+    int letter = -1;
+    unsigned set_entries = 0;
+    unsigned entries[3] = {0, 0, 0};
+  };
+  bool decode_leim_1_text(FABGEN_RBA_FILE& file, READ_STATE& state, LEIM_1_TEXT& out);
   void fill_input_holes(READ_STATE& state);
   bool read_leim_2_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state,
                          bool is_2b);
@@ -48,6 +58,10 @@ class FABGEN3_VESKA_LAB_BUILDER {
   bool read_lut_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
   bool read_lemode_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
   bool read_sec_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, READ_STATE& state);
+
+  // First-stage texts decoded so far, kept from file to file (cleared before each): a LAB's
+  // description has some 400 first-stage lines.
+  FABGEN3_LINE_MEMO<LEIM_1_TEXT, 2048> m_leim_1_memo;
 };
 
 #endif  // FABGEN3_VESKA_LAB_H
