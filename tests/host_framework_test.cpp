@@ -556,6 +556,24 @@ TEST_F(HostCerr, EchoesToStandardErrorWhenOn) {
   EXPECT_EQ(CERR.get_captured_lines().size(), 2u);
 }
 
+// With neither echo nor capture the text goes nowhere; either one switched back on takes the
+// next text again (the quiet host's fast path must not stick).
+TEST_F(HostCerr, NeitherEchoNorCaptureDropsTextUntilOneIsBack) {
+  CERR.set_capture(false);
+  CERR.set_echo(false);
+  testing::internal::CaptureStderr();
+  CERR << "dropped\n";
+  CERR.set_capture(true);
+  CERR << "kept\n";
+  CERR.set_capture(false);
+  CERR.set_echo(true);
+  CERR << "echoed\n";
+  CERR.set_echo(false);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "echoed\n");
+  CERR.set_capture(true);
+  EXPECT_EQ(CERR.get_captured_lines(), (std::vector<std::string>{"kept"}));
+}
+
 // The echo goes to whatever std::cerr writes to, as std::cerr.write would: the tied stream
 // flushed before each piece, the stream's buffer synced after each while unitbuf is set,
 // nothing written while the stream has failed. Pieces of one line and whole lines in one

@@ -3,6 +3,7 @@
 // for the tests and for the "log" of the die file.
 #include <stdio_ext.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -19,6 +20,9 @@ struct CERR_STATE {
   std::mutex mutex;
   bool echo = true;
   bool capture = false;
+  // Neither echo nor capture: text goes nowhere, and a write returns without the lock (a
+  // quiet run of a file that logs a line per bit line writes millions of them).
+  std::atomic<bool> silent{false};
   std::vector<std::string> lines;
   std::string open_line;  // text after the last line end
 };
@@ -52,6 +56,7 @@ void echo(const char* text, std::size_t length) {
 
 void FABGEN_CERR::write(const char* text, std::size_t length) {
   CERR_STATE& st = state();
+  if (st.silent.load(std::memory_order_relaxed)) return;
   std::lock_guard<std::mutex> lock(st.mutex);
   if (st.echo) echo(text, length);
   if (!st.capture) return;
@@ -133,12 +138,14 @@ void FABGEN_CERR::set_echo(bool on) {
   CERR_STATE& st = state();
   std::lock_guard<std::mutex> lock(st.mutex);
   st.echo = on;
+  st.silent = !st.echo && !st.capture;
 }
 
 void FABGEN_CERR::set_capture(bool on) {
   CERR_STATE& st = state();
   std::lock_guard<std::mutex> lock(st.mutex);
   st.capture = on;
+  st.silent = !st.echo && !st.capture;
 }
 
 const std::vector<std::string>& FABGEN_CERR::get_captured_lines() const { return state().lines; }
