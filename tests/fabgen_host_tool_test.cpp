@@ -530,4 +530,83 @@ TEST_F(FabgenHostToolTest, DurneExampleReadsWithItsBvpFile) {
   EXPECT_EQ(without.status, 2) << describe(without);
 }
 
+// Bad device descriptions of every kind, run as users run the tool: each exits with status 2
+// and one line on standard error, "fabgen_host: FILE: what is wrong", never a crash or a hang
+// (nesting thousands of levels deep included).
+TEST_F(FabgenHostToolTest, EveryBadDescriptionIsOneLineAndExitTwo) {
+  auto nested = [](const std::string& open, const std::string& inner, const std::string& close, int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+  };
+  const std::string head = R"({"family": 12, "device": 96, )";
+  const std::string good = read_file(EXAMPLE_DEVICE);
+  struct CASE {
+    const char* name;
+    std::string text;
+    const char* what;  // follows "FILE: "
+  };
+  const CASE cases[] = {
+      {"empty", "", "syntax error while parsing value - unexpected end of input"},
+      {"root_string", R"("device")", "/: expected an object"},
+      {"family_string", R"({"family": "12", "device": 96})", "/family: expected an integer"},
+      {"family_float", R"({"family": 12.0, "device": 96})", "/family: expected an integer"},
+      {"family_huge", R"({"family": 99999999999999999999999, "device": 96})", "/family: expected an integer"},
+      {"number_overflow", R"({"family": 12, "device": 1.8e552})", "number overflow parsing '1.8e552'"},
+      {"device_past_int", R"({"family": 12, "device": 2147483648})",
+       "/device: expected an integer from -2147483648 to 2147483647"},
+      {"device_missing", R"({"family": 12})", "/device: expected an integer (the key is missing)"},
+      {"family_twice", R"({"family": 12, "family": 12, "device": 96})", "/family: expected each key once in an object"},
+      {"key_twice_deeper", head + R"("locations": {"13": {"extent": 1, "extent": 2}}})",
+       "/locations/13/extent: expected each key once in an object"},
+      {"extent_negative", head + R"("locations": {"13": {"extent": -1}}})",
+       "/locations/13/extent: expected a non-negative integer"},
+      {"gid_illegal", head + R"("elements": {"227": {"instances": [{"gid": 4294967295, "x": 1, "y": 1}]}}})",
+       "/elements/227/instances/0/gid: expected an unsigned integer below 4294967295 (the illegal gid)"},
+      {"gid_negative", head + R"("pads": [{"gid": -1}]})", "/pads/0/gid: expected an unsigned integer"},
+      {"lablines_past_unsigned", head + R"("lablines": {"LAB": 4294967296}})",
+       "/lablines/LAB: expected an unsigned integer up to 4294967295"},
+      {"item_key_past_int", head + R"("int": {"2147483648": 1}})", "/int/2147483648: expected a decimal number"},
+      {"item_key_long", head + R"("elements": {"55555555555555555555555": {"instances": []}}})",
+       "/elements/55555555555555555555555: expected a decimal number as the key"},
+      {"item_key_twice", head + R"("int": {"7": 1, "07": 2}})",
+       "/int/07: expected a number not listed before (also listed as \"7\")"},
+      {"instances_object", head + R"("elements": {"227": {"instances": {}}}})",
+       "/elements/227/instances: expected an array"},
+      {"deep_arrays", head + R"("int": )" + nested("[", "", "]", 100000) + "}", "/int: expected an object"},
+      {"deep_objects", head + R"("config": )" + nested(R"({"a": )", "true", "}", 100000) + "}",
+       "/config/a: expected true or false"},
+      {"deep_tree",
+       head + R"("dirt": )" + nested(R"({"type": 0, "children": [)", R"({"type": 0, "ints": []})", "]}", 5000) + "}",
+       "expected at most 1000 levels of nodes"},
+      {"deep_unclosed", head + R"("int": )" + std::string(100000, '['), "syntax error while parsing value"},
+      {"cut_short", good.substr(0, good.size() / 2), "syntax error while parsing"},
+      {"bad_escape", head + R"("config": {"a\x": true}})", "invalid string: forbidden character after backslash"},
+      {"lone_surrogate", head + R"("config": {"\ud800": true}})", "invalid string: surrogate"},
+      {"control_in_string", head + "\"config\": {\"a\x01\": true}}", "invalid string: control character"},
+      // A key holding a line break (escaped in the text) stays on the message's one line.
+      {"line_break_in_key", head + R"("locations": {"1\n3": {"extent": 1}}})",
+       "/locations/1\\n3: expected a decimal number as the key"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string device = std::string("bad_") + c.name + ".json";
+    {
+      std::ofstream out(device, std::ios::binary | std::ios::trunc);
+      out << c.text;
+    }
+    const RUN run = run_tool({"--device", device, "--rba", EXAMPLE_RBA, "--out", m_out});
+    EXPECT_EQ(run.status, 2) << describe(run);
+    const std::string prefix = "fabgen_host: " + device + ": ";
+    EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << describe(run);
+    EXPECT_NE(run.err.find(c.what), std::string::npos) << "expected '" << c.what << "'; " << describe(run);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << describe(run);
+    EXPECT_FALSE(run.err.empty() || run.err.back() != '\n') << describe(run);
+    EXPECT_FALSE(file_exists(m_out)) << "nothing is written for a bad device";
+    std::remove(device.c_str());
+  }
+}
+
 }  // namespace

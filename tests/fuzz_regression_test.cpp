@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "cfg_export.h"
 #include "fuzz/fuzz_read_rba_input.h"
 #include "test_support.h"
+#include "wys_export.h"
 
 namespace {
 
@@ -27,9 +29,11 @@ struct FUZZ_FAMILY {
   std::vector<std::string> seed_patterns;
 };
 
-std::vector<FUZZ_FAMILY> fuzz_families() {
+// The rows of a table of tests/fuzz/ (families.txt: the RBA targets; bvp_families.txt: the BVP
+// targets, of the same columns).
+std::vector<FUZZ_FAMILY> fuzz_families(const std::string& table_name = "families.txt") {
   std::string table;
-  EXPECT_TRUE(fabgen_fuzz_read_file(ROOT + "/tests/fuzz/families.txt", table));
+  EXPECT_TRUE(fabgen_fuzz_read_file(ROOT + "/tests/fuzz/" + table_name, table));
   std::vector<FUZZ_FAMILY> families;
   std::istringstream lines(table);
   std::string line;
@@ -161,6 +165,88 @@ TEST_F(FuzzRegressionTest, TheKeptDieReadsEveryInputAsAFreshDie) {
     EXPECT_EQ(kept.rebuilds(), 0u) << "inputs changed the die's make-up, so that it was built anew";
   }
   fabgen_reset_num_associated_lablines();
+}
+
+// The BVP targets: every kept input of a family (tests/data/fuzz_regressions/<family>_bvp/)
+// read by its BVP reader through a fresh die completes and leaves nothing behind; and the
+// kept die reads every BVP input (the example, cut after each section name and after each
+// record, the fixtures and the kept inputs) as a fresh die does.
+TEST_F(FuzzRegressionTest, BvpTargetsKeepTheirDieAsAFreshOne) {
+  fabgen_fuzz_silence_host();
+  const std::vector<FUZZ_FAMILY> families = fuzz_families("bvp_families.txt");
+  ASSERT_FALSE(families.empty());
+  for (const FUZZ_FAMILY& family : families) {
+    SCOPED_TRACE(family.name + " (BVP)");
+    const std::string device = text_of(family.device);
+    const std::string example = text_of(family.example);
+    ASSERT_FALSE(example.empty());
+    std::vector<std::string> inputs = {"", "garbage\n", "$WIRES\n", example};
+    for (std::size_t at = example.find('\n'); at != std::string::npos; at = example.find('\n', at + 1))
+      inputs.push_back(example.substr(0, at + 1));
+    std::vector<std::string> paths = files_matching(ROOT + "/tests/data/fuzz_regressions/" + family.name + "_bvp/*");
+    for (const std::string& p : family.seed_patterns)
+      for (const std::string& path : files_matching(p)) paths.push_back(path);
+    for (const std::string& path : paths) inputs.push_back(text_of(path));
+
+    std::vector<std::string> fresh(inputs.size());
+    std::size_t clean = 0;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      SCOPED_TRACE("input " + std::to_string(i));
+      const FABGEN_FUZZ_RESULT result =
+          fabgen_fuzz_read_rba(device, inputs[i].data(), inputs[i].size(), &fresh[i], FABGEN_FUZZ_INPUT::BVP);
+      ASSERT_TRUE(result.ran) << result.error;
+      EXPECT_EQ(result.leftover_plugin, 0u);
+      EXPECT_EQ(result.leftover_total, 0u);
+      if (result.reports == 0) ++clean;
+    }
+    // The example reads without a report, so the inputs reach the die, not only the reports.
+    EXPECT_GT(clean, 0u);
+    EXPECT_NE(fresh[3], fresh[0]);
+
+    FABGEN_FUZZ_KEPT_DIE kept;
+    std::string error;
+    ASSERT_TRUE(kept.build(device, error)) << error;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(i) + " (pass " + std::to_string(pass) + ")");
+        std::string json;
+        const FABGEN_FUZZ_RESULT result = kept.read(inputs[i].data(), inputs[i].size(), &json, FABGEN_FUZZ_INPUT::BVP);
+        ASSERT_TRUE(result.ran) << result.error;
+        EXPECT_EQ(result.leftover_plugin, 0u);
+        EXPECT_EQ(result.leftover_total, 0u);
+        const std::string difference = json_difference(json, fresh[i]);
+        EXPECT_TRUE(difference.empty()) << difference;
+      }
+    }
+  }
+  fabgen_reset_num_associated_lablines();
+}
+
+// The device-description target's kept inputs (tests/data/fuzz_regressions/device/): each
+// loads, or is refused with one line naming the file, and leaves no tracked object behind.
+TEST_F(FuzzRegressionTest, KeptDeviceDescriptionsLoadOrAreRefusedOnOneLine) {
+  const std::vector<std::string> paths = files_matching(ROOT + "/tests/data/fuzz_regressions/device/*");
+  EXPECT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const std::string text = text_of(path);
+    const std::size_t live_before = mem_get_live_count();
+    {
+      FABGEN_DEVICE device;
+      std::string error;
+      if (!fabgen_load_device_text(text, "kept.json", device, error)) {
+        EXPECT_EQ(error.rfind("kept.json: ", 0), 0u) << error;
+        EXPECT_GT(error.size(), std::string("kept.json: ").size());
+        EXPECT_EQ(error.find_first_of("\r\n"), std::string::npos) << error;
+      }
+    }
+    EXPECT_EQ(mem_get_live_count(), live_before);
+  }
+  // A good load sets the process-wide tables: back to their defaults.
+  cfg_clear_all();
+  DEV_PART_MANAGER::clear_base_devices();
+  fabgen_reset_num_associated_lablines();
+  WYS_INFO::clear();
 }
 
 }  // namespace

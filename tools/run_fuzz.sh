@@ -26,6 +26,15 @@
 # so libFuzzer has fewer features to count after each input.
 # To see where an input's time goes, tests/fuzz/fuzz_rba_replay.cpp reads inputs through the
 # same kept die without libFuzzer (its comment tells how to build it for profiling).
+# The BVP readers are fuzzed the same way, one target per row of tests/fuzz/bvp_families.txt
+# (fuzz_bvp_<family>, run <family>_bvp: BVP inputs read by the family's BVP reader into the
+# die of its fuzz device, seeded with its example BVP file cut by tools/fuzz_seeds.awk), and
+# so is the loader of device descriptions (fuzz_device, run device: JSON inputs of at most
+# FABGEN_FUZZ_DEVICE_MAX_LEN bytes, default 8192, seeded with the examples' and the tests'
+# descriptions of that size; half of its mutations change the parsed JSON). A FAMILY argument
+# selects a family's RBA and BVP runs, or one run by its name (durne_bvp, device); with none,
+# every run is fuzzed for SECONDS, so `bash tools/run_fuzz.sh 40` takes 40 s per run.
+# Kept inputs: tests/data/fuzz_regressions/<run>/.
 # Installs what the build needs (apt-get) when it is missing.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -44,17 +53,34 @@ max_len=${FABGEN_FUZZ_MAX_LEN:-2048}
 # The rows of the family table: family, device, example, seed patterns.
 table="$FABGEN_ROOT/tests/fuzz/families.txt"
 families=()
+targets=()
 while read -r family _; do
   case $family in '' | '#'*) continue ;; esac
-  if [ $# -eq 0 ] || [[ " $* " == *" $family "* ]]; then families+=("$family"); fi
+  if [ $# -eq 0 ] || [[ " $* " == *" $family "* ]]; then
+    families+=("$family")
+    targets+=("fuzz_rba_$family")
+  fi
 done <"$table"
+# The BVP runs (<family>_bvp) and the device-description run (device) follow the RBA runs.
+bvp_table="$FABGEN_ROOT/tests/fuzz/bvp_families.txt"
+while read -r family _; do
+  case $family in '' | '#'*) continue ;; esac
+  if [ $# -eq 0 ] || [[ " $* " == *" $family "* || " $* " == *" ${family}_bvp "* ]]; then
+    families+=("${family}_bvp")
+    targets+=("fuzz_bvp_$family")
+  fi
+done <"$bvp_table"
+if [ $# -eq 0 ] || [[ " $* " == *" device "* ]]; then
+  families+=(device)
+  targets+=(fuzz_device)
+fi
 if [ ${#families[@]} -eq 0 ]; then
-  echo "error: no family of $table matches: $*" >&2
+  echo "error: no family of $table or $bvp_table, nor device, matches: $*" >&2
   exit 2
 fi
 
 build_dir="$FABGEN_SANITIZE_BUILD_DIR"
-fabgen_sanitize_build -- "${families[@]/#/fuzz_rba_}"
+fabgen_sanitize_build -- "${targets[@]}"
 
 # A smaller quarantine of freed memory (default 256 MB) keeps every input's allocations on
 # pages already touched (a use after free is still caught while the freed block waits in
@@ -66,8 +92,20 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # once every family is done, so families fuzzed side by side do not interleave their lines.
 fuzz_family() {
   local family=$1 device example patterns
-  read -r _ device example patterns < <(grep -E "^$family[[:space:]]" "$table")
-  fuzzer="$build_dir/tests/fuzz/fuzz_rba_$family"
+  case $family in
+    device)
+      fuzz_device_run
+      return
+      ;;
+    *_bvp)
+      read -r _ device example patterns < <(grep -E "^${family%_bvp}[[:space:]]" "$bvp_table")
+      fuzzer="$build_dir/tests/fuzz/fuzz_bvp_${family%_bvp}"
+      ;;
+    *)
+      read -r _ device example patterns < <(grep -E "^$family[[:space:]]" "$table")
+      fuzzer="$build_dir/tests/fuzz/fuzz_rba_$family"
+      ;;
+  esac
   # A fresh scratch directory per run: the plug-in writes diagnostic files into the working
   # directory, and the corpus grows while fuzzing.
   run_dir="$build_dir/fuzz-run/$family"
@@ -82,7 +120,13 @@ fuzz_family() {
   done
   # One seed per run of lines that brings a line of a new kind: a few hundred seeds even for
   # examples of megabytes, so the first pass over them takes seconds.
-  awk -v out="$run_dir/corpus" -v name=seed -v chunk=$((max_len / 2)) \
+  local chunk=$((max_len / 2))
+  # A BVP example is short, and it is whole too: its records cut into runs of a few lines.
+  if [[ $family == *_bvp ]]; then
+    chunk=128
+    cp "$example" "$run_dir/corpus/example.bvp"
+  fi
+  awk -v out="$run_dir/corpus" -v name=seed -v chunk=$chunk \
     -f "$FABGEN_ROOT/tools/fuzz_seeds.awk" "${seeds[@]}"
   # Kept regression inputs go in as they are.
   if [ -d "$regressions" ]; then
@@ -108,6 +152,46 @@ fuzz_family() {
     -close_fd_mask=3 # the plug-in's own messages on standard error; findings are still printed
     -print_final_stats=1
   )
+  run_fuzzer "$family" "$fuzzer" "$run_dir" "${fuzz_args[@]}"
+}
+
+# The device-description run: the examples' and the tests' descriptions that fit in an input
+# are its seeds, with its kept inputs; the dictionary holds their keys and the values that
+# break a description's rules (types, numbers at range ends, escapes).
+fuzz_device_run() {
+  local device_max_len=${FABGEN_FUZZ_DEVICE_MAX_LEN:-8192}
+  fuzzer="$build_dir/tests/fuzz/fuzz_device"
+  run_dir="$build_dir/fuzz-run/device"
+  rm -rf "$run_dir"
+  mkdir -p "$run_dir/corpus" "$run_dir/artifacts" "$run_dir/work"
+  local seeds=() n=0
+  while IFS= read -r f; do
+    seeds+=("$f")
+    cp "$f" "$run_dir/corpus/seed$((n += 1)).json"
+  done < <(find "$FABGEN_ROOT/examples" "$FABGEN_ROOT/tests/data" -name '*.json' ! -path '*/golden/*' \
+    -size -"$((device_max_len + 1))"c | sort)
+  regressions="$FABGEN_ROOT/tests/data/fuzz_regressions/device"
+  if [ -d "$regressions" ]; then
+    find "$regressions" -type f ! -name 'README*' -exec cp -t "$run_dir/corpus" {} +
+  fi
+  dict="$run_dir/json.dict"
+  {
+    grep -ohE '"[A-Za-z_$][A-Za-z0-9_$]{0,40}"' "${seeds[@]}" | sort -u | sed 's/"/\\"/g; s/.*/"&"/'
+    printf '"%s"\n' '{' '}' '[' ']' ':' ',' '\"' '\\u' '\\ud800' '\\' 'null' 'true' 'false' '-1' '-0' '0' '07' \
+      '2147483647' '2147483648' '-2147483649' '4294967295' '4294967296' '9223372036854775808' \
+      '18446744073709551616' '1.5' '1e400' '-1e400'
+  } >"$dict"
+  echo "== device: $(ls "$run_dir/corpus" | wc -l) seeds, $(wc -l <"$dict") dictionary tokens" >&2
+  run_fuzzer device "$fuzzer" "$run_dir" -max_total_time="$seconds" -max_len="$device_max_len" -timeout=10 \
+    -rss_limit_mb=2048 -dict="$dict" -artifact_prefix="$run_dir/artifacts/" -close_fd_mask=3 -print_final_stats=1
+}
+
+# run_fuzzer RUN FUZZER RUN_DIR ARGS...: runs the fuzzer on RUN_DIR/corpus and writes the run's
+# summary (and RUN_DIR/failed on a finding).
+run_fuzzer() {
+  local family=$1 fuzzer=$2 run_dir=$3
+  shift 3
+  local fuzz_args=("$@")
   # Several processes share the corpus directory, each with its own log (work/fuzz-N.log),
   # and take up each other's new inputs from it (every second). (libFuzzer's fork mode would
   # start a new process, and so build the die anew, every few seconds.) A single process has
@@ -118,7 +202,6 @@ fuzz_family() {
   else
     fuzz_args+=(-reload=0)
   fi
-
   status=0
   (cd "$run_dir/work" && "$fuzzer" "${fuzz_args[@]}" "$run_dir/corpus") >"$run_dir/fuzz.log" 2>&1 || status=$?
   logs=("$run_dir/fuzz.log")

@@ -54,6 +54,29 @@ std::string child(const std::string& path, std::size_t index) { return path + "/
 
 std::string shown(const std::string& path) { return path.empty() ? "/" : path; }
 
+// A fault's text on one line: a key may hold any character, a line break among them.
+std::string one_line(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (u < 0x20 || u == 0x7F) {
+      static const char HEX[] = "0123456789abcdef";
+      out += "\\u00";
+      out += HEX[u >> 4];
+      out += HEX[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 void expect_object(const JSON& v, const std::string& path) {
   if (!v.is_object()) fail(path, "expected an object");
 }
@@ -106,18 +129,12 @@ const JSON& require(const JSON& object, const char* key, const std::string& path
 }
 
 // A key that numbers an item, an element, a location or a device: decimal digits only.
+// (The rule the one-pass reader takes keys by; a long key of digits is refused before it is
+// read, as its number would overflow.)
 int item_number(const std::string& key, const std::string& path) {
-  bool ok = !key.empty() && key.size() <= 10;
-  long long v = 0;
-  for (char c : key) {
-    if (c < '0' || c > '9') {
-      ok = false;
-      break;
-    }
-    v = v * 10 + (c - '0');
-  }
-  if (!ok || v > INT_MAX) fail(child(path, key), "expected a decimal number as the key");
-  return static_cast<int>(v);
+  int v = 0;
+  if (!fabgen_item_key(key, v)) fail(child(path, key), "expected a decimal number as the key");
+  return v;
 }
 
 // Two keys that name the same number ("7" and "07") would silently drop one of them.
@@ -686,14 +703,14 @@ bool parse(const std::string& text, const std::string& name, JSON& root, std::st
   PARSE_AND_WATCH_KEYS watch(root);
   try {
     JSON::sax_parse(text, &watch);
-  } catch (const JSON::parse_error& e) {
+  } catch (const JSON::exception& e) {  // a syntax error, or a number out of range (1e400)
     std::string what = e.what();
     std::size_t cut = what.find("] ");
     error = name + ": " + (cut != std::string::npos ? what.substr(cut + 2) : what);
     return false;
   }
   if (!watch.duplicate_path().empty()) {
-    error = name + ": " + watch.duplicate_path() + ": expected each key once in an object";
+    error = name + ": " + one_line(watch.duplicate_path()) + ": expected each key once in an object";
     return false;
   }
   return true;
@@ -709,7 +726,7 @@ bool fabgen_stage_device_checked(std::string& text, const std::string& name, con
   try {
     read_device(root, device, out);
   } catch (const LOAD_ERROR& e) {
-    error = name + ": " + shown(e.path) + ": " + e.what;
+    error = name + ": " + one_line(shown(e.path) + ": " + e.what);
     return false;
   }
   return true;

@@ -8,6 +8,9 @@
 // built (ASMDB_DIE_CHECKPOINT), which gives the same die for every input at a small part of
 // the cost. The fuzz targets use the kept die; the test checks that it reads every input
 // exactly as a fresh die does.
+//
+// The input is an RBA file, or a BVP file for the families that read one
+// (FABGEN_FUZZ_INPUT::BVP): then only the BVP reader runs, on the die as built.
 #ifndef FABGEN_FUZZ_READ_RBA_INPUT_H
 #define FABGEN_FUZZ_READ_RBA_INPUT_H
 
@@ -25,6 +28,9 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+
+// Which reader an input goes to.
+enum class FABGEN_FUZZ_INPUT { RBA, BVP };
 
 // What one read left behind.
 struct FABGEN_FUZZ_RESULT {
@@ -69,6 +75,18 @@ inline void fabgen_fuzz_read_into(FABGEN_UNIFIED_BUILDER* builder, ASMDB_DIE* di
   fabgen_fuzz_read_into(builder, die, rba_data, rba_size, text, file);
 }
 
+// Reads the input with the reader of its kind (the BVP reader alone for a BVP input).
+inline void fabgen_fuzz_read_input_into(FABGEN_FUZZ_INPUT kind, FABGEN_UNIFIED_BUILDER* builder, ASMDB_DIE* die,
+                                        const char* data, std::size_t size, std::string& text, FABGEN_RBA_FILE& file) {
+  if (kind == FABGEN_FUZZ_INPUT::RBA) {
+    fabgen_fuzz_read_into(builder, die, data, size, text, file);
+    return;
+  }
+  text.assign(data, size);
+  file.open_text(text, "fuzz.bvp");
+  builder->read_bvp(file, die);
+}
+
 // The die as JSON with the reports of the run (the log is left out: the fuzz runs keep none).
 inline std::string fabgen_fuzz_die_json(const ASMDB_DIE& die, const ASMDB_DIRT* dirt) {
   return fabgen_die_to_json(die, dirt, MSG_INTERNAL_ERROR::get_reports(), {});
@@ -79,7 +97,8 @@ inline std::string fabgen_fuzz_die_json(const ASMDB_DIE& die, const ASMDB_DIRT* 
 // inputs. Whatever the plug-in made is deleted before the counts are taken. With `json`,
 // the die as JSON after reading (with the run's reports).
 inline FABGEN_FUZZ_RESULT fabgen_fuzz_read_rba(const std::string& device_text, const char* rba_data,
-                                               std::size_t rba_size, std::string* json = nullptr) {
+                                               std::size_t rba_size, std::string* json = nullptr,
+                                               FABGEN_FUZZ_INPUT kind = FABGEN_FUZZ_INPUT::RBA) {
   FABGEN_FUZZ_RESULT result;
   const std::size_t plugin_before = mem_get_live_count("FABGEN3");
   const std::size_t total_before = mem_get_live_count();
@@ -96,7 +115,9 @@ inline FABGEN_FUZZ_RESULT fabgen_fuzz_read_rba(const std::string& device_text, c
       if (die == nullptr) {
         result.error = "the builder made no die";
       } else {
-        fabgen_fuzz_read_into(builder, die, rba_data, rba_size);
+        std::string text;
+        FABGEN_RBA_FILE file;
+        fabgen_fuzz_read_input_into(kind, builder, die, rba_data, rba_size, text, file);
         result.ran = true;
         if (json != nullptr) *json = fabgen_fuzz_die_json(*die, device.dirt);
       }
@@ -153,11 +174,12 @@ class FABGEN_FUZZ_KEPT_DIE {
   }
 
   // Reads one input and puts the die back. With `json`, the die as JSON after reading.
-  FABGEN_FUZZ_RESULT read(const char* rba_data, std::size_t rba_size, std::string* json = nullptr) {
+  FABGEN_FUZZ_RESULT read(const char* rba_data, std::size_t rba_size, std::string* json = nullptr,
+                          FABGEN_FUZZ_INPUT kind = FABGEN_FUZZ_INPUT::RBA) {
     FABGEN_FUZZ_RESULT result;
     MSG_INTERNAL_ERROR::clear_reports();
     if (m_die == nullptr && !build(m_device_text, result.error)) return result;
-    fabgen_fuzz_read_into(m_builder, m_die, rba_data, rba_size, m_text, m_file);
+    fabgen_fuzz_read_input_into(kind, m_builder, m_die, rba_data, rba_size, m_text, m_file);
     result.ran = true;
     if (json != nullptr) *json = fabgen_fuzz_die_json(*m_die, m_device->dirt);
     result.reports = MSG_INTERNAL_ERROR::get_report_count();
