@@ -3,8 +3,8 @@
 // take without a report.
 //
 // usage: fabgen_bench_gen_durne PREFIX [N]
-//   N >= 8: the size of the block grid the file describes (the default, 600, gives about 5
-//   million "$CRAM" lines and 0.8 million wires).
+//   N >= 8: the size of the block grid the file describes (the default, 680, gives about 6.1
+//   million "$CRAM" lines and 1.04 million wires).
 //
 // The die is the bundled example (examples/durne_small.{json,rba,bvp}): every block kind,
 // section and node kind the DURNE readers take, grown as gen_durne_fabric.h tells.
@@ -18,7 +18,7 @@
 namespace {
 
 const char* const kTool = "fabgen_bench_gen_durne";
-constexpr long kDefaultSize = 600;
+constexpr long kDefaultSize = 680;
 
 }  // namespace
 

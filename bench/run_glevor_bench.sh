@@ -8,29 +8,5 @@
 # --quiet) against a plain tokenizer pass, prints the figures and removes the files. Exit
 # status 1 when fabgen_host reports (the generated file must read without a report), 2 when
 # the benchmark cannot run.
-set -euo pipefail
-source "$(dirname "$0")/../tools/common.sh"
-
-size=()
-extra=()
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --repeat)
-      extra+=(--repeat "${2:?--repeat needs a count}")
-      shift 2
-      ;;
-    *)
-      size=("$1")
-      shift
-      ;;
-  esac
-done
-
-fabgen_install_dependencies
-fabgen_bench_build -- fabgen_bench_gen_glevor fabgen_bench_veska fabgen_host_tool fabgen3
-
-prefix="$build_dir/bench/glevor_${size[0]:-default}"
-trap 'rm -f "$prefix.json" "$prefix.rba" "$prefix.rba.log"' EXIT
-"$build_dir/bench/fabgen_bench_gen_glevor" "$prefix" ${size[@]+"${size[@]}"}
-"$build_dir/bench/fabgen_bench_veska" --host "$build_dir/tools/fabgen_host" --device "$prefix.json" \
-  --rba "$prefix.rba" ${extra[@]+"${extra[@]}"}
+# The same as bash bench/run_generated_bench.sh glevor [N] [--repeat R].
+exec bash "$(dirname "$0")/run_generated_bench.sh" glevor "$@"
