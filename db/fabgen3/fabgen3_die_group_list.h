@@ -46,7 +46,7 @@ class FABGEN3_DIE_GROUP_LIST {
 
   // Whether the list was made for this die as it stands and for that shape.
   bool is_for(const ASMDB_DIE* die, int64_t shape = 0) const {
-    if (!m_made || die == nullptr || die != m_die || shape != m_shape) return false;
+    if (!m_made || die == nullptr || die != m_die || die->get_serial() != m_serial || shape != m_shape) return false;
     const unsigned num_groups = die->get_num_arch_groups();
     return num_groups == m_num_groups && last_group_of(die, num_groups) == m_last_group;
   }
@@ -111,6 +111,7 @@ class FABGEN3_DIE_GROUP_LIST {
     m_entries.clear();
     m_made = true;
     m_die = die;
+    m_serial = die != nullptr ? die->get_serial() : 0;
     m_shape = shape;
     m_num_groups = die != nullptr ? die->get_num_arch_groups() : 0;
     m_last_group = die != nullptr ? last_group_of(die, m_num_groups) : nullptr;
@@ -121,6 +122,7 @@ class FABGEN3_DIE_GROUP_LIST {
   bool m_made = false;
   // The die the list was made for, as it was then, and the caller's shape.
   ASMDB_DIE* m_die = nullptr;
+  unsigned long long m_serial = 0;  // the die's: another die may take a deleted one's address
   int64_t m_shape = 0;
   unsigned m_num_groups = 0;
   const ASMDB_ARCH_GROUP_BASE* m_last_group = nullptr;

@@ -62,6 +62,7 @@ class FABGEN3_HSSI_PAIRS {
   // are indexed, the first of a key winning.
   struct LIST_INDEX {
     const ASMDB_DIE* die = nullptr;
+    unsigned long long serial = 0;  // the die's: another die may take a deleted one's address
     unsigned indexed = 0;
     const ASMDB_ARCH_GROUP_BASE* last = nullptr;
     std::unordered_map<KEY, ASMDB_ARCH_GROUP_BASE*, KEY_HASH> groups;

@@ -469,6 +469,9 @@ class ASMDB_DIE : public PDB_VIRTUAL_OBJECT<ASMDB_DIE> {
   const std::vector<int>& get_default_bits() const { return m_default_bits; }
   const std::vector<int>& get_forced_bits() const { return m_forced_bits; }
   void get_args(unsigned& a, bool& b, unsigned& c, unsigned& d, unsigned& e) const;
+  // A number no other die of the process had: a cache of a die's groups tells a new die at
+  // the address of a deleted one from that one.
+  unsigned long long get_serial() const { return m_serial; }
 
   // The BVP file's records, appended by the family's BVP reader (push_back), in file order.
   // Lists in blocks: a file of a million wires grows them without moving what they hold.
@@ -520,6 +523,7 @@ class ASMDB_DIE : public PDB_VIRTUAL_OBJECT<ASMDB_DIE> {
   mutable ASMDB_ARCH_GROUP_BASE* m_last_group = nullptr;
   // Block type -> first description added with that type.
   std::unordered_map<int, ASMDB_BLOCK_INFO*> m_block_index;
+  unsigned long long m_serial;
 };
 
 // ---------------------------------------------------------------- the information tree

@@ -12,6 +12,8 @@ namespace {
 // The finder's "any kind" entries share the index under this kind value.
 constexpr int kAnyKind = -1;
 std::atomic<unsigned long long> g_makeup_changes{0};
+// The serial of the last die made.
+std::atomic<unsigned long long> g_die_serials{0};
 // Sorts the list and drops repeats and null.
 template <class T>
 void make_distinct(std::vector<T*>& v) {
@@ -32,7 +34,8 @@ void asmdb_note_makeup_change() { g_makeup_changes.fetch_add(1, std::memory_orde
 
 unsigned long long asmdb_makeup_changes() { return g_makeup_changes.load(std::memory_order_relaxed); }
 
-ASMDB_DIE::ASMDB_DIE(unsigned a, bool b, unsigned c, unsigned d, unsigned e) : m_a(a), m_c(c), m_d(d), m_e(e), m_b(b) {}
+ASMDB_DIE::ASMDB_DIE(unsigned a, bool b, unsigned c, unsigned d, unsigned e)
+    : m_a(a), m_c(c), m_d(d), m_e(e), m_b(b), m_serial(g_die_serials.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 ASMDB_DIE::~ASMDB_DIE() {
   // Every object once, even if the plug-in handed it over twice; a group that a wrapper
