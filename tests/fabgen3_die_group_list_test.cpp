@@ -126,6 +126,17 @@ TEST(FabgenDieGroupListTest, ListIsKeptForTheDieAsItStandsAndMadeAgainOtherwise)
        true,
        {"y", ""}},
       {"that die again", nothing, &reused_die, 0, false, {"y", ""}},
+      // Another die at the same address whose group takes the deleted group's address (the
+      // allocator hands the block just freed out first): as many groups, the same last one.
+      {"die and group in the deleted ones' places",
+       [&] {
+         reused_die = reused.make();
+         named["z"] = add_group(reused_die, 576, 0);
+       },
+       &reused_die,
+       0,
+       true,
+       {"z", ""}},
   };
   int made = 0;
   for (const STEP& step : steps) {
