@@ -453,6 +453,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die
   m_num_interface_lines = num_interface_lines;
   m_hssi_interface_line_count = num_interface_lines;
   m_interface_groups_die = die;
+  m_interface_groups_serial = die != nullptr ? die->get_serial() : 0;
   if (!FABGEN3_CHECK(die != nullptr, "die != NULL")) return;
 
   FABGEN3_HSSI_INTERFACE_TABLE table;

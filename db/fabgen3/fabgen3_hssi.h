@@ -178,7 +178,9 @@ class FABGEN3_HSSI_BUILDER {
   virtual std::size_t num_remembered_names() const;
   // Whether the build phase made the interface groups on this die: a die without them (a
   // device whose transceivers have no interface) has nothing for the fill-ins to complete.
-  bool interface_groups_built(const ASMDB_DIE* die) const { return die != nullptr && die == m_interface_groups_die; }
+  bool interface_groups_built(const ASMDB_DIE* die) const {
+    return die != nullptr && die == m_interface_groups_die && die->get_serial() == m_interface_groups_serial;
+  }
 
   const DEV_BASIC_INFO* m_basic_info;
   DEV_DIE_INFO* m_die_info;
@@ -188,8 +190,10 @@ class FABGEN3_HSSI_BUILDER {
   // Primary info per interface bit name, for the clock-mux handlers.
   MEM_UNORDERED_MAP<std::string, FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO> m_primary_arch_info_map;
   uint32_t m_num_interface_lines;
-  // The die the interface groups were last built on; only compared, never used.
+  // The die the interface groups were last built on; only compared, never used. Its serial
+  // tells a later die at the same address from it.
   const ASMDB_DIE* m_interface_groups_die = nullptr;
+  unsigned long long m_interface_groups_serial = 0;
 
   // The unmatched-bit record: a line in "hssi_interface.txt", the progress text and a report
   // under the handler's source path.
