@@ -89,14 +89,14 @@ const std::vector<QUAD_LINES> kQuadLines = {
 // The words before a transceiver block's index text in "HSSI_" names ("HSSI_QUADL0_PCS0_...").
 const std::vector<const char*> kNameMarkers = {"_QUAD", "_AUX", "_HIP", "_10G", "_LC"};
 
-grow::GROW_SPEC spec_of(const FAMILY& family) {
-  grow::GROW_SPEC spec;
-  spec.large_ram = family.large_ram;
-  spec.transceivers = family.transceivers;
-  spec.transceiver_elements = family.transceiver_elements;
-  spec.quad_lines = kQuadLines;
-  spec.name_markers = kNameMarkers;
-  return spec;
+grow::GROW_PLAN spec_of(const FAMILY& family) {
+  grow::GROW_PLAN plan;
+  plan.large_ram = family.large_ram;
+  plan.transceivers = family.transceivers;
+  plan.transceiver_elements = family.transceiver_elements;
+  plan.quad_lines = kQuadLines;
+  plan.name_markers = kNameMarkers;
+  return plan;
 }
 
 const FAMILY* family_named(const char* name) {
@@ -131,13 +131,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   json_text.clear();
-  const grow::GROW_SPEC spec = spec_of(*family);
-  const std::vector<BLOCK> grid = grow::make_grid(static_cast<int>(n), spec);
+  const grow::GROW_PLAN plan = spec_of(*family);
+  const std::vector<BLOCK> grid = grow::make_grid(static_cast<int>(n), plan);
   std::set<std::string> texts;
   if (family->family_number != 0) device["family"] = family->family_number;
   bool grown = false;
   try {
-    grown = grow::add_grid(device, grid, spec) && grow::add_transceivers(device, spec, texts);
+    grown = grow::add_grid(device, grid, plan) && grow::add_transceivers(device, plan, texts);
   } catch (const nlohmann::json::exception&) {
     // A value of another type than the example format's: reported below.
   }
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
       }))
     return 2;
   if (!gen_write_file(kTool, prefix + ".rba",
-                      [&](TEXT_WRITER& w) { records = grow::write_rba(w, rba, grid, spec, texts); }))
+                      [&](TEXT_WRITER& w) { records = grow::write_rba(w, rba, grid, plan, texts); }))
     return 2;
   long long per_kind[grow::NUM_KINDS] = {};
   for (const BLOCK& b : grid) ++per_kind[b.kind];

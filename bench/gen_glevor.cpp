@@ -45,24 +45,24 @@ constexpr unsigned kFirstLeGid = 5000000;
 const char* const kLabElement = "227";
 const char* const kLeElement = "508";
 
-grow::GROW_SPEC glevor_spec() {
-  grow::GROW_SPEC spec;
-  spec.mlabs = false;
-  spec.macs = false;  // device 297 has no DSP blocks
-  spec.lab_kind_values = false;
-  spec.transceivers = kTransceivers;
+grow::GROW_PLAN glevor_spec() {
+  grow::GROW_PLAN plan;
+  plan.mlabs = false;
+  plan.macs = false;  // device 297 has no DSP blocks
+  plan.lab_kind_values = false;
+  plan.transceivers = kTransceivers;
   // Quad, CMU, channel PCS and PMA (receive and transmit), PCIe hard IP, AUX.
-  spec.transceiver_elements = {397, 587, 691, 693, 692, 694, 695, 589};
-  spec.quad_lines = {
+  plan.transceiver_elements = {397, 587, 691, 693, 692, 694, 695, 589};
+  plan.quad_lines = {
       {"$TABLES", nullptr, 0},  // the interface RPI rows of the copy's blocks
       {"$CFF", "H_CFF_", 0},    // the transceiver readers' lines: bit name, index text
       {"$DPRIO", "QUAD", 0},    // the generic quad's bits
       {"$CRAM", nullptr, 0},    // interface LEIM and clock lines
   };
-  spec.name_markers = {"_QUAD", "_AUX", "_HIP"};
-  spec.prefixed_texts = true;
-  spec.once_names = {"RSCNT15"};  // a default bit of every LAB
-  return spec;
+  plan.name_markers = {"_QUAD", "_AUX", "_HIP"};
+  plan.prefixed_texts = true;
+  plan.once_names = {"RSCNT15"};  // a default bit of every LAB
+  return plan;
 }
 
 // Adds the LEs of each grid LAB: those of the example's first LAB, at the same Z.
@@ -111,12 +111,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   json_text.clear();
-  const grow::GROW_SPEC spec = glevor_spec();
-  const std::vector<BLOCK> grid = grow::make_grid(static_cast<int>(n), spec);
+  const grow::GROW_PLAN plan = glevor_spec();
+  const std::vector<BLOCK> grid = grow::make_grid(static_cast<int>(n), plan);
   std::set<std::string> texts;
   bool grown = false;
   try {
-    grown = grow::add_grid(device, grid, spec) && add_les(device, grid) && grow::add_transceivers(device, spec, texts);
+    grown = grow::add_grid(device, grid, plan) && add_les(device, grid) && grow::add_transceivers(device, plan, texts);
   } catch (const nlohmann::json::exception&) {
     // A value of another type than the example format's: reported below.
   }
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
       }))
     return 2;
   if (!gen_write_file(kTool, prefix + ".rba",
-                      [&](TEXT_WRITER& w) { records = grow::write_rba(w, rba, grid, spec, texts); }))
+                      [&](TEXT_WRITER& w) { records = grow::write_rba(w, rba, grid, plan, texts); }))
     return 2;
   long long per_kind[grow::NUM_KINDS] = {};
   for (const BLOCK& b : grid) ++per_kind[b.kind];

@@ -28,7 +28,7 @@ constexpr unsigned kFirstTransceiverGid = 9000000;
 
 // A transceiver run: the section and the first token's prefix of its lines; a row without a
 // prefix takes the section's lines that name a transceiver block (a token "HSSI_QUADL0_..."
-// or the like, see GROW_SPEC::name_markers). A copy's lines move RBA_Y rows down by the copy's
+// or the like, see GROW_PLAN::name_markers). A copy's lines move RBA_Y rows down by the copy's
 // number times the row's step.
 struct QUAD_LINES {
   const char* section;
@@ -37,7 +37,7 @@ struct QUAD_LINES {
 };
 
 // What a family's die grows by: its grid's block kinds, its transceiver and its lines.
-struct GROW_SPEC {
+struct GROW_PLAN {
   bool large_ram = false;       // large-RAM columns (LABs otherwise)
   bool mlabs = true;            // MLAB columns (LABs otherwise)
   bool macs = true;             // MAC columns (LABs otherwise)
@@ -80,22 +80,22 @@ struct BLOCK {
 // The grid from column kFirstColumn on: a MAC column every 32 columns (a MAC every 4 rows), a
 // large-RAM column every 32 (every 8 rows), a memory column every 16 (every 2 rows), an MLAB
 // column every 4, LABs elsewhere (and where the family lacks the column's kind).
-inline std::vector<BLOCK> make_grid(int n, const GROW_SPEC& spec) {
+inline std::vector<BLOCK> make_grid(int n, const GROW_PLAN& plan) {
   std::vector<BLOCK> out;
   for (int c = 0; c < n; ++c) {
     const int x = kFirstColumn + c;
     for (int y = 1; y <= n; ++y) {
       int kind;
-      if (spec.macs && c % 32 == 4) {
+      if (plan.macs && c % 32 == 4) {
         if ((y - 1) % 4 != 0) continue;
         kind = KIND_MAC;
-      } else if (spec.large_ram && c % 32 == 20) {
+      } else if (plan.large_ram && c % 32 == 20) {
         if ((y - 1) % 8 != 0) continue;
         kind = KIND_LARGE_RAM;
       } else if (c % 16 == 10) {
         if ((y - 1) % 2 != 0) continue;
         kind = KIND_MEMORY;
-      } else if (spec.mlabs && c % 4 == 2) {
+      } else if (plan.mlabs && c % 4 == 2) {
         kind = KIND_MLAB;
       } else {
         kind = KIND_LAB;
@@ -133,7 +133,7 @@ inline JSON* dirt_child(JSON& node, int type) {
 }
 
 // Adds the grid's blocks, first in their element's list.
-inline bool add_grid(JSON& device, const std::vector<BLOCK>& grid, const GROW_SPEC& spec) {
+inline bool add_grid(JSON& device, const std::vector<BLOCK>& grid, const GROW_PLAN& plan) {
   JSON& elements = device["elements"];
   for (int e = 0; e < NUM_KINDS; ++e) {
     if (e == KIND_MLAB) continue;  // LABs and MLABs share their element
@@ -147,7 +147,7 @@ inline bool add_grid(JSON& device, const std::vector<BLOCK>& grid, const GROW_SP
     for (const BLOCK& b : grid) {
       if (std::strcmp(kKinds[b.kind].element, kKinds[e].element) != 0) continue;
       JSON instance = {{"gid", gid++}, {"x", b.x}, {"y", b.y}};
-      if (spec.lab_kind_values && kKinds[b.kind].lab_kind != 0) instance["int"] = {{"0", kKinds[b.kind].lab_kind}};
+      if (plan.lab_kind_values && kKinds[b.kind].lab_kind != 0) instance["int"] = {{"0", kKinds[b.kind].lab_kind}};
       added.push_back(std::move(instance));
     }
     for (JSON& old : instances) added.push_back(std::move(old));
@@ -171,21 +171,21 @@ inline bool copied_place(const JSON& place) {
 // Adds copies 1 .. COPIES - 1 of the example's transceiver: its instances moved down by the
 // step per copy (each quad naming the copy's hard IP), and its coordinate-map places under the
 // copy's index texts (the copy's index past the example's). Collects the example's index texts.
-inline bool add_transceivers(JSON& device, const GROW_SPEC& spec, std::set<std::string>& texts) {
-  if (spec.transceivers == 0) return true;
+inline bool add_transceivers(JSON& device, const GROW_PLAN& plan, std::set<std::string>& texts) {
+  if (plan.transceivers == 0) return true;
   JSON& elements = device["elements"];
   unsigned gid = kFirstTransceiverGid;
-  for (int element : spec.transceiver_elements) {
+  for (int element : plan.transceiver_elements) {
     const std::string key = std::to_string(element);
     if (!elements.contains(key)) return false;
     JSON& instances = elements[key]["instances"];
     const JSON originals = instances;
-    for (int k = 1; k < spec.transceivers; ++k)
+    for (int k = 1; k < plan.transceivers; ++k)
       for (const JSON& original : originals) {
         JSON copy = original;
         copy["gid"] = gid++;
-        copy["y"] = original.value("y", 0) + k * spec.transceiver_step;
-        if (element == spec.quad_element) copy["int"][spec.quad_hip_number] = k;
+        copy["y"] = original.value("y", 0) + k * plan.transceiver_step;
+        if (element == plan.quad_element) copy["int"][plan.quad_hip_number] = k;
         instances.push_back(std::move(copy));
       }
   }
@@ -199,7 +199,7 @@ inline bool add_transceivers(JSON& device, const GROW_SPEC& spec, std::set<std::
     for (const JSON& place : (*places)["children"])
       if (copied_place(place)) originals.push_back(place);
     const int per_copy = static_cast<int>(originals.size());
-    for (int k = 1; k < spec.transceivers; ++k)
+    for (int k = 1; k < plan.transceivers; ++k)
       for (const JSON& original : originals) {
         JSON copy = original;
         for (JSON& field : copy["children"]) {
@@ -210,7 +210,7 @@ inline bool add_transceivers(JSON& device, const GROW_SPEC& spec, std::set<std::
             texts.insert(field["string"].get<std::string>());
             field["string"] = copy_text(field["string"].get<std::string>(), k);
           } else if (type == 42) {
-            field["ints"] = JSON::array({field["ints"][0].get<int>() + k * spec.transceiver_step});
+            field["ints"] = JSON::array({field["ints"][0].get<int>() + k * plan.transceiver_step});
           }
         }
         (*places)["children"].push_back(std::move(copy));
@@ -239,15 +239,15 @@ inline std::string first_token(const std::string& line) { return line.substr(0, 
 
 // The token for transceiver copy K: an index text becomes the copy's, in a "HSSI_" name too.
 inline std::string copy_token(const std::string& token, int k, const std::set<std::string>& texts,
-                              const GROW_SPEC& spec) {
+                              const GROW_PLAN& plan) {
   if (texts.count(token) != 0) return copy_text(token, k);
-  if (spec.prefixed_texts) {
+  if (plan.prefixed_texts) {
     const std::size_t end = token.find('_');
     if (end != std::string::npos && texts.count(token.substr(0, end)) != 0)
       return copy_text(token.substr(0, end), k) + token.substr(end);
   }
   if (token.compare(0, 5, "HSSI_") != 0) return token;
-  for (const char* marker : spec.name_markers) {
+  for (const char* marker : plan.name_markers) {
     const std::size_t at = token.find(marker);
     if (at == std::string::npos) continue;
     const std::size_t start = at + std::strlen(marker);
@@ -260,11 +260,11 @@ inline std::string copy_token(const std::string& token, int k, const std::set<st
 
 // The line for transceiver copy K, with each token as copy_token makes it.
 inline std::string copy_line(const std::string& line, int k, const std::set<std::string>& texts,
-                             const GROW_SPEC& spec) {
+                             const GROW_PLAN& plan) {
   std::string out;
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
-    out += copy_token(line.substr(at, end - at), k, texts, spec);
+    out += copy_token(line.substr(at, end - at), k, texts, plan);
     if (end < line.size()) out += line[end];
     at = end + 1;
   }
@@ -273,16 +273,16 @@ inline std::string copy_line(const std::string& line, int k, const std::set<std:
 
 // The quad_lines row the line belongs to, null for none.
 inline const QUAD_LINES* quad_lines_of(const std::string& section, const std::string& line,
-                                       const std::set<std::string>& texts, const GROW_SPEC& spec) {
+                                       const std::set<std::string>& texts, const GROW_PLAN& plan) {
   if (line.empty() || line[0] == '#') return nullptr;
   // Core-in clock lines ("HSSI_QUADL0_PCS0_RX_COREIN") set groups of the periphery clock
   // buffers, which the copies do not add: the example's buffers take the example's lines.
   if (section == "$CRAM" && line.find("HSSI_") != std::string::npos && line.find("_COREIN") != std::string::npos)
     return nullptr;
-  for (const QUAD_LINES& q : spec.quad_lines) {
+  for (const QUAD_LINES& q : plan.quad_lines) {
     if (section != q.section) continue;
     if (q.prefix != nullptr ? line.compare(0, std::strlen(q.prefix), q.prefix) == 0
-                            : copy_line(line, 1, texts, spec) != line)
+                            : copy_line(line, 1, texts, plan) != line)
       return &q;
   }
   return nullptr;
@@ -302,15 +302,15 @@ inline std::string move_rba_y(const std::string& line, int delta) {
   return line.substr(0, y + 1) + std::to_string(row + delta) + line.substr(end);
 }
 
-// Whether a generic line is one of the spec's once_names.
-inline bool once_line(const std::string& line, const GROW_SPEC& spec) {
-  if (spec.once_names.empty()) return false;
+// Whether a generic line is one the family writes once only (GROW_PLAN::once_names).
+inline bool once_line(const std::string& line, const GROW_PLAN& plan) {
+  if (plan.once_names.empty()) return false;
   const std::size_t end = line.find_last_not_of(" \t\r");
   if (end == std::string::npos) return false;
   const std::size_t start = line.find_last_of(" \t", end);
   const std::size_t from = start == std::string::npos ? 0 : start + 1;
   const std::string last = line.substr(from, end + 1 - from);
-  for (const char* name : spec.once_names)
+  for (const char* name : plan.once_names)
     if (last == name) return true;
   return false;
 }
@@ -318,7 +318,7 @@ inline bool once_line(const std::string& line, const GROW_SPEC& spec) {
 // Writes the example's file with each generic run once per block and each transceiver run
 // once per transceiver copy; returns the $CRAM/$CFF lines written.
 inline long long write_rba(TEXT_WRITER& w, const std::string& example, const std::vector<BLOCK>& grid,
-                           const GROW_SPEC& spec, const std::set<std::string>& texts) {
+                           const GROW_PLAN& plan, const std::set<std::string>& texts) {
   long long count[NUM_KINDS] = {};
   for (const BLOCK& b : grid) ++count[b.kind];
   for (long long& c : count) ++c;  // the example's own blocks of each kind
@@ -343,7 +343,7 @@ inline long long write_rba(TEXT_WRITER& w, const std::string& example, const std
     }
     const bool record = (section == "$CRAM" || section == "$CFF") && !line.empty() && line[0] != '#';
     const int kind = record && section == "$CRAM" ? kind_of_line(line) : -1;
-    const bool quad = spec.transceivers > 1 && quad_lines_of(section, line, texts, spec) != nullptr;
+    const bool quad = plan.transceivers > 1 && quad_lines_of(section, line, texts, plan) != nullptr;
     if (kind < 0 && !quad) {
       w.text(line.c_str());
       w.ch('\n');
@@ -359,7 +359,7 @@ inline long long write_rba(TEXT_WRITER& w, const std::string& example, const std
       // Generic lines: the run once per block of the kind.
       for (long long copy = 0; copy < count[kind]; ++copy)
         for (std::size_t k = i; k < end; ++k) {
-          if (copy > 0 && once_line(lines[k], spec)) continue;
+          if (copy > 0 && once_line(lines[k], plan)) continue;
           w.text(lines[k].c_str());
           w.ch('\n');
           ++records;
@@ -368,14 +368,14 @@ inline long long write_rba(TEXT_WRITER& w, const std::string& example, const std
       // Transceiver lines: the run as it is (copy 0), then its transceiver lines for each
       // further copy.
       long long written = 0;
-      for (int copy = 0; copy < spec.transceivers; ++copy)
+      for (int copy = 0; copy < plan.transceivers; ++copy)
         for (std::size_t k = i; k < end; ++k) {
           if (copy == 0) {
             w.text(lines[k].c_str());
           } else {
-            const QUAD_LINES* q = quad_lines_of(section, lines[k], texts, spec);
+            const QUAD_LINES* q = quad_lines_of(section, lines[k], texts, plan);
             if (q == nullptr) continue;
-            w.text(move_rba_y(copy_line(lines[k], copy, texts, spec), copy * q->rba_y_step).c_str());
+            w.text(move_rba_y(copy_line(lines[k], copy, texts, plan), copy * q->rba_y_step).c_str());
           }
           w.ch('\n');
           ++written;
