@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "gen_common.h"
 #include "text_writer.h"
 
 // A block kind: the "$CRAM" bit types of its lines and its blocks per N x N grid
@@ -50,23 +51,13 @@ constexpr long kFabricWireArea = 4;
 
 // The lines of a text file; false (with a message naming TOOL) when it cannot be read.
 inline bool fabric_read_text(const char* tool, const std::string& path, std::vector<std::string>& lines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!gen_read_text(path, text)) {
     std::fprintf(stderr, "%s: cannot read %s\n", tool, path.c_str());
     return false;
   }
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
+  lines = gen_split_lines(text);
   return true;
-}
-
-// The whitespace-separated token `k` of a line ("" when it has fewer).
-inline std::string fabric_token(const std::string& line, int k) {
-  std::istringstream in(line);
-  std::string t;
-  for (int i = 0; i <= k; ++i)
-    if (!(in >> t)) return "";
-  return t;
 }
 
 // A line of a section's body (not a comment, not a section header).
@@ -74,13 +65,13 @@ inline bool fabric_is_record(const std::string& line) { return !line.empty() && 
 
 // A section header's name ("$CRAM"), or "" for any other line.
 inline std::string fabric_section_of(const std::string& line) {
-  return !line.empty() && line[0] == '$' ? fabric_token(line, 0) : std::string();
+  return !line.empty() && line[0] == '$' ? gen_token(line, 0) : std::string();
 }
 
 // How many times a "$CRAM" line of the fabric is written on a die of size n.
 inline long fabric_copies_of(const std::string& line, long n) {
-  const std::string type = fabric_token(line, 0);
-  const std::string name = fabric_token(line, 7);
+  const std::string type = gen_token(line, 0);
+  const std::string name = gen_token(line, 7);
   for (const char* once : kFabricOnce)
     if (name == once) return 1;
   for (const FABRIC_BLOCK_KIND& kind : kFabricBlocks)
@@ -99,7 +90,7 @@ inline void fabric_write_bvp(TEXT_WRITER& w, const std::vector<std::string>& bvp
   bool wires = false;
   const long k = n * n / kFabricWireArea;
   for (const std::string& line : bvp) {
-    if (!line.empty() && line[0] == '$') wires = fabric_token(line, 0) == "$WIRES";
+    if (!line.empty() && line[0] == '$') wires = gen_token(line, 0) == "$WIRES";
     for (long i = 0, c = wires && fabric_is_record(line) ? k : 1; i < c; ++i) fabric_write_line(w, line);
   }
 }

@@ -11,41 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "gen_common.h"
 #include "text_writer.h"
-
-// The whole file; false when it cannot be read.
-inline bool gen_read_text(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
-
-// The lines of a text, without their '\n'.
-inline std::vector<std::string> gen_split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
-
-// The whitespace-separated token K of a line ("" when it has fewer).
-inline std::string gen_token(const std::string& line, int k) {
-  std::size_t at = 0;
-  for (int i = 0;; ++i) {
-    at = line.find_first_not_of(" \t\r", at);
-    if (at == std::string::npos) return "";
-    const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
-    if (i == k) return line.substr(at, end - at);
-    at = end;
-  }
-}
 
 // How the example's lines grow: copies(line) is how many times a "$CRAM"/"$CFF" record's
 // run is written (1 for the die's own lines), once(line) whether the line comes with the

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   if (argc >= 4 && !gen_parse_size(kTool, argv[3], 8, 2000, n)) return 2;
   const std::string stem = argc == 5 ? argv[4] : std::string(FABGEN_EXAMPLES_DIR) + "/" + family->example;
   std::string json_text, rba;
-  if (!grow::read_text(stem + ".json", json_text) || !grow::read_text(stem + ".rba", rba)) {
+  if (!gen_read_text(stem + ".json", json_text) || !gen_read_text(stem + ".rba", rba)) {
     std::fprintf(stderr, "%s: cannot read %s.json and %s.rba\n", kTool, stem.c_str(), stem.c_str());
     return 2;
   }

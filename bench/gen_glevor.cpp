@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   if (argc >= 3 && !gen_parse_size(kTool, argv[2], 8, 2000, n)) return 2;
   const std::string stem = argc == 4 ? argv[3] : std::string(FABGEN_EXAMPLES_DIR) + "/glevor_small";
   std::string json_text, rba;
-  if (!grow::read_text(stem + ".json", json_text) || !grow::read_text(stem + ".rba", rba)) {
+  if (!gen_read_text(stem + ".json", json_text) || !gen_read_text(stem + ".rba", rba)) {
     std::fprintf(stderr, "%s: cannot read %s.json and %s.rba\n", kTool, stem.c_str(), stem.c_str());
     return 2;
   }

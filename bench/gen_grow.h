@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "gen_common.h"
 #include "text_writer.h"
 
 namespace grow {
@@ -104,15 +105,6 @@ inline std::vector<BLOCK> make_grid(int n, const GROW_PLAN& plan) {
     }
   }
   return out;
-}
-
-inline bool read_text(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
 }
 
 // ---------------------------------------------------------------- device

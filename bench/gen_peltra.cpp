@@ -103,12 +103,12 @@ int quad_of(const std::string& line) {
 
 // A quad line run's key: its address's hundred (a quad line's block word is the quad's).
 std::string run_key(const std::string& line) {
-  const std::string address = fabric_token(line, 6);
+  const std::string address = gen_token(line, 6);
   return address.size() > 2 ? address.substr(0, address.size() - 2) : std::string();
 }
 
 bool copied_per_pair(const std::string& line) {
-  const std::string name = fabric_token(line, 7);
+  const std::string name = gen_token(line, 7);
   for (const char* once : kQuadLinesOnce)
     if (name == once) return false;
   return true;
