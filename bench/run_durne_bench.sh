@@ -8,5 +8,5 @@
 # tokenizer pass over both files, prints the figures and removes the files. Exit status 1
 # when fabgen_host reports (the generated files must read without a report), 2 when the
 # benchmark cannot run.
-# The same as bash bench/run_generated_bench.sh durne [N] [--repeat R].
-exec bash "$(dirname "$0")/run_generated_bench.sh" durne "$@"
+# The same as bash bench/run_family_bench.sh durne [N] [--repeat R].
+exec bash "$(dirname "$0")/run_family_bench.sh" durne "$@"

@@ -8,5 +8,5 @@
 # --quiet) against a plain tokenizer pass, prints the figures and removes the files. Exit
 # status 1 when fabgen_host reports (the generated file must read without a report), 2 when
 # the benchmark cannot run.
-# The same as bash bench/run_generated_bench.sh glevor [N] [--repeat R].
-exec bash "$(dirname "$0")/run_generated_bench.sh" glevor "$@"
+# The same as bash bench/run_family_bench.sh glevor [N] [--repeat R].
+exec bash "$(dirname "$0")/run_family_bench.sh" glevor "$@"
