@@ -406,6 +406,66 @@ TEST_F(DurneBvpTest, WireEndsAreResolvedByTheirKind) {
   }
 }
 
+// The port names are looked up once per file: a wire whose end was asked before, or whose
+// name was asked for another cell type, port index or end, resolves as it does alone.
+TEST_F(DurneBvpTest, WiresOfOneFileResolveAsEachDoesAlone) {
+  const char* const lines[] = {
+      "IOBUF_99700 3 OE 1 LC_64800 1 COMBOUT 0",  // literal found with the index: 5
+      "IOBUF_99700 3 OE 0 LC_64800 1 COMBOUT 0",  // the same name, another index: 7
+      "IOBUF_99700 3 OE 2 LC_64800 1 COMBOUT 0",  // neither: a report
+      "IOBUF_99700 3 OE 1 LC_64800 1 COMBOUT 0",  // asked before
+      "IOBUF_99700 3 OE 2 LC_64800 1 COMBOUT 0",  // reported again
+      "IOBUF_99700 3 PAD_BUF_IN 1 LC_64800 1 COMBOUT 0",
+      "LC_64800 1 DATAIN 0 LC_64800 1 COMBOUT 0",       // no such input on type 70
+      "FR_60311 7 DATAIN 0 LC_64800 1 COMBOUT 0",       // type 90 has it
+      "LC_64800 1 DATAIN 0 LC_64800 1 COMBOUT 0",       // still none on type 70
+      "LC_64800 1 DATAA 0 VSS 8 COMBOUT 6",             // COMBOUT of type 628
+      "LC_64800 1 DATAA 0 LC_64800 1 COMBOUT 6",        // COMBOUT of type 70
+      "LC_64800 1 DATAA 0 IOBUF_99710 4 DATAOUT 2",     // output literal with the index
+      "LC_64800 1 DATAA 0 IOBUF_99710 4 DATAOUT 3",     // none
+      "LC_64800 1 DATAA 0 IOBUF_99710 4 DATAOUT 2",     // asked before
+      "IQ_69030 2 IQTXRXCLKT0 0 LC_64800 1 COMBOUT 0",  // suffixed: type 119's 7
+      "LC_64800 1 IQTXRXCLKT0_IN 0 LC_64800 1 COMBOUT 0",
+      "LC_64800 1 IQTXRXCLKT0 0 LC_64800 1 COMBOUT 0",  // not suffixed on type 70: none
+  };
+  read(NODES);
+  const std::size_t node_reports = MSG_INTERNAL_ERROR::get_report_count();
+  std::vector<std::vector<int>> alone;
+  std::string alone_out;
+  V alone_reports;
+  for (const char* line : lines) {
+    fresh_die();
+    read(NODES + line + "\n");
+    ASSERT_EQ(m_die->wires.size(), 1u) << line;
+    const ASMDB_VX_WIRE_DATA& w = m_die->wires.back();
+    alone.push_back(
+        {static_cast<int>(w.dst_port_type), w.dst_port_index, static_cast<int>(w.src_port_type), w.src_port_index});
+    alone_out += m_stdout.text;
+    for (const std::string& r : reports(node_reports)) alone_reports.push_back(r);
+  }
+  std::string file = NODES;
+  for (const char* line : lines) file += std::string(line) + "\n";
+  fresh_die();
+  read(file);
+  std::vector<std::vector<int>> together;
+  for (const ASMDB_VX_WIRE_DATA& w : m_die->wires)
+    together.push_back(
+        {static_cast<int>(w.dst_port_type), w.dst_port_index, static_cast<int>(w.src_port_type), w.src_port_index});
+  EXPECT_EQ(together, alone);
+  EXPECT_EQ(m_stdout.text, alone_out);
+  EXPECT_EQ(reports(node_reports), alone_reports);
+  // The cases above are the ones meant: each kind of answer is among them.
+  EXPECT_EQ(alone[0][1], 5);
+  EXPECT_EQ(alone[1][1], 7);
+  EXPECT_EQ(alone[7][0], 4);
+  EXPECT_EQ(alone[9][2], 3);
+  EXPECT_EQ(alone[10][2], 0);
+  EXPECT_EQ(alone[11][3], 3);
+  EXPECT_EQ(alone[14][0], 7);
+  EXPECT_EQ(alone[15][0], 8);
+  EXPECT_EQ(alone_reports.size(), 6u);
+}
+
 TEST_F(DurneBvpTest, RenameBidirPortAddsItsSuffixOnce) {
   struct CASE {
     const char* name;

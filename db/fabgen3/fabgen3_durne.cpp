@@ -4,6 +4,7 @@
 // clang-format on
 #include "fabgen3_durne.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -385,7 +386,8 @@ int io_buffer_atom(int cnumber) {
 const char* const CUT_SHORT = "BVP record cut short by the end of the file";
 
 // The port tables are the host's and do not change while a file is read: a port name is
-// searched once per cell type and call, then answered from here (-1: no port).
+// searched once per cell type and call, then answered from here (-1: no port). The names are
+// kept per cell type, so a wire's port is found by its text alone, without building a key.
 class PORT_SEARCH {
  public:
   int input(int type, const std::string& name) {
@@ -412,24 +414,89 @@ class PORT_SEARCH {
   }
 
  private:
-  using CACHE = std::unordered_map<std::string, int>;
+  using NAMES = std::unordered_map<std::string, int>;
+  // The names of one end's ports, by cell type; the last type asked is kept at hand (a run
+  // of wires often ends on one kind of cell).
+  struct CACHE {
+    std::unordered_map<int, NAMES> by_type;
+    int last_type = 0;
+    NAMES* last = nullptr;
+  };
   template <class NAME_OF>
   int find(CACHE& cache, int type, const std::string& name, NAME_OF name_of, int count) {
-    m_key.assign(reinterpret_cast<const char*>(&type), sizeof(type));
-    m_key += name;
-    auto it = cache.find(m_key);
-    if (it != cache.end()) return it->second;
+    if (cache.last == nullptr || cache.last_type != type) {
+      cache.last = &cache.by_type[type];  // elements of an unordered_map stay where they are
+      cache.last_type = type;
+    }
+    NAMES& names = *cache.last;
+    auto it = names.find(name);
+    if (it != names.end()) return it->second;
     int found = -1;
     for (int p = 0; p < count && found < 0; ++p) {
       const char* port = name_of(type, p);
       if (port != nullptr && name == port) found = p;  // the lowest number wins
     }
-    cache.emplace(m_key, found);
+    names.emplace(name, found);
     return found;
   }
   CACHE m_inputs, m_outputs;
+};
+
+// The physical literal port of an IO-buffer end: its port type (from its name) and literal
+// index (see literal_index below), kept per atom type, port index and name, which decide
+// them; the host's literal tables do not change while a file is read.
+class LITERAL_SEARCH {
+ public:
+  struct ANSWER {
+    int type;
+    int index;
+  };
+  // `ask(type, name)`: the host's literal index of the name, -1 for none.
+  template <class TYPE_OF, class ASK>
+  ANSWER find(int atom, unsigned port_index, const std::string& port, TYPE_OF type_of, ASK ask) {
+    m_key.assign(reinterpret_cast<const char*>(&atom), sizeof(atom));
+    m_key.append(reinterpret_cast<const char*>(&port_index), sizeof(port_index));
+    m_key += port;
+    auto it = m_answers.find(m_key);
+    if (it != m_answers.end()) return it->second;
+    const int type = type_of(port);
+    const ANSWER answer{type,
+                        literal_index(port, port_index, [&](const std::string& name) { return ask(type, name); })};
+    m_answers.emplace(m_key, answer);
+    return answer;
+  }
+
+ private:
+  // The literal index of the name, asked again with the port index appended to the name when
+  // the name alone has none; -1 when neither has one.
+  template <class ASK>
+  static int literal_index(const std::string& port, unsigned index, ASK ask) {
+    int idx = ask(port);
+    if (idx == -1) {
+      // The name as a C string (up to a NUL byte) and the index, as "%s%d" formats them.
+      std::string suffixed(port.c_str());
+      suffixed += std::to_string(static_cast<int>(index));
+      idx = ask(suffixed);
+    }
+    return idx;
+  }
+  std::unordered_map<std::string, ANSWER> m_answers;
   std::string m_key;
 };
+
+// The number that ends a node's name as a C string (its c-number): as
+// fabgen_get_index_from_string_at_end does, without a call per wire end.
+int cnumber_of(const char* name) {
+  const char* end = name + std::strlen(name);
+  const char* p = end;
+  while (p != name && p[-1] >= '0' && p[-1] <= '9') --p;
+  long long v = 0;
+  for (; p != end; ++p) {
+    v = v * 10 + (*p - '0');
+    if (v > INT_MAX) return INT_MAX;
+  }
+  return static_cast<int>(v);
+}
 
 bool has_dollar(const std::string& token) { return token.find('$') != std::string::npos; }
 
@@ -478,20 +545,6 @@ void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_
   }
 }
 
-// The physical literal index of an IO-buffer port, asked again with the port index appended
-// to the name when the name alone has none; -1 when neither has one.
-template <class ASK>
-int literal_index(std::string& port, unsigned index, ASK ask) {
-  int idx = ask(port);
-  if (idx == -1) {
-    // The name as a C string (up to a NUL byte) and the index, as "%s%d" formats them.
-    port.resize(std::strlen(port.c_str()));
-    port += std::to_string(static_cast<int>(index));
-    idx = ask(port);
-  }
-  return idx;
-}
-
 }  // namespace
 
 void FABGEN3_DURNE_UNIFIED_BUILDER::rename_bidir_port(std::string* name, bool input) {
@@ -520,16 +573,19 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
     read_bvp_nodes(file, token, true, die->fringe_nodes, node_types, basic_info, die_info);
   }
   if (token == "$WIRES") {
-    file >> token;
     PORT_SEARCH search;
+    LITERAL_SEARCH literals;
     std::string dst_port, src_port;  // working copies: a suffix may be appended
-    while (!file.get_end_flag() && !has_dollar(token)) {
+    // The node names are read in place and copied into the wire before the next read.
+    std::string_view name;
+    file >> name;
+    while (!file.get_end_flag() && name.find('$') == std::string_view::npos) {
       ASMDB_VX_WIRE_DATA wire;
-      wire.dst_node_name.assign(token.data(), token.size());
+      wire.dst_node_name = name;
       const unsigned bad_numbers = file.get_bad_number_count();
       unsigned dst_index = 0, src_index = 0;
-      file >> wire.dst_node_id >> dst_port >> dst_index >> token;
-      wire.src_node_name.assign(token.data(), token.size());
+      file >> wire.dst_node_id >> dst_port >> dst_index >> name;
+      wire.src_node_name = name;
       file >> wire.src_node_id >> src_port >> src_index;
       if (file.get_end_flag()) {
         FABGEN3_REPORT(CUT_SHORT);
@@ -537,8 +593,9 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
       }
       wire.dst_port_index = static_cast<std::uint16_t>(dst_index);
       wire.src_port_index = static_cast<std::uint16_t>(src_index);
-      const bool source_is_vss = src_port == "VSS";
-      const bool source_is_vcc = src_port == "VCC" || src_port == "VCCL";
+      const std::string_view source(src_port);
+      const bool source_is_vss = source == "VSS";
+      const bool source_is_vcc = source == "VCC" || source == "VCCL";
       const auto dst_type = node_types.find(wire.dst_node_id);
       const auto src_type = node_types.find(wire.src_node_id);
       const bool missing_node = dst_type == node_types.end() || src_type == node_types.end();
@@ -549,16 +606,18 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
       } else {
         // The destination end.
         const char* const dst_name = wire.dst_node_name.c_str();
-        const int dst_cnumber = fabgen_get_index_from_string_at_end(dst_name);
+        const int dst_cnumber = cnumber_of(dst_name);
         if (const int atom = io_buffer_atom(dst_cnumber)) {
-          const DB_INPUT_PORT_TYPE type =
-              static_cast<DB_INPUT_PORT_TYPE>(dst_port.find("BUF_IN") != std::string::npos ? 3027 : 3032);
-          wire.dst_port_type = type;
-          const int idx = literal_index(dst_port, wire.dst_port_index, [&](const std::string& name) {
-            return WYS_INFO::get_phys_input_literal_index(static_cast<CDB_ATOM_TYPE>(atom), type, name);
-          });
-          FABGEN3_CHECK(idx != -1, "Physical input port index should not be -1");
-          wire.dst_port_index = static_cast<std::uint16_t>(idx);
+          const LITERAL_SEARCH::ANSWER found = literals.find(
+              atom, wire.dst_port_index, dst_port,
+              [](const std::string& port) { return port.find("BUF_IN") != std::string::npos ? 3027 : 3032; },
+              [atom](int type, const std::string& port) {
+                return WYS_INFO::get_phys_input_literal_index(static_cast<CDB_ATOM_TYPE>(atom),
+                                                              static_cast<DB_INPUT_PORT_TYPE>(type), port);
+              });
+          wire.dst_port_type = static_cast<DB_INPUT_PORT_TYPE>(found.type);
+          FABGEN3_CHECK(found.index != -1, "Physical input port index should not be -1");
+          wire.dst_port_index = static_cast<std::uint16_t>(found.index);
         } else {
           if (dst_cnumber == BIDIR_CNUMBER) rename_bidir_port(&dst_port, true);
           // A destination missing from the map (its source a constant) has no type to search.
@@ -577,16 +636,18 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
           wire.src_port_index = source_is_vss ? 1 : 2;
         } else {
           const char* const src_name = wire.src_node_name.c_str();
-          const int cnumber = fabgen_get_index_from_string_at_end(src_name);
+          const int cnumber = cnumber_of(src_name);
           if (const int atom = io_buffer_atom(cnumber)) {
-            const DB_OUTPUT_PORT_TYPE type =
-                static_cast<DB_OUTPUT_PORT_TYPE>(src_port.find("BUF_OUT") != std::string::npos ? 4161 : 4155);
-            wire.src_port_type = type;
-            const int idx = literal_index(src_port, wire.src_port_index, [&](const std::string& name) {
-              return WYS_INFO::get_phys_output_literal_index(static_cast<CDB_ATOM_TYPE>(atom), type, name);
-            });
-            FABGEN3_CHECK(idx != -1, "Physical output port index should not be -1");
-            wire.src_port_index = static_cast<std::uint16_t>(idx);
+            const LITERAL_SEARCH::ANSWER found = literals.find(
+                atom, wire.src_port_index, src_port,
+                [](const std::string& port) { return port.find("BUF_OUT") != std::string::npos ? 4161 : 4155; },
+                [atom](int type, const std::string& port) {
+                  return WYS_INFO::get_phys_output_literal_index(static_cast<CDB_ATOM_TYPE>(atom),
+                                                                 static_cast<DB_OUTPUT_PORT_TYPE>(type), port);
+                });
+            wire.src_port_type = static_cast<DB_OUTPUT_PORT_TYPE>(found.type);
+            FABGEN3_CHECK(found.index != -1, "Physical output port index should not be -1");
+            wire.src_port_index = static_cast<std::uint16_t>(found.index);
           } else {
             if (cnumber == BIDIR_CNUMBER) rename_bidir_port(&src_port, false);
             const int port = search.output(src_type->second, src_port);
@@ -601,7 +662,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
         }
         die->wires.push_back(std::move(wire));
       }
-      file >> token;
+      file >> name;
     }
   }
   // The file sets its end flag on the read past its last token: one more read tells whether
