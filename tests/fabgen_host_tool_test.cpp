@@ -609,4 +609,46 @@ TEST_F(FabgenHostToolTest, EveryBadDescriptionIsOneLineAndExitTwo) {
   }
 }
 
+// The progress log goes to standard error as the die keeps it, and a report made while a
+// line is read comes right after that line's log line: the log's writes and the reports'
+// share standard error in the order they were made (the DURNE MLAB reader logs a line per bit).
+TEST_F(FabgenHostToolTest, StderrHoldsTheLogInOrderWithTheReportsBetween) {
+  if (!file_exists(DURNE_DEVICE) || !file_exists(DURNE_RBA)) GTEST_SKIP() << "no DURNE example";
+  std::vector<std::string> lines = lines_of(read_file(DURNE_RBA));
+  const std::string mlab = "DURNE_MLAB 0 0 1 1 0 503 RDATAOUT\n";
+  const auto at = std::find(lines.begin(), lines.end(), mlab);
+  ASSERT_NE(at, lines.end());
+  *at = "DURNE_MLAB 0 0 1 1 0 503 RBOGUS\n";
+  const std::string rba = "fabgen_host_tool_test_log.rba";
+  write_lines(rba, lines);
+  std::remove(m_out.c_str());
+  const RUN run = run_tool({"--device", DURNE_DEVICE, "--rba", rba, "--bvp", DURNE_BVP, "--out", m_out});
+  std::remove(rba.c_str());
+  EXPECT_EQ(run.status, 1) << describe(run);
+  ASSERT_TRUE(file_exists(m_out)) << describe(run);
+  const nlohmann::json die = nlohmann::json::parse(read_file(m_out));
+  // Standard error without the reports' lines holds the log of the RBA file's sections whole
+  // (the tool's own lines come between the files).
+  std::string log;
+  bool in_rba = false;
+  for (const nlohmann::json& line : die.at("log")) {
+    const std::string text = line.get<std::string>();
+    in_rba = in_rba || text == "Reading Versions";
+    if (in_rba) log += text + "\n";
+    if (text == "Reading CFF") break;
+  }
+  ASSERT_NE(log.find("\nRBOGUS\n"), std::string::npos) << log;
+  std::string without_reports;
+  for (const std::string& line : lines_of(run.err))
+    if (line.rfind("internal error: ", 0) != 0) without_reports += line;
+  EXPECT_NE(without_reports.find(log), std::string::npos) << describe(run);
+  const std::string report =
+      "\nRCLKINV1\nRBOGUS\ninternal error: Unrecognized cram function [FABGEN3 db/fabgen3/fabgen3_durne_mlab:";
+  const std::size_t found = run.err.find(report);
+  ASSERT_NE(found, std::string::npos) << describe(run);
+  const std::size_t next = run.err.find('\n', found + report.size());
+  ASSERT_NE(next, std::string::npos);
+  EXPECT_EQ(run.err.compare(next, 10, "\nRENAINV0\n"), 0) << describe(run);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "fabgen_unified_base_export.h"
 
@@ -16,8 +17,21 @@ FABGEN_CERR CERR;
 
 namespace {
 
+// Text seldom comes from two threads at once: a spin lock costs two atomic operations where
+// a mutex costs two library calls on every write (some files log a line per bit line).
+class CERR_LOCK {
+ public:
+  void lock() {
+    while (m_busy.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() { m_busy.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag m_busy = ATOMIC_FLAG_INIT;
+};
+
 struct CERR_STATE {
-  std::mutex mutex;
+  CERR_LOCK mutex;
   bool echo = true;
   bool capture = false;
   // Neither echo nor capture: text goes nowhere, and a write returns without the lock (a
@@ -33,6 +47,33 @@ CERR_STATE& state() {
   return *s;
 }
 
+// The buffer std::cerr starts with: it writes through to stderr's stdio stream (each write an
+// fwrite). <iostream> above has made std::cerr by now.
+std::streambuf* const g_stderr_sync_buf = std::cerr.rdbuf();
+
+// Appends the text to stderr's stdio stream, as fwrite does. A fully buffered stream (the
+// host's) with room for it takes it straight into its buffer, where putc_unlocked puts a
+// character: a log line per bit line made fwrite's own steps a tenth of a DURNE run.
+bool put_stderr(const char* text, std::size_t length) {
+#if defined(__GLIBC__)
+  flockfile(stderr);
+  // A line-buffered or unbuffered stream (or one without a buffer yet) shows no room here.
+  const bool room = stderr->_IO_write_ptr != nullptr &&
+                    static_cast<std::size_t>(stderr->_IO_write_end - stderr->_IO_write_ptr) >= length;
+  bool written = true;
+  if (room) {
+    if (length != 0) std::memcpy(stderr->_IO_write_ptr, text, length);
+    stderr->_IO_write_ptr += length;
+  } else {
+    written = fwrite_unlocked(text, 1, length, stderr) == length;
+  }
+  funlockfile(stderr);
+  return written;
+#else
+  return std::fwrite(text, 1, length, stderr) == length;
+#endif
+}
+
 // What std::cerr.write does, without its per-call cost: the log is many short pieces (a
 // line per bit line on some files), and the stream's guard object, the flush of the tied
 // standard output and the stream's own flag checks cost more than the write. The tied stream
@@ -46,8 +87,12 @@ void echo(const char* text, std::size_t length) {
   }
   std::ostream* const tied = std::cerr.tie();
   if (tied != nullptr && (tied != &std::cout || __fpending(stdout) != 0)) tied->flush();
-  if (out->sputn(text, static_cast<std::streamsize>(length)) != static_cast<std::streamsize>(length))
-    std::cerr.setstate(std::ios_base::badbit);
+  // Through stderr's own buffer, the write that buffer makes, without the virtual calls; a
+  // buffer put in its place gets the text itself.
+  const bool written = out == g_stderr_sync_buf ? put_stderr(text, length)
+                                                : out->sputn(text, static_cast<std::streamsize>(length)) ==
+                                                      static_cast<std::streamsize>(length);
+  if (!written) std::cerr.setstate(std::ios_base::badbit);
   if ((std::cerr.flags() & std::ios_base::unitbuf) != 0 && out->pubsync() == -1)
     std::cerr.setstate(std::ios_base::badbit);
 }
@@ -57,7 +102,7 @@ void echo(const char* text, std::size_t length) {
 void FABGEN_CERR::write(const char* text, std::size_t length) {
   CERR_STATE& st = state();
   if (st.silent.load(std::memory_order_relaxed)) return;
-  std::lock_guard<std::mutex> lock(st.mutex);
+  std::lock_guard<CERR_LOCK> lock(st.mutex);
   if (st.echo) echo(text, length);
   if (!st.capture) return;
   const char* end = text + length;
@@ -129,21 +174,21 @@ FABGEN_CERR& FABGEN_CERR::operator<<(std::ostream& (*manip)(std::ostream&)) {
   std::string text = out.str();
   if (!text.empty()) write(text.data(), text.size());
   CERR_STATE& st = state();
-  std::lock_guard<std::mutex> lock(st.mutex);
+  std::lock_guard<CERR_LOCK> lock(st.mutex);
   if (st.echo) std::cerr.flush();
   return *this;
 }
 
 void FABGEN_CERR::set_echo(bool on) {
   CERR_STATE& st = state();
-  std::lock_guard<std::mutex> lock(st.mutex);
+  std::lock_guard<CERR_LOCK> lock(st.mutex);
   st.echo = on;
   st.silent = !st.echo && !st.capture;
 }
 
 void FABGEN_CERR::set_capture(bool on) {
   CERR_STATE& st = state();
-  std::lock_guard<std::mutex> lock(st.mutex);
+  std::lock_guard<CERR_LOCK> lock(st.mutex);
   st.capture = on;
   st.silent = !st.echo && !st.capture;
 }
@@ -152,7 +197,7 @@ const std::vector<std::string>& FABGEN_CERR::get_captured_lines() const { return
 
 std::string FABGEN_CERR::get_captured_text() const {
   CERR_STATE& st = state();
-  std::lock_guard<std::mutex> lock(st.mutex);
+  std::lock_guard<CERR_LOCK> lock(st.mutex);
   std::string text;
   for (const std::string& line : st.lines) {
     text += line;
@@ -164,7 +209,7 @@ std::string FABGEN_CERR::get_captured_text() const {
 
 void FABGEN_CERR::clear_captured() {
   CERR_STATE& st = state();
-  std::lock_guard<std::mutex> lock(st.mutex);
+  std::lock_guard<CERR_LOCK> lock(st.mutex);
   st.lines.clear();
   st.open_line.clear();
 }
