@@ -6,16 +6,6 @@
 
 #include <string_view>
 
-bool fabgen3_durne_is_block_line(const FABGEN_JEV_RBA_LINE_PARSER& parser, const FABGEN3_DURNE_BLOCK_NAME* names,
-                                 std::size_t num_names) {
-  for (std::size_t i = 0; i < num_names; ++i) {
-    // The bit type itself, the usual line of either rule, first: one compare instead of a search.
-    if (parser.prefix_is(names[i].name)) return true;
-    if (names[i].match != DURNE_NAME_EXACT && parser.get_prefix().find(names[i].name) != std::string::npos) return true;
-  }
-  return false;
-}
-
 bool fabgen3_durne_take_block_lines(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER* parser,
                                     const FABGEN3_DURNE_BLOCK_NAME* names, std::size_t num_names) {
   bool more = true;

@@ -6,6 +6,7 @@
 #define FABGEN3_DURNE_LINES_H
 
 #include <cstddef>
+#include <string_view>
 
 #include "fabgen_unified_base_export.h"
 
@@ -13,13 +14,21 @@
 enum FABGEN3_DURNE_NAME_MATCH { DURNE_NAME_EXACT, DURNE_NAME_CONTAINS };
 
 struct FABGEN3_DURNE_BLOCK_NAME {
-  const char* name;
+  std::string_view name;  // its length known once: every line of a block is tested
   FABGEN3_DURNE_NAME_MATCH match;
 };
 
-// Whether the parser's current prefix is one of the names.
-bool fabgen3_durne_is_block_line(const FABGEN_JEV_RBA_LINE_PARSER& parser, const FABGEN3_DURNE_BLOCK_NAME* names,
-                                 std::size_t num_names);
+// Whether the parser's current prefix is one of the names. Asked on every line of a block:
+// inline, so a block's run of lines costs a compare each.
+inline bool fabgen3_durne_is_block_line(const FABGEN_JEV_RBA_LINE_PARSER& parser, const FABGEN3_DURNE_BLOCK_NAME* names,
+                                        std::size_t num_names) {
+  for (std::size_t i = 0; i < num_names; ++i) {
+    // The bit type itself, the usual line of either rule, first: one compare instead of a search.
+    if (parser.prefix_is(names[i].name)) return true;
+    if (names[i].match != DURNE_NAME_EXACT && parser.get_prefix().find(names[i].name) != std::string::npos) return true;
+  }
+  return false;
+}
 
 // From the current line on, while it is a line of one of the blocks: reads its bit name and
 // the next line. Answers true while a line of the section is waiting (also when none was
