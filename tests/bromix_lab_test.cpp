@@ -1333,6 +1333,43 @@ TEST_F(BromixLabTest, SectionLineTwoAddsADefaultBitOfTheBlockType) {
   }
 }
 
+// The lines of a generic block come again for every block: a text read before writes again at
+// its own line's address, and every line of a faulty text is reported, not only the first.
+TEST_F(BromixLabTableTest, RepeatedTextsWriteAndReportOnEveryLine) {
+  add_blocks({IMPL_LAB, IMPL_MLAB});
+  built_die();
+  std::vector<CELL> before = cells_of(*m_die);
+  const std::size_t defaults = m_die->get_default_groups().size();
+  read(line("SW_L_SEC", 321, "RSCNT2") + line("SW_L_SEC", 77, "RSFOO3") + line("SW_L_SEC", 322, "RSCNT2") +
+           line("SW_L_SEC", 77, "RSFOO3") + line("SW_L_SEC", 77, "RSMUX1") + line("SW_L_SEC", 77, "RSMUX1"),
+       lsec(LAB));
+  EXPECT_EQ(report_texts(), std::vector<std::string>({"Unknown RBA Line", "Unknown RBA Line"}));
+  EXPECT_EQ(changed_cells(before, cells_of(*m_die)), std::vector<CELL>({at(61, 2, LAB, 0, 0)}));
+  ASSERT_EQ(m_die->get_default_groups().size(), defaults + 2);
+  for (unsigned k = 0; k < 2; ++k) {
+    auto* bit = dynamic_cast<ASMDB_DEFAULT_BIT_CALC*>(m_die->get_default_groups()[defaults + k]);
+    ASSERT_NE(bit, nullptr);
+    EXPECT_EQ(bit->get_address(), static_cast<int>(321 + k));
+  }
+
+  MSG_INTERNAL_ERROR::clear_reports();
+  before = cells_of(*m_die);
+  read(line("SW_L_LEMODE", 77, "0 RB3CTL1") + line("SW_L_LEMODE", 77, "7 RB1CTL0") +
+           line("SW_L_LEMODE", 77, "0 RB3CTL1") + line("SW_L_LEMODE", 77, "7 RB1CTL0"),
+       le_mode(LAB));
+  EXPECT_EQ(report_texts(), std::vector<std::string>({"unknown LE_MODE bit", "unknown LE_MODE bit"}));
+  EXPECT_EQ(changed_cells(before, cells_of(*m_die)), std::vector<CELL>({at(20, 5, LAB, 7, 0)}));
+
+  MSG_INTERNAL_ERROR::clear_reports();
+  before = cells_of(*m_die);
+  read(line("SW_L_CLKMUX", 77, "LABCLKA LINE6") + line("SW_L_CLKMUX", 77, "LABCLKB LINE5") +
+           line("SW_L_CLKMUX", 77, "LABCLKA LINE6") + line("SW_L_CLKMUX", 77, "LABCLKB LINE5"),
+       clkmux(LAB));
+  const std::string line_range = "(line_index >= 0) && (line_index <= 5)";
+  EXPECT_EQ(report_texts(), std::vector<std::string>({line_range, line_range}));
+  EXPECT_EQ(changed_cells(before, cells_of(*m_die)), std::vector<CELL>({at(64, 1, LAB, 0, 7)}));
+}
+
 // A line after a faulty one writes into its own group only, and a faulty line never into the
 // group of the line before it.
 TEST_F(BromixLabTest, FaultyLinesNeverWriteIntoThePreviousLinesGroup) {

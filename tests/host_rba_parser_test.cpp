@@ -493,6 +493,40 @@ TEST_F(HostRbaParser, BlockIndexAndGidThroughTheDieInformation) {
   EXPECT_TRUE(report_texts().empty());
 }
 
+// A second element indexed after a first grows the place index: every place of both still
+// answers its first instance, and a place of one element is no place of the other.
+TEST_F(HostRbaParser, BlockIndexKeepsEveryPlaceAsItGrowsElementByElement) {
+  m_basic.add_element(LAB);
+  m_basic.add_element(MEAB);
+  using INST = DEV_STANDIN_DIE_INFO::INSTANCE;
+  const int side = 12;
+  for (int x = 0; x < side; ++x)
+    for (int y = 0; y < side; ++y) {
+      const unsigned k = static_cast<unsigned>(x * side + y);
+      ASSERT_TRUE(m_die.add_instance(LAB, INST{1000 + 2 * k, x, y, 1, {}, {}}));
+      ASSERT_TRUE(m_die.add_instance(LAB, INST{1001 + 2 * k, x, y, 0, {}, {}}));
+      if (x % 2 == 0) ASSERT_TRUE(m_die.add_instance(MEAB, INST{5000 + k, x, y + 100, 0, {}, {}}));
+    }
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
+  p.set_x(3);
+  p.set_y(4);
+  EXPECT_EQ(p.calculate_block_index(LAB), 2 * (3 * side + 4));  // LAB indexed first
+  for (int x = 0; x < side; ++x)
+    for (int y = 0; y < side; ++y) {
+      p.set_x(x);
+      p.set_y(y);
+      const int k = x * side + y;
+      EXPECT_EQ(p.calculate_block_index(LAB), 2 * k) << x << "," << y;
+      EXPECT_EQ(p.calculate_block_index(LAB, 0), 2 * k + 1) << x << "," << y;
+      EXPECT_EQ(p.calculate_block_index(LAB, 1), 2 * k) << x << "," << y;
+      EXPECT_EQ(p.calculate_block_index(MEAB), -1) << x << "," << y;
+      p.set_y(y + 100);
+      EXPECT_EQ(p.calculate_block_index(MEAB), x % 2 == 0 ? (x / 2) * side + y : -1) << x << "," << y;
+      EXPECT_EQ(p.calculate_block_index(LAB), -1) << x << "," << y;
+    }
+  EXPECT_TRUE(report_texts().empty());
+}
+
 }  // namespace
 
 // A CRAM line that repeats the first token and the place fields of the line before is read

@@ -935,8 +935,36 @@ void mark_unreached_lines(ASMDB_ARCH_GROUP_CALC* group, const INPUT_SIZES& sizes
   FABGEN3_CHECK(count == (sizes.total_lines / 2), "count == (TOTAL_PIA_PER_LAB / 2)");
 }
 
+// What an LE-mode line's text names: its ALE and the row of its bit; `ok` when the line writes.
+struct LE_MODE_TEXT {
+  int ale = 0;
+  int block = -1;  // 0 and 1: an RB0 or RB1 row, 2: an RB2 row
+  unsigned func_index = 0;
+  LAB_BIT_TARGET target = {0, 0, 0};
+  bool ok = false;
+};
+
+// What a clock-mux line's text names: its clock (NUM_CLOCKS: none) and bit.
+struct CLKMUX_TEXT {
+  std::size_t clock = 0;
+  unsigned bit = 0;
+};
+
+// What a secondary-signal line's text names: a row of the RSMUX or the RSCNT groups, a
+// default bit, or nothing.
+struct LSEC_TEXT {
+  enum KIND { NONE, RSMUX, RSCNT, DEFAULT_BIT } kind = NONE;
+  unsigned n = 0;
+};
+
 }  // namespace
-struct FABGEN3_BROMIX_LAB_BUILDER::LEIM_STORAGE : FABGEN3_LINE_MEMO<LEIM_FIRST_STAGE> {};
+// The first-stage memo, and the LE-mode, clock-mux and secondary-signal lines' (a generic
+// block lists the same few hundred texts again for every LAB).
+struct FABGEN3_BROMIX_LAB_BUILDER::LEIM_STORAGE : FABGEN3_LINE_MEMO<LEIM_FIRST_STAGE> {
+  FABGEN3_LINE_MEMO<LE_MODE_TEXT> le_mode;
+  FABGEN3_LINE_MEMO<CLKMUX_TEXT> clkmux;
+  FABGEN3_LINE_MEMO<LSEC_TEXT> lsec;
+};
 namespace {
 
 // Reads and decodes the text of a first-stage line after its leading fields.
@@ -1054,13 +1082,19 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_clkmux_crams(FABGEN_RBA_FILE& file, FABGEN
   std::string_view clock_name, line_name;
   bool more = true;
   CERR << prefix << "\n";
+  FABGEN3_LINE_MEMO<CLKMUX_TEXT>& memo = m_leim_storage->clkmux.clear();
   while (more && is_prefix(parser, prefix)) {
-    file >> clock_name >> line_name;
-    const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string(line_name)) + 2u;
-    std::size_t clock = NUM_CLOCKS;
-    for (std::size_t k = 0; k < NUM_CLOCKS; ++k)
-      if (as_c_string(clock_name) == LAB_CLOCK_LINES[k].clock) clock = k;
-    if (clock == NUM_CLOCKS) FABGEN3_REPORT("Error in RBA file");
+    // The text after the leading fields decoded once: its checks made no report then.
+    const CLKMUX_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, CLKMUX_TEXT& out) {
+      f >> clock_name >> line_name;
+      out.bit = static_cast<unsigned>(fabgen_get_index_from_string(line_name)) + 2u;
+      out.clock = NUM_CLOCKS;
+      for (std::size_t k = 0; k < NUM_CLOCKS; ++k)
+        if (as_c_string(clock_name) == LAB_CLOCK_LINES[k].clock) out.clock = k;
+      if (out.clock == NUM_CLOCKS) FABGEN3_REPORT("Error in RBA file");
+    });
+    const std::size_t clock = text.clock;
+    const unsigned bit = text.bit;
     ASMDB_ARCH_GROUP_CALC* group = clock != NUM_CLOCKS ? groups[clock].get(die, LAB_CLOCK_LINES[clock].type,
                                                                            LAB_CLOCK_LINES[clock].index, block_type)
                                                        : nullptr;
@@ -1125,41 +1159,47 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGE
   LAZY_GROUP rb01_groups[2][NUM_LE_MODE_RB01];
   LAZY_GROUP rb2_groups[NUM_LE_MODE_RB2];
   std::string_view bit_name;
-  int ale = 0;
   bool more = true;
   CERR << prefix << "\n";
+  FABGEN3_LINE_MEMO<LE_MODE_TEXT>& memo = m_leim_storage->le_mode.clear();
   while (more && is_prefix(parser, prefix)) {
-    file >> ale >> bit_name;
-    const unsigned func_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
-    LAB_BIT_TARGET target = {0, 0, 0};
-    LAZY_GROUP* lazy = nullptr;
-    bool found = false;
-    int block = -1;
-    if (contains(bit_name, "RB0CTL"))
-      block = 0;
-    else if (contains(bit_name, "RB1CTL"))
-      block = 1;
-    else if (contains(bit_name, "RB2CTL"))
-      block = 2;
-    if (block == 0 || block == 1) {
-      if (FABGEN3_CHECK(func_index < NUM_LE_MODE_RB01, "(func_index >=0) && (func_index <= 16)")) {
-        const LE_MODE_ROW& row = LE_MODE_RB01_ROWS[func_index];
-        target = {row.type, row.index + row.step * block, row.bit};
-        lazy = &rb01_groups[block][func_index];
-        found = true;
+    // The text after the leading fields decoded once: its checks made no report then.
+    const LE_MODE_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, LE_MODE_TEXT& out) {
+      int ale = 0;
+      f >> ale >> bit_name;
+      const unsigned func_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
+      bool found = false;
+      int block = -1;
+      if (contains(bit_name, "RB0CTL"))
+        block = 0;
+      else if (contains(bit_name, "RB1CTL"))
+        block = 1;
+      else if (contains(bit_name, "RB2CTL"))
+        block = 2;
+      if (block == 0 || block == 1) {
+        if (FABGEN3_CHECK(func_index < NUM_LE_MODE_RB01, "(func_index >=0) && (func_index <= 16)")) {
+          const LE_MODE_ROW& row = LE_MODE_RB01_ROWS[func_index];
+          out.target = {row.type, row.index + row.step * block, row.bit};
+          found = true;
+        }
+      } else if (block == 2) {
+        if (FABGEN3_CHECK(func_index < NUM_LE_MODE_RB2, "(func_index >=0) && (func_index <= 2)")) {
+          out.target = LE_MODE_RB2_TARGETS[func_index];
+          found = true;
+        }
       }
-    } else if (block == 2) {
-      if (FABGEN3_CHECK(func_index < NUM_LE_MODE_RB2, "(func_index >=0) && (func_index <= 2)")) {
-        target = LE_MODE_RB2_TARGETS[func_index];
-        lazy = &rb2_groups[func_index];
-        found = true;
-      }
-    }
-    if (!found) FABGEN3_REPORT("unknown LE_MODE bit");
-    if (found && check_ale(ale)) {
-      ASMDB_ARCH_GROUP_CALC* group = lazy->get(die, target.type, target.index, block_type);
+      if (!found) FABGEN3_REPORT("unknown LE_MODE bit");
+      out.ale = ale;
+      out.block = block;
+      out.func_index = func_index;
+      out.ok = found && check_ale(ale);
+    });
+    if (text.ok) {
+      LAZY_GROUP* const lazy =
+          text.block == 2 ? &rb2_groups[text.func_index] : &rb01_groups[text.block][text.func_index];
+      ASMDB_ARCH_GROUP_CALC* group = lazy->get(die, text.target.type, text.target.index, block_type);
       if (group != nullptr)
-        group->set_mux_bit_value(parser->get_cram_bit_address(), target.bit, 0, static_cast<unsigned>(ale));
+        group->set_mux_bit_value(parser->get_cram_bit_address(), text.target.bit, 0, static_cast<unsigned>(text.ale));
     }
     more = parser->read_rba_cram_prefix(file);
   }
@@ -1174,32 +1214,45 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lsec_crams(FABGEN_RBA_FILE& file, FABGEN_J
   std::string_view bit_name;
   bool more = true;
   CERR << prefix << "\n";
+  FABGEN3_LINE_MEMO<LSEC_TEXT>& memo = m_leim_storage->lsec.clear();
   while (more && is_prefix(parser, prefix)) {
-    file >> bit_name;
-    const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
+    // The text after the leading fields decoded once: its checks made no report then.
+    const LSEC_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, LSEC_TEXT& out) {
+      f >> bit_name;
+      const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
+      out.n = n;
+      if (contains(bit_name, "RSMUX")) {
+        if (n < NUM_RSMUX)
+          out.kind = LSEC_TEXT::RSMUX;
+        else
+          FABGEN3_REPORT("Unknown RSMUX Bit");
+      } else if (contains(bit_name, "RSCNT")) {
+        // The LUT-RAM bits name groups of the MLAB alone.
+        if (n >= FIRST_MLAB_RSCNT && block_type != BLOCK_MLAB) FABGEN3_REPORT("lab_type == BLOCK_MLAB");
+        if (n >= NUM_RSCNT) {
+          FABGEN3_REPORT("Unknown Bit Type");
+        } else if (LAB_RSCNT_ROWS[n].kind == RSCNT_GROUP) {
+          out.kind = LSEC_TEXT::RSCNT;
+        } else if (LAB_RSCNT_ROWS[n].kind == RSCNT_DEFAULT_BIT) {
+          out.kind = LSEC_TEXT::DEFAULT_BIT;
+        }
+      } else {
+        FABGEN3_REPORT("Unknown RBA Line");
+      }
+    });
+    const unsigned n = text.n;
     const LAB_BIT_TARGET* target = nullptr;
     LAZY_GROUP* lazy = nullptr;
-    if (contains(bit_name, "RSMUX")) {
-      if (n < NUM_RSMUX) {
-        target = &LAB_RSMUX_TARGETS[n];
-        lazy = &rsmux_groups[n];
-      } else
-        FABGEN3_REPORT("Unknown RSMUX Bit");
-    } else if (contains(bit_name, "RSCNT")) {
-      // The LUT-RAM bits name groups of the MLAB alone.
-      if (n >= FIRST_MLAB_RSCNT && block_type != BLOCK_MLAB) FABGEN3_REPORT("lab_type == BLOCK_MLAB");
-      if (n >= NUM_RSCNT) {
-        FABGEN3_REPORT("Unknown Bit Type");
-      } else if (LAB_RSCNT_ROWS[n].kind == RSCNT_GROUP) {
-        target = &LAB_RSCNT_ROWS[n].target;
-        lazy = &rscnt_groups[n];
-      } else if (LAB_RSCNT_ROWS[n].kind == RSCNT_DEFAULT_BIT) {
-        ASMDB_BLOCK_INFO* info = die->get_block_info(block_type);
-        if (FABGEN3_CHECK(info != nullptr, "block_info != NULL"))
-          die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_BIT_CALC, parser->get_cram_bit_address(), info, true));
-      }
-    } else {
-      FABGEN3_REPORT("Unknown RBA Line");
+    if (text.kind == LSEC_TEXT::RSMUX) {
+      target = &LAB_RSMUX_TARGETS[n];
+      lazy = &rsmux_groups[n];
+    } else if (text.kind == LSEC_TEXT::RSCNT) {
+      target = &LAB_RSCNT_ROWS[n].target;
+      lazy = &rscnt_groups[n];
+    } else if (text.kind == LSEC_TEXT::DEFAULT_BIT) {
+      ASMDB_BLOCK_INFO* info = die->get_block_info(block_type);
+      if (FABGEN3_CHECK(info != nullptr, "block_info != NULL"))
+        die->add_default_group(FABGEN3_NEW(ASMDB_DEFAULT_BIT_CALC, parser->get_cram_bit_address(), info, true));
     }
     // A group the block type lacks (the LUT-RAM groups of a LAB) takes nothing.
     ASMDB_ARCH_GROUP_CALC* group =

@@ -332,23 +332,25 @@ class FABGEN_JEV_RBA_LINE_PARSER_WITH_Z : public FABGEN_JEV_RBA_LINE_PARSER {
 
  private:
   // Instance lookup by place, built once per element on first use: (element, X, Y) and
-  // (element, X, Y, Z) -> first instance index there.
-  struct PLACE_KEY {
-    int element, x, y, z;
-    bool with_z;
-    bool operator==(const PLACE_KEY& o) const {
-      return element == o.element && x == o.x && y == o.y && z == o.z && with_z == o.with_z;
-    }
+  // (element, X, Y, Z) -> first instance index there. One open-addressed table (linear
+  // probing, at most half full): a large die's tens of thousands of places then cost no
+  // allocation each.
+  struct PLACE_SLOT {
+    int element, with_z, x, y, z;
+    int index;  // -1: an empty slot
   };
-  struct PLACE_KEY_HASH {
-    std::size_t operator()(const PLACE_KEY& k) const;
-  };
+  static std::size_t place_slot(const PLACE_SLOT& key, std::size_t mask);
+  static bool same_place(const PLACE_SLOT& a, const PLACE_SLOT& b) {
+    return a.element == b.element && a.with_z == b.with_z && a.x == b.x && a.y == b.y && a.z == b.z;
+  }
+  void insert_place(const PLACE_SLOT& entry) const;  // a place keeps its first index
   int find_instance(DEV_ELEMENT_ENUM element, int x, int y, int z, bool with_z) const;
   void index_element(DEV_ELEMENT_ENUM element) const;
 
   [[maybe_unused]] unsigned m_a, m_b, m_c;  // the three numbers of the family; no lookup needs them
-  mutable std::unordered_map<PLACE_KEY, int, PLACE_KEY_HASH> m_instance_by_place;
-  mutable std::unordered_map<int, bool> m_indexed_elements;
+  mutable std::vector<PLACE_SLOT> m_places;
+  mutable std::size_t m_place_count = 0;
+  mutable std::vector<int> m_indexed_elements;
 };
 
 #endif  // FABGEN_RBA_FILE_H

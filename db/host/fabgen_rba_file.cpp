@@ -6,6 +6,7 @@
 // its line end without bounds checks.
 #include "fabgen_rba_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -769,35 +770,71 @@ FABGEN_JEV_RBA_LINE_PARSER_WITH_Z::FABGEN_JEV_RBA_LINE_PARSER_WITH_Z(const DEV_B
                                                                      unsigned b, unsigned c)
     : FABGEN_JEV_RBA_LINE_PARSER(basic_info, die_info), m_a(a), m_b(b), m_c(c) {}
 
-std::size_t FABGEN_JEV_RBA_LINE_PARSER_WITH_Z::PLACE_KEY_HASH::operator()(const PLACE_KEY& k) const {
+std::size_t FABGEN_JEV_RBA_LINE_PARSER_WITH_Z::place_slot(const PLACE_SLOT& k, std::size_t mask) {
   unsigned long long h = static_cast<unsigned>(k.element) * 0x9E3779B97F4A7C15ull;
   h ^= static_cast<unsigned>(k.x) + 0x7F4A7C15ull + (h << 6) + (h >> 2);
   h ^= static_cast<unsigned>(k.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
   h ^= static_cast<unsigned>(k.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-  return static_cast<std::size_t>(h ^ (k.with_z ? 1u : 0u));
+  h ^= static_cast<unsigned>(k.with_z);
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  return static_cast<std::size_t>(h) & mask;
+}
+
+void FABGEN_JEV_RBA_LINE_PARSER_WITH_Z::insert_place(const PLACE_SLOT& entry) const {
+  const std::size_t mask = m_places.size() - 1;
+  for (std::size_t i = place_slot(entry, mask);; i = (i + 1) & mask) {
+    PLACE_SLOT& slot = m_places[i];
+    if (slot.index < 0) {
+      slot = entry;
+      ++m_place_count;
+      return;
+    }
+    if (same_place(slot, entry)) return;
+  }
 }
 
 void FABGEN_JEV_RBA_LINE_PARSER_WITH_Z::index_element(DEV_ELEMENT_ENUM element) const {
-  m_indexed_elements[element] = true;
+  m_indexed_elements.push_back(element);
   if (m_basic_info == nullptr || m_die_info == nullptr) return;
   const DEV_ELEMENT_DESC* desc = m_basic_info->get_element_by_enum(element);
   if (desc == nullptr) return;
   unsigned n = m_die_info->get_num_instances(desc);
+  // Room for two entries per instance, the table at most half full.
+  const std::size_t wanted = m_place_count + 2 * static_cast<std::size_t>(n);
+  if (2 * wanted > m_places.size()) {
+    std::size_t size = 16;
+    while (size < 2 * wanted) size *= 2;
+    std::vector<PLACE_SLOT> old(size, PLACE_SLOT{0, 0, 0, 0, 0, -1});
+    m_places.swap(old);
+    m_place_count = 0;
+    for (const PLACE_SLOT& slot : old)
+      if (slot.index >= 0) insert_place(slot);
+  }
   for (unsigned i = 0; i < n; ++i) {
     unsigned gid = m_die_info->get_gid_of_instance(desc, i);
     DEV_LOCATION loc;
     if (gid == DEV_ILLEGAL_GLOBAL_ID || !m_die_info->get_location_of_gid(gid, loc)) continue;
     int x = loc[DEV_LOCATION_X], y = loc[DEV_LOCATION_Y], z = loc[DEV_LOCATION_Z];
     // The first instance at a place answers for it.
-    m_instance_by_place.emplace(PLACE_KEY{element, x, y, z, true}, static_cast<int>(i));
-    m_instance_by_place.emplace(PLACE_KEY{element, x, y, 0, false}, static_cast<int>(i));
+    insert_place(PLACE_SLOT{element, 1, x, y, z, static_cast<int>(i)});
+    insert_place(PLACE_SLOT{element, 0, x, y, 0, static_cast<int>(i)});
   }
 }
 
 int FABGEN_JEV_RBA_LINE_PARSER_WITH_Z::find_instance(DEV_ELEMENT_ENUM element, int x, int y, int z, bool with_z) const {
-  if (m_indexed_elements.find(element) == m_indexed_elements.end()) index_element(element);
-  auto it = m_instance_by_place.find(PLACE_KEY{element, x, y, with_z ? z : 0, with_z});
-  return it != m_instance_by_place.end() ? it->second : -1;
+  if (std::find(m_indexed_elements.begin(), m_indexed_elements.end(), static_cast<int>(element)) ==
+      m_indexed_elements.end())
+    index_element(element);
+  if (m_places.empty()) return -1;
+  const PLACE_SLOT key{element, with_z ? 1 : 0, x, y, with_z ? z : 0, 0};
+  const std::size_t mask = m_places.size() - 1;
+  for (std::size_t i = place_slot(key, mask);; i = (i + 1) & mask) {
+    const PLACE_SLOT& slot = m_places[i];
+    if (slot.index < 0) return -1;
+    if (same_place(slot, key)) return slot.index;
+  }
 }
 
 int FABGEN_JEV_RBA_LINE_PARSER_WITH_Z::calculate_block_index(DEV_ELEMENT_ENUM element) const {
