@@ -658,6 +658,13 @@ TEST(HostMuxReplace, ReplaceValuesAndPairedFormMatchAnEntryByEntryModel) {
       {{-1, 2}, {-1, -1, -1, -1}, 99},       // second longer: its tail is left alone
       {{-1, -1, -1}, {-1, 4, -1}, 2},        // a limit below both sizes
       {{-1}, {-1}, 0},                       // nothing to do
+      // longer muxes, taken several entries at a time: agreeing, disagreeing in the first
+      // entries or only in the last, a shorter second mux, a limit inside a run
+      {{-1, 1, -1, -1, 2, 3, -1, 4, -1, -1, 5}, {-1, 7, -1, -1, 8, 9, -1, 6, -1, -1, 0}, 99},
+      {{1, -1, -1, 2, -1, 3, 4, -1, -1, -1, -1, 5}, {1, -1, -1, 2, -1, -1, 4, -1, 6, -1, -1, 5}, 99},
+      {{-1, -1, -1, -1, -1, -1, -1, -1, -1, 3}, {-1, -1, -1, -1, -1, -1, -1, -1, 2, 3}, 99},
+      {{-1, 2, -1, -1, -1, 6, -1, -1, 1, -1, -1, -1, 7}, {-1, 5, -1, -1, -1, 4}, 99},
+      {{-1, 2, -1, -1, -1, 6, -1, -1, 1, -1, -1, -1}, {-1, 5, -1, -1, -1, 4, -1, 1, 1, -1, -1, -1}, 7},
   };
   for (const CASE& c : cases) {
     std::vector<int> want_first = c.first, want_second = c.second;
