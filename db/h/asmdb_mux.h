@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -51,6 +52,25 @@ void asmdb_report_mux_range(const char* what, unsigned position, unsigned size);
 #define ASMDB_NO_COVERAGE
 #endif
 
+// Four mux entries at a time, for the fill-in passes below: they run over every mux of a die
+// on every file (most of a fuzz input's time), and four entries per compare and store take a
+// quarter of the instructions (and of the sanitizer's checks) of one at a time.
+namespace asmdb_four {
+using INT4 = int __attribute__((vector_size(16)));
+ASMDB_NO_COVERAGE inline INT4 load(const int* p) {
+  INT4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+ASMDB_NO_COVERAGE inline void store(int* p, INT4 v) { std::memcpy(p, &v, sizeof v); }
+ASMDB_NO_COVERAGE inline INT4 splat(int x) { return INT4{x, x, x, x}; }
+// The lanes of a compare are 0 or -1: subtracted from a sum of lanes, they count.
+ASMDB_NO_COVERAGE inline unsigned sum(INT4 lanes) {
+  return static_cast<unsigned>(lanes[0] + lanes[1] + lanes[2] + lanes[3]);
+}
+ASMDB_NO_COVERAGE inline bool any(INT4 lanes) { return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0; }
+}  // namespace asmdb_four
+
 class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
  public:
   // Above this many entries a size is an arithmetic slip upstream (a wrapped unsigned):
@@ -87,10 +107,22 @@ class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
   // Every entry holding `from` becomes `to`; answers how many did. The fill-in passes run
   // over every mux of a die on every file, so this is one tight loop (no per-entry call).
   ASMDB_NO_COVERAGE unsigned replace_values(int from, int to) {
-    unsigned replaced = 0;
-    for (int& value : m_values) {
-      if (value != from) continue;
-      value = to;
+    using namespace asmdb_four;
+    int* const values = m_values.data();
+    const std::size_t n = m_values.size();
+    const INT4 from4 = splat(from), to4 = splat(to);
+    INT4 counts = splat(0);
+    std::size_t e = 0;
+    for (; e + 4 <= n; e += 4) {
+      const INT4 v = load(values + e);
+      const INT4 hit = v == from4;
+      counts -= hit;
+      store(values + e, (v & ~hit) | (to4 & hit));
+    }
+    unsigned replaced = sum(counts);
+    for (; e < n; ++e) {
+      if (values[e] != from) continue;
+      values[e] = to;
       ++replaced;
     }
     return replaced;
@@ -102,12 +134,39 @@ class ASMDB_MUX : public PDB_VIRTUAL_OBJECT<ASMDB_MUX> {
   template <class ON_DIFFER>
   ASMDB_NO_COVERAGE unsigned replace_values_paired(ASMDB_MUX& second, int from, int to, unsigned limit,
                                                    ON_DIFFER&& on_differ) {
+    using namespace asmdb_four;
     const std::size_t end = std::min<std::size_t>(limit, m_values.size());
     const std::size_t both = std::min(end, second.m_values.size());
     int* const first_values = m_values.data();
     int* const second_values = second.m_values.data();
+    const INT4 from4 = splat(from), to4 = splat(to);
+    // The muxes almost always agree: then each entry holding `from` is replaced in both, four
+    // at a time. Where they disagree the entries are gone through one by one, in order.
+    INT4 differ4 = splat(0);
+    std::size_t e = 0;
+    for (; e + 4 <= both; e += 4) differ4 |= (load(first_values + e) == from4) ^ (load(second_values + e) == from4);
+    bool differ = any(differ4);
+    for (; e < both; ++e) differ |= (first_values[e] == from) != (second_values[e] == from);
     unsigned replaced = 0;
-    for (std::size_t e = 0; e < end; ++e) {
+    if (!differ) {
+      INT4 counts = splat(0);
+      for (e = 0; e + 4 <= both; e += 4) {
+        const INT4 a = load(first_values + e), b = load(second_values + e);
+        const INT4 hit = a == from4;
+        counts -= hit;
+        store(first_values + e, (a & ~hit) | (to4 & hit));
+        store(second_values + e, (b & ~hit) | (to4 & hit));
+      }
+      replaced = sum(counts);
+      for (; e < end; ++e) {
+        if (first_values[e] != from) continue;
+        ++replaced;
+        first_values[e] = to;
+        if (e < both) second_values[e] = to;
+      }
+      return replaced;
+    }
+    for (e = 0; e < end; ++e) {
       const bool here = first_values[e] == from;
       if (e < both && here != (second_values[e] == from)) on_differ(static_cast<unsigned>(e));
       if (!here) continue;
