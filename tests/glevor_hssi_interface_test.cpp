@@ -377,6 +377,34 @@ TEST_F(GlevorHssiInterfaceTest, AFirstStageLineSetsItsRowsGroupAndItsTestInGroup
   EXPECT_EQ(m_caches.size(), 1u);
 }
 
+// Lines of one signal that follow each other reuse the last line's groups only at its row and
+// LEIM: another LEIM or row reaches its own test-in group ((row - 2) x 32 + LEIM).
+TEST_F(GlevorHssiInterfaceTest, ALineReusesTheLastLinesGroupsOnlyAtTheSamePlace) {
+  build();
+  const uint32_t lines[] = {0, 7, NONE};
+  struct LINE {
+    int rba_row;
+    uint32_t hssiin;
+    std::vector<std::string> hits;
+  };
+  const std::vector<LINE> cases = {
+      {3, 5, {"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}}, {3, 5, {"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}},
+      {3, 6, {"1294:-1:217@6/0.0", "1360:38:228@0/0.0"}}, {4, 6, {"1294:-1:217@6/0.0", "1360:70:228@0/0.0"}},
+      {3, 5, {"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}},
+  };
+  int address = 800;
+  for (const LINE& line : cases) {
+    leim1("HSSI_QUADQ1_PCS2_POLINV_RX", ++address, line.rba_row, line.hssiin, lines);
+    EXPECT_EQ(hits(m_die.get(), address), line.hits) << address;
+  }
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(m_caches.size(), 1u);
+  // What the lines remembered is forgotten when a read ends.
+  EXPECT_GT(m_builder->num_remembered_names(), 0u);
+  m_builder->forget_name_memos();
+  EXPECT_EQ(m_builder->num_remembered_names(), 0u);
+}
+
 TEST_F(GlevorHssiInterfaceTest, OnlyLinesOfTheInterfaceRowsCount) {
   build();
   const uint32_t lines[] = {0, 1, 2};

@@ -68,10 +68,12 @@ class HssiHandlersTest : public QUIET_HOST_TEST {
     }
     return out;
   }
-  // One interface LEIM line at RBA y 2 and device x 1; no line indices: a second-stage line.
+  // One interface LEIM line at RBA y 2 and device x 1 (or those given); no line indices: a
+  // second-stage line.
   void leim(const std::string& name, uint32_t leim_number, const std::vector<uint32_t>& lines, uint32_t second_bit,
-            int address, bool with_caches = true) {
-    m_file = rba_text("$CRAM\nHSSI_LEIM 0 2 1 0 0 " + std::to_string(address) + "\n$CFF\n");
+            int address, bool with_caches = true, int rba_y = 2, int x = 1) {
+    m_file = rba_text("$CRAM\nHSSI_LEIM 0 " + std::to_string(rba_y) + " " + std::to_string(x) + " 0 0 " +
+                      std::to_string(address) + "\n$CFF\n");
     // Reports and log stay: a test sees those of all its lines.
     m_parser = std::make_unique<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z>(&m_device.basic_info, &m_device.die_info, 0, 0, 0);
     EXPECT_TRUE(m_parser->read_section_name(*m_file));
@@ -270,6 +272,49 @@ TEST_F(HssiHandlersTest, FirstStageLineSetsItsBitAndTheCodesOfItsLabLines) {
   EXPECT_EQ(m_caches.at(name)->get_num_indices(), 3u);
   EXPECT_EQ(read_file(INTERFACE_FILE), "");
   EXPECT_TRUE(report_texts().empty());
+}
+
+// The lines of one LEIM come one after the other; a line takes the groups the last one found
+// only where its name, LEIM number, row, device x and stage are the last one's. The CMU
+// test-in record's group follows the row and the LEIM number (row x 40 + LEIM - 64), its
+// instance the device x; the primary's group and instance follow the name alone. The name's
+// cache numbers the line tuples for every group alike.
+TEST_F(HssiHandlersTest, ALineReusesTheLastLinesGroupsOnlyAtTheSamePlace) {
+  m_builder->leim = {
+      RECORD{1360, 100, 228, 2, "", &HELPER::cmu_testin_match, &HELPER::get_cmu_testin_arch_group, true},
+      RECORD{1345, 4, 68, 8, "RXURSTPCS", &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group}};
+  m_builder->tables_fixed = true;
+  build();
+  struct LINE {
+    uint32_t leim_number;
+    std::vector<uint32_t> lines;  // none: a second-stage line (bit 1)
+    int rba_y;
+    int x;
+  };
+  const std::vector<LINE> lines = {
+      {1, {1, 2, 3}, 2, 1},          // 950: group 17, instance 1, setting 0
+      {1, {4, 5, 6}, 2, 1},          // 951: the same LEIM, setting 1
+      {1, {7, 8, 9}, 3, 1},          // 952: row 3: group 57, setting 2
+      {1, {7, 8, 9}, 3, 0},          // 953: instance 0
+      {2, {7, 8, 9}, 3, 0},          // 954: LEIM 2: group 58
+      {2, {}, 3, 0},                 // 955: its second stage
+      {2, {10, NO_LINE, 11}, 3, 0},  // 956: its first stage again, setting 3
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    leim("HSSI_QUADL1_PCS2_RXURSTPCS", lines[i].leim_number, lines[i].lines, 1, 950 + static_cast<int>(i), true,
+         lines[i].rba_y, lines[i].x);
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(bits(1360, 17, 228, 1, 0), unset_but(16, {{0, 950}, {1, 951}}));
+  EXPECT_EQ(bits(1360, 57, 228, 1, 0), unset_but(16, {{2, 952}}));
+  EXPECT_EQ(bits(1360, 57, 228, 0, 0), unset_but(16, {{2, 953}}));
+  EXPECT_EQ(bits(1360, 58, 228, 0, 0), unset_but(16, {{2, 954}, {3, 956}}));
+  EXPECT_EQ(bits(1360, 58, 228, 0, 1), unset_but(3, {{1, 955}}));
+  EXPECT_EQ(bits(1345, 2, 68, 3, 0), unset_but(16, {{0, 950}, {1, 951}, {2, 954}, {3, 956}}));
+  EXPECT_EQ(bits(1345, 2, 68, 3, 1), unset_but(3, {{1, 955}}));
+  // What the lines remembered is forgotten when a read ends.
+  EXPECT_GT(m_builder->num_remembered_names(), 0u);
+  m_builder->forget_name_memos();
+  EXPECT_EQ(m_builder->num_remembered_names(), 0u);
 }
 
 TEST_F(HssiHandlersTest, OnlyAPrimaryRecordMakesALeimNameHandled) {
@@ -634,9 +679,12 @@ TEST_F(HssiHandlersTest, FixedTablesGiveWhatTryingEveryRecordOnEveryBitGives) {
       for (const char* name : rpi_names) m_builder->handle_hssi_interface_rpi(m_die.get(), name, 600 + round);
       for (const char* name : rpmadirect_names)
         m_builder->handle_hssi_interface_rpmadirect(m_die.get(), name, 610 + round, 1);
+      // Each line twice: the second repeats the first one's decoding.
       for (const char* name : leim_names) {
         leim(name, 67 + round, {1, 2, 3}, 0, 620 + round);
+        leim(name, 67 + round, {4, 5, 6}, 0, 640 + round);
         leim(name, 67, {}, 1, 630 + round);
+        leim(name, 67, {}, 0, 650 + round);
       }
     }
     std::vector<std::string> keys;

@@ -494,6 +494,7 @@ void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* 
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_cram_cols, m_int_data_9);
   // Each file reads with its own tables, as on a new builder.
   m_hssi_builder->clear_rba_tables();
+  const FABGEN3_HSSI_NAME_MEMOS_OF_READ name_memos(m_hssi_builder);
   // A file's lookups start afresh: a builder reading file after file keeps no answers of the last.
   if (m_rba_coord_map != nullptr) m_rba_coord_map->forget_line_answers();
   rba_line_parser.read_section_name(file);

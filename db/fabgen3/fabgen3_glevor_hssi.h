@@ -9,9 +9,11 @@
 #ifndef FABGEN3_GLEVOR_HSSI_H
 #define FABGEN3_GLEVOR_HSSI_H
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "fabgen3_glevor_hssi_interface.h"
 #include "fabgen3_hssi.h"
@@ -255,6 +257,39 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
  protected:
   // The interface tables stay as they are once the interface groups are built.
   bool interface_tables_fixed() override;
+
+ public:
+  // The name memos and the last interface LEIM line's decoding.
+  void forget_name_memos() override;
+  std::size_t num_remembered_names() const override;
+
+ private:
+  // The last interface LEIM line's decoding: the lines of a LEIM come one after the other
+  // with the same signal name, LEIM number and place, so the records, groups and instances
+  // the first one found are what the next ones need. Kept only for a line whose decoding
+  // made no report; the lines that repeat its key do the records' writes alone.
+  struct LEIM_LINE_STEP {
+    const FABGEN3_MOLTA_HSSI_INTERFACE_HELPER* record;
+    ASMDB_ARCH_GROUP_STD* group;
+    uint32_t instance;
+    // The signal's index cache, once a first-stage line has looked it up.
+    bool cache_known;
+    FABGEN_MUX_INDEX_CACHE* cache;
+  };
+  struct LEIM_LINE_MEMO {
+    bool valid = false;
+    std::string name;
+    uint32_t hssiin_index = 0;
+    int rba_y = 0;
+    int sw_x = 0;
+    const ASMDB_DIE* die = nullptr;
+    unsigned long long serial = 0;
+    // The cache map and its size: a new map (a new reading session) never passes for it.
+    const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map = nullptr;
+    std::size_t cache_map_size = 0;
+    std::vector<LEIM_LINE_STEP> steps;
+  };
+  LEIM_LINE_MEMO m_leim_line_memo;
 
  private:
   // The gid map of a block type of the index scheme; null for any other block type.

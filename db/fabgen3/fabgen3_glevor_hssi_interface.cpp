@@ -423,6 +423,16 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(
 
 bool FABGEN3_GLEVOR_HSSI_BUILDER::interface_tables_fixed() { return m_interface_groups_die != nullptr; }
 
+void FABGEN3_GLEVOR_HSSI_BUILDER::forget_name_memos() {
+  FABGEN3_HSSI_BUILDER::forget_name_memos();
+  m_leim_line_memo.valid = false;
+  m_leim_line_memo.name.clear();
+}
+
+std::size_t FABGEN3_GLEVOR_HSSI_BUILDER::num_remembered_names() const {
+  return FABGEN3_HSSI_BUILDER::num_remembered_names() + (m_leim_line_memo.valid ? 1u : 0u);
+}
+
 // ================================================================ interface groups
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
@@ -454,6 +464,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die
   m_hssi_interface_line_count = num_interface_lines;
   m_interface_groups_die = die;
   m_interface_groups_serial = die != nullptr ? die->get_serial() : 0;
+  m_leim_line_memo.valid = false;
   if (!FABGEN3_CHECK(die != nullptr, "die != NULL")) return;
 
   FABGEN3_HSSI_INTERFACE_TABLE table;
@@ -589,15 +600,19 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   uint32_t instance = 0;
 
   // One row's write; the row's position in the table is its mux id in the LEIM maps.
-  auto apply = [&](const HELPER& record) {
+  auto apply = [&](const HELPER& record, LEIM_LINE_STEP& step) {
     if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
     if (!writable || !instance_in_group(group, instance)) return;
     const uint32_t mux_id = static_cast<uint32_t>(&record - first_record);
     switch (mux_slot) {
       case 0: {
         if (line_indices == nullptr) return;
-        FABGEN_MUX_INDEX_CACHE* cache =
-            const_cast<HELPER&>(record).fabgen3_lookup_hssi_interface_index_cache(signal_name, cache_map);
+        if (!step.cache_known) {
+          step.cache = const_cast<HELPER&>(record).fabgen3_lookup_hssi_interface_index_cache(signal_name, cache_map);
+          step.cache_known = true;
+          m_leim_line_memo.cache_map_size = cache_map->size();
+        }
+        FABGEN_MUX_INDEX_CACHE* cache = step.cache;
         if (cache == nullptr) return;
         const uint32_t setting = cache->get_mux_index(line_indices);
         ASMDB_HETEROGENEOUS_ENCODED_MUX* stage = fabgen3_heterogeneous_mux(group, instance, 0);
@@ -633,6 +648,24 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
     }
   };
 
+  LEIM_LINE_MEMO& memo = m_leim_line_memo;
+  if (memo.valid && die != nullptr && memo.die == die && memo.serial == die->get_serial() &&
+      memo.hssiin_index == hssiin_index && memo.rba_y == info.m_rba_y && memo.sw_x == info.m_sw_x &&
+      memo.cache_map == cache_map && (cache_map == nullptr || memo.cache_map_size == cache_map->size()) &&
+      memo.name == signal_name) {
+    // The same writes the records make below, in their order.
+    for (LEIM_LINE_STEP& step : memo.steps) {
+      group = step.group;
+      instance = step.instance;
+      apply(*step.record, step);
+    }
+    return;
+  }
+  memo.valid = false;
+  memo.steps.clear();
+  // Reports made outside the writes keep the line from being remembered.
+  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
+  std::size_t write_reports = 0;
   index.for_each_match(signal_name, [&](HELPER& record) {
     record.m_hssi_builder = this;
     bool matched = false;
@@ -650,11 +683,28 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
     } else if (main_set || record.m_arch_group_type == kGroupTestinLeim) {
       matched = record.get_subarchgroup_info(die, signal_name, info, group, dumb, instance);
     }
-    if (matched) apply(record);
+    if (!matched) return false;
+    memo.steps.push_back({&record, group, instance, false, nullptr});
+    const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
+    apply(record, memo.steps.back());
+    write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
     return false;
   });
   if (!found && !ignore_hssi_interface_bit(signal_name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", signal_name);
+  // A line no primary row took asks the family about its name on every bit.
+  if (!found || !index.is_fixed() || die == nullptr ||
+      MSG_INTERNAL_ERROR::get_report_count() - reports_before != write_reports)
+    return;
+  memo.valid = true;
+  memo.name = signal_name;
+  memo.hssiin_index = hssiin_index;
+  memo.rba_y = info.m_rba_y;
+  memo.sw_x = info.m_sw_x;
+  memo.die = die;
+  memo.serial = die->get_serial();
+  memo.cache_map = cache_map;
+  memo.cache_map_size = cache_map != nullptr ? cache_map->size() : 0;
 }
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::fill_in_half_populated_hssi_interface_leim_archgroups(

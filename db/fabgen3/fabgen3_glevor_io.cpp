@@ -605,12 +605,11 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
     if (hssi != nullptr) {
       const uint32_t side = hio_set_of(gid);
       if (first_stage)
-        hssi->handle_hssi_interface_leim(parser, die, std::string(state.second_name), pad_number,
-                                         state.hssi_caches.get(), kept, 0, side, 0, nullptr, nullptr, nullptr);
+        hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(), kept, 0,
+                                         side, 0, nullptr, nullptr, nullptr);
       else
-        hssi->handle_hssi_interface_leim(parser, die, std::string(state.second_name), pad_number,
-                                         state.hssi_caches.get(), nullptr, stage2_bit, side, 1, state.destinations,
-                                         state.sources, state.polarities);
+        hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(), nullptr,
+                                         stage2_bit, side, 1, state.destinations, state.sources, state.polarities);
     }
   }
 

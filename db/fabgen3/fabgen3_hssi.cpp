@@ -437,10 +437,12 @@ bool FABGEN3_HSSI_BUILDER::interface_tables_fixed() {
 void FABGEN3_HSSI_BUILDER::forget_name_memos() {
   for (FABGEN3_HSSI_INTERFACE_INDEX& table : m_handler_tables) table.forget_names();
   m_group_indices.clear();
+  m_leim_line_memo.valid = false;
+  m_leim_line_memo.name.clear();
 }
 
 std::size_t FABGEN3_HSSI_BUILDER::num_remembered_names() const {
-  std::size_t names = m_group_indices.size();
+  std::size_t names = m_group_indices.size() + (m_leim_line_memo.valid ? 1u : 0u);
   for (const FABGEN3_HSSI_INTERFACE_INDEX& table : m_handler_tables) names += table.remembered_names();
   return names;
 }
@@ -547,10 +549,42 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, cons
     report_unmatched_bit(FABGEN3_THIS_FILE, "RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
 }
 
+bool FABGEN3_HSSI_BUILDER::leim_line_repeats(const ASMDB_DIE* die, const std::string& name, uint32_t leim_number,
+                                             int rba_y, int sw_x, bool first_stage,
+                                             const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) const {
+  const LEIM_LINE_MEMO& memo = m_leim_line_memo;
+  return memo.valid && die != nullptr && memo.die == die && memo.serial == die->get_serial() &&
+         memo.first_stage == first_stage && memo.leim_number == leim_number && memo.rba_y == rba_y &&
+         memo.sw_x == sw_x && memo.cache_map == cache_map && cache_map != nullptr &&
+         memo.cache_map_size == cache_map->size() && memo.name == name;
+}
+
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                       const std::string& bit_name, const uint32_t& leim_number,
                                                       FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
                                                       const uint32_t* line_indices, uint32_t second_stage_bit) {
+  const int rba_y = parser->get_rba_y();
+  const int sw_x = parser->get_x();
+  const int bit_address = parser->get_cram_bit_address();
+  const bool first_stage = line_indices != nullptr;
+  LEIM_LINE_MEMO& memo = m_leim_line_memo;
+  if (leim_line_repeats(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map)) {
+    // The same writes the records make below, in their order.
+    for (const LEIM_LINE_STEP& step : memo.steps) {
+      if (!first_stage)
+        set_std_mux_bit(step.group, bit_address, second_stage_bit, step.index, 1);
+      else
+        fabgen3_write_leim_first_stage(step.group, step.index, bit_address, line_indices,
+                                       step.cache->get_mux_index(line_indices), FABGEN3_HSSI_LEIM_1_TEXTS,
+                                       FABGEN3_THIS_FILE);
+    }
+    return;
+  }
+  memo.valid = false;
+  memo.steps.clear();
+  // Reports made outside the writes keep the line from being remembered.
+  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
+  std::size_t write_reports = 0;
   // Only an unnamed LEIM ("NA") is renamed below, so only it needs a name of its own; both
   // names fit a string's inline buffer. Every other line reads the caller's name.
   std::string own_name;
@@ -559,10 +593,9 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   const std::string& name = unnamed ? own_name : bit_name;
   FABGEN3_HSSI_INTERFACE_INDEX& table = fetch_table(TABLE_LEIM);
   PRIMARY_ARCH_INFO info;
-  info.m_rba_y = parser->get_rba_y();
-  info.m_sw_x = parser->get_x();
+  info.m_rba_y = rba_y;
+  info.m_sw_x = sw_x;
   info.m_leim_index = static_cast<int32_t>(leim_number);
-  const int bit_address = parser->get_cram_bit_address();
   bool handled = false;
   bool primary_seen = false;
   ASMDB_ARCH_GROUP_STD* arch_group_std = nullptr;
@@ -593,7 +626,10 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     if (!FABGEN3_CHECK(arch_group_std != nullptr, "arch_group != NULL")) return false;
     if (index == NO_INDEX) return false;  // reported where the index was lost
     if (line_indices == nullptr) {
+      const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
       set_std_mux_bit(arch_group_std, bit_address, second_stage_bit, index, 1);
+      write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
+      memo.steps.push_back({arch_group_std, index, nullptr});
       return false;
     }
     // Every unnamed LEIM ("NA") numbers its settings on its own.
@@ -603,13 +639,31 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     FABGEN_MUX_INDEX_CACHE* cache = nullptr;
     if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL"))
       cache = record.fabgen3_lookup_hssi_interface_index_cache(name, cache_map);
-    if (cache != nullptr)
+    if (cache != nullptr) {
+      const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
       fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, line_indices,
                                      cache->get_mux_index(line_indices), FABGEN3_HSSI_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
+      write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
+      memo.steps.push_back({arch_group_std, index, cache});
+    }
     return renamed;
   });
   if (!handled && !ignore_hssi_interface_bit(name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", name);
+  // A line no primary record handled asks the family about its name on every bit.
+  if (!handled || !table.is_fixed() || die == nullptr || cache_map == nullptr ||
+      MSG_INTERNAL_ERROR::get_report_count() - reports_before != write_reports)
+    return;
+  memo.valid = true;
+  memo.first_stage = first_stage;
+  memo.name = bit_name;
+  memo.leim_number = leim_number;
+  memo.rba_y = rba_y;
+  memo.sw_x = sw_x;
+  memo.die = die;
+  memo.serial = die->get_serial();
+  memo.cache_map = cache_map;
+  memo.cache_map_size = cache_map->size();
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, int bit_address,
@@ -688,6 +742,7 @@ void FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint3
   m_interface_groups_die = die;
   m_interface_groups_serial = die != nullptr ? die->get_serial() : 0;
   // The groups are made anew (maybe on a die at the same address as the last).
+  m_leim_line_memo.valid = false;
   m_leim_fill_groups.forget();
   m_testin_clkmux_groups.forget();
   m_testin_leim_groups.forget();

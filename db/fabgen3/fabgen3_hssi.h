@@ -6,6 +6,7 @@
 #ifndef FABGEN3_HSSI_H
 #define FABGEN3_HSSI_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -235,6 +236,35 @@ class FABGEN3_HSSI_BUILDER {
   std::vector<ASMDB_HETEROGENEOUS_ENCODED_MUX*> m_leim_first_stages;
   // get_group_index's work, without the memo.
   int look_up_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
+  // The last interface LEIM line's decoding: a file gives a LEIM's lines one after the other
+  // (one per setting), all with the same name, LEIM number and place, so the records, groups,
+  // instances and index caches the first line found are what the next ones need. Kept only
+  // for a line whose decoding made no report and whose table stays as it is; the lines that
+  // repeat its key do its writes alone.
+  struct LEIM_LINE_STEP {
+    ASMDB_ARCH_GROUP_STD* group;
+    uint32_t index;
+    FABGEN_MUX_INDEX_CACHE* cache;  // first stage only
+  };
+  struct LEIM_LINE_MEMO {
+    bool valid = false;
+    bool first_stage = false;
+    std::string name;
+    uint32_t leim_number = 0;
+    int rba_y = 0;
+    int sw_x = 0;
+    const ASMDB_DIE* die = nullptr;
+    unsigned long long serial = 0;
+    // The cache map and its size: a new map (a new reading session) never passes for it.
+    const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map = nullptr;
+    std::size_t cache_map_size = 0;
+    std::vector<LEIM_LINE_STEP> steps;
+  };
+  LEIM_LINE_MEMO m_leim_line_memo;
+  // Whether the line repeats the memo's key.
+  bool leim_line_repeats(const ASMDB_DIE* die, const std::string& name, uint32_t leim_number, int rba_y, int sw_x,
+                         bool first_stage, const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) const;
 
  protected:
   // Reused lists of the coordinate map's nodes: the index lookups run on every interface

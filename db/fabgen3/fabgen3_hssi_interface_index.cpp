@@ -73,12 +73,21 @@ void FABGEN3_HSSI_INTERFACE_INDEX::WORD_TRIE::build(const TABLE& table) {
     else
       m_record_words[i] = needs[i] == NEED::NO_NAME ? kNoName : kAnyName;
   }
+  m_word_records.assign(m_found.size(), {});
+  m_any_records.clear();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const int32_t word = m_record_words[i];
+    if (word >= 0)
+      m_word_records[static_cast<std::size_t>(word)].push_back(static_cast<uint32_t>(i));
+    else if (word == kAnyName)
+      m_any_records.push_back(static_cast<uint32_t>(i));
+  }
 }
 
 void FABGEN3_HSSI_INTERFACE_INDEX::WORD_TRIE::find_matches(TABLE& table, const std::string& name,
                                                            POSITIONS& positions) {
-  std::fill(m_found.begin(), m_found.end(), 0);
   // Every word that starts at each character of the name.
+  m_found_words.clear();
   const std::size_t size = name.size();
   for (std::size_t start = 0; start < size; ++start) {
     std::size_t node = 0;
@@ -89,14 +98,21 @@ void FABGEN3_HSSI_INTERFACE_INDEX::WORD_TRIE::find_matches(TABLE& table, const s
       if (next == 0) break;
       node = static_cast<std::size_t>(next);
       const int32_t word = m_node_word[node];
-      if (word >= 0) m_found[static_cast<std::size_t>(word)] = 1;
+      if (word < 0 || m_found[static_cast<std::size_t>(word)] != 0) continue;
+      m_found[static_cast<std::size_t>(word)] = 1;
+      m_found_words.push_back(word);
     }
   }
-  for (std::size_t position = 0; position < table.size(); ++position) {
-    const int32_t word = m_record_words[position];
-    if (word == kNoName || (word >= 0 && m_found[static_cast<std::size_t>(word)] == 0)) continue;
-    if (table[position].ismatch(name)) positions.push_back(static_cast<uint32_t>(position));
+  // The records of those words and the ones without a word, tried in table order.
+  m_candidates.assign(m_any_records.begin(), m_any_records.end());
+  for (const int32_t word : m_found_words) {
+    const std::vector<uint32_t>& records = m_word_records[static_cast<std::size_t>(word)];
+    m_candidates.insert(m_candidates.end(), records.begin(), records.end());
+    m_found[static_cast<std::size_t>(word)] = 0;
   }
+  std::sort(m_candidates.begin(), m_candidates.end());
+  for (const uint32_t position : m_candidates)
+    if (table[position].ismatch(name)) positions.push_back(position);
 }
 
 // ---------------------------------------------------------------- group index memo

@@ -99,6 +99,12 @@ class FABGEN3_HSSI_INTERFACE_INDEX {
     std::vector<int32_t> m_node_word;     // node -> the word ending there, else -1
     std::vector<int32_t> m_record_words;  // record -> its word, kAnyName or kNoName
     std::vector<uint8_t> m_found;         // word -> whether the name holds it (per name)
+    // The records of each word and those tried on every name, in table order: a name's
+    // candidates are gathered from the words it holds, not picked out of the whole table.
+    std::vector<std::vector<uint32_t>> m_word_records;
+    std::vector<uint32_t> m_any_records;
+    std::vector<int32_t> m_found_words;  // the words the name holds, as found (per name)
+    std::vector<uint32_t> m_candidates;  // their records and the any-name ones (per name)
   };
 
   const POSITIONS* remember_last(const std::string& name, const POSITIONS* positions);

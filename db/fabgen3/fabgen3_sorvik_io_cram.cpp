@@ -275,6 +275,11 @@ class FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION {
   std::string m_node_names[NUM_LEIM_INTERNAL_NODES];
   std::string m_destination;
   std::string m_source;
+  // The last destination routed, its stage and its route.
+  std::string m_route_name;
+  bool m_route_known = false;
+  bool m_route_first_stage = false;
+  ROUTE m_route = ROUTE_NONE;
   // Each slot keeps its line until a first-stage line names its node again; -1 at the start.
   unsigned m_line_index[NUM_LEIM_INTERNAL_NODES] = {NO_LINE, NO_LINE, NO_LINE};
   // Bit n: slot n holds a line the reader reported (beyond the limit, or no LAB line).
@@ -452,8 +457,14 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::route_destination(const std::strin
     if (!m_is_vio) transceiver(name);
     return;
   }
-  const ROUTE route =
-      m_first_stage ? route_of(name, FIRST_STAGE_DESTINATIONS) : route_of(name, SECOND_STAGE_DESTINATIONS);
+  // A LEIM's lines come one after the other: its destination's route is the last line's.
+  if (!m_route_known || m_route_first_stage != m_first_stage || name != m_route_name) {
+    m_route = m_first_stage ? route_of(name, FIRST_STAGE_DESTINATIONS) : route_of(name, SECOND_STAGE_DESTINATIONS);
+    m_route_name = name;
+    m_route_first_stage = m_first_stage;
+    m_route_known = true;
+  }
+  const ROUTE route = m_route;
   switch (route) {
     case ROUTE_IO_REGISTER:
       io_register_destination(name);
