@@ -427,6 +427,8 @@ TEST_F(DurneBvpTest, WiresOfOneFileResolveAsEachDoesAlone) {
       "IQ_69030 2 IQTXRXCLKT0 0 LC_64800 1 COMBOUT 0",  // suffixed: type 119's 7
       "LC_64800 1 IQTXRXCLKT0_IN 0 LC_64800 1 COMBOUT 0",
       "LC_64800 1 IQTXRXCLKT0 0 LC_64800 1 COMBOUT 0",  // not suffixed on type 70: none
+      "IOBUF_99710 4 DATAOUT 2 LC_64800 1 COMBOUT 0",   // an output's name as an input
+      "LC_64800 1 DATAA 0 IOBUF_99700 3 OE 1",          // an input's name as an output
   };
   read(NODES);
   const std::size_t node_reports = MSG_INTERNAL_ERROR::get_report_count();
@@ -463,7 +465,7 @@ TEST_F(DurneBvpTest, WiresOfOneFileResolveAsEachDoesAlone) {
   EXPECT_EQ(alone[11][3], 3);
   EXPECT_EQ(alone[14][0], 7);
   EXPECT_EQ(alone[15][0], 8);
-  EXPECT_EQ(alone_reports.size(), 6u);
+  EXPECT_EQ(alone_reports.size(), 8u);
 }
 
 TEST_F(DurneBvpTest, RenameBidirPortAddsItsSuffixOnce) {

@@ -505,7 +505,9 @@ TEST_F(HostRbaParser, BlockIndexKeepsEveryPlaceAsItGrowsElementByElement) {
       const unsigned k = static_cast<unsigned>(x * side + y);
       ASSERT_TRUE(m_die.add_instance(LAB, INST{1000 + 2 * k, x, y, 1, {}, {}}));
       ASSERT_TRUE(m_die.add_instance(LAB, INST{1001 + 2 * k, x, y, 0, {}, {}}));
-      if (x % 2 == 0) ASSERT_TRUE(m_die.add_instance(MEAB, INST{5000 + k, x, y + 100, 0, {}, {}}));
+      if (x % 2 == 0) {
+        ASSERT_TRUE(m_die.add_instance(MEAB, INST{5000 + k, x, y + 100, 0, {}, {}}));
+      }
     }
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z p(&m_basic, &m_die, 0, 0, 0);
   p.set_x(3);

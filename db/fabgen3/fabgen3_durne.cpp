@@ -4,7 +4,6 @@
 // clang-format on
 #include "fabgen3_durne.h"
 
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -484,20 +483,6 @@ class LITERAL_SEARCH {
   std::string m_key;
 };
 
-// The number that ends a node's name as a C string (its c-number): as
-// fabgen_get_index_from_string_at_end does, without a call per wire end.
-int cnumber_of(const char* name) {
-  const char* end = name + std::strlen(name);
-  const char* p = end;
-  while (p != name && p[-1] >= '0' && p[-1] <= '9') --p;
-  long long v = 0;
-  for (; p != end; ++p) {
-    v = v * 10 + (*p - '0');
-    if (v > INT_MAX) return INT_MAX;
-  }
-  return static_cast<int>(v);
-}
-
 bool has_dollar(const std::string& token) { return token.find('$') != std::string::npos; }
 
 // The node records of one section, up to the first token that contains "$" (or the end).
@@ -574,7 +559,8 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
   }
   if (token == "$WIRES") {
     PORT_SEARCH search;
-    LITERAL_SEARCH literals;
+    // Apart for the two ends: an input and an output may share a name, not an answer.
+    LITERAL_SEARCH input_literals, output_literals;
     std::string dst_port, src_port;  // working copies: a suffix may be appended
     // The node names are read in place and copied into the wire before the next read.
     std::string_view name;
@@ -606,9 +592,9 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
       } else {
         // The destination end.
         const char* const dst_name = wire.dst_node_name.c_str();
-        const int dst_cnumber = cnumber_of(dst_name);
+        const int dst_cnumber = fabgen_get_index_from_string_at_end(dst_name);
         if (const int atom = io_buffer_atom(dst_cnumber)) {
-          const LITERAL_SEARCH::ANSWER found = literals.find(
+          const LITERAL_SEARCH::ANSWER found = input_literals.find(
               atom, wire.dst_port_index, dst_port,
               [](const std::string& port) { return port.find("BUF_IN") != std::string::npos ? 3027 : 3032; },
               [atom](int type, const std::string& port) {
@@ -636,9 +622,9 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
           wire.src_port_index = source_is_vss ? 1 : 2;
         } else {
           const char* const src_name = wire.src_node_name.c_str();
-          const int cnumber = cnumber_of(src_name);
+          const int cnumber = fabgen_get_index_from_string_at_end(src_name);
           if (const int atom = io_buffer_atom(cnumber)) {
-            const LITERAL_SEARCH::ANSWER found = literals.find(
+            const LITERAL_SEARCH::ANSWER found = output_literals.find(
                 atom, wire.src_port_index, src_port,
                 [](const std::string& port) { return port.find("BUF_OUT") != std::string::npos ? 4161 : 4155; },
                 [atom](int type, const std::string& port) {
