@@ -41,25 +41,23 @@ bool unchanged(const std::vector<S>& saved) {
 }
 
 // A plain loop: a call to memcpy for a mux of a few entries costs more than its copy, the
-// more so under AddressSanitizer, whose memcpy checks both ranges in calls of its own. Hence
-// no memcpy, and sixteen bytes at a time written out (the sanitizer build's -O1 would copy
-// one value at a time). Neither sanitizer checks the loop: both ranges lie within vectors
-// whose sizes were just compared, so there is nothing to find, and checking each access cost
-// as much as the copy (one call per run, out of line, costs less).
+// more so under AddressSanitizer, whose memcpy checks both ranges in calls of its own (the
+// loop's loads and stores are checked inline). Hence no turning the loop into memcpy, and a
+// loop copying several values at a time even where the build does not do that by itself (the
+// sanitizer build's -O1). UndefinedBehaviorSanitizer would check every element's pointer
+// and keep the loop to one value at a time; both ranges lie within vectors whose sizes were
+// just compared, so there is nothing for it to find.
 #if defined(__clang__)
-#define ASMDB_PLAIN_COPY __attribute__((no_builtin("memcpy"), no_sanitize("address", "undefined"), noinline))
+#define ASMDB_PLAIN_COPY __attribute__((no_builtin("memcpy"), no_sanitize("undefined")))
+#define ASMDB_PLAIN_COPY_LOOP _Pragma("clang loop vectorize(enable)")
 #else
 #define ASMDB_PLAIN_COPY
+#define ASMDB_PLAIN_COPY_LOOP
 #endif
-using ASMDB_BYTES16 = int __attribute__((vector_size(16), aligned(1), may_alias));
 template <class T>
 ASMDB_PLAIN_COPY void copy_values(T* to, const T* from, std::size_t n) {
-  static_assert(sizeof(ASMDB_BYTES16) % sizeof(T) == 0, "whole values per block");
-  constexpr std::size_t kBlock = sizeof(ASMDB_BYTES16) / sizeof(T);
-  std::size_t i = 0;
-  for (; i + kBlock <= n; i += kBlock)
-    *reinterpret_cast<ASMDB_BYTES16*>(to + i) = *reinterpret_cast<const ASMDB_BYTES16*>(from + i);
-  for (; i < n; ++i) to[i] = from[i];
+  ASMDB_PLAIN_COPY_LOOP
+  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
 }
 
 // How many runs ahead a vector is fetched: each lies in an object of its own, and waiting
