@@ -264,32 +264,17 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   std::size_t num_remembered_names() const override;
 
  private:
-  // The last interface LEIM line's decoding: the lines of a LEIM come one after the other
-  // with the same signal name, LEIM number and place, so the records, groups and instances
-  // the first one found are what the next ones need. Kept only for a line whose decoding
-  // made no report; the lines that repeat its key do the records' writes alone.
+  // The last interface LEIM line's decoding (its key: the signal name, the HSSIIN index and
+  // the place). A step is a record's write, with the signal's index cache once a first-stage
+  // line has looked it up.
   struct LEIM_LINE_STEP {
     const FABGEN3_MOLTA_HSSI_INTERFACE_HELPER* record;
     ASMDB_ARCH_GROUP_STD* group;
     uint32_t instance;
-    // The signal's index cache, once a first-stage line has looked it up.
     bool cache_known;
     FABGEN_MUX_INDEX_CACHE* cache;
   };
-  struct LEIM_LINE_MEMO {
-    bool valid = false;
-    std::string name;
-    uint32_t hssiin_index = 0;
-    int rba_y = 0;
-    int sw_x = 0;
-    const ASMDB_DIE* die = nullptr;
-    unsigned long long serial = 0;
-    // The cache map and its size: a new map (a new reading session) never passes for it.
-    const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map = nullptr;
-    std::size_t cache_map_size = 0;
-    std::vector<LEIM_LINE_STEP> steps;
-  };
-  LEIM_LINE_MEMO m_leim_line_memo;
+  FABGEN3_HSSI_LEIM_LINE_MEMO<LEIM_LINE_STEP> m_leim_line_memo;
 
  private:
   // The gid map of a block type of the index scheme; null for any other block type.

@@ -425,8 +425,7 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::interface_tables_fixed() { return m_interface_
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::forget_name_memos() {
   FABGEN3_HSSI_BUILDER::forget_name_memos();
-  m_leim_line_memo.valid = false;
-  m_leim_line_memo.name.clear();
+  m_leim_line_memo.forget();
 }
 
 std::size_t FABGEN3_GLEVOR_HSSI_BUILDER::num_remembered_names() const {
@@ -648,11 +647,8 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
     }
   };
 
-  LEIM_LINE_MEMO& memo = m_leim_line_memo;
-  if (memo.valid && die != nullptr && memo.die == die && memo.serial == die->get_serial() &&
-      memo.hssiin_index == hssiin_index && memo.rba_y == info.m_rba_y && memo.sw_x == info.m_sw_x &&
-      memo.cache_map == cache_map && (cache_map == nullptr || memo.cache_map_size == cache_map->size()) &&
-      memo.name == signal_name) {
+  auto& memo = m_leim_line_memo;
+  if (memo.repeats(die, signal_name, hssiin_index, info.m_rba_y, info.m_sw_x, false, cache_map)) {
     // The same writes the records make below, in their order.
     for (LEIM_LINE_STEP& step : memo.steps) {
       group = step.group;
@@ -661,8 +657,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
     }
     return;
   }
-  memo.valid = false;
-  memo.steps.clear();
+  memo.start();
   // Reports made outside the writes keep the line from being remembered.
   const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
   std::size_t write_reports = 0;
@@ -696,15 +691,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   if (!found || !index.is_fixed() || die == nullptr ||
       MSG_INTERNAL_ERROR::get_report_count() - reports_before != write_reports)
     return;
-  memo.valid = true;
-  memo.name = signal_name;
-  memo.hssiin_index = hssiin_index;
-  memo.rba_y = info.m_rba_y;
-  memo.sw_x = info.m_sw_x;
-  memo.die = die;
-  memo.serial = die->get_serial();
-  memo.cache_map = cache_map;
-  memo.cache_map_size = cache_map != nullptr ? cache_map->size() : 0;
+  memo.keep(die, signal_name, hssiin_index, info.m_rba_y, info.m_sw_x, false, cache_map);
 }
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::fill_in_half_populated_hssi_interface_leim_archgroups(

@@ -437,8 +437,7 @@ bool FABGEN3_HSSI_BUILDER::interface_tables_fixed() {
 void FABGEN3_HSSI_BUILDER::forget_name_memos() {
   for (FABGEN3_HSSI_INTERFACE_INDEX& table : m_handler_tables) table.forget_names();
   m_group_indices.clear();
-  m_leim_line_memo.valid = false;
-  m_leim_line_memo.name.clear();
+  m_leim_line_memo.forget();
 }
 
 std::size_t FABGEN3_HSSI_BUILDER::num_remembered_names() const {
@@ -549,16 +548,6 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, cons
     report_unmatched_bit(FABGEN3_THIS_FILE, "RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
 }
 
-bool FABGEN3_HSSI_BUILDER::leim_line_repeats(const ASMDB_DIE* die, const std::string& name, uint32_t leim_number,
-                                             int rba_y, int sw_x, bool first_stage,
-                                             const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) const {
-  const LEIM_LINE_MEMO& memo = m_leim_line_memo;
-  return memo.valid && die != nullptr && memo.die == die && memo.serial == die->get_serial() &&
-         memo.first_stage == first_stage && memo.leim_number == leim_number && memo.rba_y == rba_y &&
-         memo.sw_x == sw_x && memo.cache_map == cache_map && cache_map != nullptr &&
-         memo.cache_map_size == cache_map->size() && memo.name == name;
-}
-
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                       const std::string& bit_name, const uint32_t& leim_number,
                                                       FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
@@ -567,8 +556,8 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   const int sw_x = parser->get_x();
   const int bit_address = parser->get_cram_bit_address();
   const bool first_stage = line_indices != nullptr;
-  LEIM_LINE_MEMO& memo = m_leim_line_memo;
-  if (leim_line_repeats(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map)) {
+  auto& memo = m_leim_line_memo;
+  if (memo.repeats(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map)) {
     // The same writes the records make below, in their order.
     for (const LEIM_LINE_STEP& step : memo.steps) {
       if (!first_stage)
@@ -580,8 +569,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     }
     return;
   }
-  memo.valid = false;
-  memo.steps.clear();
+  memo.start();
   // Reports made outside the writes keep the line from being remembered.
   const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
   std::size_t write_reports = 0;
@@ -654,16 +642,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   if (!handled || !table.is_fixed() || die == nullptr || cache_map == nullptr ||
       MSG_INTERNAL_ERROR::get_report_count() - reports_before != write_reports)
     return;
-  memo.valid = true;
-  memo.first_stage = first_stage;
-  memo.name = bit_name;
-  memo.leim_number = leim_number;
-  memo.rba_y = rba_y;
-  memo.sw_x = sw_x;
-  memo.die = die;
-  memo.serial = die->get_serial();
-  memo.cache_map = cache_map;
-  memo.cache_map_size = cache_map->size();
+  memo.keep(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, int bit_address,

@@ -32,6 +32,58 @@ bool fabgen3_compare_y_loc_struct(FABGEN3_Y_LOC_STRUCT a, FABGEN3_Y_LOC_STRUCT b
 // One family interface-signal table, in table order.
 using FABGEN3_HSSI_INTERFACE_TABLE = FABGEN3_HSSI_INTERFACE_INDEX::TABLE;
 
+// The last interface LEIM line's decoding: a file gives a LEIM's lines one after the other
+// (one per setting), all with the same name, LEIM number and place, so the records, groups,
+// instances and index caches the first line found are what the next ones need. A builder
+// keeps it only for a line whose decoding made no report and whose table stays as it is; the
+// lines that repeat its key do its writes (its STEPs) alone.
+template <class STEP>
+struct FABGEN3_HSSI_LEIM_LINE_MEMO {
+  bool valid = false;
+  bool first_stage = false;
+  std::string name;
+  uint32_t leim_number = 0;
+  int rba_y = 0;
+  int sw_x = 0;
+  const ASMDB_DIE* die = nullptr;
+  unsigned long long serial = 0;
+  // The cache map and its size: a new map (a new reading session) never passes for it.
+  const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map = nullptr;
+  std::size_t cache_map_size = 0;
+  std::vector<STEP> steps;
+
+  // Whether a line with this key repeats the kept one.
+  bool repeats(const ASMDB_DIE* on, const std::string& line_name, uint32_t leim, int y, int x, bool first,
+               const FABGEN3_HSSI_INDEX_CACHE_MAP* map) const {
+    return valid && on != nullptr && die == on && serial == on->get_serial() && first_stage == first &&
+           leim_number == leim && rba_y == y && sw_x == x && cache_map == map &&
+           (map == nullptr || cache_map_size == map->size()) && name == line_name;
+  }
+  // A line decoded anew: its steps are gathered from here.
+  void start() {
+    valid = false;
+    steps.clear();
+  }
+  // Keeps the line just decoded under its key.
+  void keep(const ASMDB_DIE* on, const std::string& line_name, uint32_t leim, int y, int x, bool first,
+            const FABGEN3_HSSI_INDEX_CACHE_MAP* map) {
+    valid = true;
+    first_stage = first;
+    name = line_name;
+    leim_number = leim;
+    rba_y = y;
+    sw_x = x;
+    die = on;
+    serial = on->get_serial();
+    cache_map = map;
+    cache_map_size = map != nullptr ? map->size() : 0;
+  }
+  void forget() {
+    valid = false;
+    name.clear();
+  }
+};
+
 class FABGEN3_HSSI_BUILDER {
  public:
   using GID_MAP = MEM_MAP<uint32_t, uint32_t>;  // gid -> running index of its block type
@@ -237,34 +289,13 @@ class FABGEN3_HSSI_BUILDER {
   // get_group_index's work, without the memo.
   int look_up_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
-  // The last interface LEIM line's decoding: a file gives a LEIM's lines one after the other
-  // (one per setting), all with the same name, LEIM number and place, so the records, groups,
-  // instances and index caches the first line found are what the next ones need. Kept only
-  // for a line whose decoding made no report and whose table stays as it is; the lines that
-  // repeat its key do its writes alone.
+  // The last interface LEIM line's decoding (see FABGEN3_HSSI_LEIM_LINE_MEMO).
   struct LEIM_LINE_STEP {
     ASMDB_ARCH_GROUP_STD* group;
     uint32_t index;
     FABGEN_MUX_INDEX_CACHE* cache;  // first stage only
   };
-  struct LEIM_LINE_MEMO {
-    bool valid = false;
-    bool first_stage = false;
-    std::string name;
-    uint32_t leim_number = 0;
-    int rba_y = 0;
-    int sw_x = 0;
-    const ASMDB_DIE* die = nullptr;
-    unsigned long long serial = 0;
-    // The cache map and its size: a new map (a new reading session) never passes for it.
-    const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map = nullptr;
-    std::size_t cache_map_size = 0;
-    std::vector<LEIM_LINE_STEP> steps;
-  };
-  LEIM_LINE_MEMO m_leim_line_memo;
-  // Whether the line repeats the memo's key.
-  bool leim_line_repeats(const ASMDB_DIE* die, const std::string& name, uint32_t leim_number, int rba_y, int sw_x,
-                         bool first_stage, const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) const;
+  FABGEN3_HSSI_LEIM_LINE_MEMO<LEIM_LINE_STEP> m_leim_line_memo;
 
  protected:
   // Reused lists of the coordinate map's nodes: the index lookups run on every interface
