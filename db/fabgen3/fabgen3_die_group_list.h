@@ -46,7 +46,7 @@ class FABGEN3_DIE_GROUP_LIST {
 
   // Whether the list was made for this die as it stands and for that shape.
   bool is_for(const ASMDB_DIE* die, int64_t shape = 0) const {
-    if (!m_made || die == nullptr || die != m_die || die->get_serial() != m_serial || shape != m_shape) return false;
+    if (!m_made || die == nullptr || die->get_serial() != m_serial || shape != m_shape) return false;
     const unsigned num_groups = die->get_num_arch_groups();
     return num_groups == m_num_groups && last_group_of(die, num_groups) == m_last_group;
   }

@@ -421,7 +421,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(
   (void)table;
 }
 
-bool FABGEN3_GLEVOR_HSSI_BUILDER::interface_tables_fixed() { return m_interface_groups_die != nullptr; }
+bool FABGEN3_GLEVOR_HSSI_BUILDER::interface_tables_fixed() { return m_interface_groups_serial != 0; }
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::forget_name_memos() {
   FABGEN3_HSSI_BUILDER::forget_name_memos();
@@ -461,7 +461,6 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die
   }
   m_num_interface_lines = num_interface_lines;
   m_hssi_interface_line_count = num_interface_lines;
-  m_interface_groups_die = die;
   m_interface_groups_serial = die != nullptr ? die->get_serial() : 0;
   m_leim_line_memo.valid = false;
   if (!FABGEN3_CHECK(die != nullptr, "die != NULL")) return;

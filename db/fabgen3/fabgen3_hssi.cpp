@@ -718,7 +718,6 @@ void FABGEN3_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
 void FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(ASMDB_DIE* die, uint32_t num_lab_lines,
                                                            uint32_t num_interface_lines, uint32_t num_leim_inputs) {
   m_num_interface_lines = num_interface_lines;
-  m_interface_groups_die = die;
   m_interface_groups_serial = die != nullptr ? die->get_serial() : 0;
   // The groups are made anew (maybe on a die at the same address as the last).
   m_leim_line_memo.valid = false;

@@ -45,8 +45,7 @@ struct FABGEN3_HSSI_LEIM_LINE_MEMO {
   uint32_t leim_number = 0;
   int rba_y = 0;
   int sw_x = 0;
-  const ASMDB_DIE* die = nullptr;
-  unsigned long long serial = 0;
+  unsigned long long serial = 0;  // the die's (0: none; a die's serial is never 0)
   // The cache map and its size: a new map (a new reading session) never passes for it.
   const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map = nullptr;
   std::size_t cache_map_size = 0;
@@ -55,9 +54,9 @@ struct FABGEN3_HSSI_LEIM_LINE_MEMO {
   // Whether a line with this key repeats the kept one.
   bool repeats(const ASMDB_DIE* on, const std::string& line_name, uint32_t leim, int y, int x, bool first,
                const FABGEN3_HSSI_INDEX_CACHE_MAP* map) const {
-    return valid && on != nullptr && die == on && serial == on->get_serial() && first_stage == first &&
-           leim_number == leim && rba_y == y && sw_x == x && cache_map == map &&
-           (map == nullptr || cache_map_size == map->size()) && name == line_name;
+    return valid && on != nullptr && serial == on->get_serial() && first_stage == first && leim_number == leim &&
+           rba_y == y && sw_x == x && cache_map == map && (map == nullptr || cache_map_size == map->size()) &&
+           name == line_name;
   }
   // A line decoded anew: its steps are gathered from here.
   void start() {
@@ -73,7 +72,6 @@ struct FABGEN3_HSSI_LEIM_LINE_MEMO {
     leim_number = leim;
     rba_y = y;
     sw_x = x;
-    die = on;
     serial = on->get_serial();
     cache_map = map;
     cache_map_size = map != nullptr ? map->size() : 0;
@@ -232,7 +230,7 @@ class FABGEN3_HSSI_BUILDER {
   // Whether the build phase made the interface groups on this die: a die without them (a
   // device whose transceivers have no interface) has nothing for the fill-ins to complete.
   bool interface_groups_built(const ASMDB_DIE* die) const {
-    return die != nullptr && die == m_interface_groups_die && die->get_serial() == m_interface_groups_serial;
+    return die != nullptr && die->get_serial() == m_interface_groups_serial;
   }
 
   const DEV_BASIC_INFO* m_basic_info;
@@ -243,9 +241,8 @@ class FABGEN3_HSSI_BUILDER {
   // Primary info per interface bit name, for the clock-mux handlers.
   MEM_UNORDERED_MAP<std::string, FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO> m_primary_arch_info_map;
   uint32_t m_num_interface_lines;
-  // The die the interface groups were last built on; only compared, never used. Its serial
-  // tells a later die at the same address from it.
-  const ASMDB_DIE* m_interface_groups_die = nullptr;
+  // The serial of the die the interface groups were last built on (0: none; a die's serial is
+  // never 0): unlike its address, no later die has it.
   unsigned long long m_interface_groups_serial = 0;
 
   // The unmatched-bit record: a line in "hssi_interface.txt", the progress text and a report

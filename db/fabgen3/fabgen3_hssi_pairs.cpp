@@ -79,9 +79,8 @@ void FABGEN3_HSSI_PAIRS::catch_up(const ASMDB_DIE* die, bool local) const {
   const unsigned size = local ? die->get_num_local_arch_groups() : die->get_num_arch_groups();
   auto group_at = [&](unsigned i) { return local ? die->get_local_arch_group(i) : die->get_arch_group(i); };
   // Another die (or one that is not the list indexed so far) starts the index afresh.
-  if (list.die != die || list.serial != die->get_serial() || size < list.indexed ||
+  if (list.serial != die->get_serial() || size < list.indexed ||
       (list.indexed != 0 && group_at(list.indexed - 1) != list.last)) {
-    list.die = die;
     list.serial = die->get_serial();
     list.indexed = 0;
     list.last = nullptr;

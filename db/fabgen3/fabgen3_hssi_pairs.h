@@ -61,8 +61,8 @@ class FABGEN3_HSSI_PAIRS {
   // the index catches up with the list on each lookup: the groups added since the last one
   // are indexed, the first of a key winning.
   struct LIST_INDEX {
-    const ASMDB_DIE* die = nullptr;
-    unsigned long long serial = 0;  // the die's: another die may take a deleted one's address
+    // The die's serial (0: none yet): another die may take a deleted one's address.
+    unsigned long long serial = 0;
     unsigned indexed = 0;
     const ASMDB_ARCH_GROUP_BASE* last = nullptr;
     std::unordered_map<KEY, ASMDB_ARCH_GROUP_BASE*, KEY_HASH> groups;
