@@ -6,9 +6,14 @@
 // could not run (bad arguments, unreadable or invalid input, plug-in not loadable, no
 // builder for the device).
 #include <dlfcn.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -234,9 +239,38 @@ void buffer_standard_error() {
   if (std::setvbuf(stderr, buffer, _IOFBF, sizeof(buffer)) == 0) std::cerr.unsetf(std::ios_base::unitbuf);
 }
 
+// A die of a large device is tens of megabytes of small objects, each page touched first as
+// the die is built. Where the system gives transparent huge pages on request, the heap asks for
+// them: a page fault per 2 MB instead of one per 4 KB (some 20 000 fewer on a large die, a
+// fifth of the run where faults are dear, as on virtual machines). The heap's growth is
+// reserved ahead in one step (reserved, not resident: only what is used is touched) and
+// never given back, so that it stays the one advised region; blocks up to the allocator's
+// largest threshold stay in it. Elsewhere this changes nothing but the allocator's
+// thresholds.
+void prefer_huge_pages() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+  constexpr int kReserve = 1 << 30;
+  constexpr int kLargestInHeap = 32 << 20;  // the allocator refuses a higher mmap threshold
+  constexpr std::uintptr_t kHugePage = 2u << 20;
+  if (mallopt(M_MMAP_THRESHOLD, kLargestInHeap) != 1 || mallopt(M_TRIM_THRESHOLD, INT_MAX) != 1 ||
+      mallopt(M_TOP_PAD, kReserve) != 1)
+    return;
+  const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  // One growth takes the reserve (volatile: the compiler may not drop the pair).
+  void* volatile block = std::malloc(1 << 20);
+  std::free(block);
+  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t from = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (end > from + kHugePage) madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+  // Later growths need no reserve of their own.
+  mallopt(M_TOP_PAD, 128 << 10);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  prefer_huge_pages();
   buffer_standard_error();
   OPTIONS options;
   const int status = parse_options(argc, argv, options);
