@@ -68,6 +68,33 @@ TEST_F(HostContainerWrapTest, WithoutAGroupIndexHeadBlocksAreNumberedInRunningIn
   EXPECT_EQ(dumb->get_bit_value(3), 12);
 }
 
+// Groups wrapped one after another under heads of equal values, then of other values, then of
+// the first values again: each group is laid out by its own head's values, whatever came before.
+TEST_F(HostContainerWrapTest, EachGroupIsLaidOutByItsOwnHeadsValues) {
+  struct CASE {
+    std::vector<int> heads;
+    std::vector<int> containers;
+    std::vector<int> block_of_stored;  // the block each stored instance (count 1) belongs to
+  };
+  const std::vector<CASE> cases = {
+      {{5, 5, -1, 2}, {2, 5}, {3, 0}}, {{5, 5, -1, 2}, {2, 5}, {3, 0}},  // equal values, another head
+      {{1, -1, 4}, {1, 4}, {0, 2}},                                      // other values and size
+      {{5, 5, -1, 2}, {2, 5}, {3, 0}},                                   // the first values again
+      {{5, 2, -1, 2}, {2, 5}, {1, 0}},                                   // same size and containers, other blocks
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    auto* dumb = MEM_NEW("TEST", PATH, ASMDB_ARCH_GROUP_DUMB, GT(10 + static_cast<int>(c)), 1u, true, -1, BT(256));
+    wrap(dumb, head(("head" + std::to_string(c)).c_str(), cases[c].heads), nullptr);
+    EXPECT_EQ(dumb->get_container_view()->get_containers(), cases[c].containers) << "case " << c;
+    for (std::size_t i = 0; i < cases[c].block_of_stored.size(); ++i)
+      dumb->set_bit_value(static_cast<int>(100 + i), static_cast<unsigned>(cases[c].block_of_stored[i]));
+    std::vector<int> stored;
+    for (unsigned i = 0; i < cases[c].containers.size(); ++i) stored.push_back(dumb->get_stored_bit_value(i));
+    EXPECT_EQ(stored, (std::vector<int>{100, 101})) << "case " << c;
+  }
+  EXPECT_TRUE(report_texts().empty());
+}
+
 TEST_F(HostContainerWrapTest, AGroupIndexHeadGivesThePositionAndLaterMuxesReachEveryStoredInstance) {
   auto* group = MEM_NEW("TEST", PATH, ASMDB_ARCH_GROUP_STD, GT(2), 2u, 2u, -1, BT(256));
   const ASMDB_ENCODED_MUX two(2);

@@ -6,6 +6,7 @@
 #define ASMDB_EXPORT_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -127,19 +128,25 @@ class ASMDB_CONTAINER_VIEW {
   // the accessor `what`.
   long long stored_instance(unsigned block, const char* what) const;
   // The containers that hold at least one block, ascending.
-  const std::vector<int>& get_containers() const { return m_containers; }
+  const std::vector<int>& get_containers() const { return m_layout->containers; }
   unsigned get_count() const { return m_count; }
   // The instances stored: count for each listed container (count without a head).
   unsigned get_num_stored() const;
   bool has_head() const { return m_first != nullptr; }
 
+  // What a head's values make of the blocks. Groups wrapped under heads of equal values (a
+  // builder wraps hundreds under one head) share one.
+  struct LAYOUT {
+    std::vector<int> heads;       // the head's values it was made from
+    std::vector<int> containers;  // the containers that hold a block, ascending
+    std::vector<int> rank;        // block -> its place among its container's blocks (-1: none)
+  };
+
  private:
   const ASMDB_LABELED_SIMPLE_MUX* m_first;
   const ASMDB_LABELED_SIMPLE_MUX* m_second;
   unsigned m_count;
-  std::vector<int> m_containers;
-  std::unordered_map<int, unsigned> m_container_slot;  // container -> its place in m_containers
-  std::vector<int> m_rank;                             // block -> its place among its container's blocks
+  std::shared_ptr<const LAYOUT> m_layout;  // never null (empty without a head)
 };
 
 // Identity of every group: arch-group type, index (-1: none) and block type.

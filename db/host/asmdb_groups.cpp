@@ -355,29 +355,51 @@ void ASMDB_ARCH_GROUP_BASE::set_container_view(ASMDB_CONTAINER_VIEW* view) {
   if (view->has_head()) store_per_container(view->get_num_stored());
 }
 
+namespace {
+
+using LAYOUT = ASMDB_CONTAINER_VIEW::LAYOUT;
+
+std::shared_ptr<const LAYOUT> make_layout(const MEM_VECTOR<int>& heads) {
+  auto layout = std::make_shared<LAYOUT>();
+  layout->heads.assign(heads.begin(), heads.end());
+  std::vector<int>& containers = layout->containers;
+  for (const int head : heads)
+    if (head >= 0) containers.push_back(head);
+  std::sort(containers.begin(), containers.end());
+  containers.erase(std::unique(containers.begin(), containers.end()), containers.end());
+  // Without a group-index head a container's blocks are numbered in running-index order.
+  std::vector<int> taken(containers.size(), 0);
+  layout->rank.assign(heads.size(), -1);
+  for (std::size_t b = 0; b < heads.size(); ++b) {
+    if (heads[b] < 0) continue;
+    const auto slot = std::lower_bound(containers.begin(), containers.end(), heads[b]) - containers.begin();
+    layout->rank[b] = taken[static_cast<std::size_t>(slot)]++;
+  }
+  return layout;
+}
+
+// The last layout made, per thread: a builder wraps its groups head by head, so the next view
+// almost always has the heads of the one before.
+std::shared_ptr<const LAYOUT> layout_of(const MEM_VECTOR<int>& heads) {
+  thread_local std::shared_ptr<const LAYOUT> last;
+  if (last == nullptr || last->heads.size() != heads.size() ||
+      !std::equal(heads.begin(), heads.end(), last->heads.begin()))
+    last = make_layout(heads);
+  return last;
+}
+
+}  // namespace
+
 ASMDB_CONTAINER_VIEW::ASMDB_CONTAINER_VIEW(const ASMDB_LABELED_SIMPLE_MUX* first,
                                            const ASMDB_LABELED_SIMPLE_MUX* second, unsigned count)
     : m_first(first), m_second(second), m_count(count) {
-  if (m_first == nullptr) return;
-  const MEM_VECTOR<int>& heads = m_first->get_values();
-  // The containers that hold a block, ascending; without a group-index head a container's
-  // blocks are numbered in running-index order.
-  std::unordered_map<int, int> blocks_in;
-  m_rank.assign(heads.size(), -1);
-  for (std::size_t b = 0; b < heads.size(); ++b) {
-    if (heads[b] < 0) continue;
-    m_rank[b] = blocks_in[heads[b]]++;
-    m_containers.push_back(heads[b]);
-  }
-  std::sort(m_containers.begin(), m_containers.end());
-  m_containers.erase(std::unique(m_containers.begin(), m_containers.end()), m_containers.end());
-  for (std::size_t j = 0; j < m_containers.size(); ++j)
-    m_container_slot.emplace(m_containers[j], static_cast<unsigned>(j));
+  static const std::shared_ptr<const LAYOUT> kNone = std::make_shared<LAYOUT>();
+  m_layout = m_first != nullptr ? layout_of(m_first->get_values()) : kNone;
 }
 
 unsigned ASMDB_CONTAINER_VIEW::get_num_stored() const {
   if (m_first == nullptr) return m_count;
-  const std::uint64_t stored = static_cast<std::uint64_t>(m_containers.size()) * m_count;
+  const std::uint64_t stored = static_cast<std::uint64_t>(m_layout->containers.size()) * m_count;
   return stored > ASMDB_MUX::MAX_ENTRIES ? ASMDB_MUX::MAX_ENTRIES + 1 : static_cast<unsigned>(stored);
 }
 
@@ -392,9 +414,10 @@ long long ASMDB_CONTAINER_VIEW::stored_instance(unsigned block, const char* what
   if (block >= m_first->get_size() || (m_second != nullptr && block >= m_second->get_size()))
     return no_container(m_first->get_label());
   const int container = m_first->get_values()[block];
-  const auto slot = m_container_slot.find(container);
-  if (container < 0 || slot == m_container_slot.end()) return no_container(m_first->get_label());
-  const long long position = m_second != nullptr ? m_second->get_values()[block] : m_rank[block];
+  const std::vector<int>& containers = m_layout->containers;
+  const auto slot = std::lower_bound(containers.begin(), containers.end(), container);
+  if (container < 0 || slot == containers.end() || *slot != container) return no_container(m_first->get_label());
+  const long long position = m_second != nullptr ? m_second->get_values()[block] : m_layout->rank[block];
   if (position < 0 || position >= static_cast<long long>(m_count)) {
     MSG_INTERNAL_ERROR::report(std::string(what) + ": block " + std::to_string(block) + " position " +
                                    std::to_string(position) + " out of range (instances " + std::to_string(m_count) +
@@ -402,5 +425,5 @@ long long ASMDB_CONTAINER_VIEW::stored_instance(unsigned block, const char* what
                                ASMDB_MODULE, kPath, __LINE__);
     return -1;
   }
-  return static_cast<long long>(slot->second) * m_count + position;
+  return static_cast<long long>(slot - containers.begin()) * m_count + position;
 }
