@@ -2,6 +2,7 @@
 // numbers in names, the mux index cache, routing lines per kind, the pin-index maps and
 // the progress log.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <malloc.h>
 
@@ -74,6 +75,39 @@ TEST(HostMemTracker, CountsLiveObjectsPerModule) {
   EXPECT_EQ(mem_get_live_count("TEST_MOD_B"), 0u);
   EXPECT_EQ(mem_get_live_count(), total);
   EXPECT_EQ(mem_get_live_count("NEVER_USED_MODULE"), 0u);
+}
+
+// Many objects made and deleted in turns, as a die's build and a fuzz run's put-back do: the
+// tracker's table grows, reuses the places of deleted objects and sees freed addresses come
+// back; every count and every answer of mem_is_live stays right throughout.
+TEST(HostMemTracker, KeepsCountsThroughGrowthAndReuse) {
+  const std::size_t total = mem_get_live_count();
+  std::vector<TRACKED_THING*> live;
+  std::vector<const void*> gone;
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 5000; ++i)
+      live.push_back(MEM_NEW("TEST_MOD_CHURN", "tests/host_framework_test", TRACKED_THING, i));
+    // Every other object goes (the table keeps their places as removed).
+    std::vector<TRACKED_THING*> kept;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+      if (i % 2 == 0) {
+        gone.push_back(live[i]);
+        mem_delete_object(live[i]);
+      } else {
+        kept.push_back(live[i]);
+      }
+    }
+    live.swap(kept);
+    ASSERT_EQ(mem_get_live_count("TEST_MOD_CHURN"), live.size()) << "round " << round;
+    ASSERT_EQ(mem_get_live_count(), total + live.size()) << "round " << round;
+  }
+  for (const TRACKED_THING* p : live) ASSERT_TRUE(mem_is_live(p));
+  // A freed address may have come back for a later object (not under the sanitizer's
+  // quarantine): then it is live again.
+  for (const void* p : gone) ASSERT_EQ(mem_is_live(p), std::find(live.begin(), live.end(), p) != live.end());
+  for (TRACKED_THING* p : live) mem_delete_object(p);
+  EXPECT_EQ(mem_get_live_count("TEST_MOD_CHURN"), 0u);
+  EXPECT_EQ(mem_get_live_count(), total);
 }
 
 TEST(HostMemTracker, DeletesThroughTheMostDerivedObject) {
