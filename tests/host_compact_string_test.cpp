@@ -76,9 +76,9 @@ TEST(HostCompactString, ComparesWithTextsOfEveryKind) {
 }
 
 TEST(HostCompactString, WireRecordsStaySmallAndGrowingListsKeepThem) {
-  // Four texts and the numbers: a million wires in 72 MB.
+  // Four texts and the numbers: a million wires in 68 MB.
   EXPECT_EQ(sizeof(MEM_COMPACT_STRING), 12u);
-  EXPECT_LE(sizeof(ASMDB_VX_WIRE_DATA), 72u);
+  EXPECT_LE(sizeof(ASMDB_VX_WIRE_DATA), 68u);
   MEM_DEQUE<ASMDB_VX_WIRE_DATA> wires;
   for (int i = 0; i < 5000; ++i) {
     ASMDB_VX_WIRE_DATA w;

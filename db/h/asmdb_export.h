@@ -426,18 +426,20 @@ class ASMDB_VX_NODE_DATA : public PDB_OBJECT<ASMDB_VX_NODE_DATA> {
 };
 
 // One wire of a BVP file: destination end, then source end. The port types are the resolved
-// port numbers (7904 and 8816: no port); the reserved texts stay empty.
+// port numbers (7904 and 8816: no port); the reserved texts stay empty. The two port indices
+// come last, side by side: a wire takes 68 bytes instead of 72 with padding after each (a
+// full-size file has a million wires).
 class ASMDB_VX_WIRE_DATA : public PDB_OBJECT<ASMDB_VX_WIRE_DATA> {
  public:
   MEM_COMPACT_STRING dst_node_name;
   unsigned dst_node_id = 0;
   DB_INPUT_PORT_TYPE dst_port_type = DB_INPUT_PORT_TYPE_NUM;
   MEM_COMPACT_STRING dst_reserved_text;
-  std::uint16_t dst_port_index = 0;
   MEM_COMPACT_STRING src_node_name;
   unsigned src_node_id = 0;
   DB_OUTPUT_PORT_TYPE src_port_type = DB_OUTPUT_PORT_TYPE_NUM;
   MEM_COMPACT_STRING src_reserved_text;
+  std::uint16_t dst_port_index = 0;
   std::uint16_t src_port_index = 0;
 };
 
