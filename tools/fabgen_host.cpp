@@ -242,7 +242,7 @@ void buffer_standard_error() {
 // A die of a large device is tens of megabytes of small objects, each page touched first as
 // the die is built. Where the system gives transparent huge pages on request, the heap asks for
 // them: a page fault per 2 MB instead of one per 4 KB (some 20 000 fewer on a large die, a
-// fifth of the run where faults are dear, as on virtual machines). The heap's growth is
+// quarter to two fifths of the run where faults are dear, as on virtual machines). The heap's growth is
 // reserved ahead in one step (reserved, not resident: only what is used is touched) and
 // never given back, so that it stays the one advised region; blocks up to the allocator's
 // largest threshold stay in it. Elsewhere this changes nothing but the allocator's
