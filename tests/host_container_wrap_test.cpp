@@ -77,10 +77,11 @@ TEST_F(HostContainerWrapTest, EachGroupIsLaidOutByItsOwnHeadsValues) {
     std::vector<int> block_of_stored;  // the block each stored instance (count 1) belongs to
   };
   const std::vector<CASE> cases = {
-      {{5, 5, -1, 2}, {2, 5}, {3, 0}}, {{5, 5, -1, 2}, {2, 5}, {3, 0}},  // equal values, another head
-      {{1, -1, 4}, {1, 4}, {0, 2}},                                      // other values and size
-      {{5, 5, -1, 2}, {2, 5}, {3, 0}},                                   // the first values again
-      {{5, 2, -1, 2}, {2, 5}, {1, 0}},                                   // same size and containers, other blocks
+      {{5, 5, -1, 2}, {2, 5}, {3, 0}},  // the first head
+      {{5, 5, -1, 2}, {2, 5}, {3, 0}},  // equal values, another head
+      {{1, -1, 4}, {1, 4}, {0, 2}},     // other values and size
+      {{5, 5, -1, 2}, {2, 5}, {3, 0}},  // the first values again
+      {{5, 2, -1, 2}, {2, 5}, {1, 0}},  // same size and containers, other blocks
   };
   for (std::size_t c = 0; c < cases.size(); ++c) {
     auto* dumb = MEM_NEW("TEST", PATH, ASMDB_ARCH_GROUP_DUMB, GT(10 + static_cast<int>(c)), 1u, true, -1, BT(256));
