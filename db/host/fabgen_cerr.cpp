@@ -13,9 +13,27 @@
 
 #include "fabgen_unified_base_export.h"
 
+#if defined(__has_include)
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#define FABGEN_CERR_KNOWS_SINGLE_THREADED 1
+#endif
+#endif
+
 FABGEN_CERR CERR;
 
 namespace {
+
+// Whether this is the process's only thread: then no other can write the log or standard
+// error's stream meanwhile, and neither lock is taken (with a log line per bit line, the two
+// locks were a tenth of a DURNE run). The C library clears the flag when a second thread starts.
+inline bool only_thread() {
+#ifdef FABGEN_CERR_KNOWS_SINGLE_THREADED
+  return __libc_single_threaded != 0;
+#else
+  return false;
+#endif
+}
 
 // Text seldom comes from two threads at once: a spin lock costs two atomic operations where
 // a mutex costs two library calls on every write (some files log a line per bit line).
@@ -56,7 +74,8 @@ std::streambuf* const g_stderr_sync_buf = std::cerr.rdbuf();
 // character: a log line per bit line made fwrite's own steps a tenth of a DURNE run.
 bool put_stderr(const char* text, std::size_t length) {
 #if defined(__GLIBC__)
-  flockfile(stderr);
+  const bool lock = !only_thread();
+  if (lock) flockfile(stderr);
   // A line-buffered or unbuffered stream (or one without a buffer yet) shows no room here.
   const bool room = stderr->_IO_write_ptr != nullptr &&
                     static_cast<std::size_t>(stderr->_IO_write_end - stderr->_IO_write_ptr) >= length;
@@ -67,10 +86,20 @@ bool put_stderr(const char* text, std::size_t length) {
   } else {
     written = fwrite_unlocked(text, 1, length, stderr) == length;
   }
-  funlockfile(stderr);
+  if (lock) funlockfile(stderr);
   return written;
 #else
   return std::fwrite(text, 1, length, stderr) == length;
+#endif
+}
+
+// Whether standard output's stdio stream holds bytes not yet written (__fpending without the
+// call, where the stream's fields are known).
+inline bool stdout_pending() {
+#if defined(__GLIBC__)
+  return stdout->_IO_write_ptr != stdout->_IO_write_base;
+#else
+  return __fpending(stdout) != 0;
 #endif
 }
 
@@ -86,7 +115,7 @@ void echo(const char* text, std::size_t length) {
     return;
   }
   std::ostream* const tied = std::cerr.tie();
-  if (tied != nullptr && (tied != &std::cout || __fpending(stdout) != 0)) tied->flush();
+  if (tied != nullptr && (tied != &std::cout || stdout_pending())) tied->flush();
   // Through stderr's own buffer, the write that buffer makes, without the virtual calls; a
   // buffer put in its place gets the text itself.
   const bool written = out == g_stderr_sync_buf ? put_stderr(text, length)
@@ -97,12 +126,8 @@ void echo(const char* text, std::size_t length) {
     std::cerr.setstate(std::ios_base::badbit);
 }
 
-}  // namespace
-
-void FABGEN_CERR::write(const char* text, std::size_t length) {
-  CERR_STATE& st = state();
-  if (st.silent.load(std::memory_order_relaxed)) return;
-  std::lock_guard<CERR_LOCK> lock(st.mutex);
+// The write, with the log to itself (its lock held, or no other thread).
+void write_held(CERR_STATE& st, const char* text, std::size_t length) {
   if (st.echo) echo(text, length);
   if (!st.capture) return;
   const char* end = text + length;
@@ -122,6 +147,19 @@ void FABGEN_CERR::write(const char* text, std::size_t length) {
     }
     text = nl + 1;
   }
+}
+
+}  // namespace
+
+void FABGEN_CERR::write(const char* text, std::size_t length) {
+  CERR_STATE& st = state();
+  if (st.silent.load(std::memory_order_relaxed)) return;
+  if (only_thread()) {
+    write_held(st, text, length);
+    return;
+  }
+  std::lock_guard<CERR_LOCK> lock(st.mutex);
+  write_held(st, text, length);
 }
 
 FABGEN_CERR& FABGEN_CERR::operator<<(const char* text) {
