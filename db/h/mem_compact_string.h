@@ -41,6 +41,14 @@ class MEM_COMPACT_STRING {
   MEM_COMPACT_STRING& operator=(std::string_view text) { return assign(text.data(), text.size()); }
 
   MEM_COMPACT_STRING& assign(const char* text, std::size_t length) {
+    // A short text over a short one stays in place (memmove: the text may lie in this
+    // object); going through a fresh object would store it byte by byte and load it back
+    // as words, a stall on every BVP record.
+    if (length <= INLINE_CAPACITY && !on_heap()) {
+      if (length != 0) std::memmove(m_bytes, text, length);
+      set_inline_size(length);
+      return *this;
+    }
     // The text may lie in this object: copy it before the old storage goes.
     MEM_COMPACT_STRING fresh;
     fresh.init(text, length);
