@@ -161,6 +161,68 @@ TEST_F(HostFastPaths, MalformedLinesArePassedOverInAFileReadInPieces) {
   EXPECT_EQ(report_texts(), reports);
 }
 
+// A file read token by token across lines (as the BVP reader does), from disk in pieces:
+// every token and its line come as a plain model of the text says. Comment lines ("#" first
+// on its line, after any blanks) are passed over; a "#" after another token is a token.
+TEST_F(HostFastPaths, TokensAcrossLinesFromAFileReadInPiecesFollowTheText) {
+  std::string text;
+  std::vector<std::string> expected;  // token@line
+  unsigned seed = 777;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  const char* const blanks[] = {" ", "  ", "\t", " \t ", "\v", "\f"};
+  unsigned line = 1;
+  for (int record = 0; record < 150000; ++record) {
+    const unsigned kind = next() % 16;
+    if (kind == 0) {
+      text += std::string(next() % 3, ' ') + "# a comment, " + std::to_string(record) + "\n";
+    } else if (kind == 1) {
+      text += next() % 2 ? "\n" : " \t \r\n";
+    } else {
+      const unsigned tokens = 1 + next() % 8;
+      if (next() % 4 == 0) text += blanks[next() % 6];
+      for (unsigned t = 0; t < tokens; ++t) {
+        std::string token = next() % 5 == 0 ? std::to_string(next()) : std::string(1 + next() % 12, 'a' + t);
+        if (t > 0 && next() % 7 == 0) token = "#" + token;  // not at the line's start: a token
+        text += token;
+        expected.push_back(token + "@" + std::to_string(line));
+        text += t + 1 < tokens ? blanks[next() % 6] : (next() % 3 == 0 ? "\r\n" : "\n");
+      }
+    }
+    ++line;
+  }
+  const std::string path = "host_fast_paths_tokens.bvp";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
+  std::fclose(f);
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    FABGEN_RBA_FILE file;
+    if (way == 0)
+      file.open_text(text);
+    else
+      ASSERT_TRUE(file.open(path));
+    std::vector<std::string> got;
+    std::string s;
+    std::string_view v;
+    for (;;) {
+      if (way == 2)
+        file >> v;
+      else
+        file >> s;
+      if (file.get_end_flag()) break;
+      got.push_back((way == 2 ? std::string(v) : s) + "@" + std::to_string(file.get_line_number()));
+    }
+    for (std::size_t i = 0; i < got.size() && i < expected.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "token " << i;
+    ASSERT_EQ(got.size(), expected.size());
+  }
+  std::remove(path.c_str());
+  EXPECT_TRUE(report_texts().empty()) << report_texts()[0];
+}
+
 TEST_F(HostFastPaths, ADirectoryDoesNotOpen) {
   FABGEN_RBA_FILE file;
   EXPECT_FALSE(file.open("."));

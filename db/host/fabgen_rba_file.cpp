@@ -326,8 +326,22 @@ int FABGEN_RBA_FILE::next_number_in_line(long long& value, const char*& begin, s
 }
 
 bool FABGEN_RBA_FILE::next_token_any_line(const char*& begin, std::size_t& length) {
-  // A "#" token opens a comment only as the first token of its line.
   const char* buf = m_buffer.data();
+  // Right after a token of a held line (files read token by token, as the BVP file, are
+  // mostly this): the line is whole in the buffer, and a token after another is no comment.
+  if (m_pos > 0 && m_pos < m_complete && !is_blank(buf[m_pos - 1]) && buf[m_pos - 1] != '\n') {
+    const char* t = buf + m_pos;
+    while (is_blank(*t)) ++t;
+    if (*t != '\n') {
+      const char* const q = FABGEN_RBA_FILE::rba_token_end(t + 1);
+      begin = t;
+      length = static_cast<std::size_t>(q - t);
+      m_pos = static_cast<std::size_t>(q - buf);
+      m_line_number = m_pos_line;
+      return true;
+    }
+  }
+  // A "#" token opens a comment only as the first token of its line.
   std::size_t back = m_pos;
   while (back > 0 && is_blank(buf[back - 1])) --back;
   bool at_line_start = back == 0 || buf[back - 1] == '\n';
