@@ -420,22 +420,36 @@ class PORT_SEARCH {
     std::unordered_map<int, NAMES> by_type;
     int last_type = 0;
     NAMES* last = nullptr;
+    // The last name asked of that type and its answer: a cell's wires often name one port
+    // after another of the same kind.
+    std::string last_name;
+    int last_port = -1;
+    bool last_name_known = false;
   };
   template <class NAME_OF>
   int find(CACHE& cache, int type, const std::string& name, NAME_OF name_of, int count) {
     if (cache.last == nullptr || cache.last_type != type) {
       cache.last = &cache.by_type[type];  // elements of an unordered_map stay where they are
       cache.last_type = type;
+      cache.last_name_known = false;
+    } else if (cache.last_name_known && name == cache.last_name) {
+      return cache.last_port;
     }
     NAMES& names = *cache.last;
     auto it = names.find(name);
-    if (it != names.end()) return it->second;
     int found = -1;
-    for (int p = 0; p < count && found < 0; ++p) {
-      const char* port = name_of(type, p);
-      if (port != nullptr && name == port) found = p;  // the lowest number wins
+    if (it != names.end()) {
+      found = it->second;
+    } else {
+      for (int p = 0; p < count && found < 0; ++p) {
+        const char* port = name_of(type, p);
+        if (port != nullptr && name == port) found = p;  // the lowest number wins
+      }
+      names.emplace(name, found);
     }
-    names.emplace(name, found);
+    cache.last_name = name;
+    cache.last_port = found;
+    cache.last_name_known = true;
     return found;
   }
   CACHE m_inputs, m_outputs;
@@ -485,10 +499,71 @@ class LITERAL_SEARCH {
 
 bool has_dollar(const std::string& token) { return token.find('$') != std::string::npos; }
 
+// Node id -> cell type, of both node sections (a later node of an id wins), asked twice per
+// wire: open addressing, linear probing, at most half full, no division and no node per id.
+class NODE_TYPES {
+ public:
+  void set(unsigned id, int type) {
+    if (2 * (m_count + 1) > m_slots.size()) grow();
+    SLOT& slot = m_slots[slot_of(m_slots, id)];
+    if (slot.key == 0) ++m_count;
+    slot.key = key_of(id);
+    slot.type = type;
+  }
+  // Null when no node has the id.
+  const int* find(unsigned id) const {
+    if (m_slots.empty()) return nullptr;
+    const SLOT& slot = m_slots[slot_of(m_slots, id)];
+    return slot.key == 0 ? nullptr : &slot.type;
+  }
+
+ private:
+  struct SLOT {
+    std::uint64_t key;  // the id + 1; 0: empty
+    int type;
+  };
+  static std::uint64_t key_of(unsigned id) { return static_cast<std::uint64_t>(id) + 1; }
+  // The id's slot, or the empty one where it would go.
+  static std::size_t slot_of(const std::vector<SLOT>& slots, unsigned id) {
+    const std::size_t mask = slots.size() - 1;
+    const std::uint64_t key = key_of(id);
+    std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (slots[i].key != 0 && slots[i].key != key) i = (i + 1) & mask;
+    return i;
+  }
+  void grow() {
+    std::vector<SLOT> old(m_slots.empty() ? 64 : 2 * m_slots.size(), SLOT{0, 0});
+    old.swap(m_slots);
+    for (const SLOT& slot : old)
+      if (slot.key != 0) m_slots[slot_of(m_slots, static_cast<unsigned>(slot.key - 1))] = slot;
+  }
+  std::vector<SLOT> m_slots;
+  std::size_t m_count = 0;
+};
+
+// The c-number of a wire end's node name (the number its name ends in). A node's wires often
+// come together, so the last name's answer is kept.
+class CNUMBER_OF_NAME {
+ public:
+  int operator()(const MEM_COMPACT_STRING& name) {
+    const std::string_view text = name;
+    if (!m_known || text != m_name) {
+      m_name.assign(text.data(), text.size());
+      m_cnumber = fabgen_get_index_from_string_at_end(name.c_str());
+      m_known = true;
+    }
+    return m_cnumber;
+  }
+
+ private:
+  std::string m_name;
+  int m_cnumber = 0;
+  bool m_known = false;
+};
+
 // The node records of one section, up to the first token that contains "$" (or the end).
 void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_DEQUE<ASMDB_VX_NODE_DATA>& list,
-                    std::unordered_map<unsigned, int>& node_types, const DEV_BASIC_INFO* basic_info,
-                    const DEV_DIE_INFO* die_info) {
+                    NODE_TYPES& node_types, const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info) {
   const CNUMBER_TABLE& table = cnumber_table(fringe);
   DEV_LOCATION location;
   ASMDB_VX_NODE_DATA node;
@@ -520,7 +595,7 @@ void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_
           basic_info == nullptr ? nullptr : basic_info->get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(element));
       const unsigned gid = die_info == nullptr ? DEV_ILLEGAL_GLOBAL_ID : die_info->get_gid_at_location(location, desc);
       FABGEN3_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, "gid != DEV_ILLEGAL_GLOBAL_ID");
-      node_types[id] = wysiwyg;
+      node_types.set(id, wysiwyg);
       node.node_name.assign(token.data(), token.size());
       node.node_id = id;
       node.node_gid = gid;
@@ -545,8 +620,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::rename_bidir_port(std::string* name, bool in
 
 void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_DIE* die,
                                                    const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info) {
-  // Node id -> cell type, of both node sections; a later node of an id wins.
-  std::unordered_map<unsigned, int> node_types;
+  NODE_TYPES node_types;
   std::string token;
   file >> token;
   if (token == "$BASE_NODES") {
@@ -564,6 +638,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
     std::string dst_port, src_port;  // working copies: a suffix may be appended
     // The node names are read in place and copied into the wire before the next read.
     std::string_view name;
+    CNUMBER_OF_NAME dst_cnumber_of, src_cnumber_of;
     file >> name;
     while (!file.get_end_flag() && name.find('$') == std::string_view::npos) {
       ASMDB_VX_WIRE_DATA wire;
@@ -582,9 +657,9 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
       const std::string_view source(src_port);
       const bool source_is_vss = source == "VSS";
       const bool source_is_vcc = source == "VCC" || source == "VCCL";
-      const auto dst_type = node_types.find(wire.dst_node_id);
-      const auto src_type = node_types.find(wire.src_node_id);
-      const bool missing_node = dst_type == node_types.end() || src_type == node_types.end();
+      const int* const dst_type = node_types.find(wire.dst_node_id);
+      const int* const src_type = node_types.find(wire.src_node_id);
+      const bool missing_node = dst_type == nullptr || src_type == nullptr;
       // A field that is no number was reported by the file; no wire is made of its 0.
       if (file.get_bad_number_count() != bad_numbers) {
       } else if (missing_node && !source_is_vss && !source_is_vcc) {
@@ -592,7 +667,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
       } else {
         // The destination end.
         const char* const dst_name = wire.dst_node_name.c_str();
-        const int dst_cnumber = fabgen_get_index_from_string_at_end(dst_name);
+        const int dst_cnumber = dst_cnumber_of(wire.dst_node_name);
         if (const int atom = io_buffer_atom(dst_cnumber)) {
           const LITERAL_SEARCH::ANSWER found = input_literals.find(
               atom, wire.dst_port_index, dst_port,
@@ -607,7 +682,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
         } else {
           if (dst_cnumber == BIDIR_CNUMBER) rename_bidir_port(&dst_port, true);
           // A destination missing from the map (its source a constant) has no type to search.
-          const int port = dst_type == node_types.end() ? -1 : search.input(dst_type->second, dst_port);
+          const int port = dst_type == nullptr ? -1 : search.input(*dst_type, dst_port);
           if (port >= 0) {
             wire.dst_port_type = static_cast<DB_INPUT_PORT_TYPE>(port);
           } else {
@@ -622,7 +697,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
           wire.src_port_index = source_is_vss ? 1 : 2;
         } else {
           const char* const src_name = wire.src_node_name.c_str();
-          const int cnumber = fabgen_get_index_from_string_at_end(src_name);
+          const int cnumber = src_cnumber_of(wire.src_node_name);
           if (const int atom = io_buffer_atom(cnumber)) {
             const LITERAL_SEARCH::ANSWER found = output_literals.find(
                 atom, wire.src_port_index, src_port,
@@ -636,7 +711,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
             wire.src_port_index = static_cast<std::uint16_t>(found.index);
           } else {
             if (cnumber == BIDIR_CNUMBER) rename_bidir_port(&src_port, false);
-            const int port = search.output(src_type->second, src_port);
+            const int port = search.output(*src_type, src_port);
             if (port >= 0) {
               wire.src_port_type = static_cast<DB_OUTPUT_PORT_TYPE>(port);
             } else {
