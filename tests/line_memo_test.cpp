@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fabgen3_line_memo.h"
+#include "fabgen3_short_text.h"
 #include "msg_export.h"
 #include "test_support.h"
 
@@ -95,3 +96,26 @@ TEST_F(LineMemo, AGenericBlockStaysKeptFromBlockToBlock) {
 }
 
 }  // namespace
+
+// The short-text compare the memo uses: equal exactly when the texts are, at every length
+// around its load sizes, whichever byte differs; the texts lie in buffers of their own size.
+TEST(ShortText, EqualExactlyWhenTheTextsAre) {
+  for (std::size_t n = 0; n <= 40; ++n) {
+    SCOPED_TRACE(n);
+    std::vector<char> a(n), b(n);
+    for (std::size_t i = 0; i < n; ++i) a[i] = b[i] = static_cast<char>('A' + (i * 7) % 26);
+    const std::string_view va(a.data(), n), vb(b.data(), n);
+    EXPECT_TRUE(fabgen3_same_text(va, vb));
+    for (std::size_t i = 0; i < n; ++i) {
+      b[i] ^= 0x20;
+      EXPECT_FALSE(fabgen3_same_text(va, vb)) << "byte " << i;
+      b[i] ^= 0x20;
+    }
+    if (n > 0) {
+      EXPECT_FALSE(fabgen3_same_text(va, vb.substr(0, n - 1)));
+      EXPECT_FALSE(fabgen3_same_text(va.substr(1), vb));
+    }
+  }
+  EXPECT_TRUE(fabgen3_same_text(std::string_view("a\0b", 3), std::string_view("a\0b", 3)));
+  EXPECT_FALSE(fabgen3_same_text(std::string_view("a\0b", 3), std::string_view("a\0c", 3)));
+}

@@ -29,6 +29,7 @@
 #include "fabgen3_durne_tsd.h"
 #include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
+#include "fabgen3_short_text.h"
 #include "gen_export.h"
 #include "wys_export.h"
 
@@ -432,7 +433,7 @@ class PORT_SEARCH {
       cache.last = &cache.by_type[type];  // elements of an unordered_map stay where they are
       cache.last_type = type;
       cache.last_name_known = false;
-    } else if (cache.last_name_known && name == cache.last_name) {
+    } else if (cache.last_name_known && fabgen3_same_text(name, cache.last_name)) {
       return cache.last_port;
     }
     NAMES& names = *cache.last;
@@ -547,7 +548,7 @@ class CNUMBER_OF_NAME {
  public:
   int operator()(const MEM_COMPACT_STRING& name) {
     const std::string_view text = name;
-    if (!m_known || text != m_name) {
+    if (!m_known || !fabgen3_same_text(text, m_name)) {
       m_name.assign(text.data(), text.size());
       m_cnumber = fabgen_get_index_from_string_at_end(name.c_str());
       m_known = true;

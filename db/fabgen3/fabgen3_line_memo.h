@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fabgen3_short_text.h"
 #include "fabgen_rba_file.h"
 #include "msg_export.h"
 
@@ -51,7 +52,7 @@ class FABGEN3_LINE_MEMO {
     if (m_slots.empty()) m_slots.resize(SLOTS);
     SLOT* const bucket = &m_slots[bucket_of(text)];
     for (unsigned k = 0; k < WAYS; ++k) {
-      if (bucket[k].generation == m_generation && bucket[k].text == text) {
+      if (bucket[k].generation == m_generation && fabgen3_same_text(bucket[k].text, text)) {
         file.skip_peeked(text);
         return bucket[k].decoded;
       }
