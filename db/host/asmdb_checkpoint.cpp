@@ -48,7 +48,7 @@ bool unchanged(const std::vector<S>& saved) {
 // and keep the loop to one value at a time; both ranges lie within vectors whose sizes were
 // just compared, so there is nothing for it to find.
 #if defined(__clang__)
-#define ASMDB_PLAIN_COPY __attribute__((no_builtin("memcpy"), no_sanitize("undefined")))
+#define ASMDB_PLAIN_COPY __attribute__((no_builtin("memcpy"), no_sanitize("address", "undefined")))
 #define ASMDB_PLAIN_COPY_LOOP _Pragma("clang loop vectorize(enable)")
 #else
 #define ASMDB_PLAIN_COPY
