@@ -182,6 +182,9 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
                                                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, uint32_t instances,
                                                            uint32_t expected_number_of_aux_mux_holes,
                                                            uint32_t expected_number_of_level0_mux_holes);
+  // The same for a group found already (null: reported, nothing done).
+  void fill_in_leim_group(ASMDB_ARCH_GROUP_STD* group, uint32_t instances, uint32_t expected_number_of_aux_mux_holes,
+                          uint32_t expected_number_of_level0_mux_holes);
   // A "_CLKMUXSEL" bit of "H_CFF_PMA": the channel after the first "CH" (a CMU name without
   // one) and the trailing number pick the clock select (1173) or, on channel 2, the
   // interquad clock buffer (1172) and its bit; the quad with this icd index its instance.
@@ -253,6 +256,8 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   FABGEN3_VESKA_RBA_LEIM_MAP m_hssi_interface_leim_maps[2];
   // One entry per interface clock line that feeds an "HSSIIN" input.
   std::map<std::string, int> m_hssi_clk2leim_map;
+  // The interface LEIM groups the fill-in completes, in its order, found once per die.
+  FABGEN3_DIE_GROUP_LIST<ASMDB_ARCH_GROUP_STD> m_interface_leim_fill_pass;
 
  protected:
   // The interface tables stay as they are once the interface groups are built.

@@ -700,14 +700,15 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::fill_in_half_populated_hssi_interface_leim_arc
   uint32_t sub_archgroup_not_set = 0;
   int num_indexes = 0;
   FABGEN3_HSSI_INTERFACE_INDEX& leim = fetch_table(TABLE_LEIM);
+  // The same groups in the same order on every file: each found once per die.
+  m_interface_leim_fill_pass.start_pass();
   for (const HELPER& record : leim.table()) {
     num_indexes = record.m_index_size == -1 ? 0 : record.m_index_size;
     const bool testin = record.m_is_subarchgroup && record.m_arch_group_type == kGroupTestinLeim;
     for_each_index(record, [&](int index) {
-      fill_in_half_populated_leim_heterogeneous_archgroup(die, record.m_arch_group_type, index, record.m_block_type,
-                                                          record.m_num_instances, expected_aux_holes, 0);
       ASMDB_ARCH_GROUP_STD* group =
-          fabgen_find_arch_group_std(die, record.m_arch_group_type, index, record.m_block_type);
+          m_interface_leim_fill_pass.find(die, record.m_arch_group_type, index, record.m_block_type);
+      fill_in_leim_group(group, record.m_num_instances, expected_aux_holes, 0);
       // A group the build did not make was reported just now; it has nothing to complete.
       if (group == nullptr) return;
       const uint32_t instances = std::min(record.m_num_instances, group->get_num_instances());
@@ -726,7 +727,13 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::fill_in_half_populated_hssi_interface_leim_arc
 void FABGEN3_GLEVOR_HSSI_BUILDER::fill_in_half_populated_leim_heterogeneous_archgroup(
     ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE group_type, int index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
     uint32_t instances, uint32_t expected_number_of_aux_mux_holes, uint32_t expected_number_of_level0_mux_holes) {
-  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type, index, block_type);
+  fill_in_leim_group(fabgen_find_arch_group_std(die, group_type, index, block_type), instances,
+                     expected_number_of_aux_mux_holes, expected_number_of_level0_mux_holes);
+}
+
+void FABGEN3_GLEVOR_HSSI_BUILDER::fill_in_leim_group(ASMDB_ARCH_GROUP_STD* group, uint32_t instances,
+                                                     uint32_t expected_number_of_aux_mux_holes,
+                                                     uint32_t expected_number_of_level0_mux_holes) {
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
   const uint32_t known = std::min(instances, group->get_num_instances());
   for (uint32_t i = 0; i < known; ++i) {
