@@ -233,6 +233,20 @@ TEST_F(PeltraInterfaceHandlersTest, ANumberWithALetterWritesNothingButIsTaken) {
   EXPECT_EQ(interface_file(), "<none>");
 }
 
+// A channel number as large as an int holds names no block: the name is taken, the lookup
+// reports and nothing is written (the sanitizer build once found the block memo's key
+// overflowing on it).
+TEST_F(PeltraInterfaceHandlersTest, AChannelBeyondEveryBlockWritesNothing) {
+  // The PCS-bypass name has two accepting rows, each looking its block up.
+  EXPECT_TRUE(m_builder->handle_hssi_interface_rpcsbypss(m_die.get(), "CH2147483647_RPCSBYPSS23", QUAD, QUAD_ICD, 4));
+  EXPECT_EQ(report_texts(), std::vector<std::string>({"Unexpected channel index", "Unexpected channel index"}));
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_TRUE(m_builder->handle_hssi_interface_rpmadirect(m_die.get(), "CH2147483647_RPMADIRECT6", QUAD, QUAD_ICD, 4));
+  EXPECT_EQ(report_texts(), std::vector<std::string>({"Unexpected channel index"}));
+  EXPECT_TRUE(dumb_bits().empty());
+  EXPECT_EQ(interface_file(), "<none>");
+}
+
 // ================================================================ RPI
 
 TEST_F(PeltraInterfaceHandlersTest, RpiLookupNames) {

@@ -419,8 +419,10 @@ int FABGEN3_PELTRA_HSSI_BUILDER::get_hssi_index(uint32_t icd_index, ASMDB_ARCH_G
   // report rests on the device alone and holds for the builder's life.
   const int bt = static_cast<int>(block_type);
   const bool memo = channel_index >= -1 && channel_index < 255 && bt >= 0 && bt < 65536;
-  const uint64_t key = (static_cast<uint64_t>(icd_index) << 32) | (static_cast<uint64_t>(bt) << 8) |
-                       static_cast<uint64_t>(channel_index + 1);
+  // Only a memo's key is made: a channel number read from a name may be the largest int.
+  const uint64_t key = memo ? (static_cast<uint64_t>(icd_index) << 32) | (static_cast<uint64_t>(bt) << 8) |
+                                  static_cast<uint64_t>(channel_index + 1)
+                            : 0;
   if (memo) {
     const auto known = m_block_indices.find(key);
     if (known != m_block_indices.end()) return known->second;
