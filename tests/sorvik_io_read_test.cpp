@@ -946,11 +946,16 @@ TEST_F(SorvikIoReadTest, RoctcsrBitsOfTheBlockTheAddressMapNames) {
     bool dumb;
     unsigned position;
   };
+  // Every bit number of the calibration table, and the first past it (reported, nothing written).
   const CASE cases[] = {
-      {0, 1016, true, 0},   {3, 1037, true, 0},   {4, 1017, false, 0}, {11, 1017, false, 7}, {12, 1036, true, 0},
-      {13, 1019, true, 0},  {14, 1053, false, 1}, {15, 1038, true, 0}, {16, 1053, false, 0}, {17, 1018, false, 0},
-      {24, 1018, false, 7}, {27, 1041, true, 0},  {28, 1059, true, 0}, {31, 1062, true, 0},  {32, 1057, true, 0},
-      {33, 1058, true, 0},  {34, 0, true, 0},     {35, 0, true, 0},
+      {0, 1016, true, 0},   {1, 1014, true, 0},   {2, 1010, true, 0},   {3, 1037, true, 0},   {4, 1017, false, 0},
+      {5, 1017, false, 1},  {6, 1017, false, 2},  {7, 1017, false, 3},  {8, 1017, false, 4},  {9, 1017, false, 5},
+      {10, 1017, false, 6}, {11, 1017, false, 7}, {12, 1036, true, 0},  {13, 1019, true, 0},  {14, 1053, false, 1},
+      {15, 1038, true, 0},  {16, 1053, false, 0}, {17, 1018, false, 0}, {18, 1018, false, 1}, {19, 1018, false, 2},
+      {20, 1018, false, 3}, {21, 1018, false, 4}, {22, 1018, false, 5}, {23, 1018, false, 6}, {24, 1018, false, 7},
+      {25, 1039, true, 0},  {26, 1040, true, 0},  {27, 1041, true, 0},  {28, 1059, true, 0},  {29, 1060, true, 0},
+      {30, 1061, true, 0},  {31, 1062, true, 0},  {32, 1057, true, 0},  {33, 1058, true, 0},  {34, 0, true, 0},
+      {35, 0, true, 0},     {36, 0, true, 0},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.bit);
@@ -966,7 +971,10 @@ TEST_F(SorvikIoReadTest, RoctcsrBitsOfTheBlockTheAddressMapNames) {
     WRITES expected;
     if (c.type != 0) expected[ENTRY(99, c.type, -1, 3, 0, c.dumb ? 0 : c.position)] = 3000;
     EXPECT_EQ(changed(*die, before), expected);
-    EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty()) << ::testing::PrintToString(report_texts());
+    if (c.bit > 35)
+      EXPECT_EQ(report_texts(), std::vector<std::string>{"Unexpected Bit"});
+    else
+      EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty()) << ::testing::PrintToString(report_texts());
   }
   // No block at the mapped place: "found", nothing written (block 0 is not this line's).
   small_blocks_rig::FAMILY f(40);
