@@ -8,9 +8,12 @@
 # Every main-row group gets 14 first-stage lines at RBA row 2, X 0, one per setting, from the
 # same 14 triples over LAB lines 0 to 41 (so 6 lines stay holes); a signal's lines share one
 # "HSSIIN" number, the signals taking 0 to 31 by turns, so each test-in group gets every
-# setting through them. Sub-rows (the TX data bus) fill through the "_TXD" lines.
+# setting through them. A test-in group belongs to its number alone, so the signals of one
+# number name that LEIM's own 14 bits (address 200000 + 14 x number + setting): every line of
+# a number and setting carries the same address and none undoes another's. Sub-rows (the TX
+# data bus) fill through the "_TXD" lines.
 # Lines go at the end of their run of the example's IO lines ("IH_HSSI_CLKIN" before the first
-# "IH_LEIM_1" line); addresses from 200000.
+# "IH_LEIM_1" line); addresses 200000 to 200447.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 kind="${1:?clkin, leim1 or leim2}"
@@ -31,10 +34,9 @@ awk -v kind="$kind" '
   function emit(name) {
     hssiin = signals++ % 32
     for (s = 0; s < 14; ++s)
-      printf "IH_LEIM_1 0 2 0 2 0 %d HSSIIN%d %s LAB_%d MXA0 LAB_%d MXA1 LAB_%d MXA2 0\n", address++, hssiin, name,
-             3 * s, 3 * s + 1, 3 * s + 2
+      printf "IH_LEIM_1 0 2 0 2 0 %d HSSIIN%d %s LAB_%d MXA0 LAB_%d MXA1 LAB_%d MXA2 0\n", 200000 + 14 * hssiin + s,
+             hssiin, name, 3 * s, 3 * s + 1, 3 * s + 2
   }
-  BEGIN { address = 200000 }
   # {"PATTERN", BLOCK, COUNT, INDEX_SIZE, LEIM, INVERT, DEFAULT, SUB, ...
   kind == "leim1" && match($0, /^ *\{"[A-Z0-9_]+", [0-9]+, [0-9]+, -?[0-9]+, [0-9]+, [0-9]+, [A-Za-z0-9]+, (false|SUB),/) {
     split(substr($0, RSTART, RLENGTH), f, /[{", ]+/)

@@ -1,0 +1,175 @@
+// Lines of the bundled GLEVOR example (examples/glevor_small.{json,rba}) that show a rule of the
+// transceiver readers, read with the rest of the example: a CSR bit of "H_CFF_PCS" that no
+// translation row names, and the "HSSIIN" interface LEIM lines, whose CMU test-in entries
+// belong to the LEIM's row and number whichever signal a line names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fabgen_device.h"
+#include "fabgen_unified_base_export.h"
+#include "mem_export.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
+const std::string EXAMPLE = std::string(FABGEN_EXAMPLES_DIR) + "/glevor_small";
+constexpr int kTestinLeim = 1360;  // the CMU test-in LEIM groups, block type 228
+constexpr unsigned kTestinGroups = 32;
+constexpr unsigned kSettings = 14;
+constexpr int kFirstInterfaceRow = 2;  // device 297
+constexpr int kUntranslatedCsrAddress = 61104;
+
+std::vector<std::vector<std::string>> records(const std::string& text) {
+  std::vector<std::vector<std::string>> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string w; words >> w;) tokens.push_back(w);
+    if (!tokens.empty() && tokens[0][0] != '#') out.push_back(tokens);
+  }
+  return out;
+}
+
+// Every group entry (any slot, DUMB bits too) that holds the address, as "type:index:block@instance".
+std::vector<std::string> holders(ASMDB_DIE* die, int address) {
+  std::vector<std::string> out;
+  for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(g);
+    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
+                            std::to_string(group->get_block_type()) + "@";
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == address) out.push_back(key + std::to_string(i));
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+    if (std_group == nullptr) continue;
+    for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
+      for (unsigned slot = 0; slot < std_group->get_num_mux_slots(); ++slot)
+        for (int value : mux_values(std_group->get_mux(i, slot)))
+          if (value == address) out.push_back(key + std::to_string(i));
+  }
+  return out;
+}
+
+class GlevorExampleLinesTest : public QUIET_HOST_TEST {
+ protected:
+  void SetUp() override {
+    QUIET_HOST_TEST::SetUp();
+    std::string error;
+    ASSERT_TRUE(fabgen_load_device_file(EXAMPLE + ".json", m_device, error)) << error;
+    m_rba = read_file(EXAMPLE + ".rba");
+    ASSERT_FALSE(m_rba.empty());
+  }
+  // Builds the example's die and reads the RBA text into it.
+  void read(const std::string& rba) {
+    m_builder.reset(
+        fabgen3_generate_builder(&m_device.basic_info, &m_device.die_info, &m_device.pad_info, m_device.dirt));
+    ASSERT_NE(m_builder, nullptr);
+    m_die.reset(m_builder->build_asmdb(&m_device.basic_info));
+    ASSERT_NE(m_die, nullptr);
+    MSG_INTERNAL_ERROR::clear_reports();
+    std::unique_ptr<FABGEN_RBA_FILE> file = rba_text(rba);
+    m_builder->read_rba(*file, m_die.get());
+  }
+
+  FABGEN_DEVICE m_device;
+  std::string m_rba;
+  OBJECT_PTR<FABGEN_UNIFIED_BUILDER> m_builder;
+  DIE_PTR m_die;
+};
+
+// The example keeps a CSR line whose name no "HSSI_DPRIO_RBA_MAP" row has: it is no bit of the
+// device, so it sets nothing (no group entry, no default bit) and draws no report. Given a
+// translation row, the same line sets the translated bit: only the missing row keeps it silent.
+TEST_F(GlevorExampleLinesTest, UntranslatedCsrLineSetsNothingAndReportsNothing) {
+  std::set<std::string> translated;
+  std::map<int, std::string> untranslated;  // address -> CSR name
+  for (const std::vector<std::string>& r : records(m_rba))
+    if (r[0] == "HSSI_DPRIO_RBA_MAP" && r.size() >= 3) translated.insert(r[1]);
+  for (const std::vector<std::string>& r : records(m_rba)) {
+    if (r[0] != "H_CFF_PCS" || r.size() < 9) continue;
+    const std::string& name = r[7];
+    const bool csr = name.find("CSR_CHNL_IN") != std::string::npos || name.find("CSR_CENTRL_IN") != std::string::npos;
+    if (csr && translated.count(name) == 0) untranslated[std::stoi(r[6])] = name;
+  }
+  ASSERT_EQ(untranslated, (std::map<int, std::string>{{kUntranslatedCsrAddress, "CSR_CHNL_IN_CH0_30"}}));
+
+  read(m_rba);
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_TRUE(holders(m_die.get(), kUntranslatedCsrAddress).empty());
+  const std::vector<int>& defaults = m_die->get_default_bits();
+  EXPECT_EQ(std::count(defaults.begin(), defaults.end(), kUntranslatedCsrAddress), 0);
+
+  // With a row that translates the name to "RUP" (channel 0's bit of every channel of the quad,
+  // as the example's CSR_CHNL_IN_CH0_24 row gives it), the line is placed.
+  std::string with_row = m_rba;
+  const std::string last_row = "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_24 RUP\n";
+  const std::size_t at = with_row.find(last_row);
+  ASSERT_NE(at, std::string::npos);
+  with_row.insert(at + last_row.size(), "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_30 RUP\n");
+  read(with_row);
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_FALSE(holders(m_die.get(), kUntranslatedCsrAddress).empty());
+}
+
+// A CMU test-in LEIM entry belongs to the line's row and "HSSIIN" number (and the setting the
+// line's triple has), not to the signal the line names; the example's 14 or 15 signals of one
+// number therefore all carry that LEIM's own address for each setting, so no line undoes
+// another's: every test-in group keeps the one address its lines agree on, and every signal's
+// lines give each of its settings once.
+TEST_F(GlevorExampleLinesTest, HssiinLinesOfOneNumberAgreeOnTheirTestInEntries) {
+  std::map<std::pair<unsigned, unsigned>, std::set<int>> testin;  // (group, setting) -> addresses
+  std::map<std::pair<unsigned, unsigned>, unsigned> testin_lines;
+  std::map<std::string, std::map<std::string, unsigned>> settings;  // signal -> triple -> setting
+  std::map<std::string, unsigned> signal_lines;
+  for (const std::vector<std::string>& r : records(m_rba)) {
+    if (r[0] != "IH_LEIM_1" || r.size() < 15 || r[7].compare(0, 6, "HSSIIN") != 0) continue;
+    const int row = std::stoi(r[2]);
+    ASSERT_EQ(row, kFirstInterfaceRow) << r[6];
+    ASSERT_EQ(std::stoi(r[3]), 0) << r[6];
+    const unsigned number = static_cast<unsigned>(std::stoul(r[7].substr(6)));
+    const std::string& signal = r[8];
+    const std::string triple = r[9] + " " + r[11] + " " + r[13];
+    std::map<std::string, unsigned>& of_signal = settings[signal];
+    const unsigned setting = of_signal.emplace(triple, static_cast<unsigned>(of_signal.size())).first->second;
+    const auto key = std::make_pair((row - kFirstInterfaceRow) * 32 + number, setting);
+    testin[key].insert(std::stoi(r[6]));
+    ++testin_lines[key];
+    ++signal_lines[signal];
+  }
+  ASSERT_EQ(testin.size(), kTestinGroups * kSettings);
+  for (const auto& entry : testin) {
+    EXPECT_EQ(entry.second.size(), 1u) << "test-in group " << entry.first.first << " setting " << entry.first.second;
+    EXPECT_GE(testin_lines[entry.first], 14u);  // the number's signals share the entry
+  }
+  for (const auto& signal : settings) {
+    EXPECT_EQ(signal.second.size(), kSettings) << signal.first;
+    EXPECT_EQ(signal_lines[signal.first], kSettings) << signal.first;  // each setting once
+  }
+
+  read(m_rba);
+  EXPECT_TRUE(report_texts().empty());
+  for (unsigned n = 0; n < kTestinGroups; ++n) {
+    ASMDB_ARCH_GROUP_STD* group =
+        fabgen_find_arch_group_std(m_die.get(), GT(kTestinLeim), static_cast<int>(n), BT(228));
+    ASSERT_NE(group, nullptr) << n;
+    ASSERT_EQ(group->get_num_instances(), 1u);
+    std::vector<int> expected;
+    for (unsigned s = 0; s < kSettings; ++s) expected.push_back(*testin[{n, s}].begin());
+    EXPECT_EQ(mux_values(group->get_mux(0, 0)), expected) << "test-in group " << n;
+  }
+}
+
+}  // namespace
