@@ -410,7 +410,10 @@ TEST_F(DurneClocksPllTest, ClockSpineBitNamesByPhase) {
       {"CLKMUX_SWITCH_CLK", "RSEL0_D", {{2340, 3, 79, 0}}, {}, {}},
       {"CLKMUX_SWITCH_CLK", "RSEL2_A", {}, {unknown}, {}},
       {"PCLKMUX", "RCLKMUX1", {{2383, -1, 77, 1}}, {}, {}},
-      {"PCLKMUX", "RCLKMUX2", {}, {}, {}},  // bit 2 is "RTBCLK"'s
+      {"PCLKMUX", "RCLKMUX", {{2383, -1, 77, 0}}, {}, {}},  // no number: bit 0, unchecked
+      // Bit 2 is "RTBCLK"'s: a number past 1 is reported and writes nothing.
+      {"PCLKMUX", "RCLKMUX2", {}, {range(1)}, {}},
+      {"PCLKMUX", "RCLKMUX3", {}, {range(1)}, {}},
       {"PCLKMUX", "RTBCLK", {{2383, -1, 77, 2}}, {}, {}},
       {"PCLKMUX", "RPI_CORE_IN", {{2382, -1, 77, -1}}, {}, {}},
       {"TXRX_CLKIN", "CRTXFCLKMX1_4_1", {{2023, 14, 97, 1}}, {}, {}},
