@@ -189,6 +189,11 @@ TEST_F(BromixIoCffTest, CffcfgBitsGoToTheBufferGroupTheirNameSelects) {
       {"RNDLY1", "IO1L", 0, {"STD 303 -1 4 0 0 1"}, {}},
       {"RPDLY1", "IO1L", 0, {"STD 303 -1 4 0 0 3"}, {}},
       {"RNDLY1RIO", "IO1L", 0, {"STD 303 -1 4 0 0 1"}, {}},
+      // Bits 2 and 3 of the duty-cycle mux are the P delays': an N delay past 1, or a P delay
+      // past 1, names no bit of its own.
+      {"RNDLY2", "IO1L", 0, {}, {"Unsupported CFFCFG bit: RNDLY2"}},
+      {"RNDLY3", "IO1L", 0, {}, {"Unsupported CFFCFG bit: RNDLY3"}},
+      {"RPDLY2", "IO1L", 0, {}, {"Unsupported CFFCFG bit: RPDLY2"}},
       {"RPSLEW0", "IO1L", 0, {"STD 228 -1 4 0 0 0"}, {}},
       {"RNSLEW1", "IO1L", 0, {"STD 227 -1 4 0 0 1"}, {}},
       {"RLOOPBK", "IO1L", 0, {}, {}},
@@ -218,6 +223,35 @@ TEST_F(BromixIoCffTest, CffcfgBitsGoToTheBufferGroupTheirNameSelects) {
       EXPECT_EQ(places_of(*rig.die, ADDRESS), c.places);
       EXPECT_EQ(report_texts(), c.reports);
     }
+  }
+}
+
+// Under both owners, an "RNDLY" number past 1 is the line's own report and leaves the P delay
+// bits that share the duty-cycle mux as the lines before it set them.
+TEST_F(BromixIoCffTest, DelayNumbersStayInTheirOwnHalfOfTheDutyCycleMux) {
+  const std::string lines = cff("IOH_CFFCFG", "RPDLY0 IO1L 0", 5) + cff("IOH_CFFCFG", "RPDLY1 IO1L 0", 6) +
+                            cff("IOH_CFFCFG", "RNDLY2 IO1L 0", 7) + cff("IOV_CFFCFG", "RNDLY3 IO1L 0", 8);
+  auto check = [](const ASMDB_DIE& die) {
+    EXPECT_EQ(places_of(die, 5), std::vector<std::string>{"STD 303 -1 4 0 0 2"});
+    EXPECT_EQ(places_of(die, 6), std::vector<std::string>{"STD 303 -1 4 0 0 3"});
+    EXPECT_EQ(places_of(die, 7), std::vector<std::string>{});
+    EXPECT_EQ(places_of(die, 8), std::vector<std::string>{});
+    EXPECT_EQ(report_texts(),
+              (std::vector<std::string>{"Unsupported CFFCFG bit: RNDLY2", "Unsupported CFFCFG bit: RNDLY3"}));
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      EXPECT_EQ(r.path, "db/fabgen3/fabgen3_bromix_io") << r.text;
+  };
+  {
+    SCOPED_TRACE("BROMIX");
+    READ_RIG rig;
+    rig.read(lines, true);
+    check(*rig.die);
+  }
+  {
+    SCOPED_TRACE("MOLTA");
+    MOLTA_CFF_RIG rig;
+    rig.read(lines);
+    check(*rig.die);
   }
 }
 

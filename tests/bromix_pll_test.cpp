@@ -662,6 +662,7 @@ const char* const R5 = "(mux_index >= 0) && (mux_index <=5)";
 const char* const MUX_BIT = "mux_bit < mux->get_size()";
 const char* const VESKA_COUNTER = "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_COUNTER_VESKA_MAX)";
 const char* const H_COUNTER = "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_HORIZONTAL_COUNTER_BROMIX_MAX)";
+const char* const V_COUNTER = "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_VERTICAL_COUNTER_BROMIX_MAX)";
 
 // The bits every family shares, as the VESKA reader hands them on (block type 42).
 TEST_F(PllReadTest, CommonBitRules) {
@@ -795,6 +796,10 @@ TEST_F(PllReadTest, BromixCommonBitRulesOnLeftRightPlls) {
       {"CR3SEL1", "COUNTER_C3", {{LVDS, 710, 3, 1}}, {}, {}},
       {"CR3SEL2", "COUNTER_C3", {}, {"(mux_index >= 0) && (mux_index <= 1)"}, {}},
       {"CR7HI0", "COUNTER_C7", {}, {H_COUNTER}, {}},
+      // The whole number is the counter: never counter 1 or 6 of the first digit.
+      {"CR10HI2", "COUNTER_C10", {}, {H_COUNTER}, {}},
+      {"CR13SEL0", "COUNTER_C13", {}, {H_COUNTER}, {}},
+      {"CR64LO1", "COUNTER_C64", {}, {H_COUNTER}, {}},
       {"CRXHI2", "COUNTER_C1", {}, {unexpected("CRXHI2", "COUNTER_C1")}, {}},
       {"XY3HI2", "COUNTER_C3", {}, {unexpected("XY3HI2", "COUNTER_C3")}, {}},
       {"CR3XX2", "COUNTER_C3", {}, {unexpected("CR3XX2", "COUNTER_C3")}, {}},
@@ -840,6 +845,10 @@ TEST_F(PllReadTest, BromixCommonBitRulesOnTopBottomPlls) {
       {"CR9DLY4", "COUNTER_C9", {{GENERAL, 821, -1, 4}}, {}, {}},
       {"CR7HI0", "COUNTER_C7", {{GENERAL, 712, 7, 0}}, {}, {}},
       {"CR9SEL0", "COUNTER_C9", {{GENERAL, 710, 9, 0}}, {}, {}},
+      // The whole number is the counter: never counter 1 of the first digit.
+      {"CR10HI0", "COUNTER_C10", {}, {V_COUNTER}, {}},
+      {"CR11SEL0", "COUNTER_C11", {}, {V_COUNTER}, {}},
+      {"CR99999999999PRST1", "COUNTER_C1", {}, {V_COUNTER}, {}},
       {"CRXHI0", "COUNTER_C9", {}, {unexpected("CRXHI0", "COUNTER_C9")}, {}},
   };
   run(TB_READER, "SW_P_CFF_TB", cases);

@@ -76,6 +76,23 @@ std::string row(const std::string& name, int x, int y) {
   return name + " " + std::to_string(x) + " " + std::to_string(y) + " 0 0 0 0 0 0\n";
 }
 
+// How many places of the die's groups (every stored instance and mux slot) hold `address`.
+unsigned places_holding(const ASMDB_DIE& die, int address) {
+  unsigned count = 0;
+  for (unsigned i = 0; i < die.get_num_arch_groups(); ++i) {
+    const ASMDB_ARCH_GROUP_BASE* g = die.get_arch_group(i);
+    if (g->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
+      const auto* d = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(g);
+      for (unsigned s = 0; s < d->get_num_stored_instances(); ++s) count += d->get_stored_bit_value(s) == address;
+    } else if (const auto* m = dynamic_cast<const ASMDB_ARCH_GROUP_MUXED*>(g)) {
+      for (unsigned s = 0; s < m->get_num_stored_instances(); ++s)
+        for (unsigned slot = 0; slot < m->get_num_mux_slots(); ++slot)
+          for (int v : mux_values(m->get_stored_mux(s, slot))) count += v == address;
+    }
+  }
+  return count;
+}
+
 class DurneBuilderTest : public QUIET_HOST_TEST {
  protected:
   void SetUp() override {
@@ -479,6 +496,39 @@ TEST_F(DurneBuilderTest, SectionChecksAndTheChainLeftover) {
     if (c.reports.empty()) {
       EXPECT_TRUE(m_end_flag);
     }
+  }
+}
+
+// A reader that refuses a line stops the chain on it (the control block on a bit name it does
+// not know): the line is named and reported as one that no reader takes, whether it is the
+// section's first line or a later one, and the lines after it are not read as "$CRAM" lines.
+TEST_F(DurneBuilderTest, ALineThatStopsTheChainIsNamedAndTheLinesAfterItAreLeftUnread) {
+  const std::string after = line("DURNE_JTAG", 13, "OPT_REG2") + line("DURNE_IO", 14, "RPCI") +
+                            line("DURNE_TB_GPLL", 15, "CR_PLLEN_CNTR_BLOCK");
+  struct CASE {
+    std::string name;
+    std::string cram;
+    std::string stopped_at;  // the log's line number
+    unsigned written;        // places holding address 11
+  };
+  const CASE cases[] = {
+      {"a later line", line("DURNE_JTAG", 11, "OPT_REG1") + line("DURNE_JTAG", 12, "JTAG_WHAT") + after, "5", 1},
+      {"the section's first line", line("DURNE_JTAG", 12, "JTAG_WHAT") + after, "4", 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto b = make_builder();
+    DIE_PTR die = read(*b, rba("", "", c.cram));
+    EXPECT_EQ(reports_of("db/fabgen3/fabgen3_durne_cb"), std::vector<std::string>{"arch_group_std != NULL"});
+    EXPECT_EQ(reports_of(), (std::vector<std::string>{NOT_PROCESSED, section_check("$CFF"), section_check("$MAC_DYN"),
+                                                      PROCESSING_ERROR}));
+    EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 5u);
+    EXPECT_TRUE(logged("RBA bit type: DURNE_JTAG"));
+    EXPECT_TRUE(logged("RBA line: " + c.stopped_at));
+    EXPECT_EQ(
+        std::count(CERR.get_captured_lines().begin(), CERR.get_captured_lines().end(), "RBA bit type: DURNE_JTAG"), 1);
+    EXPECT_EQ(places_holding(*die, 11), c.written);
+    for (int address : {12, 13, 14, 15}) EXPECT_EQ(places_holding(*die, address), 0u) << address;
   }
 }
 

@@ -410,7 +410,10 @@ TEST_F(DurneClocksPllTest, ClockSpineBitNamesByPhase) {
       {"CLKMUX_SWITCH_CLK", "RSEL0_D", {{2340, 3, 79, 0}}, {}, {}},
       {"CLKMUX_SWITCH_CLK", "RSEL2_A", {}, {unknown}, {}},
       {"PCLKMUX", "RCLKMUX1", {{2383, -1, 77, 1}}, {}, {}},
-      {"PCLKMUX", "RCLKMUX2", {}, {}, {}},  // bit 2 is "RTBCLK"'s
+      {"PCLKMUX", "RCLKMUX", {{2383, -1, 77, 0}}, {}, {}},  // no number: bit 0, unchecked
+      // Bit 2 is "RTBCLK"'s: a number past 1 is reported and writes nothing.
+      {"PCLKMUX", "RCLKMUX2", {}, {range(1)}, {}},
+      {"PCLKMUX", "RCLKMUX3", {}, {range(1)}, {}},
       {"PCLKMUX", "RTBCLK", {{2383, -1, 77, 2}}, {}, {}},
       {"PCLKMUX", "RPI_CORE_IN", {{2382, -1, 77, -1}}, {}, {}},
       {"TXRX_CLKIN", "CRTXFCLKMX1_4_1", {{2023, 14, 97, 1}}, {}, {}},
@@ -642,7 +645,12 @@ TEST_F(DurneClocksPllTest, PllCommonRules) {
       {42, "CRDLY5_COUNTER_N", {}, {"(mux_index >= 0) && (mux_index <=4)"}, {}},
       {44, "CR3DLY2_COUNTER_CHI", {{815, -1, 44, 2}}, {}, {}},  // a delay name, not a counter one
       {44, "CR9DLY1_COUNTER_C", {{821, -1, 44, 1}}, {}, {}},
-      {42, "CR9DLY1_COUNTER_C", {}, {}, {}},
+      // A delay chain the PLL lacks: its counter number names no group.
+      {42, "CR9DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR9DLY1_COUNTER_C"}, {}},
+      {42, "CR7DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR7DLY1_COUNTER_C"}, {}},
+      {42, "CR6DLY1_COUNTER_C", {{818, -1, 42, 1}}, {}, {}},
+      {44, "CR10DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR10DLY1_COUNTER_C"}, {}},
+      {44, "CR11DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR11DLY1_COUNTER_C"}, {}},
       {44, "CRDLY_LVDSOUT7", {{2408, -1, 42, 2}}, {}, {}},  // always the left/right PLLs' delays
       {42, "CRDLY_LVDSOUT19", {{2410, -1, 42, 4}}, {}, {}},
       {42, "CRDLY_LVDSOUT20", {}, {lvds + "CRDLY_LVDSOUT20 "}, {}},
@@ -657,7 +665,35 @@ TEST_F(DurneClocksPllTest, PllCommonRules) {
       {42, "CR6SEL1_COUNTER_C", {{710, 6, 42, 1}}, {}, {}},
       {42, "CR6SEL2_COUNTER_C", {}, {"(mux_index >= 0) && (mux_index <= 1)"}, {}},
       {44, "CR9HI1_COUNTER_C", {{712, 9, 44, 1}}, {}, {}},
-      {42, "CR7HI1_COUNTER_C", {}, {}, {}},  // passes the check, names no group
+      // Passes the check, but the PLL has no counter 7 (10 on a top/bottom PLL).
+      {42, "CR7HI1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR7HI1_COUNTER_C"}, {}},
+      {44, "CR10HI1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR10HI1_COUNTER_C"}, {}},
+      // The whole number names the counter: never counter 1, 6 or 7 of the first digit.
+      {44,
+       "CR11SEL0_COUNTER_C",
+       {},
+       {"(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_VERTICAL_COUNTER_BROMIX_MAX)"},
+       {}},
+      {44,
+       "CR64HI1_COUNTER_C",
+       {},
+       {"(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_VERTICAL_COUNTER_BROMIX_MAX)"},
+       {}},
+      {42,
+       "CR10HI1_COUNTER_C",
+       {},
+       {"(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_HORIZONTAL_COUNTER_BROMIX_MAX)"},
+       {}},
+      {42,
+       "CR72LO1_COUNTER_C",
+       {},
+       {"(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_HORIZONTAL_COUNTER_BROMIX_MAX)"},
+       {}},
+      {42,
+       "CR99999999999999999999PRST1_COUNTER_C",
+       {},
+       {"(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_HORIZONTAL_COUNTER_BROMIX_MAX)"},
+       {}},
       {42,
        "CR8HI1_COUNTER_C",
        {},
@@ -790,6 +826,27 @@ TEST_F(DurneClocksPllTest, PllBlockSpecificRules) {
     EXPECT_EQ(reports(PLL_PATH), c.reports);
     EXPECT_EQ(default_bits(), c.defaults);
   }
+}
+
+// A counter of two digits is its own: the lines after a counter's line leave that counter's
+// bits as they are, whether their counter is one the PLL lacks or one past the bound.
+TEST_F(DurneClocksPllTest, TwoDigitCountersLeaveTheCounterOfTheirFirstDigitAlone) {
+  build_pll();
+  EXPECT_TRUE(read(PLL, cram("DURNE_TB_GPLL", 5, "CR1SEL0_COUNTER_C") + cram("DURNE_TB_GPLL", 6, "CR11SEL0_COUNTER_C") +
+                            cram("DURNE_TB_GPLL", 7, "CR10SEL0_COUNTER_C") +
+                            cram("DURNE_LR_FPLL", 8, "CR6HI2_COUNTER_C") +
+                            cram("DURNE_LR_FPLL", 9, "CR64HI2_COUNTER_C") +
+                            cram("DURNE_LR_FPLL", 10, "CR7HI2_COUNTER_C") + cram("DURNE_OTHER", 1, "X")));
+  EXPECT_EQ(writes_of(5), (std::set<WRITE>{{710, 1, 44, 0}}));
+  EXPECT_EQ(writes_of(8), (std::set<WRITE>{{712, 6, 42, 2}}));
+  EXPECT_EQ(all_written(), (std::multiset<int>{5, 8}));
+  EXPECT_EQ(reports(PLL_PATH),
+            (std::vector<std::string>{
+                "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_VERTICAL_COUNTER_BROMIX_MAX)",
+                "Unexpected RBA PLL Bit: CR10SEL0_COUNTER_C",
+                "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_HORIZONTAL_COUNTER_BROMIX_MAX)",
+                "Unexpected RBA PLL Bit: CR7HI2_COUNTER_C",
+            }));
 }
 
 TEST_F(DurneClocksPllTest, UnknownPllNamesAreLoggedThenReported) {

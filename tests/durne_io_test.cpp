@@ -635,6 +635,9 @@ TEST_F(DurneIoTest, BufferTokenChain) {
       {"DURNE_IO", "ROPDRAIN1", {}, true},
       {"DURNE_IO", "RAMBH", three(301, -1), false},
       {"DURNE_IO", "RNDLY1", three(303, 1), false},
+      // Bits 2 and 3 of the duty-cycle mux are "RPDLY0" and "RPDLY1"'s.
+      {"DURNE_IO", "RNDLY2", {}, true},
+      {"DURNE_IO", "RNDLY3", {}, true},
       {"DURNE_IO", "RPDLY1", three(303, 3), false},
       {"DURNE_IO", "RPDLY2", {}, true},
       {"DURNE_IO", "RPSLEW1", three(228, 1), false},
@@ -676,6 +679,20 @@ TEST_F(DurneIoTest, BufferTokenChain) {
       EXPECT_EQ(writes_of(-5), before);
     }
   }
+}
+
+// An "RNDLY" number past 1 leaves the "RPDLY" bits that share its mux as the lines before it
+// set them.
+TEST_F(DurneIoTest, DelayNumbersStayInTheirOwnHalfOfTheDutyCycleMux) {
+  auto b = make(29);
+  build(*b);
+  read(*b, cram("DURNE_IO", 5, "RPDLY0") + cram("DURNE_IO", 6, "RPDLY1") + cram("DURNE_IO", 7, "RNDLY2") +
+               cram("DURNE_IO", 8, "RNDLY3"));
+  EXPECT_EQ(writes_of(5), three(303, 2));
+  EXPECT_EQ(writes_of(6), three(303, 3));
+  EXPECT_EQ(writes_of(7), std::set<WRITE>{});
+  EXPECT_EQ(writes_of(8), std::set<WRITE>{});
+  EXPECT_EQ(reports(), (std::vector<std::string>{UNSUPPORTED + "RNDLY2", UNSUPPORTED + "RNDLY3"}));
 }
 
 TEST_F(DurneIoTest, LvdsTokenChain) {

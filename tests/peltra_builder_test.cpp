@@ -108,6 +108,26 @@ std::vector<std::string> pma_hits_of(const ASMDB_DIE& die, int address) {
   return out;
 }
 
+// How many places of the die's groups (every stored instance and mux slot, through the
+// transceiver wrappers) hold `address`.
+unsigned places_holding(const ASMDB_DIE& die, int address) {
+  unsigned count = 0;
+  for (unsigned i = 0; i < die.get_num_arch_groups(); ++i) {
+    const ASMDB_ARCH_GROUP_BASE* g = die.get_arch_group(i);
+    if (const ASMDB_ARCH_GROUP_CERBERUS* wrapper = die.get_arch_group(i)->cast_to_cerberus())
+      g = wrapper->get_arch_group();
+    if (g->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
+      const auto* d = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(g);
+      for (unsigned s = 0; s < d->get_num_stored_instances(); ++s) count += d->get_stored_bit_value(s) == address;
+    } else if (const auto* m = dynamic_cast<const ASMDB_ARCH_GROUP_MUXED*>(g)) {
+      for (unsigned s = 0; s < m->get_num_stored_instances(); ++s)
+        for (unsigned slot = 0; slot < m->get_num_mux_slots(); ++slot)
+          for (int v : mux_values(m->get_stored_mux(s, slot))) count += v == address;
+    }
+  }
+  return count;
+}
+
 class PeltraBuilderTest : public QUIET_HOST_TEST {
  protected:
   void SetUp() override {
@@ -352,8 +372,8 @@ TEST_F(PeltraBuilderTest, TheDieHasItsFixedArgumentsAnd107DescriptionsInRunOrder
                                            44,  97,  95,  128, 129, 99,  100, 177, 164, 54,  160, 196, 165, 161, 153,
                                            176, 173, 169, 152, 174, 175, 137, 136, 76,  82,  81,  90,  88,  91,  89,
                                            92,  96,  79,  246, 247, 77,  243, 244, 245, 9,   135, 94,  47,  48,  49}));
-  EXPECT_EQ(transceiver_types, (std::vector<int>{65, 229, 233, 72,  220, 222, 238, 240, 239, 219, 221,
-                                                 218, 217, 68,  71,  232, 231, 227, 242, 258, 260, 259}));
+  EXPECT_EQ(transceiver_types, (std::vector<int>{65,  229, 233, 72, 220, 222, 238, 240, 239, 219, 221,
+                                                 218, 217, 68,  71, 232, 231, 227, 242, 258, 260, 259}));
   ASMDB_ARCH_GROUP_CALC* mac = die->get_arch_group(129)->cast_to_calc();
   ASSERT_NE(mac, nullptr);
   EXPECT_EQ(mac->get_block_info(), die->get_block_info(block(40)));
@@ -648,7 +668,8 @@ TEST_F(PeltraBuilderTest, SectionChecksTheCramChainAndTheCffStep) {
        rba("", "", "", "", "C 0 0 0 0 0 1 T\n$MAC_DYN\nDURNE_MEAB 1 2 3 4 5\n"),
        {NOT_PROCESSED, PROCESSING_ERROR},
        {}},
-      {"a section after an empty $CFF", rba("", "", "", "", "$MAC_DYN\n"), {NOT_PROCESSED, PROCESSING_ERROR}, {}},
+      // A section without a line leaves none over: only the end check reports what follows.
+      {"a section after an empty $CFF", rba("", "", "", "", "$MAC_DYN\n"), {PROCESSING_ERROR}, {}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -658,8 +679,48 @@ TEST_F(PeltraBuilderTest, SectionChecksTheCramChainAndTheCffStep) {
     for (const std::string& l : c.log) EXPECT_TRUE(logged(l)) << l;
     if (c.reports.empty()) {
       EXPECT_TRUE(m_end_flag);
+    }
+    if (std::find(c.reports.begin(), c.reports.end(), NOT_PROCESSED) == c.reports.end()) {
       EXPECT_EQ(log().find("RBA bit type"), std::string::npos);
     }
+  }
+}
+
+// A reader that refuses a line stops the chain on it (the control block on a bit name it does
+// not know): the line is named and reported as one that no reader takes, whether it is the
+// section's first line or a later one, and the lines after it (the transceivers' too) are not
+// read as "$CRAM" lines.
+TEST_F(PeltraBuilderTest, ALineThatStopsTheChainIsNamedAndTheLinesAfterItAreLeftUnread) {
+  const std::string after = line("DURNE_JTAG", 13, "OPT_REG2") + line("DURNE_IO", 14, "RPCI") +
+                            line("DURNE_TB_GPLL", 15, "CR_PLLEN_CNTR_BLOCK") + line("DURNE_HSSI_PMA", 16, "RBIT");
+  struct CASE {
+    std::string name;
+    std::string cram;
+    std::string stopped_at;  // the log's line number
+    unsigned written;        // places holding address 11
+  };
+  const CASE cases[] = {
+      {"a later line", line("DURNE_JTAG", 11, "OPT_REG1") + line("DURNE_JTAG", 12, "JTAG_WHAT") + after, "6", 1},
+      {"the section's first line", line("DURNE_JTAG", 12, "JTAG_WHAT") + after, "5", 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto b = make_builder();
+    DIE_PTR die = read(*b, rba("", "", "", c.cram));
+    EXPECT_EQ(reports_of("db/fabgen3/fabgen3_durne_cb"), std::vector<std::string>{"arch_group_std != NULL"});
+    EXPECT_EQ(reports_of(), (std::vector<std::string>{NOT_PROCESSED, section_check("$CFF"), PROCESSING_ERROR}));
+    // Besides these, only the interface groups' reports of a file without "$TABLES" rows.
+    unsigned others = 0;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      others += r.path != PELTRA_PATH && r.path != "db/fabgen3/fabgen3_durne_cb" &&
+                r.path != "db/fabgen3/fabgen3_peltra_hssi_interface";
+    EXPECT_EQ(others, 0u);
+    EXPECT_TRUE(logged("RBA bit type: DURNE_JTAG"));
+    EXPECT_TRUE(logged("RBA line: " + c.stopped_at));
+    EXPECT_EQ(
+        std::count(CERR.get_captured_lines().begin(), CERR.get_captured_lines().end(), "RBA bit type: DURNE_JTAG"), 1);
+    EXPECT_EQ(places_holding(*die, 11), c.written);
+    for (int address : {12, 13, 14, 15, 16}) EXPECT_EQ(places_holding(*die, address), 0u) << address;
   }
 }
 

@@ -1380,6 +1380,9 @@ struct CFFCFG_ROW {
   int type;
   unsigned bit;
   bool hio_vio_only;  // nothing for another block type
+  // CFFCFG_STD: how many of the mux's bits, from `bit` on, the text owns (0: all the rest).
+  // Where texts share one mux, a larger number would land on the other text's bit.
+  unsigned own_bits = 0;
 };
 // Tested in order: the first row that matches decides.
 // clang-format off
@@ -1393,8 +1396,9 @@ const CFFCFG_ROW CFFCFG_ROWS[] = {
   {"RPCDP",       false, CFFCFG_STD,       244,  0,   false},  // MIO_SET_PULLUP_STRENGTH
   {"RAMBH",       true,  CFFCFG_DUMB,      301,  0,   false},  // MIO_USE_BUS_HOLD
   {"RDEBUG",      false, CFFCFG_IGNORED,   0,    0,   false},
-  {"RNDLY",       false, CFFCFG_STD,       303,  0,   false},  // MIO_OUTPUT_DUTY_CYCLE
-  {"RPDLY",       false, CFFCFG_STD,       303,  2,   false},  // MIO_OUTPUT_DUTY_CYCLE
+  // The duty-cycle mux: the N delay bits 0 and 1, the P delay bits 2 and 3.
+  {"RNDLY",       false, CFFCFG_STD,       303,  0,   false, 2},  // MIO_OUTPUT_DUTY_CYCLE
+  {"RPDLY",       false, CFFCFG_STD,       303,  2,   false, 2},  // MIO_OUTPUT_DUTY_CYCLE
   {"RPSLEW",      false, CFFCFG_STD,       228,  0,   false},  // MIO_SET_SLEW_RATE
   {"RNSLEW",      false, CFFCFG_STD,       227,  0,   false},  // MIO_SET_SLEW_RATE
   {"RLOOPBK",     true,  CFFCFG_IGNORED,   0,    0,   false},
@@ -1431,10 +1435,15 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cffcfg_for_io(bool is_vertical, FABGEN_JE
       case CFFCFG_DUMB:
         write_io_dumb(m_basic_info, die, row.type, -1, block_type, io_index, address);
         break;
-      case CFFCFG_STD:
-        write_io_std(m_basic_info, die, row.type, -1, block_type, io_index,
-                     static_cast<unsigned>(fabgen_get_index_from_string(bit_name)) + row.bit, address);
+      case CFFCFG_STD: {
+        const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string(bit_name));
+        if (row.own_bits != 0 && n >= row.own_bits) {
+          FABGEN3_REPORT("Unsupported CFFCFG bit: " + bit_name);
+          return;
+        }
+        write_io_std(m_basic_info, die, row.type, -1, block_type, io_index, n + row.bit, address);
         break;
+      }
       case CFFCFG_STD_FIXED:
         write_io_std(m_basic_info, die, row.type, -1, block_type, io_index, row.bit, address);
         break;

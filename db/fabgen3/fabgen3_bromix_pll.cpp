@@ -4,6 +4,7 @@
 #include "fabgen3_bromix_pll.h"
 // clang-format on
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -1231,6 +1232,17 @@ void FABGEN3_BROMIX_PLL_BUILDER::build_bromix_pll_groups(ASMDB_DIE* die, ASMDB_B
 
 // ---------------------------------------------------------------- reading phase
 
+bool fabgen3_pll_counter_number(const std::string& bit_name, unsigned* counter) {
+  const unsigned char third = bit_name.size() > 2 ? static_cast<unsigned char>(bit_name[2]) : 0;
+  *counter = static_cast<unsigned>(third) - static_cast<unsigned>('0');
+  if (*counter > 9) return false;
+  // Every digit of the number: "CR1" would name counter 1 for "CR10" to "CR19".
+  constexpr unsigned CAP = 1000000;
+  for (std::size_t i = 3; i < bit_name.size() && bit_name[i] >= '0' && bit_name[i] <= '9'; ++i)
+    *counter = std::min(CAP, *counter * 10 + static_cast<unsigned>(bit_name[i] - '0'));
+  return true;
+}
+
 bool FABGEN3_BROMIX_PLL_BUILDER::read_common_rba_cff_pll(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die,
                                                          std::string bit_name, std::string field_name,
                                                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
@@ -1265,15 +1277,14 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_common_bromix_rba_cff_pll(FABGEN_JEV_RBA_L
     return true;
   }
 
-  // C: output counters; the counter is the bit name's third character (CR3HI5).
+  // C: output counters; the counter is the bit name's number after "CR" (CR3HI5, CR10HI5).
   if (contains(field_name, "COUNTER_C")) {
-    const char digit = bit_name.size() > 2 ? bit_name[2] : '\0';
+    unsigned k = 0;
     // A name that is no counter bit names no counter: its digit would land on another counter's bit.
-    if (!contains(bit_name, "CR") || digit < '0' || digit > '9') {
+    if (!fabgen3_pll_counter_number(bit_name, &k) || !contains(bit_name, "CR")) {
       report_bit(kUnexpectedBit, bit_name, field_name);
       return true;
     }
-    const unsigned k = static_cast<unsigned>(static_cast<unsigned char>(digit)) - static_cast<unsigned>('0');
     // No group exists for a counter beyond the block type's last one.
     if (block_type == kBlockPll) {
       if (!FABGEN3_CHECK(k <= 6,

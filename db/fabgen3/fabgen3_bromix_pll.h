@@ -105,6 +105,12 @@ class FABGEN3_BROMIX_PLL_BUILDER {
   FABGEN_UNIFIED_BUILDER* m_unified_builder = nullptr;
 };
 
+// The output counter of a counter bit name: the number from its third character on ("CR3HI5"
+// counter 3, "CR10HI5" counter 10; a number past a million is held there). False when the
+// third character is no digit; the counter is then that character less '0', compared unsigned
+// (past every counter).
+bool fabgen3_pll_counter_number(const std::string& bit_name, unsigned* counter);
+
 // ---------------------------------------------------------------- DURNE and PELTRA
 
 // The PLL engine as the DURNE PLL builder (which PELTRA uses unchanged) drives it: block type

@@ -168,12 +168,14 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba_blocks_section(FABGEN_RBA_FILE& fil
 void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading CRAM" << std::endl;
-  bool more = parser->read_rba_cram_prefix(file);
-  if (more) more = fabgen3_read_durne_cram_chain(*this, file, parser, die);
+  const bool any_line = parser->read_rba_cram_prefix(file);
+  if (any_line) fabgen3_read_durne_cram_chain(*this, file, parser, die);
 
-  // Only a line that no reader took is left over: a chain that met the next section's name,
-  // or the "$CRAM" name itself after a failed section check, has none.
-  if (more && fabgen3_cram_line_left(file, *parser)) {
+  // The line the chain ended on is left over whichever reader stopped there: one that none
+  // took, or one that a reader refused (the control block's unknown bit names). A section
+  // without a line (its first read met the next section's name, or the "$CRAM" name itself
+  // after a failed section check) has none.
+  if (any_line && fabgen3_cram_line_left(file, *parser)) {
     CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
     CERR << "RBA line: " << parser->get_line_number() << std::endl;
     FABGEN3_REPORT("the RBA file has not been completely processed");

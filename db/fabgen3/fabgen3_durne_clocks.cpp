@@ -67,9 +67,16 @@ constexpr int PROG_INV_RUN = 2352;
 
 // ---------------------------------------------------------------- clock-spine lines
 
-// Where a row takes its number from: none, the digits ending the name, the first digits of
-// the name, or the channel and bit of a "TXRX_CLKIN" name.
-enum SPINE_NUMBER : unsigned char { NUMBER_NONE, NUMBER_TRAILING, NUMBER_EMBEDDED, NUMBER_CHANNEL };
+// Where a row takes its number from: none, the digits ending the name, the same where a name
+// without them counts as 0 (and passes the row's check), the first digits of the name, or the
+// channel and bit of a "TXRX_CLKIN" name.
+enum SPINE_NUMBER : unsigned char {
+  NUMBER_NONE,
+  NUMBER_TRAILING,
+  NUMBER_TRAILING_OR_0,
+  NUMBER_EMBEDDED,
+  NUMBER_CHANNEL
+};
 enum SPINE_ACTION : unsigned char { SET_CALC, SET_STD, SET_DUMB, DEFAULT_BIT };
 // An index or bit given by the line's number (for NUMBER_CHANNEL: the channel as index, the
 // bit as bit).
@@ -137,8 +144,9 @@ const SPINE_ROW SPINE_ROWS[] = {
     {10, "SEL1_C", NUMBER_NONE, NO_CHECK, 1, {{SET_CALC, 2340, 2, 79, 1}}},
     {10, "SEL0_D", NUMBER_NONE, NO_CHECK, 1, {{SET_CALC, 2340, 3, 79, 0}}},
     {10, "SEL1_D", NUMBER_NONE, NO_CHECK, 1, {{SET_CALC, 2340, 3, 79, 1}}},
-    // Bit 2 of the PCLK mux is "RTBCLK"'s: an "RCLKMUX" number past 1 names no bit of its own.
-    {11, "RCLKMUX", NUMBER_TRAILING, NO_CHECK, 1, {{SET_STD, 2383, -1, 77, N}}},
+    // Bit 2 of the PCLK mux is "RTBCLK"'s: an "RCLKMUX" number past 1 names no bit of its own,
+    // and is reported as the checked numbers are.
+    {11, "RCLKMUX", NUMBER_TRAILING_OR_0, 1, 1, {{SET_STD, 2383, -1, 77, N}}},
     {11, "RPI_CORE_IN", NUMBER_NONE, NO_CHECK, 1, {{SET_DUMB, 2382, -1, 77, 0}}},
     {11, "RTBCLK", NUMBER_NONE, NO_CHECK, 1, {{SET_STD, 2383, -1, 77, 2}}},
     {12, "RLVDSIE", NUMBER_CHANNEL, NO_CHECK, 1, {{SET_CALC, 2019, N, 97, N}}},
@@ -160,9 +168,6 @@ const SPINE_ROW SPINE_ROWS[] = {
 // clang-format on
 constexpr unsigned NUM_SPINE_ROWS = sizeof SPINE_ROWS / sizeof SPINE_ROWS[0];
 
-// The PCLK mux's own bits: "RCLKMUX" 0 and 1.
-constexpr unsigned LAST_RCLKMUX_BIT = 1;
-
 // The range-check texts, by bound.
 const char* const RANGE_TEXTS[] = {
     "(mux_index >= 0) && (mux_index <= 0)", "(mux_index >= 0) && (mux_index <= 1)",
@@ -177,8 +182,8 @@ struct LINE_NUMBER {
 };
 LINE_NUMBER read_number(SPINE_NUMBER kind, std::string_view name) {
   LINE_NUMBER n;
-  if (kind == NUMBER_TRAILING) {
-    n.present = !name.empty() && is_digit(name.back());
+  if (kind == NUMBER_TRAILING || kind == NUMBER_TRAILING_OR_0) {
+    n.present = kind == NUMBER_TRAILING_OR_0 || (!name.empty() && is_digit(name.back()));
     n.value = static_cast<unsigned>(fabgen_get_index_from_string_at_end(name));
   } else if (kind == NUMBER_EMBEDDED) {
     for (char c : name) n.present = n.present || is_digit(c);
@@ -280,7 +285,6 @@ void read_spine_line(ASMDB_DIE* die, unsigned phase, std::string_view name, int 
     // A name without the number the check reads fails it, as a negative number would.
     if (row->max != NO_CHECK)
       write = FABGEN3_CHECK(n.present && n.value <= static_cast<unsigned>(row->max), RANGE_TEXTS[row->max]);
-    if (row->targets[0].action == SET_STD && n.value > LAST_RCLKMUX_BIT) write = false;
   }
   for (unsigned t = 0; t < row->num_targets; ++t) {
     // A default bit is the line's whatever its number; a group write needs a good one.

@@ -358,6 +358,9 @@ struct BIT_ROW {
   int type;
   int index;
   int blocks[MAX_ROW_BLOCKS];  // 0 ends the list
+  // SET_STD_N: how many of the mux's bits, from `bit` on, the token owns (0: all the rest).
+  // Where tokens share one mux, a larger number would land on the other token's bit.
+  unsigned own_bits = 0;
 };
 
 // Tested in this order; the first that holds decides. The IO pin's buffer (148) and both
@@ -370,8 +373,9 @@ const BIT_ROW BUFFER_BITS[] = {
   {"RPULLUP",     EQUAL,    ANY_BLOCK, SET_DUMB,      0, 302,  -1, {148, 146, 147}},
   {"ROPDRAIN",    EQUAL,    ANY_BLOCK, SET_STD,       0, 504,  -1, {148, 146, 147}},
   {"RAMBH",       EQUAL,    ANY_BLOCK, SET_DUMB,      0, 301,  -1, {148, 146, 147}},
-  {"RNDLY",       CONTAINS, ANY_BLOCK, SET_STD_N,     0, 303,  -1, {148, 146, 147}},
-  {"RPDLY",       CONTAINS, ANY_BLOCK, SET_STD_N,     2, 303,  -1, {148, 146, 147}},
+  // The duty-cycle mux: the N delay bits 0 and 1, the P delay bits 2 and 3.
+  {"RNDLY",       CONTAINS, ANY_BLOCK, SET_STD_N,     0, 303,  -1, {148, 146, 147}, 2},
+  {"RPDLY",       CONTAINS, ANY_BLOCK, SET_STD_N,     2, 303,  -1, {148, 146, 147}, 2},
   {"RPSLEW",      CONTAINS, ANY_BLOCK, SET_STD_N,     0, 228,  -1, {148, 146, 147}},
   {"RNSLEW",      CONTAINS, ANY_BLOCK, SET_STD_N,     0, 227,  -1, {148, 146, 147}},
   {"RPCDN",       CONTAINS, ANY_BLOCK, SET_STD_N,     0, 243,  -1, {151}},
@@ -427,9 +431,10 @@ void report_unsupported_buffer_bit(const std::string& bit_name) {
   FABGEN3_REPORT(std::string("Unsupported BUFFER bit: ") + bit_name);
 }
 
-// One line's bit by its row. A bit number beyond the groups' mux (a name's number too large
-// for its setting) would land outside the setting: it is reported as an unknown name and
-// nothing is written.
+// One line's bit by its row. A bit number beyond the groups' mux, or beyond the bits its token
+// owns in a mux it shares (a name's number too large for its setting), would land outside the
+// setting or on the other token's bit: it is reported as an unknown name and nothing is
+// written.
 template <std::size_t N>
 void set_buffer_bit(const BIT_ROW (&rows)[N], const std::string& bit_name, FABGEN_JEV_RBA_LINE_PARSER* parser,
                     ASMDB_DIE* die) {
@@ -451,6 +456,10 @@ void set_buffer_bit(const BIT_ROW (&rows)[N], const std::string& bit_name, FABGE
     return;
   }
   const unsigned long long wide_bit = row->action == SET_STD_N ? 0ULL + n + row->bit : row->bit;
+  if (row->action == SET_STD_N && row->own_bits != 0 && n >= row->own_bits) {
+    report_unsupported_buffer_bit(bit_name);
+    return;
+  }
   ASMDB_ARCH_GROUP_STD* groups[MAX_ROW_BLOCKS] = {};
   for (unsigned b = 0; b < MAX_ROW_BLOCKS && row->blocks[b] != 0; ++b) {
     groups[b] = fabgen_find_arch_group_std(die, group_type(row->type), row->index, block(row->blocks[b]));

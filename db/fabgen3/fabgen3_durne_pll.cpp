@@ -42,27 +42,47 @@ struct PLL_LINE {
   bool check(unsigned max, const char* text) const { return FABGEN3_CHECK(n <= max, text); }
 };
 
+// The output counters of a PLL of the block type, and so its counters' delay chains.
+unsigned num_counters(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) { return block_type == TB_PLL ? 10 : 7; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the name holds a "CR<n>DLY" whose n names no delay chain of the PLL ("CR7DLY" on a
+// left/right PLL, "CR10DLY" on any): its bit belongs to no chain.
+bool names_missing_delay_chain(const std::string& name, unsigned chains) {
+  for (std::size_t at = name.find("CR"); at != std::string::npos; at = name.find("CR", at + 1)) {
+    std::size_t p = at + 2;
+    if (p >= name.size() || !is_digit(name[p])) continue;
+    unsigned k = 0;
+    for (; p < name.size() && is_digit(name[p]); ++p)
+      k = k < chains ? k * 10 + static_cast<unsigned>(name[p] - '0') : k;
+    if (k >= chains && name.compare(p, 3, "DLY") == 0) return true;
+  }
+  return false;
+}
+
 // Table B: the delay chains of the M, N and output counters; every test that holds applies.
 void read_delay_chain(const PLL_LINE& line) {
   if (!line.check(4, "(mux_index >= 0) && (mux_index <=4)")) return;
   if (contains(line.name, "COUNTER_M")) line.set(810, -1, line.n);
   if (contains(line.name, "COUNTER_N")) line.set(811, -1, line.n);
   if (!contains(line.name, "COUNTER_C")) return;
-  const unsigned chains = line.block_type == TB_PLL ? 10 : 7;
+  const unsigned chains = num_counters(line.block_type);
   char chain_name[] = "CR0DLY";
   for (unsigned k = 0; k < chains; ++k) {
     chain_name[2] = static_cast<char>('0' + k);
     if (contains(line.name, chain_name)) line.set(812 + static_cast<int>(k), -1, line.n);
   }
+  if (names_missing_delay_chain(line.name, chains)) line.report("Unexpected RBA PLL Bit: %s");
 }
 
-// Steps D: the output counters; the counter is the name's third character ("CR3HI5...").
+// Steps D: the output counters; the counter is the name's number after "CR" ("CR3HI5...",
+// "CR10HI5...").
 void read_output_counter(const PLL_LINE& line) {
-  const char digit = line.name.size() > 2 ? line.name[2] : '\0';
+  unsigned counter = 0;
   // A rejected name still has its counter checked, but names no counter to write.
-  const bool named = contains(line.name, "CR") && digit >= '0' && digit <= '9';
+  const bool named = fabgen3_pll_counter_number(line.name, &counter) && contains(line.name, "CR");
   if (!named) line.report("Unexpected RBA PLL Bit: %s");
-  const unsigned counter = static_cast<unsigned>(static_cast<unsigned char>(digit)) - static_cast<unsigned>('0');
   bool counter_ok = true;
   if (line.block_type == TB_PLL)
     counter_ok = FABGEN3_CHECK(counter <= 10,
@@ -71,6 +91,12 @@ void read_output_counter(const PLL_LINE& line) {
     counter_ok = FABGEN3_CHECK(counter <= 7,
                                "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_HORIZONTAL_COUNTER_BROMIX_MAX)");
   if (!named || !counter_ok) return;
+  // The bounds admit one counter more than the PLL has (7 on a left/right PLL, 10 on a
+  // top/bottom one): no group holds its bits.
+  if (counter >= num_counters(line.block_type)) {
+    line.report("Unexpected RBA PLL Bit: %s");
+    return;
+  }
   const int c = static_cast<int>(counter);
   const unsigned n = line.n;
   const char* const range7 = "(mux_index >= 0) && (mux_index <= 7)";

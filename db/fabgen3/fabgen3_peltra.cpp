@@ -195,13 +195,16 @@ void FABGEN3_PELTRA_UNIFIED_BUILDER::read_rba_cram_section(FABGEN_RBA_FILE& file
                                                            FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die) {
   CERR << "Reading CRAM"
        << "\n";
-  bool more = parser->read_rba_cram_prefix(file);
+  const bool any_line = parser->read_rba_cram_prefix(file);
+  bool more = any_line;
   if (more) more = fabgen3_read_durne_cram_chain(*this, file, parser, die);
   // The transceiver readers end the chain.
-  if (more) more = m_hssi_builder->read_rba_cram_hssi(file, parser, die);
-  // Only a line that no reader took is left over: a chain that met the next section's name,
-  // or the "$CRAM" name itself after a failed section check, has none.
-  if (more) fabgen3_report_rba_leftover(file, *parser, "$CRAM", "RBA bit type: ", FABGEN3_THIS_FILE);
+  if (more) m_hssi_builder->read_rba_cram_hssi(file, parser, die);
+  // The line the chain ended on is left over whichever reader stopped there: one that none
+  // took, or one that a reader refused (the control block's unknown bit names). A section
+  // without a line (its first read met the next section's name, or the "$CRAM" name itself
+  // after a failed section check) has none.
+  if (any_line) fabgen3_report_rba_leftover(file, *parser, "$CRAM", "RBA bit type: ", FABGEN3_THIS_FILE);
 }
 
 void FABGEN3_PELTRA_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
@@ -212,9 +215,11 @@ void FABGEN3_PELTRA_UNIFIED_BUILDER::read_rba_cff_section(FABGEN_RBA_FILE& file,
   // After a failed section check the parser stands elsewhere: that check has reported it.
   const bool in_section = parser->get_section_name() == "$CFF";
   // The one line: a prefix and one token.
-  fabgen3_step_over_cff_line(file, parser);
-  // "$CFF" is the last section: a section after it is a line no reader takes.
-  if (in_section && parser->get_section_name() != "$CFF" && !file.get_end_flag()) {
+  const bool any_line = fabgen3_step_over_cff_line(file, parser);
+  // "$CFF" is the last section: a section after its line is a line no reader takes. A section
+  // without a line (its first read met the next section's name) has none; the end check
+  // reports what follows it.
+  if (in_section && any_line && parser->get_section_name() != "$CFF" && !file.get_end_flag()) {
     CERR << "RBA bit type: " << parser->get_bit_type() << std::endl;
     CERR << "RBA line: " << parser->get_line_number() << std::endl;
     FABGEN3_REPORT("the RBA file has not been completely processed");
