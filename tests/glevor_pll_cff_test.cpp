@@ -303,6 +303,27 @@ TEST_F(GlevorPllCffTest, LinesWithoutAPllWriteNothing) {
   EXPECT_EQ(report_texts(), std::vector<std::string>{});
 }
 
+TEST_F(GlevorPllCffTest, EntryWithoutItsDeviceXWritesNothing) {
+  // An entry at RBA (6, 6) without device X, its Y that of fast PLL 0 at (0, 1): reported and
+  // skipped, so no PLL at X 0 takes the line's bit. The next line still reaches its PLL.
+  auto* entry = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(9));
+  const int types[] = {48, 42, 43, 45, 46};
+  const int values[] = {5, 1, 0, 6, 6};
+  for (int i = 0; i < 5; ++i) entry->add_child(leaf(types[i], values[i]));
+  auto* data = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40));
+  data->add_child(entry);
+  auto* node = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(7));
+  node->add_child(new ASMDB_DIRT_STRING(static_cast<ASMDB_DIRT_TYPE>(32), "PLL"));
+  node->add_child(data);
+  m_root->get_child(static_cast<ASMDB_DIRT_TYPE>(40))->get_inner()->add_child(node);
+
+  EXPECT_FALSE(read(line(6, "CR_PLLEN", "X") + line(2, "CR_PLLEN", "X", 778)));
+  EXPECT_EQ(places(), std::vector<PLACE>{});
+  EXPECT_EQ(places(778), (std::vector<PLACE>{{689, -1, 42, 1, -1}}));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"sw_loc_x != NULL"});
+  EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor"), std::vector<std::string>{"sw_loc_x != NULL"});
+}
+
 TEST_F(GlevorPllCffTest, ChainProtocol) {
   // Another prefix first: nothing taken, the log still names the reader.
   EXPECT_TRUE(read("IOH_CFF 0 0 0 0 0 5 A B\n" + line(2, "CR_T0", "X")));
