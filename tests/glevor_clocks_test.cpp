@@ -445,6 +445,11 @@ TEST_F(GlevorClocksTest, ClockSpineLinesSetTheirBits) {
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL2"), {"2318/-1/3/0/2=11"}, {}},
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL4"), {}, {"mux_bit < mux->get_size()"}},
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RFOO1"), {}, {"Unsuported C_GCLK_SEL bit"}},
+      // The clock mux is taken before the name test: a misplaced line with an unsupported
+      // name gets both reports, off the edges and past the block alike.
+      {cram("C_GCLK_SEL", 7, 7, 11, "X 3 RFOO1"), {}, {ILLEGAL, "Unsuported C_GCLK_SEL bit"}},
+      {cram("C_GCLK_SEL", 0, 5, 11, "X 7 RFOO1"), {}, {ILLEGAL, "Unsuported C_GCLK_SEL bit"}},
+      {cram("C_GCLK_SEL", 7, 7, 11, "X 3 SELPLL"), {}, {ILLEGAL}},
       {cram("C_DQS_DELAY", 0, 5, 11, "RDLY13"), {"2330/-1/2/0/3=11"}, {}},
       {cram("C_DQS_DELAY", 7, 7, 11, "RDLY13"), {}, {ILLEGAL}},
       {cram("C_FB_PWRDN", 0, 5, 11, "RFB2"), {}, {"bit_index == 0 || bit_index == 1"}},

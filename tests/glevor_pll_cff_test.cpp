@@ -180,7 +180,6 @@ const RULE_CASE kBothKinds[] = {
     {"CR_IN3", "UNUSED", 0, 0, 0, {}},    // the owner rule comes before the family rules
     {"NOTHING", "DUMMY", 0, 0, 0, {}},
     // Family rules.
-    {"CRDPA_EN2", "DPA", 0, 0, 0, {"(mux_index >= 0) && (mux_index <= 1)"}},
     {"CR_IN1", "IQTXRXCLKMUX", 0, 0, 0, {}},  // not an input inversion
     {"X2", "IQTXRXCLKMUX", 0, 0, 0, {"(mux_index >= 0) && (mux_index <= 1)"}},
     {"CR_SO0", "SO", 780, -1, -1, {}},
@@ -277,12 +276,16 @@ TEST_F(GlevorPllCffTest, FastOnlyBits) {
       {GENERAL_PLL, "CR_VR8", "VR", {}, {"mux_bit < mux->get_size()"}},
       {FAST_PLL, "CRDPA_EN1", "DPA", {{2380, -1, 42, 1, 1}}, {}},
       {GENERAL_PLL, "CRDPA_EN0", "DPA", {}, {"block_type == BLOCK_FAST_PLL"}},
+      {FAST_PLL, "CRDPA_EN2", "DPA", {}, {"(mux_index >= 0) && (mux_index <= 1)"}},
+      // Past the mux on a general PLL: both reports, in the rule's order.
+      {GENERAL_PLL, "CRDPA_EN2", "DPA", {}, {"(mux_index >= 0) && (mux_index <= 1)", "block_type == BLOCK_FAST_PLL"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.bit) + (c.kind == FAST_PLL ? " fast" : " general"));
     read(line(RBA[c.kind], c.bit, c.owner));
     EXPECT_EQ(places(), c.places);
     EXPECT_EQ(pll_reports(), c.reports);
+    EXPECT_EQ(report_texts(), c.reports);  // on the PLL reader's path, none elsewhere
   }
 }
 

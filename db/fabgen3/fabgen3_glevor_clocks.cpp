@@ -467,6 +467,8 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
         case kSpineGclkSel: {
           unsigned mux_number = 0;
           file >> token >> mux_number >> bit_name;
+          // The clock mux comes first, so a misplaced line is reported whatever its bit name.
+          const unsigned index = calculate_clkmux_index(parser, mux_number);
           // "SELPLL" also contains "SEL": it is tested first.
           unsigned bit = 0;
           if (contains(bit_name, "SELPLL")) {
@@ -477,7 +479,6 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
             FABGEN3_REPORT("Unsuported C_GCLK_SEL bit");
             break;
           }
-          const unsigned index = calculate_clkmux_index(parser, mux_number);
           if (index == kNoIndex) break;  // reported
           ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, kAgClkInputSelect, -1, kBlockClkbuf);
           if (group != nullptr) fabgen3_set_std_bit(group, address, bit, index, 0);
