@@ -98,6 +98,11 @@ TEST_F(GlevorPllExampleTest, ExampleLinesSetThePllInputBits) {
   EXPECT_EQ(where(72006), S{"746/-1/42:2.0.0"});
   EXPECT_EQ(where(72007), S{"757/1/42:2.0.0"});
   EXPECT_EQ(where(72008), S{"745/-1/44:1.0.0"});
+  // Second stage: bits 0 (2A) and 1 (2B) of the same instance's second mux.
+  EXPECT_EQ(where(72028), S{"746/-1/42:2.1.0"});
+  EXPECT_EQ(where(72029), S{"746/-1/42:2.1.1"});
+  EXPECT_EQ(where(72030), S{"745/-1/44:1.1.0"});
+  EXPECT_EQ(where(72031), S{"745/-1/44:1.1.1"});
 }
 
 }  // namespace
