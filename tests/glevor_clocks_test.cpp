@@ -381,8 +381,14 @@ TEST_F(GlevorClocksTest, LocationAndIndexOfALine) {
       {14, 14, 0, 5, 7, 0, NONE, {ILLEGAL}},  // mux 7 would be the right block's first
       {14, 14, 5, 5, 0, -1, NONE, {ILLEGAL}},
       // Fewer kind-51 buffers: the bottom base (5) falls into the top block's number (2).
+      // The block number, which picks a block's cache, is refused; the index is base + n.
       {4, 2, 5, 59, 0, 2, 4, {}},
-      {4, 2, 5, 0, 0, -1, NONE, {ILLEGAL}},
+      {4, 2, 5, 0, 0, -1, 5, {}},
+      {4, 2, 5, 0, 1, -1, NONE, {ILLEGAL}},  // past the bottom block's one mux
+      // The top block's number (8 / 4) is past the two blocks: both block numbers are
+      // refused, and both indices are sound.
+      {8, 2, 5, 59, 0, -1, 8, {}},
+      {8, 2, 5, 0, 0, -1, 9, {}},
       // Small without top and bottom.
       {16, 0, 5, 59, 0, -1, NONE, {ILLEGAL}},
       {16, 0, 5, 0, 0, -1, NONE, {ILLEGAL}},
@@ -439,6 +445,11 @@ TEST_F(GlevorClocksTest, ClockSpineLinesSetTheirBits) {
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL2"), {"2318/-1/3/0/2=11"}, {}},
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL4"), {}, {"mux_bit < mux->get_size()"}},
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RFOO1"), {}, {"Unsuported C_GCLK_SEL bit"}},
+      // The clock mux is taken before the name test: a misplaced line with an unsupported
+      // name gets both reports, off the edges and past the block alike.
+      {cram("C_GCLK_SEL", 7, 7, 11, "X 3 RFOO1"), {}, {ILLEGAL, "Unsuported C_GCLK_SEL bit"}},
+      {cram("C_GCLK_SEL", 0, 5, 11, "X 7 RFOO1"), {}, {ILLEGAL, "Unsuported C_GCLK_SEL bit"}},
+      {cram("C_GCLK_SEL", 7, 7, 11, "X 3 SELPLL"), {}, {ILLEGAL}},
       {cram("C_DQS_DELAY", 0, 5, 11, "RDLY13"), {"2330/-1/2/0/3=11"}, {}},
       {cram("C_DQS_DELAY", 7, 7, 11, "RDLY13"), {}, {ILLEGAL}},
       {cram("C_FB_PWRDN", 0, 5, 11, "RFB2"), {}, {"bit_index == 0 || bit_index == 1"}},

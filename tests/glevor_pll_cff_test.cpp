@@ -180,7 +180,6 @@ const RULE_CASE kBothKinds[] = {
     {"CR_IN3", "UNUSED", 0, 0, 0, {}},    // the owner rule comes before the family rules
     {"NOTHING", "DUMMY", 0, 0, 0, {}},
     // Family rules.
-    {"CRDPA_EN2", "DPA", 0, 0, 0, {"(mux_index >= 0) && (mux_index <= 1)"}},
     {"CR_IN1", "IQTXRXCLKMUX", 0, 0, 0, {}},  // not an input inversion
     {"X2", "IQTXRXCLKMUX", 0, 0, 0, {"(mux_index >= 0) && (mux_index <= 1)"}},
     {"CR_SO0", "SO", 780, -1, -1, {}},
@@ -277,12 +276,16 @@ TEST_F(GlevorPllCffTest, FastOnlyBits) {
       {GENERAL_PLL, "CR_VR8", "VR", {}, {"mux_bit < mux->get_size()"}},
       {FAST_PLL, "CRDPA_EN1", "DPA", {{2380, -1, 42, 1, 1}}, {}},
       {GENERAL_PLL, "CRDPA_EN0", "DPA", {}, {"block_type == BLOCK_FAST_PLL"}},
+      {FAST_PLL, "CRDPA_EN2", "DPA", {}, {"(mux_index >= 0) && (mux_index <= 1)"}},
+      // Past the mux on a general PLL: both reports, in the rule's order.
+      {GENERAL_PLL, "CRDPA_EN2", "DPA", {}, {"(mux_index >= 0) && (mux_index <= 1)", "block_type == BLOCK_FAST_PLL"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.bit) + (c.kind == FAST_PLL ? " fast" : " general"));
     read(line(RBA[c.kind], c.bit, c.owner));
     EXPECT_EQ(places(), c.places);
     EXPECT_EQ(pll_reports(), c.reports);
+    EXPECT_EQ(report_texts(), c.reports);  // on the PLL reader's path, none elsewhere
   }
 }
 
@@ -301,6 +304,27 @@ TEST_F(GlevorPllCffTest, LinesWithoutAPllWriteNothing) {
   read(line(9, "CR_SO2", "SO"));
   EXPECT_EQ(places(), std::vector<PLACE>{});
   EXPECT_EQ(report_texts(), std::vector<std::string>{});
+}
+
+TEST_F(GlevorPllCffTest, EntryWithoutItsDeviceXWritesNothing) {
+  // An entry at RBA (6, 6) without device X, its Y that of fast PLL 0 at (0, 1): reported and
+  // skipped, so no PLL at X 0 takes the line's bit. The next line still reaches its PLL.
+  auto* entry = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(9));
+  const int types[] = {48, 42, 43, 45, 46};
+  const int values[] = {5, 1, 0, 6, 6};
+  for (int i = 0; i < 5; ++i) entry->add_child(leaf(types[i], values[i]));
+  auto* data = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(40));
+  data->add_child(entry);
+  auto* node = new ASMDB_DIRT_INNER(static_cast<ASMDB_DIRT_TYPE>(7));
+  node->add_child(new ASMDB_DIRT_STRING(static_cast<ASMDB_DIRT_TYPE>(32), "PLL"));
+  node->add_child(data);
+  m_root->get_child(static_cast<ASMDB_DIRT_TYPE>(40))->get_inner()->add_child(node);
+
+  EXPECT_FALSE(read(line(6, "CR_PLLEN", "X") + line(2, "CR_PLLEN", "X", 778)));
+  EXPECT_EQ(places(), std::vector<PLACE>{});
+  EXPECT_EQ(places(778), (std::vector<PLACE>{{689, -1, 42, 1, -1}}));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"sw_loc_x != NULL"});
+  EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor"), std::vector<std::string>{"sw_loc_x != NULL"});
 }
 
 TEST_F(GlevorPllCffTest, ChainProtocol) {

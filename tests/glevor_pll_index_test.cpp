@@ -336,20 +336,36 @@ TEST_F(GlevorPllIndexTest, MissingAndFaultyTreeNodesAreReportedAndSkipped) {
        6,
        42,
        {"sw_loc_z != NULL"}},
+      // An entry without its device X or Y is skipped: not the PLL at X 0 (fast 6) or Y 0
+      // (fast 0) a coordinate read as 0 would give.
       {"no X",
        [] {
          return std::vector<ASMDB_DIRT*>{block_node("PLL", {{1, -1, 6, 1, 1}})};
        },
-       6,
-       42,
-       {"sw_loc_x != NULL"}},  // X read as 0
+       -1,
+       0,
+       {"sw_loc_x != NULL"}},
       {"no Y",
        [] {
          return std::vector<ASMDB_DIRT*>{block_node("PLL", {{1, 0, -1, 1, 1}})};
        },
+       -1,
        0,
-       42,
-       {"sw_loc_y != NULL"}},  // Y read as 0
+       {"sw_loc_y != NULL"}},
+      {"no X nor Y, no Z",
+       [] {
+         return std::vector<ASMDB_DIRT*>{block_node("PLL", {{1, -1, -1, 1, 1, -1}})};
+       },
+       -1,
+       0,
+       {"sw_loc_x != NULL", "sw_loc_y != NULL", "sw_loc_z != NULL"}},
+      {"no X, then a placed entry",
+       [] {
+         return std::vector<ASMDB_DIRT*>{block_node("PLL", {{1, -1, 6, 1, 1}}), block_node("GPLL", {{1, 9, 3, 1, 1}})};
+       },
+       0,
+       44,
+       {"sw_loc_x != NULL"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -365,6 +381,16 @@ TEST_F(GlevorPllIndexTest, MissingAndFaultyTreeNodesAreReportedAndSkipped) {
   EXPECT_EQ(icd(1).block_type, 0);
   EXPECT_EQ(line(1, 1).index, -1);
   EXPECT_EQ(glevor_reports(), (std::vector<std::string>{"coord_map_node != NULL", "coord_map_node != NULL"}));
+
+  // The line lookup skips an entry without its device X alike: no match, so no "pll_index !=
+  // -1" either, and the fast PLL at (0, 6) is not answered.
+  make_map(300, {block_node("PLL", {{1, -1, 6, 4, 4}})});
+  for (int pass = 0; pass < 2; ++pass) {  // a reported answer is not remembered
+    const ANSWER a = line(4, 4);
+    EXPECT_EQ(a.index, -1);
+    EXPECT_EQ(a.block_type, 0);
+  }
+  EXPECT_EQ(glevor_reports(), (std::vector<std::string>{"sw_loc_x != NULL", "sw_loc_x != NULL"}));
 
   // Entries without RBA places: reported, skipped.
   make_map(300, {block_node("PLL", {{1, 0, 1, -1, 1}, {1, 0, 2, 4, -1}, {1, 0, 3, 4, 4}})});

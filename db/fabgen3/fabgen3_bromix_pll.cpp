@@ -871,9 +871,10 @@ void read_std_pll_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, 
                       unsigned n) {
   // The DPA divider, fast PLLs only.
   if (contains(bit_name, "CRDPA_EN")) {
-    if (!std_in_range(t, n, 1, "(mux_index >= 0) && (mux_index <= 1)")) return;
-    if (!FABGEN3_CHECK_AT(t.path, t.block_type == kBlockPll, "block_type == BLOCK_FAST_PLL")) return;
-    set_std_pll_bit(t, 2380, -1, n);
+    // Both checks report; either failing drops the bit.
+    const bool in_range = std_in_range(t, n, 1, "(mux_index >= 0) && (mux_index <= 1)");
+    const bool fast = FABGEN3_CHECK_AT(t.path, t.block_type == kBlockPll, "block_type == BLOCK_FAST_PLL");
+    if (in_range && fast) set_std_pll_bit(t, 2380, -1, n);
     return;
   }
   if (apply_std_bit_rules(kGlevorRulesHead, t, bit_name, field_name, n)) return;

@@ -296,11 +296,15 @@ bool FABGEN3_GLEVOR_RBA_COORD_MAP::find_coord_map_entry(MATCH matches, int* sw_x
       const ASMDB_DIRT* sw_loc_x = entry->get_child(kDirtSwLocX);
       const ASMDB_DIRT* sw_loc_y = entry->get_child(kDirtSwLocY);
       const ASMDB_DIRT* sw_loc_z = entry->get_child(kDirtSwLocZ);
-      // A missing coordinate reads as 0.
-      *sw_x = FABGEN3_CHECK(sw_loc_x != nullptr, "sw_loc_x != NULL") ? static_cast<int>(sw_loc_x->get_int_data(0)) : 0;
-      *sw_y = FABGEN3_CHECK(sw_loc_y != nullptr, "sw_loc_y != NULL") ? static_cast<int>(sw_loc_y->get_int_data(0)) : 0;
+      const bool has_x = FABGEN3_CHECK(sw_loc_x != nullptr, "sw_loc_x != NULL");
+      const bool has_y = FABGEN3_CHECK(sw_loc_y != nullptr, "sw_loc_y != NULL");
       if (FABGEN3_CHECK(sw_loc_z != nullptr, "sw_loc_z != NULL"))
         FABGEN3_CHECK(static_cast<int>(sw_loc_z->get_int_data(0)) == 0, "(int)sw_loc_z->get_int_data(0) == 0");
+      // An entry without its device X or Y has no place: it is skipped like the other
+      // entries with a missing node, so that no PLL at a guessed coordinate takes its line.
+      if (!has_x || !has_y) continue;
+      *sw_x = static_cast<int>(sw_loc_x->get_int_data(0));
+      *sw_y = static_cast<int>(sw_loc_y->get_int_data(0));
       *block_type = node_block_type;
       return true;
     }

@@ -226,12 +226,6 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::find_block(const FABGEN_JEV_RBA_LINE_PARSER_
   if (y == 0) {
     found = m_bottom_clkmux_base;
     size = m_num_top_bottom_per_block;
-    // With fewer kind-51 than kind-50 buffers the bottom base can fall into the top block's
-    // number: the two blocks would share one block's cache and LEIM record.
-    if (found >= 0 && m_top_clkmux_base >= 0 && m_num_clkmux_per_block != 0 &&
-        static_cast<uint32_t>(found) / m_num_clkmux_per_block ==
-            static_cast<uint32_t>(m_top_clkmux_base) / m_num_clkmux_per_block)
-      found = -1;
   } else if (y == m_max_y) {
     found = m_top_clkmux_base;
     size = m_num_top_bottom_per_block;
@@ -250,9 +244,8 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::find_block(const FABGEN_JEV_RBA_LINE_PARSER_
     found = m_right_clkmux_base;
   }
   // An edge without a block (base -1) and a die whose blocks hold no muxes have no clock mux
-  // there: the line must not pick a block's cache or another block's mux.
-  if (found < 0 || size == 0 || m_num_clkmux_per_block == 0 ||
-      static_cast<uint64_t>(found) / m_num_clkmux_per_block >= get_num_clkmux_locations()) {
+  // there.
+  if (found < 0 || size == 0 || m_num_clkmux_per_block == 0) {
     FABGEN3_REPORT("illegal clkmux location.");
     return false;
   }
@@ -264,7 +257,17 @@ int FABGEN3_GLEVOR_CLOCKS_BUILDER::get_clkmux_location(const FABGEN_JEV_RBA_LINE
   uint32_t base = 0;
   uint32_t size = 0;
   if (!find_block(parser, base, size)) return -1;
-  return static_cast<int>(base / m_num_clkmux_per_block);
+  const uint32_t location = base / m_num_clkmux_per_block;
+  // The block number picks a block's cache and LEIM record: one past the blocks has none, and
+  // with fewer kind-51 than kind-50 buffers the bottom base falls into the top block's
+  // number, where the two blocks would share one record.
+  const bool shares_top = parser->get_y() == 0 && m_top_clkmux_base >= 0 &&
+                          location == static_cast<uint32_t>(m_top_clkmux_base) / m_num_clkmux_per_block;
+  if (location >= get_num_clkmux_locations() || shares_top) {
+    FABGEN3_REPORT("illegal clkmux location.");
+    return -1;
+  }
+  return static_cast<int>(location);
 }
 
 unsigned FABGEN3_GLEVOR_CLOCKS_BUILDER::calculate_clkmux_index(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
@@ -272,8 +275,9 @@ unsigned FABGEN3_GLEVOR_CLOCKS_BUILDER::calculate_clkmux_index(const FABGEN_JEV_
   uint32_t base = 0;
   uint32_t size = 0;
   if (!find_block(parser, base, size)) return kNoIndex;
-  // A mux number past its block would name a mux of the next block.
-  if (mux_number >= size) {
+  // A mux number past its block would name a mux of the next block, and an index past the
+  // clock muxes one the groups do not have.
+  if (mux_number >= size || static_cast<uint64_t>(base) + mux_number >= m_num_gclks) {
     FABGEN3_REPORT("illegal clkmux location.");
     return kNoIndex;
   }
@@ -463,6 +467,8 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
         case kSpineGclkSel: {
           unsigned mux_number = 0;
           file >> token >> mux_number >> bit_name;
+          // The clock mux comes first, so a misplaced line is reported whatever its bit name.
+          const unsigned index = calculate_clkmux_index(parser, mux_number);
           // "SELPLL" also contains "SEL": it is tested first.
           unsigned bit = 0;
           if (contains(bit_name, "SELPLL")) {
@@ -473,7 +479,6 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
             FABGEN3_REPORT("Unsuported C_GCLK_SEL bit");
             break;
           }
-          const unsigned index = calculate_clkmux_index(parser, mux_number);
           if (index == kNoIndex) break;  // reported
           ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, kAgClkInputSelect, -1, kBlockClkbuf);
           if (group != nullptr) fabgen3_set_std_bit(group, address, bit, index, 0);

@@ -44,10 +44,12 @@ class FABGEN3_GLEVOR_CLOCKS_BUILDER {
 
   // ---- clock-mux blocks and indices of an RBA line (its software block X and Y)
 
-  // The line's clock-mux block number; -1 after a report when the line lies in no block.
+  // The line's clock-mux block number; -1 after a report when the line lies in no block, or
+  // in the bottom block when that block's number is the top block's (fewer kind-51 than
+  // kind-50 buffers): the number picks a block's own cache and LEIM record.
   int get_clkmux_location(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser) const;
-  // The global index of clock mux `mux_number` of the line's block; all ones after a report
-  // when there is none.
+  // The global index of clock mux `mux_number` of the line's block, its base plus the
+  // number; all ones after a report when there is none.
   unsigned calculate_clkmux_index(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned mux_number) const;
   // Number of clock-mux blocks, m_num_gclks / m_num_clkmux_per_block (0 when a block has no
   // muxes); every block number get_clkmux_location gives is below it.
