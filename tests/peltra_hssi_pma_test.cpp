@@ -461,7 +461,7 @@ TEST_F(PeltraHssiPmaHandlerTest, DedicatedClockPathBits) {
           {"CH1_RGPLLEN0", 0, 1, true, {"1135:-1:65@0/2"}, {}},
           {"CH3_RGPLLEN0", 1, 3, true, {"1135:-1:65@1/5"}, {}},
           {"CH2_RGPLLEN0", 0, 2, true, {}, {odd}},
-          {"CH3_RGPLLEN1", 0, 3, true, {}, {"mux bit past the group's field"}},
+          {"CH3_RGPLLEN1", 0, 3, true, {}, {"cram_index == 0"}},  // one bit per channel
           {"CH0_CLKEN", 0, 0, false, {}, {}},
       });
 }

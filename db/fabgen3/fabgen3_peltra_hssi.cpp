@@ -2,6 +2,7 @@
 // clang-format off
 #include "fabgen3_common.h"
 #include "fabgen3_peltra_hssi.h"
+#include "fabgen3_bit_writes.h"
 // clang-format on
 
 #include <algorithm>
@@ -24,6 +25,9 @@ constexpr std::size_t npos = std::string::npos;
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 constexpr DEV_ELEMENT_ENUM E(int e) { return static_cast<DEV_ELEMENT_ENUM>(e); }
 constexpr ASMDB_DIRT_TYPE DIRT(int t) { return static_cast<ASMDB_DIRT_TYPE>(t); }
+
+// The search for a group made on its own block type, with no container wrapper.
+constexpr FABGEN_AG_SEARCH_TYPE kSingleHeaded = static_cast<FABGEN_AG_SEARCH_TYPE>(0);
 
 constexpr int kPmaQuad = 256;
 constexpr int kLcTank = 230;
@@ -1179,11 +1183,16 @@ void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_std(ASMDB_DIE* die, int bit_addres
                                                   FABGEN_AG_SEARCH_TYPE search_type) {
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, type, index, block_type, search_type);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_std != NULL")) return;
-  // An instance of -1 (reported by the lookup) names no block: nothing is written. The host
-  // refuses, with a report, an instance or a mux bit past the group.
+  // An instance of -1 (reported by the lookup) names no block: nothing is written. A
+  // single-headed group holds its blocks' instances itself, so one past them (a second
+  // block of a kind whose groups have one) is reported and not written; a wrapped group's
+  // instances are spread over its containers, where the host places and checks them.
   const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
   if (instance < 0) return;
-  group->set_mux_bit_value(bit_address, mux_bit, static_cast<unsigned>(instance), 0);
+  if (search_type == kSingleHeaded)
+    fabgen3_set_std_bit(group, bit_address, mux_bit, static_cast<unsigned>(instance), 0);
+  else
+    group->set_mux_bit_value(bit_address, mux_bit, static_cast<unsigned>(instance), 0);
 }
 
 void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_stlmap(ASMDB_DIE* die, int bit_address, ASMDB_ARCH_GROUP_TYPE type,
@@ -1194,7 +1203,10 @@ void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_stlmap(ASMDB_DIE* die, int bit_add
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_stlmap != NULL")) return;
   const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
   if (instance < 0) return;
-  group->set_mux_bit_value(bit_address, mux_bit, static_cast<unsigned>(instance), 0);
+  if (search_type == kSingleHeaded)
+    fabgen3_set_std_bit(group, bit_address, mux_bit, static_cast<unsigned>(instance), 0);
+  else
+    group->set_mux_bit_value(bit_address, mux_bit, static_cast<unsigned>(instance), 0);
 }
 
 void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_dumb(ASMDB_DIE* die, int bit_address, ASMDB_ARCH_GROUP_TYPE type,
@@ -1205,7 +1217,10 @@ void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_dumb(ASMDB_DIE* die, int bit_addre
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_dumb != NULL")) return;
   const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
   if (instance < 0) return;
-  group->set_bit_value(bit_address, static_cast<unsigned>(instance));
+  if (search_type == kSingleHeaded)
+    fabgen3_set_dumb_bit(group, bit_address, static_cast<unsigned>(instance));
+  else
+    group->set_bit_value(bit_address, static_cast<unsigned>(instance));
 }
 
 bool FABGEN3_PELTRA_HSSI_BUILDER::is_csr_nop(const std::string& name) const {

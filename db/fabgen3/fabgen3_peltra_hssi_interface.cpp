@@ -402,6 +402,8 @@ bool H::get_cmu_urstpcs_arch_group(ASMDB_DIE* die, const std::string& name, cons
   return cmu_lookup(die, name, prefix, icd_index, channel, dumb_group, index, true);
 }
 
+// The quad's four channels come first in the CMU block's groups; in the six-wide ones the
+// two CMUs' bits follow at 4 and 5, so a channel digit past 3 is reported and names no group.
 bool H::get_cmu_rx_analog_reset_arch_group(ASMDB_DIE* die, const std::string& name, const std::string& prefix,
                                            unsigned icd_index, PRIMARY_ARCH_INFO primary,
                                            ASMDB_ARCH_GROUP_STD*& std_group, ASMDB_ARCH_GROUP_DUMB*& dumb_group,
@@ -410,8 +412,14 @@ bool H::get_cmu_rx_analog_reset_arch_group(ASMDB_DIE* die, const std::string& na
   const bool cmu = contains(name, "RXURSTCMU");
   if ((!cmu && !contains(name, "RXURSTPMA")) || owner() == nullptr) return false;
   // The six-wide group holds the two CMUs after the four channels.
-  const int64_t group = cmu ? static_cast<int64_t>(trailing_number(name)) + (m_arch_group_type == T(1715) ? 4 : 0)
-                            : m_owner_builder->get_quad_channel_index_from_rba_string(name);
+  int64_t group;
+  if (cmu) {
+    group = static_cast<int64_t>(trailing_number(name)) + (m_arch_group_type == T(1715) ? 4 : 0);
+  } else {
+    const int channel = m_owner_builder->get_quad_channel_index_from_rba_string(name);
+    if (!FABGEN3_CHECK(channel < 4, "Unexpected channel index")) return false;
+    group = channel;
+  }
   return cmu_lookup(die, name, prefix, icd_index, group, dumb_group, index, true);
 }
 
@@ -423,6 +431,7 @@ bool H::get_cmu_rx_det_clk_arch_group(ASMDB_DIE* die, const std::string& name, c
   const bool cmu1 = !cmu0 && contains(name, "CMU1");
   if ((!cmu0 && !cmu1 && !contains(name, "CH")) || owner() == nullptr) return false;
   const int64_t group = cmu0 ? 4 : cmu1 ? 5 : m_owner_builder->get_quad_channel_index_from_rba_string(name);
+  if (!cmu0 && !cmu1 && !FABGEN3_CHECK(group < 4, "Unexpected channel index")) return false;
   return cmu_lookup(die, name, prefix, icd_index, group, dumb_group, index, false);
 }
 
@@ -439,6 +448,7 @@ bool H::get_cmu_rx_power_down_arch_group(ASMDB_DIE* die, const std::string& name
   } else {
     const int channel = m_owner_builder->get_quad_channel_index_from_rba_string(name);
     CERR << channel << "\n";
+    if (!FABGEN3_CHECK(channel < 4, "Unexpected channel index")) return false;
     group = channel;
   }
   index = static_cast<unsigned>(m_owner_builder->get_group_index(name, prefix, icd_index, m_block_type));

@@ -7,6 +7,8 @@
 // The PELTRA IQ taps (centre 258, corner 259) and CMU feedback block (260): their 20
 // single-headed groups, one instance each, and the bits of the "$CRAM" CMU, centre and corner
 // IQ-tap lines. The group is chosen by the bit name alone, whichever run the line came in.
+// A second block of a kind has no instance in its groups: the placement reports its bit and
+// writes nothing.
 
 #include <cstring>
 #include <string>

@@ -330,7 +330,8 @@ const FABGEN3_PMA_RULE kClkdivRules[] = {
     {C,  {"RCMUN_PMA_DOUBLEWIDTH_TX"},                    ANY, DMB(1118, -1, BR), NO_RANGE,     KEEP,   RK, CHANNEL_0},
 };
 
-// PLLs: 229, or 233 for a central name.
+// PLLs: 229, or 233 for a central name. Of the three bits of 1125, 0 and 1 are the
+// "RCRU_M_SEL" bits: the pre-divider's name places only its own 2.
 const FABGEN3_PMA_RULE kPllRules[] = {
     {C,  {"RPOWDNR", "RCMUN_POWDNR"},                     ANY, DMB(1210, -1, BR), NO_RANGE,     KEEP,    RK,    PLAIN},
     {C,  {"RRX_CRU_PDB", "RCMUN_CRU_PDB"},                ANY, DMB(1136, 0, BR),  NO_RANGE,     KEEP,    RK,    PLAIN},
@@ -350,7 +351,7 @@ const FABGEN3_PMA_RULE kPllRules[] = {
     {C,  {"RCRU_TESTUPEN", "RCMUN_TESTUPEN"},             ANY, DMB(1109, -1, BR), NO_RANGE,     KEEP,    RK,    PLAIN},
     {C,  {"RCRU_TESTEN", "RCMUN_TESTEN"},                 ANY, DMB(1108, -1, BR), NO_RANGE,     KEEP,    RK,    PLAIN},
     {C,  {"RCRU_TESTDNEN", "RCMUN_TESTDNEN"},             ANY, DMB(1110, -1, BR), NO_RANGE,     KEEP,    RK,    PLAIN},
-    {C,  {"RCRU_DIV2", "RCMUN_DIV2"},                     ANY, STD(1125, -1, BR), NO_RANGE,     KEEP,    RK,    PLAIN},
+    {C,  {"RCRU_DIV2", "RCMUN_DIV2"},                     ANY, STD(1125, -1, BR), {2, 3, "cram_index == 2"}, KEEP, RK, PLAIN},
     {C,  {"RCRU_M_SEL", "RCMUN_M_SEL"},                   ANY, STD(1125, -1, BR), CRAM_UPTO(2), KEEP,    RK,    PLAIN},
     {C,  {"RCRU_M", "RCMUN_M"},                           ANY, STLMAP(1126, -1, BR), CRAM_UPTO(4), KEEP, RK,    PLAIN},
     {C,  {"RCRU_LST", "RCMUN_LST"},                       ANY, STD(1134, -1, BR), CRAM_UPTO(4), KEEP,    RK,    PLAIN},
@@ -590,14 +591,14 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::handle_dedicated_clock_paths_standard_bit(ASMD
   const unsigned channel = static_cast<unsigned>(channel_index);
   int type = 0;
   uint32_t mux_bit = 0;
-  uint32_t width = 0;
   // A failed check would put the bit on another channel's bit or past the field: it is
-  // reported and placed nowhere.
+  // reported and placed nowhere. Each channel owns 12 bits of 1171, and two "_GCLKEN" bits
+  // and one "_RGPLLEN" bit of 1135.
   if (has(name, "_IQCLKEN")) {
     if (!FABGEN3_CHECK(channel_index == 0 || channel_index == 2, "(channel_index == 0) || (channel_index == 2)"))
       return true;
+    if (!FABGEN3_CHECK(cram_index < 12, "cram_index < 12")) return true;
     type = 1171;
-    width = 24;
     mux_bit = channel_index == 2 ? cram_index + 12 : cram_index;
   } else if (has(name, "_GCLKEN")) {
     const bool in_range = FABGEN3_CHECK(cram_index < 2, "cram_index < 2");
@@ -605,18 +606,16 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::handle_dedicated_clock_paths_standard_bit(ASMD
         FABGEN3_CHECK(channel_index == 0 || channel_index == 2, "(channel_index == 0) || (channel_index == 2)");
     if (!in_range || !on_channel) return true;
     type = 1135;
-    width = 6;
     mux_bit = channel_index == 2 ? cram_index + 3 : cram_index;
   } else if (has(name, "_RGPLLEN")) {
     if (!FABGEN3_CHECK(channel_index == 1 || channel_index == 3, "(channel_index == 1) || (channel_index == 3)"))
       return true;
+    if (!FABGEN3_CHECK(cram_index == 0, "cram_index == 0")) return true;
     type = 1135;
-    width = 6;
     mux_bit = channel_index == 3 ? cram_index + 5 : cram_index + 2;
   } else {
     return false;
   }
-  if (!FABGEN3_CHECK(mux_bit < width, "mux bit past the group's field")) return true;
   handle_arch_std(die, bit_address, T(type), B(kQuadBlock), -1, icd_index, channel, mux_bit, kWrapped);
   return true;
 }
