@@ -480,4 +480,48 @@ TEST_F(GlevorIoReadTest, PllInputMarkersInBothOrders) {
   }
 }
 
+// ================================================================ first-stage settings
+
+// A first-stage setting k has its bit of the first stage and, in a heterogeneous mux, the
+// 32-bit code with bit k alone: on rows of 99 LAB lines (33 first-stage muxes) k = 31 is
+// written, k = 32 has no code and is refused. A VIO cell records k itself in the aux mux, so
+// its first stage alone limits it: k = 32 is written, k = 33 refused.
+TEST_F(GlevorIoReadTest, FirstStageSettingsUpToTheCodesWidthOrTheFirstStage) {
+  struct CASE {
+    const char* what;
+    const char* prefix;
+    int x, y;
+    const char* first;
+    const char* second;
+    unsigned lines;  // lines of distinct triples, settings 0 to lines - 1
+    int group, index, block;
+    unsigned instance;
+    const char* path;
+  };
+  const CASE cases[] = {
+      {"HIO cell", "IH_LEIM_1", 0, 1, "DOUT0", "X", 33, 248, 0, 4, 0, IO_PATH},
+      {"OCT block 1", "IH_LEIM_1", 0, 1, "A5", "IO_R_OCTCLKUSR", 33, 1023, -1, 99, 1, "db/fabgen3/fabgen3_glevor_oct"},
+      {"VIO cell", "IV_LEIM_1", 4, 3, "OE0", "X", 34, 255, -1, 5, 0, IO_PATH},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    IO_RIG rig(297, 99);
+    const bool vio = c.block == 5;
+    std::string lines;
+    for (unsigned k = 0; k < c.lines; ++k)
+      lines += leim_1(c.prefix, c.x, c.y, 1000 + static_cast<int>(k), c.first, c.second,
+                      "LAB_" + std::to_string(k) + " MXA0 VCC MXA1 VCC MXA2");
+    read_cram(rig, lines);
+    EXPECT_EQ(reports_with_paths(), S{std::string(c.path) + ": mux_index < first_stage_mux->get_size()"});
+    const std::string place = std::to_string(c.group) + "/" + std::to_string(c.index) + "/" + std::to_string(c.block) +
+                              ":" + std::to_string(c.instance) + ".0.";
+    const unsigned written = c.lines - 1;
+    for (unsigned k = 0; k < c.lines; ++k)
+      EXPECT_EQ(rig.where(1000 + static_cast<int>(k)), k < written ? S{place + std::to_string(k)} : S{}) << k;
+    std::vector<int> expected(99, -1);
+    for (unsigned k = 0; k < written; ++k) expected[k] = vio ? static_cast<int>(k) : static_cast<int>(1u << k);
+    EXPECT_EQ(vio ? rig.aux(c.group, c.index, c.block) : rig.codes(c.group, c.index, c.block, c.instance, 0), expected);
+  }
+}
+
 }  // namespace
