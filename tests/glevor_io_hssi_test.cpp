@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,30 @@ TEST_F(GlevorIoHssiTest, TheTearDownFillsInTheInterfaceGroups) {
             reports.end());
   EXPECT_NE(std::find(reports.begin(), reports.end(), "aux_hole_count == expected_number_of_aux_mux_holes"),
             reports.end());
+}
+
+// Two lines whose triples differ only in a LAB line past the 48 (reported by the reader) are
+// two triples: the second takes the next setting rather than the first one's. The faulty
+// entry gets no code and is not stored; LAB line 7 keeps the later line's code.
+TEST_F(GlevorIoHssiTest, AFaultyEntryNumbersItsLineAsRead) {
+  const std::string signal = "HSSI_QUADQ1_PCS2_POLINV_RX";
+  read(at("IH_LEIM_1", 0, 3, 900, "HSSIIN5 " + signal + " LAB_60 MXA0 LAB_7 MXA1 VCC MXA2 0") +
+       at("IH_LEIM_1", 0, 3, 901, "HSSIIN5 " + signal + " VCC MXA0 LAB_7 MXA1 VCC MXA2 0"));
+  EXPECT_EQ(hits(&m_die, 900), (S{"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}));
+  EXPECT_EQ(hits(&m_die, 901), (S{"1294:-1:217@6/0.1", "1360:37:228@0/0.1"}));
+  ASMDB_ARCH_GROUP_STD* polinv = fabgen_find_arch_group_std(&m_die, GT(1294), -1, BT(217));
+  ASSERT_NE(polinv, nullptr);
+  auto* first_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(polinv->get_mux(6, 0));
+  ASSERT_NE(first_stage, nullptr);
+  std::vector<int> codes(48, -2);  // the fill-in's holes
+  codes[7] = 2;
+  EXPECT_EQ(mux_values(first_stage->get_mapping_mux()), codes);
+  S reports;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+    if (r.text != "aux_hole_count == expected_number_of_aux_mux_holes" &&
+        r.text != "missing_count == expected_number_of_level0_mux_holes")
+      reports.push_back(r.path + ": " + r.text);
+  EXPECT_EQ(reports, S{"db/fabgen3/fabgen3_glevor_io: line_index[node_index] < labline_limit"});
 }
 
 }  // namespace

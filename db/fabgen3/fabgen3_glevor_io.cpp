@@ -551,18 +551,17 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const unsigned pad_number = number_at_end(state.first_name);
   if (is_vio) lower_y(parser);
 
-  // A node the line does not name is no line; a faulty entry keys the caches as read and is
-  // no line in codes, aux entries and maps. A node past the three leaves the line unplaced.
+  // A node the line does not name is no line; a faulty entry keys the caches as read, at
+  // every destination, and is no line in codes, aux entries and maps. A node past the three
+  // leaves the line unplaced.
   unsigned* line_index = state.line_index;
   unsigned faulty_entries = 0;
-  unsigned kept[NUM_LEIM_INTERNAL_NODES] = {CONSTANT_LINE, CONSTANT_LINE, CONSTANT_LINE};
   if (first_stage) {
     for (unsigned n = 0; n < NUM_LEIM_INTERNAL_NODES; ++n) line_index[n] = CONSTANT_LINE;
     const unsigned labline_limit = is_vio ? state.vio_lines : state.hio_lines;
     if (!fabgen3_decode_io_leim_pairs(state.lab_line_names, state.node_names, labline_limit, CONSTANT_LINE,
                                       state.line_index, faulty_entries))
       return;
-    FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_index, faulty_entries, kept);
   }
 
   int32_t io_index = -1;
@@ -605,8 +604,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
     if (hssi != nullptr) {
       const uint32_t side = hio_set_of(gid);
       if (first_stage)
-        hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(), kept, 0,
-                                         side, 0, nullptr, nullptr, nullptr);
+        hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(),
+                                         line_index, 0, side, 0, nullptr, nullptr, nullptr, faulty_entries);
       else
         hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(), nullptr,
                                          stage2_bit, side, 1, state.destinations, state.sources, state.polarities);
@@ -622,7 +621,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
     const uint32_t oct_index = get_oct_archgroup_index(parser, state.second_name);
     if (FABGEN3_CHECK(oct_index < NUM_OCT_BLOCKS, "oct_index >= 0 && static_cast<DWORD>(oct_index) < NUM_OCT_BLOCKS")) {
       if (first_stage) {
-        handle_oct_ioim1(parser, die, state.second_name, kept, state.oct_caches[oct_index], state.oct_maps[oct_index]);
+        handle_oct_ioim1(parser, die, state.second_name, line_index, state.oct_caches[oct_index],
+                         state.oct_maps[oct_index], faulty_entries);
       } else {
         state.record_stage_2(state.oct_maps[oct_index], 0, stage2_bit);
         handle_oct_ioim2(parser, die, state.second_name, stage2_bit, 0, state.oct_maps[oct_index]);
