@@ -77,8 +77,9 @@ class GlevorIoExampleTest : public QUIET_HOST_TEST {
   }
 
   // Builds the example's die (boolean 58 set when `lab_only`) and reads the example with
-  // `lines` after its last first-stage IO line; reports start empty for the read.
-  void run(bool lab_only, const std::string& lines = "") {
+  // `lines` after its last first-stage IO line; reports start empty for the read. With
+  // `through_cram` the "$CFF" and "$DPRIO" sections are left empty.
+  void run(bool lab_only, const std::string& lines = "", bool through_cram = false) {
     std::string device = read_file(EXAMPLE_DEVICE);
     if (lab_only) {
       const std::size_t at = device.find("\"58\": false");
@@ -98,6 +99,11 @@ class GlevorIoExampleTest : public QUIET_HOST_TEST {
     const std::size_t at = rba.find(LAST_IO_LEIM_1);
     ASSERT_NE(at, std::string::npos);
     rba.insert(rba.find('\n', at) + 1, lines);
+    if (through_cram) {
+      const std::size_t cff = rba.find("\n$CFF\n");
+      ASSERT_NE(cff, std::string::npos);
+      rba = rba.substr(0, cff + 1) + "$CFF\n$DPRIO\n";
+    }
     MSG_INTERNAL_ERROR::clear_reports();
     FABGEN_RBA_FILE file;
     file.open_text(rba, "glevor_small.rba");
@@ -131,6 +137,29 @@ TEST_F(GlevorIoExampleTest, OctLinesWithAFaultyEntryKeepSettingsOfTheirOwn) {
   std::vector<std::string> reports;
   for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) reports.push_back(r.path + ": " + r.text);
   EXPECT_EQ(reports, S{std::string(IO_PATH) + ": line_index[node_index] < labline_limit"});
+}
+
+// Logic-array blocks alone, the example read through its "$CRAM" section: the IO reader still
+// takes the example's IO and transceiver lines, but the interface groups were never built, so
+// neither the interface lines nor the fill-ins after the passes write or report anything, and
+// no line goes to "hssi_interface.txt". The control-block handler's own report of an input
+// without its group stays, once per line of the control-block input.
+TEST_F(GlevorIoExampleTest, LogicArrayOnlyLeavesTheInterfaceSilent) {
+  run(true, "", true);
+  const std::string no_group =
+      "db/fabgen3/fabgen3_glevor_cb: func_name 'R1C33_ED_CLK' doesn't have an archgroup "
+      "associated with it :-(";
+  EXPECT_EQ(reports_under({IO_PATH, INTERFACE_PATH, "db/fabgen3/fabgen3_glevor_cb"}),
+            (S{no_group, no_group, no_group}));
+  EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 3u);
+  EXPECT_EQ(m_die->get_num_arch_groups(), m_groups_built) << "the reading makes no group";
+  EXPECT_TRUE(hits(m_die.get(), 200000).empty()) << "the first interface line writes nothing";
+  EXPECT_FALSE(std::ifstream(INTERFACE_FILE).good());
+
+  // The example as it is: its interface groups are built, read and filled in without a report.
+  run(false);
+  EXPECT_EQ(report_texts(), S{});
+  EXPECT_FALSE(hits(m_die.get(), 200000).empty());
 }
 
 }  // namespace

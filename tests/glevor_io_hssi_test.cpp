@@ -214,4 +214,24 @@ TEST_F(GlevorIoHssiTest, AFaultyEntryNumbersItsLineAsRead) {
   EXPECT_EQ(reports, S{"db/fabgen3/fabgen3_glevor_io: line_index[node_index] < labline_limit"});
 }
 
+// A die the interface groups were not built on (the transceiver builder made them on another)
+// has no interface line and nothing to fill in: its lines write and report nothing.
+TEST_F(GlevorIoHssiTest, ADieWithoutTheInterfaceGroupsTakesItsLinesSilently) {
+  ASMDB_DIE other{0, false, 0, 0, 0};
+  FABGEN_RBA_FILE file;
+  file.open_text("$CRAM\n" + at("IH_HSSI_CLKIN", 0, 2, 950, "HSSI_CLKMUX5 HSSI_QUADQ0_PCS1_PLD_RX_CLK HSSIIN7 0") +
+                 at("IH_LEIM_1", 0, 3, 951, "HSSIIN5 HSSI_QUADQ1_PCS2_POLINV_RX LAB_0 MXA0 LAB_7 MXA1 VCC MXA2 0") +
+                 at("IH_LEIM_1", 0, 3, 952, "HSSIIN5 HSSI_NOTHING LAB_0 MXA0 LAB_7 MXA1 VCC MXA2 0") + "$DPRIO\n");
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z parser(&m_device->basic_info, &m_device->die_info, 0, 0, 0);
+  ASSERT_TRUE(parser.read_section_name(file));
+  ASSERT_TRUE(parser.read_rba_cram_prefix(file));
+  EXPECT_FALSE(m_owner->m_io_builder->read_rba_cram_io(file, &parser, &other));
+  EXPECT_EQ(report_texts(), S{});
+  EXPECT_EQ(other.get_num_arch_groups(), 0u);
+  EXPECT_FALSE(std::ifstream(INTERFACE_FILE).good());
+  // The die the groups were built on still gets its interface lines.
+  read(at("IH_LEIM_1", 0, 3, 953, "HSSIIN5 HSSI_QUADQ1_PCS2_POLINV_RX LAB_0 MXA0 LAB_7 MXA1 VCC MXA2 0"));
+  EXPECT_EQ(hits(&m_die, 953), (S{"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}));
+}
+
 }  // namespace

@@ -408,6 +408,9 @@ struct FABGEN3_GLEVOR_IO_BUILDER::CRAM_STATE {
   unsigned hio_lines = 0;
   unsigned vio_lines = 0;
   FABGEN3_GLEVOR_UNIFIED_BUILDER* glevor = nullptr;  // null: no clock or transceiver call
+  // The transceiver builder when its interface groups were built on this die, else null: a
+  // die without them (logic-array blocks alone) gets no interface line or fill-in.
+  FABGEN3_GLEVOR_HSSI_BUILDER* hssi = nullptr;
 
   CACHE* hio_caches[2][NUM_IO_INPUT_SIGNALS] = {};
   MAP* hio_maps[2] = {};
@@ -525,9 +528,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file,
   unsigned number = 0;
   file >> state.first_name >> state.second_name >> state.third_name >> number;
   if (state.glevor == nullptr) return;
-  if (state.glevor->m_hssi_builder != nullptr)
-    state.glevor->m_hssi_builder->handle_hssi_interface_clkmux(parser, die, state.second_name, state.first_name,
-                                                               state.third_name);
+  if (state.hssi != nullptr)
+    state.hssi->handle_hssi_interface_clkmux(parser, die, state.second_name, state.first_name, state.third_name);
   if (contains(state.second_name, "COREIN") && contains(state.third_name, "HSSIIN"))
     route_clock_hssi_clkin(parser, die, state);
 }
@@ -600,7 +602,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   // stages of one interface mux land in the same map.
   if (begins_with(state.first_name, "HSSIIN")) {
     FABGEN3_CHECK(!is_vio, "!is_vio");
-    FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.glevor != nullptr ? state.glevor->m_hssi_builder : nullptr;
+    FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.hssi;
     if (hssi != nullptr) {
       const uint32_t side = hio_set_of(gid);
       if (first_stage)
@@ -708,6 +710,8 @@ bool FABGEN3_GLEVOR_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_J
   state.hio_lines = hio_lines;
   state.vio_lines = vio_lines;
   state.glevor = glevor;
+  FABGEN3_GLEVOR_HSSI_BUILDER* hssi = glevor != nullptr ? glevor->m_hssi_builder : nullptr;
+  if (hssi != nullptr && hssi->interface_groups_built(die)) state.hssi = hssi;
 
   bool more = true;
   CERR << "IH_HSSI_CLKIN\n";
@@ -863,8 +867,11 @@ void FABGEN3_GLEVOR_IO_BUILDER::route_cb_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*
 void FABGEN3_GLEVOR_IO_BUILDER::fill_in_transceiver_interface(ASMDB_DIE* die, CRAM_STATE& state) {
   FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.glevor != nullptr ? state.glevor->m_hssi_builder : nullptr;
   if (hssi == nullptr) return;
-  hssi->fill_in_half_populated_hssi_interface_leim_archgroups(die, state.hssi_caches.get());
-  hssi->fill_in_hssi_interface_cmutestin_clkmux_archgroups(die, state.hssi_caches.get());
+  // Groups the build never made have nothing to complete.
+  if (state.hssi != nullptr) {
+    hssi->fill_in_half_populated_hssi_interface_leim_archgroups(die, state.hssi_caches.get());
+    hssi->fill_in_hssi_interface_cmutestin_clkmux_archgroups(die, state.hssi_caches.get());
+  }
   // The interface's LEIM lines and clock records serve this file alone: a builder that reads
   // another starts from none, and keeps nothing of this one past the reading.
   for (FABGEN3_VESKA_RBA_LEIM_MAP& map : hssi->m_hssi_interface_leim_maps) map.clear();
