@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,50 @@ TEST_F(GlevorIoHssiTest, TheTearDownFillsInTheInterfaceGroups) {
             reports.end());
   EXPECT_NE(std::find(reports.begin(), reports.end(), "aux_hole_count == expected_number_of_aux_mux_holes"),
             reports.end());
+}
+
+// Two lines whose triples differ only in a LAB line past the 48 (reported by the reader) are
+// two triples: the second takes the next setting rather than the first one's. The faulty
+// entry gets no code and is not stored; LAB line 7 keeps the later line's code.
+TEST_F(GlevorIoHssiTest, AFaultyEntryNumbersItsLineAsRead) {
+  const std::string signal = "HSSI_QUADQ1_PCS2_POLINV_RX";
+  read(at("IH_LEIM_1", 0, 3, 900, "HSSIIN5 " + signal + " LAB_60 MXA0 LAB_7 MXA1 VCC MXA2 0") +
+       at("IH_LEIM_1", 0, 3, 901, "HSSIIN5 " + signal + " VCC MXA0 LAB_7 MXA1 VCC MXA2 0"));
+  EXPECT_EQ(hits(&m_die, 900), (S{"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}));
+  EXPECT_EQ(hits(&m_die, 901), (S{"1294:-1:217@6/0.1", "1360:37:228@0/0.1"}));
+  ASMDB_ARCH_GROUP_STD* polinv = fabgen_find_arch_group_std(&m_die, GT(1294), -1, BT(217));
+  ASSERT_NE(polinv, nullptr);
+  auto* first_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(polinv->get_mux(6, 0));
+  ASSERT_NE(first_stage, nullptr);
+  std::vector<int> codes(48, -2);  // the fill-in's holes
+  codes[7] = 2;
+  EXPECT_EQ(mux_values(first_stage->get_mapping_mux()), codes);
+  S reports;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+    if (r.text != "aux_hole_count == expected_number_of_aux_mux_holes" &&
+        r.text != "missing_count == expected_number_of_level0_mux_holes")
+      reports.push_back(r.path + ": " + r.text);
+  EXPECT_EQ(reports, S{"db/fabgen3/fabgen3_glevor_io: line_index[node_index] < labline_limit"});
+}
+
+// A die the interface groups were not built on (the transceiver builder made them on another)
+// has no interface line and nothing to fill in: its lines write and report nothing.
+TEST_F(GlevorIoHssiTest, ADieWithoutTheInterfaceGroupsTakesItsLinesSilently) {
+  ASMDB_DIE other{0, false, 0, 0, 0};
+  FABGEN_RBA_FILE file;
+  file.open_text("$CRAM\n" + at("IH_HSSI_CLKIN", 0, 2, 950, "HSSI_CLKMUX5 HSSI_QUADQ0_PCS1_PLD_RX_CLK HSSIIN7 0") +
+                 at("IH_LEIM_1", 0, 3, 951, "HSSIIN5 HSSI_QUADQ1_PCS2_POLINV_RX LAB_0 MXA0 LAB_7 MXA1 VCC MXA2 0") +
+                 at("IH_LEIM_1", 0, 3, 952, "HSSIIN5 HSSI_NOTHING LAB_0 MXA0 LAB_7 MXA1 VCC MXA2 0") + "$DPRIO\n");
+  FABGEN_JEV_RBA_LINE_PARSER_WITH_Z parser(&m_device->basic_info, &m_device->die_info, 0, 0, 0);
+  ASSERT_TRUE(parser.read_section_name(file));
+  ASSERT_TRUE(parser.read_rba_cram_prefix(file));
+  EXPECT_FALSE(m_owner->m_io_builder->read_rba_cram_io(file, &parser, &other));
+  EXPECT_EQ(report_texts(), S{});
+  EXPECT_EQ(other.get_num_arch_groups(), 0u);
+  EXPECT_FALSE(std::ifstream(INTERFACE_FILE).good());
+  // The die the groups were built on still gets its interface lines.
+  read(at("IH_LEIM_1", 0, 3, 953, "HSSIIN5 HSSI_QUADQ1_PCS2_POLINV_RX LAB_0 MXA0 LAB_7 MXA1 VCC MXA2 0"));
+  EXPECT_EQ(hits(&m_die, 953), (S{"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 // OCT blocks (element 548) at (0,1) z 3, z 2 and z 0 (indices 0, 1, 2 for "IO_B_", "IO_R_" and
 // other names) and at (9,1) z 0 (index 3, past the blocks).
 // PLLs (element 50): the fast PLL 0 at (1,1), named "R2C8_PLL_...", the general PLL 0 at
-// (8,2), named "R1C1_PLL_...". HIO and VIO rows have 6 LAB lines (two first-stage muxes).
+// (8,2), named "R1C1_PLL_...". HIO and VIO rows have 6 LAB lines (two first-stage muxes) unless
+// the rig is given another count.
 #ifndef GLEVOR_IO_READ_RIG_H
 #define GLEVOR_IO_READ_RIG_H
 
@@ -67,9 +68,10 @@ struct IO_RIG {
   ASMDB_DIE die{0, false, 0, 0, 0};
   FABGEN3_GLEVOR_IO_BUILDER* io = nullptr;
 
-  explicit IO_RIG(int device = 297) {
-    fabgen_set_num_associated_lablines("HIOL", 6);
-    fabgen_set_num_associated_lablines("VIO", 6);
+  // `lab_lines`: the LAB lines of the HIO and VIO rows.
+  explicit IO_RIG(int device = 297, unsigned lab_lines = 6) {
+    fabgen_set_num_associated_lablines("HIOL", lab_lines);
+    fabgen_set_num_associated_lablines("VIO", lab_lines);
     basic.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(41));
     basic.set_device_enum(static_cast<DEV_DEVICE_ENUM>(device));
     basic.set_location_extent(DEV_LOCATION_X, 10);

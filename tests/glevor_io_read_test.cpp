@@ -480,4 +480,104 @@ TEST_F(GlevorIoReadTest, PllInputMarkersInBothOrders) {
   }
 }
 
+// ================================================================ first-stage settings
+
+// Two lines whose triples differ only in an entry the reader reported (LAB line 7 of 6, then
+// "VCC") are two triples: every destination numbers them apart, so neither line's bit takes
+// the other's place. The faulty entry gets no code; the good lines keep the later line's.
+TEST_F(GlevorIoReadTest, AFaultyEntryNumbersItsLineAsReadAtEveryDestination) {
+  struct CASE {
+    const char* what;
+    int x, y;
+    const char* first;
+    const char* second;
+    S first_line;   // where the line with the faulty entry lands
+    S second_line;  // where the line with "VCC" in its place lands
+    int group, index, block;
+    unsigned instance;
+  };
+  const CASE cases[] = {
+      {"IO cell and OCT block 1",
+       0,
+       1,
+       "DOUT0",
+       "IO_R_OCTCLKUSR",
+       {"1023/-1/99:1.0.0", "248/0/4:0.0.0"},
+       {"1023/-1/99:1.0.1", "248/0/4:0.0.1"},
+       1023,
+       -1,
+       99,
+       1},
+      {"OCT block 0, clear input",
+       0,
+       1,
+       "A5",
+       "IO_B_OCTNCLRUSR",
+       {"1028/-1/99:0.0.0"},
+       {"1028/-1/99:0.0.1"},
+       1028,
+       -1,
+       99,
+       0},
+      {"fast PLL", 3, 3, "A5", "R2C8_PLL_PFDEN", {"746/-1/42:0.0.0"}, {"746/-1/42:0.0.1"}, 746, -1, 42, 0},
+      {"general PLL", 3, 3, "A5", "R1C1_PLL_NRESET", {"745/-1/44:0.0.0"}, {"745/-1/44:0.0.1"}, 745, -1, 44, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    IO_RIG rig;
+    read_cram(rig, leim_1("IH_LEIM_1", c.x, c.y, 110, c.first, c.second, "LAB_7 MXA0 LAB_1 MXA1 LAB_2 MXA2") +
+                       leim_1("IH_LEIM_1", c.x, c.y, 111, c.first, c.second, "VCC MXA0 LAB_1 MXA1 LAB_2 MXA2"));
+    EXPECT_EQ(reports_with_paths(), S{std::string(IO_PATH) + ": line_index[node_index] < labline_limit"});
+    S first_line = rig.where(110);
+    S second_line = rig.where(111);
+    std::sort(first_line.begin(), first_line.end());
+    std::sort(second_line.begin(), second_line.end());
+    EXPECT_EQ(first_line, c.first_line);
+    EXPECT_EQ(second_line, c.second_line);
+    EXPECT_EQ(rig.codes(c.group, c.index, c.block, c.instance, 0), (std::vector<int>{-1, 2, 2, -1, -1, -1}));
+  }
+}
+
+// A first-stage setting k has its bit of the first stage and, in a heterogeneous mux, the
+// 32-bit code with bit k alone: on rows of 99 LAB lines (33 first-stage muxes) k = 31 is
+// written, k = 32 has no code and is refused. A VIO cell records k itself in the aux mux, so
+// its first stage alone limits it: k = 32 is written, k = 33 refused.
+TEST_F(GlevorIoReadTest, FirstStageSettingsUpToTheCodesWidthOrTheFirstStage) {
+  struct CASE {
+    const char* what;
+    const char* prefix;
+    int x, y;
+    const char* first;
+    const char* second;
+    unsigned lines;  // lines of distinct triples, settings 0 to lines - 1
+    int group, index, block;
+    unsigned instance;
+    const char* path;
+  };
+  const CASE cases[] = {
+      {"HIO cell", "IH_LEIM_1", 0, 1, "DOUT0", "X", 33, 248, 0, 4, 0, IO_PATH},
+      {"OCT block 1", "IH_LEIM_1", 0, 1, "A5", "IO_R_OCTCLKUSR", 33, 1023, -1, 99, 1, "db/fabgen3/fabgen3_glevor_oct"},
+      {"VIO cell", "IV_LEIM_1", 4, 3, "OE0", "X", 34, 255, -1, 5, 0, IO_PATH},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    IO_RIG rig(297, 99);
+    const bool vio = c.block == 5;
+    std::string lines;
+    for (unsigned k = 0; k < c.lines; ++k)
+      lines += leim_1(c.prefix, c.x, c.y, 1000 + static_cast<int>(k), c.first, c.second,
+                      "LAB_" + std::to_string(k) + " MXA0 VCC MXA1 VCC MXA2");
+    read_cram(rig, lines);
+    EXPECT_EQ(reports_with_paths(), S{std::string(c.path) + ": mux_index < first_stage_mux->get_size()"});
+    const std::string place = std::to_string(c.group) + "/" + std::to_string(c.index) + "/" + std::to_string(c.block) +
+                              ":" + std::to_string(c.instance) + ".0.";
+    const unsigned written = c.lines - 1;
+    for (unsigned k = 0; k < c.lines; ++k)
+      EXPECT_EQ(rig.where(1000 + static_cast<int>(k)), k < written ? S{place + std::to_string(k)} : S{}) << k;
+    std::vector<int> expected(99, -1);
+    for (unsigned k = 0; k < written; ++k) expected[k] = vio ? static_cast<int>(k) : static_cast<int>(1u << k);
+    EXPECT_EQ(vio ? rig.aux(c.group, c.index, c.block) : rig.codes(c.group, c.index, c.block, c.instance, 0), expected);
+  }
+}
+
 }  // namespace

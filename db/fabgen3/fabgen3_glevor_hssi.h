@@ -161,12 +161,14 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // a first-stage line (line_indices, cache_map); 1: a second-stage 2A (leim2_bit 0) or 2B
   // line (the three two-entry arrays); 2: the LEIM's clock input. leim_map_select picks
   // the LEIM map (0 or 1). A line outside the interface rows is passed over silently.
+  // Bit n of faulty_entries marks line_indices[n] as reported by the reader: the triple as
+  // read numbers the line, but that entry gets no code and is not stored.
   void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                   const std::string& signal_name, uint32_t hssiin_index,
                                   FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices,
                                   uint32_t leim2_bit, uint32_t leim_map_select, uint32_t mux_slot,
                                   const std::string* destinations, const std::string* sources,
-                                  const std::string* polarities);
+                                  const std::string* polarities, uint32_t faulty_entries = 0);
   using FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim;
   // One "IH_HSSI_CLKIN" line: the bit at the source's input of every clock-mux group whose
   // row takes the target ("HSSIIN" 0; "IOR" or "NC_" n: n + 1); an "HSSIIN" source also

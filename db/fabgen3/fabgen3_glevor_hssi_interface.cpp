@@ -569,7 +569,8 @@ void set_slot_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t setting
 void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
     FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& signal_name, uint32_t hssiin_index,
     FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices, uint32_t leim2_bit, uint32_t leim_map_select,
-    uint32_t mux_slot, const std::string* destinations, const std::string* sources, const std::string* polarities) {
+    uint32_t mux_slot, const std::string* destinations, const std::string* sources, const std::string* polarities,
+    uint32_t faulty_entries) {
   if (!FABGEN3_CHECK(parser != nullptr, "parser != NULL")) return;
   const uint32_t rba_row = static_cast<uint32_t>(parser->get_rba_y());
   if (rba_row < m_hssi_interface_low_coord || rba_row > m_hssi_interface_high_coord) return;
@@ -615,7 +616,9 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
         const uint32_t setting = cache->get_mux_index(line_indices);
         ASMDB_HETEROGENEOUS_ENCODED_MUX* stage = fabgen3_heterogeneous_mux(group, instance, 0);
         if (!FABGEN3_CHECK(stage != nullptr, "mux != NULL")) return;
-        map->store_line_indicies(mux_id, line_indices);
+        uint32_t kept[3];
+        FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indices, faulty_entries, kept);
+        map->store_line_indicies(mux_id, kept);
         // A setting past the first stage, or past a 32-bit line code, has no bit to set.
         if (!FABGEN3_CHECK(setting < stage->get_size() && setting < 32,
                            "mux_index < mux->get_size() && mux_index < 32"))
@@ -623,7 +626,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
         group->set_mux_bit_value(bit_address, setting, instance, 0);
         ASMDB_SIMPLE_MUX* lines = stage->get_mapping_mux();
         for (uint32_t n = 0; n < 3; ++n) {
-          const uint32_t line = line_indices[n];
+          const uint32_t line = kept[n];
           if (line == FABGEN3_LEIM_NO_LINE) continue;
           if (!FABGEN3_CHECK(line < lines->get_size(), "line_indicies[i] < map->get_size()")) continue;
           lines->set_bit_value(line, static_cast<int>(1u << setting));

@@ -408,6 +408,9 @@ struct FABGEN3_GLEVOR_IO_BUILDER::CRAM_STATE {
   unsigned hio_lines = 0;
   unsigned vio_lines = 0;
   FABGEN3_GLEVOR_UNIFIED_BUILDER* glevor = nullptr;  // null: no clock or transceiver call
+  // The transceiver builder when its interface groups were built on this die, else null: a
+  // die without them (logic-array blocks alone) gets no interface line or fill-in.
+  FABGEN3_GLEVOR_HSSI_BUILDER* hssi = nullptr;
 
   CACHE* hio_caches[2][NUM_IO_INPUT_SIGNALS] = {};
   MAP* hio_maps[2] = {};
@@ -525,9 +528,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file,
   unsigned number = 0;
   file >> state.first_name >> state.second_name >> state.third_name >> number;
   if (state.glevor == nullptr) return;
-  if (state.glevor->m_hssi_builder != nullptr)
-    state.glevor->m_hssi_builder->handle_hssi_interface_clkmux(parser, die, state.second_name, state.first_name,
-                                                               state.third_name);
+  if (state.hssi != nullptr)
+    state.hssi->handle_hssi_interface_clkmux(parser, die, state.second_name, state.first_name, state.third_name);
   if (contains(state.second_name, "COREIN") && contains(state.third_name, "HSSIIN"))
     route_clock_hssi_clkin(parser, die, state);
 }
@@ -551,18 +553,17 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const unsigned pad_number = number_at_end(state.first_name);
   if (is_vio) lower_y(parser);
 
-  // A node the line does not name is no line; a faulty entry keys the caches as read and is
-  // no line in codes, aux entries and maps. A node past the three leaves the line unplaced.
+  // A node the line does not name is no line; a faulty entry keys the caches as read, at
+  // every destination, and is no line in codes, aux entries and maps. A node past the three
+  // leaves the line unplaced.
   unsigned* line_index = state.line_index;
   unsigned faulty_entries = 0;
-  unsigned kept[NUM_LEIM_INTERNAL_NODES] = {CONSTANT_LINE, CONSTANT_LINE, CONSTANT_LINE};
   if (first_stage) {
     for (unsigned n = 0; n < NUM_LEIM_INTERNAL_NODES; ++n) line_index[n] = CONSTANT_LINE;
     const unsigned labline_limit = is_vio ? state.vio_lines : state.hio_lines;
     if (!fabgen3_decode_io_leim_pairs(state.lab_line_names, state.node_names, labline_limit, CONSTANT_LINE,
                                       state.line_index, faulty_entries))
       return;
-    FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_index, faulty_entries, kept);
   }
 
   int32_t io_index = -1;
@@ -601,12 +602,12 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   // stages of one interface mux land in the same map.
   if (begins_with(state.first_name, "HSSIIN")) {
     FABGEN3_CHECK(!is_vio, "!is_vio");
-    FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.glevor != nullptr ? state.glevor->m_hssi_builder : nullptr;
+    FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.hssi;
     if (hssi != nullptr) {
       const uint32_t side = hio_set_of(gid);
       if (first_stage)
-        hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(), kept, 0,
-                                         side, 0, nullptr, nullptr, nullptr);
+        hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(),
+                                         line_index, 0, side, 0, nullptr, nullptr, nullptr, faulty_entries);
       else
         hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(), nullptr,
                                          stage2_bit, side, 1, state.destinations, state.sources, state.polarities);
@@ -622,7 +623,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
     const uint32_t oct_index = get_oct_archgroup_index(parser, state.second_name);
     if (FABGEN3_CHECK(oct_index < NUM_OCT_BLOCKS, "oct_index >= 0 && static_cast<DWORD>(oct_index) < NUM_OCT_BLOCKS")) {
       if (first_stage) {
-        handle_oct_ioim1(parser, die, state.second_name, kept, state.oct_caches[oct_index], state.oct_maps[oct_index]);
+        handle_oct_ioim1(parser, die, state.second_name, line_index, state.oct_caches[oct_index],
+                         state.oct_maps[oct_index], faulty_entries);
       } else {
         state.record_stage_2(state.oct_maps[oct_index], 0, stage2_bit);
         handle_oct_ioim2(parser, die, state.second_name, stage2_bit, 0, state.oct_maps[oct_index]);
@@ -708,6 +710,8 @@ bool FABGEN3_GLEVOR_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_J
   state.hio_lines = hio_lines;
   state.vio_lines = vio_lines;
   state.glevor = glevor;
+  FABGEN3_GLEVOR_HSSI_BUILDER* hssi = glevor != nullptr ? glevor->m_hssi_builder : nullptr;
+  if (hssi != nullptr && hssi->interface_groups_built(die)) state.hssi = hssi;
 
   bool more = true;
   CERR << "IH_HSSI_CLKIN\n";
@@ -863,8 +867,11 @@ void FABGEN3_GLEVOR_IO_BUILDER::route_cb_line(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*
 void FABGEN3_GLEVOR_IO_BUILDER::fill_in_transceiver_interface(ASMDB_DIE* die, CRAM_STATE& state) {
   FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.glevor != nullptr ? state.glevor->m_hssi_builder : nullptr;
   if (hssi == nullptr) return;
-  hssi->fill_in_half_populated_hssi_interface_leim_archgroups(die, state.hssi_caches.get());
-  hssi->fill_in_hssi_interface_cmutestin_clkmux_archgroups(die, state.hssi_caches.get());
+  // Groups the build never made have nothing to complete.
+  if (state.hssi != nullptr) {
+    hssi->fill_in_half_populated_hssi_interface_leim_archgroups(die, state.hssi_caches.get());
+    hssi->fill_in_hssi_interface_cmutestin_clkmux_archgroups(die, state.hssi_caches.get());
+  }
   // The interface's LEIM lines and clock records serve this file alone: a builder that reads
   // another starts from none, and keeps nothing of this one past the reading.
   for (FABGEN3_VESKA_RBA_LEIM_MAP& map : hssi->m_hssi_interface_leim_maps) map.clear();

@@ -71,9 +71,11 @@ class FABGEN3_GLEVOR_IO_BUILDER {
                                       std::string bit_name);
   // First- and second-stage interconnect lines into an OCT interface signal; the cache and
   // map are the OCT block's, every line of a block under mux id 0. A 2B line (`stage2_bit` 1)
-  // writes the block's second-stage codes.
+  // writes the block's second-stage codes. Bit n of `faulty_entries` marks entry n of the
+  // triple as reported by the reader: it keys the cache as read but gets no code or record.
   void handle_oct_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
-                        unsigned* line_index, FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
+                        unsigned* line_index, FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                        unsigned faulty_entries = 0);
   void handle_oct_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
                         unsigned stage2_bit, unsigned leim_mux_id, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map);
 

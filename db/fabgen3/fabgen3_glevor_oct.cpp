@@ -158,13 +158,14 @@ bool FABGEN3_GLEVOR_IO_BUILDER::find_oct_interface(FABGEN_JEV_RBA_LINE_PARSER_WI
 
 void FABGEN3_GLEVOR_IO_BUILDER::handle_oct_ioim1(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                  const std::string& name, unsigned* line_index,
-                                                 FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map) {
+                                                 FABGEN_MUX_INDEX_CACHE* cache, FABGEN3_VESKA_RBA_LEIM_MAP* leim_map,
+                                                 unsigned faulty_entries) {
   ASMDB_ARCH_GROUP_STD* group = nullptr;
   uint32_t oct_index = 0;
   if (!find_oct_interface(parser, die, name, group, oct_index)) return;
   // Both interface signals of a block share its map under mux id 0.
-  fabgen3_write_io_first_stage(group, oct_index, parser->get_cram_bit_address(), line_index, 0, cache, leim_map, 0,
-                               false, FABGEN3_THIS_FILE, __LINE__);
+  fabgen3_write_io_first_stage(group, oct_index, parser->get_cram_bit_address(), line_index, faulty_entries, cache,
+                               leim_map, 0, false, FABGEN3_THIS_FILE, __LINE__);
 }
 
 void FABGEN3_GLEVOR_IO_BUILDER::handle_oct_ioim2(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,

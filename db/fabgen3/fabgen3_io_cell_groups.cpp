@@ -487,10 +487,11 @@ void fabgen3_write_io_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance
     return;
   }
   // Beyond the first stage's bits a triple has no setting: the line writes nothing, so no
-  // code can land on another line's entry. The whole triple, faulty entries included,
-  // chooses the setting.
+  // code can land on another line's entry. A heterogeneous mux's code is a 32-bit word with
+  // the setting's bit alone, so settings from 32 have none; an aux entry holds the setting
+  // itself. The whole triple, faulty entries included, chooses the setting.
   const unsigned setting = cache->get_mux_index(line_index);
-  if (setting >= first_stage->get_size() || setting >= 31) {
+  if (setting >= first_stage->get_size() || (!shared_aux && setting >= 32)) {
     MSG_INTERNAL_ERROR::report("mux_index < first_stage_mux->get_size()", "FABGEN3", path, line);
     return;
   }
@@ -523,6 +524,6 @@ void fabgen3_write_io_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance
     if (shared_aux)
       group->set_aux_mux_bit_value(static_cast<int>(setting), lab_line, 0);
     else
-      codes->set_bit_value(lab_line, 1 << setting);
+      codes->set_bit_value(lab_line, static_cast<int>(1u << setting));
   }
 }

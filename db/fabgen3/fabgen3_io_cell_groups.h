@@ -39,8 +39,8 @@ class FABGEN3_VESKA_RBA_LEIM_MAP;
 // `leim_mux_id`, and each routing line's code: 1 << setting in the instance's heterogeneous
 // mux, or (`shared_aux`) the setting in the group's aux mux 0. Bit n of `faulty_entries`
 // marks entry n as reported by the reader: it keys the cache but is neither stored nor coded.
-// A setting beyond the first stage or a 32-bit code writes nothing; a line beyond the codes
-// only loses its code. Reports carry `path`:`line`.
+// A setting beyond the first stage, or (codes in the heterogeneous mux) beyond a 32-bit code,
+// writes nothing; a line beyond the codes only loses its code. Reports carry `path`:`line`.
 void fabgen3_write_io_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
                                   const unsigned* line_index, unsigned faulty_entries, FABGEN_MUX_INDEX_CACHE* cache,
                                   FABGEN3_VESKA_RBA_LEIM_MAP* leim_map, unsigned leim_mux_id, bool shared_aux,
