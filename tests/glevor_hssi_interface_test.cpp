@@ -761,4 +761,58 @@ TEST_F(GlevorHssiInterfaceTest, AnRpiBitWithoutItsRowIsFiledOnce) {
   EXPECT_TRUE(report_texts().empty());
 }
 
+// The interface records of GLEVOR's tables and the shared invert handler serving GLEVOR
+// report under the GLEVOR interface's path; a record of another family's table keeps the
+// record's own path.
+TEST_F(GlevorHssiInterfaceTest, RecordAndRpiHandlerReportsCarryTheGlevorPath) {
+  const char* const RECORD_PATH = "db/fabgen3/fabgen3_molta_hssi_interface";
+  TABLE table;
+  m_builder->populate_hssi_interface_leim_arch_group(table);
+  auto record_of = [&table](const std::string& pattern) -> HELPER& {
+    return *std::find_if(table.begin(), table.end(), [&](const HELPER& r) { return r.m_pattern == pattern; });
+  };
+  HELPER other(GT(1322), 22, BT(218), 1, true, false, "_TXD", false, &HELPER::generic_str_match_followed_by_number,
+               nullptr, false, 0);
+  ASMDB_ARCH_GROUP_STD* std_out = nullptr;
+  ASMDB_ARCH_GROUP_DUMB* dumb_out = nullptr;
+  unsigned index = 0;
+  using REPORTS = std::vector<std::pair<std::string, std::string>>;
+  auto reports = [] {
+    REPORTS out;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.emplace_back(r.text, r.path);
+    MSG_INTERNAL_ERROR::clear_reports();
+    return out;
+  };
+  const char* const BUS = "bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)";
+  for (const auto& [record, path] : {std::pair<HELPER*, const char*>{&record_of("_TXD"), INTERFACE_PATH},
+                                     std::pair<HELPER*, const char*>{&other, RECORD_PATH}}) {
+    SCOPED_TRACE(path);
+    // A bus position past the bus, on a die without the group.
+    EXPECT_EQ(record->get_arch_group_std(m_die.get(), "HSSI_QUADQ0_PCS0_TXD30"), nullptr);
+    EXPECT_EQ(reports(), (REPORTS{{BUS, path}, {"ret != NULL", path}}));
+    EXPECT_EQ(record->fabgen3_lookup_hssi_interface_index_cache("K", nullptr), nullptr);
+    EXPECT_EQ(reports(), (REPORTS{{"cache_map != NULL", path}}));
+  }
+  // An arch implementation asked without its owner.
+  HELPER& urst = record_of("RXURSTPCS");
+  urst.m_hssi_builder = nullptr;
+  EXPECT_FALSE(
+      urst.get_specific_arch_implementation(m_die.get(), "HSSI_QUADQ0_PCS0_RXURSTPCS", std_out, dumb_out, index));
+  EXPECT_EQ(reports(), (REPORTS{{"m_hssi_builder != NULL", INTERFACE_PATH}}));
+
+  // The invert handler: a group without the instance, and a name no row takes.
+  m_die->add_arch_group(MEM_NEW("TEST", PATH, ASMDB_ARCH_GROUP_DUMB, GT(1826), 0u, true, -1, BT(71)));
+  m_builder->insert_hssi_rpi_table("AUX_RPI", "HSSI_AUXA0_CAL_PDB");
+  m_builder->insert_hssi_rpi_table("PCS_RPI", "HSSI_QUADQ0_PCS0_NOSUCH");
+  EXPECT_TRUE(m_builder->handle_rpi_bit(m_die.get(), "AUX_RPI", 0, 0, 4200));
+  EXPECT_TRUE(m_builder->handle_rpi_bit(m_die.get(), "PCS_RPI", 0, 0, 4201));
+  EXPECT_EQ(reports(),
+            (REPORTS{{"index < arch_group_dumb->get_count()", INTERFACE_PATH}, {UNKNOWN_BIT, INTERFACE_PATH}}));
+  // A matched row whose group the die lacks.
+  m_builder->insert_hssi_rpi_table("PCS_RPI", "HSSI_QUADQ0_PCS0_POLINV_RX");
+  EXPECT_TRUE(m_builder->handle_rpi_bit(m_die.get(), "PCS_RPI", 0, 0, 4202));
+  EXPECT_EQ(reports(), (REPORTS{{"ret != NULL", INTERFACE_PATH}, {"arch_group_dumb != NULL", INTERFACE_PATH}}));
+  EXPECT_EQ(hits(m_die.get(), 4200), std::vector<std::string>{});
+}
+
 }  // namespace

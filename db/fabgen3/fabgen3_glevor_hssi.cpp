@@ -55,6 +55,13 @@ const INDEX_ROW* index_row_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   return nullptr;
 }
 
+// Whether a quad's block of the type lies where it lies whatever channel a bit names: the
+// quad and its central block read no channel.
+bool places_without_channel(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  const INDEX_ROW* row = index_row_of(block_type);
+  return row != nullptr && row->coord_map_block_type == 65 && !row->channels;
+}
+
 // The first integer of the entry's child of that type; reported with `text` when missing.
 bool read_child_int(const ASMDB_DIRT* entry, ASMDB_DIRT_TYPE type, const char* text, int& value) {
   const ASMDB_DIRT* child = entry->get_child(type);
@@ -157,6 +164,8 @@ const FABGEN3_HSSI_BUILDER::GID_MAP* FABGEN3_GLEVOR_HSSI_BUILDER::gid_map_of(
 
 int FABGEN3_GLEVOR_HSSI_BUILDER::get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                 int channel) const {
+  // No block named (reported where the index text was read): nothing to place.
+  if (icd_index == NO_INDEX) return kNoIndex;
   const INDEX_ROW* row = index_row_of(block_type);
   // The place the coordinate map lists for the icd index; a block type outside the scheme
   // is looked for among the quads.
@@ -382,26 +391,29 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_pcs(FABGEN_RBA_FILE& file, FABGEN
 void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, bool quad_known,
                                                     std::string& name, int bit_address) {
   int channel = 0;
-  // A channel past 3 is reported: its bit would land on another channel's block.
+  // A channel past 3 is reported: a bit on a channel's block would land on another
+  // channel's. The quad's own block and its central block take no channel.
   const bool channel_ok = fabgen3_hssi_csr_channel(name, channel, kGlevorCsrRules);
   const auto iter = m_quad_dprio_translation_map.find(name);
   // A CSR name the table lacks is no bit of this device.
   if (iter == m_quad_dprio_translation_map.end()) return;
-  // An unknown index text names no quad: quad 0 would be another quad's, for the handlers
-  // that set bits themselves too.
-  if (!quad_known) return;
+  // An unknown index text names no quad: quad 0 would be another quad's. The handlers still
+  // judge the name (and report as they do), but with no quad they place nothing, also where
+  // they set bits themselves.
+  const uint32_t quad = quad_known ? quad_icd_index : NO_INDEX;
   const std::string& translated = iter->second;
   bool repeat = false;
   uint32_t pass_count = 0;
   fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, translated, [&]() {
     FABGEN3_HSSI_QUAD_BIT bit;
-    if (!offer_to_handlers(false, die, quad_icd_index, channel, translated, bit_address, bit, repeat, pass_count)) {
+    if (!offer_to_handlers(false, die, quad, channel, translated, bit_address, bit, repeat, pass_count)) {
       if (!ignore_rba_h_cff_pcs_bit(translated))
         FABGEN3_REPORT("ERROR: Found unknown CFF bit in HSSI H_CFF_PCS section: " + translated);
       return;
     }
     fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-      return channel_ok ? get_hssi_index(quad_icd_index, block_type, channel) : kNoIndex;
+      if (!channel_ok && !places_without_channel(block_type)) return kNoIndex;
+      return get_hssi_index(quad, block_type, channel);
     });
   });
 }

@@ -38,7 +38,9 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // The instance index, in its block type's gid map, of the block of that type at the quad
   // (hard IP, AUX block) with this icd index and the channel. NO_INDEX (as int: -1),
   // reported, when no block can be placed: an unknown icd index, a channel that is none of
-  // the block's, no element at the place or one the gid map does not hold.
+  // the block's, no element at the place or one the gid map does not hold. An icd index of
+  // NO_INDEX names no block (its index text was reported where it was read): NO_INDEX,
+  // without a report.
   int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
   // Interface bits passed over silently: names holding one of fourteen fragments.
   bool ignore_hssi_interface_bit(const std::string& name) const override;

@@ -25,6 +25,9 @@ using IH = FABGEN3_GLEVOR_HSSI_INTERFACE_HELPER;
 using ROW = FABGEN3_HSSI_INTERFACE_ROW;
 using PAIR = FABGEN3_HSSI_INTERFACE_PAIR_ROW;
 
+// The records of GLEVOR's tables, and the shared handlers serving GLEVOR, report under this
+// file's path.
+constexpr const char* kPath = FABGEN3_THIS_FILE;
 constexpr int kNoIndex = static_cast<int>(FABGEN3_HSSI_BUILDER::NO_INDEX);
 constexpr uint32_t kNoInstance = FABGEN3_HSSI_BUILDER::NO_INDEX;
 // The die information's item of a quad's gid: the rank of the hard IP serving it.
@@ -391,30 +394,30 @@ FABGEN3_HSSI_COUNT_OF glevor_counts(const FABGEN3_GLEVOR_HSSI_BUILDER& builder) 
 void FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
   const int width = static_cast<int>(m_hssi_interface_cmu_testin_width);
   const FABGEN3_HSSI_COUNT_OF counts = glevor_counts(*this);
-  fabgen3_append_interface_pair_rows(table, kGlevorLeimInvertRows, kNumSignals, false, width, counts);
-  fabgen3_append_interface_rows(table, kGlevorLeimTestinRow, 1, width, counts);
+  fabgen3_append_interface_pair_rows(table, kGlevorLeimInvertRows, kNumSignals, false, width, counts, kPath);
+  fabgen3_append_interface_rows(table, kGlevorLeimTestinRow, 1, width, counts, kPath);
 }
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_invert_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
   const int width = static_cast<int>(m_hssi_interface_cmu_testin_width);
   const FABGEN3_HSSI_COUNT_OF counts = glevor_counts(*this);
   const PAIR* rows = kGlevorLeimInvertRows;
-  fabgen3_append_interface_pair_rows(table, rows, kInvertSwapFirst, true, width, counts);
-  fabgen3_append_interface_pair_rows(table, rows + kInvertSwapSecond, 1, true, width, counts);
+  fabgen3_append_interface_pair_rows(table, rows, kInvertSwapFirst, true, width, counts, kPath);
+  fabgen3_append_interface_pair_rows(table, rows + kInvertSwapSecond, 1, true, width, counts, kPath);
   fabgen3_append_interface_pair_rows(table, rows + kInvertSwapFirst + 1, kInvertSwapSecond - kInvertSwapFirst - 1, true,
-                                     width, counts);
-  fabgen3_append_interface_pair_rows(table, rows + kInvertSwapFirst, 1, true, width, counts);
+                                     width, counts, kPath);
+  fabgen3_append_interface_pair_rows(table, rows + kInvertSwapFirst, 1, true, width, counts, kPath);
   fabgen3_append_interface_pair_rows(table, rows + kInvertSwapSecond + 1, kNumSignals - kInvertSwapSecond - 1, true,
-                                     width, counts);
+                                     width, counts, kPath);
 }
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_clkmux_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
   fabgen3_append_interface_rows(table, kGlevorClkmuxRows, sizeof kGlevorClkmuxRows / sizeof kGlevorClkmuxRows[0],
-                                static_cast<int>(m_hssi_interface_cmu_testin_width), glevor_counts(*this));
+                                static_cast<int>(m_hssi_interface_cmu_testin_width), glevor_counts(*this), kPath);
 }
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_wrpbck_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
-  fabgen3_append_interface_rows(table, kGlevorWrpbckRows, 1, 0, glevor_counts(*this));
+  fabgen3_append_interface_rows(table, kGlevorWrpbckRows, 1, 0, glevor_counts(*this), kPath);
 }
 
 void FABGEN3_GLEVOR_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(FABGEN3_HSSI_INTERFACE_TABLE& table) {
@@ -862,7 +865,7 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE* die, const std::stri
   (void)index;
   std::string key;
   stl_sprintf(key, "%s_%d", name.c_str(), static_cast<int>(icd_index));
-  handle_rpi_key(die, key, bit_address, " not found:");
+  handle_rpi_key(die, key, bit_address, " not found:", kPath);
   return true;
 }
 
@@ -871,7 +874,7 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::handle_hip_rpi_bit(ASMDB_DIE* die, const std::
   (void)index;
   std::string key;
   stl_sprintf(key, "%s_%d", name.c_str(), static_cast<int>(hip_index));
-  handle_rpi_key(die, key, bit_address, "*****not found:");
+  handle_rpi_key(die, key, bit_address, "*****not found:", kPath);
   return true;
 }
 

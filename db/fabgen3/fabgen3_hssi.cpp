@@ -104,10 +104,12 @@ void append_to_interface_file(const char* prefix, const std::string& name) {
 
 // ---------------------------------------------------------------- writes
 
-// Sets one instance's bit of a DUMB group. NO_INDEX was reported where it arose.
-void set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int bit_address, uint32_t instance) {
+// Sets one instance's bit of a DUMB group. NO_INDEX was reported where it arose; a report
+// carries `path`, that of the family the handler serves.
+void set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int bit_address, uint32_t instance,
+                  const char* path = FABGEN3_THIS_FILE) {
   if (instance == NO_INDEX) return;
-  if (!FABGEN3_CHECK(instance < group->get_count(), "index < arch_group_dumb->get_count()")) return;
+  if (!FABGEN3_CHECK_AT(path, instance < group->get_count(), "index < arch_group_dumb->get_count()")) return;
   group->set_bit_value(bit_address, instance);
 }
 
@@ -412,14 +414,14 @@ bool FABGEN3_HSSI_BUILDER::handle_rpi_bit(ASMDB_DIE* die, const std::string& rpi
 }
 
 void FABGEN3_HSSI_BUILDER::handle_rpi_key(ASMDB_DIE* die, const std::string& key, int bit_address,
-                                          const char* not_found) {
+                                          const char* not_found, const char* report_path) {
   auto it = m_rpi_table.find(key);
   if (it == m_rpi_table.end()) {
     // Logged once per key: the empty entry answers the key's later bits.
     CERR << not_found << key << std::endl;
     it = m_rpi_table.emplace(key, std::string()).first;
   }
-  handle_hssi_interface_rpi(die, it->second, bit_address);
+  handle_hssi_interface_rpi(die, it->second, bit_address, report_path);
 }
 
 // ================================================================ interface-bit handlers
@@ -486,7 +488,8 @@ bool FABGEN3_HSSI_BUILDER::interface_channel_text(const std::string& name, ASMDB
   return text_after(name, rpmadirect_channel_word(block_type), text);
 }
 
-void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address) {
+void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address,
+                                                     const char* report_path) {
   FABGEN3_HSSI_INTERFACE_INDEX& table = fetch_table(TABLE_INVERT);
   PRIMARY_ARCH_INFO info;
   bool handled = false;
@@ -509,12 +512,12 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpi(ASMDB_DIE* die, const std::
       }
       update_primary_info(info, record, name, index);
     }
-    if (success && FABGEN3_CHECK(arch_group_dumb != nullptr, "arch_group_dumb != NULL"))
-      set_dumb_bit(arch_group_dumb, bit_address, index);
+    if (success && FABGEN3_CHECK_AT(report_path, arch_group_dumb != nullptr, "arch_group_dumb != NULL"))
+      set_dumb_bit(arch_group_dumb, bit_address, index, report_path);
     return false;
   });
   if (!handled && !ignore_hssi_interface_bit(name))
-    report_unmatched_bit(FABGEN3_THIS_FILE, "RPI: ", "**** Unable to handle rpi: ", name);
+    report_unmatched_bit(report_path, "RPI: ", "**** Unable to handle rpi: ", name);
 }
 
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, int bit_address,

@@ -20,6 +20,10 @@ class FABGEN3_MOLTA_HSSI_BUILDER;
 class FABGEN3_SORVIK_HSSI_BUILDER;
 class FABGEN3_GLEVOR_HSSI_BUILDER;
 
+// The source path of the base's reports (and of the shared handlers serving a family that
+// gives none of its own).
+inline constexpr const char FABGEN3_HSSI_PATH[] = "db/fabgen3/fabgen3_hssi";
+
 // A block's gid and y coordinate; the hard-IP map builders sort these by y.
 struct FABGEN3_Y_LOC_STRUCT {
   uint32_t gid;
@@ -185,13 +189,17 @@ class FABGEN3_HSSI_BUILDER {
   bool handle_rpi_bit(ASMDB_DIE* die, const std::string& rpi_name, uint32_t icd_index, uint32_t rpi_index,
                       int bit_address);
   // The same for a made key ("RPI name_block number"): a key the table lacks is logged after
-  // `not_found` and entered with an empty RBA name, so that its later bits log nothing.
-  void handle_rpi_key(ASMDB_DIE* die, const std::string& key, int bit_address, const char* not_found);
+  // `not_found` and entered with an empty RBA name, so that its later bits log nothing. The
+  // invert handler's reports carry `report_path`, the family's interface source path.
+  void handle_rpi_key(ASMDB_DIE* die, const std::string& key, int bit_address, const char* not_found,
+                      const char* report_path = FABGEN3_HSSI_PATH);
 
   // ---------------------------------------------------------------- interface-bit handlers
 
   // Programmable-invert bit: set in the DUMB group of every invert record that takes it.
-  void handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address);
+  // Reports carry `report_path`, the source path of the family the bit belongs to.
+  void handle_hssi_interface_rpi(ASMDB_DIE* die, const std::string& name, int bit_address,
+                                 const char* report_path = FABGEN3_HSSI_PATH);
   // Direct PMA bit: set in the DUMB group of every direct-PMA record that takes it, at the
   // instance of the block and channel the name gives.
   void handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index);

@@ -52,19 +52,22 @@ int index_size_of(int index_size, int testin_width) {
 }  // namespace
 
 void fabgen3_append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const FABGEN3_HSSI_INTERFACE_ROW* rows,
-                                   std::size_t num_rows, int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of) {
+                                   std::size_t num_rows, int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of,
+                                   const char* report_path) {
   const COUNTS counts(rows, num_rows, count_of);
   for (std::size_t i = 0; i < num_rows; ++i) {
     const FABGEN3_HSSI_INTERFACE_ROW& row = rows[i];
     table.push_back(HELPER(static_cast<ASMDB_ARCH_GROUP_TYPE>(row.type), index_size_of(row.index_size, testin_width),
                            static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(row.block_type), counts.at(row.count_block_type),
-                           row.dumb_default, row.dumb, row.pattern, row.subgroup, row.match, row.arch, false, 0));
+                           row.dumb_default, row.dumb, row.pattern, row.subgroup, row.match, row.arch, false, 0,
+                           report_path));
   }
 }
 
 void fabgen3_append_interface_pair_rows(FABGEN3_HSSI_INTERFACE_TABLE& table,
                                         const FABGEN3_HSSI_INTERFACE_PAIR_ROW* rows, std::size_t num_rows, bool invert,
-                                        int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of) {
+                                        int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of,
+                                        const char* report_path) {
   const COUNTS counts(rows, num_rows, count_of);
   for (std::size_t i = 0; i < num_rows; ++i) {
     const FABGEN3_HSSI_INTERFACE_PAIR_ROW& row = rows[i];
@@ -74,6 +77,6 @@ void fabgen3_append_interface_pair_rows(FABGEN3_HSSI_INTERFACE_TABLE& table,
                            index_size_of(row.index_size, testin_width),
                            static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(row.block_type), counts.at(row.count_block_type),
                            true, invert, row.pattern, row.subgroup, row.match, row.arch, has_default,
-                           has_default ? row.invert_default : 0));
+                           has_default ? row.invert_default : 0, report_path));
   }
 }

@@ -53,12 +53,15 @@ struct FABGEN3_HSSI_INTERFACE_PAIR_ROW {
 using FABGEN3_HSSI_COUNT_OF = std::function<uint32_t(int count_block_type)>;
 
 // Append the rows' records to the table as it stands. The counts are asked once per call
-// and count block type, before the first record.
+// and count block type, before the first record. The records' reports carry `report_path`,
+// the source path of the family whose table it is.
 void fabgen3_append_interface_rows(FABGEN3_HSSI_INTERFACE_TABLE& table, const FABGEN3_HSSI_INTERFACE_ROW* rows,
-                                   std::size_t num_rows, int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of);
+                                   std::size_t num_rows, int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of,
+                                   const char* report_path = FABGEN3_MOLTA_HSSI_INTERFACE_PATH);
 // The LEIM records (invert false) or the invert records of the rows.
 void fabgen3_append_interface_pair_rows(FABGEN3_HSSI_INTERFACE_TABLE& table,
                                         const FABGEN3_HSSI_INTERFACE_PAIR_ROW* rows, std::size_t num_rows, bool invert,
-                                        int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of);
+                                        int testin_width, const FABGEN3_HSSI_COUNT_OF& count_of,
+                                        const char* report_path = FABGEN3_MOLTA_HSSI_INTERFACE_PATH);
 
 #endif  // FABGEN3_HSSI_INTERFACE_ROWS_H

@@ -51,12 +51,13 @@ bool all_digits(const std::string& text) {
   return digits;
 }
 
-// The number written right after the first "CMU" of the name (0 without digits there).
-int cmu_number(const std::string& name) {
+// The number written right after the first "CMU" of the name (0 without digits there);
+// reports carry `path`, that of the record's family.
+int cmu_number(const std::string& name, const char* path) {
   const std::size_t start = name.find("CMU");
-  if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) return 0;
+  if (!FABGEN3_CHECK_AT(path, start != npos, "start != STL_STRING::npos")) return 0;
   const std::string text = cmu_number_text(name, start);
-  FABGEN3_CHECK(all_digits(text), "found");
+  FABGEN3_CHECK_AT(path, all_digits(text), "found");
   return gen_atoi(text);
 }
 
@@ -130,7 +131,8 @@ const SIGNAL_WORD* signal_word_of(const std::string& name, const SIGNAL_WORD (&w
 FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::FABGEN3_MOLTA_HSSI_INTERFACE_HELPER(
     ASMDB_ARCH_GROUP_TYPE arch_group_type, int32_t index_size, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
     uint32_t num_instances, bool dumb_default, bool is_dumb, const std::string& pattern, bool is_subarchgroup,
-    STR_MATCH str_match, ARCH_IMPLEMENTATION arch_implementation, bool has_default, int32_t default_value)
+    STR_MATCH str_match, ARCH_IMPLEMENTATION arch_implementation, bool has_default, int32_t default_value,
+    const char* report_path)
     : m_arch_group_type(arch_group_type),
       m_index_size(index_size),
       m_block_type(block_type),
@@ -143,7 +145,8 @@ FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::FABGEN3_MOLTA_HSSI_INTERFACE_HELPER(
       m_default_value(default_value),
       m_hssi_builder(nullptr),
       m_str_match(str_match),
-      m_arch_implementation(arch_implementation) {}
+      m_arch_implementation(arch_implementation),
+      m_report_path(report_path) {}
 
 bool HELPER::ismatch(const std::string& name) { return m_str_match != nullptr && (this->*m_str_match)(name); }
 
@@ -177,8 +180,8 @@ bool HELPER::generic_arch_index(const std::string& name, int& arch_index) {
   // Only the digits after the pattern count, even where the pattern ends in digits.
   const uint32_t bus_index =
       static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name.c_str() + start + m_pattern.size()));
-  FABGEN3_CHECK(bus_index < static_cast<uint32_t>(m_index_size),
-                "bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)");
+  FABGEN3_CHECK_AT(m_report_path, bus_index < static_cast<uint32_t>(m_index_size),
+                   "bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)");
   arch_index = static_cast<int>(bus_index);
   return true;
 }
@@ -188,7 +191,7 @@ ASMDB_ARCH_GROUP_STD* HELPER::get_arch_group_std(ASMDB_DIE* die, const std::stri
   ASMDB_ARCH_GROUP_STD* ret = generic_arch_index(name, arch_index)
                                   ? fabgen_find_arch_group_std(die, m_arch_group_type, arch_index, m_block_type)
                                   : nullptr;
-  FABGEN3_CHECK(ret != nullptr, "ret != NULL");
+  FABGEN3_CHECK_AT(m_report_path, ret != nullptr, "ret != NULL");
   return ret;
 }
 
@@ -197,13 +200,13 @@ ASMDB_ARCH_GROUP_DUMB* HELPER::get_arch_group_dumb(ASMDB_DIE* die, const std::st
   ASMDB_ARCH_GROUP_DUMB* ret = generic_arch_index(name, arch_index)
                                    ? fabgen_find_arch_group_dumb(die, m_arch_group_type, arch_index, m_block_type)
                                    : nullptr;
-  FABGEN3_CHECK(ret != nullptr, "ret != NULL");
+  FABGEN3_CHECK_AT(m_report_path, ret != nullptr, "ret != NULL");
   return ret;
 }
 
 FABGEN_MUX_INDEX_CACHE* HELPER::fabgen3_lookup_hssi_interface_index_cache(const std::string& key,
                                                                           FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) {
-  if (!FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL")) return nullptr;
+  if (!FABGEN3_CHECK_AT(m_report_path, cache_map != nullptr, "cache_map != NULL")) return nullptr;
   const auto it = cache_map->find(key);
   if (it != cache_map->end()) return it->second;
   FABGEN_MUX_INDEX_CACHE* cache = FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u);
@@ -221,7 +224,7 @@ void HELPER::find_group(ASMDB_DIE* die, int arch_index, ASMDB_ARCH_GROUP_BLOCK_T
 
 FABGEN3_HSSI_BUILDER* HELPER::owner() {
   // The handlers set the owner before they ask for a group; without it there is no index.
-  FABGEN3_CHECK(m_hssi_builder != nullptr, "m_hssi_builder != NULL");
+  FABGEN3_CHECK_AT(m_report_path, m_hssi_builder != nullptr, "m_hssi_builder != NULL");
   return m_hssi_builder;
 }
 
@@ -421,10 +424,10 @@ bool HELPER::get_rpmadirect_bus_arch_group(ASMDB_DIE* die, const std::string& na
   const uint32_t bit_index = trailing_number(name);
   int64_t arch_index;
   if (static_cast<int>(m_arch_group_type) == 1849 && contains(name, "CH")) {
-    FABGEN3_CHECK(bit_index >= 7 && bit_index <= 26, "(bit_index >=7) && (bit_index <=26)");
+    FABGEN3_CHECK_AT(m_report_path, bit_index >= 7 && bit_index <= 26, "(bit_index >=7) && (bit_index <=26)");
     arch_index = static_cast<int64_t>(bit_index) - 7;
   } else if (static_cast<int>(m_arch_group_type) == 1850 && contains(name, "CH")) {
-    FABGEN3_CHECK(bit_index >= 27 && bit_index <= 34, "(bit_index >=27) && (bit_index <=34)");
+    FABGEN3_CHECK_AT(m_report_path, bit_index >= 27 && bit_index <= 34, "(bit_index >=27) && (bit_index <=34)");
     arch_index = static_cast<int64_t>(bit_index) - 27;
   } else {
     return false;
@@ -441,10 +444,10 @@ bool HELPER::get_rpcsbypss_din_arch_group(ASMDB_DIE* die, const std::string& nam
   const uint32_t bit_index = trailing_number(name);
   int64_t arch_index;
   if (m_block_type == B(220) && contains(name, "CH")) {
-    FABGEN3_CHECK(bit_index >= 2 && bit_index <= 21, "(bit_index >=2) && (bit_index <=21)");
+    FABGEN3_CHECK_AT(m_report_path, bit_index >= 2 && bit_index <= 21, "(bit_index >=2) && (bit_index <=21)");
     arch_index = static_cast<int64_t>(bit_index) - 2;
   } else if (m_block_type == B(222) && contains(name, "CMU")) {
-    FABGEN3_CHECK(bit_index <= 19, "(bit_index >=0) && (bit_index <=19)");
+    FABGEN3_CHECK_AT(m_report_path, bit_index <= 19, "(bit_index >=0) && (bit_index <=19)");
     arch_index = bit_index;
   } else {
     return false;
@@ -461,7 +464,7 @@ bool HELPER::get_sorvik_pclk_arch_group(ASMDB_DIE* die, const std::string& name,
   FABGEN3_HSSI_BUILDER* builder = owner();
   if (builder == nullptr) return false;
   FABGEN3_SORVIK_HSSI_BUILDER* sorvik_builder = builder->cast_to_sorvik_hssi_builder();
-  if (!FABGEN3_CHECK(sorvik_builder != nullptr, "sorvik_hssi_builder != NULL")) return false;
+  if (!FABGEN3_CHECK_AT(m_report_path, sorvik_builder != nullptr, "sorvik_hssi_builder != NULL")) return false;
   const int pclk_index = sorvik_builder->get_sorvik_hssi_pclk_index(name);
   // The lookup has reported a name it cannot place (its answer is no core-in clock's
   // index): the bit has no core-in clock.
@@ -551,7 +554,7 @@ bool HELPER::rpmadirect_bus_str_match(const std::string& name) {
 bool HELPER::rpmadirect_pll_str_match(const std::string& name) {
   if (!contains(name, "CMU") || !contains(name, m_pattern)) return false;
   const uint32_t n = trailing_number(name);
-  const int c = cmu_number(name);
+  const int c = cmu_number(name, m_report_path);
   if (static_cast<int>(m_arch_group_type) == 1847) return (n == 0 && c == 1) || (n == 3 && c == 0);
   if (static_cast<int>(m_arch_group_type) == 1846) return (n == 1 && c == 1) || (n == 4 && c == 0);
   return false;
@@ -575,7 +578,7 @@ bool HELPER::rpcsbypss_din_match(const std::string& name) {
 bool HELPER::rpcsbypss_cmu_match(const std::string& name) {
   if (!contains(name, "CMU") || !contains(name, m_pattern)) return false;
   const uint32_t n = trailing_number(name);
-  const int c = cmu_number(name);
+  const int c = cmu_number(name, m_report_path);
   switch (static_cast<int>(m_block_type)) {
     case 221:
       return (n == 21 && c == 0) || (n == 20 && c == 1);
@@ -686,19 +689,20 @@ bool extra10g_lookup(HELPER& record, ASMDB_DIE* die, const std::string& name, co
                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, ASMDB_ARCH_GROUP_STD*& arch_group_std,
                      ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   if (!record.match_mode(name)) return false;
-  if (!FABGEN3_CHECK(record.m_hssi_builder != nullptr, "m_hssi_builder != NULL")) return false;
+  if (!FABGEN3_CHECK_AT(record.m_report_path, record.m_hssi_builder != nullptr, "m_hssi_builder != NULL")) return false;
   index = static_cast<unsigned>(record.m_hssi_builder->get_group_index(name, block_type));
   const SIGNAL_WORD* word = record.m_block_type == block_type ? signal_word_of(name, words) : nullptr;
   if (word == nullptr) {
-    FABGEN3_REPORT("ret");
-    FABGEN3_REPORT("Can't find the corresponding arch index.");
+    FABGEN3_REPORT_AT(record.m_report_path, "ret");
+    FABGEN3_REPORT_AT(record.m_report_path, "Can't find the corresponding arch index.");
     return false;
   }
   int64_t arch_index = word->base;
   if (word->has_bit) {
     const int64_t bit_index = static_cast<int64_t>(trailing_number(name)) - word->offset;
     // Out of range, base plus bit names another signal's group, or none.
-    if (!FABGEN3_CHECK(bit_index >= 0 && bit_index <= word->bound, word->range_text)) return false;
+    if (!FABGEN3_CHECK_AT(record.m_report_path, bit_index >= 0 && bit_index <= word->bound, word->range_text))
+      return false;
     arch_index += bit_index;
   }
   const int group = static_cast<int>(arch_index);

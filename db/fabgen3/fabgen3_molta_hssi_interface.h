@@ -1,8 +1,9 @@
-// The transceiver interface record of the SORVIK and MOLTA families (and of the HSSI base's
-// handlers): one record ties an interface-signal name pattern to a run of arch groups. Its
-// matcher says whether an RBA bit name belongs to the record; its arch implementation (or,
+// The transceiver interface record of the SORVIK, MOLTA and GLEVOR families (and of the HSSI
+// base's handlers): one record ties an interface-signal name pattern to a run of arch groups.
+// Its matcher says whether an RBA bit name belongs to the record; its arch implementation (or,
 // without one, the generic lookup) finds the group and the instance index the bit serves.
-// The family tables are vectors of these records.
+// The family tables are vectors of these records; each record reports under the source path
+// its family's table gives.
 #ifndef FABGEN3_MOLTA_HSSI_INTERFACE_H
 #define FABGEN3_MOLTA_HSSI_INTERFACE_H
 
@@ -13,6 +14,9 @@
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_HSSI_BUILDER;
+
+// The source path the record's reports carry unless its table gives its family's own.
+inline constexpr const char FABGEN3_MOLTA_HSSI_INTERFACE_PATH[] = "db/fabgen3/fabgen3_molta_hssi_interface";
 
 // What a sub-group record needs of the primary record matched before it for the same bit,
 // and of the RBA line being read. The member initialisers are the unset value.
@@ -51,7 +55,8 @@ class FABGEN3_MOLTA_HSSI_INTERFACE_HELPER {
                                       ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, uint32_t num_instances, bool dumb_default,
                                       bool is_dumb, const std::string& pattern, bool is_subarchgroup,
                                       STR_MATCH str_match, ARCH_IMPLEMENTATION arch_implementation, bool has_default,
-                                      int32_t default_value);
+                                      int32_t default_value,
+                                      const char* report_path = FABGEN3_MOLTA_HSSI_INTERFACE_PATH);
 
   // ---- dispatch and generic lookups
   bool ismatch(const std::string& name);
@@ -220,6 +225,9 @@ class FABGEN3_MOLTA_HSSI_INTERFACE_HELPER {
   FABGEN3_HSSI_BUILDER* m_hssi_builder;  // the builder handling the current bit; not owned
   STR_MATCH m_str_match;
   ARCH_IMPLEMENTATION m_arch_implementation;
+  // The source path of the family whose table the record belongs to: the record's own
+  // reports (lookups, matchers, arch implementations) carry it.
+  const char* m_report_path;
 
  private:
   // The group of the record's type and block type at that index, DUMB or STD by m_is_dumb,
