@@ -252,6 +252,222 @@ TEST_F(MoltaHssiPcsTest, GroupCensusOnTwoQuads) {
   }
 }
 
+// Every row of the PCS build, in build order: its progress line, its pair's kind, key and
+// shape (dumb: the flag; encoded: the width; mapped: the settings and bits), and its counts
+// (channel rows: every channel and a quad's; quad rows: every quad and the quad itself; the
+// two address rows: every quad, no twin).
+enum PAIR_KIND : char { DUMB, ENCODED, MAPPED };
+enum PAIR_COUNTS : char { CH, QD, QG };
+struct ROW_CASE {
+  int row;
+  const char* line;
+  PAIR_KIND kind;
+  int type, block, index;
+  unsigned arg, bits;
+  PAIR_COUNTS counts;
+};
+// clang-format off
+const ROW_CASE kRowCases[] = {
+    {1, "VH_TX_USE_DOUBLE_DATA_MODE", DUMB, 1905, 218, -1, 1, 0, CH},
+    {2, "VH_TX_RESET_CLOCK_OUTPUT_DURING_DIGITAL_RESET", DUMB, 1911, 218, -1, 0, 0, CH},
+    {3, "VH_TX_BYPASS_PHFIFO", DUMB, 1214, 218, -1, 1, 0, CH},
+    {4, "VH_TX_ENABLE_REVERSE_PARALLEL_LOOPBACK", DUMB, 1215, 218, -1, 1, 0, CH},
+    {5, "VH_8B10B_MODE", MAPPED, 1912, 218, -1, 3, 2, CH},
+    {6, "VH_TX_WR_CLK_MUX_SELECT", MAPPED, 1216, 218, -1, 2, 1, CH},
+    {7, "VH_TX_REFCLK_SELECT", MAPPED, 1217, 218, -1, 30, 1, CH},
+    {8, "VH_TX_USE_DIGITAL_RESET", DUMB, 1229, 218, -1, 1, 0, CH},
+    {9, "VH_CHANNEL_BONDING", MAPPED, 1083, 218, -1, 8, 1, CH},
+    {10, "VH_CMU_BONDED_QUAD_MODE (TX)", MAPPED, 1081, 218, -1, 3, 1, CH},
+    {11, "VH_TX_ENC_8B_10B_COMPATIBILITY_MODE", DUMB, 1199, 218, -1, 1, 0, CH},
+    {12, "VH_TX_ALLOW_POLARITY_INVERSION", DUMB, 1909, 218, -1, 1, 0, CH},
+    {13, "VH_TX_DISABLE_PH_LOW_LATENCY_MODE", DUMB, 1230, 218, -1, 0, 0, CH},
+    {14, "VH_TX_ENABLE_BIT_REVERSAL", DUMB, 1910, 218, -1, 1, 0, CH},
+    {15, "VH_TX_ENABLE_SYMBOL_SWAP", DUMB, 1224, 218, -1, 1, 0, CH},
+    {16, "VH_PCS_WRAPBACK_SELECT", DUMB, 1857, 218, -1, 1, 0, CH},
+    {17, "VH_TX_DISPARITY_MODE", MAPPED, 1223, 218, -1, 3, 2, CH},
+    {18, "VH_TX_FORCE_ECHAR", DUMB, 1908, 218, -1, 1, 0, CH},
+    {19, "VH_TX_FORCE_KCHAR", DUMB, 1907, 218, -1, 1, 0, CH},
+    {20, "VH_TX_ENABLE_IDLE_SELECTION", DUMB, 1228, 218, -1, 1, 0, CH},
+    {21, "VH_TX_USE_CHANNEL", DUMB, 1213, 218, -1, 0, 0, CH},
+    {22, "VH_PCS_TX_IQP_BYPASS", DUMB, 2425, 218, -1, 1, 0, CH},
+    {23, "VH_PCS_TX_BITSLIP_ENABLE", DUMB, 2430, 218, -1, 1, 0, CH},
+    {24, "VH_PCS_TX_DATAPATH_LOW_LATENCY_MODE", DUMB, 2431, 218, -1, 1, 0, CH},
+    {25, "VH_PCS_TX_PIPE_VOLTAGE_SWING_CONTROL", DUMB, 2432, 218, -1, 1, 0, CH},
+    {26, "VH_TX_USE_PH_FIFO_RD_DISABLE", DUMB, 1226, 218, -1, 1, 0, CH},
+    {27, "VH_TX_USE_PH_FIFO_RESET", DUMB, 1225, 218, -1, 1, 0, CH},
+    {28, "VH_PCS_PH_FIFO_REG_MODE", DUMB, 2435, 218, -1, 1, 0, CH},
+    {29, "VH_TX_SELF_TEST_MODE", ENCODED, 1206, 218, -1, 7, 0, CH},
+    {30, "VH_TX_RCID_LEN", ENCODED, 2443, 218, -1, 8, 0, CH},
+    {31, "TX_RCID_PATTERN", DUMB, 2445, 218, -1, 1, 0, CH},
+    {32, "VH_TX_RSELF_SW_EN", DUMB, 2446, 218, -1, 1, 0, CH},
+    {33, "VH_TX_ELEC_IDLE_DELAY_MOLTA", MAPPED, 2448, 218, -1, 11, 3, CH},
+    {34, "VH_TX_RXAUI_ZORT_EN", DUMB, 2450, 68, -1, 1, 0, QD},
+    {35, "VH_BIST_CXPAT_CHANNEL_SETTING", ENCODED, 1261, 218, -1, 2, 0, CH},
+    {36, "VH_RX_RD_CLK_MUX_SELECT", MAPPED, 1219, 217, -1, 6, 1, CH},
+    {37, "VH_RX_RECOVERED_CLK_MUX_SELECT", MAPPED, 1222, 217, -1, 6, 2, CH},
+    {38, "VH_RX_CLK1_MUX_SELECT", MAPPED, 1220, 217, -1, 6, 2, CH},
+    {39, "VH_RX_CLK2_MUX_SELECT", MAPPED, 1221, 217, -1, 6, 2, CH},
+    {40, "VH_RX_USE_DIGITAL_RESET", DUMB, 1203, 217, -1, 1, 0, CH},
+    {41, "VH_RX_RESET_CLOCK_OUTPUT_DURING_DIGITAL_RESET", DUMB, 1899, 217, -1, 0, 0, CH},
+    {42, "VH_RX_ENABLE_DEEP_ALIGN", DUMB, 1864, 217, -1, 1, 0, CH},
+    {43, "VH_RX_FORCE_SIGNAL_DETECT_DIG", DUMB, 1205, 217, -1, 1, 0, CH},
+    {44, "VH_RX_BIT_SLIP_ENABLE", DUMB, 1868, 217, -1, 1, 0, CH},
+    {45, "VH_RX_USE_DOUBLE_DATA_MODE", DUMB, 1862, 217, -1, 1, 0, CH},
+    {46, "VH_RX_USE_PARALLEL_LOOPBACK", DUMB, 1877, 217, -1, 1, 0, CH},
+    {47, "VH_CHANNEL_BONDING", MAPPED, 1083, 217, -1, 8, 1, CH},
+    {48, "VH_CMU_BONDED_QUAD_MODE (RX)", MAPPED, 1081, 217, -1, 3, 1, CH},
+    {49, "VH_8B10B_MODE", MAPPED, 1912, 217, -1, 3, 2, CH},
+    {50, "VH_RX_DEC_8B_10B_COMPATIBILITY_MODE", DUMB, 1204, 217, -1, 1, 0, CH},
+    {51, "VH_RX_ALIGN_PATTERN 0", ENCODED, 1248, 217, 0, 20, 0, CH},
+    {51, "VH_RX_ALIGN_PATTERN 1", ENCODED, 1248, 217, 1, 20, 0, CH},
+    {52, "VH_RX_ALIGN_PATTERN_LENGTH", MAPPED, 1244, 217, -1, 41, 3, CH},
+    {53, "VH_RX_ALLOW_ALIGN_POLARITY_INVERSION", DUMB, 1873, 217, -1, 1, 0, CH},
+    {54, "VH_RX_ALLOW_PIPE_POLARITY_INVERSION", DUMB, 1898, 217, -1, 1, 0, CH},
+    {55, "VH_RX_ENABLE_PH_LOW_LATENCY_MODE", DUMB, 1231, 217, -1, 1, 0, CH},
+    {56, "VH_RX_BYTE_ORDER_PLD_CTRL_ENABLE", DUMB, 1881, 217, -1, 1, 0, CH},
+    {57, "VH_RX_BYTE_ORDER_MODE_MOLTA", MAPPED, 1882, 217, -1, 11, 2, CH},
+    {58, "VH_RX_USE_ALIGNMENT_STATE_MACHINE", DUMB, 1869, 217, -1, 0, 0, CH},
+    {59, "VH_RX_ENABLE_BIT_REVERSAL", DUMB, 1874, 217, -1, 1, 0, CH},
+    {60, "VH_RX_ENABLE_DEEP_ALIGN_BYTE_SWAP", DUMB, 1872, 217, -1, 1, 0, CH},
+    {61, "VH_RX_ENABLE_TRUE_COMPLEMENT_MATCH_IN_WORD_ALIGN", DUMB, 1867, 217, -1, 1, 0, CH},
+    {62, "VH_RX_USE_RISING_EDGE_TRIGGERED_PATTERN_ALIGN", DUMB, 1865, 217, -1, 1, 0, CH},
+    {63, "VH_RX_DISALLOW_KCHAR_AFTER_PATTERN_ORDERED_SET", DUMB, 1871, 217, -1, 1, 0, CH},
+    {64, "VH_RX_NUM_ALIGN_CODE_GROUPS_IN_ORDERED_SET", ENCODED, 1243, 217, -1, 2, 0, CH},
+    {65, "VH_RX_NUM_ALIGN_CONS_PAT", ENCODED, 1242, 217, -1, 8, 0, CH},
+    {66, "VH_RX_NUM_ALIGN_CONS_GOOD_DATA", ENCODED, 1246, 217, -1, 8, 0, CH},
+    {67, "VH_RX_RUN_LENGTH_ENABLE", DUMB, 1884, 217, -1, 1, 0, CH},
+    {68, "VH_RX_RUN_LENGTH", ENCODED, 1240, 217, -1, 6, 0, CH},
+    {69, "VH_RX_INSERT_PAD_ON_UNDERFLOW", DUMB, 1238, 217, -1, 1, 0, CH},
+    {70, "VH_RX_RATE_MATCH_PATTERN1", ENCODED, 1249, 217, -1, 20, 0, CH},
+    {71, "VH_RX_RATE_MATCH_PATTERN2", ENCODED, 1250, 217, -1, 20, 0, CH},
+    {72, "VH_RX_RATE_MATCH_ORDERED_SET_BASED", DUMB, 1237, 217, -1, 1, 0, CH},
+    {73, "RX_RATE_MATCH_FIFO_MODE_BOOL", DUMB, 1201, 217, -1, 1, 0, CH},
+    {74, "VH_RX_RATE_MATCH_DELETE_THRESHOLD", ENCODED, 1253, 217, -1, 5, 0, CH},
+    {75, "VH_RX_RATE_MATCH_FULL_THRESHOLD", ENCODED, 1255, 217, -1, 5, 0, CH},
+    {76, "VH_RX_RATE_MATCH_INSERT_THRESHOLD", ENCODED, 1256, 217, -1, 5, 0, CH},
+    {77, "VH_RX_RATE_MATCH_EMPTY_THRESHOLD", ENCODED, 1254, 217, -1, 3, 0, CH},
+    {78, "VH_RX_RATE_MATCH_START_THRESHOLD", ENCODED, 1257, 217, -1, 3, 0, CH},
+    {79, "VH_RX_RATE_MATCH_SKIP_SET_BASED", DUMB, 1875, 217, -1, 1, 0, CH},
+    {80, "VH_RX_RATE_MATCH_BACK_TO_BACK", DUMB, 1876, 217, -1, 1, 0, CH},
+    {81, "VH_RX_DISABLE_RUNNING_DISP_IN_WORD_ALIGN", DUMB, 1866, 217, -1, 1, 0, CH},
+    {82, "VH_DESKEW_PATTERN", ENCODED, 1086, 217, -1, 10, 0, CH},
+    {83, "VH_ALIGN_TO_DESKEW_PATTERN_POS_DISP_ONLY", DUMB, 1084, 217, -1, 1, 0, CH},
+    {84, "VH_RX_ALIGN_LOSS_SYNC_ERROR_NUM", ENCODED, 1245, 217, -1, 6, 0, CH},
+    {85, "VH_RX_INFINIBAND_INVALID_CODE", ENCODED, 1247, 217, -1, 2, 0, CH},
+    {86, "VH_RX_ALIGN_ORDERED_SET_BASED", DUMB, 1870, 217, -1, 1, 0, CH},
+    {87, "VH_RX_BYTE_ORDER_PAD_PATTERN", ENCODED, 1251, 217, -1, 10, 0, CH},
+    {88, "VH_RX_BYTE_ORDER_PATTERN", ENCODED, 1252, 217, -1, 20, 0, CH},
+    {89, "VH_RX_DETECT_BYPASS", DUMB, 1207, 217, -1, 1, 0, CH},
+    {90, "VH_USE_DESKEW_FIFO", DUMB, 1080, 217, -1, 1, 0, CH},
+    {91, "VH_RX_USE_RM_FIFO_RESET", DUMB, 1235, 217, -1, 1, 0, CH},
+    {92, "VH_RX_USE_CHANNEL", DUMB, 1210, 219, -1, 0, 0, CH},
+    {93, "VH_RX_DISABLE_AUTO_IDLE_INSERTION", DUMB, 1883, 217, -1, 1, 0, CH},
+    {94, "VH_RX_BYPASS_PHFIFO", DUMB, 1218, 217, -1, 1, 0, CH},
+    {95, "VH_PCS_RX_AUTO_SPD_PHYSTATUS_NOTIFY_COUNT", ENCODED, 2412, 217, -1, 5, 0, CH},
+    {96, "VH_PCS_RX_PIPE_AUTO_SPEED_NEGO_ENABLE", DUMB, 2413, 217, -1, 1, 0, CH},
+    {97, "VH_PCS_RX_BYTE_ORDER_DOUBLE_DATA_MODE_MASK_ENABLE", DUMB, 2414, 217, -1, 1, 0, CH},
+    {98, "VH_PCS_RX_BYTE_ORDER_BACK_COMPAT_ENABLE", DUMB, 2415, 217, -1, 1, 0, CH},
+    {99, "VH_PCS_RX_ELEC_IDLE_NUM_COM_DETECT", ENCODED, 2416, 217, -1, 2, 0, CH},
+    {100, "VH_PCS_RX_ELEC_IDLE_INFER_ENABLE", DUMB, 2417, 217, -1, 1, 0, CH},
+    {101, "VH_PCS_RX_PIPE_FREQ_SCALE_MODE", MAPPED, 2418, 217, -1, 2, 1, CH},
+    {102, "VH_PCS_RX_CDRCTRL_BYPASS_PPM_DETECTOR_CYCLE", ENCODED, 2419, 217, -1, 10, 0, CH},
+    {103, "VH_PCS_RX_HIP_ENABLE", DUMB, 2420, 217, -1, 1, 0, CH},
+    {104, "VH_PCS_RX_RXSTATUS_ERROR_REPORT_MODE", DUMB, 2421, 217, -1, 1, 0, CH},
+    {105, "VH_PCS_RX_BYTE_ORDER_INVALID_CODE_OR_RUN_DISP_ERROR", DUMB, 2422, 217, -1, 1, 0, CH},
+    {106, "VH_PCS_RX_ELEC_IDLE_K_DETECT", DUMB, 2423, 217, -1, 1, 0, CH},
+    {107, "VH_PCS_RX_CDRCTRL_MASK_CYCLE", ENCODED, 2424, 217, -1, 10, 0, CH},
+    {108, "VH_PCS_RX_IQP_BYPASS", DUMB, 2426, 217, -1, 1, 0, CH},
+    {109, "VH_PCS_RX_PMA_DONE_COUNT", ENCODED, 2427, 217, -1, 18, 0, CH},
+    {110, "VH_PCS_RX_DATAPATH_LOW_LATENCY_MODE", DUMB, 2428, 217, -1, 1, 0, CH},
+    {111, "RX_CDRCTRL_RXVALID_MASK", DUMB, 2429, 217, -1, 1, 0, CH},
+    {112, "VH_PCS_RX_CDRCTRL_MIN_LOCK_TO_REF_CYCLE", ENCODED, 2433, 217, -1, 8, 0, CH},
+    {113, "VH_RX_USE_PH_FIFO_RD_ENABLE", DUMB, 1233, 217, -1, 1, 0, CH},
+    {114, "VH_RX_USE_PH_FIFO_RESET", DUMB, 1232, 217, -1, 1, 0, CH},
+    {115, "VH_RX_PHYSTATUS_RESET_TOGGLE", DUMB, 1915, 217, -1, 1, 0, CH},
+    {116, "VH_PCS_AUTO_SPD_DEASSERT_PH_FIFO_RST_COUNT", ENCODED, 2434, 217, -1, 4, 0, CH},
+    {117, "VH_PCS_PH_FIFO_REG_MODE", DUMB, 2435, 217, -1, 1, 0, CH},
+    {118, "VH_PCS_RPHYSTATUS_DELAY", ENCODED, 2436, 217, -1, 3, 0, CH},
+    {119, "VH_PCS_RX_PHFIFO_WAIT_CNT", ENCODED, 2437, 217, -1, 6, 0, CH},
+    {120, "VH_PCS_RX_RBYTORD_2SYM_EN", MAPPED, 2439, 217, -1, 7, 1, CH},
+    {121, "VH_RX_PRBS_ALL_ONE_DETECT", DUMB, 1212, 217, -1, 1, 0, CH},
+    {122, "VH_RX_SELF_TEST_MODE", ENCODED, 1211, 217, -1, 9, 0, CH},
+    {123, "VH_RX_RCDR_CTRL_EN", DUMB, 2440, 217, -1, 1, 0, CH},
+    {124, "VH_RX_RCID_EN", DUMB, 2441, 217, -1, 1, 0, CH},
+    {125, "VH_RX_RCID_LEN", ENCODED, 2442, 217, -1, 8, 0, CH},
+    {126, "RX_RCID_PATTERN", DUMB, 2444, 217, -1, 1, 0, CH},
+    {127, "VH_RX_RSELF_SW_EN", DUMB, 2447, 217, -1, 1, 0, CH},
+    {128, "VH_RX_RXAUI_ZORT_EN", DUMB, 2449, 68, -1, 1, 0, QD},
+    {129, "VH_BIST_CXPAT_CHANNEL_SETTING", ENCODED, 1261, 217, -1, 2, 0, CH},
+    {130, "VH_RX_TEST_BUS_SEL", ENCODED, 1241, 217, -1, 4, 0, CH},
+    {131, "VH_RX_RIEI_EIOS_PRIORITY_DIS", DUMB, 2451, 217, -1, 1, 0, CH},
+    {132, "VH_RX_RGEN1_SIGDET_ENA", DUMB, 2452, 217, -1, 1, 0, CH},
+    {133, "VH_RX_RERR_FLAGS_SEL", DUMB, 2453, 217, -1, 1, 0, CH},
+    {134, "VH_CMU_USE_QUAD_RESET", DUMB, 1074, 68, -1, 1, 0, QD},
+    {135, "VH_PROTOCOL_HINT", MAPPED, 2411, 217, -1, 26, 3, CH},
+    {136, "VH_PROTOCOL_HINT", MAPPED, 2411, 218, -1, 26, 2, CH},
+    {137, "VH_CMU_OFFSET_ALL_ERRORS_ALIGN", DUMB, 1078, 68, -1, 1, 0, QD},
+    {138, "VH_QUAD_ENABLE 0 BLOCK_VH_CMU", DUMB, 1073, 68, 0, 0, 0, QD},
+    {138, "VH_QUAD_ENABLE 1 BLOCK_VH_CMU", DUMB, 1073, 68, 1, 0, 0, QD},
+    {139, "VH_USE_DESKEW_FIFO", DUMB, 1080, 68, -1, 1, 0, QD},
+    {140, "VH_PCS_BONDED_MASTER_UP,0", DUMB, 2438, 68, 0, 1, 0, QD},
+    {141, "VH_PCS_BONDED_MASTER_UP,1", DUMB, 2438, 68, 1, 1, 0, QD},
+    {142, "VH_CMU_DEV_ADDR", ENCODED, 1088, 68, -1, 5, 0, QG},
+    {143, "VH_CMU_PORT_ADDR", ENCODED, 1089, 68, -1, 5, 0, QG},
+    {144, "VH_CMU_CENTRAL_TEST_BUS_SELECT", ENCODED, 1085, 68, -1, 4, 0, QD},
+    {145, "VH_CMU_CORECLK_OUT_GATED_BY_QUAD_RESET", DUMB, 1077, 239, -1, 0, 0, QD},
+    {146, "VH_CMU_SELECT_REFCLK_DIG", DUMB, 1076, 239, -1, 1, 0, QD},
+    {147, "VH_CMU_USE_CORECLK_OUT_POST_DIVIDER", DUMB, 1079, 239, -1, 1, 0, QD},
+};
+// clang-format on
+
+TEST_F(MoltaHssiPcsTest, EveryRowBuildsItsPairInRowOrder) {
+  counts_only(8, 2);  // 8 channels, 2 quads: 4 channels per quad
+  make();
+  EXPECT_TRUE(report_texts().empty());
+  const std::vector<std::string> lines = CERR.get_captured_lines();
+  const std::vector<ASMDB_ARCH_GROUP_BASE*> global = groups(false), local = groups(true);
+  const std::size_t num_rows = sizeof(kRowCases) / sizeof(kRowCases[0]);
+  ASSERT_EQ(lines.size(), num_rows);
+  ASSERT_EQ(global.size(), num_rows);
+  std::size_t twin = 0;
+  for (std::size_t r = 0; r < num_rows; ++r) {
+    const ROW_CASE& c = kRowCases[r];
+    SCOPED_TRACE("row " + std::to_string(c.row) + " " + c.line);
+    EXPECT_EQ(lines[r], c.line);
+    for (bool is_local : {false, true}) {
+      if (is_local && c.counts == QG) continue;
+      ASSERT_LT(twin, local.size());
+      ASMDB_ARCH_GROUP_BASE* g = is_local ? local[twin++] : global[r];
+      EXPECT_EQ(static_cast<int>(g->get_type()), c.type) << is_local;
+      EXPECT_EQ(static_cast<int>(g->get_block_type()), c.block) << is_local;
+      EXPECT_EQ(g->get_index(), c.index) << is_local;
+      const unsigned count = c.counts == CH ? (is_local ? 4u : 8u) : (is_local ? 1u : 2u);
+      if (c.kind == DUMB) {
+        ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb();
+        ASSERT_NE(d, nullptr) << is_local;
+        EXPECT_EQ(d->get_count(), count) << is_local;
+        EXPECT_EQ(d->get_flag(), c.arg != 0) << is_local;
+        continue;
+      }
+      ASMDB_ARCH_GROUP_STD* s = g->cast_to_std();
+      ASSERT_NE(s, nullptr) << is_local;
+      EXPECT_EQ(s->get_num_instances(), count) << is_local;
+      const ASMDB_MUX* mux = s->get_mux(0, 0);
+      ASSERT_NE(mux, nullptr);
+      if (c.kind == ENCODED) {
+        EXPECT_EQ(mux->get_kind(), ASMDB_MUX_KIND_ENCODED) << is_local;
+        EXPECT_EQ(mux->get_size(), c.arg) << is_local;
+      } else {
+        EXPECT_EQ(mux->get_kind(), ASMDB_MUX_KIND_MAPPED_ENCODED) << is_local;
+        EXPECT_EQ(mux->get_size(), c.bits) << is_local;
+        ASSERT_NE(s->get_aux_mux(0), nullptr);
+        EXPECT_EQ(s->get_aux_mux(0)->get_size(), c.arg) << is_local;
+      }
+    }
+  }
+  EXPECT_EQ(twin, local.size());
+}
+
 TEST_F(MoltaHssiPcsTest, SettingMapsOfTheMappedRows) {
   counts_only(8, 2);
   make();
@@ -519,6 +735,134 @@ const std::vector<NAME_CASE>& name_cases() {
       {"RDSKPOSDISP", 0, four(1084, 217)},
       {"RXAUI_ZORT_EN_TX", 0, {at(2450, 68, -1)}},
       {"RFREERUN_CENTRL", 0, {at(1077, 239, -1)}},
+      // The other names of the three tables, each once, an index in range at the last
+      // index of its range.
+      // transmit
+      {"RPHFIFOURSTTX", 1, {at(1225, 218, 1)}},
+      {"RGE_XAUI_TX", 2, {at(1228, 218, 2)}},
+      {"RTXRDCLKSEL0", 2, {at(1217, 218, 2, 0)}},
+      {"RFORCE_KCHAR", 3, {at(1907, 218, 3)}},
+      {"RFORCE_ECHAR", 1, {at(1908, 218, 1)}},
+      {"RPHFIFOPLDENTX", 2, {at(1226, 218, 2)}},
+      {"RFREERUN_TX", 3, {at(1911, 218, 3)}},
+      {"RREV_LOOPBK", 1, {at(1215, 218, 1)}},
+      {"RDWIDTH_TX", 2, {at(1905, 218, 2)}},
+      {"RTXURSTPCS", 1, {at(1229, 218, 1)}},
+      {"RPRBS_SEL2", 2, {at(1211, 217, 2, 6), at(1206, 218, 2, 4)}},
+      {"RENPOLINV_TX", 3, {at(1909, 218, 3)}},
+      {"RPRBSEN_TX", 2, {at(1206, 218, 2, 0)}},
+      {"RENSYMSWAP_TX", 3, {at(1224, 218, 3)}},
+      {"RENDEC_TX", 2, {at(1912, 218, 2, 0)}},
+      {"RCASCADED_8B10B_EN_TX", 3, {at(1912, 218, 3, 1)}},
+      {"R8B10B_ENC_IBM_EN", 1, {at(1199, 218, 1)}},
+      {"RTXPCSBYPASS_EN", 2, {at(2431, 218, 2)}},
+      {"RENBITREV_TX", 3, {at(1910, 218, 3)}},
+      {"RCID_LEN_TX7", 2, {at(2443, 218, 2, 7)}},
+      {"RTXSWING_SEL_ENA", 3, {at(2432, 218, 3)}},
+      {"RCID_PATTERN_TX", 1, {at(2445, 218, 1)}},
+      {"RTXPCSCLKPWDN", 1, {at(1213, 218, 1)}},
+      {"RTXBITSLIP_EN", 2, {at(2430, 218, 2)}},
+      {"RSELF_SW_EN_TX", 3, {at(2446, 218, 3)}},
+      {"RPIPELINE_BYPASS_TX", 1, {at(2425, 218, 1)}},
+      // receive
+      {"RRCVD_CLK_SEL1", 3, {at(1222, 217, 3, 1)}},
+      {"RCLK_2_SEL1", 2, {at(1221, 217, 2, 1)}},
+      {"RCLK_1_SEL1", 3, {at(1220, 217, 3, 1)}},
+      {"RBIST_CLR_RX", 1, {at(1211, 217, 1, 3)}},
+      {"RRXURSTPCS", 2, {at(1203, 217, 2)}},
+      {"RPRBS_CLR_RSLT_RX", 3, {at(1211, 217, 3, 2)}},
+      {"RALL_ONE_DECT_ONLY", 1, {at(1212, 217, 1)}},
+      {"RRXPCSBYPASS_EN", 2, {at(2428, 217, 2)}},
+      {"RFREERUN_RX", 3, {at(1899, 217, 3)}},
+      {"RPRBSEN_RX", 1, {at(1211, 217, 1, 0)}},
+      {"RCOMP_PAT20", 2, {at(1248, 217, 2, 0, 1)}},
+      {"RCOMP_PAT39", 3, {at(1248, 217, 3, 19, 1)}},
+      {"RCOMP_SIZE2", 1, {at(1244, 217, 1, 2)}},
+      {"RDIS_RX_DISP", 2, {at(1866, 217, 2)}},
+      {"RENCDT_RISING", 1, {at(1865, 217, 1)}},
+      {"RKCHAR", 2, {at(1871, 217, 2)}},
+      {"RENUMBER5", 3, {at(1245, 217, 3, 5)}},
+      {"ROSNUMBER1", 1, {at(1243, 217, 1, 1)}},
+      {"RWA_6G_EN", 2, {at(1864, 217, 2)}},
+      {"RSYNC_SM_DIS", 3, {at(1869, 217, 3)}},
+      {"RIB_INV_CD1", 1, {at(1247, 217, 1, 1)}},
+      {"RBYSYNC_POLINV_EN", 2, {at(1873, 217, 2)}},
+      {"RBITLOC_REV_EN", 3, {at(1874, 217, 3)}},
+      {"ROSBASED", 1, {at(1870, 217, 1)}},
+      {"RKNUMBER7", 2, {at(1242, 217, 2, 7)}},
+      {"RGNUMBER7", 3, {at(1246, 217, 3, 7)}},
+      {"RRLV_EN", 1, {at(1884, 217, 1)}},
+      {"RRUNDISP5", 2, {at(1240, 217, 2, 5)}},
+      {"RLP20BEN", 1, {at(1877, 217, 1)}},
+      {"RBYTE_REV_EN", 2, {at(1872, 217, 2)}},
+      {"RFORCE_SIG_DET_PCS", 3, {at(1205, 217, 3)}},
+      {"RENDEC_RX", 1, {at(1912, 217, 1, 0)}},
+      {"RCASCADED_8B10B_EN_RX", 2, {at(1912, 217, 2, 1)}},
+      {"RENPOLINV_RX", 3, {at(1898, 217, 3)}},
+      {"RAUTOBTALG_DIS", 1, {at(1868, 217, 1)}},
+      {"RCLKCMPSQ1P19", 2, {at(1249, 217, 2, 19)}},
+      {"RCLKCMPINSERTPAD", 3, {at(1238, 217, 3)}},
+      {"RTRUEBAC2BAC", 1, {at(1876, 217, 1)}},
+      {"RMATCHEN", 2, {at(1201, 217, 2)}},
+      {"RCLKCMPSQMD", 1, {at(1237, 217, 1)}},
+      {"RSKPSETBASED", 2, {at(1875, 217, 2)}},
+      {"RCLKCMPSQ1N19", 3, {at(1250, 217, 3, 19)}},
+      {"RDEL_THRESHOLD4", 1, {at(1253, 217, 1, 4)}},
+      {"RINS_THRESHOLD4", 2, {at(1256, 217, 2, 4)}},
+      {"RFULL_THRESHOLD4", 3, {at(1255, 217, 3, 4)}},
+      {"RSTART_THRESHOLD2", 2, {at(1257, 217, 2, 2)}},
+      {"RHIP_ENA", 1, {at(2420, 217, 1)}},
+      {"REMPTY_THRESHOLD2", 2, {at(1254, 217, 2, 2)}},
+      {"RPMA_DONE_COUNT17", 3, {at(2427, 217, 3, 17)}},
+      {"RAUTO_SPEED_ENA", 1, {at(2413, 217, 1)}},
+      {"RBYTORDPLDEN", 3, {at(1881, 217, 3)}},
+      {"RCMPFIFOURST", 1, {at(1235, 217, 1)}},
+      {"RTEST_BUS_SEL3", 2, {at(1241, 217, 2, 3)}},
+      {"RBYTEORDEN1", 3, {at(1882, 217, 3, 1)}},
+      {"RPHFIFOURSTRX", 2, {at(1232, 217, 2)}},
+      {"RRXFIFO_LOWLATENCY_EN", 1, {at(1231, 217, 1)}},
+      {"RAUTOINSDIS", 2, {at(1883, 217, 2)}},
+      {"RINVALID_CODE_ERR_ONLY", 3, {at(2422, 217, 3)}},
+      {"RDWIDTH_RX", 1, {at(1862, 217, 1)}},
+      {"RPHFIFOPLDENRX", 2, {at(1233, 217, 2)}},
+      {"RBYTORDPAT19", 3, {at(1252, 217, 3, 19)}},
+      {"RBYTORDPAD9", 1, {at(1251, 217, 1, 9)}},
+      {"REIDLE_COM_DETECT1", 2, {at(2416, 217, 2, 1)}},
+      {"RPHYSTATUS_DELAY2", 3, {at(2436, 217, 3, 2)}},
+      {"RLOAD_SHREG_DEL4", 1, {}},
+      {"REIDLEINFERENABLE", 2, {at(2417, 217, 2)}},
+      {"RRX_DETECT_BYPASS", 1, {at(1207, 217, 1)}},
+      {"RK285DETECT", 2, {at(2423, 217, 2)}},
+      {"RIND_ERROR_REPORTING", 3, {at(2421, 217, 3)}},
+      {"RPHYSTATUS_RST_TOGGLE", 1, {at(1915, 217, 1)}},
+      {"RBYTORD_ZORT", 2, {at(2415, 217, 2)}},
+      {"RBYTORD_6G_MASK_EN", 1, {at(2414, 217, 1)}},
+      {"RCDR_CTRL_EN", 2, {at(2440, 217, 2)}},
+      {"RWAIT_COUNT7", 3, {at(2433, 217, 3, 7)}},
+      {"RFTS_COUNT9", 1, {at(2419, 217, 1, 9)}},
+      {"RCID_LEN_RX7", 2, {at(2442, 217, 2, 7)}},
+      {"RCID_PATTERN_RX", 3, {at(2444, 217, 3)}},
+      {"RAUTO_DEASSERT_PC_RST_CNT3", 2, {at(2434, 217, 2, 3)}},
+      {"RPIPELINE_BYPASS_RX", 3, {at(2426, 217, 3)}},
+      {"RAUTO_PC_EN_CNT4", 1, {at(2412, 217, 1, 4)}},
+      {"RSELF_SW_EN_RX", 2, {at(2447, 217, 2)}},
+      {"RCID_EN", 1, {at(2441, 217, 1)}},
+      {"RRXVALID_MASK", 2, {at(2429, 217, 2)}},
+      {"RMASK_COUNT9", 3, {at(2424, 217, 3, 9)}},
+      {"RGEN1_SIGDET_ENA", 1, {at(2452, 217, 1)}},
+      {"RIEI_EIOS_PRIORITY_DIS", 2, {at(2451, 217, 2)}},
+      {"RERR_FLAGS_SEL", 1, {at(2453, 217, 1)}},
+      // quad central
+      {"RPHFIFO_MASTER_SEL_TX", 0, {}},
+      {"RX16_X12_SEL_TX", 0, {}},
+      {"RPHFIFO_MASTER_SEL_RX", 0, {}},
+      {"RPLLURST", 0, {at(1074, 68, -1)}},
+      {"RMASTER_TX", 0, four(1081, 218, 0)},
+      {"RINDV_RX", 0, four(1083, 217, 0)},
+      {"RALGNOPT", 0, {at(1078, 68, -1)}},
+      {"RXAUI_ZORT_EN_RX", 0, {at(2449, 68, -1)}},
+      {"RCENTRL_CLK_SEL", 0, {at(1076, 239, -1)}},
+      {"RREFCLK_OUT_DIV2", 0, {at(1079, 239, -1)}},
   };
   return cases;
 }
@@ -539,6 +883,7 @@ TEST_F(MoltaHssiPcsTest, NamesOnQuadLinesPlaceTheirTwinBits) {
   placed_die();
   make();
   int address = 7000;
+  std::set<ASMDB_ARCH_GROUP_BASE*> reached;
   for (const NAME_CASE& c : name_cases()) {
     SCOPED_TRACE(c.name);
     read_quad_line(c.channel, c.name, ++address);
@@ -546,10 +891,15 @@ TEST_F(MoltaHssiPcsTest, NamesOnQuadLinesPlaceTheirTwinBits) {
     const std::set<PLACED> got = placed(address);
     const std::set<PLACED> want = expected(c, true, address);
     EXPECT_EQ(std::vector<PLACED>(got.begin(), got.end()), std::vector<PLACED>(want.begin(), want.end()));
+    for (const PLACED& p : got) reached.insert(find(p.type, p.block, p.index, true));
     // The missing markers of earlier names stay; wipe them so each case sees its own.
     for (const EXPECT_BIT& b : c.bits)
       if (b.missing)
         find(b.type, b.block, -1, true)->cast_to_dumb()->set_bit_value(-1, static_cast<unsigned>(b.channel));
+  }
+  // Every twin the build makes takes a bit of some name.
+  for (ASMDB_ARCH_GROUP_BASE* g : groups(true)) {
+    EXPECT_EQ(reached.count(g), 1u) << g->get_type() << "/" << g->get_block_type() << "/" << g->get_index();
   }
 }
 
@@ -557,6 +907,7 @@ TEST_F(MoltaHssiPcsTest, NamesOnCffLinesPlaceTheirGlobalBits) {
   placed_die();
   make();
   int address = 8000;
+  std::set<ASMDB_ARCH_GROUP_BASE*> reached;
   for (const NAME_CASE& c : name_cases()) {
     SCOPED_TRACE(c.name);
     read_cff_line(c.channel, c.name, ++address);
@@ -564,9 +915,15 @@ TEST_F(MoltaHssiPcsTest, NamesOnCffLinesPlaceTheirGlobalBits) {
     const std::set<PLACED> got = placed(address);
     const std::set<PLACED> want = expected(c, false, address);
     EXPECT_EQ(std::vector<PLACED>(got.begin(), got.end()), std::vector<PLACED>(want.begin(), want.end()));
+    for (const PLACED& p : got) reached.insert(find(p.type, p.block, p.index, false));
     for (const EXPECT_BIT& b : c.bits)
       if (b.missing)
         find(b.type, b.block, -1, false)->cast_to_dumb()->set_bit_value(-1, static_cast<unsigned>(4 + b.channel));
+  }
+  // Every global group takes a bit of some name, but the address groups (their own lines).
+  for (ASMDB_ARCH_GROUP_BASE* g : groups(false)) {
+    if (g->get_type() == GT(1088) || g->get_type() == GT(1089)) continue;
+    EXPECT_EQ(reached.count(g), 1u) << g->get_type() << "/" << g->get_block_type() << "/" << g->get_index();
   }
 }
 
@@ -591,6 +948,41 @@ TEST_F(MoltaHssiPcsTest, IndexesPastTheirRangeAreReportedAndPlaceNothing) {
       {"RBYTORD_2SYM_EN1", "(cff_index >= 0) && (cff_index < 1)"},
       {"RTXWRCLKSEL1", "(cff_index >= 0) && (cff_index < 1)"},
       {"RTXRDCLKSEL1", "(cff_index >= 0) && (cff_index < 1)"},
+      // the first index past each range
+      {"RCID_LEN_TX8", "(cff_index >= 0) && (cff_index < 8)"},
+      {"RTX_ELEC_IDLE_DELAY3", "(cff_index >= 0) && (cff_index < 3)"},
+      {"RRCVD_CLK_SEL2", "(cff_index >= 0) && (cff_index < 2)"},
+      {"RCLK_2_SEL2", "(cff_index >= 0) && (cff_index < 2)"},
+      {"RCLK_1_SEL2", "(cff_index >= 0) && (cff_index < 2)"},
+      {"RCOMP_SIZE3", "(cff_index >= 0) && (cff_index < 3)"},
+      {"RENUMBER6", "(cff_index >= 0) && (cff_index < 6)"},
+      {"ROSNUMBER2", "(cff_index >= 0) && (cff_index < 2)"},
+      {"RIB_INV_CD2", "(cff_index >= 0) && (cff_index < 2)"},
+      {"RKNUMBER8", "(cff_index >= 0) && (cff_index < 8)"},
+      {"RGNUMBER8", "(cff_index >= 0) && (cff_index < 8)"},
+      {"RRUNDISP6", "(cff_index >= 0) && (cff_index < 6)"},
+      {"RCLKCMPSQ1P20", "(cff_index >= 0) && (cff_index < 20)"},
+      {"RCLKCMPSQ1N20", "(cff_index >= 0) && (cff_index < 20)"},
+      {"RDEL_THRESHOLD5", "(cff_index >= 0) && (cff_index < 5)"},
+      {"RINS_THRESHOLD5", "(cff_index >= 0) && (cff_index < 5)"},
+      {"RFULL_THRESHOLD5", "(cff_index >= 0) && (cff_index < 5)"},
+      {"RSTART_THRESHOLD3", "(cff_index >= 0) && (cff_index < 3)"},
+      {"REMPTY_THRESHOLD3", "(cff_index >= 0) && (cff_index < 3)"},
+      {"RPMA_DONE_COUNT18", "(cff_index >= 0) && (cff_index < 18)"},
+      {"RTEST_BUS_SEL4", "(cff_index >= 0) && (cff_index < 4)"},
+      {"RBYTEORDEN2", "(cff_index >= 0) && (cff_index < 2)"},
+      {"RBYTORDPAT20", "(cff_index >= 0) && (cff_index < 20)"},
+      {"RBYTORDPAD10", "(cff_index >= 0) && (cff_index < 10)"},
+      {"REIDLE_COM_DETECT2", "(cff_index >= 0) && (cff_index < 2)"},
+      {"RPHYSTATUS_DELAY3", "(cff_index >= 0) && (cff_index < 3)"},
+      {"RWAIT_COUNT8", "(cff_index >= 0) && (cff_index < 8)"},
+      {"RFTS_COUNT10", "(cff_index >= 0) && (cff_index < 10)"},
+      {"RCID_LEN_RX8", "(cff_index >= 0) && (cff_index < 8)"},
+      {"RAUTO_DEASSERT_PC_RST_CNT4", "(cff_index >= 0) && (cff_index < 4)"},
+      {"RAUTO_PC_EN_CNT5", "(cff_index >= 0) && (cff_index < 5)"},
+      {"RMASK_COUNT10", "(cff_index >= 0) && (cff_index < 10)"},
+      {"RTEST_BUS_CENTRL_SEL4", "(cff_index >= 0) && (cff_index < 4)"},
+      {"RDSKCHRP10", "(cff_index >= 0) && (cff_index < 10)"},
   };
   placed_die();
   make();
