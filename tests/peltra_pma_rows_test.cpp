@@ -1,0 +1,262 @@
+// Row sweeps of the PELTRA transceiver PMA on the two-quad device (tests/data/peltra_hssi):
+// every group row of the PMA table against the listed rows (pma_group_rows.txt), and the
+// rules of the clock-divider, PLL and CMU handlers that the handler tests leave out, each
+// read at the last number of its range (placed) and the first past it (placed nowhere).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fabgen3_peltra_hssi.h"
+#include "fabgen_device.h"
+#include "mem_export.h"
+#include "test_support.h"
+
+namespace {
+
+using json = nlohmann::json;
+using BUILDER = FABGEN3_PELTRA_HSSI_BUILDER;
+
+const std::string DATA_DIR = std::string(FABGEN_TEST_DATA_DIR) + "/peltra_hssi/";
+
+class PeltraPmaRowsTest : public QUIET_HOST_TEST {
+ protected:
+  void TearDown() override {
+    m_builder.reset();
+    m_die.reset();
+    m_device.reset();
+    DEV_PART_MANAGER::clear_base_devices();
+    QUIET_HOST_TEST::TearDown();
+  }
+  void build() {
+    m_device = std::make_unique<FABGEN_DEVICE>();
+    std::string error;
+    ASSERT_TRUE(fabgen_load_device_text(read_file(DATA_DIR + "device.json"), "peltra_hssi", *m_device, error)) << error;
+    m_builder.reset(MEM_NEW("TEST", "tests/peltra_pma_rows_test", BUILDER, &m_device->basic_info, &m_device->die_info,
+                            m_device->dirt));
+    m_die.reset(MEM_NEW("TEST", "tests/peltra_pma_rows_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+    m_builder->build_block_to_container_index_maps(m_die.get());
+    m_builder->build_hssi_pma_groups(m_die.get());
+    MSG_INTERNAL_ERROR::clear_reports();
+    CERR.clear_captured();
+  }
+
+  std::unique_ptr<FABGEN_DEVICE> m_device;
+  OBJECT_PTR<BUILDER> m_builder;
+  DIE_PTR m_die;
+};
+
+// ================================================================ group rows
+
+// What one group is: kind, instance count, size and bits as the row list writes them.
+using SHAPE = std::tuple<std::string, unsigned, unsigned, unsigned>;
+using KEY = std::tuple<int, int, int>;  // type, index, inner block type
+
+TEST_F(PeltraPmaRowsTest, EveryGroupRowHasItsKindCountAndSize) {
+  build();
+  // Per PMA quad on this device: 4 channels, 2 central channels, 1 quad block.
+  const std::map<std::string, unsigned> counts = {{"CH", 4}, {"CC", 2}, {"QB", 1}, {"HC", 1}};
+  std::map<KEY, SHAPE> want;
+  std::ifstream in(DATA_DIR + "pma_group_rows.txt");
+  ASSERT_TRUE(in.good());
+  unsigned rows = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string kind, count;
+    int type = 0, first = 0, last = 0, block = 0;
+    unsigned size = 0, bits = 0;
+    ASSERT_TRUE(fields >> kind >> type >> count >> first >> last >> block >> size >> bits) << line;
+    ASSERT_EQ(counts.count(count), 1u) << line;
+    ++rows;
+    for (int index = first; index <= last; ++index)
+      EXPECT_TRUE(want.emplace(KEY{type, index, block}, SHAPE{kind, counts.at(count), size, bits}).second) << line;
+  }
+  EXPECT_EQ(rows, 211u);
+  ASSERT_EQ(want.size(), 227u);
+
+  std::map<KEY, SHAPE> got;
+  for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
+    const ASMDB_ARCH_GROUP_CERBERUS* wrapper = m_die->get_arch_group(i)->cast_to_cerberus();
+    ASSERT_NE(wrapper, nullptr);
+    const KEY key{static_cast<int>(wrapper->get_type()), wrapper->get_index(),
+                  static_cast<int>(wrapper->get_block_type())};
+    const ASMDB_ARCH_GROUP_BASE* inner = wrapper->get_arch_group();
+    SHAPE shape;
+    switch (inner->get_kind()) {
+      case ASMDB_ARCH_GROUP_KIND_DUMB: {
+        const auto* d = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner);
+        shape = SHAPE{"DUMB", d->get_count(), d->get_flag() ? 1u : 0u, 0u};
+        break;
+      }
+      case ASMDB_ARCH_GROUP_KIND_STD: {
+        const auto* s = static_cast<const ASMDB_ARCH_GROUP_STD*>(inner);
+        const unsigned field = s->get_mux(0, 0)->get_size();
+        if (s->get_aux_mux(0) != nullptr)
+          shape = SHAPE{"MAP", s->get_num_instances(), s->get_aux_mux(0)->get_size(), field};
+        else
+          shape = SHAPE{"ENC", s->get_num_instances(), field, 0u};
+        break;
+      }
+      case ASMDB_ARCH_GROUP_KIND_STLMAP: {
+        const auto* s = static_cast<const ASMDB_ARCH_GROUP_STLMAP*>(inner);
+        shape = SHAPE{"STL", s->get_num_instances(), s->get_mux(0, 0)->get_size(), 0u};
+        break;
+      }
+      default:
+        ADD_FAILURE() << "kind " << inner->get_kind();
+    }
+    EXPECT_TRUE(got.emplace(key, shape).second) << std::get<0>(key);
+  }
+  for (const auto& [key, shape] : want) {
+    SCOPED_TRACE(::testing::Message() << std::get<0>(key) << ":" << std::get<1>(key) << ":" << std::get<2>(key));
+    const auto it = got.find(key);
+    ASSERT_NE(it, got.end());
+    EXPECT_EQ(it->second, shape);
+  }
+  EXPECT_EQ(got.size(), want.size());  // no group beyond the rows
+}
+
+// ================================================================ rules
+
+// Where one bit address landed: "type:index:block@stored" for a dumb group, with "/bit" for
+// a muxed one (stored: the container's run, quad 0 first).
+std::vector<std::string> hits_of(const ASMDB_DIE& die, int address) {
+  std::vector<std::string> out;
+  for (unsigned i = 0; i < die.get_num_arch_groups(); ++i) {
+    const ASMDB_ARCH_GROUP_CERBERUS* wrapper = die.get_arch_group(i)->cast_to_cerberus();
+    if (wrapper == nullptr) continue;
+    const std::string key = std::to_string(static_cast<int>(wrapper->get_type())) + ":" +
+                            std::to_string(wrapper->get_index()) + ":" +
+                            std::to_string(static_cast<int>(wrapper->get_block_type())) + "@";
+    const ASMDB_ARCH_GROUP_BASE* inner = wrapper->get_arch_group();
+    if (inner->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
+      const auto* dumb = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner);
+      for (unsigned s = 0; s < dumb->get_num_stored_instances(); ++s)
+        if (dumb->get_stored_bit_value(s) == address) out.push_back(key + std::to_string(s));
+      continue;
+    }
+    const auto* muxed = static_cast<const ASMDB_ARCH_GROUP_MUXED*>(inner);
+    for (unsigned s = 0; s < muxed->get_num_stored_instances(); ++s) {
+      const std::vector<int> bits = mux_values(muxed->get_stored_mux(s, 0));
+      for (std::size_t b = 0; b < bits.size(); ++b)
+        if (bits[b] == address) out.push_back(key + std::to_string(s) + "/" + std::to_string(b));
+    }
+  }
+  return out;
+}
+
+// One bit through one handler: the name, the quad (0 or 1) and channel of the line, where the
+// bit lands and what is reported. Every name here is the handler's.
+struct RULE_CASE {
+  const char* name;
+  int quad;
+  int channel;
+  std::vector<std::string> hits;
+  std::vector<std::string> reports;
+};
+
+using HANDLER = bool (BUILDER::*)(ASMDB_DIE*, std::string&, int, unsigned, int, unsigned, unsigned);
+
+class PeltraPmaRulesTest : public PeltraPmaRowsTest {
+ protected:
+  void sweep(HANDLER handler, const std::vector<RULE_CASE>& cases) {
+    build();
+    int address = 5000;
+    for (const RULE_CASE& c : cases) {
+      ++address;
+      MSG_INTERNAL_ERROR::clear_reports();
+      std::string name = c.name;
+      EXPECT_TRUE((m_builder.get()->*handler)(m_die.get(), name, address, c.quad == 0 ? 10u : 11u, c.channel, 0, 0))
+          << c.name;
+      EXPECT_EQ(hits_of(*m_die, address), c.hits) << c.name << " quad " << c.quad << " channel " << c.channel;
+      EXPECT_EQ(report_texts(), c.reports) << c.name;
+    }
+  }
+};
+
+const std::string BELOW_2 = "(cram_index >= 0) && (cram_index < 2)";
+const std::string BELOW_3 = "(cram_index >= 0) && (cram_index < 3)";
+const std::string BELOW_4 = "(cram_index >= 0) && (cram_index < 4)";
+
+// PLLs: 229 (4 a quad), or 233 (2 a quad) for a central name.
+TEST_F(PeltraPmaRulesTest, PllRulesAndTheEndsOfTheirRanges) {
+  sweep(&BUILDER::handle_quad_pll_standard_bit, {
+                                                    {"RCMUN_CRU_PDB", 0, 1, {"1136:0:233@1"}, {}},
+                                                    {"RRX_CRU_RST", 0, 2, {"1136:1:229@2"}, {}},
+                                                    {"RCMUN_TERM2", 1, 1, {"1138:-1:72@3/2"}, {}},
+                                                    {"RCMUN_REFSEL1", 0, 0, {"1120:-1:233@0/3"}, {}},
+                                                    {"RREFCLK_SEL2", 0, 0, {}, {BELOW_2}},
+                                                    {"RCMUN_IQSEL1", 0, 1, {"1120:-1:233@1/1"}, {}},
+                                                    {"RCP_MODE", 0, 1, {"1121:-1:229@1"}, {}},
+                                                    {"RCMUN_RCP_MODE", 1, 1, {"1121:-1:233@3"}, {}},
+                                                    {"RCRU_CRPLCTRL1", 0, 3, {"1122:-1:229@3/1"}, {}},
+                                                    {"RCMUN_CRPLCTRL2", 0, 0, {}, {BELOW_2}},
+                                                    {"RCMUN_CTL0", 1, 0, {"1111:-1:233@2/0"}, {}},
+                                                    {"RCRU_CMU_MODE", 1, 3, {"1113:-1:229@7"}, {}},
+                                                    {"RCMUN_CMU_MODE", 0, 1, {"1113:-1:233@1"}, {}},
+                                                    {"RCMUN_PFDBWCTRL1", 0, 1, {"1123:-1:233@1/1"}, {}},
+                                                    {"RCRU_PFDBWCTRL2", 0, 0, {}, {BELOW_2}},
+                                                    {"RCRU_PDBWCTRL1", 0, 2, {"1124:-1:229@2/1"}, {}},
+                                                    {"RCMUN_PDBWCTRL2", 0, 0, {}, {BELOW_2}},
+                                                    {"RCRU_TESTUPEN", 0, 1, {"1109:-1:229@1"}, {}},
+                                                    {"RCRU_TESTEN", 1, 0, {"1108:-1:229@4"}, {}},
+                                                    {"RCRU_TESTDNEN", 0, 3, {"1110:-1:229@3"}, {}},
+                                                    {"RCMUN_TESTDNEN", 1, 0, {"1110:-1:233@2"}, {}},
+                                                    {"RCMUN_DIV2", 0, 1, {"1125:-1:233@1/2"}, {}},
+                                                    {"RCMUN_M_SEL1", 0, 0, {"1125:-1:233@0/1"}, {}},
+                                                    {"RCRU_M_SEL2", 0, 0, {}, {BELOW_2}},
+                                                    {"RCMUN_M3", 0, 1, {"1126:-1:233@1/3"}, {}},
+                                                    {"RCMUN_LST3", 0, 0, {"1134:-1:233@0/3"}, {}},
+                                                    {"RCRU_LST4", 0, 0, {}, {BELOW_4}},
+                                                    {"RCMUN_L1", 1, 1, {"1127:-1:233@3/1"}, {}},
+                                                    {"RCRU_L2", 0, 0, {}, {BELOW_2}},
+                                                    {"RCRU_ISELPD2", 0, 1, {"1129:-1:229@1/2"}, {}},
+                                                    {"RCMUN_ISELPD3", 0, 0, {}, {BELOW_3}},
+                                                    {"RCRU_ISEL2", 0, 2, {"1128:-1:229@2/2"}, {}},
+                                                    {"RCRU_ISEL3", 0, 0, {}, {BELOW_3}},
+                                                    {"RCRU_RGLA_ISEL2", 0, 0, {"1130:-1:229@0/2"}, {}},
+                                                    {"RCMUN_RGLA_ISEL3", 0, 0, {}, {BELOW_3}},
+                                                    {"RCRU_SD_SEL", 0, 2, {"1131:-1:229@2"}, {}},
+                                                    {"RCMUN_SD_SEL", 0, 0, {"1131:-1:233@0"}, {}},
+                                                    {"RCRU_PDOF_TEST2", 0, 1, {"1132:-1:229@1/2"}, {}},
+                                                    {"RCMUN_PDOF_TEST3", 0, 0, {}, {BELOW_3}},
+                                                    {"RCRU_PDOF_0I3", 0, 0, {"1133:-1:229@0/3"}, {}},
+                                                    {"RCRU_PDOF_0I4", 0, 0, {}, {BELOW_4}},
+                                                    {"RCMUN_PDOF_90I3", 0, 1, {"1133:-1:233@1/7"}, {}},
+                                                    {"RCRU_PDOF_90I4", 0, 0, {}, {BELOW_4}},
+                                                    {"RCMUN_PDOF_180I3", 0, 0, {"1133:-1:233@0/11"}, {}},
+                                                    {"RCRU_PDOF_180I4", 0, 0, {}, {BELOW_4}},
+                                                    {"RCMUN_PDOF_270I0", 1, 0, {"1133:-1:233@2/12"}, {}},
+                                                    {"RCRU_PDOF_270I4", 0, 0, {}, {BELOW_4}},
+                                                    {"RCMUN_PDFL", 0, 1, {"2475:-1:233@1"}, {}},
+                                                });
+}
+
+// Central bits of the reference-clock divider (72), the central PLL (233), receiver (221)
+// and transmitter (222), 2 a quad each.
+TEST_F(PeltraPmaRulesTest, CmuRulesAndTheEndsOfTheirRanges) {
+  const std::string div2 = "(cram_index >= 20) && (cram_index < 22)";
+  sweep(&BUILDER::handle_quad_cmu_pma_standard_bit, {
+                                                        {"RCMUN_CLK_DIV20", 0, 0, {"1137:-1:72@0/0"}, {}},
+                                                        {"RCMUN_CLK_DIV22", 0, 0, {}, {div2}},
+                                                        {"RCMUN_FBCLK_SEL0", 1, 0, {"1075:-1:233@2/0"}, {}},
+                                                        {"RCMUN_EQA_SET2", 0, 0, {}, {BELOW_2}},
+                                                        {"RCMUN_EQB_SET1", 0, 1, {"1161:-1:221@1/1"}, {}},
+                                                        {"RCMUN_EQB_SET2", 0, 0, {}, {BELOW_2}},
+                                                        {"RCMUN_EQC_SET1", 1, 0, {"1162:-1:221@2/1"}, {}},
+                                                        {"RCMUN_EQC_SET2", 0, 0, {}, {BELOW_2}},
+                                                        {"RCMUN_EQD_SET1", 0, 0, {"1163:-1:221@0/1"}, {}},
+                                                        {"RCMUN_EQD_SET2", 0, 0, {}, {BELOW_2}},
+                                                        {"RCMUN_EQV_SET1", 1, 1, {"1164:-1:221@3/1"}, {}},
+                                                    });
+}
+
+}  // namespace
