@@ -154,13 +154,14 @@ std::vector<std::string> hits_of(const ASMDB_DIE& die, int address) {
 }
 
 // One bit through one handler: the name, the quad (0 or 1) and channel of the line, where the
-// bit lands and what is reported. Every name here is the handler's.
+// bit lands, what is reported and whether the handler takes the name.
 struct RULE_CASE {
   const char* name;
   int quad;
   int channel;
   std::vector<std::string> hits;
   std::vector<std::string> reports;
+  bool taken = true;
 };
 
 using HANDLER = bool (BUILDER::*)(ASMDB_DIE*, std::string&, int, unsigned, int, unsigned, unsigned);
@@ -174,7 +175,8 @@ class PeltraPmaRulesTest : public PeltraPmaRowsTest {
       ++address;
       MSG_INTERNAL_ERROR::clear_reports();
       std::string name = c.name;
-      EXPECT_TRUE((m_builder.get()->*handler)(m_die.get(), name, address, c.quad == 0 ? 10u : 11u, c.channel, 0, 0))
+      EXPECT_EQ((m_builder.get()->*handler)(m_die.get(), name, address, c.quad == 0 ? 10u : 11u, c.channel, 0, 0),
+                c.taken)
           << c.name;
       EXPECT_EQ(hits_of(*m_die, address), c.hits) << c.name << " quad " << c.quad << " channel " << c.channel;
       EXPECT_EQ(report_texts(), c.reports) << c.name;
@@ -434,6 +436,37 @@ TEST_F(PeltraPmaRulesTest, TransmitterRulesAndTheEndsOfTheirRanges) {
             {"R_DFT_SEL2", 0, 0, {}, {}},
             {"RCMUN_TX_DFT_SEL3", 0, 0, {}, {"cram_index < 3"}},
             {"RCMUN_RESERVED17", 0, 0, {"1148:-1:222@0"}, {}},
+            {"RCMUN_CGB_X_EN2", 0, 0, {}, {"cram_index < 2"}},
+        });
+}
+
+// The clock-mux selects, each range at an end: on the quad block's buffers (1172) for 24 to
+// 55, on the PLLs' clock selects (1173) for 56 to 103 by ranges of four; each bit on the two
+// channels it serves.
+TEST_F(PeltraPmaRulesTest, ClockMuxSelectRangesAtTheirEnds) {
+  sweep(&BUILDER::handle_quad_tx_pma_standard_bit,
+        {
+            {"PMA_SIDE_CLKMUXSEL23", 0, 0, {}, {}, false},
+            {"PMA_SIDE_CLKMUXSEL24", 0, 0, {"1172:1:65@0/0", "1172:3:65@0/0"}, {}},
+            {"PMA_SIDE_CLKMUXSEL27", 0, 0, {"1172:2:65@0/1", "1172:3:65@0/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL39", 0, 0, {"1172:0:65@0/27", "1172:3:65@0/15"}, {}},
+            {"PMA_SIDE_CLKMUXSEL40", 0, 0, {"1172:0:65@0/0", "1172:4:65@0/0"}, {}},
+            {"PMA_SIDE_CLKMUXSEL41", 1, 0, {"1172:0:65@1/1", "1172:4:65@1/1"}, {}},
+            {"PMA_SIDE_CLKMUXSEL55", 0, 0, {"1172:0:65@0/15", "1172:3:65@0/27"}, {}},
+            {"PMA_SIDE_CLKMUXSEL56", 0, 0, {"1173:0:229@3/0", "1173:2:229@0/0"}, {}},
+            {"PMA_SIDE_CLKMUXSEL59", 0, 0, {"1173:0:229@3/3", "1173:2:229@0/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL63", 0, 0, {"1173:1:229@3/3", "1173:3:229@0/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL67", 0, 0, {"1173:0:229@2/3", "1173:2:229@1/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL71", 0, 0, {"1173:1:229@2/3", "1173:3:229@1/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL75", 0, 0, {"1173:0:233@1/3", "1173:2:233@0/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL79", 0, 0, {"1173:1:233@1/3", "1173:3:233@0/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL83", 0, 0, {"1173:0:233@0/3", "1173:2:233@1/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL87", 1, 0, {"1173:1:233@2/3", "1173:3:233@3/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL91", 0, 0, {"1173:0:229@1/3", "1173:2:229@2/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL95", 0, 0, {"1173:1:229@1/3", "1173:3:229@2/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL99", 0, 0, {"1173:0:229@0/3", "1173:2:229@3/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL103", 0, 0, {"1173:1:229@0/3", "1173:3:229@3/3"}, {}},
+            {"PMA_SIDE_CLKMUXSEL104", 0, 0, {}, {}, false},
         });
 }
 
