@@ -2093,6 +2093,208 @@ TEST_F(SorvikHssiTablesTest, LeimAndInvertTablesHoldTheSignalsInOrder) {
   EXPECT_EQ(signal_fields(invert[136]), signal_fields(invert[0]));
 }
 
+// Every record of both tables against its row: position, pattern, block type, the gid map
+// its count comes from, width, LEIM and invert types, invert default, matcher, arch
+// implementation and sub-group flag.
+TEST_F(SorvikHssiTablesTest, EveryLeimAndInvertRecordHoldsItsRowsFields) {
+  FABGEN3_SORVIK_HSSI_BUILDER& b = build();
+  FABGEN3_HSSI_INTERFACE_TABLE leim, invert;
+  b.populate_hssi_interface_leim_arch_group(leim);
+  b.populate_hssi_interface_invert_arch_group(invert);
+  ASSERT_EQ(leim.size(), 138u);
+  ASSERT_EQ(invert.size(), 136u);
+  // The count by the block type of the gid map it is read from; 0: the constant 1.
+  const std::map<int, std::size_t> counts = {
+      {78, b.m_gid_to_pclk.size()},         {217, b.m_gid_to_rx_pcs.size()},  {68, b.m_gid_to_cmu_pcs.size()},
+      {240, b.m_gid_to_cmu1_clkdiv.size()}, {229, b.m_gid_to_cdr_pll.size()}, {233, b.m_gid_to_cmu_pll.size()},
+      {227, b.m_gid_to_pcie_hip.size()},    {71, b.m_gid_to_aux.size()},      {0, 1}};
+  const int kTestIn = 208;  // the test-in width of a y extent of 4: 4 * 104 - 208
+  struct ROW {
+    std::size_t leim_position, invert_position;  // 1-based; 0: no invert record
+    const char* pattern;
+    int block, count_of, width, leim_type, invert_type;
+    int invert_default;  // -1: none
+    HELPER::STR_MATCH match;
+    HELPER::ARCH_IMPLEMENTATION arch;
+    bool subgroup;
+  };
+  // clang-format off
+  const ROW rows[] = {
+      {1, 0, "COREIN", 78, 78, -1, 1342, 0, 0, &HELPER::generic_str_match, &HELPER::get_sorvik_pclk_arch_group, false},
+      {2, 1, "A1A2_SIZE", 217, 217, -1, 1284, 1656, 1, &HELPER::generic_str_match, nullptr, false},
+      {3, 2, "BITLOC_REV_EN", 217, 217, -1, 1295, 1665, 1, &HELPER::generic_str_match, nullptr, false},
+      {4, 3, "BITSLIP", 217, 217, -1, 1286, 1658, 1, &HELPER::generic_str_match, nullptr, false},
+      {5, 4, "BYTE_REV_EN", 217, 217, -1, 1296, 1666, 1, &HELPER::generic_str_match, nullptr, false},
+      {6, 5, "BYTORDPLD", 217, 217, -1, 1291, 1661, 1, &HELPER::generic_str_match, nullptr, false},
+      {7, 6, "CMPFIFOURST", 217, 217, -1, 1298, 1668, 1, &HELPER::generic_str_match, nullptr, false},
+      {8, 7, "EIDLEINFERSEL", 218, 217, 3, 1307, 1677, 1, &HELPER::generic_str_match, nullptr, false},
+      {9, 8, "ENCDT", 217, 217, -1, 1285, 1657, 1, &HELPER::generic_str_match, nullptr, false},
+      {10, 9, "PHFIFOURST_RX", 217, 217, -1, 1297, 1667, 1, &HELPER::generic_str_match, nullptr, false},
+      {11, 10, "PHFIFOURST_TX", 218, 217, -1, 1329, 1699, 1, &HELPER::generic_str_match, nullptr, false},
+      {12, 11, "WRDISABLE_RX", 217, 217, -1, 1293, 1663, 1, &HELPER::generic_str_match, nullptr, false},
+      {13, 12, "WRENABLE_TX", 218, 217, -1, 1333, 1703, -1, &HELPER::generic_str_match, nullptr, false},
+      {14, 13, "RDDISABLE_TX", 218, 217, -1, 1332, 1702, 1, &HELPER::generic_str_match, nullptr, false},
+      {15, 14, "RDENABLE_RX", 217, 217, -1, 1292, 1662, -1, &HELPER::generic_str_match, nullptr, false},
+      {16, 15, "PLD_RX_CLK", 217, 217, -1, 1283, 1655, 1, &HELPER::generic_str_match, nullptr, false},
+      {17, 16, "PLD_TX_CLK", 218, 217, -1, 1331, 1701, 1, &HELPER::generic_str_match, nullptr, false},
+      {18, 17, "POLINV_RX", 217, 217, -1, 1294, 1664, 1, &HELPER::generic_str_match, nullptr, false},
+      {19, 18, "POLINV_TX", 218, 217, -1, 1330, 1700, 1, &HELPER::generic_str_match, nullptr, false},
+      {20, 19, "TXELECIDLE", 218, 217, -1, 1328, 1698, 1, &HELPER::generic_str_match, nullptr, false},
+      {21, 20, "TXDEEMPH", 218, 217, -1, 1334, 1704, 1, &HELPER::generic_str_match, nullptr, false},
+      {22, 21, "TXDETECTRXLOOPBACK", 218, 217, -1, 1327, 1697, 1, &HELPER::generic_str_match, nullptr, false},
+      {23, 22, "TXMARGIN", 218, 217, 3, 1335, 1705, 1, &HELPER::generic_str_match, nullptr, false},
+      {24, 23, "TXSWING", 218, 217, -1, 1336, 1706, 1, &HELPER::generic_str_match, nullptr, false},
+      {25, 24, "TX_BOUNDARY_SEL", 218, 217, 5, 1337, 1707, 1, &HELPER::generic_str_match, nullptr, false},
+      {26, 25, "REV_LOOPBK", 218, 217, -1, 1319, 1689, 1, &HELPER::generic_str_match, nullptr, false},
+      {27, 26, "RXPOLARITY", 217, 217, -1, 1287, 1288, 1, &HELPER::generic_str_match, nullptr, false},
+      {28, 27, "POWERDOWN", 218, 217, 2, 1326, 1696, 1, &HELPER::generic_str_match, nullptr, false},
+      {29, 28, "PRBS_CID_EN", 218, 217, -1, 1338, 1708, 1, &HELPER::generic_str_match, nullptr, false},
+      {30, 29, "RATE", 217, 217, -1, 1339, 1709, 1, &HELPER::generic_str_match, nullptr, false},
+      {31, 30, "LTR", 217, 217, -1, 1304, 1674, 1, &HELPER::generic_str_match, nullptr, false},
+      {32, 31, "LTD", 219, 217, -1, 1303, 1673, 1, &HELPER::rx_pcs_str_match, nullptr, false},
+      {33, 32, "S_LPBK", 219, 217, -1, 1300, 1670, 1, &HELPER::rx_pcs_str_match, nullptr, false},
+      {34, 33, "RTESTBUS_SEL", 219, 217, 4, 1341, 1711, 1, &HELPER::generic_str_match, nullptr, false},
+      {35, 34, "RX_DET_CLK", 68, 68, 4, 1350, 1718, 1, &HELPER::generic_str_match, &HELPER::get_cmu_rx_det_clk_arch_group, false},
+      {36, 35, "PCSCU_MDC", 68, 68, -1, 1353, 1721, 1, &HELPER::generic_str_match, nullptr, false},
+      {37, 36, "PCSCU_MDIO_DIS", 68, 68, -1, 1352, 1720, -1, &HELPER::generic_str_match, nullptr, false},
+      {38, 37, "PCSCU_MDIO_IN", 68, 68, -1, 1354, 1722, 1, &HELPER::generic_str_match, nullptr, false},
+      {39, 38, "PCSCU_PLLURST", 68, 68, -1, 1351, 1719, 1, &HELPER::generic_str_match, nullptr, false},
+      {40, 39, "PCSCU_PMA_CRAM_TEST", 68, 68, -1, 1356, 1724, 1, &HELPER::generic_str_match, nullptr, false},
+      {41, 40, "RXURST", 68, 68, 6, 1347, 1715, 1, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group, false},
+      {42, 41, "RXURST", 68, 68, 2, 1348, 1716, 1, &HELPER::rxurst_str_match, &HELPER::get_cmu_rx_analog_reset_arch_group, false},
+      {43, 42, "RXURSTPCS", 68, 68, 4, 1345, 1713, 1, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group, false},
+      {44, 43, "TXURSTPCS", 68, 68, 4, 1346, 1714, 1, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group, false},
+      {45, 44, "PDB", 68, 68, 6, 1349, 1717, 1, &HELPER::rx_power_down_str_match, &HELPER::get_cmu_rx_power_down_arch_group, false},
+      {46, 45, "PCSCU_SCAN_MODE_N", 68, 68, -1, 1357, 1725, -1, &HELPER::generic_str_match, nullptr, false},
+      {47, 46, "PCSCU_SCAN_SHIFT_N", 68, 68, -1, 1358, 1726, -1, &HELPER::generic_str_match, nullptr, false},
+      {48, 47, "PCSCU_SER_SHIFT_LOAD", 68, 68, -1, 1355, 1723, -1, &HELPER::generic_str_match, nullptr, false},
+      {49, 48, "PLDCLK", 229, 229, -1, 1359, 1727, 1, &HELPER::generic_str_match, nullptr, false},
+      {50, 49, "PLDCLK", 233, 233, -1, 1359, 1727, 1, &HELPER::generic_str_match, nullptr, false},
+      {51, 50, "PCSCU_REFCLK_DIG", 239, 240, -1, 1363, 1729, 1, &HELPER::generic_str_match, nullptr, false},
+      {52, 51, "_TXD", 218, 217, 33, 1322, 1692, 1, &HELPER::generic_str_match_followed_by_number, nullptr, false},
+      {53, 52, "_TXD", 218, 217, 30, 1321, 1691, 1, &HELPER::generic_str_match_followed_by_number, &HELPER::get_molta_tx_pia_data_in_arch_group, true},
+      {54, 53, "_TXD", 218, 217, 3, 1323, 1693, 1, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_ctrl_enable_arch_group, true},
+      {55, 54, "_TXD", 218, 217, 3, 1324, 1694, 1, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_force_disp_arch_group, true},
+      {56, 55, "_TXD", 218, 217, 3, 1325, 1695, 1, &HELPER::generic_str_match_followed_by_number, &HELPER::get_tx_pia_disp_val_arch_group, true},
+      {57, 56, "BIST_SCANEN", 227, 227, -1, 1374, 1736, 1, &HELPER::generic_str_match, nullptr, false},
+      {58, 57, "BIST_SCANIN", 227, 227, -1, 1375, 1737, 1, &HELPER::generic_str_match, nullptr, false},
+      {59, 58, "BIST_TESTEN", 227, 227, -1, 1376, 1738, 1, &HELPER::generic_str_match, nullptr, false},
+      {60, 59, "BISTEN_RCV0", 227, 227, -1, 1377, 1739, 1, &HELPER::generic_str_match, nullptr, false},
+      {61, 60, "BISTEN_RPL", 227, 227, -1, 1379, 1741, 1, &HELPER::generic_str_match, nullptr, false},
+      {62, 61, "SCAN_MODE_N", 227, 227, -1, 1380, 1742, 1, &HELPER::generic_str_match, nullptr, false},
+      {63, 62, "CORE_CLK_IN", 227, 227, -1, 1381, 1743, 1, &HELPER::generic_str_match, nullptr, false},
+      {64, 63, "CORE_CRST", 227, 227, -1, 1382, 1744, 1, &HELPER::generic_str_match, nullptr, false},
+      {65, 64, "CORE_POR", 227, 227, -1, 1383, 1745, 1, &HELPER::generic_str_match, nullptr, false},
+      {66, 65, "CORE_RST", 227, 227, -1, 1384, 1746, 1, &HELPER::generic_str_match, nullptr, false},
+      {67, 66, "CORE_SRST", 227, 227, -1, 1385, 1747, 1, &HELPER::generic_str_match, nullptr, false},
+      {68, 67, "CPL_ERR", 227, 227, 7, 1386, 1748, 1, &HELPER::generic_str_match, nullptr, false},
+      {69, 68, "CPL_PENDING", 227, 227, -1, 1387, 1749, 1, &HELPER::generic_str_match, nullptr, false},
+      {70, 69, "MRAM_REGSCANEN", 227, 227, -1, 1388, 1750, 1, &HELPER::generic_str_match, nullptr, false},
+      {71, 70, "MRAM_REGSCANIN", 227, 227, -1, 1389, 1751, 1, &HELPER::generic_str_match, nullptr, false},
+      {72, 71, "MRAM_HIP_TEST_ENABLE", 227, 227, -1, 1390, 1752, 1, &HELPER::generic_str_match, nullptr, false},
+      {73, 72, "DBG_PIPEX1_RX", 227, 227, 15, 1391, 1753, 1, &HELPER::generic_str_match, nullptr, false},
+      {74, 73, "DL_ASPM_CR0", 227, 227, -1, 1392, 1754, 1, &HELPER::generic_str_match, nullptr, false},
+      {75, 74, "DL_COMCLK_REG", 227, 227, -1, 1393, 1755, 1, &HELPER::generic_str_match, nullptr, false},
+      {76, 75, "DL_CTRL_LINK2", 227, 227, 13, 1394, 1756, 1, &HELPER::generic_str_match, nullptr, false},
+      {77, 76, "DL_DATA_UPFC", 227, 227, 12, 1395, 1757, 1, &HELPER::generic_str_match, nullptr, false},
+      {78, 77, "DL_HDR_UPFC", 227, 227, 8, 1396, 1758, 1, &HELPER::generic_str_match, nullptr, false},
+      {79, 78, "DL_INH_DLLP", 227, 227, -1, 1397, 1759, -1, &HELPER::generic_str_match, nullptr, false},
+      {80, 79, "DL_MAXPLOAD_DCR", 227, 227, 3, 1398, 1760, 1, &HELPER::generic_str_match, nullptr, false},
+      {81, 80, "DL_REQ_PHYCFG", 227, 227, 4, 1399, 1761, 1, &HELPER::generic_str_match, nullptr, false},
+      {82, 81, "DL_REQ_PHYPM", 227, 227, 4, 1400, 1762, 1, &HELPER::generic_str_match, nullptr, false},
+      {83, 82, "DL_REQ_UPFC", 227, 227, -1, 1401, 1763, 1, &HELPER::generic_str_match, nullptr, false},
+      {84, 83, "DL_REQ_WAKE", 227, 227, -1, 1402, 1764, 1, &HELPER::generic_str_match, nullptr, false},
+      {85, 84, "DL_RX_ECRCCHK", 227, 227, -1, 1403, 1765, 1, &HELPER::generic_str_match, nullptr, false},
+      {86, 85, "DL_SND_UPFC", 227, 227, -1, 1404, 1766, 1, &HELPER::generic_str_match, nullptr, false},
+      {87, 86, "DL_TX_REQ_PM", 227, 227, -1, 1405, 1767, 1, &HELPER::generic_str_match, nullptr, false},
+      {88, 87, "DL_TX_TYP_PM", 227, 227, 3, 1406, 1768, 1, &HELPER::generic_str_match, nullptr, false},
+      {89, 88, "DL_TXCFG_EXTSY", 227, 227, -1, 1407, 1769, 1, &HELPER::generic_str_match, nullptr, false},
+      {90, 89, "DL_TYP_UPFC", 227, 227, 2, 1408, 1770, 1, &HELPER::generic_str_match, nullptr, false},
+      {91, 90, "DL_VC_CTRL", 227, 227, 8, 1409, 1771, 1, &HELPER::generic_str_match, nullptr, false},
+      {92, 91, "DL_VCID_MAP", 227, 227, 24, 1410, 1772, 1, &HELPER::generic_str_match, nullptr, false},
+      {93, 92, "DL_VCID_UPFC", 227, 227, 3, 1411, 1773, 1, &HELPER::generic_str_match, nullptr, false},
+      {94, 93, "HIP_MDC", 227, 227, -1, 1412, 1774, 1, &HELPER::generic_str_match, nullptr, false},
+      {95, 94, "HIP_MDIO_DIS", 227, 227, -1, 1413, 1775, -1, &HELPER::generic_str_match, nullptr, false},
+      {96, 95, "HIP_MDIO_IN", 227, 227, -1, 1414, 1776, 1, &HELPER::generic_str_match, nullptr, false},
+      {97, 96, "HIP_SER_SHIFT_LOAD", 227, 227, -1, 1415, 1777, -1, &HELPER::generic_str_match, nullptr, false},
+      {98, 97, "LMI_ADDR", 227, 227, 12, 1416, 1778, 1, &HELPER::generic_str_match, nullptr, false},
+      {99, 98, "LMI_DIN", 227, 227, 32, 1417, 1779, 1, &HELPER::generic_str_match, nullptr, false},
+      {100, 99, "LMI_RDEN", 227, 227, -1, 1418, 1780, 1, &HELPER::generic_str_match, nullptr, false},
+      {101, 100, "LMI_WREN", 227, 227, -1, 1419, 1781, 1, &HELPER::generic_str_match, nullptr, false},
+      {102, 101, "MODE", 227, 227, 2, 1420, 1782, 1, &HELPER::generic_str_match_followed_by_number, nullptr, false},
+      {103, 102, "PHY_RST", 227, 227, -1, 1421, 1783, 1, &HELPER::generic_str_match, nullptr, false},
+      {104, 103, "PHY_SRST", 227, 227, -1, 1422, 1784, 1, &HELPER::generic_str_match, nullptr, false},
+      {105, 104, "PLD_CLK", 227, 227, -1, 1423, 1785, 1, &HELPER::generic_str_match, nullptr, false},
+      {106, 105, "PLD_RST", 227, 227, -1, 1424, 1786, 1, &HELPER::generic_str_match, nullptr, false},
+      {107, 106, "PLD_SRST", 227, 227, -1, 1425, 1787, 1, &HELPER::generic_str_match, nullptr, false},
+      {108, 107, "RX_MASK_VC0", 227, 227, -1, 1426, 1788, 1, &HELPER::generic_str_match, nullptr, false},
+      {109, 108, "RX_READY_VC0", 227, 227, -1, 1428, 1790, 1, &HELPER::generic_str_match, nullptr, false},
+      {110, 109, "SCAN_EN", 227, 227, -1, 1430, 1792, 1, &HELPER::generic_str_match, nullptr, false},
+      {111, 110, "SWDN_IN", 227, 227, 3, 1431, 1793, 1, &HELPER::generic_str_match, nullptr, false},
+      {112, 111, "SWUP_IN", 227, 227, 7, 1432, 1794, 1, &HELPER::generic_str_match, nullptr, false},
+      {113, 112, "TEST_IN_HIP", 227, 227, 40, 1433, 1795, 1, &HELPER::generic_str_match, nullptr, false},
+      {114, 113, "TL_AER_MSI_NUM", 227, 227, 5, 1434, 1796, 1, &HELPER::generic_str_match, nullptr, false},
+      {115, 114, "TL_APP_INTA_STS", 227, 227, -1, 1435, 1797, 1, &HELPER::generic_str_match, nullptr, false},
+      {116, 115, "TL_APP_MSI_NUM", 227, 227, 5, 1436, 1798, 1, &HELPER::generic_str_match, nullptr, false},
+      {117, 116, "TL_APP_MSI_REQ", 227, 227, -1, 1437, 1799, 1, &HELPER::generic_str_match, nullptr, false},
+      {118, 117, "TL_APP_MSI_TC", 227, 227, 3, 1438, 1800, 1, &HELPER::generic_str_match, nullptr, false},
+      {119, 118, "TL_HPG_CTRLER", 227, 227, 5, 1439, 1801, 1, &HELPER::generic_str_match, nullptr, false},
+      {120, 119, "TL_PEX_MSI_NUM", 227, 227, 5, 1440, 1802, 1, &HELPER::generic_str_match, nullptr, false},
+      {121, 120, "TL_PM_AUXPWR", 227, 227, -1, 1441, 1803, 1, &HELPER::generic_str_match, nullptr, false},
+      {122, 121, "TL_PM_DATA", 227, 227, 10, 1442, 1804, 1, &HELPER::generic_str_match, nullptr, false},
+      {123, 122, "TL_PM_EVENT", 227, 227, -1, 1443, 1805, 1, &HELPER::generic_str_match, nullptr, false},
+      {124, 123, "TL_PME_TO_CR", 227, 227, -1, 1444, 1806, 1, &HELPER::generic_str_match, nullptr, false},
+      {125, 124, "TL_SLOTCLK_CFG", 227, 227, -1, 1445, 1807, -1, &HELPER::generic_str_match, nullptr, false},
+      {126, 125, "TX_DATA_VC0_0", 227, 227, 64, 1446, 1808, 1, &HELPER::generic_str_match, nullptr, false},
+      {127, 126, "TX_DATA_VC0_1", 227, 227, 64, 1447, 1809, 1, &HELPER::generic_str_match, nullptr, false},
+      {128, 127, "TX_EOP_VC0_0", 227, 227, -1, 1450, 1812, 1, &HELPER::generic_str_match, nullptr, false},
+      {129, 128, "TX_EOP_VC0_1", 227, 227, -1, 1451, 1813, 1, &HELPER::generic_str_match, nullptr, false},
+      {130, 129, "TX_ERR_VC0", 227, 227, -1, 1454, 1816, 1, &HELPER::generic_str_match, nullptr, false},
+      {131, 130, "TX_SOP_VC0_0", 227, 227, -1, 1456, 1818, 1, &HELPER::generic_str_match, nullptr, false},
+      {132, 131, "TX_SOP_VC0_1", 227, 227, -1, 1457, 1819, 1, &HELPER::generic_str_match, nullptr, false},
+      {133, 132, "TX_VALID_VC0", 227, 227, -1, 1460, 1822, 1, &HELPER::generic_str_match, nullptr, false},
+      {134, 133, "EXTRAIN", 227, 227, 12, 1462, 1824, 1, &HELPER::generic_str_match, nullptr, false},
+      {135, 134, "CAL_CLK", 71, 71, -1, 1647, 1825, 1, &HELPER::generic_str_match, nullptr, false},
+      {136, 135, "CAL_PDB", 71, 71, -1, 1648, 1826, 1, &HELPER::generic_str_match, nullptr, false},
+      {137, 136, "TEST_CNTL", 71, 71, -1, 1649, 1827, 1, &HELPER::generic_str_match, nullptr, false},
+      {138, 0, "", 228, 0, kTestIn, 1360, 0, 0, &HELPER::cmu_testin_match, &HELPER::get_sorvik_cmu_testin_arch_group, true},
+  };
+  // clang-format on
+  ASSERT_EQ(std::size(rows), leim.size());
+  std::size_t inverts = 0;
+  for (const ROW& row : rows) {
+    SCOPED_TRACE(std::to_string(row.leim_position) + " " + row.pattern);
+    ASSERT_EQ(row.leim_position, static_cast<std::size_t>(&row - rows) + 1);
+    const HELPER& l = leim[row.leim_position - 1];
+    EXPECT_EQ(l.m_pattern, row.pattern);
+    EXPECT_EQ(l.m_block_type, BT(row.block));
+    ASSERT_EQ(counts.count(row.count_of), 1u);
+    EXPECT_EQ(l.m_num_instances, counts.at(row.count_of));
+    EXPECT_EQ(l.m_index_size, row.width);
+    EXPECT_EQ(l.m_arch_group_type, GT(row.leim_type));
+    EXPECT_EQ(l.m_str_match, row.match);
+    EXPECT_EQ(l.m_arch_implementation, row.arch);
+    EXPECT_EQ(l.m_is_subarchgroup, row.subgroup);
+    EXPECT_FALSE(l.m_is_dumb || l.m_has_default || l.m_default_value != 0);
+    if (row.invert_position == 0) continue;
+    ++inverts;
+    ASSERT_EQ(row.invert_position, inverts);
+    const HELPER& i = invert[row.invert_position - 1];
+    EXPECT_EQ(i.m_pattern, row.pattern);
+    EXPECT_EQ(i.m_block_type, BT(row.block));
+    EXPECT_EQ(i.m_num_instances, counts.at(row.count_of));
+    EXPECT_EQ(i.m_index_size, row.width);
+    EXPECT_EQ(i.m_arch_group_type, GT(row.invert_type));
+    EXPECT_EQ(i.m_str_match, row.match);
+    EXPECT_EQ(i.m_arch_implementation, row.arch);
+    EXPECT_EQ(i.m_is_subarchgroup, row.subgroup);
+    EXPECT_TRUE(i.m_is_dumb && i.m_dumb_default);
+    EXPECT_EQ(i.m_has_default, row.invert_default >= 0);
+    EXPECT_EQ(i.m_default_value, std::max(row.invert_default, 0));
+  }
+  EXPECT_EQ(inverts, invert.size());
+}
+
 TEST_F(SorvikHssiTablesTest, EmptyGidMapsStillGiveEveryRecordAndNoYExtentNoTestInGroups) {
   FABGEN_DEVICE bare;
   bare.basic_info.set_location_extent(DEV_LOCATION_X, 40);

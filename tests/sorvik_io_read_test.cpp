@@ -123,10 +123,23 @@ TEST_F(SorvikIoReadTest, SchematicNamesAndMuxIds) {
     unsigned index;
     bool flag;
     const char* name;
-  } names[] = {{0, false, "CLKOUT0"}, {2, false, "CLKOUT3"},    {3, false, "CLKOUT2"}, {6, false, "NCEOUT3"},
-               {11, false, "NSCLR2"}, {15, false, "NIOD1OUT2"}, {19, false, "NCEIN2"}, {21, false, "CSRCLKOUT"},
-               {0, true, "NA"},       {3, true, "NA"},          {19, true, "NA"},      {17, true, "CORE_IN"},
-               {20, true, "NCSREN"},  {8, true, "DPA_HOLD"}};
+  } names[] = {
+      // clang-format off
+      {0, false, "CLKOUT0"}, {2, false, "CLKOUT3"}, {3, false, "CLKOUT2"}, {6, false, "NCEOUT3"},
+      {11, false, "NSCLR2"}, {15, false, "NIOD1OUT2"}, {19, false, "NCEIN2"}, {21, false, "CSRCLKOUT"},
+      {0, true, "NA"}, {3, true, "NA"}, {19, true, "NA"}, {17, true, "CORE_IN"},
+      {20, true, "NCSREN"}, {8, true, "DPA_HOLD"},
+      // the rest of the table
+      {1, true, "TXDAT9"}, {1, false, "CLKOUT1"}, {2, true, "TXDAT4"}, {4, true, "FIFORST"},
+      {4, false, "NCEOUT0"}, {5, true, "TXDAT8"}, {5, false, "NCEOUT1"}, {6, true, "TXDAT3"},
+      {7, true, "TXDAT0"}, {7, false, "NCEOUT2"}, {8, false, "NSCLR0"}, {9, true, "DPARST"},
+      {9, false, "NSCLR1"}, {10, true, "TXDAT6"}, {10, false, "NSCLR3"}, {11, true, "TXDAT1"},
+      {12, true, "BSLIPCNTL"}, {12, false, "NIOD1OUT0"}, {13, true, "DPASWITCH"}, {13, false, "NIOD1OUT1"},
+      {14, true, "TXDAT5"}, {14, false, "NIOD1OUT3"}, {15, true, "TXDAT2"}, {16, true, "BSLIPRST"},
+      {16, false, "NCEIN0"}, {17, false, "NCEIN1"}, {18, true, "TXDAT7"}, {18, false, "NCEIN3"},
+      {20, false, "CSRENOUT"}, {21, true, "CSRCLK"}
+      // clang-format on
+  };
   for (const auto& n : names) {
     std::string name = "before";
     io->convert_schematic_interface(n.index, n.flag, name);
@@ -389,7 +402,8 @@ std::map<ENTRY, int> changed(const ASMDB_DIE& die, const std::map<ENTRY, int>& b
 }
 
 // Four HIO cells at one place ("IO_L1" + port + "X"; A0 with a true differential input
-// buffer, B0 with an output one), a VIO cell, their configuration and buffer groups, and a
+// buffer, B0 with an output one), four VIO cells at another ("IO_T1" + port + "Y": A0, B1,
+// B0, A1 in instance order), their configuration and buffer groups, and a
 // parser on a "$CFF" line at bit address 555.
 struct CFF_RIG {
   SORVIK_BARE bare;
@@ -406,11 +420,12 @@ struct CFF_RIG {
     bare.pad({13, "IO_L1B1X", {8, 3}, {}, {}});
     bare.pad({20, "IO_T1A0Y", {8, 1}, {}, {}});
     bare.pad({21, "IO_T1B1Y", {8, 1}, {}, {}});
+    bare.pad({22, "IO_T1B0Y", {8, 1}, {}, {}});
+    bare.pad({23, "IO_T1A1Y", {8, 1}, {}, {}});
     io = bare.make();
     for (int b : {4, 5}) {
-      const unsigned n = b == 4 ? 4 : 2;
-      io->build_io_cell_cfg_archgroups(die.get(), n, block(b));
-      io->build_io_buffer_cff_archgroups(die.get(), n, block(b));
+      io->build_io_cell_cfg_archgroups(die.get(), 4, block(b));
+      io->build_io_buffer_cff_archgroups(die.get(), 4, block(b));
     }
     file = rba_text("$CFF\n" + cram(prefix, 555, ""));
     parser = parser_at_first_line(*file, &bare.basic, &bare.die_info, true);
@@ -441,26 +456,73 @@ TEST_F(SorvikIoReadTest, DcdBitsGoToTheirCellGroups) {
     WRITES writes;  // on HIO cell 1 (port index 1: "B0")
     std::string report;
   };
+  // One case per bit number 0 to 65, then the first number past the table.
   const CASE cases[] = {
       {"IO0", {{dumb_at(265, -1, 1), 555}}, ""},
+      {"IO1", {{dumb_at(273, -1, 1), 555}}, ""},
       {"IO2", {{dumb_at(266, -1, 1), 555}, {dumb_at(280, -1, 1), 555}}, ""},
+      {"IO3", {{dumb_at(267, -1, 1), 555}}, ""},
+      {"IO4", {{dumb_at(268, -1, 1), 555}}, ""},
+      {"IO5", {{dumb_at(272, -1, 1), 555}}, ""},
+      {"IO6", {{std_at(271, -1, 1, 0), 555}}, ""},
       {"IO7", {{std_at(271, -1, 1, 1), 555}}, ""},
+      {"IO8", {{dumb_at(269, -1, 1), 555}}, ""},
+      {"IO9", {{dumb_at(270, -1, 1), 555}}, ""},
       {"IO10", {{std_at(502, -1, 1, 0), 555}}, ""},
       {"IO11", {}, ""},
       {"IO12", {{dumb_at(305, 0, 1), 555}}, ""},
+      {"IO13", {{dumb_at(276, -1, 1), 555}}, ""},
       {"IO14", {{std_at(501, -1, 1, 1), 555}}, ""},
+      {"IO15", {{dumb_at(505, -1, 1), 555}}, ""},
+      {"IO16", {{dumb_at(307, -1, 1), 555}}, ""},
+      {"IO17", {{std_at(501, -1, 1, 0), 555}}, ""},
+      {"IO18", {{dumb_at(315, -1, 1), 555}}, ""},
       {"IO19", {{std_at(308, -1, 1, 1), 555}}, ""},
+      {"IO20", {{std_at(308, -1, 1, 0), 555}}, ""},
+      {"IO21", {{dumb_at(277, -1, 1), 555}}, ""},
+      {"IO22", {{dumb_at(306, -1, 1), 555}}, ""},
+      {"IO23", {{dumb_at(279, -1, 1), 555}}, ""},
+      {"IO24", {{dumb_at(314, -1, 1), 555}}, ""},
+      {"IO25", {{std_at(316, -1, 1, 0), 555}}, ""},
+      {"IO26", {{std_at(316, -1, 1, 1), 555}}, ""},
+      {"IO27", {{dumb_at(282, -1, 1), 555}}, ""},
+      {"IO28", {{dumb_at(281, -1, 1), 555}}, ""},
       {"IO29", {{std_at(313, 0, 1, 1), 555}}, ""},
+      {"IO30", {{std_at(313, 0, 1, 0), 555}}, ""},
+      {"IO31", {{std_at(313, 1, 1, 1), 555}}, ""},
+      {"IO32", {{std_at(313, 1, 1, 0), 555}}, ""},
       {"IO33", {{std_at(313, 0, 1, 5), 555}}, ""},
+      {"IO34", {{std_at(313, 0, 1, 4), 555}}, ""},
+      {"IO35", {{std_at(313, 0, 1, 3), 555}}, ""},
+      {"IO36", {{std_at(313, 0, 1, 2), 555}}, ""},
+      {"IO37", {{dumb_at(262, -1, 1), 555}}, ""},
       {"IO38", {{dumb_at(305, 1, 1), 555}}, ""},
+      {"IO39", {{std_at(263, -1, 1, 0), 555}}, ""},
+      {"IO40", {{std_at(313, 1, 1, 5), 555}}, ""},
+      {"IO41", {{std_at(313, 1, 1, 4), 555}}, ""},
+      {"IO42", {{std_at(313, 1, 1, 3), 555}}, ""},
       {"IO43", {{std_at(313, 1, 1, 2), 555}}, ""},
+      {"IO44", {{dumb_at(261, -1, 1), 555}}, ""},
       {"IO45", {{std_at(235, 1, 1, 2), 555}, {std_at(435, 1, 1, 2), 555}}, ""},
+      {"IO46", {{std_at(235, 1, 1, 1), 555}, {std_at(435, 1, 1, 1), 555}}, ""},
+      {"IO47", {{std_at(235, 1, 1, 0), 555}, {std_at(435, 1, 1, 0), 555}}, ""},
+      {"IO48", {{std_at(235, 0, 1, 2), 555}, {std_at(435, 0, 1, 2), 555}}, ""},
+      {"IO49", {{std_at(235, 0, 1, 1), 555}, {std_at(435, 0, 1, 1), 555}}, ""},
       {"IO50", {{std_at(235, 0, 1, 0), 555}, {std_at(435, 0, 1, 0), 555}}, ""},
+      {"IO51", {{std_at(299, -1, 1, 2), 555}}, ""},
+      {"IO52", {{std_at(299, -1, 1, 1), 555}}, ""},
       {"IO53", {{std_at(299, -1, 1, 0), 555}}, ""},
       {"IO54", {{std_at(300, -1, 1, 2), 555}}, ""},
+      {"IO55", {{std_at(300, -1, 1, 1), 555}}, ""},
+      {"IO56", {{std_at(300, -1, 1, 0), 555}}, ""},
       {"IO57", {{dumb_at(278, -1, 1), 555}}, ""},
+      {"IO58", {{dumb_at(443, -1, 1), 555}}, ""},
+      {"IO59", {{dumb_at(444, -1, 1), 555}}, ""},
       {"IO60", {{std_at(263, -1, 1, 3), 555}}, ""},
+      {"IO61", {{std_at(263, -1, 1, 2), 555}}, ""},
+      {"IO62", {{std_at(263, -1, 1, 1), 555}}, ""},
       {"IO63", {{std_at(264, -1, 1, 2), 555}}, ""},
+      {"IO64", {{std_at(264, -1, 1, 1), 555}}, ""},
       {"IO65", {{std_at(264, -1, 1, 0), 555}}, ""},
       {"IO66", {}, "Error in RBA file"},
       {"IOUNUSED1", {{dumb_at(273, -1, 1), 555}}, ""},  // "IO" first
@@ -503,6 +565,9 @@ TEST_F(SorvikIoReadTest, BufferConfigurationBitsByFunctionName) {
       {"ROCTSEL", "A0", {{dumb_at(152, -1, 0), 555}}, ""},
       {"RPLLCLKOUT_A", "NA", {}, ""},  // "NA": no IO, even for a fixed port
       {"REXTRA7", "A0", {}, ""},
+      {"RNDLY1", "A0", {}, ""},
+      {"RDEBUG", "A0", {}, ""},
+      {"RDEBUGX", "A0", {}, "RBA error"},
       {"RPULLUPX", "A0", {}, "RBA error"},  // an equality test takes no longer name
   };
   for (const CASE& c : cases) {
@@ -520,6 +585,15 @@ TEST_F(SorvikIoReadTest, BufferConfigurationBitsByFunctionName) {
     EXPECT_EQ(rig.cfg("RPLLCLKOUT0_B", "IO_T1Y", 0, "A0"), (WRITES{{dumb_at(151, -1, 1, 5), 555}}));
     EXPECT_EQ(rig.cfg("RPLLCLKOUT_A", "IO_T1Y", 3, "XX"),
               (WRITES{{dumb_at(151, -1, 0, 5), 555}, {dumb_at(151, -1, 1, 5), 555}}));
+    EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+  }
+  // Each of the four on the port its name fixes, whatever port the line gives.
+  const std::pair<const char*, unsigned> fixed[] = {
+      {"RPLLCLKOUT_A", 0}, {"RPLLCLKOUT_B", 2}, {"RPLLCLKOUT0_A", 3}, {"RPLLCLKOUT0_B", 1}};
+  for (const auto& [func, instance] : fixed) {
+    SCOPED_TRACE(func);
+    CFF_RIG rig;
+    EXPECT_EQ(rig.cfg(func, "IO_T1Y", 0, "B1"), (WRITES{{dumb_at(151, -1, instance, 5), 555}}));
     EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
   }
   // A vertical line is reported and still set.
@@ -644,6 +718,62 @@ TEST_F(SorvikIoReadTest, ConfigurationBlockGroupsAndLog) {
   EXPECT_EQ(leim->get_mux(0, 0)->get_size(), 8u);
   EXPECT_EQ(leim->get_mux(0, 1)->get_size(), 3u);
   EXPECT_EQ(leim->get_aux_mux(0)->get_size(), 33u);
+
+  // Every group in the order of creation, each after its progress line.
+  struct ROW {
+    const char* text;
+    bool leim;
+    int type, block;
+  };
+  // clang-format off
+  const ROW rows[] = {
+      {"JTAG_TDOUSER_INVERT", false, 525, 8},
+      {"JTAG_PIA_TO_TDOUSER ", true, 519, 8},
+      {"ASMDB_AT_JTAG_PIA_TO_CORECTL ", true, 521, 8},
+      {"JTAG_PIA_TO_TCKCORE ", true, 522, 8},
+      {"JTAG_PIA_TO_TDICORE ", true, 523, 8},
+      {"JTAG_PIA_TO_TMSCORE ", true, 524, 8},
+      {"CRC_CLOCK_INVERT ", false, 541, 10},
+      {"CRC_PIA_TO_CLOCK", true, 538, 10},
+      {"CRC_SHIFTNLD_INVERT ", false, 542, 10},
+      {"CRC_PIA_TO_SHIFTNLD", true, 539, 10},
+      {"RU_CLOCK_INVERT ", false, 558, 13},
+      {"RU_PIA_TO_CLOCK", true, 552, 13},
+      {"RU_CONFIG_INVERT ", false, 561, 13},
+      {"RU_PIA_TO_CONFIG", true, 555, 13},
+      {"RU_CAPTNUPDT_INVERT ", false, 562, 13},
+      {"RU_PIA_TO_CAPTNUPDT", true, 556, 13},
+      {"RU_SHIFTNLD_INVERT ", false, 559, 13},
+      {"RU_PIA_TO_SHIFTNLD", true, 553, 13},
+      {"RU_RSTTIMER_INVERT ", false, 560, 13},
+      {"RU_PIA_TO_RSTTIMER", true, 554, 13},
+      {"RU_REGIN_INVERT ", false, 563, 13},
+      {"RU_PIA_TO_REGIN", true, 557, 13},
+      {"SPI_SCE_INVERT ", false, 545, 14},
+      {"SPI_PIA_TO_SCE", true, 544, 14},
+      {"SPI_SDO_INVERT ", false, 547, 14},
+      {"SPI_PIA_TO_SDO", true, 546, 14},
+      {"SPI_DCLKO_INVERT ", false, 549, 14},
+      {"SPI_PIA_TO_DCLKO", true, 548, 14},
+      {"SPI_SPIOE_INVERT ", false, 551, 14},
+      {"SPI_PIA_TO_SPIOE", true, 550, 14},
+      {"OSC_ENA_INVERT ", false, 565, 7},
+      {"OSC_PIA_TO_ENA", true, 564, 7},
+  };
+  // clang-format on
+  ASSERT_EQ(rig.die->get_num_arch_groups(), std::size(rows));
+  std::string texts;
+  for (unsigned i = 0; i < std::size(rows); ++i) {
+    const ROW& r = rows[i];
+    SCOPED_TRACE(r.text);
+    texts += std::string(r.text) + "\n";
+    ASMDB_ARCH_GROUP_BASE* g = rig.die->get_arch_group(i);
+    EXPECT_EQ(static_cast<int>(g->get_type()), r.type);
+    EXPECT_EQ(static_cast<int>(g->get_block_type()), r.block);
+    EXPECT_EQ(g->get_index(), -1);
+    EXPECT_EQ(g->get_kind(), r.leim ? ASMDB_ARCH_GROUP_KIND_STD : ASMDB_ARCH_GROUP_KIND_DUMB);
+  }
+  EXPECT_EQ(log, texts);
 }
 
 TEST_F(SorvikIoReadTest, ConfigurationBlockLinesFindTheirGroup) {
@@ -653,12 +783,27 @@ TEST_F(SorvikIoReadTest, ConfigurationBlockLinesFindTheirGroup) {
     bool reported;
   };
   const CASE cases[] = {
-      {"CTRLBLK_ED_SHIFTNLD", 539, 10, false}, {"CTRLBLK_RU_CLK_ED_CLK", 538, 10, false},
-      {"CTRLBLK_RU_DIN", 557, 13, false},      {"CTRLBLK_RU_NRSTIMER", 554, 13, false},
-      {"CTRLBLK_SPI_DCLKO", 548, 14, false},   {"CTRLBLK_TDO_UTAPTDI", 519, 8, false},
-      {"CTRLBLK_OSC_EN", 564, 7, false},       {"CTRLBLK_JTAG_CORE_CTL", 521, 8, false},
-      {"CTRLBLK_TMS_CORE", 524, 8, false},     {"CTRLBLK_UTAPTDI", 0, 0, false},
+      {"CTRLBLK_ED_SHIFTNLD", 539, 10, false},
+      {"CTRLBLK_RU_CLK_ED_CLK", 538, 10, false},
+      {"CTRLBLK_RU_DIN", 557, 13, false},
+      {"CTRLBLK_RU_NRSTIMER", 554, 13, false},
+      {"CTRLBLK_SPI_DCLKO", 548, 14, false},
+      {"CTRLBLK_TDO_UTAPTDI", 519, 8, false},
+      {"CTRLBLK_OSC_EN", 564, 7, false},
+      {"CTRLBLK_JTAG_CORE_CTL", 521, 8, false},
+      {"CTRLBLK_TMS_CORE", 524, 8, false},
+      {"CTRLBLK_UTAPTDI", 0, 0, false},
       {"CTRLBLK_NOTHING", 0, 0, true},
+      // The other signals of the table, one line each.
+      {"CTRLBLK_RU_CAPTNUPDT", 556, 13, false},
+      {"CTRLBLK_RU_NCONFIG", 555, 13, false},
+      {"CTRLBLK_RU_SHIFTNLD", 553, 13, false},
+      {"CTRLBLK_RU_CLK", 552, 13, false},
+      {"CTRLBLK_SPI_SCE", 544, 14, false},
+      {"CTRLBLK_SPI_SDO", 546, 14, false},
+      {"CTRLBLK_SPI_SPIOE", 550, 14, false},
+      {"CTRLBLK_TCK_CORE", 522, 8, false},
+      {"CTRLBLK_TDI_CORE", 523, 8, false},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
