@@ -329,6 +329,114 @@ TEST_F(MoltaHssiBlocksTest, LcGroupCensus) {
   EXPECT_EQ(lines.back(), "VH_LC_CLKDIV_DIVIDE_BY");
 }
 
+// Every LC group in creation order, with its progress line, kind, block, default bit, width
+// and codes (mapped: the code of every setting; STL-mapped: every coded setting).
+TEST_F(MoltaHssiBlocksTest, LcGroupRowsInOrder) {
+  standard_die();
+  make();
+  m_builder->build_hssi_lc_groups(m_die.get());
+  enum KIND { DUMB, ENCODED, MAPPED, STLMAP };
+  struct ROW {
+    const char* name;
+    int type;
+    KIND kind;
+    int block;
+    bool flag;  // DUMB: the default bit
+    unsigned width;
+    std::vector<int> aux;                   // MAPPED
+    ASMDB_INDEX_MAP_WRAPPER::MAP settings;  // STLMAP
+  };
+  // clang-format off
+  const ROW rows[] = {
+      {"VH_LC_CMU_RESET_LOOPFILTER", 1605, DUMB, 231, true, 0, {}, {}},
+      {"VH_LC_CMU_USE_QUAD_RESET", 1606, DUMB, 232, true, 0, {}, {}},
+      {"VH_LC_CMU_RESET_ALL_CMU_DFFS_AND_LOOPFILTER", 1607, DUMB, 232, false, 0, {}, {}},
+      {"VH_LC_CMU_CLKMUX_PDB", 1608, DUMB, 232, true, 0, {}, {}},
+      {"VH_LC_CMU_VCCEH_RVCCHLOW_VCO", 1609, MAPPED, 232, false, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+      {"VH_LC_CMU_VCCEH_RVCCHLOW_CP", 1610, MAPPED, 232, false, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+      {"VH_LC_PLL_PDB", 1611, DUMB, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_LOOP_FILTER_RIPPLE_C_CTRL", 1612, ENCODED, 231, false, 2, {}, {}},
+      {"VH_LC_PLL_LOOP_FILTER_RIPPLE_R_CTRL", 1613, STLMAP, 231, false, 2, {}, {{1600, 0}, {2400, 1}, {3200, 2}, {4000, 3}}},
+      {"VH_LC_PLL_CHARGE_PUMP_CURRENT_TEST_ENABLE", 1614, DUMB, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_CHARGE_PUMP_UP_CURRENT_TEST_ENABLE", 1615, DUMB, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_CHARGE_PUMP_DOWN_CURRENT_TEST_ENABLE", 1616, DUMB, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_CHARGE_PUMP_CURRENT_CTRL", 1617, STLMAP, 231, false, 4, {}, {{2, 0}, {3, 8}, {5, 1}, {6, 9}, {7, 2}, {8, 10}, {9, 3}, {10, 11}, {11, 4}, {12, 12}, {15, 3}, {16, 11}, {17, 4}, {18, 12}, {20, 6}, {21, 14}}},
+      {"VH_LC_PLL_CHARGE_PUMP_MODE", 1618, DUMB, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_VCO_RANGE", 1619, MAPPED, 231, false, 1, {0, 1}, {}},
+      {"VH_LC_PLL_VOLT_REG_CTRL", 1620, ENCODED, 231, false, 3, {}, {}},
+      {"VH_LC_PLL_VOLT_REG_OUTPUT", 1621, MAPPED, 231, false, 3, {0, 1, 2, 3, 3, 4, 2}, {}},
+      {"VH_LC_PLL_CRU_CLOCK_SELECT", 1622, MAPPED, 231, false, 4, {-2, 0, 4, 8, 9, 10, 12, 13, 14, 11, 15}, {}},
+      {"VH_LC_PLL_LOW_SPEED_TEST_SELECT", 1623, ENCODED, 231, false, 4, {}, {}},
+      {"VH_LC_PLL_VCO_POST_SCALE", 1624, STLMAP, 231, false, 2, {}, {{1, 0}, {2, 1}, {4, 2}, {8, 3}}},
+      {"VH_LC_PLL_MULTIPLY_BY", 1625, MAPPED, 231, false, 4, {-2, 0, -2, -2, 2, 3, -2, -2, 4, -2, 5, -2, -2, -2, -2, -2, 6, -2, -2, -2, 7, -2, -2, -2, -2, 8}, {}},
+      {"VH_LC_PLL_PREDIVIDE_BY", 1626, MAPPED, 231, false, 3, {-2, 0, 1, -2, 2, -2, -2, -2, 6}, {}},
+      {"VH_LC_PLL_LOW_GEAR_PASSGATE_VOLT_SELECT", 1627, DUMB, 231, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_CPULSE_DRIVE_TOP_SELECT", 1628, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_CPULSE_DRIVE_BOTTOM_SELECT", 1629, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_HFCLK_DRIVE_TOP_SELECT", 1630, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_HFCLK_DRIVE_BOTTOM_SELECT", 1631, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_LFCLK_DRIVE_TOP_SELECT", 1632, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_LFCLK_DRIVE_BOTTOM_SELECT", 1633, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_PCLK_DRIVE_TOP_SELECT", 1634, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_PCLK_DRIVE_BOTTOM_SELECT", 1635, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_HCLK_DRIVE_TOP_SELECT", 1636, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_HCLK_DRIVE_BOTTOM_SELECT", 1637, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_TOP_SELECT", 1638, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_BOTTOM_SELECT", 1639, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_PCIE_SW_DRIVE_SELECT", 1640, DUMB, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_ENABLE_DYNAMIC_DIVIDER", 1641, DUMB, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_USE_REFCLKIN_SELECT", 1646, ENCODED, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_CLKGENBUF_PDB", 1643, DUMB, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_USE_REFCLK_POST_DIVIDER", 1645, DUMB, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_USE_VCO_BYPASS", 1642, DUMB, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_DIVIDE_BY", 1644, MAPPED, 242, false, 1, {-2, -2, -2, -2, 0, 1}, {}},
+  };
+  // clang-format on
+  const std::vector<std::string> lines = CERR.get_captured_lines();
+  ASSERT_EQ(m_die->get_num_arch_groups(), std::size(rows));
+  ASSERT_EQ(lines.size(), std::size(rows));
+  for (unsigned g = 0; g < std::size(rows); ++g) {
+    const ROW& r = rows[g];
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(lines[g], r.name);
+    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    EXPECT_EQ(group->get_type(), r.type);
+    EXPECT_EQ(group->get_index(), -1);
+    EXPECT_EQ(group->get_block_type(), r.block);
+    if (r.kind == DUMB) {
+      ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb();
+      ASSERT_NE(dumb, nullptr);
+      EXPECT_EQ(dumb->get_flag(), r.flag);
+      continue;
+    }
+    if (r.kind == STLMAP) {
+      ASMDB_ARCH_GROUP_STLMAP* stlmap = group->cast_to_stlmap();
+      ASSERT_NE(stlmap, nullptr);
+      ASSERT_NE(dynamic_cast<const ASMDB_STL_MAPPED_ENCODED_MUX*>(stlmap->get_mux(0, 0)), nullptr);
+      EXPECT_EQ(stlmap->get_mux(0, 0)->get_size(), r.width);
+      ASSERT_NE(stlmap->get_aux_map(0), nullptr);
+      EXPECT_EQ(*stlmap->get_aux_map(0)->get_map(), r.settings);
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+    ASSERT_NE(std_group, nullptr);
+    const ASMDB_MUX* mux = std_group->get_mux(0, 0);
+    ASSERT_NE(mux, nullptr);
+    EXPECT_EQ(mux->get_size(), r.width);
+    if (r.kind == ENCODED) {
+      EXPECT_NE(dynamic_cast<const ASMDB_ENCODED_MUX*>(mux), nullptr);
+      EXPECT_EQ(std_group->get_aux_mux(0), nullptr);
+      continue;
+    }
+    EXPECT_NE(dynamic_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mux), nullptr);
+    const ASMDB_MUX* aux = std_group->get_aux_mux(0);
+    ASSERT_NE(aux, nullptr);
+    std::vector<int> codes;
+    for (unsigned s = 0; s < aux->get_size(); ++s) codes.push_back(aux->get_bit_value(s));
+    EXPECT_EQ(codes, r.aux);
+  }
+}
+
 TEST_F(MoltaHssiBlocksTest, LcGroupsWithoutTheLcElementHaveNoInstances) {
   make();
   m_builder->build_hssi_lc_groups(m_die.get());
@@ -562,6 +670,138 @@ TEST_F(MoltaHssiBlocksTest, CornerGroupCensus) {
   EXPECT_EQ(lines.back(), "VH_RX_INPUT_BUFFER_ENABLE (1) -- 10G");
 }
 
+// Every group of the corner in creation order, with its progress line, kind, index, block,
+// default bit, width and codes (mapped: the code of every setting; STL-mapped: every pair).
+TEST_F(MoltaHssiBlocksTest, CornerGroupRowsInOrder) {
+  make();
+  m_builder->build_hssi_10g_corner_groups(m_die.get());
+  enum KIND { DUMB, ENCODED, MAPPED, STLMAP };
+  struct ROW {
+    const char* name;
+    int type;
+    KIND kind;
+    int index;
+    int block;
+    bool flag;  // DUMB: the default bit
+    unsigned width;
+    std::vector<int> aux;                   // MAPPED
+    ASMDB_INDEX_MAP_WRAPPER::MAP settings;  // STLMAP
+  };
+  // clang-format off
+  const ROW rows[] = {
+      {"VH_REFCLK_DIVIDER_ENABLE_DIVIDER", 1137, DUMB, -1, 225, true, 0, {}, {}},
+      {"VH_TX_ENABLE_TRANSMITTER (0)", 1165, DUMB, 0, 224, true, 0, {}, {}},
+      {"VH_USE_EXTRA_10G_IN (0)", 1935, DUMB, 0, 237, true, 0, {}, {}},
+      {"VH_USE_EXTRA_10G_IN (1)", 1935, DUMB, 1, 237, true, 0, {}, {}},
+      {"VH_USE_EXTRA_10G_IN (2)", 1935, DUMB, 2, 237, true, 0, {}, {}},
+      {"VH_QUAD_ENABLE", 1073, DUMB, -1, 237, false, 0, {}, {}},
+      {"VH_RX_INPUT_BUFFER_ENABLE (0)", 1166, DUMB, 0, 223, true, 0, {}, {}},
+      {"VH_RX_TERMINATION_RESISTOR", 1189, MAPPED, -1, 223, false, 3, {-2, 0, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 6, 5, 4, -2, -2, -2, -2, -2, -2, -2}, {}},
+      {"VH_RX_COMMON_MODE", 1194, MAPPED, -1, 223, false, 3, {4, -2, -2, -2, 0, 1, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2}, {}},
+      {"VH_PLL_ENABLE (RX CDR)", 1136, DUMB, -1, 234, true, 0, {}, {}},
+      {"VH_PLL_CHARGE_PUMP_MODE (RX CDR)", 1121, DUMB, -1, 234, true, 0, {}, {}},
+      {"VH_PLL_LOOP_FILTER_RIPPLE_C_CONTROL (RX CDR)", 1122, ENCODED, -1, 234, false, 2, {}, {}},
+      {"VH_CMU_PLL_VCO_RANGE (RX CDR)", 1111, MAPPED, -1, 234, false, 1, {1, 0}, {}},
+      {"VH_PLL_PREDIVIDE_BY (RX CDR)", 1125, MAPPED, -1, 234, false, 3, {-2, 0, 1, -2, 2, -2, -2, -2, 6}, {}},
+      {"VH_PLL_CHARGE_PUMP_CURRENT_CTRL (RX CDR)", 1128, MAPPED, -1, 234, false, 3, {-2, -2, -2, -2, -2, 0, -2, -2, -2, -2, 1, -2, -2, -2, -2, -2, -2, -2, -2, -2, 2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 3, -2, -2, -2, -2, -2, -2, -2, -2, -2, 4}, {}},
+      {"VH_PLL_PD_CHARGE_PUMP_CURRENT_CTRL (RX CDR)", 1129, MAPPED, -1, 234, false, 3, {-2, -2, -2, -2, -2, 0, -2, -2, -2, -2, 1, -2, -2, -2, -2, -2, -2, -2, -2, -2, 2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 3, -2, -2, -2, -2, -2, -2, -2, -2, -2, 4}, {}},
+      {"VH_PLL_MULTIPLY_BY (RX CDR)", 1126, MAPPED, -1, 234, false, 4, {-2, -2, -2, -2, -2, -2, -2, -2, 2, -2, -2, -2, -2, -2, -2, -2, 4, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 6, -2, -2, -2, -2, -2, -2, -2, 7}, {}},
+      {"VH_PLL_PD_LOOP_FILTER_R_CONTROL (RX CDR)", 1124, STLMAP, -1, 234, false, 2, {}, {{170, 3}, {240, 2}, {300, 1}, {600, 0}}},
+      {"VH_PLL_LOOP_FILTER_R_CONTROL (RX CDR)", 1123, STLMAP, -1, 234, false, 2, {}, {{1600, 0}, {3200, 1}, {6400, 2}, {9600, 3}}},
+      {"VH_USE_EXTRA_10G_IN (3)", 1935, DUMB, 3, 237, true, 0, {}, {}},
+      {"VH_PLL_CRU_CLOCK_SELECT (RX CDR)", 1120, MAPPED, -1, 234, false, 2, {-2, 0, -2, 1, 2, -2, -2, -2, -2, 3, -2}, {}},
+      {"VH_PLL_CHARGE_PUMP_VOLTAGE_REG_CTRL (RX CDR)", 1130, STLMAP, -1, 234, false, 3, {}, {{0, 0}, {5, 1}, {10, 2}, {15, 3}, {20, 4}}},
+      {"VH_CMU_PLL_CHARGE_PUMP_DN_CURRENT_TEST_ENABLE (RX CDR)", 1110, DUMB, -1, 234, true, 0, {}, {}},
+      {"VH_CMU_PLL_CHARGE_PUMP_UP_CURRENT_TEST_ENABLE (RX CDR)", 1109, DUMB, -1, 234, true, 0, {}, {}},
+      {"VH_CMU_PLL_CHARGE_PUMP_CURRENT_TEST_ENABLE (RX CDR)", 1108, DUMB, -1, 234, true, 0, {}, {}},
+      {"VH_RX_ALLOW_VCO_BYPASS_V2 (RX CDR)", 1895, MAPPED, -1, 223, false, 1, {0, 1, -2}, {}},
+      {"VH_TX_ENABLE_TRANSMITTER (1)", 1165, DUMB, 1, 224, true, 0, {}, {}},
+      {"VH_RX_ANALOG_POWER", 1934, DUMB, -1, 224, true, 0, {}, {}},
+      {"VH_PLL_ENABLE (LC Tank)", 1136, DUMB, -1, 235, true, 0, {}, {}},
+      {"VH_CMU_PLL_VCO_RANGE (LC Tank)", 1111, MAPPED, -1, 235, false, 1, {1, 0}, {}},
+      {"VH_PLL_PREDIVIDE_BY (LC Tank)", 1125, MAPPED, -1, 235, false, 3, {-2, 0, 1, -2, 2, -2, -2, -2, 6}, {}},
+      {"VH_CMU_PLL_CHARGE_PUMP_DN_CURRENT_TEST_ENABLE (LC Tank)", 1110, DUMB, -1, 235, true, 0, {}, {}},
+      {"VH_CMU_PLL_CHARGE_PUMP_UP_CURRENT_TEST_ENABLE (LC Tank)", 1109, DUMB, -1, 235, true, 0, {}, {}},
+      {"VH_CMU_PLL_CHARGE_PUMP_CURRENT_TEST_ENABLE (LC Tank)", 1108, DUMB, -1, 235, true, 0, {}, {}},
+      {"VH_PLL_CHARGE_PUMP_MODE (LC Tank)", 1121, DUMB, -1, 235, true, 0, {}, {}},
+      {"VH_PLL_LOOP_FILTER_RIPPLE_C_CONTROL (LC Tank)", 1122, ENCODED, -1, 235, false, 2, {}, {}},
+      {"VH_PLL_CHARGE_PUMP_CURRENT_CTRL (LC Tank)", 1128, STLMAP, -1, 235, false, 4, {}, {{20, 0}, {24, 8}, {40, 1}, {48, 9}, {80, 2}, {96, 10}, {120, 3}, {144, 11}, {160, 4}, {200, 12}}},
+      {"VH_PLL_LOOP_FILTER_R_CONTROL (LC Tank)", 1123, STLMAP, -1, 235, false, 2, {}, {{1600, 0}, {3200, 1}, {6400, 2}, {9600, 3}}},
+      {"VH_PLL_CHARGE_PUMP_VOLTAGE_REG_CTRL (LC Tank)", 1130, STLMAP, -1, 235, false, 3, {}, {{0, 0}, {5, 1}, {10, 2}, {15, 3}, {20, 4}}},
+      {"VH_PLL_MULTIPLY_BY (LC Tank)", 1126, MAPPED, -1, 235, false, 4, {-2, -2, 0, -2, -2, -2, -2, -2, 2, -2, 3, -2, -2, -2, -2, -2, 4, -2, -2, -2, 5, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 6, -2, -2, -2, -2, -2, -2, -2, 7, -2, -2, -2, -2, -2, -2, -2, -2, -2, 8}, {}},
+      {"VH_RX_TERMINATION_RESISTOR (REFCLK)", 1189, MAPPED, -1, 225, false, 3, {-2, 0, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 6, 5, 4, 7, -2, -2, -2, -2, -2, -2}, {}},
+      {"VH_RX_COMMON_MODE (REFCLK)", 1194, MAPPED, -1, 225, false, 2, {2, -2, -2, -2, 0, 1, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2}, {}},
+      {"VH_PLL_CRU_CLOCK_SELECT (LC Tank)", 1120, MAPPED, -1, 235, false, 2, {-2, 0, -2, 2, 1, -2, -2, -2, -2, 3, -2}, {}},
+      {"VH_PLL_CRU_CLOCK_SELECT (Ring VCO)", 1120, MAPPED, -1, 236, false, 2, {-2, 0, -2, 2, 1, -2, -2, -2, -2, 3, -2}, {}},
+      {"VH_PLL_ENABLE (Ring VCO)", 1136, DUMB, -1, 236, true, 0, {}, {}},
+      {"VH_CMU_PLL_VCO_RANGE (Ring VCO)", 1111, MAPPED, -1, 236, false, 1, {1, 0}, {}},
+      {"VH_PLL_PREDIVIDE_BY (Ring VCO)", 1125, MAPPED, -1, 236, false, 3, {-2, 0, 1, -2, 2, -2, -2, -2, 6}, {}},
+      {"VH_CMU_PLL_CHARGE_PUMP_DN_CURRENT_TEST_ENABLE (Ring VCO)", 1110, DUMB, -1, 236, true, 0, {}, {}},
+      {"VH_CMU_PLL_CHARGE_PUMP_UP_CURRENT_TEST_ENABLE (Ring VCO)", 1109, DUMB, -1, 236, true, 0, {}, {}},
+      {"VH_CMU_PLL_CHARGE_PUMP_CURRENT_TEST_ENABLE (Ring VCO)", 1108, DUMB, -1, 236, true, 0, {}, {}},
+      {"VH_PLL_CHARGE_PUMP_MODE (Ring VCO)", 1121, DUMB, -1, 236, true, 0, {}, {}},
+      {"VH_PLL_LOOP_FILTER_RIPPLE_C_CONTROL (Ring VCO)", 1122, ENCODED, -1, 236, false, 2, {}, {}},
+      {"VH_PLL_CHARGE_PUMP_CURRENT_CTRL (Ring VCO)", 1128, MAPPED, -1, 236, false, 3, {-2, -2, -2, -2, -2, 0, -2, -2, -2, -2, 1, -2, -2, -2, -2, -2, -2, -2, -2, -2, 2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 3, -2, -2, -2, -2, -2, -2, -2, -2, -2, 4}, {}},
+      {"VH_PLL_LOOP_FILTER_R_CONTROL (Ring VCO)", 1123, STLMAP, -1, 236, false, 2, {}, {{1600, 0}, {2400, 1}, {3200, 2}, {4000, 3}}},
+      {"VH_PLL_CHARGE_PUMP_VOLTAGE_REG_CTRL (Ring VCO)", 1130, STLMAP, -1, 236, false, 3, {}, {{0, 0}, {5, 1}, {10, 2}, {15, 3}, {20, 4}}},
+      {"VH_PLL_MULTIPLY_BY (Ring VCO)", 1126, MAPPED, -1, 236, false, 4, {-2, -2, 0, -2, -2, -2, -2, -2, 2, -2, 3, -2, -2, -2, -2, -2, 4, -2, -2, -2, 5, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 6, -2, -2, -2, -2, -2, -2, -2, 7, -2, -2, -2, -2, -2, -2, -2, -2, -2, 8}, {}},
+      {"VH_10G_CORNER_USE_RING_VCO_PLL (0)", 1937, DUMB, 0, 241, true, 0, {}, {}},
+      {"VH_10G_CORNER_USE_RING_VCO_PLL (1)", 1937, DUMB, 1, 241, true, 0, {}, {}},
+      {"VH_USE_EXTRA_10G_IN (4)", 1935, DUMB, 4, 237, true, 0, {}, {}},
+      {"VH_USE_TX_POWERDN", 1936, DUMB, -1, 224, true, 0, {}, {}},
+      {"VH_TX_TERMINATION_RESISTOR", 1188, MAPPED, -1, 224, false, 3, {-2, 0, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 6, 5, 4, -2, -2, -2, -2, -2, -2, -2}, {}},
+      {"VH_TX_COMMON_MODE", 1196, MAPPED, -1, 224, false, 2, {0, 1, -2, 3, 2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2}, {}},
+      {"VH_RX_INPUT_BUFFER_ENABLE (1)", 1166, DUMB, 1, 223, true, 0, {}, {}},
+  };
+  // clang-format on
+  const std::vector<std::string> lines = CERR.get_captured_lines();
+  ASSERT_EQ(m_die->get_num_arch_groups(), std::size(rows));
+  ASSERT_EQ(lines.size(), std::size(rows));
+  for (unsigned g = 0; g < std::size(rows); ++g) {
+    const ROW& r = rows[g];
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(lines[g], std::string(r.name) + " -- 10G");
+    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    EXPECT_EQ(group->get_type(), r.type);
+    EXPECT_EQ(group->get_index(), r.index);
+    EXPECT_EQ(group->get_block_type(), r.block);
+    if (r.kind == DUMB) {
+      ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb();
+      ASSERT_NE(dumb, nullptr);
+      EXPECT_EQ(dumb->get_count(), 4u);
+      EXPECT_EQ(dumb->get_flag(), r.flag);
+      continue;
+    }
+    if (r.kind == STLMAP) {
+      ASMDB_ARCH_GROUP_STLMAP* stlmap = group->cast_to_stlmap();
+      ASSERT_NE(stlmap, nullptr);
+      EXPECT_EQ(stlmap->get_num_instances(), 4u);
+      ASSERT_NE(dynamic_cast<const ASMDB_STL_MAPPED_ENCODED_MUX*>(stlmap->get_mux(3, 0)), nullptr);
+      EXPECT_EQ(stlmap->get_mux(3, 0)->get_size(), r.width);
+      ASSERT_NE(stlmap->get_aux_map(0), nullptr);
+      EXPECT_EQ(*stlmap->get_aux_map(0)->get_map(), r.settings);
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+    ASSERT_NE(std_group, nullptr);
+    EXPECT_EQ(std_group->get_num_instances(), 4u);
+    const ASMDB_MUX* mux = std_group->get_mux(3, 0);
+    ASSERT_NE(mux, nullptr);
+    EXPECT_EQ(mux->get_size(), r.width);
+    if (r.kind == ENCODED) {
+      EXPECT_NE(dynamic_cast<const ASMDB_ENCODED_MUX*>(mux), nullptr);
+      EXPECT_EQ(std_group->get_aux_mux(0), nullptr);
+      continue;
+    }
+    EXPECT_NE(dynamic_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mux), nullptr);
+    const ASMDB_MUX* aux = std_group->get_aux_mux(0);
+    ASSERT_NE(aux, nullptr);
+    std::vector<int> codes;
+    for (unsigned s = 0; s < aux->get_size(); ++s) codes.push_back(aux->get_bit_value(s));
+    EXPECT_EQ(codes, r.aux);
+  }
+}
+
 TEST_F(MoltaHssiBlocksTest, CornerNameRules) {
   standard_die();
   make();
@@ -622,6 +862,152 @@ TEST_F(MoltaHssiBlocksTest, CornerNameRules) {
     for (const POSITION& p : c.writes) expected[p] = 40;
     EXPECT_EQ(written(), expected) << c.name;
     EXPECT_EQ(report_texts(), c.reports) << c.name;
+  }
+}
+
+// Every row of the corner's name table, at the last trailing number its bound lets through
+// and the first past it (reported, nothing written); the rows the test above reaches are
+// not repeated. The corner's interface group is made by hand, as the interface build would.
+TEST_F(MoltaHssiBlocksTest, CornerNameRowsOneByOne) {
+  standard_die();
+  make();
+  auto P = [](int type, int index, int block, int bit) { return POSITION(type, index, block, 0u, bit); };
+  struct CASE {
+    const char* name;
+    std::vector<POSITION> writes;  // C1: instance 0 of its blocks
+    std::vector<std::string> reports;
+  };
+  // clang-format off
+  const CASE cases[] = {
+      {"NU", {}, {}},
+      {"PMASELIN", {P(1855, -1, 237, 1)}, {}},
+      {"WRPBCKSELIN", {P(1855, -1, 237, 0)}, {}},
+      {"RCMU_CLK_DIV7", {P(1137, -1, 225, -1)}, {}},
+      {"RCMU_CLK_PDB7", {P(1935, 0, 237, -1)}, {}},
+      {"RCMU_PLL_URST7", {P(1935, 1, 237, -1)}, {}},
+      {"RCMU_URST7", {P(1935, 2, 237, -1)}, {}},
+      {"RRESET7", {P(1073, -1, 237, -1)}, {}},
+      {"RRX_IB_PDB7", {P(1166, 0, 223, -1)}, {}},
+      {"RRX_LST3", {}, {}},
+      {"RRX_LST4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RRX_TERM3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RRX_VTT2", {P(1194, -1, 223, 2)}, {}},
+      {"RRX_VTT3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RRX_CRU_PDB7", {P(1136, -1, 234, -1)}, {}},
+      {"RCRU_CP_MODE7", {P(1121, -1, 234, -1)}, {}},
+      {"RCRU_CRPLCTRL1", {P(1122, -1, 234, 1)}, {}},
+      {"RCRU_CRPLCTRL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RCRU_CTN2", {}, {}},
+      {"RCRU_CTN3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RCRU_CTP2", {}, {}},
+      {"RCRU_CTP3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RCRU_DIV5", {P(1125, -1, 234, 2)}, {}},
+      {"RCRU_FREF_CLKLOW_DIV", {}, {}},
+      {"RCRU_ISELPD3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RCRU_ISEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RCRU_LST3", {}, {}},
+      {"RCRU_LST4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RCRU_M4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RCRU_PDBWCTRL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RCRU_PFDBWCTRL1", {P(1123, -1, 234, 1)}, {}},
+      {"RCRU_PFDBWCTRL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RCRU_LEVSHIFT_PWR_CTRL", {}, {}},
+      {"RCRU_PLL_URST7", {P(1935, 3, 237, -1)}, {}},
+      {"RCRU_REFSEL1", {P(1120, -1, 234, 1)}, {}},
+      {"RCRU_REFSEL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RCRU_RGLA_ISEL2", {P(1130, -1, 234, 2)}, {}},
+      {"RCRU_RGLA_ISEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RCRU_RGLA_VCO1", {}, {}},
+      {"RCRU_RGLA_VCO2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RCRU_TESTDNEN7", {P(1110, -1, 234, -1)}, {}},
+      {"RCRU_TESTEN7", {P(1108, -1, 234, -1)}, {}},
+      {"RCRU_TESTUPEN7", {P(1109, -1, 234, -1)}, {}},
+      {"RCRU_VCOBYPASS0", {P(1895, -1, 223, 0)}, {}},
+      {"RCMU_CGB_PDB7", {P(1165, 1, 224, -1)}, {}},
+      {"RHIGHV7", {P(1934, -1, 224, -1)}, {}},
+      {"RLCCMU_CRU_PDB7", {P(1136, -1, 235, -1)}, {}},
+      {"RLCCMU_CTL0", {P(1111, -1, 235, 0)}, {}},
+      {"RLCCMU_DIV5", {P(1125, -1, 235, 2)}, {}},
+      {"RLCCMU_LST3", {}, {}},
+      {"RLCCMU_LST4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RLCCMU_M_SEL1", {P(1125, -1, 235, 1)}, {}},
+      {"RLCCMU_M_SEL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RLCCPTESTDNEN7", {P(1110, -1, 235, -1)}, {}},
+      {"RLCCPTESTEN7", {P(1108, -1, 235, -1)}, {}},
+      {"RLCCPTESTUPEN7", {P(1109, -1, 235, -1)}, {}},
+      {"RLCCP_MODE7", {P(1121, -1, 235, -1)}, {}},
+      {"RLCCRPLCTRL1", {P(1122, -1, 235, 1)}, {}},
+      {"RLCCRPLCTRL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RLCPFDBWCTRL1", {P(1123, -1, 235, 1)}, {}},
+      {"RLCPFDBWCTRL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RLCRGLA_ISEL2", {P(1130, -1, 235, 2)}, {}},
+      {"RLCRGLA_ISEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RLCVCOVSEL2", {}, {}},
+      {"RLCVCOVSEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RLC_MDIV3", {P(1126, -1, 235, 3)}, {}},
+      {"RLC_MDIV4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RREFCLK_LST3", {}, {}},
+      {"RREFCLK_LST4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RREFCLK_TERM2", {P(1189, -1, 225, 2)}, {}},
+      {"RREFCLK_TERM3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RREFCLK_VTT2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RRGCMU_CRU_PDB7", {P(1136, -1, 236, -1)}, {}},
+      {"RRGCMU_CTL0", {P(1111, -1, 236, 0)}, {}},
+      {"RRGCMU_DIV5", {P(1125, -1, 236, 2)}, {}},
+      {"RRGCMU_LST3", {}, {}},
+      {"RRGCMU_LST4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RRGCMU_M_SEL1", {P(1125, -1, 236, 1)}, {}},
+      {"RRGCMU_M_SEL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RRGCPTESTDNEN7", {P(1110, -1, 236, -1)}, {}},
+      {"RRGCPTESTEN7", {P(1108, -1, 236, -1)}, {}},
+      {"RRGCPTESTUPEN7", {P(1109, -1, 236, -1)}, {}},
+      {"RRGCP_MODE7", {P(1121, -1, 236, -1)}, {}},
+      {"RRGCRPLCTRL1", {P(1122, -1, 236, 1)}, {}},
+      {"RRGCRPLCTRL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RRGISEL2", {P(1128, -1, 236, 2)}, {}},
+      {"RRGISEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RRGPFDBWCTRL1", {P(1123, -1, 236, 1)}, {}},
+      {"RRGPFDBWCTRL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RRGRGLA_ISEL2", {P(1130, -1, 236, 2)}, {}},
+      {"RRGRGLA_ISEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RRGVCOVSEL2", {}, {}},
+      {"RRGVCOVSEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RRG_MDIV3", {P(1126, -1, 236, 3)}, {}},
+      {"RRG_MDIV4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RRG_SEL7", {P(1937, 0, 241, -1)}, {}},
+      {"RTCLK_SEL7", {P(1937, 1, 241, -1)}, {}},
+      {"RTX_CGB_PDB7", {P(1935, 4, 237, -1)}, {}},
+      {"RTX_LST3", {}, {}},
+      {"RTX_LST4", {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RTX_OB_PDB7", {P(1936, -1, 224, -1)}, {}},
+      {"RTX_TERM2", {P(1188, -1, 224, 2)}, {}},
+      {"RTX_TERM3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RTX_VTT2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"RURX_PDB7", {P(1166, 1, 223, -1)}, {}},
+      {"RVCCHLOW", {}, {}},
+      {"R_DESER_PHSEL1", {}, {}},
+      {"R_DESER_PHSEL2", {}, {"(cff_index >= 0) && (cff_index < 2)"}},
+      {"R_DFT_SEL2", {}, {}},
+      {"R_DFT_SEL3", {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RRESERVED0", {}, {}},
+      {"RRESERVED3", {}, {}},
+  };
+  // clang-format on
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_die();
+    m_builder->build_hssi_10g_corner_groups(m_die.get());
+    ASMDB_ARCH_GROUP_STD* interface = MEM_NEW("TEST", PATH, ASMDB_ARCH_GROUP_STD, GT(1855), 2u, 1u, -1, BT(237));
+    ASMDB_ENCODED_MUX* mux = MEM_NEW("TEST", PATH, ASMDB_ENCODED_MUX, 2u);
+    interface->add_mux(mux, 0);
+    mem_delete_object(mux);
+    m_die->add_arch_group(interface);
+    const auto r = read_cff(cff("H_CFF_PMA_10G", 40, c.name, "C1"));
+    EXPECT_FALSE(r.first);
+    WRITES expected;
+    for (const POSITION& p : c.writes) expected[p] = 40;
+    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(report_texts(), c.reports);
   }
 }
 

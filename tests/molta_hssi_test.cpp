@@ -219,6 +219,34 @@ TEST_F(MoltaHssiTest, ClockMuxSelectChannelAtTheRowEnds) {
                                 "Found unhandled channel index PMA_SIDE_CLKMUXSEL bit in CFF section: X_CLKMUXSEL104"});
 }
 
+TEST_F(MoltaHssiTest, ClockMuxSelectChannelOfEveryIndexOfEveryRow) {
+  make();
+  struct ROW {
+    unsigned first, last;
+    int plain, dq;
+  };
+  const ROW rows[] = {
+      {0, 3, 3, 0},   {4, 7, 2, 1},   {8, 11, 1, 0},  {12, 15, 0, 1}, {16, 19, 1, 2}, {20, 23, 0, 3}, {24, 39, 2, 0},
+      {40, 55, 0, 2}, {56, 63, 3, 0}, {64, 71, 2, 1}, {72, 79, 1, 0}, {80, 87, 0, 1}, {88, 95, 1, 2}, {96, 103, 0, 3},
+  };
+  unsigned next = 0;  // the rows cover 0 to 103 in order, without a gap
+  for (const ROW& r : rows) {
+    EXPECT_EQ(r.first, next);
+    next = r.last + 1;
+    for (unsigned n = r.first; n <= r.last; ++n) {
+      SCOPED_TRACE(n);
+      const std::string number = std::to_string(n);
+      EXPECT_EQ(m_builder->get_associated_channel_index("CH_PMA_SIDE_CLKMUXSEL" + number, n), r.plain);
+      EXPECT_EQ(m_builder->get_associated_channel_index("DQ_PMA_SIDE_CLKMUXSEL" + number, n), r.dq);
+    }
+  }
+  EXPECT_EQ(next, 104u);
+  EXPECT_TRUE(report_texts().empty());
+  EXPECT_EQ(m_builder->get_associated_channel_index("DQ_PMA_SIDE_CLKMUXSEL104", 104), 0);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"Found unhandled channel index PMA_SIDE_CLKMUXSEL bit in CFF "
+                                                     "section: DQ_PMA_SIDE_CLKMUXSEL104"});
+}
+
 // ---------------------------------------------------------------- block index
 
 TEST_F(MoltaHssiTest, BlockIndexLookup) {
