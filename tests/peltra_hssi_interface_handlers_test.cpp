@@ -329,4 +329,263 @@ TEST_F(PeltraInterfaceHandlersTest, SubGroupRowsWorkFromTheTransmitBusPrimary) {
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
 }
 
+// Every row of the RPI table, each through a name it takes on a line of its own block, where
+// the bit must land (type, index, block type, the instance of the line's channel); a bus row
+// also at its last index and its first index past it, where nothing is written.
+TEST_F(PeltraInterfaceHandlersTest, EveryRpiRowPlacesItsBitAndNothingPastItsWidth) {
+  m_builder->build_hssi_interface_rpi_groups(m_die.get(), true);  // the hard-IP groups
+  MSG_INTERNAL_ERROR::clear_reports();
+  constexpr unsigned AUX_ICD = 40;
+  constexpr unsigned LC_ICD = 30;
+  const char* const AUX = "DURNE_HSSI_AUX";
+  const char* const LC = "DURNE_HSSI_LC";
+  // A landing: group type, index, block type and the channel its instance is looked up with.
+  struct HIT {
+    int type, index, block, channel;
+  };
+  struct CASE {
+    std::string name;
+    const char* block_name;
+    std::vector<HIT> hits;  // none: a bus index past the row's width
+  };
+  std::vector<CASE> cases = {
+      // Receive (217) and transmit (218) PCS side, channel 1.
+      {"RPI_QUAD_A1A2_SIZE1", QUAD, {{1656, -1, 217, 1}}},
+      {"RPI_QUAD_BITLOC_REV_EN1", QUAD, {{1665, -1, 217, 1}}},
+      {"RPI_QUAD_BITSLIP1", QUAD, {{1658, -1, 217, 1}}},
+      {"RPI_QUAD_BYTE_REV_EN1", QUAD, {{1666, -1, 217, 1}}},
+      {"RPI_QUAD_BYTORDPLD1", QUAD, {{1661, -1, 217, 1}}},
+      {"RPI_QUAD_CMPFIFOURST1", QUAD, {{1668, -1, 217, 1}}},
+      {"RPI_QUAD_EIDLEINFERSEL_CH12", QUAD, {{1677, 2, 218, 1}}},
+      {"RPI_QUAD_EIDLEINFERSEL_CH13", QUAD, {}},
+      {"RPI_QUAD_ENCDT1", QUAD, {{1657, -1, 217, 1}}},
+      {"RPI_QUAD_PHFIFOURST_RX1", QUAD, {{1667, -1, 217, 1}}},
+      {"RPI_QUAD_PHFIFOURST_TX1", QUAD, {{1699, -1, 218, 1}}},
+      {"RPI_QUAD_WRDISABLE_RX1", QUAD, {{1663, -1, 217, 1}}},
+      {"RPI_QUAD_WRENABLE_TX1", QUAD, {{1703, -1, 218, 1}}},
+      {"RPI_QUAD_RDDISABLE_TX1", QUAD, {{1702, -1, 218, 1}}},
+      {"RPI_QUAD_RDENABLE_RX1", QUAD, {{1662, -1, 217, 1}}},
+      {"RPI_QUAD_PLD_RX_CLK1", QUAD, {{1655, -1, 217, 1}}},
+      {"RPI_QUAD_PLD_TX_CLK1", QUAD, {{1701, -1, 218, 1}}},
+      {"RPI_QUAD_POLINV_RX1", QUAD, {{1664, -1, 217, 1}}},
+      {"RPI_QUAD_POLINV_TX1", QUAD, {{1700, -1, 218, 1}}},
+      {"RPI_QUAD_TXELECIDLE1", QUAD, {{1698, -1, 218, 1}}},
+      {"RPI_QUAD_TXDEEMPH1", QUAD, {{1704, -1, 218, 1}}},
+      {"RPI_QUAD_TXDETECTRXLOOPBACK1", QUAD, {{1697, -1, 218, 1}}},
+      {"RPI_QUAD_TXMARGIN_CH12", QUAD, {{1705, 2, 218, 1}}},
+      {"RPI_QUAD_TXMARGIN_CH13", QUAD, {}},
+      {"RPI_QUAD_TXSWING1", QUAD, {{1706, -1, 218, 1}}},
+      {"RPI_QUAD_TX_BOUNDARY_SEL_CH14", QUAD, {{1707, 4, 218, 1}}},
+      {"RPI_QUAD_TX_BOUNDARY_SEL_CH15", QUAD, {}},
+      {"RPI_QUAD_REV_LOOPBK1", QUAD, {{1689, -1, 218, 1}}},
+      {"RPI_QUAD_RXPOLARITY1", QUAD, {{1288, -1, 217, 1}}},
+      {"RPI_QUAD_POWERDOWN_CH11", QUAD, {{1696, 1, 218, 1}}},
+      {"RPI_QUAD_POWERDOWN_CH12", QUAD, {}},
+      {"RPI_QUAD_PRBS_CID_EN1", QUAD, {{1708, -1, 218, 1}}},
+      {"RPI_QUAD_RATE1", QUAD, {{1709, -1, 217, 1}}},
+      {"RPI_QUAD_LTR1", QUAD, {{1674, -1, 217, 1}}},
+      // PMA side: receive (219) and transmit (220) channels, CMU channels (221, 222).
+      {"RPI_PLD_SIDE_CH1_FREQLOCK", QUAD, {{1678, -1, 219, 1}}},
+      {"RPI_PLD_SIDE_CMU1_FREQLOCK", QUAD, {{1678, -1, 221, 1}}},
+      {"RPI_PLD_SIDE_CH1_CRU_LTD", QUAD, {{1672, -1, 219, 1}}},
+      {"RPI_PLD_SIDE_CMU0_LTD", QUAD, {{1672, -1, 221, 0}}},
+      {"RPI_QUAD_LTD1", QUAD, {{1673, -1, 219, 1}}},  // a PCS-side name on the PMA block
+      {"RPI_PLD_SIDE_CH1_CRU_LTR", QUAD, {{1674, -1, 219, 1}}},
+      {"RPI_PLD_SIDE_CMU0_LTR", QUAD, {{1674, -1, 221, 0}}},
+      {"RPI_PLD_SIDE_CH1_TX_DET_RX", QUAD, {{1710, -1, 220, 1}}},
+      {"RPI_PLD_SIDE_CMU1_TX_DET_RX", QUAD, {{1710, -1, 222, 1}}},
+      {"RPI_PLD_SIDE_CH1_TX_ELEC_IDL", QUAD, {{1698, -1, 220, 1}}},
+      {"RPI_PLD_SIDE_CMU0_TX_ELEC_IDL", QUAD, {{1698, -1, 222, 0}}},
+      {"RPI_PLD_SIDE_CH1_RS_LPBK", QUAD, {{1669, -1, 219, 1}}},
+      {"RPI_PLD_SIDE_CMU1_RS_LPBK", QUAD, {{1669, -1, 221, 1}}},
+      {"RPI_QUAD_S_LPBK1", QUAD, {{1670, -1, 219, 1}}},
+      {"RPI_PLD_SIDE_CH1_RTESTBUS_SEL3", QUAD, {{1711, 3, 219, 1}}},
+      {"RPI_PLD_SIDE_CH1_RTESTBUS_SEL4", QUAD, {}},
+      {"RPI_PLD_SIDE_CMU0_RTESTBUS_SEL2", QUAD, {{1711, 2, 221, 0}}},
+      {"RPI_PLD_SIDE_CMU0_RTESTBUS_SEL3", QUAD, {}},
+      {"RPI_PLD_SIDE_CH1_ADAPT_CAPTURE", QUAD, {{1680, -1, 219, 1}}},
+      {"RPI_PLD_SIDE_CH1_ADCE_STANDBY", QUAD, {{1681, -1, 219, 1}}},
+      // The quad's CMU (68): indices 4 and 5 are the CMUs', the channels fill the rest.
+      {"RPI_QUAD_RX_DET_CLK_CMU1", QUAD, {{1718, 5, 68, -1}}},
+      {"RPI_QUAD_RX_DET_CLK_CH3", QUAD, {{1718, 3, 68, -1}}},
+      {"RPI_QUAD_MDC", QUAD, {{1721, -1, 68, -1}}},
+      {"RPI_QUAD_MDIO_DIS", QUAD, {{1720, -1, 68, -1}}},
+      {"RPI_QUAD_MDIO_IN", QUAD, {{1722, -1, 68, -1}}},
+      {"RPI_QUAD_PLLURST", QUAD, {{1719, -1, 68, -1}}},
+      {"RPI_QUAD_PMA_CRAM_TEST", QUAD, {{1724, -1, 68, -1}}},
+      {"RPI_QUAD_RXURSTCMU1", QUAD, {{1715, 5, 68, -1}, {1716, 1, 68, -1}}},
+      {"RPI_QUAD_RXURSTPMA3", QUAD, {{1715, 3, 68, -1}}},
+      {"RPI_QUAD_RXURSTPCS3", QUAD, {{1713, 3, 68, -1}}},
+      {"RPI_QUAD_TXURSTPCS3", QUAD, {{1714, 3, 68, -1}}},
+      {"RPI_QUAD_UCMURX_PDB1", QUAD, {{1717, 5, 68, -1}}},
+      {"RPI_QUAD_URX_PDB2", QUAD, {{1717, 2, 68, -1}}},
+      {"RPI_QUAD_SCAN_MODE_N", QUAD, {{1725, -1, 68, -1}}},
+      {"RPI_QUAD_SCAN_SHIFT_N", QUAD, {{1726, -1, 68, -1}}},
+      {"RPI_QUAD_SER_SHIFT_LOAD", QUAD, {{1723, -1, 68, -1}}},
+      // Early EIOS, PLD clock, PCIe switch (with its sub-groups) and the digital reference clock.
+      {"RPI_PLD_SIDE_CH1_EARLY_EIOS", QUAD, {{1679, -1, 229, 1}}},
+      {"RPI_PLD_SIDE_CMU1_EARLY_EIOS", QUAD, {{1679, -1, 233, 1}}},
+      {"RPI_PLD_SIDE_CH1_PLDCLK", QUAD, {{1727, -1, 229, 1}}},
+      {"RPI_PLD_SIDE_CMU0_PLDCLK", QUAD, {{1727, -1, 233, 0}}},
+      {"RPI_PLD_SIDE_CH1_PCIE_SW", QUAD, {{1728, -1, 238, 1}, {1728, -1, 229, 1}}},
+      {"RPI_PLD_SIDE_CMU0_PCIE_SW", QUAD, {{1728, -1, 239, 0}, {1728, -1, 233, 0}}},
+      {"RPI_PLD_SIDE_CMU1_PCIE_SW", QUAD, {{1728, -1, 240, 1}, {1728, -1, 233, 1}}},
+      {"RPI_QUAD_REFCLK_DIG", QUAD, {{1729, -1, 239, 0}}},
+      // The 44-wide transmit bus and its sub-groups, the two PMA data-in buses.
+      {"RPI_QUAD_TXD_CH141", QUAD, {{1692, 41, 218, 1}, {1691, 38, 218, 1}, {1693, 3, 218, 1}}},
+      {"RPI_QUAD_TXD_CH142", QUAD, {{1692, 42, 218, 1}, {1691, 39, 218, 1}, {1694, 3, 218, 1}}},
+      {"RPI_QUAD_TXD_CH143", QUAD, {{1692, 43, 218, 1}, {1695, 3, 218, 1}}},
+      {"RPI_PLD_SIDE_CH1_DIN19", QUAD, {{1691, 19, 220, 1}}},
+      {"RPI_PLD_SIDE_CH1_DIN20", QUAD, {}},
+      {"RPI_PLD_SIDE_CMU1_DIN19", QUAD, {{1691, 19, 222, 1}}},
+      {"RPI_PLD_SIDE_CMU1_DIN20", QUAD, {}},
+      // AUX (71) and LC (232, 231).
+      {"RPI_AUX_CAL_CLK", AUX, {{1825, -1, 71, -1}}},
+      {"RPI_AUX_CAL_PDB", AUX, {{1826, -1, 71, -1}}},
+      {"RPI_AUX_AUX_PLD_TEST_CNTL", AUX, {{1827, -1, 71, -1}}},
+      {"RPI_CMU_CRU_URST", LC, {{1828, -1, 232, -1}}},
+      {"RPI_CMU_PLL_URST", LC, {{1829, -1, 232, -1}}},
+      {"RPI_CMU_RTESTBUS_SEL2", LC, {{1830, 2, 232, -1}}},
+      {"RPI_CMU_RTESTBUS_SEL3", LC, {}},
+      {"RPI_PLDCLK", LC, {{1831, -1, 231, -1}}},
+  };
+  // The hard IP's rows, types 1736 on in order, with their widths (0: one signal).
+  struct HIP_ROW {
+    const char* pattern;
+    int width;
+  };
+  const HIP_ROW hip_rows[] = {
+      {"BIST_SCANEN", 0},
+      {"BIST_SCANIN", 0},
+      {"BIST_TESTEN", 0},
+      {"BISTEN_RCV0", 0},
+      {"BISTEN_RCV1", 0},
+      {"BISTEN_RPL", 0},
+      {"SCAN_MODE_N", 0},
+      {"CORE_CLK_IN", 0},
+      {"CORE_CRST", 0},
+      {"CORE_POR", 0},
+      {"CORE_RST", 0},
+      {"CORE_SRST", 0},
+      {"CPL_ERR", 7},
+      {"CPL_PENDING", 0},
+      {"MRAM_REGSCANEN", 0},
+      {"MRAM_REGSCANIN", 0},
+      {"MRAM_HIP_TEST_ENABLE", 0},
+      {"DBG_PIPEX1_RX", 15},
+      {"DL_ASPM_CR0", 0},
+      {"DL_COMCLK_REG", 0},
+      {"DL_CTRL_LINK2", 13},
+      {"DL_DATA_UPFC", 12},
+      {"DL_HDR_UPFC", 8},
+      {"DL_INH_DLLP", 0},
+      {"DL_MAXPLOAD_DCR", 3},
+      {"DL_REQ_PHYCFG", 4},
+      {"DL_REQ_PHYPM", 4},
+      {"DL_REQ_UPFC", 0},
+      {"DL_REQ_WAKE", 0},
+      {"DL_RX_ECRCCHK", 0},
+      {"DL_SND_UPFC", 0},
+      {"DL_TX_REQ_PM", 0},
+      {"DL_TX_TYP_PM", 3},
+      {"DL_TXCFG_EXTSY", 0},
+      {"DL_TYP_UPFC", 2},
+      {"DL_VC_CTRL", 8},
+      {"DL_VCID_MAP", 24},
+      {"DL_VCID_UPFC", 3},
+      {"HIP_MDC", 0},
+      {"HIP_MDIO_DIS", 0},
+      {"HIP_MDIO_IN", 0},
+      {"HIP_SER_SHIFT_LOAD", 0},
+      {"LMI_ADDR", 12},
+      {"LMI_DIN", 32},
+      {"LMI_RDEN", 0},
+      {"LMI_WREN", 0},
+      {"MODE", 2},
+      {"PHY_RST", 0},
+      {"PHY_SRST", 0},
+      {"PLD_CLK", 0},
+      {"PLD_RST", 0},
+      {"PLD_SRST", 0},
+      {"RX_MASK_VC0", 0},
+      {"RX_MASK_VC1", 0},
+      {"RX_READY_VC0", 0},
+      {"RX_READY_VC1", 0},
+      {"SCAN_EN", 0},
+      {"SWDN_IN", 3},
+      {"SWUP_IN", 7},
+      {"TEST_IN_HIP", 40},
+      {"TL_AER_MSI_NUM", 5},
+      {"TL_APP_INTA_STS", 0},
+      {"TL_APP_MSI_NUM", 5},
+      {"TL_APP_MSI_REQ", 0},
+      {"TL_APP_MSI_TC", 3},
+      {"TL_HPG_CTRLER", 5},
+      {"TL_PEX_MSI_NUM", 5},
+      {"TL_PM_AUXPWR", 0},
+      {"TL_PM_DATA", 10},
+      {"TL_PM_EVENT", 0},
+      {"TL_PME_TO_CR", 0},
+      {"TL_SLOTCLK_CFG", 0},
+      {"TX_DATA_VC0_0", 64},
+      {"TX_DATA_VC0_1", 64},
+      {"TX_DATA_VC1_0", 64},
+      {"TX_DATA_VC1_1", 64},
+      {"TX_EOP_VC0_0", 0},
+      {"TX_EOP_VC0_1", 0},
+      {"TX_EOP_VC1_0", 0},
+      {"TX_EOP_VC1_1", 0},
+      {"TX_ERR_VC0", 0},
+      {"TX_ERR_VC1", 0},
+      {"TX_SOP_VC0_0", 0},
+      {"TX_SOP_VC0_1", 0},
+      {"TX_SOP_VC1_0", 0},
+      {"TX_SOP_VC1_1", 0},
+      {"TX_VALID_VC0", 0},
+      {"TX_VALID_VC1", 0},
+      {"EXTRAIN", 12},
+  };
+  ASSERT_EQ(std::size(hip_rows), 89u);
+  for (std::size_t k = 0; k < std::size(hip_rows); ++k) {
+    const HIP_ROW& row = hip_rows[k];
+    const int type = 1736 + static_cast<int>(k);
+    const std::string name = std::string("OCTAL_") + row.pattern;
+    if (row.width == 0) {
+      cases.push_back({name, QUAD, {{type, -1, 227, -1}}});
+      continue;
+    }
+    cases.push_back({name + std::to_string(row.width - 1), QUAD, {{type, row.width - 1, 227, -1}}});
+    cases.push_back({name + std::to_string(row.width), QUAD, {}});
+  }
+
+  const unsigned hip = static_cast<unsigned>(m_builder->get_group_index("OCTAL_X", QUAD, QUAD_ICD, BT(227)));
+  auto icd_of = [&](const char* block_name) {
+    return block_name == AUX ? AUX_ICD : block_name == LC ? LC_ICD : QUAD_ICD;
+  };
+  const std::vector<std::string> past_width = {"bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)",
+                                               "ret != NULL", "arch_group_dumb != NULL"};
+  int address = 5000;
+  for (const CASE& c : cases) {
+    ++address;
+    MSG_INTERNAL_ERROR::clear_reports();
+    const unsigned icd = icd_of(c.block_name);
+    EXPECT_TRUE(m_builder->handle_hssi_interface_rpi(m_die.get(), c.name, c.block_name, icd, address)) << c.name;
+    std::vector<DUMB_BIT> expected;
+    for (const HIT& h : c.hits) {
+      const unsigned instance =
+          h.block == 227 ? hip : static_cast<unsigned>(m_builder->get_hssi_index(icd, BT(h.block), h.channel));
+      expected.emplace_back(h.type, h.index, h.block, instance, address);
+    }
+    std::vector<DUMB_BIT> landed;
+    for (const DUMB_BIT& bit : dumb_bits())
+      if (std::get<4>(bit) == address) landed.push_back(bit);
+    std::sort(expected.begin(), expected.end());
+    std::sort(landed.begin(), landed.end());
+    EXPECT_EQ(landed, expected) << c.name;
+    EXPECT_EQ(report_texts(), c.hits.empty() ? past_width : std::vector<std::string>{}) << c.name;
+  }
+  EXPECT_EQ(cases.size(), 212u);
+  EXPECT_EQ(interface_file(), "<none>");
+}
+
 }  // namespace
