@@ -378,6 +378,8 @@ TEST_F(DurneMeabTest, BitNamesAsCases) {
       {"RBLCLAMP", {}, {}},
       {"RBLCLAMP1", {}, {"Unrecognized cram name: RBLCLAMP1"}},
       {"RTESTCHIP0", {}, {"Unrecognized cram name: RTESTCHIP0"}},
+      {"RTESTCHIP", {}, {}},
+      {"XRDCD_H3NS4X", {}, {}},
       {"RNBIG_RDONE_PULSE2", {}, {}},
       {"SOMETHING", {}, {"Unrecognized cram name: SOMETHING"}},
   };
@@ -428,7 +430,9 @@ TEST_F(DurneMramTest, BitNamesAsCases) {
       {"RBLCLAMP1", {}, {}},
       {"RTESTCHIP0", {}, {}},
       {"HID7", {}, {}},
+      {"ERAM_SPEC_3", {}, {}},
       {"RMEMDECAP", {}, {}},
+      {"XRDCD_H3NS4X", {}, {}},
   };
   for (const READ_CASE& c : cases) {
     SCOPED_TRACE(c.name);
