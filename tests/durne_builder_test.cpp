@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "asmdb_export.h"
@@ -420,6 +423,85 @@ TEST_F(DurneBuilderTest, BlocksGroupsComeInTableOrderAndBannersRepeat) {
   const auto& lines = CERR.get_captured_lines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Q CLKMUX"), 3);
   EXPECT_TRUE(logged("LEVLLING DELAY CHAINs"));
+}
+
+// Every group of the table, one line each in table order (group n at RBA (n, 100 + n)): each
+// block type gets that line's coordinates, or 0 and 0 where its group stores zeros, and no other
+// description gets anything. The feedback-clock groups store on the block types whose groups
+// the clock-spine reader sets (Q on 91, VG on the two-bit 89, HG on 88 and 90).
+TEST_F(DurneBuilderTest, EveryBlocksGroupStoresOnItsBlockTypes) {
+  struct GROUP {
+    const char* name;
+    std::vector<int> types;
+    std::vector<int> zeroed;
+  };
+  // clang-format off
+  const GROUP groups[] = {
+      {"MLAB", {22}, {}},
+      {"MEAB", {38}, {}},
+      {"MRAM", {39}, {}},
+      {"MAC", {40}, {}},
+      {"QCLKMUX", {76}, {}},
+      {"G_TB_CLKMUX", {81}, {}},
+      {"G_LR_CLKMUX", {82}, {}},
+      {"CLKMUX_DELAY", {246, 247}, {}},
+      {"Q_PLLFB_CLKMUX", {91}, {}},
+      {"VG_PLLFB_CLKMUX", {89}, {}},
+      {"HG_PLLFB_CLKMUX", {88, 90}, {}},
+      {"REF_PLL_CLKMUX", {92}, {}},
+      {"CLKMUX_SWITCH_CLK", {79}, {}},
+      {"PCLKMUX", {77}, {}},
+      {"TXRX_CLKIN", {97}, {}},
+      {"LVDS_CLK_INT", {95}, {}},
+      {"X_DPA_LVDS_MUX_1", {96}, {}},
+      {"RX_DES", {128}, {}},
+      {"TX_SER", {129}, {}},
+      {"OCT_LOGIC", {100}, {}},
+      {"OCT", {99}, {}},
+      {"JTAG", {9}, {}},
+      {"X_ADCTSD_1", {135}, {}},
+      {"X_LEVEL_SHIFTER_1", {243, 244, 245}, {}},
+      {"DLL_CLK_SPLIT", {94}, {}},
+      {"DLL", {47, 48, 49}, {}},
+      {"X_DQS_1", {51, 196, 177, 137, 136, 160, 161, 152, 153, 176, 175, 174, 165, 169, 173, 164}, {}},
+      {"X_IO_TB_MUX_1", {178}, {}},
+      {"IO_OCT", {151}, {}},
+      {"IO_LVDS_IN", {181, 179, 180}, {}},
+      {"IO_LVDS_OUT", {182}, {}},
+      {"IO", {148, 146, 147, 212, 210, 211, 149, 150, 213, 214}, {149, 150, 213, 214}},
+      {"DDIO", {142, 206, 195, 204, 193, 205, 194, 144, 145, 201, 209, 143, 189, 187, 188, 186, 185, 190, 191, 197, 198, 199, 200, 183, 184, 141, 139, 140, 138, 168, 167, 166, 171, 172}, {206, 204, 205}},
+      {"LEVELLING_DELAY_CHAINS", {54}, {}},
+      {"X_TB_GPLL_1", {44}, {}},
+      {"X_LR_FPLL_1", {42}, {}},
+  };
+  // clang-format on
+  std::string rows;
+  std::map<int, std::pair<unsigned, unsigned>> expected;
+  for (std::size_t k = 0; k < std::size(groups); ++k) {
+    const unsigned n = static_cast<unsigned>(k + 1);
+    rows += row(groups[k].name, static_cast<int>(n), static_cast<int>(100 + n));
+    for (int type : groups[k].types) {
+      const bool zero = std::find(groups[k].zeroed.begin(), groups[k].zeroed.end(), type) != groups[k].zeroed.end();
+      EXPECT_TRUE(expected.insert({type, zero ? std::make_pair(0u, 0u) : std::make_pair(n, 100 + n)}).second) << type;
+    }
+  }
+  auto b = make_builder();
+  DIE_PTR die = read(*b, rba("", rows, ""));
+  EXPECT_TRUE(reports_of().empty());
+  EXPECT_EQ(expected.size(), 101u);
+  for (int type : STEP_TYPES) {
+    SCOPED_TRACE(type);
+    const auto it = expected.find(type);
+    if (it == expected.end()) {
+      EXPECT_TRUE(values(*die, type, 1).empty());
+      EXPECT_TRUE(values(*die, type, 2).empty());
+    } else {
+      EXPECT_EQ(values(*die, type, 1), std::vector<unsigned>{it->second.first});
+      EXPECT_EQ(values(*die, type, 2), std::vector<unsigned>{it->second.second});
+    }
+  }
+  for (const auto& [type, xy] : expected)
+    EXPECT_NE(std::find(STEP_TYPES.begin(), STEP_TYPES.end(), type), STEP_TYPES.end()) << type;
 }
 
 TEST_F(DurneBuilderTest, OnABareDieTheOncePerGroupChecksReportTwentyFiveTimes) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -508,6 +509,331 @@ TEST_F(DurneIoTest, PlainBitsPolaritiesAndDefaults) {
   EXPECT_EQ(std_group(142, 235, 0), nullptr);
 }
 
+// ---------------------------------------------------------------- group rows
+
+// One group a build step makes: its key, kind (STD or DUMB), a DUMB group's polarity, an STD
+// group's mux 0 after the build (markers in place, -1 elsewhere) and its aux codes (none: an
+// encoded mux), and its default setting (-100: none).
+struct GROUP_ROW {
+  int block_type, type, index;
+  bool is_std;
+  bool polarity;
+  std::vector<int> mux;
+  std::vector<int> codes;
+  int default_setting;
+};
+
+// clang-format off
+// Input, OE and output registers, then delay chains and DDR paths.
+const GROUP_ROW IO_REG_GROUPS[] = {
+    {185, 235, 0, true, false, {-1, -1, -1}, {0, 1, 2, 3, 4}, 0},
+    {185, 235, 1, true, false, {-1, -1, -1}, {0, 1, 2, 3, 4}, 0},
+    {185, 234, 0, true, false, {-1, -1, -1}, {3, 0, 2, 1, 4}, 1},
+    {184, 234, 0, true, false, {-1, -1, -1}, {3, 0, 2, 1, 4}, 1},
+    {185, 234, 1, true, false, {-1, -1, -1}, {3, 0, 2, 1, 4}, 1},
+    {184, 234, 1, true, false, {-1, -1, -1}, {3, 0, 2, 1, 4}, 1},
+    {185, 316, -1, true, false, {-3, -1}, {0, 2, 2}, -100},
+    {143, 316, -1, true, false, {-1, -3}, {0, 0, 1}, -100},
+    {142, 316, -1, true, false, {-1, -3}, {0, 0, 1}, -100},
+    {185, 277, -1, false, true, {}, {}, -100},
+    {185, 306, -1, false, true, {}, {}, -100},
+    {185, 279, -1, false, true, {}, {}, -100},
+    {143, 279, -1, false, true, {}, {}, -100},
+    {185, 314, -1, false, true, {}, {}, -100},
+    {142, 314, -1, false, true, {}, {}, -100},
+    {140, 314, -1, false, true, {}, {}, -100},
+    {138, 314, -1, false, true, {}, {}, -100},
+    {143, 204, -1, true, false, {-1, -1, -1}, {}, -100},
+    {143, 205, -1, true, false, {-1, -1, -1}, {}, -100},
+    {143, 281, -1, false, true, {}, {}, -100},
+    {143, 282, -1, false, true, {}, {}, -100},
+    {189, 265, 0, false, false, {}, {}, -100},
+    {187, 265, 0, false, false, {}, {}, -100},
+    {188, 265, 0, false, false, {}, {}, -100},
+    {189, 265, 1, false, false, {}, {}, -100},
+    {187, 265, 1, false, false, {}, {}, -100},
+    {188, 265, 1, false, false, {}, {}, -100},
+    {189, 273, 0, false, true, {}, {}, -100},
+    {187, 273, 0, false, true, {}, {}, -100},
+    {188, 273, 0, false, true, {}, {}, -100},
+    {189, 273, 1, false, true, {}, {}, -100},
+    {187, 273, 1, false, true, {}, {}, -100},
+    {188, 273, 1, false, true, {}, {}, -100},
+    {186, 276, 0, false, true, {}, {}, -100},
+    {186, 276, 1, false, true, {}, {}, -100},
+    {189, 266, -1, false, true, {}, {}, -100},
+    {187, 266, -1, false, true, {}, {}, -100},
+    {188, 266, -1, false, true, {}, {}, -100},
+    {189, 280, -1, false, true, {}, {}, -100},
+    {187, 280, -1, false, true, {}, {}, -100},
+    {188, 280, -1, false, true, {}, {}, -100},
+    {189, 267, -1, false, false, {}, {}, -100},
+    {187, 267, -1, false, false, {}, {}, -100},
+    {188, 267, -1, false, false, {}, {}, -100},
+    {189, 268, -1, false, true, {}, {}, -100},
+    {187, 268, -1, false, true, {}, {}, -100},
+    {188, 268, -1, false, true, {}, {}, -100},
+    {189, 269, -1, false, true, {}, {}, -100},
+    {187, 269, -1, false, true, {}, {}, -100},
+    {188, 269, -1, false, true, {}, {}, -100},
+    {186, 305, 0, false, true, {}, {}, -100},
+    {186, 305, 1, false, true, {}, {}, -100},
+    {186, 305, 2, false, true, {}, {}, -100},
+    {186, 305, 3, false, true, {}, {}, -100},
+    {189, 270, -1, false, true, {}, {}, 1},
+    {187, 270, -1, false, true, {}, {}, 1},
+    {188, 270, -1, false, true, {}, {}, 1},
+    {145, 270, -1, false, true, {}, {}, 1},
+    {145, 261, -1, false, false, {}, {}, 0},
+    {189, 272, -1, false, true, {}, {}, -100},
+    {187, 272, -1, false, true, {}, {}, -100},
+    {188, 272, -1, false, true, {}, {}, -100},
+    {189, 271, -1, true, false, {-1, -3}, {0, 1, 1}, -100},
+    {187, 271, -1, true, false, {-1, -3}, {0, 1, 1}, -100},
+    {188, 271, -1, true, false, {-1, -3}, {0, 1, 1}, -100},
+    {191, 271, -1, true, false, {-1, -1}, {0, 1, 3}, -100},
+    {145, 271, -1, true, false, {-3, -1}, {0, 0, 2}, -100},
+    {190, 501, -1, true, false, {-1, -1}, {0, 1, 3}, -100},
+    {186, 296, -1, false, true, {}, {}, -100},
+    {186, 505, -1, false, true, {}, {}, -100},
+    {186, 307, -1, false, true, {}, {}, -100},
+    {186, 315, -1, false, true, {}, {}, -100},
+    {144, 315, -1, false, true, {}, {}, -100},
+    {144, 262, -1, false, true, {}, {}, -100},
+    {145, 219, -1, false, true, {}, {}, -100},
+    {145, 503, -1, true, false, {-1}, {0, 0, 0, 0, 0, 1, 1}, -100},
+    {144, 309, -1, true, false, {-1, -1}, {2, -2, 1, 0}, 0},
+    {185, 289, -1, false, true, {}, {}, -100},
+    {168, 199, -1, true, false, {-1, -1, -1, -1}, {}, -100},
+    {167, 199, -1, true, false, {-1, -1, -1, -1}, {}, -100},
+    {166, 199, -1, true, false, {-1, -1, -1, -1}, {}, -100},
+    {143, 220, -1, true, false, {-1, -1}, {}, -100},
+    {143, 221, -1, true, false, {-1, -1}, {}, -100},
+    {168, 200, -1, false, false, {}, {}, 0},
+    {167, 200, -1, false, false, {}, {}, 0},
+    {166, 200, -1, false, false, {}, {}, 0},
+    {168, 201, -1, false, false, {}, {}, 0},
+    {167, 201, -1, false, false, {}, {}, 0},
+    {166, 201, -1, false, false, {}, {}, 0},
+    {168, 202, -1, false, true, {}, {}, -100},
+    {167, 202, -1, false, true, {}, {}, -100},
+    {166, 202, -1, false, true, {}, {}, -100},
+    {197, 217, -1, true, false, {-1, -1, -1, -1}, {}, -100},
+    {199, 217, -1, true, false, {-1, -1, -1, -1}, {}, -100},
+    {197, 218, -1, false, true, {}, {}, -100},
+    {199, 218, -1, false, true, {}, {}, -100},
+    {197, 216, -1, false, false, {}, {}, 0},
+    {199, 216, -1, false, false, {}, {}, 0},
+    {197, 215, -1, false, false, {}, {}, 0},
+    {199, 215, -1, false, false, {}, {}, 0},
+    {198, 213, -1, true, false, {-1, -1, -1}, {}, -100},
+    {200, 213, -1, true, false, {-1, -1, -1}, {}, -100},
+    {198, 212, -1, false, false, {}, {}, 0},
+    {200, 212, -1, false, false, {}, {}, 0},
+    {198, 211, -1, false, false, {}, {}, 0},
+    {200, 211, -1, false, false, {}, {}, 0},
+    {198, 214, -1, false, true, {}, {}, -100},
+    {200, 214, -1, false, true, {}, {}, -100},
+    {198, 210, -1, false, true, {}, {}, -100},
+    {198, 209, -1, true, false, {-1, -1, -1}, {}, -100},
+    {198, 208, -1, false, false, {}, {}, 0},
+    {198, 207, -1, false, true, {}, {}, -100},
+    {171, 224, -1, true, false, {-1, -1, -1, -1}, {}, -100},
+    {172, 224, -1, true, false, {-1, -1, -1, -1}, {}, -100},
+    {171, 222, -1, false, true, {}, {}, 0},
+    {172, 222, -1, false, true, {}, {}, 0},
+    {171, 223, -1, true, false, {-1, -1}, {-2, 0, 2, 3, 1, -2}, -100},
+    {172, 223, -1, true, false, {-1, -1}, {-2, 0, 2, 3, 1, -2}, -100},
+    {143, 203, -1, true, false, {-1, -1, -1}, {}, -100},
+    {189, 297, -1, true, false, {-1, -1}, {1, 0, 3, 2}, -100},
+    {187, 297, -1, true, false, {-1, -1}, {1, 0, 3, 2}, -100},
+    {188, 297, -1, true, false, {-1, -1}, {1, 0, 3, 2}, -100},
+    {201, 291, -1, false, true, {}, {}, -100},
+    {209, 292, -1, false, true, {}, {}, -100},
+    {191, 304, -1, false, true, {}, {}, -100},
+    {190, 304, -1, false, true, {}, {}, -100},
+    {191, 198, -1, false, true, {}, {}, -100},
+    {190, 198, -1, false, true, {}, {}, -100},
+    {191, 225, -1, false, true, {}, {}, -100},
+    {190, 225, -1, false, true, {}, {}, -100},
+    {144, 206, -1, true, false, {-1, -1}, {-2, 0, 1, 2, 3}, -100},
+    {145, 206, -1, true, false, {-1, -1}, {-2, 0, 1, 2, 3}, -100},
+    {195, 293, -1, true, false, {-1, -1}, {0, 3, 2, 1}, -100},
+    {193, 293, -1, true, false, {-1, -1}, {0, 3, 2, 1}, -100},
+    {194, 293, -1, true, false, {-1, -1}, {0, 3, 2, 1}, -100},
+    {190, 294, -1, true, false, {-1, -1}, {0, 1, 2, 3}, -100},
+    {191, 295, -1, true, false, {-1, -1}, {0, 1, 2, 3}, -100},
+    {189, 283, -1, false, true, {}, {}, -100},
+    {187, 283, -1, false, true, {}, {}, -100},
+    {188, 283, -1, false, true, {}, {}, -100},
+    {190, 285, -1, false, true, {}, {}, -100},
+    {191, 284, -1, false, true, {}, {}, -100},
+    {191, 288, -1, false, true, {}, {}, -100},
+    {190, 288, -1, false, true, {}, {}, -100},
+    {195, 197, -1, false, true, {}, {}, -100},
+    {193, 197, -1, false, true, {}, {}, -100},
+    {194, 197, -1, false, true, {}, {}, -100},
+    {195, 286, -1, false, true, {}, {}, -100},
+    {193, 286, -1, false, true, {}, {}, -100},
+    {194, 286, -1, false, true, {}, {}, -100},
+    {195, 287, -1, false, true, {}, {}, -100},
+    {193, 287, -1, false, true, {}, {}, -100},
+    {194, 287, -1, false, true, {}, {}, -100},
+    {195, 226, -1, false, true, {}, {}, -100},
+    {193, 226, -1, false, true, {}, {}, -100},
+    {194, 226, -1, false, true, {}, {}, -100},
+};
+const GROUP_ROW CLK_REG_GROUPS[] = {
+    {183, 235, 0, true, false, {-1, -1, -1}, {0, 1, 2, 3, 4}, 0},
+    {183, 235, 1, true, false, {-1, -1, -1}, {0, 1, 2, 3, 4}, 0},
+    {184, 235, 0, true, false, {-1, -1, -1}, {0, 1, 2, 3, 4}, 0},
+    {184, 235, 1, true, false, {-1, -1, -1}, {0, 1, 2, 3, 4}, 0},
+    {183, 234, 0, true, false, {-1, -1, -1}, {3, 0, 2, 1, 4}, 1},
+    {183, 234, 1, true, false, {-1, -1, -1}, {3, 0, 2, 1, 4}, 1},
+    {184, 316, -1, true, false, {-3, -1}, {0, 2, 2}, -100},
+    {183, 316, -1, true, false, {-3, -1}, {0, 2, 2}, -100},
+    {139, 316, -1, true, false, {-1, -3}, {0, 0, 1}, -100},
+    {138, 316, -1, true, false, {-1, -3}, {0, 0, 1}, -100},
+    {140, 316, -1, true, false, {-1, -3}, {0, 0, 1}, -100},
+    {141, 316, -1, true, false, {-1, -3}, {0, 0, 1}, -100},
+    {183, 277, -1, false, true, {}, {}, -100},
+    {184, 277, -1, false, true, {}, {}, -100},
+    {183, 306, -1, false, true, {}, {}, -100},
+    {184, 306, -1, false, true, {}, {}, -100},
+    {183, 279, -1, false, true, {}, {}, -100},
+    {141, 279, -1, false, true, {}, {}, -100},
+    {184, 279, -1, false, true, {}, {}, -100},
+    {139, 279, -1, false, true, {}, {}, -100},
+    {183, 289, -1, false, true, {}, {}, -100},
+    {184, 289, -1, false, true, {}, {}, -100},
+    {183, 314, -1, false, true, {}, {}, -100},
+    {184, 314, -1, false, true, {}, {}, -100},
+    {141, 204, -1, true, false, {-1, -1, -1}, {}, -100},
+    {141, 205, -1, true, false, {-1, -1, -1}, {}, -100},
+    {139, 204, -1, true, false, {-1, -1, -1}, {}, -100},
+    {139, 205, -1, true, false, {-1, -1, -1}, {}, -100},
+    {141, 281, -1, false, true, {}, {}, -100},
+    {141, 282, -1, false, true, {}, {}, -100},
+    {141, 220, -1, true, false, {-1, -1}, {}, -100},
+    {141, 221, -1, true, false, {-1, -1}, {}, -100},
+    {141, 203, -1, true, false, {-1, -1, -1}, {}, -100},
+};
+const GROUP_ROW IO_BUFFER_GROUPS[] = {
+    {148, 250, -1, true, false, {-1, -1, -5, -3}, {}, 3},
+    {148, 504, -1, true, false, {-1}, {0, 0, 0, 1, 1, 0, 1}, -100},
+    {148, 301, -1, false, true, {}, {}, -100},
+    {181, 1064, -1, false, true, {}, {}, -100},
+    {179, 1064, -1, false, true, {}, {}, -100},
+    {180, 1064, -1, false, true, {}, {}, -100},
+    {181, 233, -1, false, true, {}, {}, -100},
+    {179, 233, -1, false, true, {}, {}, -100},
+    {182, 2012, -1, false, true, {}, {}, -100},
+    {182, 232, 0, false, true, {}, {}, -100},
+    {182, 232, 1, false, true, {}, {}, -100},
+    {178, 249, -1, false, true, {}, {}, -100},
+    {182, 231, -1, true, false, {-1, -1, -1, -1}, {0, 5, 10, 15}, -100},
+    {148, 302, -1, false, true, {}, {}, -100},
+    {148, 228, -1, true, false, {-1, -1}, {3, 2, 1, 0}, 3},
+    {148, 227, -1, true, false, {-1, -1}, {3, 2, 1, 0}, 3},
+    {148, 303, -1, true, false, {-1, -1, -1, -1}, {0, 5, 9, 13, 6, 10, 14, 7, 11, 15}, 0},
+    {151, 244, -1, true, false, {-1, -1, -1, -1, -1, -1, -1}, {}, -100},
+    {151, 243, -1, true, false, {-1, -1, -1, -1, -1, -1, -1}, {}, -100},
+    {182, 230, -1, true, false, {-1, -1, -1, -1, -1, -1}, {9, 18, 27, 63, -2, -2}, -100},
+    {181, 147, -1, false, true, {}, {}, -100},
+    {179, 147, -1, false, true, {}, {}, -100},
+    {180, 147, -1, false, true, {}, {}, -100},
+    {148, 147, -1, false, true, {}, {}, -100},
+    {146, 147, -1, false, true, {}, {}, -100},
+    {147, 147, -1, false, true, {}, {}, -100},
+};
+const GROUP_ROW CLK_BUFFER_GROUPS[] = {
+    {146, 250, -1, true, false, {-1, -1, -5, -3}, {}, 3},
+    {147, 250, -1, true, false, {-1, -1, -5, -3}, {}, 3},
+    {181, 250, -1, true, false, {-5, -5, -5, -1}, {}, -100},
+    {179, 250, -1, true, false, {-5, -5, -5, -1}, {}, -100},
+    {146, 504, -1, true, false, {-1}, {0, 0, 0, 1, 1, 0, 1}, -100},
+    {147, 504, -1, true, false, {-1}, {0, 0, 0, 1, 1, 0, 1}, -100},
+    {148, 242, -1, false, true, {}, {}, -100},
+    {146, 242, -1, false, true, {}, {}, -100},
+    {147, 242, -1, false, true, {}, {}, -100},
+    {146, 301, -1, false, true, {}, {}, -100},
+    {147, 301, -1, false, true, {}, {}, -100},
+    {146, 302, -1, false, true, {}, {}, -100},
+    {147, 302, -1, false, true, {}, {}, -100},
+    {146, 228, -1, true, false, {-1, -1}, {3, 2, 1, 0}, 2},
+    {147, 228, -1, true, false, {-1, -1}, {3, 2, 1, 0}, 2},
+    {146, 227, -1, true, false, {-1, -1}, {3, 2, 1, 0}, 2},
+    {147, 227, -1, true, false, {-1, -1}, {3, 2, 1, 0}, 2},
+    {146, 303, -1, true, false, {-1, -1, -1, -1}, {0, 5, 9, 13, 6, 10, 14, 7, 11, 15}, 0},
+    {147, 303, -1, true, false, {-1, -1, -1, -1}, {0, 5, 9, 13, 6, 10, 14, 7, 11, 15}, 0},
+    {184, 2473, -1, false, true, {}, {}, -100},
+    {183, 2473, -1, false, true, {}, {}, -100},
+    {185, 2473, -1, false, true, {}, {}, -100},
+    {187, 2473, -1, false, true, {}, {}, -100},
+    {188, 2473, -1, false, true, {}, {}, -100},
+    {189, 2473, -1, false, true, {}, {}, -100},
+};
+// clang-format on
+
+// Each of the four group builders on a die of its own makes exactly its rows' groups, each
+// with its kind, shape, codes, markers and default.
+TEST_F(DurneIoTest, EveryGroupRowOfTheFourGroupBuilders) {
+  using STEP = void (FABGEN3_DURNE_IO_BUILDER::*)(ASMDB_DIE*);
+  struct CASE {
+    const char* name;
+    STEP step;
+    const GROUP_ROW* rows;
+    std::size_t num_rows;
+  };
+  const CASE cases[] = {
+      {"IO registers", &FABGEN3_DURNE_IO_BUILDER::build_io_reg_archgroups, IO_REG_GROUPS, std::size(IO_REG_GROUPS)},
+      {"clock-pin registers", &FABGEN3_DURNE_IO_BUILDER::build_clk_reg_archgroups, CLK_REG_GROUPS,
+       std::size(CLK_REG_GROUPS)},
+      {"IO buffers", &FABGEN3_DURNE_IO_BUILDER::build_io_buffer_cff_archgroups, IO_BUFFER_GROUPS,
+       std::size(IO_BUFFER_GROUPS)},
+      {"clock-pin buffers", &FABGEN3_DURNE_IO_BUILDER::build_clk_buffer_cff_archgroups, CLK_BUFFER_GROUPS,
+       std::size(CLK_BUFFER_GROUPS)},
+  };
+  auto b = make(29);
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    new_die();
+    ((*b).*c.step)(m_die.get());
+    EXPECT_EQ(m_die->get_num_arch_groups(), c.num_rows);
+    unsigned defaults = 0;
+    for (std::size_t r = 0; r < c.num_rows; ++r) {
+      const GROUP_ROW& row = c.rows[r];
+      SCOPED_TRACE(std::to_string(row.type) + "[" + std::to_string(row.index) + "] on " +
+                   std::to_string(row.block_type));
+      defaults += row.default_setting != -100;
+      if (row.is_std) {
+        ASMDB_ARCH_GROUP_STD* g = std_group(row.block_type, row.type, row.index);
+        if (g == nullptr) {
+          ADD_FAILURE() << "no such STD group";
+          continue;
+        }
+        EXPECT_EQ(mux_values(g->get_mux(0, 0)), row.mux);
+        EXPECT_EQ(g->get_mux(0, 0)->get_kind(),
+                  row.codes.empty() ? ASMDB_MUX_KIND_ENCODED : ASMDB_MUX_KIND_MAPPED_ENCODED);
+        EXPECT_EQ(mux_values(g->get_aux_mux(0)), row.codes);
+        EXPECT_EQ(default_of(g), row.default_setting);
+      } else {
+        ASMDB_ARCH_GROUP_DUMB* g = dumb_group(row.block_type, row.type, row.index);
+        if (g == nullptr) {
+          ADD_FAILURE() << "no such DUMB group";
+          continue;
+        }
+        EXPECT_EQ(g->get_count(), 1u);
+        EXPECT_EQ(g->get_flag(), row.polarity);
+        EXPECT_EQ(g->get_bit_value(0), -1);
+        EXPECT_EQ(default_of(g), row.default_setting);
+      }
+    }
+    EXPECT_EQ(m_die->get_default_groups().size(), defaults);
+    EXPECT_TRUE(reports().empty());
+  }
+}
+
 TEST_F(DurneIoTest, DurneAndPeltraGetOneGroupSet) {
   auto describe = [&] {
     std::vector<std::string> out;
@@ -643,9 +969,13 @@ TEST_F(DurneIoTest, BufferTokenChain) {
       {"DURNE_IO", "RPSLEW1", three(228, 1), false},
       {"DURNE_IO", "RPSLEW2", {}, true},
       {"DURNE_IO", "RNSLEW0", three(227, 0), false},
+      {"DURNE_IO", "RNSLEW1", three(227, 1), false},
+      {"DURNE_IO", "RNSLEW2", {}, true},
       {"DURNE_IO_OCT", "RPCDN6", {{151, 243, -1, 6}}, false},
       {"DURNE_IO_OCT", "RPCDN7", {}, true},
       {"DURNE_IO_OCT", "RPCDP3", {{151, 244, -1, 3}}, false},
+      {"DURNE_IO_OCT", "RPCDP6", {{151, 244, -1, 6}}, false},
+      {"DURNE_IO_OCT", "RPCDP7", {}, true},
       {"DURNE_IO_OCT", "RDYNOCT", {{151, 157, -1, -1}}, false},
       {"DURNE_IO_OCT", "ROCTCAL", {{151, 153, -1, -1}}, false},
       {"DURNE_IO_OCT", "ROCTRT", {{151, 156, -1, -1}}, false},

@@ -365,6 +365,242 @@ TEST_F(DurneMacTest, TokenTable) {
   }
 }
 
+// ---------------------------------------------------------------- DSP reader row sweeps
+
+class DurneMacRowsTest : public DurneMacTest {
+ protected:
+  // Reads every case's line in one file (address 3000 + its place): each address lands where its
+  // case says and nowhere else, and the reports come in line order.
+  void sweep(const std::vector<READ_CASE>& cases) {
+    build();
+    std::string lines;
+    std::vector<std::string> expected_reports;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      lines += bit_line(cases[k].name, 3000 + static_cast<int>(k));
+      expected_reports.insert(expected_reports.end(), cases[k].reports.begin(), cases[k].reports.end());
+    }
+    EXPECT_FALSE(read(lines, true));
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      SCOPED_TRACE(cases[k].name);
+      EXPECT_EQ(writes_of(3000 + static_cast<int>(k)), cases[k].writes);
+    }
+    EXPECT_EQ(reports(), expected_reports);
+    EXPECT_TRUE(log().empty());
+  }
+};
+
+TEST_F(DurneMacRowsTest, RegisterTableRowByRow) {
+  sweep({
+      // Register bits, table A, and the first number past it.
+      {"RIDIREG0", {WRITE{2079, 0, 0}}, {}}, {"RODIREG0", {WRITE{2097, 0, 0}}, {}},
+      {"RPDIREG0", {WRITE{2091, 0, 0}}, {}}, {"RIDIREG1", {WRITE{2080, 0, 0}}, {}},
+      {"RODIREG1", {WRITE{2098, 0, 0}}, {}}, {"RPDIREG1", {WRITE{2092, 0, 0}}, {}},
+      {"RIDIREG2", {WRITE{2071, 0, 0}}, {}}, {"RODIREG2", {WRITE{2093, 0, 0}}, {}},
+      {"RPDIREG2", {WRITE{2082, 1, 0}}, {}}, {"RIDIREG3", {WRITE{2075, 1, 0}}, {}},
+      {"RODIREG3", {WRITE{2094, 0, 0}}, {}}, {"RPDIREG3", {WRITE{2087, 1, 0}}, {}},
+      {"RIDIREG4", {WRITE{2076, 1, 0}}, {}}, {"RODIREG4", {WRITE{2096, 0, 0}}, {}},
+      {"RPDIREG4", {WRITE{2086, 1, 0}}, {}}, {"RIDIREG5", {WRITE{2072, 0, 0}}, {}},
+      {"RODIREG5", {WRITE{2095, 0, 0}}, {}}, {"RPDIREG5", {WRITE{2083, 0, 0}}, {}},
+      {"RIDIREG6", {WRITE{2073, 0, 0}}, {}}, {"RODIREG6", {}, {"Illegal RBA bit"}},
+      {"RPDIREG6", {WRITE{2084, 0, 0}}, {}}, {"RIDIREG7", {WRITE{2071, 1, 0}}, {}},
+      {"RODIREG7", {}, {"Illegal RBA bit"}}, {"RPDIREG7", {WRITE{2082, 0, 0}}, {}},
+      {"RIDIREG8", {WRITE{2075, 0, 0}}, {}}, {"RODIREG8", {}, {"Illegal RBA bit"}},
+      {"RPDIREG8", {WRITE{2087, 0, 0}}, {}}, {"RIDIREG9", {WRITE{2076, 0, 0}}, {}},
+      {"RODIREG9", {}, {"Illegal RBA bit"}}, {"RPDIREG9", {WRITE{2086, 0, 0}}, {}},
+      {"RIDIREG10", {}, {"Illegal"}},        {"RODIREG10", {}, {"Illegal RBA bit"}},
+      {"RPDIREG10", {}, {"Illegal"}},
+  });
+}
+
+TEST_F(DurneMacRowsTest, SignalTableRowByRow) {
+  sweep({
+      // Signal inverts, table B: every key from 0 to 51.
+      {"RPIS0", {WRITE{2062, 0, -1}}, {}}, {"RPIS1", {WRITE{2062, 1, -1}}, {}},  {"RPIS2", {}, {"Illegal"}},
+      {"RPIS3", {}, {"Illegal"}},          {"RPIS4", {}, {"Illegal"}},           {"RPIS5", {}, {"Illegal"}},
+      {"RPIS6", {}, {"Illegal"}},          {"RPIS7", {}, {"Illegal"}},           {"RPIS8", {}, {"Illegal"}},
+      {"RPIS9", {}, {"Illegal"}},          {"RPIS10", {WRITE{2064, 0, -1}}, {}}, {"RPIS11", {WRITE{2064, 1, -1}}, {}},
+      {"RPIS12", {}, {"Illegal"}},         {"RPIS13", {}, {"Illegal"}},          {"RPIS14", {}, {"Illegal"}},
+      {"RPIS15", {}, {"Illegal"}},         {"RPIS16", {}, {"Illegal"}},          {"RPIS17", {}, {"Illegal"}},
+      {"RPIS18", {}, {"Illegal"}},         {"RPIS19", {}, {"Illegal"}},          {"RPIS20", {WRITE{2056, 0, 0}}, {}},
+      {"RPIS21", {WRITE{2056, 1, 0}}, {}}, {"RPIS22", {}, {"Illegal"}},          {"RPIS23", {}, {"Illegal"}},
+      {"RPIS24", {}, {"Illegal"}},         {"RPIS25", {}, {"Illegal"}},          {"RPIS26", {}, {"Illegal"}},
+      {"RPIS27", {}, {"Illegal"}},         {"RPIS28", {}, {"Illegal"}},          {"RPIS29", {}, {"Illegal"}},
+      {"RPIS30", {WRITE{2059, 0, 0}}, {}}, {"RPIS31", {WRITE{2065, 0, 0}}, {}},  {"RPIS32", {}, {"Illegal"}},
+      {"RPIS33", {}, {"Illegal"}},         {"RPIS34", {}, {"Illegal"}},          {"RPIS35", {}, {"Illegal"}},
+      {"RPIS36", {}, {"Illegal"}},         {"RPIS37", {}, {"Illegal"}},          {"RPIS38", {}, {"Illegal"}},
+      {"RPIS39", {}, {"Illegal"}},         {"RPIS40", {WRITE{2058, 0, 0}}, {}},  {"RPIS41", {WRITE{2066, 0, 0}}, {}},
+      {"RPIS42", {}, {"Illegal"}},         {"RPIS43", {}, {"Illegal"}},          {"RPIS44", {}, {"Illegal"}},
+      {"RPIS45", {}, {"Illegal"}},         {"RPIS46", {}, {"Illegal"}},          {"RPIS47", {}, {"Illegal"}},
+      {"RPIS48", {}, {"Illegal"}},         {"RPIS49", {}, {"Illegal"}},          {"RPIS50", {WRITE{2057, 0, 0}}, {}},
+      {"RPIS51", {}, {"Illegal"}},
+  });
+}
+
+TEST_F(DurneMacRowsTest, RangeTestedTokensRowByRow) {
+  sweep({
+      // Range-tested names: every number in range, then the first past it.
+      {"RIPSCLKA0", {WRITE{2153, 0, 0}}, {}},
+      {"RIPSCLKA1", {WRITE{2153, 0, 1}}, {}},
+      {"RIPSCLKA2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"RIPSCLKB0", {WRITE{2153, 1, 0}}, {}},
+      {"RIPSCLKB1", {WRITE{2153, 1, 1}}, {}},
+      {"RIPSCLKB2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"RIPSCLRA0", {WRITE{2158, 0, 0}}, {}},
+      {"RIPSCLRA1", {WRITE{2158, 0, 1}}, {}},
+      {"RIPSCLRA2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"RIPSCLRB0", {WRITE{2158, 1, 0}}, {}},
+      {"RIPSCLRB1", {WRITE{2158, 1, 1}}, {}},
+      {"RIPSCLRB2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"ROPSCLKA0", {WRITE{2169, 0, 0}}, {}},
+      {"ROPSCLKA1", {WRITE{2169, 0, 1}}, {}},
+      {"ROPSCLKA2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"ROPSCLKB0", {WRITE{2169, 1, 0}}, {}},
+      {"ROPSCLKB1", {WRITE{2169, 1, 1}}, {}},
+      {"ROPSCLKB2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"ROPSCLRA0", {WRITE{2172, 0, 0}}, {}},
+      {"ROPSCLRA1", {WRITE{2172, 0, 1}}, {}},
+      {"ROPSCLRA2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"ROPSCLRB0", {WRITE{2172, 1, 0}}, {}},
+      {"ROPSCLRB1", {WRITE{2172, 1, 1}}, {}},
+      {"ROPSCLRB2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"RPLSCLKA0", {WRITE{2163, 0, 0}}, {}},
+      {"RPLSCLKA1", {WRITE{2163, 0, 1}}, {}},
+      {"RPLSCLKA2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"RPLSCLKB0", {WRITE{2163, 1, 0}}, {}},
+      {"RPLSCLKB1", {WRITE{2163, 1, 1}}, {}},
+      {"RPLSCLKB2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"RPLSCLRA0", {WRITE{2165, 0, 0}}, {}},
+      {"RPLSCLRA1", {WRITE{2165, 0, 1}}, {}},
+      {"RPLSCLRA2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"RPLSCLRB0", {WRITE{2165, 1, 0}}, {}},
+      {"RPLSCLRB1", {WRITE{2165, 1, 1}}, {}},
+      {"RPLSCLRB2", {}, {"func_index >= 0 && func_index <= 1"}},
+      {"RRND0", {WRITE{2189, 0, 0}}, {}},
+      {"RRND1", {WRITE{2189, 0, 1}}, {}},
+      {"RRND2", {WRITE{2189, 0, 2}}, {}},
+      {"RRND3", {WRITE{2189, 0, 3}}, {}},
+      {"RRND4", {}, {"func_index >= 0 && func_index <= 3"}},
+      {"RSAT0", {WRITE{2190, 0, 0}}, {}},
+      {"RSAT1", {WRITE{2190, 0, 1}}, {}},
+      {"RSAT2", {WRITE{2190, 0, 2}}, {}},
+      {"RSAT3", {WRITE{2190, 0, 3}}, {}},
+      {"RSAT4", {}, {"func_index >= 0 && func_index <= 3"}},
+      {"RNCE0", {}, {}},
+      {"RNCE1", {}, {}},
+      {"RNCE2", {}, {}},
+      {"RNCE3", {}, {}},
+      {"RNCE4", {}, {}},
+      {"RNCE5", {}, {"func_index >= 0 && func_index <= 4"}},
+      {"RPICE0", {WRITE{2053, 0, 0}}, {}},
+      {"RPICE1", {WRITE{2053, 1, 0}}, {}},
+      {"RPICE2", {WRITE{2053, 2, 0}}, {}},
+      {"RPICE3", {WRITE{2053, 3, 0}}, {}},
+      {"RPICE4", {}, {}},
+      {"RPICE5", {}, {"func_index >= 0 && func_index <= 4"}},
+      {"RPICLK0", {WRITE{2054, 0, 0}}, {}},
+      {"RPICLK1", {WRITE{2054, 1, 0}}, {}},
+      {"RPICLK2", {WRITE{2054, 2, 0}}, {}},
+      {"RPICLK3", {WRITE{2054, 3, 0}}, {}},
+      {"RPICLK4", {}, {}},
+      {"RPICLK5", {}, {"func_index >= 0 && func_index <= 4"}},
+      {"RPICLR0", {WRITE{2055, 0, 0}}, {}},
+      {"RPICLR1", {WRITE{2055, 1, 0}}, {}},
+      {"RPICLR2", {WRITE{2055, 2, 0}}, {}},
+      {"RPICLR3", {WRITE{2055, 3, 0}}, {}},
+      {"RPICLR4", {}, {}},
+      {"RPICLR5", {}, {"func_index >= 0 && func_index <= 4"}},
+      // Input registers: the letter at position 5, A to H, then the first past it.
+      {"RIREGA", {WRITE{2144, 0, -1}}, {}},
+      {"RIREGB", {WRITE{2144, 1, -1}}, {}},
+      {"RIREGC", {WRITE{2144, 2, -1}}, {}},
+      {"RIREGD", {WRITE{2144, 3, -1}}, {}},
+      {"RIREGE", {WRITE{2144, 4, -1}}, {}},
+      {"RIREGF", {WRITE{2144, 5, -1}}, {}},
+      {"RIREGG", {WRITE{2144, 6, -1}}, {}},
+      {"RIREGH", {WRITE{2144, 7, -1}}, {}},
+      {"RIREGI", {}, {"Illegal Bit name"}},
+  });
+}
+
+TEST_F(DurneMacRowsTest, DataInvertsRowByRow) {
+  sweep({
+      // Data inverts, table C: every number, then the first past it.
+      {"RPROGINV0", {WRITE{2141, 126, -1}}, {}},  {"RPROGINV1", {WRITE{2141, 127, -1}}, {}},
+      {"RPROGINV2", {WRITE{2141, 128, -1}}, {}},  {"RPROGINV3", {WRITE{2141, 129, -1}}, {}},
+      {"RPROGINV4", {WRITE{2141, 130, -1}}, {}},  {"RPROGINV5", {WRITE{2141, 131, -1}}, {}},
+      {"RPROGINV6", {WRITE{2141, 132, -1}}, {}},  {"RPROGINV7", {WRITE{2141, 133, -1}}, {}},
+      {"RPROGINV8", {WRITE{2141, 134, -1}}, {}},  {"RPROGINV9", {WRITE{2141, 135, -1}}, {}},
+      {"RPROGINV10", {WRITE{2141, 136, -1}}, {}}, {"RPROGINV11", {WRITE{2141, 137, -1}}, {}},
+      {"RPROGINV12", {WRITE{2141, 138, -1}}, {}}, {"RPROGINV13", {WRITE{2141, 139, -1}}, {}},
+      {"RPROGINV14", {WRITE{2141, 140, -1}}, {}}, {"RPROGINV15", {WRITE{2141, 141, -1}}, {}},
+      {"RPROGINV16", {WRITE{2141, 142, -1}}, {}}, {"RPROGINV17", {WRITE{2141, 143, -1}}, {}},
+      {"RPROGINV18", {WRITE{2141, 108, -1}}, {}}, {"RPROGINV19", {WRITE{2141, 109, -1}}, {}},
+      {"RPROGINV20", {WRITE{2141, 110, -1}}, {}}, {"RPROGINV21", {WRITE{2141, 111, -1}}, {}},
+      {"RPROGINV22", {WRITE{2141, 112, -1}}, {}}, {"RPROGINV23", {WRITE{2141, 113, -1}}, {}},
+      {"RPROGINV24", {WRITE{2141, 114, -1}}, {}}, {"RPROGINV25", {WRITE{2141, 115, -1}}, {}},
+      {"RPROGINV26", {WRITE{2141, 116, -1}}, {}}, {"RPROGINV27", {WRITE{2141, 117, -1}}, {}},
+      {"RPROGINV28", {WRITE{2141, 118, -1}}, {}}, {"RPROGINV29", {WRITE{2141, 119, -1}}, {}},
+      {"RPROGINV30", {WRITE{2141, 120, -1}}, {}}, {"RPROGINV31", {WRITE{2141, 121, -1}}, {}},
+      {"RPROGINV32", {WRITE{2141, 122, -1}}, {}}, {"RPROGINV33", {WRITE{2141, 123, -1}}, {}},
+      {"RPROGINV34", {WRITE{2141, 124, -1}}, {}}, {"RPROGINV35", {WRITE{2141, 125, -1}}, {}},
+      {"RPROGINV36", {WRITE{2141, 90, -1}}, {}},  {"RPROGINV37", {WRITE{2141, 91, -1}}, {}},
+      {"RPROGINV38", {WRITE{2141, 92, -1}}, {}},  {"RPROGINV39", {WRITE{2141, 93, -1}}, {}},
+      {"RPROGINV40", {WRITE{2141, 94, -1}}, {}},  {"RPROGINV41", {WRITE{2141, 95, -1}}, {}},
+      {"RPROGINV42", {WRITE{2141, 96, -1}}, {}},  {"RPROGINV43", {WRITE{2141, 97, -1}}, {}},
+      {"RPROGINV44", {WRITE{2141, 98, -1}}, {}},  {"RPROGINV45", {WRITE{2141, 99, -1}}, {}},
+      {"RPROGINV46", {WRITE{2141, 100, -1}}, {}}, {"RPROGINV47", {WRITE{2141, 101, -1}}, {}},
+      {"RPROGINV48", {WRITE{2141, 102, -1}}, {}}, {"RPROGINV49", {WRITE{2141, 103, -1}}, {}},
+      {"RPROGINV50", {WRITE{2141, 104, -1}}, {}}, {"RPROGINV51", {WRITE{2141, 105, -1}}, {}},
+      {"RPROGINV52", {WRITE{2141, 106, -1}}, {}}, {"RPROGINV53", {WRITE{2141, 107, -1}}, {}},
+      {"RPROGINV54", {WRITE{2141, 72, -1}}, {}},  {"RPROGINV55", {WRITE{2141, 73, -1}}, {}},
+      {"RPROGINV56", {WRITE{2141, 74, -1}}, {}},  {"RPROGINV57", {WRITE{2141, 75, -1}}, {}},
+      {"RPROGINV58", {WRITE{2141, 76, -1}}, {}},  {"RPROGINV59", {WRITE{2141, 77, -1}}, {}},
+      {"RPROGINV60", {WRITE{2141, 78, -1}}, {}},  {"RPROGINV61", {WRITE{2141, 79, -1}}, {}},
+      {"RPROGINV62", {WRITE{2141, 80, -1}}, {}},  {"RPROGINV63", {WRITE{2141, 81, -1}}, {}},
+      {"RPROGINV64", {WRITE{2141, 82, -1}}, {}},  {"RPROGINV65", {WRITE{2141, 83, -1}}, {}},
+      {"RPROGINV66", {WRITE{2141, 84, -1}}, {}},  {"RPROGINV67", {WRITE{2141, 85, -1}}, {}},
+      {"RPROGINV68", {WRITE{2141, 86, -1}}, {}},  {"RPROGINV69", {WRITE{2141, 87, -1}}, {}},
+      {"RPROGINV70", {WRITE{2141, 88, -1}}, {}},  {"RPROGINV71", {WRITE{2141, 89, -1}}, {}},
+      {"RPROGINV72", {WRITE{2141, 54, -1}}, {}},  {"RPROGINV73", {WRITE{2141, 55, -1}}, {}},
+      {"RPROGINV74", {WRITE{2141, 56, -1}}, {}},  {"RPROGINV75", {WRITE{2141, 57, -1}}, {}},
+      {"RPROGINV76", {WRITE{2141, 58, -1}}, {}},  {"RPROGINV77", {WRITE{2141, 59, -1}}, {}},
+      {"RPROGINV78", {WRITE{2141, 60, -1}}, {}},  {"RPROGINV79", {WRITE{2141, 61, -1}}, {}},
+      {"RPROGINV80", {WRITE{2141, 62, -1}}, {}},  {"RPROGINV81", {WRITE{2141, 63, -1}}, {}},
+      {"RPROGINV82", {WRITE{2141, 64, -1}}, {}},  {"RPROGINV83", {WRITE{2141, 65, -1}}, {}},
+      {"RPROGINV84", {WRITE{2141, 66, -1}}, {}},  {"RPROGINV85", {WRITE{2141, 67, -1}}, {}},
+      {"RPROGINV86", {WRITE{2141, 68, -1}}, {}},  {"RPROGINV87", {WRITE{2141, 69, -1}}, {}},
+      {"RPROGINV88", {WRITE{2141, 70, -1}}, {}},  {"RPROGINV89", {WRITE{2141, 71, -1}}, {}},
+      {"RPROGINV90", {WRITE{2141, 36, -1}}, {}},  {"RPROGINV91", {WRITE{2141, 37, -1}}, {}},
+      {"RPROGINV92", {WRITE{2141, 38, -1}}, {}},  {"RPROGINV93", {WRITE{2141, 39, -1}}, {}},
+      {"RPROGINV94", {WRITE{2141, 40, -1}}, {}},  {"RPROGINV95", {WRITE{2141, 41, -1}}, {}},
+      {"RPROGINV96", {WRITE{2141, 42, -1}}, {}},  {"RPROGINV97", {WRITE{2141, 43, -1}}, {}},
+      {"RPROGINV98", {WRITE{2141, 44, -1}}, {}},  {"RPROGINV99", {WRITE{2141, 45, -1}}, {}},
+      {"RPROGINV100", {WRITE{2141, 46, -1}}, {}}, {"RPROGINV101", {WRITE{2141, 47, -1}}, {}},
+      {"RPROGINV102", {WRITE{2141, 48, -1}}, {}}, {"RPROGINV103", {WRITE{2141, 49, -1}}, {}},
+      {"RPROGINV104", {WRITE{2141, 50, -1}}, {}}, {"RPROGINV105", {WRITE{2141, 51, -1}}, {}},
+      {"RPROGINV106", {WRITE{2141, 52, -1}}, {}}, {"RPROGINV107", {WRITE{2141, 53, -1}}, {}},
+      {"RPROGINV108", {WRITE{2141, 18, -1}}, {}}, {"RPROGINV109", {WRITE{2141, 19, -1}}, {}},
+      {"RPROGINV110", {WRITE{2141, 20, -1}}, {}}, {"RPROGINV111", {WRITE{2141, 21, -1}}, {}},
+      {"RPROGINV112", {WRITE{2141, 22, -1}}, {}}, {"RPROGINV113", {WRITE{2141, 23, -1}}, {}},
+      {"RPROGINV114", {WRITE{2141, 24, -1}}, {}}, {"RPROGINV115", {WRITE{2141, 25, -1}}, {}},
+      {"RPROGINV116", {WRITE{2141, 26, -1}}, {}}, {"RPROGINV117", {WRITE{2141, 27, -1}}, {}},
+      {"RPROGINV118", {WRITE{2141, 28, -1}}, {}}, {"RPROGINV119", {WRITE{2141, 29, -1}}, {}},
+      {"RPROGINV120", {WRITE{2141, 30, -1}}, {}}, {"RPROGINV121", {WRITE{2141, 31, -1}}, {}},
+      {"RPROGINV122", {WRITE{2141, 32, -1}}, {}}, {"RPROGINV123", {WRITE{2141, 33, -1}}, {}},
+      {"RPROGINV124", {WRITE{2141, 34, -1}}, {}}, {"RPROGINV125", {WRITE{2141, 35, -1}}, {}},
+      {"RPROGINV126", {WRITE{2141, 0, -1}}, {}},  {"RPROGINV127", {WRITE{2141, 1, -1}}, {}},
+      {"RPROGINV128", {WRITE{2141, 2, -1}}, {}},  {"RPROGINV129", {WRITE{2141, 3, -1}}, {}},
+      {"RPROGINV130", {WRITE{2141, 4, -1}}, {}},  {"RPROGINV131", {WRITE{2141, 5, -1}}, {}},
+      {"RPROGINV132", {WRITE{2141, 6, -1}}, {}},  {"RPROGINV133", {WRITE{2141, 7, -1}}, {}},
+      {"RPROGINV134", {WRITE{2141, 8, -1}}, {}},  {"RPROGINV135", {WRITE{2141, 9, -1}}, {}},
+      {"RPROGINV136", {WRITE{2141, 10, -1}}, {}}, {"RPROGINV137", {WRITE{2141, 11, -1}}, {}},
+      {"RPROGINV138", {WRITE{2141, 12, -1}}, {}}, {"RPROGINV139", {WRITE{2141, 13, -1}}, {}},
+      {"RPROGINV140", {WRITE{2141, 14, -1}}, {}}, {"RPROGINV141", {WRITE{2141, 15, -1}}, {}},
+      {"RPROGINV142", {WRITE{2141, 16, -1}}, {}}, {"RPROGINV143", {WRITE{2141, 17, -1}}, {}},
+      {"RPROGINV144", {}, {"Illegal index"}},
+  });
+}
+
 TEST_F(DurneMacTest, TheSwitchBitMarksItsFirstGroupAndSetsTheSecond) {
   build();
   EXPECT_TRUE(read(bit_line("RPWRSWITCHA", 41) + bit_line("RPWRSWITCHA", 42) + cram("QCLKMUX", 1, "X")));

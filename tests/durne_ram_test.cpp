@@ -32,6 +32,14 @@ struct TREE {
 // Where a line's bit went: (type, index, bit), bit -1 for a DUMB group's plain bit.
 using WRITE = std::tuple<int, int, int>;
 
+// One numbered bit of a reader table: where its address lands (type, group index, mux bit; -1
+// for a plain bit), and whether it is a default bit of the block instead.
+struct SWEEP_ROW {
+  unsigned index;
+  std::set<WRITE> writes;
+  bool default_bit;
+};
+
 template <class BUILDER>
 class DurneRamTest : public BUILDER_TEST<BUILDER> {
  protected:
@@ -117,6 +125,33 @@ class DurneRamTest : public BUILDER_TEST<BUILDER> {
     for (const ASMDB_DEFAULT_GROUP* g : this->m_die->get_default_groups())
       if (auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(g)) out.push_back(bit->get_address());
     return out;
+  }
+  // Reads one line per row of a table (address 1000 + index) in one file: each address lands in
+  // its row's places and nowhere else of the block, the default bits are those of the rows that
+  // say so, and nothing is reported. Then the first index past the table: its report, no write.
+  template <std::size_t N>
+  void sweep_rows(const char* prefix, const SWEEP_ROW (&rows)[N], unsigned past,
+                  const std::vector<std::string>& past_reports) {
+    this->build();
+    std::string lines;
+    for (const SWEEP_ROW& row : rows) lines += this->bit_line(prefix + std::to_string(row.index), 1000 + row.index);
+    EXPECT_FALSE(this->read(lines));
+    EXPECT_TRUE(report_texts().empty());
+    std::vector<int> defaults;
+    for (const SWEEP_ROW& row : rows) {
+      SCOPED_TRACE(prefix + std::to_string(row.index));
+      EXPECT_EQ(this->writes_of(1000 + row.index), row.writes);
+      if (row.default_bit) defaults.push_back(1000 + row.index);
+    }
+    EXPECT_EQ(this->default_bits(), defaults);
+    EXPECT_EQ(rows[N - 1].index + 1, past);
+
+    SCOPED_TRACE(prefix + std::to_string(past));
+    this->build();
+    EXPECT_FALSE(this->read(this->bit_line(prefix + std::to_string(past), 77)));
+    EXPECT_TRUE(this->writes_of(77).empty());
+    EXPECT_TRUE(this->default_bits().empty());
+    EXPECT_EQ(report_texts(), past_reports);
   }
   ASMDB_ARCH_GROUP_STD* std_group(int type, int index) const {
     return fabgen_find_arch_group_std(this->m_die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index, block());
@@ -343,6 +378,8 @@ TEST_F(DurneMeabTest, BitNamesAsCases) {
       {"RBLCLAMP", {}, {}},
       {"RBLCLAMP1", {}, {"Unrecognized cram name: RBLCLAMP1"}},
       {"RTESTCHIP0", {}, {"Unrecognized cram name: RTESTCHIP0"}},
+      {"RTESTCHIP", {}, {}},
+      {"XRDCD_H3NS4X", {}, {}},
       {"RNBIG_RDONE_PULSE2", {}, {}},
       {"SOMETHING", {}, {"Unrecognized cram name: SOMETHING"}},
   };
@@ -393,7 +430,9 @@ TEST_F(DurneMramTest, BitNamesAsCases) {
       {"RBLCLAMP1", {}, {}},
       {"RTESTCHIP0", {}, {}},
       {"HID7", {}, {}},
+      {"ERAM_SPEC_3", {}, {}},
       {"RMEMDECAP", {}, {}},
+      {"XRDCD_H3NS4X", {}, {}},
   };
   for (const READ_CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -491,5 +530,338 @@ TEST_F(DurneMramTest, CoverageFileLeavesNoUnsetBit) {
   expect_every_std_bit_covered(*this, *m_die, 646);
   EXPECT_EQ(default_bits().size(), 2u);
 }
+
+// ---------------------------------------------------------------- row sweeps
+
+// Port A, port B and control bits of both blocks, row by row from the bit tables.
+// clang-format off
+const SWEEP_ROW MEAB_CORE_A[] = {
+    {0, {{636, -1, -1}}, false},
+    {1, {{592, -1, 6}}, false},
+    {2, {}, false},
+    {3, {{591, -1, 0}}, false},
+    {4, {{591, -1, 1}}, false},
+    {5, {{591, -1, 2}}, false},
+    {6, {{591, -1, 3}}, false},
+    {7, {{591, -1, 4}}, false},
+    {8, {{591, -1, 5}}, false},
+    {9, {{649, -1, 0}}, false},
+    {10, {{624, -1, 1}}, false},
+    {11, {}, false},
+    {12, {{624, -1, 2}}, false},
+    {13, {{624, -1, 3}}, false},
+    {14, {{624, -1, 4}}, false},
+    {15, {{624, -1, 5}}, false},
+    {16, {{624, -1, 6}}, false},
+    {17, {{624, -1, 7}}, false},
+    {18, {{664, 0, 0}}, false},
+    {19, {{664, 0, 1}}, false},
+    {20, {{655, -1, 0}}, false},
+    {21, {{648, -1, 0}}, false},
+    {22, {{593, -1, -1}}, false},
+    {23, {{653, -1, -1}}, false},
+    {24, {{624, -1, 8}}, false},
+    {25, {{624, -1, 9}}, false},
+    {26, {{624, -1, 10}}, false},
+    {27, {{624, -1, 11}}, false},
+    {28, {{624, -1, 0}}, false},
+    {29, {{657, 0, 0}}, false},
+    {30, {}, false},
+    {31, {{624, -1, 16}}, false},
+    {32, {}, false},
+    {33, {}, false},
+    {34, {}, false},
+    {35, {}, false},
+};
+// clang-format on
+// clang-format off
+const SWEEP_ROW MEAB_CORE_B[] = {
+    {0, {}, false},
+    {1, {}, false},
+    {2, {}, false},
+    {3, {{592, -1, 0}}, false},
+    {4, {{592, -1, 1}}, false},
+    {5, {{592, -1, 2}}, false},
+    {6, {{592, -1, 3}}, false},
+    {7, {{592, -1, 4}}, false},
+    {8, {{592, -1, 5}}, false},
+    {9, {{649, -1, 1}}, false},
+    {10, {{625, -1, 0}}, false},
+    {11, {}, false},
+    {12, {{625, -1, 1}}, false},
+    {13, {{625, -1, 2}}, false},
+    {14, {{625, -1, 3}}, false},
+    {15, {{625, -1, 4}}, false},
+    {16, {{625, -1, 5}}, false},
+    {17, {{625, -1, 6}}, false},
+    {18, {{664, 1, 0}}, false},
+    {19, {{664, 1, 1}}, false},
+    {20, {{656, -1, 0}}, false},
+    {21, {{648, -1, 1}}, false},
+    {22, {{594, -1, -1}}, false},
+    {23, {{654, -1, -1}}, false},
+    {24, {{625, -1, 7}}, false},
+    {25, {{625, -1, 8}}, false},
+    {26, {{625, -1, 9}}, false},
+    {27, {{625, -1, 10}}, false},
+    {28, {{637, -1, -1}}, false},
+    {29, {{657, 1, 0}}, false},
+    {30, {}, false},
+    {31, {}, false},
+};
+// clang-format on
+// clang-format off
+const SWEEP_ROW MEAB_SEC[] = {
+    {0, {{624, -1, 12}}, false},
+    {1, {{589, 0, -1}}, false},
+    {2, {}, false},
+    {3, {}, false},
+    {4, {{624, -1, 13}}, false},
+    {5, {{589, 1, -1}}, false},
+    {6, {}, false},
+    {7, {}, false},
+    {8, {{624, -1, 14}}, false},
+    {9, {{590, 0, -1}}, false},
+    {10, {}, false},
+    {11, {}, false},
+    {12, {{624, -1, 15}}, false},
+    {13, {{590, 1, -1}}, false},
+    {14, {}, false},
+    {15, {}, false},
+    {16, {}, false},
+    {17, {}, false},
+    {18, {{630, -1, -1}}, false},
+    {19, {}, false},
+    {20, {{579, -1, -1}}, false},
+    {21, {}, false},
+    {22, {}, false},
+    {23, {}, false},
+    {24, {{634, -1, -1}}, false},
+    {25, {}, false},
+    {26, {{587, 0, -1}}, false},
+    {27, {{618, -1, -1}}, false},
+    {28, {}, false},
+    {29, {}, false},
+    {30, {{580, -1, -1}}, false},
+    {31, {}, false},
+    {32, {}, false},
+    {33, {}, false},
+    {34, {{635, -1, -1}}, false},
+    {35, {}, false},
+    {36, {{587, 1, -1}}, false},
+    {37, {{619, -1, 0}}, false},
+    {38, {}, false},
+    {39, {}, false},
+    {40, {{631, -1, -1}}, false},
+    {41, {{620, -1, 0}}, false},
+    {42, {}, false},
+    {43, {}, false},
+    {44, {}, false},
+    {45, {{610, 0, 0}, {612, 0, 0}}, false},
+    {46, {{610, 0, 1}, {610, 2, 0}}, false},
+    {47, {{612, 0, 1}, {612, 2, 0}}, false},
+    {48, {{614, -1, 0}}, false},
+    {49, {{599, -1, -1}}, false},
+    {50, {{605, 0, -1}}, false},
+    {51, {{586, 0, -1}}, false},
+    {52, {}, false},
+    {53, {}, false},
+    {54, {}, false},
+    {55, {{588, 0, -1}}, false},
+    {56, {}, false},
+    {57, {{586, 2, -1}}, false},
+    {58, {{605, 2, -1}}, false},
+    {59, {}, false},
+    {60, {{604, -1, 0}}, false},
+    {61, {{601, 0, 0}}, false},
+    {62, {{611, 1, 1}, {611, 3, 0}}, false},
+    {63, {{602, 0, 0}}, false},
+    {64, {}, false},
+    {65, {{602, 1, 0}, {613, 1, 1}, {613, 3, 0}}, false},
+    {66, {{611, 1, 0}, {613, 1, 0}}, false},
+    {67, {{600, -1, 0}}, false},
+    {68, {{615, -1, 0}}, false},
+    {69, {}, false},
+    {70, {}, false},
+    {71, {{586, 3, -1}}, false},
+    {72, {}, false},
+    {73, {{588, 1, -1}}, false},
+    {74, {{605, 3, -1}}, false},
+    {75, {{605, 1, -1}}, false},
+    {76, {}, false},
+    {77, {{586, 1, -1}}, false},
+    {78, {}, false},
+    {79, {}, false},
+};
+// clang-format on
+// clang-format off
+const SWEEP_ROW MRAM_CORE_A[] = {
+    {0, {{624, -1, 19}}, false},
+    {1, {{636, -1, -1}}, false},
+    {2, {}, false},
+    {3, {}, false},
+    {4, {{658, -1, 0}}, false},
+    {5, {{591, -1, 0}}, false},
+    {6, {{591, -1, 1}}, false},
+    {7, {{591, -1, 2}}, false},
+    {8, {{591, -1, 3}}, false},
+    {9, {{649, -1, 0}}, false},
+    {10, {{624, -1, 1}}, false},
+    {11, {{624, -1, 2}}, false},
+    {12, {{624, -1, 3}}, false},
+    {13, {{624, -1, 4}}, false},
+    {14, {{624, -1, 5}}, false},
+    {15, {{624, -1, 6}}, false},
+    {16, {{624, -1, 7}}, false},
+    {17, {{624, -1, 8}}, false},
+    {18, {{624, -1, 9}}, false},
+    {19, {{624, -1, 10}}, false},
+    {20, {{655, -1, 0}}, false},
+    {21, {{648, -1, 0}}, false},
+    {22, {{593, -1, -1}}, false},
+    {23, {{653, -1, -1}}, false},
+    {24, {{624, -1, 11}}, false},
+    {25, {{624, -1, 12}}, false},
+    {26, {{624, -1, 13}}, false},
+    {27, {{624, -1, 14}}, false},
+    {28, {{624, -1, 0}}, false},
+    {29, {}, true},
+    {30, {}, false},
+    {31, {{624, -1, 20}}, false},
+    {32, {}, false},
+};
+// clang-format on
+// clang-format off
+const SWEEP_ROW MRAM_CORE_B[] = {
+    {0, {{625, -1, 15}}, false},
+    {1, {}, false},
+    {2, {{637, -1, -1}}, false},
+    {3, {}, false},
+    {4, {{658, -1, 1}}, false},
+    {5, {{592, -1, 0}}, false},
+    {6, {{592, -1, 1}}, false},
+    {7, {{592, -1, 2}}, false},
+    {8, {{592, -1, 3}}, false},
+    {9, {{649, -1, 1}}, false},
+    {10, {{625, -1, 1}}, false},
+    {11, {{625, -1, 2}}, false},
+    {12, {{625, -1, 3}}, false},
+    {13, {{625, -1, 4}}, false},
+    {14, {{625, -1, 5}}, false},
+    {15, {{625, -1, 6}}, false},
+    {16, {{625, -1, 7}}, false},
+    {17, {{625, -1, 8}}, false},
+    {18, {{625, -1, 9}}, false},
+    {19, {{625, -1, 10}}, false},
+    {20, {{656, -1, 0}}, false},
+    {21, {{648, -1, 1}}, false},
+    {22, {{594, -1, -1}}, false},
+    {23, {{654, -1, -1}}, false},
+    {24, {{625, -1, 11}}, false},
+    {25, {{625, -1, 12}}, false},
+    {26, {{625, -1, 13}}, false},
+    {27, {{625, -1, 14}}, false},
+    {28, {{625, -1, 0}}, false},
+    {29, {}, true},
+    {30, {}, false},
+    {31, {}, false},
+    {32, {}, false},
+};
+// clang-format on
+// clang-format off
+const SWEEP_ROW MRAM_SEC[] = {
+    {0, {{624, -1, 15}}, false},
+    {1, {{589, 0, -1}}, false},
+    {2, {}, false},
+    {3, {}, false},
+    {4, {{624, -1, 16}}, false},
+    {5, {{589, 1, -1}}, false},
+    {6, {}, false},
+    {7, {}, false},
+    {8, {{624, -1, 17}}, false},
+    {9, {{590, 0, -1}}, false},
+    {10, {}, false},
+    {11, {}, false},
+    {12, {{624, -1, 18}}, false},
+    {13, {{590, 1, -1}}, false},
+    {14, {}, false},
+    {15, {}, false},
+    {16, {}, false},
+    {17, {}, false},
+    {18, {{630, -1, -1}}, false},
+    {19, {}, false},
+    {20, {{579, -1, -1}}, false},
+    {21, {}, false},
+    {22, {}, false},
+    {23, {}, false},
+    {24, {{634, -1, -1}}, false},
+    {25, {}, false},
+    {26, {{587, 0, -1}}, false},
+    {27, {{618, -1, -1}}, false},
+    {28, {}, false},
+    {29, {}, false},
+    {30, {{580, -1, -1}}, false},
+    {31, {}, false},
+    {32, {}, false},
+    {33, {}, false},
+    {34, {{635, -1, -1}}, false},
+    {35, {}, false},
+    {36, {{587, 1, -1}}, false},
+    {37, {{619, -1, -1}}, false},
+    {38, {}, false},
+    {39, {}, false},
+    {40, {{631, -1, -1}}, false},
+    {41, {{620, -1, -1}}, false},
+    {42, {}, false},
+    {43, {}, false},
+    {44, {}, false},
+    {45, {{610, 0, 0}, {612, 0, 0}}, false},
+    {46, {{610, 0, 1}, {610, 2, 0}}, false},
+    {47, {{612, 0, 1}, {612, 2, 0}}, false},
+    {48, {{614, -1, 0}}, false},
+    {49, {{599, -1, -1}}, false},
+    {50, {{605, 0, -1}}, false},
+    {51, {{586, 0, -1}}, false},
+    {52, {}, false},
+    {53, {}, false},
+    {54, {}, false},
+    {55, {{588, 0, -1}}, false},
+    {56, {}, false},
+    {57, {{586, 2, -1}}, false},
+    {58, {{605, 2, -1}}, false},
+    {59, {}, false},
+    {60, {{604, -1, -1}}, false},
+    {61, {{601, -1, -1}}, false},
+    {62, {{611, 1, 1}, {611, 3, 0}}, false},
+    {63, {{602, 0, 0}}, false},
+    {64, {}, false},
+    {65, {{602, 1, 0}, {613, 1, 1}, {613, 3, 0}}, false},
+    {66, {{611, 1, 0}, {613, 1, 0}}, false},
+    {67, {{600, -1, -1}}, false},
+    {68, {{615, -1, 0}}, false},
+    {69, {}, false},
+    {70, {}, false},
+    {71, {{586, 3, -1}}, false},
+    {72, {}, false},
+    {73, {{588, 1, -1}}, false},
+    {74, {{605, 3, -1}}, false},
+    {75, {{605, 1, -1}}, false},
+    {76, {}, false},
+    {77, {{586, 1, -1}}, false},
+    {78, {}, false},
+    {79, {}, false},
+};
+// clang-format on
+TEST_F(DurneMeabTest, PortABitsRowByRow) { sweep_rows("RXCOREA", MEAB_CORE_A, 36, {"Unexpected bit index"}); }
+TEST_F(DurneMeabTest, PortBBitsRowByRow) { sweep_rows("RXCOREB", MEAB_CORE_B, 32, {"Unexpected bit index"}); }
+TEST_F(DurneMeabTest, ControlBitsRowByRow) { sweep_rows("RSECMUX", MEAB_SEC, 80, {"Unaccounted SW_M_SEC Bit"}); }
+TEST_F(DurneMramTest, PortABitsRowByRow) {
+  sweep_rows("RXCOREA", MRAM_CORE_A, 33, {"Unexpected MRAM RXCOREA bit: 33"});
+}
+TEST_F(DurneMramTest, PortBBitsRowByRow) {
+  sweep_rows("RXCOREB", MRAM_CORE_B, 33, {"Unexpected MRAM RXCOREB bit: 33"});
+}
+// The large RAM passes over every control bit past its table without a report.
+TEST_F(DurneMramTest, ControlBitsRowByRow) { sweep_rows("RSECMUX", MRAM_SEC, 80, {}); }
 
 }  // namespace
