@@ -126,8 +126,10 @@ TEST_F(NixorCbTest, InvertBitsByNumber) {
     bool forced;   // its address is a forced bit of the die
   };
   const CASE cases[] = {
-      {0, 569, true, false},   {8, 563, true, false},   {11, 559, true, false},
-      {12, 525, false, false}, {13, 526, false, false}, {14, 528, false, true},
+      {0, 569, true, false},   {1, 567, true, false},   {2, 565, true, false},  {3, 541, true, false},
+      {4, 543, true, false},   {5, 542, true, false},   {6, 562, true, false},  {7, 558, true, false},
+      {8, 563, true, false},   {9, 561, true, false},   {10, 560, true, false}, {11, 559, true, false},
+      {12, 525, false, false}, {13, 526, false, false}, {14, 528, false, true}, {15, 529, false, true},
       {16, 530, false, true},  {17, 527, false, false}, {18, 0, false, false},
   };
   for (const CASE& c : cases) {

@@ -119,6 +119,25 @@ TEST_F(VeskaCbTest, FixtureWithEveryRunReadsWithoutAReport) {
   EXPECT_EQ(m_die->get_default_bits(), V({40}));
 }
 
+// Every invert number the fixture does not name: its line sets bit 0 of that invert group
+// and nothing else.
+TEST_F(VeskaCbTest, InvertBitsByNumber) {
+  const int kInvertTypes[][2] = {{1, 541}, {2, 543}, {3, 542}, {4, 562}, {5, 558},
+                                 {6, 563}, {7, 561}, {8, 560}, {9, 559}, {10, 525}};
+  for (const auto& c : kInvertTypes) {
+    SCOPED_TRACE("CBI_INV" + std::to_string(c[0]));
+    new_die();
+    m_builder.build_cb_groups(m_die.get());
+    MSG_INTERNAL_ERROR::clear_reports();
+    const int address = 100 + c[0];
+    EXPECT_FALSE(read(cram("CBI_INV", address, "CBI_INV" + std::to_string(c[0]))));
+    EXPECT_EQ(report_texts(), S{});
+    EXPECT_EQ(written(), S{std::to_string(c[1]) + "/0=" + std::to_string(address)});
+    EXPECT_TRUE(m_die->get_forced_bits().empty());
+    EXPECT_TRUE(m_die->get_default_bits().empty());
+  }
+}
+
 TEST_F(VeskaCbTest, RunsEndAtAForeignLineOrAnEarlierRun) {
   // Nothing of ours: nothing read.
   EXPECT_TRUE(read(cram("C_SP_PWRDN", 1, "A B")));

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fabgen3_veska.h"
@@ -371,6 +372,13 @@ TEST_F(VeskaClocksTest, LeimToGclkMuxIdIsTheFirstNameFound) {
   EXPECT_EQ(b.calculate_leim_to_gclk_mux_id(false, "DYN_CMXCTL10"), 6u);
   EXPECT_EQ(b.calculate_leim_to_gclk_mux_id(false, "ENOUT1"), 15u);
   EXPECT_EQ(b.calculate_leim_to_gclk_mux_id(true, ""), 115u);
+  // Each name of the table at its own id; a number past the last one names no entry.
+  const std::pair<const char*, unsigned> names[] = {
+      {"COREIN0", 0},      {"COREIN1", 1},      {"COREIN2", 2},      {"COREIN4", 4},     {"COREIN5", 15},
+      {"DYN_CMXCTL1", 6},  {"DYN_CMXCTL2", 7},  {"DYN_CMXCTL3", 8},  {"DYN_CMXCTL4", 9}, {"DYN_CMXCTL5", 10},
+      {"DYN_CMXCTL6", 11}, {"DYN_CMXCTL7", 12}, {"DYN_CMXCTL8", 13},
+  };
+  for (const auto& [name, id] : names) EXPECT_EQ(b.calculate_leim_to_gclk_mux_id(false, name), id) << name;
   EXPECT_EQ(report_texts(), S{});
 }
 

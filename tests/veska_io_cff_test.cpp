@@ -97,7 +97,7 @@ TEST_F(VeskaIoCffTest, HorizontalChain) {
       {"RLVDSA1", {231, 4, 0}, true},   {"RLVDSA2", {231, 4, 1}, true},   {"RLVDSB3", {0, 0, 0}, false},
       {"RLVDSB0", {230, 4, 0}, true},   {"RLVDSB2", {230, 4, 2}, true},   {"ROCTSEL", {152, 4, -1}, false},
       {"RDEBUG", {0, 0, 0}, false},     {"REXTRA5", {0, 0, 0}, false},    {"RUNUSED", {0, 0, 0}, false},
-      {"UNUSED", {0, 0, 0}, false},
+      {"UNUSED", {0, 0, 0}, false},     {"RPCDP7", {244, 4, 7}, false},
   };
   check_chain("IOH_CFF", "PIN_H0", 0, 1, cases);
 }
@@ -110,6 +110,7 @@ TEST_F(VeskaIoCffTest, VerticalChain) {
       {"RPCDNEXTRA", {243, 5, 8}, false},  {"RPCDN3", {243, 5, 3}, false},       {"RPCDP3", {244, 5, 3}, false},
       {"RPCI", {242, 5, -1}, false},       {"RPDLY", {303, 5, 1}, false},        {"RNDLY", {303, 5, 0}, false},
       {"RPCDSR0", {229, 5, 0}, false},     {"ROCTSEL", {152, 5, -1}, false},     {"REXTRA3", {0, 0, 0}, false},
+      {"RPCDN7", {243, 5, 7}, false},      {"RPCDP7", {244, 5, 7}, false},       {"RPCDSR1", {229, 5, 1}, false},
   };
   check_chain("IOV_CFF", "PIN_V0", 0, 1, cases);
 }
@@ -167,6 +168,12 @@ TEST_F(VeskaIoCffTest, FaultyPadLinesWriteNothing) {
       {"IOH_CFF", "PIN_H0", "RLVDSB5", {"RBA error"}},
       {"IOH_CFF", "PIN_H0", "RLVDSA", {"RBA error"}},
       {"IOH_CFF", "PIN_H0", "RPCDSR2", {"RBA error"}},
+      {"IOH_CFF", "PIN_H0", "RPCDP8", {"RBA error"}},
+      {"IOV_CFF", "PIN_V0", "RINBUF2", {"RBA error"}},
+      {"IOV_CFF", "PIN_V0", "RPCDN8", {"RBA error"}},
+      {"IOV_CFF", "PIN_V0", "RPCDP8", {"RBA error"}},
+      {"IOV_CFF", "PIN_V0", "RPCDSR2", {"RBA error"}},
+      {"IOH_CFF", "PIN_CLK", "RINBUF2", {"RBA error"}},
       {"IOV_CFF", "PIN_V0", "RLVDSA1", {"RBA error"}},
       {"IOH_CFF", "PIN_CLK", "REXTRA3", {"RBA error"}},
       {"IOH_CFF", "PIN_CLK", "RUNUSED", {"RBA error"}},

@@ -302,6 +302,48 @@ TEST_F(LeimMapTest, SecondStageEntryVocabulary) {
   }
 }
 
+// Every first-stage name in every column: an output destination of a 2A and of a 2B line,
+// and the D node of either line. Each accepted name gives its mux, any other the line's report.
+TEST_F(LeimMapTest, FirstStageNamesByColumn) {
+  constexpr FABGEN3_LEIM_LINE_ENUM NO = INVALID_LINE;
+  const struct {
+    const char* name;
+    FABGEN3_LEIM_LINE_ENUM output_2a, output_2b, d_node;
+  } names[] = {
+      {"MXA0", MX0, MX0, MX0}, {"MXB0", MX0, MX0, MX0}, {"MX0", MX0, NO, MX0},
+      {"MXA1", MX1, MX1, MX1}, {"MXB1", MX1, MX1, MX1}, {"MX1", NO, NO, MX1},
+      {"MXA2", MX2, MX2, MX2}, {"MXB2", MX2, MX2, MX2}, {"MX2", NO, MX2, MX2},
+  };
+  const ENTRY neutral = {"MXA_D", "QQ", "ZZ"};  // a D feed whose source and polarity are refused
+  for (const auto& n : names) {
+    for (int column = 0; column < 4; ++column) {
+      const bool is_2b = column == 1 || column == 3;
+      const bool d_node = column >= 2;
+      SCOPED_TRACE(std::string(n.name) + " column " + std::to_string(column));
+      const FABGEN3_LEIM_LINE_ENUM want = column == 0 ? n.output_2a : column == 1 ? n.output_2b : n.d_node;
+      const ENTRY entry = {n.name, d_node ? "MXB_D" : "LEIM1", "BUF"};
+      FABGEN3_VESKA_RBA_LEIM_MAP map;
+      if (is_2b) {
+        read_2a(map, 0, {"MXA_D", "LEIM0", "ZZ"}, {"MXA_D", "LEIM0", "ZZ"});  // creates empty records
+        MSG_INTERNAL_ERROR::clear_reports();
+        read_2b(map, 0, entry, neutral);
+      } else {
+        read_2a(map, 0, entry, neutral);
+      }
+      const FABGEN3_LEIM_LINE_MAP& lines = *map.m_line_map.at(0);
+      EXPECT_EQ(lines.BIT_2A, column == 0 ? want : NO);
+      EXPECT_EQ(lines.BIT_2B, column == 1 ? want : NO);
+      EXPECT_EQ(lines.MX_D, d_node ? want : NO);
+      const char* refused = is_2b ? "Unrecognized source" : "Illegal source";
+      std::vector<std::string> expected;
+      if (want == NO) expected.push_back(column == 1 ? "Illegal source" : refused);
+      expected.push_back(refused);
+      expected.push_back("Illegal polarity");
+      expect_reports(expected);
+    }
+  }
+}
+
 // A token is read as a C string: up to its first NUL byte.
 TEST_F(LeimMapTest, SecondStageTokensEndAtANulByte) {
   using namespace std::string_literals;
