@@ -596,6 +596,16 @@ TEST_F(GlevorHssiInterfaceTest, MatchersTieTheBlockWordsToTheRows) {
                                                              {"HSSIIN3", true},
                                                              {"A_NC_B", true},
                                                              {"R16C33_A", true},
+                                                             {"A_MEAB_RED_SCSEL2", true},
+                                                             {"R43C117_A", true},
+                                                             {"R45C117_A", true},
+                                                             {"R46C117_A", true},
+                                                             {"R48C117_A", true},
+                                                             {"R33C81_A", true},
+                                                             {"R34C81_A", true},
+                                                             {"R31C81_A", true},
+                                                             {"R36C81_A", true},
+                                                             {"R36C82_A", false},
                                                              {"R16C34_A", false},
                                                              {"HSSI_QUADQ0_PCS1_BOGUS", false}};
   for (const auto& [name, ignore] : ignored) EXPECT_EQ(m_builder->ignore_hssi_interface_bit(name), ignore) << name;
