@@ -470,9 +470,9 @@ TEST_F(GlevorClocksTest, DefaultBitsAndBannersOfTheReader) {
   const std::string lines =
       cram("C_SP_PWRDN", 0, 5, 11, "R_PWRDN3 PLLFB4") + cram("C_SP_PWRDN", 0, 5, 12, "R_PWRDN10 CLKIN") +
       cram("C_SP_ROWCLK_1", 0, 5, 13, "1 2 3 4 5 6 7 8 9") + cram("C_SP_ROWCLK_2", 0, 5, 14, "VSS CLK") +
-      cram("C_SP_ROWCLK_2", 0, 5, 15, "CLK VSS") + cram("C_SP_VIOCLK_2", 0, 5, 16, "A VSS") +
-      cram("C_GCLK_DQS", 0, 5, 17, "a b c") + cram("C_DFT", 0, 5, 18, "a") + cram("C_PLL_MUX", 0, 5, 19, "a b") +
-      cram("C_RPLL_MUX", 0, 5, 20, "a b") + cram("WB_SEL", 0, 5, 21, "a");
+      cram("C_SP_ROWCLK_2", 0, 5, 15, "CLK VSS") + cram("C_SP_VIOCLK_1", 0, 5, 30, "CLK VSS 3 4 5 6 7 8 9") +
+      cram("C_SP_VIOCLK_2", 0, 5, 16, "A VSS") + cram("C_GCLK_DQS", 0, 5, 17, "a b c") + cram("C_DFT", 0, 5, 18, "a") +
+      cram("C_PLL_MUX", 0, 5, 19, "a b") + cram("C_RPLL_MUX", 0, 5, 20, "a b") + cram("WB_SEL", 0, 5, 21, "a");
   EXPECT_TRUE(read(lines));
   EXPECT_EQ(m_parser->get_bit_type(), "WB_SEL");
   EXPECT_EQ(m_die->get_default_bits(), std::vector<int>({11, 12, 15, 16}));

@@ -226,6 +226,338 @@ TEST_F(GlevorHssiInterfaceTest, TheLeimAndInvertTablesListTheSameSignals) {
   EXPECT_FALSE(wrpbck[0].ismatch("HSSI_HIPH0_WRAPBACK"));
 }
 
+// Every record of the LEIM and invert tables, field by field, in table order. The counts are
+// the blocks of the fixture: 8 RX PCS channels (which the channel rows of blocks 218 and 219
+// count too), 2 quad central blocks, 2 hard IPs and 1 AUX block.
+TEST_F(GlevorHssiInterfaceTest, EveryRecordOfTheLeimAndInvertTablesHoldsItsRow) {
+  build();
+  TABLE leim, invert;
+  m_builder->populate_hssi_interface_leim_arch_group(leim);
+  m_builder->populate_hssi_interface_invert_arch_group(invert);
+  enum COUNT : unsigned { RX = 8, CMU = 2, HIP = 2, AUX = 1, ONE = 1 };
+  const int W = static_cast<int>(kWidth);
+  const int NONE = -1;
+  struct ROW {
+    const char* pattern;
+    int type, width, block;
+    COUNT count;
+    bool sub;
+    HELPER::STR_MATCH matcher;
+    HELPER::ARCH_IMPLEMENTATION getter;
+  };
+  struct INVERT_ROW {
+    const char* pattern;
+    int type, width, block, default_value;
+    bool sub;
+    HELPER::STR_MATCH matcher;
+    HELPER::ARCH_IMPLEMENTATION getter;
+  };
+  // clang-format off
+  const std::vector<ROW> leim_rows = {
+      {"A1A2_SIZE", 1284, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"BYTE_REV_EN", 1296, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"BYTORDPLD", 1291, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"CMPFIFOURST", 1298, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"EIDLEINFERSEL", 1307, 3, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"ENCDT", 1285, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"PHFIFOURST_RX", 1297, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"PHFIFOURST_TX", 1329, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"WRDISABLE_RX", 1293, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"WRENABLE_TX", 1333, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"RDDISABLE_TX", 1332, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"RDENABLE_RX", 1292, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"POLINV_RX", 1294, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"POLINV_TX", 1330, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"TXELECIDLE", 1328, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"TXDEEMPH", 1334, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"TXDETECTRXLOOPBACK", 1327, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"TXMARGIN", 1335, 3, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"TXSWING", 1336, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"TX_BOUNDARY_SEL", 1337, 5, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"REV_LOOPBK", 1319, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"RXPOLARITY", 1287, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"POWERDOWN", 1326, 2, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"PRBS_CID_EN", 1338, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"LTR", 1304, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"BITLOC_REV_EN", 1295, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"BITSLIP", 1286, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_RX_CLK", 1283, -1, 217, RX, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_TX_CLK", 1331, -1, 218, RX, false, &HELPER::generic_str_match, nullptr},
+      {"LTD", 1303, -1, 219, RX, false, &HELPER::rx_pcs_str_match, nullptr},
+      {"S_LPBK", 1300, -1, 219, RX, false, &HELPER::rx_pcs_str_match, nullptr},
+      {"RTESTBUS_SEL", 1341, 4, 219, RX, false, &HELPER::generic_str_match, nullptr},
+      {"SW_SHIFT", 2481, -1, 219, RX, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_MDC", 1353, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_MDIO_DIS", 1352, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_MDIO_IN", 1354, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_PLLURST", 1351, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_PMA_CRAM_TEST", 1356, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_SCAN_MODE_N", 1357, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_SCAN_SHIFT_N", 1358, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_SER_SHIFT_LOAD", 1355, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_REFCLK_DIG", 1363, -1, 68, CMU, false, &HELPER::generic_str_match, nullptr},
+      {"RX_DET_CLK", 1350, 4, 68, CMU, false, &HELPER::generic_str_match, &HELPER::get_glevor_cmu_rx_det_clk_arch_group},
+      {"RXURST", 1347, 4, 68, CMU, false, &HELPER::glevor_rxurst_str_match, &HELPER::get_glevor_cmu_rx_analog_reset_arch_group},
+      {"RXURSTPCS", 1345, 4, 68, CMU, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group},
+      {"TXURSTPCS", 1346, 4, 68, CMU, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group},
+      {"PDB", 1349, 4, 68, CMU, false, &HELPER::glevor_rx_power_down_str_match, &HELPER::get_glevor_cmu_rx_power_down_arch_group},
+      {"_TXD", 1322, 22, 218, RX, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+      {"_TXD", 1321, 20, 218, RX, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_glevor_tx_pia_data_in_arch_group},
+      {"_TXD", 1323, 2, 218, RX, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_glevor_tx_pia_ctrl_enable_arch_group},
+      {"_TXD", 1324, 2, 218, RX, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_glevor_tx_pia_force_disp_arch_group},
+      {"_TXD", 1325, 2, 218, RX, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_glevor_tx_pia_disp_val_arch_group},
+      {"BIST_SCANEN", 1374, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"BIST_SCANIN", 1375, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"BIST_TESTEN", 1376, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"BISTEN_RCV0", 1377, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"BISTEN_RPL", 1379, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"SCAN_MODE_N", 1380, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_CRST", 1382, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_POR", 1383, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_RST", 1384, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_SRST", 1385, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"CPL_ERR", 1386, 7, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"CPL_PENDING", 1387, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DBG_PIPEX1_RX", 1391, 15, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_ASPM_CR0", 1392, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_COMCLK_REG", 1393, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_DATA_UPFC", 1395, 12, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_INH_DLLP", 1397, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_MAXPLOAD_DCR", 1398, 3, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_REQ_PHYCFG", 1399, 4, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_REQ_PHYPM", 1400, 4, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_REQ_UPFC", 1401, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_REQ_WAKE", 1402, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_RX_ECRCCHK", 1403, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_SND_UPFC", 1404, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_TX_REQ_PM", 1405, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_TX_TYP_PM", 1406, 3, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_TXCFG_EXTSY", 1407, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_TYP_UPFC", 1408, 2, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_VC_CTRL", 1409, 8, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"HIP_MDC", 1412, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"HIP_MDIO_DIS", 1413, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"HIP_MDIO_IN", 1414, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"HIP_SER_SHIFT_LOAD", 1415, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"LMI_ADDR", 1416, 12, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"LMI_RDEN", 1418, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"LMI_WREN", 1419, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"MODE", 1420, 2, 227, HIP, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+      {"PHY_RST", 1421, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"PHY_SRST", 1422, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_RST", 1424, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_SRST", 1425, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"RX_MASK_VC0", 1426, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"RX_READY_VC0", 1428, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"SCAN_EN", 1430, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"SWDN_IN", 1431, 3, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"SWUP_IN", 1432, 7, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_AER_MSI_NUM", 1434, 5, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_APP_INTA_STS", 1435, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_APP_MSI_REQ", 1437, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_APP_MSI_TC", 1438, 3, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_HPG_CTRLER", 1439, 5, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PEX_MSI_NUM", 1440, 5, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PM_AUXPWR", 1441, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PM_DATA", 1442, 10, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PM_EVENT", 1443, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PME_TO_CR", 1444, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_SLOTCLK_CFG", 1445, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TX_EOP_VC0_0", 1450, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TX_ERR_VC0", 1454, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TX_SOP_VC0_0", 1456, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TX_VALID_VC0", 1460, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"MEAB_HIP_TEST_ENABLE", 1390, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"MEAB_REGSCANEN", 1388, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"MEAB_REGSCANIN", 1389, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_CLK_IN", 1381, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_CTRL_LINK2", 1394, 13, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_HDR_UPFC", 1396, 8, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_VCID_MAP", 1410, 24, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"DL_VCID_UPFC", 1411, 3, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TX_DATA_VC0_0", 1446, 64, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"LMI_DIN", 1417, 32, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TEST_IN_HIP", 1433, 40, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_CLK", 1423, -1, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"TL_APP_MSI_NUM", 1436, 5, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"EXTRAIN", 1462, 12, 227, HIP, false, &HELPER::generic_str_match, nullptr},
+      {"CAL_CLK", 1647, -1, 71, AUX, false, &HELPER::generic_str_match, nullptr},
+      {"CAL_PDB", 1648, -1, 71, AUX, false, &HELPER::generic_str_match, nullptr},
+      {"TEST_CNTL", 1649, -1, 71, AUX, false, &HELPER::generic_str_match, nullptr},
+      {"", 1360, W, 228, ONE, true, &HELPER::cmu_testin_match, &HELPER::get_glevor_cmu_testin_arch_group},
+  };
+  const std::vector<INVERT_ROW> invert_rows = {
+      {"A1A2_SIZE", 1656, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"BYTE_REV_EN", 1666, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"BYTORDPLD", 1661, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CMPFIFOURST", 1668, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"EIDLEINFERSEL", 1677, 3, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"ENCDT", 1657, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PHFIFOURST_RX", 1667, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PHFIFOURST_TX", 1699, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"WRDISABLE_RX", 1663, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"WRENABLE_TX", 1703, -1, 218, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"RDDISABLE_TX", 1702, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"RDENABLE_RX", 1662, -1, 217, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"POLINV_RX", 1664, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"POLINV_TX", 1700, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TXELECIDLE", 1698, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TXDEEMPH", 1704, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TXDETECTRXLOOPBACK", 1697, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TXMARGIN", 1705, 3, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TXSWING", 1706, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TX_BOUNDARY_SEL", 1707, 5, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"REV_LOOPBK", 1689, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"RXPOLARITY", 1288, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"POWERDOWN", 1696, 2, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PRBS_CID_EN", 1708, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"LTR", 1674, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"BITLOC_REV_EN", 1665, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"BITSLIP", 1658, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_RX_CLK", 1655, -1, 217, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_TX_CLK", 1701, -1, 218, 1, false, &HELPER::generic_str_match, nullptr},
+      {"LTD", 1673, -1, 219, 1, false, &HELPER::rx_pcs_str_match, nullptr},
+      {"S_LPBK", 1670, -1, 219, 1, false, &HELPER::rx_pcs_str_match, nullptr},
+      {"RTESTBUS_SEL", 1711, 4, 219, 1, false, &HELPER::generic_str_match, nullptr},
+      {"SW_SHIFT", 2482, -1, 219, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_MDC", 1721, -1, 68, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_MDIO_DIS", 1720, -1, 68, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_MDIO_IN", 1722, -1, 68, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_PLLURST", 1719, -1, 68, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_PMA_CRAM_TEST", 1724, -1, 68, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_SCAN_MODE_N", 1725, -1, 68, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_SCAN_SHIFT_N", 1726, -1, 68, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_SER_SHIFT_LOAD", 1723, -1, 68, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"PCSCU_REFCLK_DIG", 1729, -1, 68, 1, false, &HELPER::generic_str_match, nullptr},
+      {"RX_DET_CLK", 1718, 4, 68, 1, false, &HELPER::generic_str_match, &HELPER::get_glevor_cmu_rx_det_clk_arch_group},
+      {"RXURST", 1715, 4, 68, 1, false, &HELPER::glevor_rxurst_str_match, &HELPER::get_glevor_cmu_rx_analog_reset_arch_group},
+      {"RXURSTPCS", 1713, 4, 68, 1, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group},
+      {"TXURSTPCS", 1714, 4, 68, 1, false, &HELPER::generic_str_match, &HELPER::get_cmu_urstpcs_arch_group},
+      {"PDB", 1717, 4, 68, 1, false, &HELPER::glevor_rx_power_down_str_match, &HELPER::get_glevor_cmu_rx_power_down_arch_group},
+      {"_TXD", 1692, 22, 218, 1, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+      {"_TXD", 1691, 20, 218, 1, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_glevor_tx_pia_data_in_arch_group},
+      {"_TXD", 1693, 2, 218, 1, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_glevor_tx_pia_ctrl_enable_arch_group},
+      {"_TXD", 1694, 2, 218, 1, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_glevor_tx_pia_force_disp_arch_group},
+      {"_TXD", 1695, 2, 218, 1, true, &HELPER::generic_str_match_followed_by_number, &HELPER::get_glevor_tx_pia_disp_val_arch_group},
+      {"BIST_SCANEN", 1736, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"BIST_SCANIN", 1737, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"BIST_TESTEN", 1738, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"BISTEN_RCV0", 1739, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"BISTEN_RPL", 1741, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"SCAN_MODE_N", 1742, -1, 227, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_CRST", 1744, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_POR", 1745, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_RST", 1746, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_SRST", 1747, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CPL_ERR", 1748, 7, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CPL_PENDING", 1749, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DBG_PIPEX1_RX", 1753, 15, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_ASPM_CR0", 1754, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_COMCLK_REG", 1755, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_HDR_UPFC", 1758, 8, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_INH_DLLP", 1759, -1, 227, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"DL_MAXPLOAD_DCR", 1760, 3, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_REQ_PHYCFG", 1761, 4, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_REQ_PHYPM", 1762, 4, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_REQ_UPFC", 1763, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_REQ_WAKE", 1764, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_RX_ECRCCHK", 1765, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_SND_UPFC", 1766, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_TX_REQ_PM", 1767, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_TX_TYP_PM", 1768, 3, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_TXCFG_EXTSY", 1769, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_TYP_UPFC", 1770, 2, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_VC_CTRL", 1771, 8, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"HIP_MDC", 1774, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"HIP_MDIO_DIS", 1775, -1, 227, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"HIP_MDIO_IN", 1776, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"HIP_SER_SHIFT_LOAD", 1777, -1, 227, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"LMI_ADDR", 1778, 12, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"LMI_RDEN", 1780, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"LMI_WREN", 1781, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"MODE", 1782, 2, 227, 1, false, &HELPER::generic_str_match_followed_by_number, nullptr},
+      {"PHY_RST", 1783, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PHY_SRST", 1784, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_RST", 1786, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_SRST", 1787, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"RX_MASK_VC0", 1788, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"RX_READY_VC0", 1790, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"SCAN_EN", 1792, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"SWDN_IN", 1793, 3, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"SWUP_IN", 1794, 7, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_AER_MSI_NUM", 1796, 5, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_APP_INTA_STS", 1797, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_APP_MSI_REQ", 1799, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_APP_MSI_TC", 1800, 3, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_HPG_CTRLER", 1801, 5, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PEX_MSI_NUM", 1802, 5, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PM_AUXPWR", 1803, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PM_DATA", 1804, 10, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PM_EVENT", 1805, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_PME_TO_CR", 1806, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_SLOTCLK_CFG", 1807, -1, 227, NONE, false, &HELPER::generic_str_match, nullptr},
+      {"TX_EOP_VC0_0", 1812, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TX_ERR_VC0", 1816, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TX_SOP_VC0_0", 1818, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TX_VALID_VC0", 1822, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"MEAB_HIP_TEST_ENABLE", 1752, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"MEAB_REGSCANEN", 1750, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"MEAB_REGSCANIN", 1751, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CORE_CLK_IN", 1743, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_CTRL_LINK2", 1756, 13, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_DATA_UPFC", 1757, 12, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_VCID_MAP", 1772, 24, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"DL_VCID_UPFC", 1773, 3, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TX_DATA_VC0_0", 1808, 64, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"LMI_DIN", 1779, 32, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TEST_IN_HIP", 1795, 40, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"PLD_CLK", 1785, -1, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TL_APP_MSI_NUM", 1798, 5, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"EXTRAIN", 1824, 12, 227, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CAL_CLK", 1825, -1, 71, 1, false, &HELPER::generic_str_match, nullptr},
+      {"CAL_PDB", 1826, -1, 71, 1, false, &HELPER::generic_str_match, nullptr},
+      {"TEST_CNTL", 1827, -1, 71, 1, false, &HELPER::generic_str_match, nullptr},
+  };
+  // clang-format on
+  ASSERT_EQ(leim.size(), leim_rows.size());
+  ASSERT_EQ(invert.size(), invert_rows.size());
+  for (std::size_t k = 0; k < leim_rows.size(); ++k) {
+    const ROW& r = leim_rows[k];
+    const HELPER& h = leim[k];
+    SCOPED_TRACE("LEIM row " + std::to_string(k + 1) + " " + r.pattern);
+    EXPECT_EQ(h.m_pattern, r.pattern);
+    EXPECT_EQ(static_cast<int>(h.m_arch_group_type), r.type);
+    EXPECT_EQ(h.m_index_size, r.width);
+    EXPECT_EQ(static_cast<int>(h.m_block_type), r.block);
+    EXPECT_EQ(h.m_num_instances, static_cast<unsigned>(r.count));
+    EXPECT_EQ(h.m_is_subarchgroup, r.sub);
+    EXPECT_TRUE(h.m_str_match == r.matcher);
+    EXPECT_TRUE(h.m_arch_implementation == r.getter);
+    EXPECT_TRUE(h.m_dumb_default);
+    EXPECT_FALSE(h.m_is_dumb);
+    EXPECT_FALSE(h.m_has_default);
+  }
+  for (std::size_t k = 0; k < invert_rows.size(); ++k) {
+    const INVERT_ROW& r = invert_rows[k];
+    const HELPER& h = invert[k];
+    SCOPED_TRACE("invert row " + std::to_string(k + 1) + " " + r.pattern);
+    EXPECT_EQ(h.m_pattern, r.pattern);
+    EXPECT_EQ(static_cast<int>(h.m_arch_group_type), r.type);
+    EXPECT_EQ(h.m_index_size, r.width);
+    EXPECT_EQ(static_cast<int>(h.m_block_type), r.block);
+    const unsigned blocks = r.block == 68 ? CMU : r.block == 227 ? HIP : r.block == 71 ? AUX : RX;
+    EXPECT_EQ(h.m_num_instances, blocks);
+    EXPECT_EQ(h.m_is_subarchgroup, r.sub);
+    EXPECT_TRUE(h.m_str_match == r.matcher);
+    EXPECT_TRUE(h.m_arch_implementation == r.getter);
+    EXPECT_TRUE(h.m_dumb_default);
+    EXPECT_TRUE(h.m_is_dumb);
+    EXPECT_EQ(h.m_has_default, r.default_value != NONE);
+    EXPECT_EQ(h.m_default_value, r.default_value == NONE ? 0 : r.default_value);
+  }
+  EXPECT_TRUE(report_texts().empty());
+}
+
 // The block rule and the matchers of the rows, on names of each block word.
 TEST_F(GlevorHssiInterfaceTest, MatchersTieTheBlockWordsToTheRows) {
   build();
@@ -264,6 +596,16 @@ TEST_F(GlevorHssiInterfaceTest, MatchersTieTheBlockWordsToTheRows) {
                                                              {"HSSIIN3", true},
                                                              {"A_NC_B", true},
                                                              {"R16C33_A", true},
+                                                             {"A_MEAB_RED_SCSEL2", true},
+                                                             {"R43C117_A", true},
+                                                             {"R45C117_A", true},
+                                                             {"R46C117_A", true},
+                                                             {"R48C117_A", true},
+                                                             {"R33C81_A", true},
+                                                             {"R34C81_A", true},
+                                                             {"R31C81_A", true},
+                                                             {"R36C81_A", true},
+                                                             {"R36C82_A", false},
                                                              {"R16C34_A", false},
                                                              {"HSSI_QUADQ0_PCS1_BOGUS", false}};
   for (const auto& [name, ignore] : ignored) EXPECT_EQ(m_builder->ignore_hssi_interface_bit(name), ignore) << name;

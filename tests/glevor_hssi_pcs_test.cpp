@@ -276,6 +276,182 @@ TEST_F(GlevorHssiPcsTest, EachLogLineIsFollowedByItsGroup) {
   EXPECT_EQ(keys.size(), 123u);
 }
 
+// Every row of the build, in order: its progress line, then its global group (kind, type,
+// block, index, the flag of a DUMB group or the bits of its mux, one instance per channel or
+// per quad) and, but for the two address rows, its twin with the channels or the quad of one
+// quad.
+TEST_F(GlevorHssiPcsTest, EveryRowBuildsItsGroupAndTwinInOrder) {
+  counts_only(8, 2);
+  make();
+  EXPECT_TRUE(report_texts().empty());
+  enum KIND { D, E, M };
+  enum COUNT { CHAN, QUAD, QG };  // QG: one per quad, with no twin
+  struct ROW {
+    const char* line;
+    KIND kind;
+    int type, block;
+    COUNT count;
+    int index;
+    unsigned flag_or_bits;
+  };
+  // clang-format off
+  const std::vector<ROW> rows = {
+      {"VH_TX_USE_DOUBLE_DATA_MODE", D, 1905, 218, CHAN, -1, 1},
+      {"VH_TX_RESET_CLOCK_OUTPUT_DURING_DIGITAL_RESET", D, 1911, 218, CHAN, -1, 0},
+      {"VH_TX_ENABLE_REVERSE_PARALLEL_LOOPBACK", D, 1215, 218, CHAN, -1, 1},
+      {"VH_8B10B_MODE", M, 1912, 218, CHAN, -1, 1},
+      {"VH_TX_WR_CLK_MUX_SELECT", M, 1216, 218, CHAN, -1, 1},
+      {"VH_TX_REFCLK_SELECT", M, 1217, 218, CHAN, -1, 1},
+      {"VH_TX_USE_DIGITAL_RESET", D, 1229, 218, CHAN, -1, 1},
+      {"VH_CHANNEL_BONDING", M, 1083, 218, CHAN, -1, 1},
+      {"VH_TX_ENC_8B_10B_COMPATIBILITY_MODE", D, 1199, 218, CHAN, -1, 1},
+      {"VH_TX_ALLOW_POLARITY_INVERSION", D, 1909, 218, CHAN, -1, 1},
+      {"VH_TX_DISABLE_PH_LOW_LATENCY_MODE", D, 1230, 218, CHAN, -1, 0},
+      {"VH_TX_ENABLE_BIT_REVERSAL", D, 1910, 218, CHAN, -1, 1},
+      {"VH_TX_DISPARITY_MODE", M, 1223, 218, CHAN, -1, 2},
+      {"VH_TX_FORCE_ECHAR", D, 1908, 218, CHAN, -1, 1},
+      {"VH_TX_FORCE_KCHAR", D, 1907, 218, CHAN, -1, 1},
+      {"VH_TX_ENABLE_IDLE_SELECTION", D, 1228, 218, CHAN, -1, 1},
+      {"VH_TX_USE_CHANNEL", D, 1213, 218, CHAN, -1, 0},
+      {"VH_PCS_TX_BITSLIP_ENABLE", D, 2430, 218, CHAN, -1, 1},
+      {"VH_PCS_TX_DATAPATH_LOW_LATENCY_MODE", D, 2431, 218, CHAN, -1, 1},
+      {"VH_PCS_TX_PIPE_VOLTAGE_SWING_CONTROL", D, 2432, 218, CHAN, -1, 1},
+      {"VH_TX_USE_PH_FIFO_RD_DISABLE", D, 1226, 218, CHAN, -1, 1},
+      {"VH_TX_USE_PH_FIFO_RESET", D, 1225, 218, CHAN, -1, 1},
+      {"VH_PCS_PH_FIFO_REG_MODE", D, 2435, 218, CHAN, -1, 1},
+      {"VH_TX_SELF_TEST_MODE", E, 1206, 218, CHAN, -1, 7},
+      {"VH_TX_RCID_LEN", E, 2443, 218, CHAN, -1, 8},
+      {"TX_RCID_PATTERN", D, 2445, 218, CHAN, -1, 1},
+      {"VH_TX_ELEC_IDLE_DELAY_MOLTA", M, 2448, 218, CHAN, -1, 3},
+      {"VH_TX_RXAUI_ZORT_EN", D, 2450, 68, QUAD, -1, 1},
+      {"VH_BIST_CXPAT_CHANNEL_SETTING", E, 1261, 218, CHAN, -1, 2},
+      {"VH_RX_RD_CLK_MUX_SELECT", M, 1219, 217, CHAN, -1, 1},
+      {"VH_RX_RECOVERED_CLK_MUX_SELECT", M, 1222, 217, CHAN, -1, 2},
+      {"VH_RX_CLK1_MUX_SELECT", M, 1220, 217, CHAN, -1, 2},
+      {"VH_RX_CLK2_MUX_SELECT", M, 1221, 217, CHAN, -1, 2},
+      {"VH_RX_USE_DIGITAL_RESET", D, 1203, 217, CHAN, -1, 1},
+      {"VH_RX_RESET_CLOCK_OUTPUT_DURING_DIGITAL_RESET", D, 1899, 217, CHAN, -1, 0},
+      {"VH_RX_FORCE_SIGNAL_DETECT_DIG", D, 1205, 217, CHAN, -1, 1},
+      {"VH_RX_BIT_SLIP_ENABLE", D, 1868, 217, CHAN, -1, 1},
+      {"VH_RX_USE_DOUBLE_DATA_MODE", D, 1862, 217, CHAN, -1, 1},
+      {"VH_RX_USE_PARALLEL_LOOPBACK", D, 1877, 217, CHAN, -1, 1},
+      {"VH_CHANNEL_BONDING", M, 1083, 217, CHAN, -1, 1},
+      {"VH_8B10B_MODE", M, 1912, 217, CHAN, -1, 1},
+      {"VH_RX_DEC_8B_10B_COMPATIBILITY_MODE", M, 1204, 217, CHAN, -1, 2},
+      {"VH_RX_ALIGN_PATTERN0", E, 1248, 217, CHAN, 0, 16},
+      {"VH_RX_ALIGN_PATTERN_LENGTH", M, 1244, 217, CHAN, -1, 3},
+      {"VH_RX_ALLOW_ALIGN_POLARITY_INVERSION", D, 1873, 217, CHAN, -1, 1},
+      {"VH_RX_ALLOW_PIPE_POLARITY_INVERSION", D, 1898, 217, CHAN, -1, 1},
+      {"VH_RX_ENABLE_PH_LOW_LATENCY_MODE", D, 1231, 217, CHAN, -1, 1},
+      {"VH_RX_BYTE_ORDER_PLD_CTRL_ENABLE", D, 1881, 217, CHAN, -1, 1},
+      {"VH_RX_BYTE_ORDER_MODE_MOLTA", M, 1882, 217, CHAN, -1, 2},
+      {"VH_RX_USE_ALIGNMENT_STATE_MACHINE", D, 1869, 217, CHAN, -1, 0},
+      {"VH_RX_ENABLE_BIT_REVERSAL", D, 1874, 217, CHAN, -1, 1},
+      {"VH_RX_DISALLOW_KCHAR_AFTER_PATTERN_ORDERED_SET", D, 1871, 217, CHAN, -1, 1},
+      {"VH_RX_NUM_ALIGN_CODE_GROUPS_IN_ORDERED_SET", E, 1243, 217, CHAN, -1, 2},
+      {"VH_RX_NUM_ALIGN_CONS_PAT", E, 1242, 217, CHAN, -1, 8},
+      {"VH_RX_NUM_ALIGN_CONS_GOOD_DATA", E, 1246, 217, CHAN, -1, 8},
+      {"VH_RX_RUN_LENGTH_ENABLE", D, 1884, 217, CHAN, -1, 1},
+      {"VH_RX_RUN_LENGTH", E, 1240, 217, CHAN, -1, 6},
+      {"VH_RX_INSERT_PAD_ON_UNDERFLOW", D, 1238, 217, CHAN, -1, 1},
+      {"VH_RX_RATE_MATCH_PATTERN1", E, 1249, 217, CHAN, -1, 20},
+      {"VH_RX_RATE_MATCH_PATTERN2", E, 1250, 217, CHAN, -1, 20},
+      {"VH_RX_RATE_MATCH_ORDERED_SET_BASED", D, 1237, 217, CHAN, -1, 1},
+      {"RX_RATE_MATCH_FIFO_MODE_BOOL", D, 1201, 217, CHAN, -1, 1},
+      {"VH_RX_RATE_MATCH_DELETE_THRESHOLD", E, 1253, 217, CHAN, -1, 5},
+      {"VH_RX_RATE_MATCH_FULL_THRESHOLD", E, 1255, 217, CHAN, -1, 5},
+      {"VH_RX_RATE_MATCH_INSERT_THRESHOLD", E, 1256, 217, CHAN, -1, 5},
+      {"VH_RX_RATE_MATCH_EMPTY_THRESHOLD", E, 1254, 217, CHAN, -1, 3},
+      {"VH_RX_PI_FREQUENCY_SELECTOR", M, 2543, 219, CHAN, -1, 2},
+      {"VH_RX_RATE_MATCH_START_THRESHOLD", E, 1257, 217, CHAN, -1, 3},
+      {"VH_RX_RATE_MATCH_SKIP_SET_BASED", D, 1875, 217, CHAN, -1, 1},
+      {"VH_RX_RATE_MATCH_BACK_TO_BACK", D, 1876, 217, CHAN, -1, 1},
+      {"VH_RX_DISABLE_RUNNING_DISP_IN_WORD_ALIGN", D, 1866, 217, CHAN, -1, 1},
+      {"VH_DESKEW_PATTERN", E, 1086, 217, CHAN, -1, 10},
+      {"VH_ALIGN_TO_DESKEW_PATTERN_POS_DISP_ONLY", D, 1084, 217, CHAN, -1, 1},
+      {"VH_RX_ALIGN_LOSS_SYNC_ERROR_NUM", E, 1245, 217, CHAN, -1, 6},
+      {"VH_RX_INFINIBAND_INVALID_CODE", E, 1247, 217, CHAN, -1, 2},
+      {"VH_RX_ALIGN_ORDERED_SET_BASED", D, 1870, 217, CHAN, -1, 1},
+      {"VH_RX_BYTE_ORDER_PAD_PATTERN", E, 1251, 217, CHAN, -1, 10},
+      {"VH_RX_BYTE_ORDER_PATTERN", E, 1252, 217, CHAN, -1, 10},
+      {"VH_RX_DETECT_BYPASS", D, 1207, 217, CHAN, -1, 1},
+      {"VH_USE_DESKEW_FIFO", D, 1080, 217, CHAN, -1, 1},
+      {"VH_RX_USE_RM_FIFO_RESET", D, 1235, 217, CHAN, -1, 1},
+      {"VH_RX_USE_CHANNEL", D, 1210, 219, CHAN, -1, 0},
+      {"VH_RX_DISABLE_AUTO_IDLE_INSERTION", D, 1883, 217, CHAN, -1, 1},
+      {"VH_PCS_RX_BYTE_ORDER_BACK_COMPAT_ENABLE", D, 2415, 217, CHAN, -1, 1},
+      {"VH_PCS_RX_ELEC_IDLE_NUM_COM_DETECT", E, 2416, 217, CHAN, -1, 2},
+      {"VH_PCS_RX_ELEC_IDLE_INFER_ENABLE", D, 2417, 217, CHAN, -1, 1},
+      {"VH_PCS_RX_CDRCTRL_BYPASS_PPM_DETECTOR_CYCLE", E, 2419, 217, CHAN, -1, 10},
+      {"VH_PCS_RX_HIP_ENABLE", D, 2420, 217, CHAN, -1, 1},
+      {"VH_PCS_RX_RXSTATUS_ERROR_REPORT_MODE", D, 2421, 217, CHAN, -1, 1},
+      {"VH_PCS_RX_BYTE_ORDER_INVALID_CODE_OR_RUN_DISP_ERROR", D, 2422, 217, CHAN, -1, 1},
+      {"VH_PCS_RX_CDRCTRL_MASK_CYCLE", E, 2424, 217, CHAN, -1, 10},
+      {"VH_PCS_RX_DATAPATH_LOW_LATENCY_MODE", D, 2428, 217, CHAN, -1, 1},
+      {"RX_CDRCTRL_RXVALID_MASK", D, 2429, 217, CHAN, -1, 1},
+      {"VH_PCS_RX_CDRCTRL_MIN_LOCK_TO_REF_CYCLE", E, 2433, 217, CHAN, -1, 8},
+      {"VH_RX_USE_PH_FIFO_RD_ENABLE", D, 1233, 217, CHAN, -1, 1},
+      {"VH_RX_USE_PH_FIFO_RESET", D, 1232, 217, CHAN, -1, 1},
+      {"VH_RX_PHYSTATUS_RESET_TOGGLE", D, 1915, 217, CHAN, -1, 1},
+      {"VH_PCS_PH_FIFO_REG_MODE", D, 2435, 217, CHAN, -1, 1},
+      {"VH_PCS_RPHYSTATUS_DELAY", E, 2436, 217, CHAN, -1, 3},
+      {"VH_PCS_RX_RBYTORD_2SYM_EN", M, 2439, 217, CHAN, -1, 1},
+      {"VH_RX_PRBS_ALL_ONE_DETECT", D, 1212, 217, CHAN, -1, 1},
+      {"VH_RX_SELF_TEST_MODE", E, 1211, 217, CHAN, -1, 9},
+      {"VH_RX_RCDR_CTRL_EN", D, 2440, 217, CHAN, -1, 1},
+      {"VH_RX_RCID_EN", D, 2441, 217, CHAN, -1, 1},
+      {"VH_RX_RCID_LEN", E, 2442, 217, CHAN, -1, 8},
+      {"RX_RCID_PATTERN", D, 2444, 217, CHAN, -1, 1},
+      {"VH_RX_RXAUI_ZORT_EN", D, 2449, 68, QUAD, -1, 1},
+      {"VH_BIST_CXPAT_CHANNEL_SETTING", E, 1261, 217, CHAN, -1, 2},
+      {"VH_RX_TEST_BUS_SEL", E, 1241, 217, CHAN, -1, 4},
+      {"VH_RX_RIEI_EIOS_PRIORITY_DIS", D, 2451, 217, CHAN, -1, 1},
+      {"VH_RX_RGEN1_SIGDET_ENA", D, 2452, 217, CHAN, -1, 1},
+      {"VH_RX_RERR_FLAGS_SEL", D, 2453, 217, CHAN, -1, 1},
+      {"VH_CMU_USE_QUAD_RESET", D, 1074, 68, QUAD, -1, 1},
+      {"VH_PROTOCOL_HINT", M, 2411, 217, CHAN, -1, 3},
+      {"VH_PROTOCOL_HINT", M, 2411, 218, CHAN, -1, 2},
+      {"VH_QUAD_ENABLE 0 BLOCK_VH_CMU", D, 1073, 68, QUAD, 0, 0},
+      {"VH_QUAD_ENABLE 1 BLOCK_VH_CMU", D, 1073, 68, QUAD, 1, 0},
+      {"VH_USE_DESKEW_FIFO", D, 1080, 68, QUAD, -1, 1},
+      {"VH_CMU_DEV_ADDR", E, 1088, 68, QG, -1, 5},
+      {"VH_CMU_PORT_ADDR", E, 1089, 68, QG, -1, 5},
+      {"VH_CMU_CORECLK_OUT_GATED_BY_QUAD_RESET", D, 1077, 68, QUAD, -1, 0},
+      {"VH_CMU_SELECT_REFCLK_DIG", D, 1076, 68, QUAD, -1, 1},
+      {"VH_CMU_USE_CORECLK_OUT_POST_DIVIDER", D, 1079, 68, QUAD, -1, 1},
+  };
+  // clang-format on
+  const std::vector<std::string> lines = CERR.get_captured_lines();
+  const std::vector<ASMDB_ARCH_GROUP_BASE*> global = groups(false), local = groups(true);
+  ASSERT_EQ(lines.size(), rows.size());
+  ASSERT_EQ(global.size(), rows.size());
+  ASSERT_EQ(local.size(), rows.size() - 2);
+  std::size_t twin = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ROW& r = rows[i];
+    SCOPED_TRACE(std::to_string(i) + " " + r.line);
+    EXPECT_EQ(lines[i], r.line);
+    const unsigned counts[2][3] = {{8, 2, 2}, {4, 1, 0}};
+    for (bool is_local : {false, true}) {
+      if (is_local && r.count == QG) continue;
+      ASMDB_ARCH_GROUP_BASE* g = is_local ? local[twin++] : global[i];
+      EXPECT_EQ(g->get_type(), GT(r.type)) << is_local;
+      EXPECT_EQ(g->get_block_type(), BT(r.block)) << is_local;
+      EXPECT_EQ(g->get_index(), r.index) << is_local;
+      EXPECT_EQ(instances_of(g), counts[is_local][r.count]) << is_local;
+      if (r.kind == D) {
+        ASSERT_NE(g->cast_to_dumb(), nullptr) << is_local;
+        EXPECT_EQ(g->cast_to_dumb()->get_flag(), r.flag_or_bits != 0) << is_local;
+      } else {
+        ASSERT_NE(g->cast_to_std(), nullptr) << is_local;
+        const ASMDB_MUX* mux = g->cast_to_std()->get_mux(0, 0);
+        EXPECT_EQ(mux->get_kind(), r.kind == E ? ASMDB_MUX_KIND_ENCODED : ASMDB_MUX_KIND_MAPPED_ENCODED) << is_local;
+        EXPECT_EQ(mux->get_size(), r.flag_or_bits) << is_local;
+      }
+    }
+  }
+}
+
 TEST_F(GlevorHssiPcsTest, KindsFlagsAndWidthsOfTheRowForms) {
   counts_only(8, 2);
   make();
@@ -495,6 +671,23 @@ const std::vector<NAME_CASE>& name_cases() {
       {"RTX_PIPE_ENABLE", 2, {at(2411, 218, 2, 1)}},
       {"RTXPCSCLKPWDN", 0, {at(1213, 218, 0)}},
       {"RPHFIFO_REGMODE_TX", 2, {at(2435, 218, 2)}},
+      // the other transmit names, one line each
+      {"RPHFIFOURSTTX", 2, {at(1225, 218, 2)}},
+      {"RGE_XAUI_TX", 2, {at(1228, 218, 2)}},
+      {"RFORCE_KCHAR", 2, {at(1907, 218, 2)}},
+      {"RFORCE_ECHAR", 2, {at(1908, 218, 2)}},
+      {"RPHFIFOPLDENTX", 2, {at(1226, 218, 2)}},
+      {"RFREERUN_TX", 2, {at(1911, 218, 2)}},
+      {"RREV_LOOPBK", 2, {at(1215, 218, 2)}},
+      {"RDWIDTH_TX", 2, {at(1905, 218, 2)}},
+      {"RTXURSTPCS", 2, {at(1229, 218, 2)}},
+      {"RENPOLINV_TX", 2, {at(1909, 218, 2)}},
+      {"R8B10B_ENC_IBM_EN", 2, {at(1199, 218, 2)}},
+      {"RTXPCSBYPASS_EN", 2, {at(2431, 218, 2)}},
+      {"RENBITREV_TX", 2, {at(1910, 218, 2)}},
+      {"RTXSWING_SEL_ENA", 2, {at(2432, 218, 2)}},
+      {"RCID_PATTERN_TX", 2, {at(2445, 218, 2)}},
+      {"RTXBITSLIP_EN", 2, {at(2430, 218, 2)}},
       // receive
       {"RRX_RD_CLK_SEL0", 2, {at(1219, 217, 2, 0)}},
       {"RRCVD_CLK_SEL1", 2, {at(1222, 217, 2, 1)}},
@@ -530,6 +723,66 @@ const std::vector<NAME_CASE>& name_cases() {
       {"RPHFIFO_REGMODE_RX", 2, {at(2435, 217, 2)}},
       {"RRXVALID_MASK", 2, {at(2429, 217, 2)}},
       {"RERR_FLAGS_SEL", 2, {at(2453, 217, 2)}},
+      // the other receive names; a numbered name at the last number of its range
+      {"RCLK_2_SEL1", 2, {at(1221, 217, 2, 1)}},
+      {"RCLK_1_SEL1", 2, {at(1220, 217, 2, 1)}},
+      {"RRXURSTPCS", 2, {at(1203, 217, 2)}},
+      {"RALL_ONE_DECT_ONLY", 2, {at(1212, 217, 2)}},
+      {"RRXPCSBYPASS_EN", 2, {at(2428, 217, 2)}},
+      {"RPRBSEN_RX", 2, {at(1211, 217, 2, 0)}},
+      {"RDIS_RX_DISP", 2, {at(1866, 217, 2)}},
+      {"RKCHAR", 2, {at(1871, 217, 2)}},
+      {"ROSNUMBER1", 2, {at(1243, 217, 2, 1)}},
+      {"RSYNC_SM_DIS", 2, {at(1869, 217, 2)}},
+      {"RIB_INV_CD1", 2, {at(1247, 217, 2, 1)}},
+      {"RBYSYNC_POLINV_EN", 2, {at(1873, 217, 2)}},
+      {"RBITLOC_REV_EN", 2, {at(1874, 217, 2)}},
+      {"ROSBASED", 2, {at(1870, 217, 2)}},
+      {"RKNUMBER7", 2, {at(1242, 217, 2, 7)}},
+      {"RGNUMBER7", 2, {at(1246, 217, 2, 7)}},
+      {"RRLV_EN", 2, {at(1884, 217, 2)}},
+      {"RRUNDISP5", 2, {at(1240, 217, 2, 5)}},
+      {"RLP20BEN", 2, {at(1877, 217, 2)}},
+      {"RFORCE_SIG_DET_PCS", 2, {at(1205, 217, 2)}},
+      {"RENPOLINV_RX", 2, {at(1898, 217, 2)}},
+      {"RAUTOBTALG_DIS", 2, {at(1868, 217, 2)}},
+      {"RCLKCMPSQ1P19", 2, {at(1249, 217, 2, 19)}},
+      {"RCLKCMPINSERTPAD", 2, {at(1238, 217, 2)}},
+      {"RTRUEBAC2BAC", 2, {at(1876, 217, 2)}},
+      {"RMATCHEN", 2, {at(1201, 217, 2)}},
+      {"RCLKCMPSQMD", 2, {at(1237, 217, 2)}},
+      {"RSKPSETBASED", 2, {at(1875, 217, 2)}},
+      {"RCLKCMPSQ1N19", 2, {at(1250, 217, 2, 19)}},
+      {"RDEL_THRESHOLD4", 2, {at(1253, 217, 2, 4)}},
+      {"RINS_THRESHOLD4", 2, {at(1256, 217, 2, 4)}},
+      {"RFULL_THRESHOLD4", 2, {at(1255, 217, 2, 4)}},
+      {"RSTART_THRESHOLD2", 2, {at(1257, 217, 2, 2)}},
+      {"RHIP_ENA", 2, {at(2420, 217, 2)}},
+      {"REMPTY_THRESHOLD2", 2, {at(1254, 217, 2, 2)}},
+      {"RBYTORDPLDEN", 2, {at(1881, 217, 2)}},
+      {"RCMPFIFOURST", 2, {at(1235, 217, 2)}},
+      {"RTEST_BUS_SEL3", 2, {at(1241, 217, 2, 3)}},
+      {"RPHFIFOURSTRX", 2, {at(1232, 217, 2)}},
+      {"RRXFIFO_LOWLATENCY_EN", 2, {at(1231, 217, 2)}},
+      {"RAUTOINSDIS", 2, {at(1883, 217, 2)}},
+      {"RINVALID_CODE_ERR_ONLY", 2, {at(2422, 217, 2)}},
+      {"RDWIDTH_RX", 2, {at(1862, 217, 2)}},
+      {"RPHFIFOPLDENRX", 2, {at(1233, 217, 2)}},
+      {"REIDLE_COM_DETECT1", 2, {at(2416, 217, 2, 1)}},
+      {"RPHYSTATUS_DELAY2", 2, {at(2436, 217, 2, 2)}},
+      {"REIDLEINFERENABLE", 2, {at(2417, 217, 2)}},
+      {"RRX_DETECT_BYPASS", 2, {at(1207, 217, 2)}},
+      {"RIND_ERROR_REPORTING", 2, {at(2421, 217, 2)}},
+      {"RPHYSTATUS_RST_TOGGLE", 2, {at(1915, 217, 2)}},
+      {"RBYTORD_ZORT", 2, {at(2415, 217, 2)}},
+      {"RCDR_CTRL_EN", 2, {at(2440, 217, 2)}},
+      {"RWAIT_COUNT7", 2, {at(2433, 217, 2, 7)}},
+      {"RFTS_COUNT9", 2, {at(2419, 217, 2, 9)}},
+      {"RCID_PATTERN_RX", 2, {at(2444, 217, 2)}},
+      {"RCID_EN", 2, {at(2441, 217, 2)}},
+      {"RMASK_COUNT9", 2, {at(2424, 217, 2, 9)}},
+      {"RGEN1_SIGDET_ENA", 2, {at(2452, 217, 2)}},
+      {"RIEI_EIOS_PRIORITY_DIS", 2, {at(2451, 217, 2)}},
       // quad central
       {"RPOWERDOWN", 0, {at(1073, 68, -1, -1, 0)}},
       {"RRESET", 0, {at(1073, 68, -1, -1, 1)}},
@@ -551,6 +804,12 @@ const std::vector<NAME_CASE>& name_cases() {
       {"RFREERUN_CENTRL", 0, {at(1077, 68, -1)}},
       {"RCENTRL_CLK_SEL", 0, {at(1076, 68, -1)}},
       {"RREFCLK_OUT_DIV2", 0, {at(1079, 68, -1)}},
+      // the other quad-central names, and the last deskew-pattern bit
+      {"RPHFIFO_MASTER_SEL_TX", 0, {}},
+      {"RX16_X12_SEL_TX", 0, {}},
+      {"RPHFIFO_MASTER_SEL_RX", 0, {}},
+      {"RX16_X12_SEL_RX", 0, {}},
+      {"RDSKCHRP9", 0, four(1086, 217, 9)},
   };
   return cases;
 }
@@ -628,6 +887,27 @@ TEST_F(GlevorHssiPcsTest, IndexesPastTheirRangeOrMuxAreReportedAndPlaceNothing) 
       {"RLOAD_SHREG_DEL5", 5},
       {"RTEST_BUS_CENTRL_SEL4", 4},
       {"RDSKCHRP10", 10},
+      // the first number past the range of each other ranged name
+      {"RCLK_2_SEL2", 2},
+      {"RCLK_1_SEL2", 2},
+      {"ROSNUMBER2", 2},
+      {"RIB_INV_CD2", 2},
+      {"RKNUMBER8", 8},
+      {"RGNUMBER8", 8},
+      {"RRUNDISP6", 6},
+      {"RCLKCMPSQ1P20", 20},
+      {"RDEL_THRESHOLD5", 5},
+      {"RINS_THRESHOLD5", 5},
+      {"RFULL_THRESHOLD5", 5},
+      {"RSTART_THRESHOLD3", 3},
+      {"REMPTY_THRESHOLD3", 3},
+      {"RTEST_BUS_SEL4", 4},
+      {"RBYTEORDEN2", 2},
+      {"REIDLE_COM_DETECT2", 2},
+      {"RPHYSTATUS_DELAY3", 3},
+      {"RWAIT_COUNT8", 8},
+      {"RFTS_COUNT10", 10},
+      {"RCID_LEN_RX8", 8},
       // Past the mux where the name has no range of its own.
       {"RTXWRCLKSEL1", 1},
       {"RTXRDCLKSEL1", 1},

@@ -282,6 +282,182 @@ TEST_F(GlevorHssiPmaTest, TheLogNamesEveryRowAndEveryPassInOrder) {
   EXPECT_EQ(find(2525, 219, -1, false), nullptr);
 }
 
+// Every build call in order, on 8 channels, 2 quads and 2 central blocks: its progress line
+// (none for the later calls of one row), its global group (kind, type, block, index, the
+// flag of a DUMB group or the bits of its mux and the settings of its aux mux, instances by
+// its count) and, where it has one, its twin with the channels of one quad.
+TEST_F(GlevorHssiPmaTest, EveryRowBuildsItsGroupsAndTwinsInOrder) {
+  counts_only(8, 2, 2);
+  make();
+  EXPECT_EQ(m_build_err, "");
+  enum KIND { TRACE, D, E, M, S };
+  enum COUNT : unsigned { NO = 0, CH = 8, QD = 2, CB = 2, CPQ = 4 };
+  struct CALL {
+    const char* line;  // "": no progress line of its own
+    KIND kind;
+    int type, block, index;
+    COUNT global, local;
+    unsigned flag_or_bits, settings;
+  };
+  // clang-format off
+  const std::vector<CALL> calls = {
+      {"VH_CHANNEL_INTERQUAD_TXRX_CLOCK_BUFFERS", E, 1172, 65, 0, QD, NO, 2, 0},
+      {"", E, 1172, 65, 1, QD, NO, 2, 0},
+      {"", E, 1172, 65, 2, QD, NO, 2, 0},
+      {"", E, 1172, 65, 3, QD, NO, 2, 0},
+      {"VH_CHANNEL_IQTXRXCLK_SEL", E, 1173, 218, 0, CH, NO, 4, 0},
+      {"", E, 1173, 217, 0, CH, NO, 4, 0},
+      {"", E, 1173, 68, 0, CB, NO, 4, 0},
+      {"", E, 1173, 68, 1, CB, NO, 4, 0},
+      {"VH_TX_USE_CHANNEL", D, 1213, 220, -1, CH, CPQ, 0, 0},
+      {"VH_TX_USE_CHANNEL", D, 1213, 219, -1, CH, CPQ, 0, 0},
+      {"VH_TX_SERIALIZATION_FACTOR", S, 1914, 220, -1, CH, CPQ, 1, 0},
+      {"VH_TX_VOD_SELECTION", M, 1178, 220, 0, CH, CPQ, 3, 8},
+      {"VH_TX_PREEMP_TAP_1", M, 1176, 220, 0, CH, CPQ, 5, 32},
+      {"VH_TX_SLEWRATE_V2", M, 1154, 220, -1, CH, CPQ, 2, 9},
+      {"VH_TX_COMMON_MODE", M, 1196, 220, -1, CH, CPQ, 2, 17},
+      {"VH_TX_LOW_SPEED_TEST_SELECT", TRACE, 0, 0, 0, NO, NO, 0, 0},
+      {"VH_TX_RX_DETECT_CTRL", E, 1208, 220, -1, CH, CPQ, 2, 0},
+      {"VH_TX_TERMINATION_RESISTOR", M, 1188, 220, -1, CH, CPQ, 3, 40},
+      {"VH_RX_TERMINATION_RESISTOR", M, 1189, 219, -1, CH, CPQ, 3, 40},
+      {"VH_TX_ENABLE_TRANSMITTER", E, 1165, 220, -1, CH, CPQ, 2, 0},
+      {"VH_TX_ENABLE_TRANSMITTER", E, 1165, 219, -1, CH, CPQ, 2, 0},
+      {"VH_TX_DISABLE_IDLEGATE", D, 1148, 220, -1, CH, CPQ, 0, 0},
+      {"VH_ICDR_RLOOPBACK1_SETTING", D, 2483, 220, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RLOOPBACK3_SETTING", D, 2484, 220, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RTXFCLKOUT_SETTING", D, 2505, 220, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_SELECT_FCLK", M, 2507, 220, -1, CH, CPQ, 1, 3},
+      {"VH_ICDR_TXCLK_SELECT_LOADEN", M, 2508, 220, -1, CH, CPQ, 1, 3},
+      {"VH_ICDR_TXCLK_SELECT_CLK_DIVTX", M, 2509, 220, -1, CH, CPQ, 1, 3},
+      {"VH_ICDR_TXCLK_ENABLE_BOTTOM_PLL", D, 2511, 220, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_ENABLE_TOP_PLL", D, 2510, 220, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_ENABLE_BOTTOM_OUTER_PLL", D, 2512, 220, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_ENABLE_TOP_OUTER_PLL", D, 2513, 220, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_ENABLE_UP", M, 2514, 220, 0, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_UP", M, 2514, 220, 1, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_UP", M, 2514, 220, 2, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_UP", M, 2514, 220, 3, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_DOWN", M, 2515, 220, 0, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_DOWN", M, 2515, 220, 1, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_DOWN", M, 2515, 220, 2, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_DOWN", M, 2515, 220, 3, CH, CPQ, 1, 4},
+      {"VH_RX_USE_CHANNEL", D, 1210, 217, -1, CH, CPQ, 0, 0},
+      {"VH_RX_DESERIALIZATION_FACTOR", S, 1919, 219, -1, CH, CPQ, 5, 0},
+      {"VH_RX_SIGNAL_DETECT_HYSTERESIS_VALID_THRESHOLD", M, 1192, 219, -1, CH, CPQ, 4, 15},
+      {"VH_RX_SIGNAL_DETECT_HYSTERESIS_LOSS_THRESHOLD", M, 1193, 219, -1, CH, CPQ, 5, 15},
+      {"VH_RX_SIGNAL_DETECT_THRESHOLD", M, 1190, 219, -1, CH, CPQ, 4, 9},
+      {"VH_RX_FORCE_SIGNAL_DETECT", D, 1885, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_INPUT_BUFFER_ENABLE", D, 1166, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_USE_IB_POWER_DN", D, 1156, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_USE_ANALOG_RESET", D, 1158, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_LOW_SPEED_TEST_SELECT", TRACE, 0, 0, 0, NO, NO, 0, 0},
+      {"VH_RX_ENABLE_LOCK_TO_DATA_SIG_V2", D, 1893, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_ENABLE_LOCK_TO_REFCLK_SIG_V2", D, 1892, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_COMMON_MODE", M, 1194, 219, -1, CH, CPQ, 3, 22},
+      {"VH_RX_EQUALIZER_DC_GAIN", S, 1181, 219, -1, CH, CPQ, 4, 0},
+      {"VH_RX_PPM_POST_EIDLE_DEL", D, 1933, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_PPM_GEN1_2XCNT_EN", D, 1932, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_PPM_SEL", E, 1931, 219, -1, CH, CPQ, 6, 0},
+      {"VH_RX_PPM_CNT_RST", D, 1928, 219, -1, CH, CPQ, 1, 0},
+      {"VH_RX_OC_NEEDED", M, 1920, 219, -1, CH, CPQ, 1, 2},
+      {"VH_RX_EQ_SETTING", M, 2542, 219, -1, CH, CPQ, 3, 8},
+      {"VH_ICDR_ENABLE_INPUT_PHASES_TO_LOCAL_DIVIDER", E, 2527, 219, -1, CH, CPQ, 8, 0},
+      {"VH_ICDR_ENABLE_LOCAL_DIVIDER", D, 2526, 219, -1, CH, CPQ, 0, 0},
+      {"VH_ICDR_ENABLE_SECOND_ORDER_LOOP", D, 2528, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_LOOP2_PROGRAMMABLE_UPDATE_LATENCY", E, 2529, 219, -1, CH, CPQ, 2, 0},
+      {"VH_ICDR_LOOP2_PROGRAMMABLE_TIME_BASED", E, 2530, 219, -1, CH, CPQ, 2, 0},
+      {"VH_ICDR_LOOP_1_DIGITAL_FILTER", E, 2531, 219, -1, CH, CPQ, 4, 0},
+      {"VH_ICDR_DEADZONE_DIGITAL_FILTER2_PROGRAMMABLE_LATENCY", E, 2532, 219, -1, CH, CPQ, 4, 0},
+      {"VH_ICDR_PD2_DEADZONE_DETECT", D, 2486, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_PD2_POWER_DOWN", D, 2485, 219, 0, CH, CPQ, 1, 0},
+      {"VH_ICDR_DISABLE_POWER_DOWN", D, 2525, 219, 1, CH, CPQ, 1, 0},
+      {"VH_ICDR_PHASE_STEP_ADD_SETTING", M, 2487, 219, -1, CH, CPQ, 2, 4},
+      {"VH_ICDR_PHASE_STEP_SUB_SETTING", M, 2488, 219, -1, CH, CPQ, 2, 4},
+      {"VH_ICDR_RCLK_SD_SETTING", M, 2489, 219, -1, CH, CPQ, 2, 4},
+      {"VH_ICDR_DPA_ENABLE", D, 2490, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RLOOPBACK2_SETTING", D, 2491, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_ENABLE_INITIAL_PHASE_SELECT", D, 2492, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_INITIAL_PHASE_VALUE", E, 2493, 219, -1, CH, CPQ, 6, 0},
+      {"VH_ICDR_ENABLE_DPA_SHIFT", D, 2494, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RTESTENN_SD_SETTING", D, 2495, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RTESTENP_SD_SETTING", D, 2496, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RICDRCLKOUT_SETTING", D, 2497, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RJTAGLP_SETTING", D, 2498, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_ENABLE_PD_COUNTER_ACCUMULATE", D, 2499, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RPDOF_EN_SETTING", D, 2500, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RPHSEL_CLKDIVRX_SETTING", D, 2501, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RISING_EDGE_DETECT", D, 2502, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RTEST2_SETTING", D, 2503, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RTEST_SETTING", D, 2504, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RLOOPBACK3_SETTING", D, 2484, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_SELECT_FREF", M, 2506, 219, -1, CH, CPQ, 1, 3},
+      {"VH_ICDR_TXCLK_ENABLE_BOTTOM_PLL", D, 2511, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_ENABLE_TOP_PLL", D, 2510, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_ENABLE_BOTTOM_OUTER_PLL", D, 2512, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_TXCLK_ENABLE_TOP_OUTER_PLL", D, 2513, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RXCLK_ENABLE_BOTTOM_PLL", D, 2517, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RXCLK_ENABLE_TOP_PLL", D, 2516, 219, -1, CH, CPQ, 1, 0},
+      {"VH_ICDR_RXCLK_UP_OR_DOWN", M, 2518, 219, 0, CH, CPQ, 2, 4},
+      {"VH_ICDR_RXCLK_UP_OR_DOWN", M, 2518, 219, 1, CH, CPQ, 2, 4},
+      {"VH_ICDR_RXCLK_UP_OR_DOWN", M, 2518, 219, 2, CH, CPQ, 2, 4},
+      {"VH_ICDR_RXCLK_UP_OR_DOWN", M, 2518, 219, 3, CH, CPQ, 2, 4},
+      {"VH_ICDR_TXCLK_ENABLE_UP", M, 2514, 219, 0, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_UP", M, 2514, 219, 1, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_UP", M, 2514, 219, 2, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_UP", M, 2514, 219, 3, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_DOWN", M, 2515, 219, 0, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_DOWN", M, 2515, 219, 1, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_DOWN", M, 2515, 219, 2, CH, CPQ, 1, 4},
+      {"VH_ICDR_TXCLK_ENABLE_DOWN", M, 2515, 219, 3, CH, CPQ, 1, 4},
+      {"VH_ICDR_PLL_M_HIGH_COUNTER", M, 2519, 219, -1, CH, CPQ, 8, 257},
+      {"VH_ICDR_PLL_M_LOW_COUNTER", M, 2520, 219, -1, CH, CPQ, 8, 257},
+      {"VH_ICDR_PLL_M_PRESET", M, 2521, 219, -1, CH, CPQ, 8, 257},
+      {"VH_ICDR_PLL_M_MULT_FACTOR", M, 2522, 219, -1, CH, CPQ, 2, 3},
+      {"VH_ICDR_PD1_COUNTER_SETTING", E, 2523, 219, -1, CH, CPQ, 3, 0},
+      {"VH_ICDR_PD2_COUNTER_SETTING", E, 2524, 219, -1, CH, CPQ, 3, 0},
+  };
+  // clang-format on
+  const std::vector<ASMDB_ARCH_GROUP_BASE*> global = groups(false), local = groups(true);
+  std::size_t line = 0, g = 0, twin = 0;
+  for (const CALL& c : calls) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.block) + "/" + std::to_string(c.index) + " " + c.line);
+    if (*c.line != '\0') {
+      ASSERT_LT(line, m_log.size());
+      EXPECT_EQ(m_log[line++], c.line);
+    }
+    if (c.kind == TRACE) continue;
+    for (bool is_local : {false, true}) {
+      if (is_local && c.local == NO) continue;
+      ASSERT_LT(is_local ? twin : g, is_local ? local.size() : global.size());
+      ASMDB_ARCH_GROUP_BASE* group = is_local ? local[twin++] : global[g++];
+      EXPECT_EQ(group->get_type(), GT(c.type)) << is_local;
+      EXPECT_EQ(group->get_block_type(), BT(c.block)) << is_local;
+      EXPECT_EQ(group->get_index(), c.index) << is_local;
+      EXPECT_EQ(instances_of(group), static_cast<unsigned>(is_local ? c.local : c.global)) << is_local;
+      if (c.kind == D) {
+        ASSERT_NE(group->cast_to_dumb(), nullptr) << is_local;
+        EXPECT_EQ(group->cast_to_dumb()->get_flag(), c.flag_or_bits != 0) << is_local;
+      } else if (c.kind == S) {
+        ASSERT_NE(group->cast_to_stlmap(), nullptr) << is_local;
+        EXPECT_EQ(group->cast_to_stlmap()->get_mux(0, 0)->get_size(), c.flag_or_bits) << is_local;
+      } else {
+        ASMDB_ARCH_GROUP_STD* s = group->cast_to_std();
+        ASSERT_NE(s, nullptr) << is_local;
+        EXPECT_EQ(s->get_mux(0, 0)->get_kind(), c.kind == E ? ASMDB_MUX_KIND_ENCODED : ASMDB_MUX_KIND_MAPPED_ENCODED)
+            << is_local;
+        EXPECT_EQ(s->get_mux(0, 0)->get_size(), c.flag_or_bits) << is_local;
+        if (c.kind == M) {
+          ASSERT_NE(s->get_aux_mux(0), nullptr) << is_local;
+          EXPECT_EQ(s->get_aux_mux(0)->get_size(), c.settings) << is_local;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(line, m_log.size());
+  EXPECT_EQ(g, global.size());
+  EXPECT_EQ(twin, local.size());
+}
+
 TEST_F(GlevorHssiPmaTest, ValueMapsReachTheAuxMuxesAndIndexMaps) {
   counts_only(8, 2, 2);
   make();
@@ -404,6 +580,7 @@ const std::vector<NAME_CASE>& name_cases() {
       {"REQB_SET1", {}},
       {"REQA_SET2", {}},
       {"RFORCE0_FREQDET", {}},
+      {"RFORCE1_FREQDET", {}},
       {"RLTD", {{1893, 219, -1, -1}}},
       {"RLTR", {{1892, 219, -1, -1}}},
       {"RPMADWIDTH_RX3", {{1919, 219, -1, 0}}},
