@@ -225,6 +225,115 @@ TEST_F(PeltraHssiHipTest, TraceLines) {
                    "VH_HIP_BIAS_CT", "VH_HIP_MRAM_BIAS_CT", ""}));
 }
 
+// Every group of the table, in creation order, read back as tabled: kind, flag or width,
+// number of settings, index and the container it sits in.
+TEST_F(PeltraHssiHipTest, EveryGroupRowAsTabled) {
+  build();
+  ASSERT_TRUE(report_texts().empty());
+  struct ROW {
+    int type;
+    char kind;  // 'D' dumb, 'E' encoded, 'M' mapped, 'B' bank
+    int width;  // dumb: the flag; otherwise the bits
+  };
+  // The plain rows, ascending; 1592 is made once per index.
+  const std::vector<ROW> plain = {
+      {1464, 'D', 1},  {1466, 'D', 0},  {1467, 'D', 1},  {1468, 'D', 1},  {1469, 'D', 1},  {1470, 'E', 4},
+      {1471, 'D', 1},  {1472, 'D', 1},  {1473, 'D', 1},  {1475, 'D', 1},  {1476, 'D', 1},  {1477, 'E', 8},
+      {1478, 'E', 5},  {1479, 'D', 1},  {1480, 'E', 3},  {1482, 'D', 1},  {1483, 'D', 1},  {1485, 'D', 1},
+      {1486, 'D', 1},  {1487, 'D', 1},  {1488, 'E', 16}, {1489, 'E', 16}, {1490, 'E', 8},  {1491, 'E', 24},
+      {1492, 'E', 16}, {1493, 'E', 16}, {1494, 'D', 1},  {1495, 'E', 3},  {1496, 'D', 1},  {1497, 'D', 1},
+      {1499, 'D', 1},  {1500, 'E', 3},  {1501, 'E', 4},  {1503, 'E', 3},  {1504, 'D', 1},  {1505, 'D', 1},
+      {1506, 'D', 1},  {1507, 'E', 3},  {1508, 'E', 3},  {1509, 'E', 3},  {1510, 'E', 2},  {1511, 'E', 6},
+      {1512, 'D', 1},  {1513, 'E', 3},  {1514, 'E', 3},  {1516, 'E', 8},  {1517, 'E', 13}, {1518, 'E', 8},
+      {1519, 'E', 8},  {1521, 'D', 1},  {1522, 'D', 1},  {1523, 'D', 1},  {1524, 'D', 1},  {1525, 'E', 3},
+      {1526, 'D', 1},  {1527, 'D', 1},  {1528, 'D', 1},  {1529, 'D', 1},  {1530, 'E', 11}, {1531, 'E', 3},
+      {1532, 'E', 29}, {1533, 'E', 3},  {1534, 'E', 29}, {1535, 'D', 1},  {1536, 'D', 1},  {1537, 'E', 16},
+      {1538, 'E', 16}, {1539, 'E', 4},  {1540, 'E', 8},  {1541, 'E', 8},  {1542, 'D', 1},  {1543, 'D', 1},
+      {1544, 'E', 3},  {1545, 'E', 3},  {1546, 'D', 1},  {1547, 'D', 1},  {1548, 'D', 1},  {1549, 'D', 1},
+      {1550, 'D', 1},  {1551, 'D', 1},  {1552, 'E', 4},  {1553, 'E', 4},  {1554, 'E', 5},  {1555, 'E', 5},
+      {1556, 'D', 1},  {1557, 'E', 32}, {1559, 'E', 2},  {1560, 'E', 4},  {1561, 'E', 4},  {1562, 'E', 8},
+      {1563, 'E', 4},  {1564, 'E', 8},  {1565, 'E', 20}, {1566, 'E', 11}, {1567, 'E', 11}, {1568, 'E', 5},
+      {1569, 'E', 5},  {1570, 'E', 8},  {1571, 'E', 8},  {1572, 'E', 12}, {1573, 'E', 8},  {1574, 'E', 8},
+      {1575, 'E', 8},  {1576, 'E', 12}, {1577, 'E', 8},  {1578, 'E', 12}, {1579, 'E', 8},  {1580, 'E', 8},
+      {1581, 'E', 8},  {1582, 'E', 12}, {1583, 'E', 11}, {1584, 'E', 11}, {1585, 'E', 11}, {1586, 'E', 11},
+      {1587, 'E', 11}, {1588, 'E', 11}, {1589, 'E', 11}, {1590, 'E', 11}, {1591, 'E', 11}, {1593, 'E', 5},
+      {1594, 'E', 5},  {1595, 'E', 8}};
+  std::vector<std::string> expected;
+  auto add = [&](int type, int index, char kind, int width, int values = 0, int container = 230) {
+    expected.push_back(std::to_string(type) + ":" + std::to_string(index) + " " + kind + std::to_string(width) + "/" +
+                       std::to_string(values) + " in " + std::to_string(container));
+  };
+  for (const ROW& r : plain) {
+    add(r.type, -1, r.kind, r.width);
+    if (r.type == 1591)
+      for (int index = 0; index <= 74; ++index) add(1592, index, 'D', 1);
+  }
+  add(1465, -1, 'M', 4, 8);
+  add(1481, -1, 'M', 2, 3);
+  add(1484, -1, 'M', 6, 8);
+  add(1520, -1, 'M', 4, 8);
+  add(1558, -1, 'M', 2, 3);
+  for (const auto& [type, last] :
+       std::vector<std::pair<int, int>>{{1463, 6}, {1474, 7}, {1498, 4}, {1502, 7}, {1515, 6}, {1596, 2}})
+    for (int index = 0; index <= last; ++index) add(type, index, 'D', 1);
+  for (int bar = 0; bar <= 5; ++bar) {
+    add(1598, bar, 'E', 2);
+    add(1599, bar, 'D', 1);
+    add(1601, bar, 'D', 1);
+    add(1600, bar, 'E', 28);
+  }
+  add(1597, -1, 'B', 72);
+  for (int index = 0; index <= 2; ++index) add(1602, index, 'M', 4, 2);
+  add(1858, -1, 'D', 1, 0, 256);
+  add(1373, -1, 'D', 1, 0, 256);
+  add(1860, -1, 'M', 2, 3, 256);
+  add(1861, -1, 'M', 2, 3, 256);
+
+  std::vector<std::string> got;
+  for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+    const ASMDB_ARCH_GROUP_CERBERUS* wrapper = m_die->get_arch_group(g)->cast_to_cerberus();
+    ASSERT_NE(wrapper, nullptr);
+    ASSERT_EQ(static_cast<int>(wrapper->get_block_type()), 227);
+    const ASMDB_ARCH_GROUP_BASE* inner = wrapper->get_arch_group();
+    EXPECT_EQ(inner->get_index(), wrapper->get_index());
+    char kind = 'D';
+    int width = 0, values = 0;
+    if (inner->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
+      const auto* dumb = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner);
+      EXPECT_EQ(dumb->get_count(), 1u);
+      width = dumb->get_flag() ? 1 : 0;
+    } else {
+      ASSERT_EQ(inner->get_kind(), ASMDB_ARCH_GROUP_KIND_STD);
+      const auto* muxed = static_cast<const ASMDB_ARCH_GROUP_STD*>(inner);
+      EXPECT_EQ(muxed->get_num_instances(), 1u);
+      EXPECT_EQ(muxed->get_num_mux_slots(), 1u);
+      const ASMDB_MUX* mux = muxed->get_mux(0, 0);
+      ASSERT_NE(mux, nullptr);
+      width = static_cast<int>(mux->get_size());
+      switch (mux->get_kind()) {
+        case ASMDB_MUX_KIND_ENCODED:
+          kind = 'E';
+          break;
+        case ASMDB_MUX_KIND_MAPPED_ENCODED:
+          kind = 'M';
+          break;
+        case ASMDB_MUX_KIND_ENCODED_BANK:
+          kind = 'B';
+          EXPECT_EQ(static_cast<const ASMDB_ENCODED_BANK_MUX*>(mux)->get_num_banks(), 24u);
+          EXPECT_EQ(static_cast<const ASMDB_ENCODED_BANK_MUX*>(mux)->get_width(), 3u);
+          break;
+        default:
+          kind = '?';
+      }
+      if (muxed->get_aux_mux(0) != nullptr) values = static_cast<int>(muxed->get_aux_mux(0)->get_size());
+    }
+    got.push_back(std::to_string(static_cast<int>(wrapper->get_type())) + ":" + std::to_string(wrapper->get_index()) +
+                  " " + kind + std::to_string(width) + "/" + std::to_string(values) + " in " +
+                  std::to_string(static_cast<int>(inner->get_block_type())));
+  }
+  EXPECT_EQ(got, expected);
+}
+
 // ================================================================ bits
 
 // Every CSR number and every address bit once: each bit of the 268 LC-tank groups is set,
@@ -320,6 +429,252 @@ TEST_F(PeltraHssiHipTest, DispatchBoundsAndSpotChecks) {
     EXPECT_EQ(default_bit_rules(), 1u) << name;
     for (const auto& [key, address] : placed()) EXPECT_NE(address, 55) << name;
   }
+}
+
+// Where each CSR number lands, transcribed run by run: a dumb or std bit of a group at its
+// index and position, a default-bit rule of the LC tank, or nothing. Every number 0 to 1685
+// is read once on one die, each at its own address; then the reserved numbers on another.
+struct CSR_LANDING {
+  char kind;  // 'D' dumb, 'S' std, 'R' default-bit rule, 0 nothing
+  int type, index, bit;
+};
+bool operator==(const CSR_LANDING& a, const CSR_LANDING& b) {
+  return std::tie(a.kind, a.type, a.index, a.bit) == std::tie(b.kind, b.type, b.index, b.bit);
+}
+std::ostream& operator<<(std::ostream& out, const CSR_LANDING& l) {
+  if (l.kind == 0) return out << "nothing";
+  return out << l.kind << " " << l.type << ":" << l.index << "/" << l.bit;
+}
+
+std::vector<CSR_LANDING> csr_landings() {
+  // Group index or position counted along the run from its first number.
+  constexpr int kRun = -1000;
+  struct RUN {
+    int first, last;
+    char kind;
+    int type, index, bit;
+  };
+  // clang-format off
+  const RUN runs[] = {
+    {1, 7, 'D', 1463, kRun, 0},
+    {9, 9, 'D', 1464, -1, 0},
+    {12, 15, 'S', 1465, -1, kRun},
+    {23, 23, 'D', 1466, -1, 0},
+    {24, 24, 'D', 1467, -1, 0},
+    {26, 26, 'D', 1468, -1, 0},
+    {27, 27, 'D', 1469, -1, 0},
+    {28, 31, 'S', 1470, -1, kRun},
+    {32, 32, 'D', 1471, -1, 0},
+    {33, 33, 'D', 1472, -1, 0},
+    {34, 34, 'D', 1473, -1, 0},
+    {35, 42, 'D', 1474, kRun, 0},
+    {43, 43, 'D', 1475, -1, 0},
+    {48, 48, 'D', 1476, -1, 0},
+    {64, 71, 'S', 1477, -1, kRun},
+    {75, 79, 'S', 1478, -1, kRun},
+    {80, 80, 'D', 1479, -1, 0},
+    {81, 83, 'S', 1480, -1, kRun},
+    {84, 85, 'S', 1481, -1, kRun},
+    {86, 86, 'D', 1482, -1, 0},
+    {87, 87, 'D', 1483, -1, 0},
+    {90, 90, 'S', 1602, 0, 0},
+    {91, 91, 'S', 1602, 0, 1},
+    {92, 92, 'S', 1602, 1, 0},
+    {93, 93, 'S', 1602, 1, 1},
+    {94, 94, 'S', 1602, 2, 0},
+    {95, 95, 'S', 1602, 2, 1},
+    {96, 96, 'D', 1485, -1, 0},
+    {97, 97, 'D', 1486, -1, 0},
+    {98, 98, 'D', 1487, -1, 0},
+    {99, 99, 'S', 1602, 0, 2},
+    {100, 100, 'S', 1602, 0, 3},
+    {101, 101, 'S', 1602, 1, 2},
+    {102, 102, 'S', 1602, 1, 3},
+    {103, 103, 'S', 1602, 2, 2},
+    {104, 104, 'S', 1602, 2, 3},
+    {108, 111, 'S', 1552, -1, kRun},
+    {112, 115, 'S', 1553, -1, kRun},
+    {116, 120, 'S', 1554, -1, kRun},
+    {121, 125, 'S', 1555, -1, kRun},
+    {126, 126, 'D', 1556, -1, 0},
+    {128, 143, 'S', 1488, -1, kRun},
+    {144, 159, 'S', 1489, -1, kRun},
+    {160, 167, 'S', 1490, -1, kRun},
+    {168, 191, 'S', 1491, -1, kRun},
+    {192, 207, 'S', 1492, -1, kRun},
+    {208, 223, 'S', 1493, -1, kRun},
+    {224, 224, 'D', 1494, -1, 0},
+    {230, 232, 'S', 1495, -1, kRun},
+    {233, 233, 'D', 1496, -1, 0},
+    {234, 234, 'D', 1497, -1, 0},
+    {235, 239, 'D', 1498, kRun, 0},
+    {240, 240, 'D', 1499, -1, 0},
+    {241, 243, 'S', 1500, -1, kRun},
+    {244, 247, 'S', 1501, -1, kRun},
+    {248, 255, 'D', 1502, kRun, 0},
+    {256, 258, 'S', 1503, -1, kRun},
+    {259, 259, 'D', 1504, -1, 0},
+    {260, 260, 'D', 1505, -1, 0},
+    {261, 261, 'D', 1506, -1, 0},
+    {262, 264, 'S', 1507, -1, kRun},
+    {265, 267, 'S', 1508, -1, kRun},
+    {268, 270, 'S', 1509, -1, kRun},
+    {272, 273, 'S', 1510, -1, kRun},
+    {274, 279, 'S', 1511, -1, kRun},
+    {280, 280, 'R', 0, 0, 0},
+    {281, 281, 'D', 1512, -1, 0},
+    {282, 284, 'S', 1513, -1, kRun},
+    {285, 287, 'S', 1514, -1, kRun},
+    {288, 294, 'D', 1515, kRun, 0},
+    {298, 305, 'S', 1516, -1, kRun},
+    {307, 319, 'S', 1517, -1, kRun},
+    {320, 327, 'S', 1518, -1, kRun},
+    {328, 335, 'S', 1519, -1, kRun},
+    {336, 339, 'S', 1520, -1, kRun},
+    {340, 340, 'D', 1521, -1, 0},
+    {344, 344, 'D', 1523, -1, 0},
+    {345, 345, 'D', 1522, -1, 0},
+    {346, 346, 'D', 1524, -1, 0},
+    {347, 349, 'S', 1525, -1, kRun},
+    {350, 350, 'D', 1526, -1, 0},
+    {351, 351, 'D', 1527, -1, 0},
+    {352, 352, 'D', 1528, -1, 0},
+    {353, 353, 'R', 0, 0, 0},
+    {358, 358, 'D', 1529, -1, 0},
+    {359, 369, 'S', 1530, -1, kRun},
+    {370, 372, 'S', 1531, -1, kRun},
+    {373, 401, 'S', 1532, -1, kRun},
+    {402, 404, 'S', 1533, -1, kRun},
+    {405, 433, 'S', 1534, -1, kRun},
+    {434, 434, 'D', 1535, -1, 0},
+    {435, 435, 'D', 1536, -1, 0},
+    {436, 451, 'S', 1537, -1, kRun},
+    {452, 467, 'S', 1538, -1, kRun},
+    {468, 471, 'S', 1539, -1, kRun},
+    {472, 479, 'S', 1540, -1, kRun},
+    {480, 487, 'S', 1541, -1, kRun},
+    {488, 488, 'D', 1542, -1, 0},
+    {490, 490, 'D', 1543, -1, 0},
+    {493, 495, 'S', 1544, -1, kRun},
+    {496, 498, 'S', 1545, -1, kRun},
+    {499, 499, 'D', 1546, -1, 0},
+    {500, 500, 'D', 1547, -1, 0},
+    {704, 735, 'S', 1557, -1, kRun},
+    {736, 737, 'S', 1558, -1, kRun},
+    {738, 739, 'S', 1559, -1, kRun},
+    {788, 791, 'S', 1560, -1, kRun},
+    {792, 795, 'S', 1561, -1, kRun},
+    {796, 803, 'S', 1562, -1, kRun},
+    {805, 808, 'S', 1563, -1, kRun},
+    {809, 816, 'S', 1564, -1, kRun},
+    {817, 836, 'S', 1565, -1, kRun},
+    {837, 847, 'S', 1566, -1, kRun},
+    {848, 858, 'S', 1567, -1, kRun},
+    {859, 863, 'S', 1568, -1, kRun},
+    {864, 868, 'S', 1569, -1, kRun},
+    {872, 879, 'S', 1570, -1, kRun},
+    {880, 887, 'S', 1571, -1, kRun},
+    {888, 899, 'S', 1572, -1, kRun},
+    {900, 907, 'S', 1573, -1, kRun},
+    {908, 915, 'S', 1574, -1, kRun},
+    {916, 923, 'S', 1575, -1, kRun},
+    {924, 935, 'S', 1576, -1, kRun},
+    {944, 951, 'S', 1577, -1, kRun},
+    {952, 963, 'S', 1578, -1, kRun},
+    {964, 971, 'S', 1579, -1, kRun},
+    {972, 979, 'S', 1580, -1, kRun},
+    {980, 987, 'S', 1581, -1, kRun},
+    {988, 999, 'S', 1582, -1, kRun},
+    {1392, 1402, 'S', 1591, -1, kRun},
+    {1404, 1404, 'D', 1548, -1, 0},
+    {1405, 1405, 'D', 1549, -1, 0},
+    {1406, 1406, 'D', 1550, -1, 0},
+    {1407, 1407, 'D', 1551, -1, 0},
+    {1408, 1418, 'S', 1583, -1, kRun},
+    {1419, 1429, 'S', 1584, -1, kRun},
+    {1430, 1440, 'S', 1585, -1, kRun},
+    {1441, 1451, 'S', 1586, -1, kRun},
+    {1456, 1466, 'S', 1587, -1, kRun},
+    {1467, 1477, 'S', 1588, -1, kRun},
+    {1478, 1488, 'S', 1589, -1, kRun},
+    {1489, 1499, 'S', 1590, -1, kRun},
+    {1504, 1578, 'D', 1592, kRun, 0},
+    {1680, 1685, 'S', 1484, -1, kRun},
+  };
+  // The reserved block's bank-mux positions, by offset 3 to 14 and block start.
+  const int bank[12][6] = {
+      {36, 37, 38, 0, 1, 2},    {39, 40, 41, 3, 4, 5},    {42, 43, 44, 6, 7, 8},    {45, 46, 47, 9, 10, 11},
+      {12, 13, 14, 48, 49, 50}, {15, 16, 17, 51, 52, 53}, {18, 19, 20, 54, 55, 56}, {21, 22, 23, 57, 58, 59},
+      {24, 25, 26, 60, 61, 62}, {63, 64, 65, 27, 28, 29}, {66, 67, 68, 30, 31, 32}, {69, 70, 71, 33, 34, 35},
+  };
+  // clang-format on
+  std::vector<CSR_LANDING> out(1686, CSR_LANDING{0, 0, 0, 0});
+  for (const RUN& r : runs)
+    for (int i = r.first; i <= r.last; ++i) {
+      EXPECT_EQ(out[i].kind, 0) << i << " in two runs";
+      if (r.kind == 'R') {
+        out[i] = {'R', 0, 0, 0};
+        continue;
+      }
+      out[i] = {r.kind, r.type, r.index == kRun ? i - r.first : r.index, r.bit == kRun ? i - r.first : r.bit};
+    }
+  // The six BARs, 32 numbers each.
+  for (int b = 0; b < 6; ++b) {
+    const int base = 512 + 32 * b;
+    out[base] = {'D', 1599, b, 0};
+    for (int i = base + 1; i <= base + 2; ++i) out[i] = {'S', 1598, b, i - base - 1};
+    out[base + 3] = {'D', 1601, b, 0};
+    for (int i = base + 4; i <= base + 31; ++i) out[i] = {'S', 1600, b, i - base - 4};
+  }
+  // The reserved block: six blocks of 16.
+  for (int block = 0; block < 6; ++block) {
+    const int start = 1584 + 16 * block;
+    for (int offset = 0; offset < 16; ++offset) out[start + offset] = {0, 0, 0, 0};
+    if (block >= 3) out[start] = {'R', 0, 0, 0};
+    if (block < 3) out[start + 2] = {'D', 1596, block == 0 ? 2 : block - 1, 0};
+    for (int offset = 3; offset <= 14; ++offset) out[start + offset] = {'S', 1597, -1, bank[offset - 3][block]};
+  }
+  return out;
+}
+
+TEST_F(PeltraHssiHipTest, EveryCsrNumberLandsOnItsGroup) {
+  const std::vector<CSR_LANDING> expected = csr_landings();
+  const CSR_LANDING nothing = {0, 0, 0, 0};
+  // What one die holds at address base + n after the lines were read.
+  auto landings = [&](int base, int count) {
+    std::vector<CSR_LANDING> out(count, CSR_LANDING{0, 0, 0, 0});
+    for (const auto& [key, address] : placed()) {
+      if (address < base || address >= base + count) continue;
+      const auto [type, index, bit] = key;
+      CSR_LANDING& l = out[address - base];
+      EXPECT_EQ(l.kind, 0) << address - base << " placed twice";
+      l = {dumb_group(type, index) != nullptr ? 'D' : 'S', type, index, bit};
+    }
+    for (const ASMDB_DEFAULT_GROUP* d : m_die->get_default_groups())
+      if (const auto* calc = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(d)) {
+        const int n = calc->get_address() - base;
+        EXPECT_TRUE(n >= 0 && n < count) << calc->get_address();
+        if (n < 0 || n >= count) continue;
+        EXPECT_EQ(out[n].kind, 0) << n << " placed twice";
+        out[n] = {'R', 0, 0, 0};
+      }
+    return out;
+  };
+  build();
+  MSG_INTERNAL_ERROR::clear_reports();
+  for (int i = 0; i <= 1686; ++i) EXPECT_TRUE(hip_bit("CSR_HIP_IN" + std::to_string(i), 100000 + i));
+  EXPECT_TRUE(report_texts().empty());
+  const std::vector<CSR_LANDING> got = landings(100000, 1687);
+  for (int i = 0; i <= 1686; ++i) EXPECT_EQ(got[i], i <= 1685 ? expected[i] : nothing) << "CSR_HIP_IN" << i;
+
+  // The reserved numbers n are 1632 + n; 54 is past the map.
+  build();
+  MSG_INTERNAL_ERROR::clear_reports();
+  for (int n = 0; n <= 54; ++n) EXPECT_TRUE(hip_bit("CSR_HIP_IN_RESERVED" + std::to_string(n), 300000 + n));
+  EXPECT_TRUE(report_texts().empty());
+  const std::vector<CSR_LANDING> reserved = landings(300000, 55);
+  for (int n = 0; n <= 54; ++n)
+    EXPECT_EQ(reserved[n], n <= 53 ? expected[1632 + n] : nothing) << "CSR_HIP_IN_RESERVED" << n;
 }
 
 }  // namespace

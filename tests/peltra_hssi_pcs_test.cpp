@@ -266,6 +266,109 @@ TEST_F(PeltraHssiPcsTest, CountsPerQuad) {
   }
 }
 
+// PELTRA's own rows, each read back from the die as tabled: the progress line (in table
+// order), the group's kind, flag or width, index, block type and instance count. The counts
+// are read on a die whose three per-quad counts differ (4 channels, 2 CMUs, no quad block
+// per quad), so a row counted by the wrong one shows.
+TEST_F(PeltraHssiPcsTest, EveryOwnRowAsTabled) {
+  enum PER : unsigned { CHANNELS = 4, CMUS = 2, QUAD_UNITS = 0 };
+  struct ROW {
+    const char* line;  // nullptr: the second group of a loop, no line of its own
+    int type;
+    char kind;   // 'D' dumb, 'E' encoded, 'M' mapped
+    int width;   // dumb: the flag; encoded and mapped: the bits
+    int values;  // mapped only
+    PER per;
+    int index;
+    int block;
+  };
+  const std::vector<ROW> rows = {
+      {"VH_QUAD_PCS_WRPBCK", 1372, 'D', 1, 0, QUAD_UNITS, -1, 65},
+      {"VH_PCS_PWRDWN_N", 1856, 'D', 1, 0, QUAD_UNITS, -1, 65},
+      {"VH_PROTOCOL_HINT", 2411, 'M', 2, 26, CHANNELS, -1, 218},
+      {"VH_TX_PCS_PCLK_CLKBUF_ENABLE", 1902, 'D', 1, 0, CHANNELS, 0, 218},
+      {nullptr, 1902, 'D', 1, 0, CHANNELS, 1, 218},
+      {"VH_RX_PCS_PCLK_CLKBUF_ENABLE", 1900, 'D', 1, 0, CHANNELS, 0, 217},
+      {nullptr, 1900, 'D', 1, 0, CHANNELS, 1, 217},
+      {"VH_BIAS_CT", 1859, 'M', 2, 3, CMUS, -1, 68},
+      {"VH_CMU_USE_QUAD_RESET", 1074, 'D', 1, 0, CMUS, -1, 68},
+      {"VH_CMU_OFFSET_ALL_ERRORS_ALIGN", 1078, 'D', 1, 0, CMUS, -1, 68},
+      {"VH_QUAD_ENABLE 0 BLOCK_VH_CMU", 1073, 'D', 0, 0, CMUS, 0, 68},
+      {"VH_QUAD_ENABLE 1 BLOCK_VH_CMU", 1073, 'D', 0, 0, CMUS, 1, 68},
+      {"VH_USE_DESKEW_FIFO", 1080, 'D', 1, 0, CMUS, -1, 68},
+      {"VH_PCS_BONDED_MASTER_UP,0", 2438, 'D', 1, 0, CMUS, 0, 68},
+      {"VH_PCS_BONDED_MASTER_UP,1", 2438, 'D', 1, 0, CMUS, 1, 68},
+      {"VH_CMU_DEV_ADDR", 1088, 'E', 5, 0, CMUS, -1, 68},
+      {"VH_CMU_PORT_ADDR", 1089, 'E', 5, 0, CMUS, -1, 68},
+      {"VH_CMU_CENTRAL_TEST_BUS_SELECT", 1085, 'E', 4, 0, CMUS, -1, 68},
+      {"VH_RX_RXAUI_ZORT_EN", 2449, 'D', 1, 0, CMUS, -1, 68},
+      {"VH_TX_RXAUI_ZORT_EN", 2450, 'D', 1, 0, CMUS, -1, 68},
+      {"VH_CMU_CORECLK_OUT_GATED_BY_QUAD_RESET", 1077, 'D', 0, 0, CMUS, -1, 239},
+      {"VH_CMU_SELECT_REFCLK_DIG", 1076, 'D', 1, 0, CMUS, -1, 239},
+      {"VH_CMU_USE_CORECLK_OUT_POST_DIVIDER", 1079, 'D', 1, 0, CMUS, -1, 239},
+  };
+  json device = fixture();
+  add_instances(device, "793", 2, 14000, 0);
+  add_instances(device, "693", 10, 14010, 1);
+  add_instances(device, "587", 1, 14030, 459);
+  add_instances(device, "587", 4, 14040, 474);
+  build(device);
+  ASSERT_TRUE(report_texts().empty());
+  for (const ROW& r : rows) {
+    ASMDB_ARCH_GROUP_BASE* wrapper = fabgen_find_arch_group_base(m_die.get(), GT(r.type), r.index, BT(r.block));
+    ASSERT_NE(wrapper, nullptr) << r.type << ":" << r.index << ":" << r.block;
+    const ASMDB_ARCH_GROUP_BASE* inner = wrapper->cast_to_cerberus()->get_arch_group();
+    const unsigned count = inner->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB
+                               ? static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner)->get_count()
+                               : static_cast<const ASMDB_ARCH_GROUP_STD*>(inner)->get_num_instances();
+    EXPECT_EQ(count, static_cast<unsigned>(r.per)) << r.type << ":" << r.index << ":" << r.block;
+  }
+
+  // The rest on the plain fixture, whose groups store their muxes.
+  build(fixture());
+  // Where each group stands on the die, to check the rows' order.
+  std::map<std::tuple<int, int, int>, unsigned> position;
+  for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
+    const ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i);
+    position[{static_cast<int>(g->get_type()), g->get_index(), static_cast<int>(g->get_block_type())}] = i;
+  }
+  const std::vector<std::string> lines = lines_of(log());
+  auto line = lines.begin();
+  unsigned last_position = 0;
+  for (const ROW& r : rows) {
+    const std::string at = std::to_string(r.type) + ":" + std::to_string(r.index) + ":" + std::to_string(r.block);
+    if (r.line != nullptr) {
+      line = std::find(line, lines.end(), r.line);
+      EXPECT_NE(line, lines.end()) << r.line << " (or out of order)";
+    }
+    const auto found = position.find({r.type, r.index, r.block});
+    ASSERT_NE(found, position.end()) << at;
+    EXPECT_GE(found->second, last_position) << at << " out of order";
+    last_position = found->second;
+    const ASMDB_ARCH_GROUP_CERBERUS* wrapper = m_die->get_arch_group(found->second)->cast_to_cerberus();
+    ASSERT_NE(wrapper, nullptr) << at;
+    const ASMDB_ARCH_GROUP_BASE* inner = wrapper->get_arch_group();
+    EXPECT_EQ(static_cast<int>(inner->get_block_type()), 256) << at;
+    EXPECT_EQ(inner->get_index(), r.index) << at;
+    EXPECT_EQ(wrapper->get_second_labeled_mux() == nullptr, r.block == 65) << at;
+    if (r.kind == 'D') {
+      ASSERT_EQ(inner->get_kind(), ASMDB_ARCH_GROUP_KIND_DUMB) << at;
+      const auto* dumb = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner);
+      EXPECT_EQ(dumb->get_flag(), r.width == 1) << at;
+      continue;
+    }
+    ASSERT_EQ(inner->get_kind(), ASMDB_ARCH_GROUP_KIND_STD) << at;
+    const auto* muxed = static_cast<const ASMDB_ARCH_GROUP_STD*>(inner);
+    EXPECT_EQ(muxed->get_num_mux_slots(), 1u) << at;
+    const ASMDB_MUX* mux = muxed->get_mux(0, 0);
+    ASSERT_NE(mux, nullptr) << at;
+    EXPECT_EQ(mux->get_kind(), r.kind == 'M' ? ASMDB_MUX_KIND_MAPPED_ENCODED : ASMDB_MUX_KIND_ENCODED) << at;
+    EXPECT_EQ(mux->get_size(), static_cast<unsigned>(r.width)) << at;
+    const ASMDB_MUX* aux = muxed->get_aux_mux(0);
+    EXPECT_EQ(aux == nullptr ? 0 : static_cast<int>(aux->get_size()), r.values) << at;
+  }
+}
+
 // Without PMA quads nothing is per quad (no division).
 TEST_F(PeltraHssiPcsTest, WithoutPmaQuadsTheGroupsCountNothing) {
   {
