@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -822,4 +823,150 @@ TEST_F(SorvikIoCramTest, LinesOfBothStagesThatDifferOnlyInRbaXOrYReachTheDrivers
     EXPECT_EQ(rig.bit(258, -1, 4, 1, 1, 2), 54);
     EXPECT_TRUE(reports_but_fill_in().empty()) << ::testing::PrintToString(reports_but_fill_in());
   }
+}
+
+namespace {
+
+// Every position of the die's groups that holds `address`: "type/index/block:instance:slot:position".
+std::vector<std::string> positions_of(const ASMDB_DIE& die, int address) {
+  std::vector<std::string> out;
+  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(g);
+    const std::string id = std::to_string(static_cast<int>(group->get_type())) + "/" +
+                           std::to_string(group->get_index()) + "/" +
+                           std::to_string(static_cast<int>(group->get_block_type())) + ":";
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i)
+        if (dumb->get_bit_value(i) == address) out.push_back(id + std::to_string(i));
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* s = group->cast_to_std();
+    if (s == nullptr) continue;
+    for (unsigned i = 0; i < s->get_num_instances(); ++i)
+      for (unsigned slot = 0; slot < s->get_num_mux_slots(); ++slot) {
+        const std::vector<int> bits = mux_values(s->get_mux(i, slot));
+        for (unsigned p = 0; p < bits.size(); ++p)
+          if (bits[p] == address)
+            out.push_back(id + std::to_string(i) + ":" + std::to_string(slot) + ":" + std::to_string(p));
+      }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+// Each destination text of the two LEIM stages' tables, and each clock-mux driver text of
+// theirs, takes a line of its own on the bundled example's die in both stages, and must reach
+// its route's groups: IO cells, clock buffers, the transceivers, DPA channel and pad, DQS
+// logic, DLL, configuration block, OCT. The PLL and TPD rows, reached by other tests, are not
+// repeated. "type/index/block:instance:slot:position" of every position holding a line's
+// address.
+TEST_F(SorvikIoCramTest, EveryDestinationAndDriverTextTakesItsRouteInBothStages) {
+  struct NODE {
+    const char* prefix;  // "IH" or "IV"
+    const char* driver;  // the clock-mux node's first driver; the second drives nothing
+    int x, y;            // device place of the lines
+    std::vector<std::string> clkmux, first, second;
+  };
+  // One clock-mux node "HCLKMX5" (or "VCLKMX5") at RBA (30 + k, 0) per driver. The second
+  // driver, a PLL feedback fast mux, takes nothing in either stage.
+  // The clock-mux lines themselves reach the input-register clock's fast mux of a vertical IO
+  // cell ("RCLK" sources only; "VCLKMX5" is clock 5, setting 6) and a DPA pad's output clock.
+  const NODE nodes[] = {
+      {"IH", "DHIOREGIO2LCLKIN0", 9, 9, {}, {"254/-1/4:0:0:0"}, {"254/-1/4:0:1:2"}},
+      {"IV", "VIOREGIO4TCLKIN2", 9, 9, {"259/-1/5:0:0:6"}, {"254/-1/5:0:0:0"}, {"254/-1/5:0:1:2"}},
+      {"IH", "DQS1R8C19_NPOSTAMBLE", 0, 3, {}, {"319/0/52:0:0:0"}, {"319/0/52:0:1:2"}},
+      {"IH",
+       "DPA_R8C19_IOREG_DPA1",
+       0,
+       3,
+       {"260/-1/4:5:0:6"},
+       {"2013/9/61:0:0:0", "258/-1/4:5:0:0"},
+       {"2013/9/61:0:1:2", "258/-1/4:5:1:2"}},
+      {"IH", "CTRLBLK_ED_SHIFTNLD", 0, 3, {}, {"539/-1/10:0:0:0"}, {"539/-1/10:0:1:2"}},
+      {"IH", "OCT_CLKUSR", 0, 3, {}, {"1023/-1/99:0:0:0"}, {"1023/-1/99:0:1:2"}},
+      {"IH", "HSSI_QUADL0_PCS0_RX_COREIN", 1, 0, {}, {"1342/-1/78:0:0:0"}, {"1342/-1/78:0:1:2"}},
+      // A PLL feedback name holding "DPA": the DPA route in the first stage (its IO cell; the
+      // name is no channel's), none in the second.
+      {"IH", "LRPLLPLLR6C1_IOREG_DPA1", 0, 3, {}, {"258/-1/4:5:0:1"}, {}},
+  };
+  struct DESTINATION {
+    const char* prefix;
+    const char* name;
+    int rba_y, x, y;
+    std::vector<std::string> first, second;
+  };
+  const DESTINATION destinations[] = {
+      {"IH", "DHIOREGIO2LNIOD0OUT0", 0, 9, 9, {"248/0/4:0:0:0"}, {"248/0/4:0:1:1"}},
+      {"IV", "VIOREGIO4TNIOD0OUT2", 0, 9, 9, {"248/0/5:0:0:0"}, {"248/0/5:0:1:1"}},
+      // A horizontal clock buffer also drives the transceivers' CMU test-in LEIM.
+      {"IH",
+       "HCLKNETWK_ENOUT_G0",
+       0,
+       0,
+       6,
+       {"1360/0/228:0:0:0", "2348/0/74:0:0:0"},
+       {"1360/0/228:0:1:1", "2348/0/74:0:1:1"}},
+      {"IV", "VCLKNETWK_ENOUT_G0", 0, 8, 0, {"2348/2/74:0:0:0"}, {"2348/2/74:0:1:1"}},
+      {"IH", "CCLKNETWK_ENOUT_G0", 0, 19, 6, {"2348/4/74:0:0:0"}, {"2348/4/74:0:1:1"}},
+      {"IH", "HSSI_QUADL0_PCS0_RX_COREIN", 0, 1, 0, {"1342/-1/78:0:0:1"}, {"1342/-1/78:0:1:1"}},
+      {"IH",
+       "DPA_R8C19_IOREG_DPA17",
+       0,
+       0,
+       3,
+       {"2013/0/61:0:0:0", "253/-1/4:5:0:0"},
+       {"2013/0/61:0:1:1", "253/-1/4:5:1:1"}},
+      {"IH", "DQS1R8C19_NPOSTAMBLE", 3, 0, 3, {"319/0/52:0:0:1"}, {"319/0/52:0:1:1"}},
+      {"IV", "DLL_NDLLRST", 0, 15, 8, {"872/-1/47:0:0:0"}, {"872/-1/47:0:1:1"}},
+      {"IH", "CTRLBLK_ED_SHIFTNLD", 0, 0, 3, {"539/-1/10:0:0:1"}, {"539/-1/10:0:1:1"}},
+  };
+  EXAMPLE_CRAM example;
+  std::string& lines = example.lines;
+  lines.clear();
+  const auto at = [](const char* prefix, const char* kind) { return std::string(prefix) + kind; };
+  const auto node_of = [](const char* prefix) { return std::string(prefix) == "IH" ? "HCLKMX5" : "VCLKMX5"; };
+  const int num_nodes = static_cast<int>(std::size(nodes));
+  const int num_destinations = static_cast<int>(std::size(destinations));
+  for (int k = 0; k < num_nodes; ++k) {
+    const NODE& n = nodes[k];
+    lines += clkmux(at(n.prefix, "_CLKMUX").c_str(), n.driver, node_of(n.prefix), 800 + k, 30 + k, 0, n.x, n.y);
+    lines +=
+        clkmux(at(n.prefix, "_CLKMUX").c_str(), "LRPLLPLLR6C1FBIN", node_of(n.prefix), 820 + k, 30 + k, 0, n.x, n.y);
+  }
+  for (int k = 0; k < num_nodes; ++k) {
+    const NODE& n = nodes[k];
+    // A triple of its own: nodes that reach one IO cell take settings of their own.
+    const std::string pairs = "LAB_" + std::to_string(20 + k) + " MXA0 VCC MXA1 VCC MXA2";
+    lines += leim_1(at(n.prefix, "_LEIM_1").c_str(), pairs, node_of(n.prefix), 900 + k, 30 + k, 0, n.x, n.y);
+  }
+  for (int k = 0; k < num_destinations; ++k) {
+    const DESTINATION& d = destinations[k];
+    lines += leim_1(at(d.prefix, "_LEIM_1").c_str(), "LAB_7 MXA0 LAB_8 MXA1 LAB_9 MXA2", d.name, 950 + k, 0, d.rba_y,
+                    d.x, d.y);
+  }
+  for (int k = 0; k < num_nodes; ++k) {
+    const NODE& n = nodes[k];
+    lines += leim_2(at(n.prefix, "_LEIM_2").c_str(), "MXA2", node_of(n.prefix), 1000 + k, 30 + k, 0, n.x, n.y);
+  }
+  for (int k = 0; k < num_destinations; ++k) {
+    const DESTINATION& d = destinations[k];
+    lines += leim_2(at(d.prefix, "_LEIM_2").c_str(), "MXA1", d.name, 1050 + k, 0, d.rba_y, d.x, d.y);
+  }
+  EXPECT_FALSE(example.read());
+  for (int k = 0; k < num_nodes; ++k) {
+    SCOPED_TRACE(nodes[k].driver);
+    EXPECT_EQ(positions_of(*example.die, 800 + k), nodes[k].clkmux);
+    EXPECT_EQ(positions_of(*example.die, 820 + k), std::vector<std::string>{});
+    EXPECT_EQ(positions_of(*example.die, 900 + k), nodes[k].first);
+    EXPECT_EQ(positions_of(*example.die, 1000 + k), nodes[k].second);
+  }
+  for (int k = 0; k < num_destinations; ++k) {
+    SCOPED_TRACE(destinations[k].name);
+    EXPECT_EQ(positions_of(*example.die, 950 + k), destinations[k].first);
+    EXPECT_EQ(positions_of(*example.die, 1050 + k), destinations[k].second);
+  }
+  // The clock-mux lines of the drivers that are no clock-mux destination.
+  EXPECT_EQ(reports_but_fill_in(), std::vector<std::string>(2, "Unsupported CLK Destination"));
 }

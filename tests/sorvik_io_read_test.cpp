@@ -622,12 +622,18 @@ TEST_F(SorvikIoReadTest, LvdsBitsGoToBothIosOfTheirPorts) {
       {"RLVDSA_B1", {{std_at(231, -1, 1, 0), 555}, {std_at(231, -1, 3, 0), 555}}, "", 0},
       {"RLVDSA_B2", {{std_at(231, -1, 1, 1), 555}, {std_at(231, -1, 3, 1), 555}}, "", 0},
       {"RLVDSA_B3", {}, "", 0},
+      {"RLVDSB_B0", {{std_at(230, -1, 1, 0), 555}, {std_at(230, -1, 3, 0), 555}}, "", 0},
       {"RLVDSB_B2", {{std_at(230, -1, 1, 2), 555}, {std_at(230, -1, 3, 2), 555}}, "", 0},
       {"RLVDSB_B3", {}, "", 0},
       {"RLVDSB_B4", {}, "mux_bit < mux->get_size()", 2},  // past the 3 settings
       {"XRLBACKX", {}, "", 0},
+      {"RLDINOPT_A", {{dumb_at(147, -1, 0), 555}, {dumb_at(147, -1, 2), 555}}, "", 0},
       {"RLDINOPT_B", {{dumb_at(147, -1, 1), 555}, {dumb_at(147, -1, 3), 555}}, "", 0},
+      {"RLDINOPT_AX", {}, "Unexpected Bit", 1},
+      {"XREXTRA7", {}, "", 0},
       {"RLVDSOE_A", {{dumb_at(249, -1, 0), 555}, {dumb_at(249, -1, 2), 555}}, "", 0},
+      {"RLVDSOE_B", {{dumb_at(249, -1, 1), 555}, {dumb_at(249, -1, 3), 555}}, "", 0},
+      {"RLVDSOE_B1", {}, "Unexpected Bit", 1},
       {"RLVDSRDEN_A", {{dumb_at(233, -1, 0), 555}, {dumb_at(233, -1, 2), 555}}, "", 0},
       {"RLVDSRDEN_B", {}, "Unexpected Bit", 1},
       {"RRDSEL1", {{std_at(1064, -1, 0, 1), 555}, {std_at(1064, -1, 2, 1), 555}}, "", 0},
@@ -648,6 +654,25 @@ TEST_F(SorvikIoReadTest, LvdsBitsGoToBothIosOfTheirPorts) {
   EXPECT_EQ(rig.lvd("RLVDSIE_A", "IO_L9X"), WRITES{});
   EXPECT_EQ(count_reports_of("iter != m_padname_gid_map.end()"), 2);
   EXPECT_EQ(count_reports_of(IN_CHECK), 0);
+}
+
+// A transmitter at the line's block (the address map has no entry for it: place (0, 0)) takes
+// the data bit by its own instance index, not the IO's; another place's transmitter takes none.
+TEST_F(SorvikIoReadTest, TransmitterDataBitsGoToTheTransmitterAtTheLinesBlock) {
+  CFF_RIG rig;
+  rig.bare.site(67, 900, 5, 5, 126);
+  rig.bare.site(67, 901, 0, 0, 126);
+  rig.die->add_arch_group(
+      MEM_NEW("TEST", "tests/sorvik_io_read_test", ASMDB_ARCH_GROUP_DUMB, type(2011), 2u, false, -1, block(61)));
+  EXPECT_EQ(rig.lvd("RTXDAT3", "IO_L1X"), (WRITES{{dumb_at(2011, -1, 1, 61), 555}}));
+  EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+
+  CFF_RIG elsewhere;
+  elsewhere.bare.site(67, 900, 5, 5, 126);
+  elsewhere.die->add_arch_group(
+      MEM_NEW("TEST", "tests/sorvik_io_read_test", ASMDB_ARCH_GROUP_DUMB, type(2011), 2u, false, -1, block(61)));
+  EXPECT_EQ(elsewhere.lvd("XRTXDATX", "IO_L1X"), WRITES{});
+  EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
 }
 
 TEST_F(SorvikIoReadTest, CffReaderTakesItsRunsOnceInOrder) {
