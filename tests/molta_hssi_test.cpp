@@ -12,6 +12,7 @@
 
 #include "fabgen3_molta_hssi.h"
 #include "fabgen_device.h"
+#include "hssi_test_rig.h"
 #include "mem_export.h"
 #include "test_support.h"
 
@@ -287,6 +288,147 @@ TEST_F(MoltaHssiTest, BlockIndexLookup) {
   EXPECT_EQ(base->cast_to_sorvik_hssi_builder(), nullptr);
 }
 
+// ---------------------------------------------------------------- index rows
+
+// Every gid-map row and every block-placement row: each target block type's element sits
+// where its row puts it (home record, z, y offset of each channel its rule takes), with the
+// row's implementation value, and is found at its own index; a channel past a data or CMU
+// rule's list is reported and finds nothing, a channel the other rules refuse is reported
+// and changes nothing. The gid lists under node 23 and the named gid maps follow the rows.
+TEST_F(MoltaHssiTest, EveryGidMapAndPlacementRowFindsItsBlock) {
+  // Home records: quad, AUX, 10G corner, hard IP, LC, each with a place of its own.
+  struct HOME {
+    int block_type;
+    const char* name;
+    RECORD record;
+  };
+  const HOME homes[] = {{65, "QUAD", {0, "Q0", 1, 20, 0}},
+                        {71, "AUX", {1, "A0", 3, 40, 7}},
+                        {226, "CORNER_10G", {2, "T0", 5, 60, 8}},
+                        {227, "PCIE_HIP", {3, "H0", 7, 80, 9}},
+                        {230, "LC", {4, "C0", 9, 100, 11}}};
+  enum RULE { NONE, DATA, CMU, FIXED0, FIXED1, WHOLE };
+  constexpr int kRecordZ = -1;
+  struct ROW {
+    BUILDER::GID_MAP BUILDER::*member;
+    int block_type, phys, element;  // gid-map row
+    int home, z;                    // placement row
+    RULE rule;
+    int y;  // the offset of rules none, fixed 0 and fixed 1
+  };
+  // In gid-map order.
+  const ROW rows[] = {
+      {&BUILDER::m_gid_to_quad_map, 65, 470, 397, 65, 135, NONE, 0},
+      {&BUILDER::m_gid_to_quad_central, 68, 459, 587, 65, 139, NONE, 6},
+      {&BUILDER::m_gid_to_tx_pcs, 218, 1, 693, 65, 140, DATA, 0},
+      {&BUILDER::m_gid_to_rx_pcs, 217, 1, 691, 65, 139, DATA, 0},
+      {&BUILDER::m_gid_to_tx_pma, 220, 458, 694, 65, 138, DATA, 0},
+      {&BUILDER::m_gid_to_rx_pma, 219, 458, 692, 65, 137, DATA, 0},
+      {&BUILDER::m_gid_to_cmu_tx_pma, 222, 459, 694, 65, 138, CMU, 0},
+      {&BUILDER::m_gid_to_cmu_rx_pma, 221, 459, 692, 65, 137, CMU, 0},
+      {&BUILDER::m_gid_to_10g_corner, 226, 1, 698, 226, kRecordZ, WHOLE, 0},
+      {&BUILDER::m_gid_to_10g_tx_pma, 224, 460, 694, 226, 139, WHOLE, 0},
+      {&BUILDER::m_gid_to_10g_rx_pma, 223, 460, 692, 226, 141, WHOLE, 0},
+      {&BUILDER::m_gid_to_10g_clkdiv, 241, 467, 696, 226, 137, WHOLE, 0},
+      {&BUILDER::m_gid_to_10g_central, 237, 460, 587, 226, 138, WHOLE, 0},
+      {&BUILDER::m_gid_to_10g_rx_cdr_pll, 234, 473, 194, 226, 140, WHOLE, 0},
+      {&BUILDER::m_gid_to_10g_lc_tank_pll, 235, 471, 194, 226, 135, WHOLE, 0},
+      {&BUILDER::m_gid_to_10g_ring_vco_pll, 236, 472, 194, 226, 136, WHOLE, 0},
+      {&BUILDER::m_gid_to_10g_refclk_divider, 225, 460, 1319, 226, 142, WHOLE, 0},
+      {&BUILDER::m_gid_to_pcie_hip, 227, 1, 695, 227, kRecordZ, WHOLE, 0},
+      {&BUILDER::m_gid_to_channel_pll, 229, 469, 194, 65, 135, DATA, 0},
+      {&BUILDER::m_gid_to_cmu_pll, 233, 470, 194, 65, 135, CMU, 0},
+      {&BUILDER::m_gid_to_clkdiv_channel, 238, 464, 696, 65, 136, DATA, 0},
+      {&BUILDER::m_gid_to_clkdiv_central_cmu0, 239, 465, 696, 65, 136, FIXED0, 6},
+      {&BUILDER::m_gid_to_clkdiv_central_regular, 240, 466, 696, 65, 136, FIXED1, 9},
+      {&BUILDER::m_gid_to_lc, 230, 1, 697, 230, kRecordZ, WHOLE, 0},
+      {&BUILDER::m_gid_to_lc_clkdiv, 242, 468, 696, 230, 136, WHOLE, 0},
+      {&BUILDER::m_gid_to_lc_pll, 231, 474, 194, 230, 135, WHOLE, 0},
+      {&BUILDER::m_gid_to_lc_cmu, 232, 474, 587, 230, 137, WHOLE, 0},
+      {&BUILDER::m_gid_to_refclk_divider, 72, 1, 1319, 65, 149, CMU, 0},
+      {&BUILDER::m_gid_to_aux, 71, 1, 589, 71, kRecordZ, WHOLE, 0},
+  };
+  auto home_of = [&](int block_type) -> const RECORD& {
+    for (const HOME& h : homes)
+      if (h.block_type == block_type) return h.record;
+    ADD_FAILURE() << block_type;
+    return homes[0].record;
+  };
+  // The channels a rule takes, with their y offsets, and the first one past them.
+  struct CHANNEL {
+    int channel, y;
+  };
+  auto channels_of = [](const ROW& row) -> std::vector<CHANNEL> {
+    switch (row.rule) {
+      case DATA:
+        return {{0, 0}, {1, 3}, {2, 12}, {3, 15}};
+      case CMU:
+        return {{0, 6}, {1, 9}};
+      case FIXED0:
+        return {{0, row.y}};
+      case FIXED1:
+        return {{1, row.y}};
+      default:
+        return {{-1, row.y}};
+    }
+  };
+  // The blocks, gids 1000 + 10 * row + channel position, in channel order.
+  std::vector<FABGEN3_HSSI_BUILDER::GID_MAP> expected_maps;
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    const ROW& row = rows[r];
+    const RECORD& home = home_of(row.home);
+    FABGEN3_HSSI_BUILDER::GID_MAP map;
+    unsigned k = 0;
+    for (const CHANNEL& c : channels_of(row)) {
+      const unsigned gid = 1000u + 10u * static_cast<unsigned>(r) + k;
+      add(row.element, gid, home.x, home.y + c.y, row.z == kRecordZ ? home.z : row.z, row.phys);
+      map[gid] = k++;
+    }
+    expected_maps.push_back(map);
+  }
+  std::vector<std::pair<const char*, std::vector<RECORD>>> coord_map;
+  for (const HOME& h : homes) coord_map.push_back({h.name, {h.record}});
+  add_coord_map(m_device->dirt, coord_map);
+  make();
+
+  std::vector<const ASMDB_DIRT*> lists;
+  ASSERT_NE(m_device->dirt->get_child(DT(23)), nullptr);
+  m_device->dirt->get_child(DT(23))->get_children(lists);
+  ASSERT_EQ(lists.size(), std::size(rows));
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    const ROW& row = rows[r];
+    SCOPED_TRACE(row.block_type);
+    EXPECT_EQ(m_builder.get()->*row.member, expected_maps[r]);
+    EXPECT_EQ(lists[r]->get_type(), DT(row.block_type)) << "gid lists in row order";
+    const RECORD& home = home_of(row.home);
+    const std::vector<CHANNEL> channels = channels_of(row);
+    for (std::size_t k = 0; k < channels.size(); ++k) {
+      MSG_INTERNAL_ERROR::clear_reports();
+      EXPECT_EQ(m_builder->get_hssi_index(static_cast<uint32_t>(home.icd), BT(row.block_type), channels[k].channel),
+                static_cast<int>(k))
+          << "channel " << channels[k].channel;
+      EXPECT_EQ(report_texts(), std::vector<std::string>{}) << "channel " << channels[k].channel;
+    }
+    // The first channel past the rule's list, or one the rule refuses.
+    MSG_INTERNAL_ERROR::clear_reports();
+    if (row.rule == DATA || row.rule == CMU) {
+      const int past = row.rule == DATA ? 4 : 2;
+      EXPECT_EQ(m_builder->get_hssi_index(static_cast<uint32_t>(home.icd), BT(row.block_type), past), -1);
+      ASSERT_FALSE(report_texts().empty());
+      EXPECT_EQ(report_texts().front(), "Unexpected channel index") << "and the lookup at the record's y misses";
+    } else if (row.rule != NONE) {
+      const int other = row.rule == FIXED0 ? 1 : row.rule == FIXED1 ? 0 : 0;
+      const char* report = row.rule == FIXED0   ? "channel_index == 0"
+                           : row.rule == FIXED1 ? "channel_index == 1"
+                                                : "channel_index == -1";
+      EXPECT_EQ(m_builder->get_hssi_index(static_cast<uint32_t>(home.icd), BT(row.block_type), other), 0);
+      EXPECT_EQ(report_texts(), std::vector<std::string>{report});
+    } else {
+      EXPECT_EQ(m_builder->get_hssi_index(static_cast<uint32_t>(home.icd), BT(row.block_type), 5), 0);
+      EXPECT_EQ(report_texts(), std::vector<std::string>{}) << "the channel is not looked at";
+    }
+  }
+}
 // ---------------------------------------------------------------- arch pairs
 
 TEST_F(MoltaHssiTest, PairsOfTheFourKinds) {
@@ -386,6 +528,44 @@ TEST_F(MoltaHssiTest, PcsFixedNames) {
   EXPECT_EQ(report_texts(),
             (std::vector<std::string>{"setting < mux->get_size()", "Unrecognized index found in the RBA: Q9",
                                       "Found unknown H_CFF_PCS_6G bit in CFF section: HSSI_FOO"}));
+}
+
+// The fixed names the test above leaves out, one line each on quad R0 (quad and central
+// instance 1, hard IP 2), with the bias bits at their last bit in range and the first past
+// it: each lands on its row's group and nothing else is written.
+TEST_F(MoltaHssiTest, PcsFixedNamesOfTheOtherRows) {
+  standard_die();
+  make();
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1088), 2, 0, -1, BT(68), 8);
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1089), 2, 0, -1, BT(68), 8);
+  for (int type : {1856, 1371, 1372}) add_dumb(type, 65, 2);
+  add_dumb(1373, 227, 3);
+  add_dumb(1858, 227, 3);
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1859), 2, 0, -1, BT(68), 2);
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1860), 3, 0, -1, BT(227), 2);
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1861), 3, 0, -1, BT(227), 2);
+  read_cff(cff("H_CFF_PCS_6G", 601, "HSSI_PORT_ADDR5", "R0") + cff("H_CFF_PCS_6G", 602, "HSSI_PCS_RPI3", "R0") +
+           cff("H_CFF_PCS_6G", 603, "HSSI_PMA_RPI4", "R0") + cff("H_CFF_PCS_6G", 604, "HSSI_NOTUSED7", "R0") +
+           cff("H_CFF_PCS_6G", 605, "HSSI_PCS_WRPBCK", "R0") +
+           cff("H_CFF_PCS_6G", 606, "HSSI_PMA_SIDE_HIP_BIAS_CTL1", "R0") +
+           cff("H_CFF_PCS_6G", 607, "HSSI_PMA_SIDE_HIP_MRAM_BIAS1", "R0") +
+           cff("H_CFF_PCS_6G", 608, "HSSI_PMA_SIDE_RBIASDFT3", "R0") +
+           cff("H_CFF_PCS_6G", 609, "HSSI_PMA_SIDE_PCS_BIAS_CTL1", "R0") +
+           cff("H_CFF_PCS_6G", 610, "HSSI_PMA_SIDE_PCS_BIAS_CTL2", "R0") +
+           cff("H_CFF_PCS_6G", 611, "HSSI_PMA_SIDE_HIP_MRAM_BIAS2", "R0"));
+  EXPECT_EQ(hssi_written_positions(m_die.get()), (std::map<HSSI_POSITION, int>{{HSSI_POSITION(1089, -1, 1, 5), 601},
+                                                                               {HSSI_POSITION(1372, -1, 1, -1), 605},
+                                                                               {HSSI_POSITION(1860, -1, 2, 1), 606},
+                                                                               {HSSI_POSITION(1861, -1, 2, 1), 607},
+                                                                               {HSSI_POSITION(1859, -1, 1, 1), 609}}));
+  EXPECT_EQ(report_texts(),
+            (std::vector<std::string>{"Bias control bit number out of range: HSSI_PMA_SIDE_PCS_BIAS_CTL2",
+                                      "Bias control bit number out of range: HSSI_PMA_SIDE_HIP_MRAM_BIAS2"}));
+  // The two RPI names go to the RPI table under the quad's icd index.
+  const std::string text = log();
+  EXPECT_NE(text.find(" not found:HSSI_PCS_RPI3_2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" not found:HSSI_PMA_RPI4_2\n"), std::string::npos) << text;
+  EXPECT_EQ(m_builder->m_rpi_table.size(), 2u);
 }
 
 TEST_F(MoltaHssiTest, HardIpPowerDownByNumberOfHardIps) {
