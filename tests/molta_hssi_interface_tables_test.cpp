@@ -330,6 +330,56 @@ TEST_F(MoltaHssiInterfaceTablesTest, MoltaBuildAddsPcsBypassAndFixedGroups) {
   EXPECT_EQ(die->get_default_groups().size(), base->get_default_groups().size() + 7);
 }
 
+// The seven groups with a mapped mux row by row, on a die that has one LC block and one 10G
+// corner too: type, block type, instances, width of the mapped mux, the codes of the three
+// settings (the mapped mux's own map) and the default setting, in row order.
+TEST_F(MoltaHssiInterfaceTablesTest, MappedFixedGroupsRowByRow) {
+  for (const auto& block : std::vector<std::pair<int, unsigned>>{{697, 5000}, {698, 5001}}) {
+    m_device->basic_info.add_element(EL(block.first));
+    ASSERT_TRUE(m_device->die_info.add_instance(EL(block.first),
+                                                DEV_STANDIN_DIE_INFO::INSTANCE{block.second, 2, 0, 0, {{0, 1}}, {}}));
+  }
+  m_builder = std::make_unique<BUILDER>(&m_device->basic_info, &m_device->die_info, m_device->dirt);
+  std::unique_ptr<ASMDB_DIE> die(
+      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  MSG_INTERNAL_ERROR::clear_reports();
+  m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
+  EXPECT_TRUE(report_texts().empty());
+  struct ROW {
+    int type, block;
+    uint32_t count, bits;
+    std::vector<int> codes;
+    int default_setting;
+  };
+  const ROW rows[] = {
+      {1854, 68, m_count[68], 3, {4, 2, 1}, 0},   {1855, 71, m_count[71], 2, {0, 1, 2}, 0},
+      {1855, 232, 1u, 2, {0, 1, 2}, 0},           {1855, 237, 1u, 2, {0, 1, 2}, 0},
+      {1859, 68, m_count[68], 2, {0, 2, 3}, 2},   {1860, 227, m_count[227], 2, {0, 2, 3}, 2},
+      {1861, 227, m_count[227], 2, {3, 2, 0}, 2},
+  };
+  const unsigned first = die->get_num_arch_groups() - 7;
+  const std::vector<ASMDB_DEFAULT_GROUP*>& defaults = die->get_default_groups();
+  ASSERT_GE(defaults.size(), 7u);
+  for (unsigned k = 0; k < 7; ++k) {
+    SCOPED_TRACE(k);
+    const ROW& row = rows[k];
+    ASMDB_ARCH_GROUP_STD* group = die->get_arch_group(first + k)->cast_to_std();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->get_type(), GT(row.type));
+    EXPECT_EQ(group->get_block_type(), BT(row.block));
+    ASSERT_EQ(group->get_num_instances(), row.count);
+    const auto* mux = dynamic_cast<const ASMDB_MAPPED_ENCODED_MUX*>(group->get_mux(0, 0));
+    ASSERT_NE(mux, nullptr);
+    EXPECT_EQ(mux->get_size(), row.bits);
+    EXPECT_EQ(mux_values(mux->get_aux_mux()), row.codes);
+    EXPECT_EQ(mux->get_aux_mux(), group->get_aux_mux(0));
+    const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(defaults[defaults.size() - 7 + k]);
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->get_group(), group);
+    EXPECT_EQ(setting->get_setting(), row.default_setting);
+  }
+}
+
 // The hard-IP power-down group: DUMB up to three hard IPs, a bank mux from four on.
 TEST_F(MoltaHssiInterfaceTablesTest, HardIpPowerDownGroupByNumberOfHardIps) {
   for (int hips : {0, 1, 2, 3, 4, 5, 8}) {
