@@ -219,6 +219,497 @@ TEST_F(MoltaHssiInterfaceTablesTest, SampleRowsHoldTheirValues) {
   }
 }
 
+// Every record of the LEIM, invert and clock-mux tables, field by field in table order: name
+// pattern, type, index size, block type, instance count (the size of the gid map it counts
+// with; two for the test-in rows), sub-group flag, default (invert records) and the matcher
+// and arch implementation, named without their "_str_match" / "get_" and "_arch_group".
+TEST_F(MoltaHssiInterfaceTablesTest, EveryLeimInvertAndClockMuxRecordHoldsItsFields) {
+  constexpr int kTestin = 40;  // the test-in rows of a Y extent of 3
+  struct CASE {
+    const char* table;
+    const char* pattern;
+    int type, index_size, block_type, count_block;
+    bool sub;
+    int default_value;  // -1: none
+    const char* match;
+    const char* arch;
+  };
+  // clang-format off
+  const CASE cases[] = {
+    {"leim", "A1A2_SIZE", 1284, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "BITLOC_REV_EN", 1295, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "BITSLIP", 1286, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "BYTE_REV_EN", 1296, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "BYTORDPLD", 1291, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "CMPFIFOURST", 1298, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "EIDLEINFERSEL", 1307, 3, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "ENCDT", 1285, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "PHFIFOURST_RX", 1297, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "PHFIFOURST_TX", 1329, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "WRDISABLE_RX", 1293, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "WRENABLE_TX", 1333, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "RDDISABLE_TX", 1332, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "RDENABLE_RX", 1292, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "PLD_RX_CLK", 1283, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "PLD_TX_CLK", 1331, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "POLINV_RX", 1294, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "POLINV_TX", 1330, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "TXELECIDLE", 1328, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "TXDEEMPH", 1334, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "TXDETECTRXLOOPBACK", 1327, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "TXMARGIN", 1335, 3, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "TXSWING", 1336, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "TX_BOUNDARY_SEL", 1337, 5, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "REV_LOOPBK", 1319, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "RXPOLARITY", 1287, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "POWERDOWN", 1326, 2, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "PRBS_CID_EN", 1338, -1, 218, 217, false, -1, "generic", nullptr},
+    {"leim", "RATE", 1339, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "LTR", 1304, -1, 217, 217, false, -1, "generic", nullptr},
+    {"leim", "FREQLOCK", 1308, -1, 219, 217, false, -1, "generic", nullptr},
+    {"leim", "FREQLOCK", 1308, -1, 221, 221, false, -1, "generic", nullptr},
+    {"leim", "CRU_LTD", 1302, -1, 219, 217, false, -1, "generic", nullptr},
+    {"leim", "LTD", 1302, -1, 221, 221, false, -1, "generic", nullptr},
+    {"leim", "LTD", 1303, -1, 219, 217, false, -1, "rx_pcs", nullptr},
+    {"leim", "CRU_LTR", 1304, -1, 219, 217, false, -1, "generic", nullptr},
+    {"leim", "LTR", 1304, -1, 221, 221, false, -1, "generic", nullptr},
+    {"leim", "TX_DET_RX", 1340, -1, 220, 217, false, -1, "generic", nullptr},
+    {"leim", "TX_DET_RX", 1340, -1, 222, 221, false, -1, "generic", nullptr},
+    {"leim", "TX_ELEC_IDL", 1328, -1, 220, 217, false, -1, "generic", nullptr},
+    {"leim", "TX_ELEC_IDL", 1328, -1, 222, 221, false, -1, "generic", nullptr},
+    {"leim", "RS_LPBK", 1299, -1, 219, 217, false, -1, "generic", nullptr},
+    {"leim", "RS_LPBK", 1299, -1, 221, 221, false, -1, "generic", nullptr},
+    {"leim", "S_LPBK", 1300, -1, 219, 217, false, -1, "rx_pcs", nullptr},
+    {"leim", "RTESTBUS_SEL", 1341, 4, 219, 217, false, -1, "generic", nullptr},
+    {"leim", "RTESTBUS_SEL", 1341, 3, 221, 221, false, -1, "generic", nullptr},
+    {"leim", "ADAPT_CAPTURE", 1310, -1, 219, 217, false, -1, "generic", nullptr},
+    {"leim", "ADCE_STANDBY", 1311, -1, 219, 217, false, -1, "generic", nullptr},
+    {"leim", "RX_DET_CLK", 1350, 6, 68, 68, false, -1, "generic", "cmu_rx_det_clk"},
+    {"leim", "PCSCU_MDC", 1353, -1, 68, 68, false, -1, "generic", nullptr},
+    {"leim", "PCSCU_MDIO_DIS", 1352, -1, 68, 68, false, -1, "generic", nullptr},
+    {"leim", "PCSCU_MDIO_IN", 1354, -1, 68, 68, false, -1, "generic", nullptr},
+    {"leim", "PCSCU_PLLURST", 1351, -1, 68, 68, false, -1, "generic", nullptr},
+    {"leim", "PCSCU_PMA_CRAM_TEST", 1356, -1, 68, 68, false, -1, "generic", nullptr},
+    {"leim", "RXURST", 1347, 6, 68, 68, false, -1, "rxurst", "cmu_rx_analog_reset"},
+    {"leim", "RXURST", 1348, 2, 68, 68, false, -1, "rxurst", "cmu_rx_analog_reset"},
+    {"leim", "RXURSTPCS", 1345, 4, 68, 68, false, -1, "generic", "cmu_urstpcs"},
+    {"leim", "TXURSTPCS", 1346, 4, 68, 68, false, -1, "generic", "cmu_urstpcs"},
+    {"leim", "PDB", 1349, 6, 68, 68, false, -1, "rx_power_down", "cmu_rx_power_down"},
+    {"leim", "PCSCU_SCAN_MODE_N", 1357, -1, 68, 68, false, -1, "generic", nullptr},
+    {"leim", "PCSCU_SCAN_SHIFT_N", 1358, -1, 68, 68, false, -1, "generic", nullptr},
+    {"leim", "PCSCU_SER_SHIFT_LOAD", 1355, -1, 68, 68, false, -1, "generic", nullptr},
+    {"leim", "EARLY_EIOS", 1309, -1, 229, 229, false, -1, "generic", nullptr},
+    {"leim", "EARLY_EIOS", 1309, -1, 233, 233, false, -1, "generic", nullptr},
+    {"leim", "PLDCLK", 1359, -1, 229, 229, false, -1, "generic", nullptr},
+    {"leim", "PLDCLK", 1359, -1, 233, 233, false, -1, "generic", nullptr},
+    {"leim", "PCIE_SW", 1362, -1, 238, 238, false, -1, "generic", nullptr},
+    {"leim", "PCIE_SW", 1362, -1, 229, 229, true, -1, "generic", "pcie_sw_sub"},
+    {"leim", "PCIE_SW", 1362, -1, 239, 240, false, -1, "generic", "cmu_pcie_sw"},
+    {"leim", "PCIE_SW", 1362, -1, 240, 240, false, -1, "generic", "cmu_pcie_sw"},
+    {"leim", "PCIE_SW", 1362, -1, 233, 233, true, -1, "generic", "pcie_sw_sub"},
+    {"leim", "PCSCU_REFCLK_DIG", 1363, -1, 239, 240, false, -1, "generic", nullptr},
+    {"leim", "_TXD", 1322, 44, 218, 217, false, -1, "generic_followed_by_number", nullptr},
+    {"leim", "_TXD", 1321, 40, 218, 217, true, -1, "generic_followed_by_number", "molta_tx_pia_data_in"},
+    {"leim", "_TXD", 1323, 4, 218, 217, true, -1, "generic_followed_by_number", "tx_pia_ctrl_enable"},
+    {"leim", "_TXD", 1324, 4, 218, 217, true, -1, "generic_followed_by_number", "tx_pia_force_disp"},
+    {"leim", "_TXD", 1325, 4, 218, 217, true, -1, "generic_followed_by_number", "tx_pia_disp_val"},
+    {"leim", "_DIN", 1321, 20, 220, 217, false, -1, "generic_followed_by_number", nullptr},
+    {"leim", "_DIN", 1322, 20, 220, 217, false, -1, "generic_followed_by_number", nullptr},
+    {"leim", "_DIN", 1321, 20, 222, 221, false, -1, "generic_followed_by_number", nullptr},
+    {"leim", "_DIN", 1322, 20, 222, 221, false, -1, "generic_followed_by_number", nullptr},
+    {"leim", "BIST_SCANEN", 1374, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "BIST_SCANIN", 1375, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "BIST_TESTEN", 1376, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "BISTEN_RCV0", 1377, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "BISTEN_RCV1", 1378, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "BISTEN_RPL", 1379, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "SCAN_MODE_N", 1380, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "CORE_CLK_IN", 1381, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "CORE_CRST", 1382, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "CORE_POR", 1383, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "CORE_RST", 1384, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "CORE_SRST", 1385, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "CPL_ERR", 1386, 7, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "CPL_PENDING", 1387, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "MRAM_REGSCANEN", 1388, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "MRAM_REGSCANIN", 1389, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "MRAM_HIP_TEST_ENABLE", 1390, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DBG_PIPEX1_RX", 1391, 15, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_ASPM_CR0", 1392, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_COMCLK_REG", 1393, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_CTRL_LINK2", 1394, 13, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_DATA_UPFC", 1395, 12, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_HDR_UPFC", 1396, 8, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_INH_DLLP", 1397, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_MAXPLOAD_DCR", 1398, 3, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_REQ_PHYCFG", 1399, 4, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_REQ_PHYPM", 1400, 4, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_REQ_UPFC", 1401, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_REQ_WAKE", 1402, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_RX_ECRCCHK", 1403, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_SND_UPFC", 1404, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_TX_REQ_PM", 1405, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_TX_TYP_PM", 1406, 3, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_TXCFG_EXTSY", 1407, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_TYP_UPFC", 1408, 2, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_VC_CTRL", 1409, 8, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_VCID_MAP", 1410, 24, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "DL_VCID_UPFC", 1411, 3, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "HIP_MDC", 1412, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "HIP_MDIO_DIS", 1413, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "HIP_MDIO_IN", 1414, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "HIP_SER_SHIFT_LOAD", 1415, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "LMI_ADDR", 1416, 12, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "LMI_DIN", 1417, 32, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "LMI_RDEN", 1418, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "LMI_WREN", 1419, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "MODE", 1420, 2, 227, 227, false, -1, "generic_followed_by_number", nullptr},
+    {"leim", "PHY_RST", 1421, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "PHY_SRST", 1422, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "PLD_CLK", 1423, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "PLD_RST", 1424, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "PLD_SRST", 1425, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "RX_MASK_VC0", 1426, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "RX_MASK_VC1", 1427, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "RX_READY_VC0", 1428, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "RX_READY_VC1", 1429, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "SCAN_EN", 1430, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "SWDN_IN", 1431, 3, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "SWUP_IN", 1432, 7, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TEST_IN_HIP", 1433, 40, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_AER_MSI_NUM", 1434, 5, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_APP_INTA_STS", 1435, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_APP_MSI_NUM", 1436, 5, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_APP_MSI_REQ", 1437, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_APP_MSI_TC", 1438, 3, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_HPG_CTRLER", 1439, 5, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_PEX_MSI_NUM", 1440, 5, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_PM_AUXPWR", 1441, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_PM_DATA", 1442, 10, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_PM_EVENT", 1443, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_PME_TO_CR", 1444, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TL_SLOTCLK_CFG", 1445, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_DATA_VC0_0", 1446, 64, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_DATA_VC0_1", 1447, 64, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_DATA_VC1_0", 1448, 64, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_DATA_VC1_1", 1449, 64, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_EOP_VC0_0", 1450, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_EOP_VC0_1", 1451, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_EOP_VC1_0", 1452, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_EOP_VC1_1", 1453, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_ERR_VC0", 1454, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_ERR_VC1", 1455, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_SOP_VC0_0", 1456, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_SOP_VC0_1", 1457, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_SOP_VC1_0", 1458, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_SOP_VC1_1", 1459, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_VALID_VC0", 1460, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "TX_VALID_VC1", 1461, -1, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "EXTRAIN", 1462, 12, 227, 227, false, -1, "generic", nullptr},
+    {"leim", "CAL_CLK", 1647, -1, 71, 71, false, -1, "generic", nullptr},
+    {"leim", "CAL_PDB", 1648, -1, 71, 71, false, -1, "generic", nullptr},
+    {"leim", "TEST_CNTL", 1649, -1, 71, 71, false, -1, "generic", nullptr},
+    {"leim", "CMU_CRU_URST", 1650, -1, 232, 232, false, -1, "generic", nullptr},
+    {"leim", "CMU_PLL_URST", 1651, -1, 232, 232, false, -1, "generic", nullptr},
+    {"leim", "CMU_RTESTBUS_SEL", 1652, 3, 232, 232, false, -1, "generic", nullptr},
+    {"leim", "PLDCLK", 1653, -1, 231, 231, false, -1, "generic", nullptr},
+    {"leim", "S_LPBK", 1299, -1, 223, 223, false, -1, "generic", nullptr},
+    {"leim", "CRU_IGNORE_PHSLCK", 1312, -1, 223, 223, false, -1, "generic", nullptr},
+    {"leim", "CRU_LTD", 1302, -1, 223, 223, false, -1, "generic", nullptr},
+    {"leim", "CRU_LTR", 1304, -1, 223, 223, false, -1, "generic", nullptr},
+    {"leim", "CRU_PDB", 1313, -1, 223, 223, false, -1, "generic", nullptr},
+    {"leim", "RX_OC_EN", 1314, -1, 223, 223, false, -1, "generic", nullptr},
+    {"leim", "TESTBUS_SEL", 1315, 4, 223, 223, false, -1, "generic", nullptr},
+    {"leim", "_DIN", 1321, 64, 224, 224, false, -1, "generic_followed_by_number", nullptr},
+    {"leim", "TX_ELEC_IDL", 1328, -1, 224, 224, false, -1, "generic", nullptr},
+    {"leim", "TX_PDB", 1316, -1, 224, 224, false, -1, "generic", nullptr},
+    {"leim", "TX_RLPBK", 1317, -1, 224, 224, false, -1, "generic", nullptr},
+    {"leim", "URX_PDB", 1344, -1, 237, 237, false, -1, "generic", nullptr},
+    {"leim", "PLDCLK", 1359, -1, 234, 234, false, -1, "high_speed_pldclk", nullptr},
+    {"leim", "CMU_PLDCLK", 1359, -1, 235, 235, false, -1, "high_speed_pldclk", nullptr},
+    {"leim", "CMU_PLDCLK", 1359, -1, 236, 236, false, -1, "high_speed_pldclk", nullptr},
+    {"leim", "", 1654, 38, 223, 223, false, -1, "extra10g_rx_pma", "extra10g_rx_pma"},
+    {"leim", "", 1654, 11, 224, 224, false, -1, "extra10g_tx_pma", "extra10g_tx_pma"},
+    {"leim", "", 1654, 7, 237, 237, false, -1, "extra10g_cmu", "extra10g_cmu"},
+    {"leim", "", 1654, 6, 234, 234, false, -1, "extra10g_pll", "extra10g_pll"},
+    {"leim", "", 1360, kTestin, 228, 0, true, -1, "cmu_testin_match", "cmu_testin"},
+    {"invert", "A1A2_SIZE", 1656, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "BITLOC_REV_EN", 1665, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "BITSLIP", 1658, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "BYTE_REV_EN", 1666, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "BYTORDPLD", 1661, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "CMPFIFOURST", 1668, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "EIDLEINFERSEL", 1677, 3, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "ENCDT", 1657, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "PHFIFOURST_RX", 1667, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "PHFIFOURST_TX", 1699, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "WRDISABLE_RX", 1663, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "WRENABLE_TX", 1703, -1, 218, 217, false, -1, "generic", nullptr},
+    {"invert", "RDDISABLE_TX", 1702, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "RDENABLE_RX", 1662, -1, 217, 217, false, -1, "generic", nullptr},
+    {"invert", "PLD_RX_CLK", 1655, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "PLD_TX_CLK", 1701, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "POLINV_RX", 1664, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "POLINV_TX", 1700, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "TXELECIDLE", 1698, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "TXDEEMPH", 1704, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "TXDETECTRXLOOPBACK", 1697, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "TXMARGIN", 1705, 3, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "TXSWING", 1706, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "TX_BOUNDARY_SEL", 1707, 5, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "REV_LOOPBK", 1689, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "RXPOLARITY", 1288, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "POWERDOWN", 1696, 2, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "PRBS_CID_EN", 1708, -1, 218, 217, false, 1, "generic", nullptr},
+    {"invert", "RATE", 1709, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "LTR", 1674, -1, 217, 217, false, 1, "generic", nullptr},
+    {"invert", "FREQLOCK", 1678, -1, 219, 217, false, 1, "generic", nullptr},
+    {"invert", "FREQLOCK", 1678, -1, 221, 221, false, 1, "generic", nullptr},
+    {"invert", "CRU_LTD", 1672, -1, 219, 217, false, 1, "generic", nullptr},
+    {"invert", "LTD", 1672, -1, 221, 221, false, 1, "generic", nullptr},
+    {"invert", "LTD", 1673, -1, 219, 217, false, 1, "rx_pcs", nullptr},
+    {"invert", "CRU_LTR", 1674, -1, 219, 217, false, 1, "generic", nullptr},
+    {"invert", "LTR", 1674, -1, 221, 221, false, 1, "generic", nullptr},
+    {"invert", "TX_DET_RX", 1710, -1, 220, 217, false, 1, "generic", nullptr},
+    {"invert", "TX_DET_RX", 1710, -1, 222, 221, false, 1, "generic", nullptr},
+    {"invert", "TX_ELEC_IDL", 1698, -1, 220, 217, false, 1, "generic", nullptr},
+    {"invert", "TX_ELEC_IDL", 1698, -1, 222, 221, false, 1, "generic", nullptr},
+    {"invert", "RS_LPBK", 1669, -1, 219, 217, false, 1, "generic", nullptr},
+    {"invert", "RS_LPBK", 1669, -1, 221, 221, false, 1, "generic", nullptr},
+    {"invert", "S_LPBK", 1670, -1, 219, 217, false, 1, "rx_pcs", nullptr},
+    {"invert", "RTESTBUS_SEL", 1711, 4, 219, 217, false, 1, "generic", nullptr},
+    {"invert", "RTESTBUS_SEL", 1711, 3, 221, 221, false, 1, "generic", nullptr},
+    {"invert", "ADAPT_CAPTURE", 1680, -1, 219, 217, false, 1, "generic", nullptr},
+    {"invert", "ADCE_STANDBY", 1681, -1, 219, 217, false, 1, "generic", nullptr},
+    {"invert", "RX_DET_CLK", 1718, 6, 68, 68, false, 1, "generic", "cmu_rx_det_clk"},
+    {"invert", "PCSCU_MDC", 1721, -1, 68, 68, false, 1, "generic", nullptr},
+    {"invert", "PCSCU_MDIO_DIS", 1720, -1, 68, 68, false, -1, "generic", nullptr},
+    {"invert", "PCSCU_MDIO_IN", 1722, -1, 68, 68, false, 1, "generic", nullptr},
+    {"invert", "PCSCU_PLLURST", 1719, -1, 68, 68, false, 1, "generic", nullptr},
+    {"invert", "PCSCU_PMA_CRAM_TEST", 1724, -1, 68, 68, false, 1, "generic", nullptr},
+    {"invert", "RXURST", 1715, 6, 68, 68, false, 1, "rxurst", "cmu_rx_analog_reset"},
+    {"invert", "RXURST", 1716, 2, 68, 68, false, 1, "rxurst", "cmu_rx_analog_reset"},
+    {"invert", "RXURSTPCS", 1713, 4, 68, 68, false, 1, "generic", "cmu_urstpcs"},
+    {"invert", "TXURSTPCS", 1714, 4, 68, 68, false, 1, "generic", "cmu_urstpcs"},
+    {"invert", "PDB", 1717, 6, 68, 68, false, 1, "rx_power_down", "cmu_rx_power_down"},
+    {"invert", "PCSCU_SCAN_MODE_N", 1725, -1, 68, 68, false, -1, "generic", nullptr},
+    {"invert", "PCSCU_SCAN_SHIFT_N", 1726, -1, 68, 68, false, -1, "generic", nullptr},
+    {"invert", "PCSCU_SER_SHIFT_LOAD", 1723, -1, 68, 68, false, -1, "generic", nullptr},
+    {"invert", "EARLY_EIOS", 1679, -1, 229, 229, false, 1, "generic", nullptr},
+    {"invert", "EARLY_EIOS", 1679, -1, 233, 233, false, 1, "generic", nullptr},
+    {"invert", "PLDCLK", 1727, -1, 229, 229, false, 1, "generic", nullptr},
+    {"invert", "PLDCLK", 1727, -1, 233, 233, false, 1, "generic", nullptr},
+    {"invert", "PCIE_SW", 1728, -1, 238, 238, false, -1, "generic", nullptr},
+    {"invert", "PCIE_SW", 1728, -1, 229, 229, true, -1, "generic", "pcie_sw_sub"},
+    {"invert", "PCIE_SW", 1728, -1, 239, 240, false, -1, "generic", "cmu_pcie_sw"},
+    {"invert", "PCIE_SW", 1728, -1, 240, 240, false, -1, "generic", "cmu_pcie_sw"},
+    {"invert", "PCIE_SW", 1728, -1, 233, 233, true, -1, "generic", "pcie_sw_sub"},
+    {"invert", "PCSCU_REFCLK_DIG", 1729, -1, 239, 240, false, 1, "generic", nullptr},
+    {"invert", "_TXD", 1692, 44, 218, 217, false, 1, "generic_followed_by_number", nullptr},
+    {"invert", "_TXD", 1691, 40, 218, 217, true, 1, "generic_followed_by_number", "molta_tx_pia_data_in"},
+    {"invert", "_TXD", 1693, 4, 218, 217, true, 1, "generic_followed_by_number", "tx_pia_ctrl_enable"},
+    {"invert", "_TXD", 1694, 4, 218, 217, true, 1, "generic_followed_by_number", "tx_pia_force_disp"},
+    {"invert", "_TXD", 1695, 4, 218, 217, true, 1, "generic_followed_by_number", "tx_pia_disp_val"},
+    {"invert", "_DIN", 1691, 20, 220, 217, false, 1, "generic_followed_by_number", nullptr},
+    {"invert", "_DIN", 1692, 20, 220, 217, false, 1, "generic_followed_by_number", nullptr},
+    {"invert", "_DIN", 1691, 20, 222, 221, false, 1, "generic_followed_by_number", nullptr},
+    {"invert", "_DIN", 1692, 20, 222, 221, false, 1, "generic_followed_by_number", nullptr},
+    {"invert", "BIST_SCANEN", 1736, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "BIST_SCANIN", 1737, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "BIST_TESTEN", 1738, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "BISTEN_RCV0", 1739, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "BISTEN_RCV1", 1740, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "BISTEN_RPL", 1741, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "SCAN_MODE_N", 1742, -1, 227, 227, false, -1, "generic", nullptr},
+    {"invert", "CORE_CLK_IN", 1743, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "CORE_CRST", 1744, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "CORE_POR", 1745, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "CORE_RST", 1746, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "CORE_SRST", 1747, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "CPL_ERR", 1748, 7, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "CPL_PENDING", 1749, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "MRAM_REGSCANEN", 1750, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "MRAM_REGSCANIN", 1751, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "MRAM_HIP_TEST_ENABLE", 1752, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DBG_PIPEX1_RX", 1753, 15, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_ASPM_CR0", 1754, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_COMCLK_REG", 1755, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_CTRL_LINK2", 1756, 13, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_DATA_UPFC", 1757, 12, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_HDR_UPFC", 1758, 8, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_INH_DLLP", 1759, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_MAXPLOAD_DCR", 1760, 3, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_REQ_PHYCFG", 1761, 4, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_REQ_PHYPM", 1762, 4, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_REQ_UPFC", 1763, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_REQ_WAKE", 1764, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_RX_ECRCCHK", 1765, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_SND_UPFC", 1766, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_TX_REQ_PM", 1767, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_TX_TYP_PM", 1768, 3, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_TXCFG_EXTSY", 1769, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_TYP_UPFC", 1770, 2, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_VC_CTRL", 1771, 8, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_VCID_MAP", 1772, 24, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "DL_VCID_UPFC", 1773, 3, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "HIP_MDC", 1774, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "HIP_MDIO_DIS", 1775, -1, 227, 227, false, -1, "generic", nullptr},
+    {"invert", "HIP_MDIO_IN", 1776, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "HIP_SER_SHIFT_LOAD", 1777, -1, 227, 227, false, -1, "generic", nullptr},
+    {"invert", "LMI_ADDR", 1778, 12, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "LMI_DIN", 1779, 32, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "LMI_RDEN", 1780, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "LMI_WREN", 1781, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "MODE", 1782, 2, 227, 227, false, 1, "generic_followed_by_number", nullptr},
+    {"invert", "PHY_RST", 1783, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "PHY_SRST", 1784, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "PLD_CLK", 1785, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "PLD_RST", 1786, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "PLD_SRST", 1787, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "RX_MASK_VC0", 1788, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "RX_MASK_VC1", 1789, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "RX_READY_VC0", 1790, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "RX_READY_VC1", 1791, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "SCAN_EN", 1792, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "SWDN_IN", 1793, 3, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "SWUP_IN", 1794, 7, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TEST_IN_HIP", 1795, 40, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_AER_MSI_NUM", 1796, 5, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_APP_INTA_STS", 1797, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_APP_MSI_NUM", 1798, 5, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_APP_MSI_REQ", 1799, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_APP_MSI_TC", 1800, 3, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_HPG_CTRLER", 1801, 5, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_PEX_MSI_NUM", 1802, 5, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_PM_AUXPWR", 1803, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_PM_DATA", 1804, 10, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_PM_EVENT", 1805, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_PME_TO_CR", 1806, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TL_SLOTCLK_CFG", 1807, -1, 227, 227, false, -1, "generic", nullptr},
+    {"invert", "TX_DATA_VC0_0", 1808, 64, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_DATA_VC0_1", 1809, 64, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_DATA_VC1_0", 1810, 64, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_DATA_VC1_1", 1811, 64, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_EOP_VC0_0", 1812, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_EOP_VC0_1", 1813, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_EOP_VC1_0", 1814, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_EOP_VC1_1", 1815, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_ERR_VC0", 1816, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_ERR_VC1", 1817, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_SOP_VC0_0", 1818, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_SOP_VC0_1", 1819, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_SOP_VC1_0", 1820, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_SOP_VC1_1", 1821, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_VALID_VC0", 1822, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "TX_VALID_VC1", 1823, -1, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "EXTRAIN", 1824, 12, 227, 227, false, 1, "generic", nullptr},
+    {"invert", "CAL_CLK", 1825, -1, 71, 71, false, 1, "generic", nullptr},
+    {"invert", "CAL_PDB", 1826, -1, 71, 71, false, 1, "generic", nullptr},
+    {"invert", "TEST_CNTL", 1827, -1, 71, 71, false, 1, "generic", nullptr},
+    {"invert", "CMU_CRU_URST", 1828, -1, 232, 232, false, 1, "generic", nullptr},
+    {"invert", "CMU_PLL_URST", 1829, -1, 232, 232, false, 1, "generic", nullptr},
+    {"invert", "CMU_RTESTBUS_SEL", 1830, 3, 232, 232, false, 1, "generic", nullptr},
+    {"invert", "PLDCLK", 1831, -1, 231, 231, false, 1, "generic", nullptr},
+    {"invert", "S_LPBK", 1669, -1, 223, 223, false, 1, "generic", nullptr},
+    {"invert", "CRU_IGNORE_PHSLCK", 1682, -1, 223, 223, false, 1, "generic", nullptr},
+    {"invert", "CRU_LTD", 1672, -1, 223, 223, false, 1, "generic", nullptr},
+    {"invert", "CRU_LTR", 1674, -1, 223, 223, false, 1, "generic", nullptr},
+    {"invert", "CRU_PDB", 1683, -1, 223, 223, false, 1, "generic", nullptr},
+    {"invert", "RX_OC_EN", 1684, -1, 223, 223, false, 1, "generic", nullptr},
+    {"invert", "TESTBUS_SEL", 1685, 4, 223, 223, false, 1, "generic", nullptr},
+    {"invert", "_DIN", 1691, 64, 224, 224, false, 1, "generic_followed_by_number", nullptr},
+    {"invert", "TX_ELEC_IDL", 1698, -1, 224, 224, false, 1, "generic", nullptr},
+    {"invert", "TX_PDB", 1686, -1, 224, 224, false, 1, "generic", nullptr},
+    {"invert", "TX_RLPBK", 1687, -1, 224, 224, false, 1, "generic", nullptr},
+    {"invert", "URX_PDB", 1712, -1, 237, 237, false, 1, "generic", nullptr},
+    {"invert", "PLDCLK", 1727, -1, 234, 234, false, 1, "high_speed_pldclk", nullptr},
+    {"invert", "CMU_PLDCLK", 1727, -1, 235, 235, false, 1, "high_speed_pldclk", nullptr},
+    {"invert", "CMU_PLDCLK", 1727, -1, 236, 236, false, 1, "high_speed_pldclk", nullptr},
+    {"invert", "", 1832, 38, 223, 223, false, 1, "extra10g_rx_pma", "extra10g_rx_pma"},
+    {"invert", "", 1832, 11, 224, 224, false, 1, "extra10g_tx_pma", "extra10g_tx_pma"},
+    {"invert", "", 1832, 7, 237, 237, false, 1, "extra10g_cmu", "extra10g_cmu"},
+    {"invert", "", 1832, 6, 234, 234, false, 1, "extra10g_pll", "extra10g_pll"},
+    {"clkmux", "PLD_RX_CLK", 1276, -1, 217, 217, false, -1, "generic", nullptr},
+    {"clkmux", "PLD_TX_CLK", 1275, -1, 218, 217, false, -1, "generic", nullptr},
+    {"clkmux", "RX_DET_CLK", 1273, 6, 68, 68, false, -1, "generic", "cmu_rx_det_clk"},
+    {"clkmux", "PCSCU_MDC", 1272, -1, 68, 68, false, -1, "generic", nullptr},
+    {"clkmux", "PLDCLK", 1271, -1, 229, 229, false, -1, "generic", nullptr},
+    {"clkmux", "PLDCLK", 1271, -1, 233, 233, false, -1, "generic", nullptr},
+    {"clkmux", "PCSCU_REFCLK_DIG", 1068, -1, 239, 240, false, -1, "generic", nullptr},
+    {"clkmux", "CORE_CLK_IN", 1280, -1, 227, 227, false, -1, "generic", nullptr},
+    {"clkmux", "HIP_MDC", 1278, -1, 227, 227, false, -1, "generic", nullptr},
+    {"clkmux", "PLD_CLK", 1279, -1, 227, 227, false, -1, "generic", nullptr},
+    {"clkmux", "CAL_CLK", 1281, -1, 71, 71, false, -1, "generic", nullptr},
+    {"clkmux", "PLDCLK", 1282, -1, 231, 231, false, -1, "generic", nullptr},
+    {"clkmux", "PLDCLK", 1271, -1, 234, 234, false, -1, "high_speed_pldclk", nullptr},
+    {"clkmux", "CMU_PLDCLK", 1271, -1, 235, 235, false, -1, "high_speed_pldclk", nullptr},
+    {"clkmux", "CMU_PLDCLK", 1271, -1, 236, 236, false, -1, "high_speed_pldclk", nullptr},
+    {"clkmux", "", 1361, kTestin, 228, 0, true, -1, "cmu_testin_match", "cmu_testin"},
+  };
+  // clang-format on
+  const std::map<std::string, HELPER::STR_MATCH> matchers = {
+      {"cmu_testin_match", &HELPER::cmu_testin_match},
+      {"extra10g_cmu", &HELPER::extra10g_cmu_str_match},
+      {"extra10g_pll", &HELPER::extra10g_pll_str_match},
+      {"extra10g_rx_pma", &HELPER::extra10g_rx_pma_str_match},
+      {"extra10g_tx_pma", &HELPER::extra10g_tx_pma_str_match},
+      {"generic", &HELPER::generic_str_match},
+      {"generic_followed_by_number", &HELPER::generic_str_match_followed_by_number},
+      {"high_speed_pldclk", &HELPER::high_speed_pldclk_str_match},
+      {"rx_pcs", &HELPER::rx_pcs_str_match},
+      {"rx_power_down", &HELPER::rx_power_down_str_match},
+      {"rxurst", &HELPER::rxurst_str_match},
+  };
+  const std::map<std::string, HELPER::ARCH_IMPLEMENTATION> archs = {
+      {"cmu_pcie_sw", &HELPER::get_cmu_pcie_sw_arch_group},
+      {"cmu_rx_analog_reset", &HELPER::get_cmu_rx_analog_reset_arch_group},
+      {"cmu_rx_det_clk", &HELPER::get_cmu_rx_det_clk_arch_group},
+      {"cmu_rx_power_down", &HELPER::get_cmu_rx_power_down_arch_group},
+      {"cmu_testin", &HELPER::get_cmu_testin_arch_group},
+      {"cmu_urstpcs", &HELPER::get_cmu_urstpcs_arch_group},
+      {"extra10g_cmu", &HELPER::get_extra10g_cmu_arch_group},
+      {"extra10g_pll", &HELPER::get_extra10g_pll_arch_group},
+      {"extra10g_rx_pma", &HELPER::get_extra10g_rx_pma_arch_group},
+      {"extra10g_tx_pma", &HELPER::get_extra10g_tx_pma_arch_group},
+      {"molta_tx_pia_data_in", &HELPER::get_molta_tx_pia_data_in_arch_group},
+      {"pcie_sw_sub", &HELPER::get_pcie_sw_sub_arch_group},
+      {"tx_pia_ctrl_enable", &HELPER::get_tx_pia_ctrl_enable_arch_group},
+      {"tx_pia_disp_val", &HELPER::get_tx_pia_disp_val_arch_group},
+      {"tx_pia_force_disp", &HELPER::get_tx_pia_force_disp_arch_group},
+  };
+  std::map<std::string, FABGEN3_HSSI_INTERFACE_TABLE> tables;
+  m_builder->populate_hssi_interface_leim_arch_group(tables["leim"]);
+  m_builder->populate_hssi_interface_invert_arch_group(tables["invert"]);
+  m_builder->populate_hssi_interface_clkmux_arch_group(tables["clkmux"]);
+  EXPECT_TRUE(report_texts().empty());
+  std::map<std::string, std::size_t> next;
+  for (const CASE& c : cases) {
+    const std::size_t row = next[c.table]++;
+    SCOPED_TRACE(std::string(c.table) + " row " + std::to_string(row + 1));
+    ASSERT_LT(row, tables[c.table].size());
+    const HELPER& r = tables[c.table][row];
+    EXPECT_EQ(r.m_pattern, c.pattern);
+    EXPECT_EQ(r.m_arch_group_type, GT(c.type));
+    EXPECT_EQ(r.m_index_size, c.index_size);
+    EXPECT_EQ(r.m_block_type, BT(c.block_type));
+    EXPECT_EQ(r.m_num_instances, c.block_type == 228 ? 2u : m_count[c.count_block]);
+    EXPECT_EQ(r.m_is_subarchgroup, c.sub);
+    EXPECT_EQ(r.m_has_default, c.default_value >= 0);
+    if (c.default_value >= 0) {
+      EXPECT_EQ(r.m_default_value, c.default_value);
+    }
+    ASSERT_EQ(matchers.count(c.match), 1u) << c.match;
+    EXPECT_TRUE(r.m_str_match == matchers.at(c.match)) << c.match;
+    if (c.arch == nullptr) {
+      EXPECT_TRUE(r.m_arch_implementation == nullptr);
+    } else {
+      ASSERT_EQ(archs.count(c.arch), 1u) << c.arch;
+      EXPECT_TRUE(r.m_arch_implementation == archs.at(c.arch)) << c.arch;
+    }
+  }
+  for (const auto& t : tables) EXPECT_EQ(next[t.first], t.second.size()) << t.first;
+}
+
 TEST_F(MoltaHssiInterfaceTablesTest, InvertTableCensus) {
   FABGEN3_HSSI_INTERFACE_TABLE rows;
   m_builder->populate_hssi_interface_invert_arch_group(rows);
@@ -328,6 +819,56 @@ TEST_F(MoltaHssiInterfaceTablesTest, MoltaBuildAddsPcsBypassAndFixedGroups) {
   EXPECT_NE(die->get_arch_group(first + 53)->cast_to_std(), nullptr);
   EXPECT_EQ(die->get_arch_group(first + 52)->cast_to_std(), nullptr);
   EXPECT_EQ(die->get_default_groups().size(), base->get_default_groups().size() + 7);
+}
+
+// The seven groups with a mapped mux row by row, on a die that has one LC block and one 10G
+// corner too: type, block type, instances, width of the mapped mux, the codes of the three
+// settings (the mapped mux's own map) and the default setting, in row order.
+TEST_F(MoltaHssiInterfaceTablesTest, MappedFixedGroupsRowByRow) {
+  for (const auto& block : std::vector<std::pair<int, unsigned>>{{697, 5000}, {698, 5001}}) {
+    m_device->basic_info.add_element(EL(block.first));
+    ASSERT_TRUE(m_device->die_info.add_instance(EL(block.first),
+                                                DEV_STANDIN_DIE_INFO::INSTANCE{block.second, 2, 0, 0, {{0, 1}}, {}}));
+  }
+  m_builder = std::make_unique<BUILDER>(&m_device->basic_info, &m_device->die_info, m_device->dirt);
+  std::unique_ptr<ASMDB_DIE> die(
+      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  MSG_INTERNAL_ERROR::clear_reports();
+  m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
+  EXPECT_TRUE(report_texts().empty());
+  struct ROW {
+    int type, block;
+    uint32_t count, bits;
+    std::vector<int> codes;
+    int default_setting;
+  };
+  const ROW rows[] = {
+      {1854, 68, m_count[68], 3, {4, 2, 1}, 0},   {1855, 71, m_count[71], 2, {0, 1, 2}, 0},
+      {1855, 232, 1u, 2, {0, 1, 2}, 0},           {1855, 237, 1u, 2, {0, 1, 2}, 0},
+      {1859, 68, m_count[68], 2, {0, 2, 3}, 2},   {1860, 227, m_count[227], 2, {0, 2, 3}, 2},
+      {1861, 227, m_count[227], 2, {3, 2, 0}, 2},
+  };
+  const unsigned first = die->get_num_arch_groups() - 7;
+  const std::vector<ASMDB_DEFAULT_GROUP*>& defaults = die->get_default_groups();
+  ASSERT_GE(defaults.size(), 7u);
+  for (unsigned k = 0; k < 7; ++k) {
+    SCOPED_TRACE(k);
+    const ROW& row = rows[k];
+    ASMDB_ARCH_GROUP_STD* group = die->get_arch_group(first + k)->cast_to_std();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->get_type(), GT(row.type));
+    EXPECT_EQ(group->get_block_type(), BT(row.block));
+    ASSERT_EQ(group->get_num_instances(), row.count);
+    const auto* mux = dynamic_cast<const ASMDB_MAPPED_ENCODED_MUX*>(group->get_mux(0, 0));
+    ASSERT_NE(mux, nullptr);
+    EXPECT_EQ(mux->get_size(), row.bits);
+    EXPECT_EQ(mux_values(mux->get_aux_mux()), row.codes);
+    EXPECT_EQ(mux->get_aux_mux(), group->get_aux_mux(0));
+    const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(defaults[defaults.size() - 7 + k]);
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->get_group(), group);
+    EXPECT_EQ(setting->get_setting(), row.default_setting);
+  }
 }
 
 // The hard-IP power-down group: DUMB up to three hard IPs, a bank mux from four on.

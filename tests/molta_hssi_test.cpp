@@ -12,6 +12,7 @@
 
 #include "fabgen3_molta_hssi.h"
 #include "fabgen_device.h"
+#include "hssi_test_rig.h"
 #include "mem_export.h"
 #include "test_support.h"
 
@@ -57,6 +58,84 @@ void add_coord_map(ASMDB_DIRT_INNER* root, const std::vector<std::pair<const cha
   root->add_child(map);
 }
 
+// A die with one block of every placed block type, each where its placement row puts it
+// (below). Home records: quad, AUX, 10G corner, hard IP, LC, each with a place of its own.
+struct HOME {
+  int block_type;
+  const char* name;
+  RECORD record;
+};
+const HOME kHomes[] = {{65, "QUAD", {0, "Q0", 1, 20, 0}},
+                       {71, "AUX", {1, "A0", 3, 40, 7}},
+                       {226, "CORNER_10G", {2, "T0", 5, 60, 8}},
+                       {227, "PCIE_HIP", {3, "H0", 7, 80, 9}},
+                       {230, "LC", {4, "C0", 9, 100, 11}}};
+enum RULE { NONE, DATA, CMU, FIXED0, FIXED1, WHOLE };
+constexpr int kRecordZ = -1;
+struct PLACED {
+  FABGEN3_HSSI_BUILDER::GID_MAP FABGEN3_MOLTA_HSSI_BUILDER::*member;
+  int block_type, phys, element;  // gid-map row
+  int home, z;                    // placement row
+  RULE rule;
+  int y;  // the offset of rules none, fixed 0 and fixed 1
+};
+// In gid-map order.
+const PLACED kPlaced[] = {
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_map, 65, 470, 397, 65, 135, NONE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_quad_central, 68, 459, 587, 65, 139, NONE, 6},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_tx_pcs, 218, 1, 693, 65, 140, DATA, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_rx_pcs, 217, 1, 691, 65, 139, DATA, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_tx_pma, 220, 458, 694, 65, 138, DATA, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_rx_pma, 219, 458, 692, 65, 137, DATA, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_cmu_tx_pma, 222, 459, 694, 65, 138, CMU, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_cmu_rx_pma, 221, 459, 692, 65, 137, CMU, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_corner, 226, 1, 698, 226, kRecordZ, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_tx_pma, 224, 460, 694, 226, 139, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_rx_pma, 223, 460, 692, 226, 141, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_clkdiv, 241, 467, 696, 226, 137, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_central, 237, 460, 587, 226, 138, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_rx_cdr_pll, 234, 473, 194, 226, 140, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_lc_tank_pll, 235, 471, 194, 226, 135, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_ring_vco_pll, 236, 472, 194, 226, 136, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_10g_refclk_divider, 225, 460, 1319, 226, 142, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_pcie_hip, 227, 1, 695, 227, kRecordZ, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_channel_pll, 229, 469, 194, 65, 135, DATA, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_cmu_pll, 233, 470, 194, 65, 135, CMU, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_clkdiv_channel, 238, 464, 696, 65, 136, DATA, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_clkdiv_central_cmu0, 239, 465, 696, 65, 136, FIXED0, 6},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_clkdiv_central_regular, 240, 466, 696, 65, 136, FIXED1, 9},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_lc, 230, 1, 697, 230, kRecordZ, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_lc_clkdiv, 242, 468, 696, 230, 136, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_lc_pll, 231, 474, 194, 230, 135, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_lc_cmu, 232, 474, 587, 230, 137, WHOLE, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_refclk_divider, 72, 1, 1319, 65, 149, CMU, 0},
+    {&FABGEN3_MOLTA_HSSI_BUILDER::m_gid_to_aux, 71, 1, 589, 71, kRecordZ, WHOLE, 0},
+};
+// The channels a rule takes, with their y offsets, and the first one past them.
+struct CHANNEL {
+  int channel, y;
+};
+std::vector<CHANNEL> channels_of(const PLACED& row) {
+  switch (row.rule) {
+    case DATA:
+      return {{0, 0}, {1, 3}, {2, 12}, {3, 15}};
+    case CMU:
+      return {{0, 6}, {1, 9}};
+    case FIXED0:
+      return {{0, row.y}};
+    case FIXED1:
+      return {{1, row.y}};
+    default:
+      return {{-1, row.y}};
+  }
+}
+const RECORD& home_of(int block_type) {
+  for (const HOME& h : kHomes)
+    if (h.block_type == block_type) return h.record;
+  ADD_FAILURE() << block_type;
+  return kHomes[0].record;
+}
+
 using BUILDER = FABGEN3_MOLTA_HSSI_BUILDER;
 
 class MoltaHssiTest : public QUIET_HOST_TEST {
@@ -89,6 +168,21 @@ class MoltaHssiTest : public QUIET_HOST_TEST {
     add(695, 399, 8, 5, 0, 1);
     add_coord_map(m_device->dirt, {{"QUAD", {{0, "L0", 1, 0, 0}, {2, "R0", 7, 0, 0}}},
                                    {"PCIE_HIP", {{5, "L0", 2, 0, 0}, {6, "R0", 8, 5, 0}}}});
+  }
+  // One block of every placed kind (kPlaced), each where its row puts it, gids 1000 + 10 *
+  // row + position in its channel list, in channel order.
+  void every_block_die() {
+    for (std::size_t r = 0; r < std::size(kPlaced); ++r) {
+      const PLACED& row = kPlaced[r];
+      const RECORD& home = home_of(row.home);
+      unsigned k = 0;
+      for (const CHANNEL& c : channels_of(row))
+        add(row.element, 1000u + 10u * static_cast<unsigned>(r) + k++, home.x, home.y + c.y,
+            row.z == kRecordZ ? home.z : row.z, row.phys);
+    }
+    std::vector<std::pair<const char*, std::vector<RECORD>>> coord_map;
+    for (const HOME& h : kHomes) coord_map.push_back({h.name, {h.record}});
+    add_coord_map(m_device->dirt, coord_map);
   }
   void make() {
     m_builder = std::make_unique<BUILDER>(&m_device->basic_info, &m_device->die_info, m_device->dirt);
@@ -287,6 +381,56 @@ TEST_F(MoltaHssiTest, BlockIndexLookup) {
   EXPECT_EQ(base->cast_to_sorvik_hssi_builder(), nullptr);
 }
 
+// ---------------------------------------------------------------- index rows
+
+// Every gid-map row and every block-placement row: each target block type's element sits
+// where its row puts it (home record, z, y offset of each channel its rule takes), with the
+// row's implementation value, and is found at its own index; a channel past a data or CMU
+// rule's list is reported and finds nothing, a channel the other rules refuse is reported
+// and changes nothing. The gid lists under node 23 and the named gid maps follow the rows.
+TEST_F(MoltaHssiTest, EveryGidMapAndPlacementRowFindsItsBlock) {
+  every_block_die();
+  make();
+  std::vector<const ASMDB_DIRT*> lists;
+  ASSERT_NE(m_device->dirt->get_child(DT(23)), nullptr);
+  m_device->dirt->get_child(DT(23))->get_children(lists);
+  ASSERT_EQ(lists.size(), std::size(kPlaced));
+  for (std::size_t r = 0; r < std::size(kPlaced); ++r) {
+    const PLACED& row = kPlaced[r];
+    SCOPED_TRACE(row.block_type);
+    FABGEN3_HSSI_BUILDER::GID_MAP expected;
+    for (unsigned k = 0; k < channels_of(row).size(); ++k) expected[1000u + 10u * static_cast<unsigned>(r) + k] = k;
+    EXPECT_EQ(m_builder.get()->*row.member, expected);
+    EXPECT_EQ(lists[r]->get_type(), DT(row.block_type)) << "gid lists in row order";
+    const RECORD& home = home_of(row.home);
+    const std::vector<CHANNEL> channels = channels_of(row);
+    for (std::size_t k = 0; k < channels.size(); ++k) {
+      MSG_INTERNAL_ERROR::clear_reports();
+      EXPECT_EQ(m_builder->get_hssi_index(static_cast<uint32_t>(home.icd), BT(row.block_type), channels[k].channel),
+                static_cast<int>(k))
+          << "channel " << channels[k].channel;
+      EXPECT_EQ(report_texts(), std::vector<std::string>{}) << "channel " << channels[k].channel;
+    }
+    // The first channel past the rule's list, or one the rule refuses.
+    MSG_INTERNAL_ERROR::clear_reports();
+    if (row.rule == DATA || row.rule == CMU) {
+      const int past = row.rule == DATA ? 4 : 2;
+      EXPECT_EQ(m_builder->get_hssi_index(static_cast<uint32_t>(home.icd), BT(row.block_type), past), -1);
+      ASSERT_FALSE(report_texts().empty());
+      EXPECT_EQ(report_texts().front(), "Unexpected channel index") << "and the lookup at the record's y misses";
+    } else if (row.rule != NONE) {
+      const int other = row.rule == FIXED0 ? 1 : row.rule == FIXED1 ? 0 : 0;
+      const char* report = row.rule == FIXED0   ? "channel_index == 0"
+                           : row.rule == FIXED1 ? "channel_index == 1"
+                                                : "channel_index == -1";
+      EXPECT_EQ(m_builder->get_hssi_index(static_cast<uint32_t>(home.icd), BT(row.block_type), other), 0);
+      EXPECT_EQ(report_texts(), std::vector<std::string>{report});
+    } else {
+      EXPECT_EQ(m_builder->get_hssi_index(static_cast<uint32_t>(home.icd), BT(row.block_type), 5), 0);
+      EXPECT_EQ(report_texts(), std::vector<std::string>{}) << "the channel is not looked at";
+    }
+  }
+}
 // ---------------------------------------------------------------- arch pairs
 
 TEST_F(MoltaHssiTest, PairsOfTheFourKinds) {
@@ -388,6 +532,44 @@ TEST_F(MoltaHssiTest, PcsFixedNames) {
                                       "Found unknown H_CFF_PCS_6G bit in CFF section: HSSI_FOO"}));
 }
 
+// The fixed names the test above leaves out, one line each on quad R0 (quad and central
+// instance 1, hard IP 2), with the bias bits at their last bit in range and the first past
+// it: each lands on its row's group and nothing else is written.
+TEST_F(MoltaHssiTest, PcsFixedNamesOfTheOtherRows) {
+  standard_die();
+  make();
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1088), 2, 0, -1, BT(68), 8);
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1089), 2, 0, -1, BT(68), 8);
+  for (int type : {1856, 1371, 1372}) add_dumb(type, 65, 2);
+  add_dumb(1373, 227, 3);
+  add_dumb(1858, 227, 3);
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1859), 2, 0, -1, BT(68), 2);
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1860), 3, 0, -1, BT(227), 2);
+  m_builder->build_arch_pair_typical_encoded_mux(m_die.get(), GT(1861), 3, 0, -1, BT(227), 2);
+  read_cff(cff("H_CFF_PCS_6G", 601, "HSSI_PORT_ADDR5", "R0") + cff("H_CFF_PCS_6G", 602, "HSSI_PCS_RPI3", "R0") +
+           cff("H_CFF_PCS_6G", 603, "HSSI_PMA_RPI4", "R0") + cff("H_CFF_PCS_6G", 604, "HSSI_NOTUSED7", "R0") +
+           cff("H_CFF_PCS_6G", 605, "HSSI_PCS_WRPBCK", "R0") +
+           cff("H_CFF_PCS_6G", 606, "HSSI_PMA_SIDE_HIP_BIAS_CTL1", "R0") +
+           cff("H_CFF_PCS_6G", 607, "HSSI_PMA_SIDE_HIP_MRAM_BIAS1", "R0") +
+           cff("H_CFF_PCS_6G", 608, "HSSI_PMA_SIDE_RBIASDFT3", "R0") +
+           cff("H_CFF_PCS_6G", 609, "HSSI_PMA_SIDE_PCS_BIAS_CTL1", "R0") +
+           cff("H_CFF_PCS_6G", 610, "HSSI_PMA_SIDE_PCS_BIAS_CTL2", "R0") +
+           cff("H_CFF_PCS_6G", 611, "HSSI_PMA_SIDE_HIP_MRAM_BIAS2", "R0"));
+  EXPECT_EQ(hssi_written_positions(m_die.get()), (std::map<HSSI_POSITION, int>{{HSSI_POSITION(1089, -1, 1, 5), 601},
+                                                                               {HSSI_POSITION(1372, -1, 1, -1), 605},
+                                                                               {HSSI_POSITION(1860, -1, 2, 1), 606},
+                                                                               {HSSI_POSITION(1861, -1, 2, 1), 607},
+                                                                               {HSSI_POSITION(1859, -1, 1, 1), 609}}));
+  EXPECT_EQ(report_texts(),
+            (std::vector<std::string>{"Bias control bit number out of range: HSSI_PMA_SIDE_PCS_BIAS_CTL2",
+                                      "Bias control bit number out of range: HSSI_PMA_SIDE_HIP_MRAM_BIAS2"}));
+  // The two RPI names go to the RPI table under the quad's icd index.
+  const std::string text = log();
+  EXPECT_NE(text.find(" not found:HSSI_PCS_RPI3_2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" not found:HSSI_PMA_RPI4_2\n"), std::string::npos) << text;
+  EXPECT_EQ(m_builder->m_rpi_table.size(), 2u);
+}
+
 TEST_F(MoltaHssiTest, HardIpPowerDownByNumberOfHardIps) {
   // The quad's hard IP is the last left one: h = hips - 1 (the right one makes hips + 1).
   // R0's is the right one, the last: h = hips.
@@ -478,6 +660,110 @@ TEST_F(MoltaHssiTest, Pma6gRows) {
                                                       "(iqclken_index >= 0) && (iqclken_index < 12)",
                                                       "Found unknown H_CFF_PMA_6G bit in CFF section: RPMA_RESERVED9",
                                                       "Unrecognized index found in the RBA: Q9"}));
+}
+
+// The "H_CFF_PMA_6G" words that reach the interface tables, one line per row of the direct-PMA
+// and PCS-bypass tables (a bus row at both ends of its range and its first number past it)
+// and per PMA/PCS select input, on quad Q0 of a die with every block; and one line per
+// dropped word. Each line's address lands on its groups (type, index, block type, instance)
+// and nowhere else.
+TEST_F(MoltaHssiTest, Pma6gInterfaceWordsReachTheirTableRows) {
+  every_block_die();
+  make();
+  m_builder->build_hssi_interface_archgroups(m_die.get(), 4, 16, 3);
+  std::remove("hssi_interface.txt");
+  struct CASE {
+    const char* name;
+    std::vector<std::string> hits;  // "type:index:block@instance", "/bit" for a mux bit
+  };
+  const CASE cases[] = {
+      // direct PMA: channel 2, CMU 0 and 1
+      {"CH2_RPMADIRECT0", {"1842:-1:220@2"}},
+      {"CH2_RPMADIRECT1", {"1843:-1:220@2"}},
+      {"CH2_RPMADIRECT2", {"1844:-1:238@2"}},
+      {"CH2_RPMADIRECT3", {"1845:-1:220@2"}},
+      {"CH2_RPMADIRECT4", {"1846:-1:229@2"}},
+      {"CH2_RPMADIRECT5", {"1847:-1:229@2"}},
+      {"CH2_RPMADIRECT6", {"1848:-1:219@2"}},
+      {"CH2_RPMADIRECT7", {"1849:0:219@2"}},
+      {"CH2_RPMADIRECT26", {"1849:19:219@2"}},
+      {"CH2_RPMADIRECT27", {"1850:0:219@2"}},
+      {"CH2_RPMADIRECT34", {"1850:7:219@2"}},
+      {"CH2_RPMADIRECT35", {"1851:-1:219@2"}},
+      {"CH2_RPMADIRECT36", {}},
+      {"CMU0_RPMADIRECT0", {"1844:-1:239@0"}},
+      {"CMU0_RPMADIRECT1", {"1853:-1:239@0"}},
+      {"CMU0_RPMADIRECT2", {"1852:-1:239@0"}},
+      {"CMU0_RPMADIRECT3", {"1847:-1:233@0"}},
+      {"CMU0_RPMADIRECT4", {"1846:-1:233@0"}},
+      {"CMU1_RPMADIRECT0", {"1847:-1:233@1"}},
+      {"CMU1_RPMADIRECT1", {"1846:-1:233@1"}},
+      {"CMU1_RPMADIRECT2", {}},
+      // PCS bypass: channel 1, CMU 0 and 1
+      {"CH1_RPCSBYPSS0", {"1836:-1:220@1"}},
+      {"CH1_RPCSBYPSS1", {"1837:-1:220@1"}},
+      {"CH1_RPCSBYPSS2", {"1841:0:220@1"}},
+      {"CH1_RPCSBYPSS21", {"1841:19:220@1"}},
+      {"CH1_RPCSBYPSS22", {"1838:-1:219@1"}},
+      {"CH1_RPCSBYPSS23", {"1840:-1:238@1", "1840:-1:229@1"}},
+      {"CH1_RPCSBYPSS24", {"1833:-1:219@1"}},
+      {"CH1_RPCSBYPSS25", {"1839:-1:229@1"}},
+      {"CH1_RPCSBYPSS26", {"1834:-1:219@1"}},
+      {"CH1_RPCSBYPSS27", {"1835:-1:219@1"}},
+      {"CH1_RPCSBYPSS28", {}},
+      {"CMU1_RPCSBYPSS0", {"1841:0:222@1"}},
+      {"CMU0_RPCSBYPSS19", {"1841:19:222@0"}},
+      {"CMU0_RPCSBYPSS20", {"1840:-1:239@0", "1840:-1:233@0"}},
+      {"CMU1_RPCSBYPSS20", {"1833:-1:221@1"}},  // and -5 in 1840:-1:233@1
+      {"CMU0_RPCSBYPSS21", {"1833:-1:221@0"}},
+      {"CMU1_RPCSBYPSS21", {}},
+      // PMA/PCS select inputs, bits 0 to 2 of the quad's central unit
+      {"HSSI_RCMUPRBSIN", {"1854:-1:68@0/0"}},
+      {"HSSI_WRPBCKSELIN", {"1854:-1:68@0/1"}},
+      {"HSSI_PMASELIN", {"1854:-1:68@0/2"}},
+      // dropped
+      {"IQTXRXCLK_UP_DN_SEL", {}},
+      {"VH_QCLK_SEL0", {}},
+      {"CH0_TXRXCLK_SEL", {}},
+      {"CH0_RXCLKEN", {}},
+      {"CH0_TXCLKEN", {}},
+      {"CH0_RX_SEL1", {}},
+      {"CH0_TX_SEL1", {}},
+      {"QCLK_BOTTOM_SEL", {}},
+      {"QCLK_TOP_SEL", {}},
+      {"QCLK_MID_BOTTOM_SEL", {}},
+      {"QCLK_MID_TOP_SEL", {}},
+      {"GCLK_SEL2", {}},
+      {"HSSI_NOTUSED3", {}},
+  };
+  std::string lines;
+  int address = 7000;
+  for (const CASE& c : cases) lines += cff("H_CFF_PMA_6G", ++address, c.name, "Q0");
+  read_cff(lines);
+  address = 7000;
+  std::size_t placed = 0;
+  for (const CASE& c : cases) {
+    EXPECT_EQ(hssi_address_hits(m_die.get(), false, ++address), c.hits) << c.name;
+    placed += c.hits.size();
+  }
+  EXPECT_EQ(hssi_address_hits(m_die.get(), false, -5), std::vector<std::string>{"1840:-1:233@1"});
+  std::size_t written = 0;  // every set position of every group
+  for (unsigned g = 0; g < m_die->get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i) written += dumb->get_bit_value(i) != -1;
+    } else if (ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std()) {
+      for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
+        for (int value : mux_values(std_group->get_mux(i, 0))) written += value != -1;
+    }
+  }
+  EXPECT_EQ(written, placed + 1) << "nothing else written";
+  // The PCS-bypass names no row takes are recorded; the direct-PMA ones, without "HSSI", are
+  // passed over.
+  const std::string unknown = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{unknown, unknown}));
+  EXPECT_EQ(read_file("hssi_interface.txt"), "RPCSBYPSS: CH1_RPCSBYPSS28\nRPCSBYPSS: CMU1_RPCSBYPSS21\n");
+  std::remove("hssi_interface.txt");
 }
 
 TEST_F(MoltaHssiTest, HardIpRpiKeysAreLoggedOnce) {
