@@ -340,6 +340,114 @@ TEST_F(VeskaIoTest, CodeMapsOfTheMappedGroups) {
   EXPECT_EQ(built.group(305, -1, 4), nullptr) << "the data inversions exist with indices 0 and 1 only";
 }
 
+// A group's shape: "DUMB" and its flag, or its slot-0 mux kind and size (and the aux mux's size
+// for a mapped mux).
+std::string shape(const ASMDB_ARCH_GROUP_BASE* base) {
+  if (base == nullptr) return "none";
+  auto* group = const_cast<ASMDB_ARCH_GROUP_BASE*>(base);
+  if (const ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb())
+    return std::string("DUMB ") + (dumb->get_flag() ? "true" : "false");
+  const ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+  if (std_group == nullptr) return "other";
+  const ASMDB_MUX* mux = std_group->get_mux(0, 0);
+  if (mux == nullptr) return "no mux";
+  const std::string size = std::to_string(mux->get_size());
+  switch (mux->get_kind()) {
+    case ASMDB_MUX_KIND_SIMPLE:
+      return "SIMPLE " + size;
+    case ASMDB_MUX_KIND_ENCODED:
+      return "ENCODED " + size;
+    case ASMDB_MUX_KIND_MAPPED_ENCODED: {
+      const ASMDB_MUX* aux = std_group->get_aux_mux(0);
+      return "MAPPED " + size + " over " + (aux != nullptr ? std::to_string(aux->get_size()) : "none");
+    }
+    default:
+      return "kind " + std::to_string(static_cast<int>(mux->get_kind()));
+  }
+}
+
+// Every IO cell, fast clock mux and IO buffer group row: its DUMB flag, or its mux kind, width
+// and code-map size.
+TEST_F(VeskaIoTest, EveryCellAndBufferGroupHasItsFlagOrMux) {
+  BUILT built;
+  struct CASE {
+    int type;
+    int index;
+    int block_type;
+    const char* shape;
+  };
+  const CASE cases[] = {
+      // IO cell configuration.
+      {273, -1, 4, "DUMB true"},
+      {276, -1, 4, "DUMB true"},
+      {277, -1, 4, "DUMB true"},
+      {279, -1, 4, "DUMB true"},
+      {265, -1, 4, "DUMB false"},
+      {266, -1, 4, "DUMB true"},
+      {280, -1, 4, "DUMB true"},
+      {267, -1, 4, "DUMB true"},
+      {268, -1, 4, "DUMB true"},
+      {305, 0, 4, "DUMB true"},
+      {305, 1, 5, "DUMB true"},
+      {306, -1, 4, "DUMB false"},
+      {269, -1, 4, "DUMB false"},
+      {307, -1, 4, "DUMB false"},
+      {308, -1, 4, "MAPPED 2 over 4"},
+      {314, -1, 4, "DUMB true"},
+      {315, -1, 4, "DUMB true"},
+      {270, -1, 4, "DUMB false"},
+      {316, -1, 4, "MAPPED 2 over 3"},
+      {501, -1, 4, "MAPPED 2 over 3"},
+      {271, -1, 4, "MAPPED 2 over 3"},
+      {502, -1, 5, "MAPPED 2 over 7"},
+      {272, -1, 4, "DUMB true"},
+      {505, -1, 4, "DUMB true"},
+      {312, 0, 4, "MAPPED 3 over 8"},
+      {312, 1, 4, "MAPPED 3 over 8"},
+      {506, -1, 5, "MAPPED 3 over 8"},
+      {261, -1, 4, "DUMB true"},
+      {262, -1, 4, "DUMB true"},
+      {263, -1, 5, "DUMB true"},
+      // Fast clock muxes.
+      {259, -1, 4, "SIMPLE 7"},
+      {260, -1, 5, "SIMPLE 7"},
+      // IO buffers.
+      {250, -1, 59, "ENCODED 4"},
+      {249, -1, 4, "DUMB true"},
+      {302, -1, 5, "DUMB true"},
+      {244, -1, 4, "ENCODED 8"},
+      {243, -1, 4, "ENCODED 9"},
+      {230, -1, 4, "MAPPED 3 over 3"},
+      {231, -1, 4, "MAPPED 2 over 2"},
+      {232, -1, 4, "DUMB true"},
+      {301, -1, 4, "DUMB true"},
+      {242, -1, 60, "DUMB true"},
+      {303, -1, 5, "ENCODED 2"},
+      {229, -1, 4, "ENCODED 2"},
+      {149, -1, 5, "DUMB true"},
+      {152, -1, 4, "DUMB true"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.index) + "/" + std::to_string(c.block_type));
+    EXPECT_EQ(shape(built.group(c.type, c.index, c.block_type)), c.shape);
+  }
+}
+
+// The OCT calibration groups: each DUMB group's flag (the clear inversion alone is false), each
+// STD group's mux.
+TEST_F(VeskaIoTest, OctCalibrationGroupsHaveTheirFlagsAndMuxes) {
+  BUILT built;
+  const std::pair<int, const char*> cases[] = {
+      {1016, "DUMB true"}, {1014, "DUMB true"},  {1010, "DUMB true"},        {1037, "DUMB true"}, {1017, "ENCODED 8"},
+      {1036, "DUMB true"}, {1019, "DUMB false"}, {1043, "MAPPED 2 over 33"}, {1038, "DUMB true"}, {1018, "ENCODED 8"},
+      {1039, "DUMB true"}, {1040, "DUMB true"},  {1041, "DUMB true"},
+  };
+  for (const auto& [type, expected] : cases) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(shape(built.group(type, -1, 99)), expected);
+  }
+}
+
 // Markers of the build phase, IO by IO. HIO pads: 0 plain, 1 with boolean 87, 2 with a true
 // differential output buffer and LVDS (61, 62); VIO 0 with LVDS in, VIO 1 pseudo-differential
 // and a clock output.
