@@ -142,8 +142,7 @@ unsigned count_of(const ASMDB_MUX* mux, int value) {
 
 // The read device's die with every IO LEIM group reached as the fill-in expects it, but for
 // `extra` more holes in each vertical group and more missing settings in its first cell; the
-// fill-in phase run (a
-// "$CRAM" section without IO lines); its reports.
+// fill-in phase run (a "$CRAM" section without IO lines); its reports.
 std::vector<MSG_REPORT_RECORD> fill_in_reports(READ_RIG& rig, unsigned extra) {
   for (const FILL_ROW& row : FILL_ROWS) {
     // The horizontal and clock cells (36 HIOR lines: no hole, no missing setting).
@@ -192,8 +191,8 @@ TEST_F(BromixIoLeimRowsTest, EachFillInRowExpectsItsHolesAndMissingSettings) {
   // (whose groups no line reached) do.
   READ_RIG exact;
   const std::vector<MSG_REPORT_RECORD> siblings = fill_in_reports(exact, 0);
-  // One more hole in every vertical group and one more missing setting in its first cell: two reports per
-  // row, in the order of the rows, before the siblings' reports.
+  // One more hole in every vertical group and one more missing setting in its first cell:
+  // two reports per row, in the order of the rows, before the siblings' reports.
   READ_RIG more;
   const std::vector<MSG_REPORT_RECORD> reports = fill_in_reports(more, 1);
   const std::size_t rows = sizeof FILL_ROWS / sizeof FILL_ROWS[0];
