@@ -590,6 +590,37 @@ TEST_F(BromixClocksLeimTest, SignalWordsChooseTheGroupInOrder) {
   }
 }
 
+// A first-stage line numbers its triple in the cache of its signal's array (GCLK core
+// inputs, QCLK core inputs, GCLK enables, QCLK enables, switch 0, switch 1) at the group's
+// index, and in no other cache.
+TEST_F(BromixClocksLeimTest, SignalWordsChooseTheirCacheArray) {
+  struct CASE {
+    int x, y;
+    const char* dest;
+    unsigned array, index;
+  };
+  const CASE cases[] = {
+      {7, 0, "VCLKNETWK_ENOUT_G0", 2, 2},         {0, 20, "HCLKNETWK_ENOUT_Q1", 3, 1},
+      {0, 5, "HCLKNETWK_GCKDRV1", 0, 1},          {0, 5, "HCLKNETWK_G_CORE_SIGNAL0", 0, 0},
+      {0, 20, "HCLKNETWK_QCKDRV3", 1, 3},         {7, 0, "CCLKNETWK_Q_CORE_SIGNAL2", 1, 6},
+      {7, 0, "VCLKNETWK_SWITCH_0_SELECT1", 4, 3}, {0, 5, "HCLKNETWK_SWITCH_1_SELECT0", 5, 0},
+  };
+  const auto counts = [this] {
+    std::vector<unsigned> out;
+    for (auto& array : m_caches)
+      for (FABGEN_MUX_INDEX_CACHE* cache : array) out.push_back(cache != nullptr ? cache->get_num_indices() : 0u);
+    return out;
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.dest);
+    std::vector<unsigned> expected = counts();
+    ++expected[c.array * 64 + c.index];
+    EXPECT_EQ(leim(c.x, c.y, c.dest, {12, 13, 14}, 0, 400), 0u);
+    EXPECT_EQ(reports_of(CLOCKS), S{});
+    EXPECT_EQ(counts(), expected);
+  }
+}
+
 TEST_F(BromixClocksLeimTest, FirstStageLineWritesItsSettingAuxAndSelection) {
   // The GCLK ENOUT group at (0, 5) has the "HIOR" shape: 48 lines, 12 settings.
   EXPECT_EQ(leim(0, 5, "HCLKNETWK_ENOUT_G1", {40, NONE, 42}, 0, 500), 0u);
@@ -960,7 +991,8 @@ class BromixClockCffTest : public BromixClocksTest {
   // (0, row) for the rows 3, 9, 10, 30, 31, 37 (network 50 + row % 10). The address map holds
   // the blocks at the software positions (1, row) at (0, row) and the block at (7, 1) at
   // (7, 0). A corner PLL gives the corner-PLL groups.
-  void make(int family_number) {
+  // `extra`: more clock buffers.
+  void make(int family_number, const std::vector<CLKBUF_AT>& extra = {}) {
     set_family(family_number);
     std::vector<CLKBUF_AT> buffers = {
         {700, 0, 22, 0, 45, 0}, {701, 0, 22, 1, 45, 1}, {702, 7, 0, 0, 45, 2}, {703, 7, 0, 1, 45, 3}};
@@ -968,6 +1000,7 @@ class BromixClockCffTest : public BromixClocksTest {
     buffers.push_back({730, 7, 0, 4, 48, 40});
     buffers.push_back({731, 7, 0, 5, 48, 41});
     for (int row : kRows) buffers.push_back({740u + row, 0, row, 0, 48, 50 + row % 10});
+    buffers.insert(buffers.end(), extra.begin(), extra.end());
     add(PLL, 990, 0, 1, 0, {{0, 31}}, {{2, true}});
     device(4, 64, buffers, false);
     make_builders();
@@ -1086,6 +1119,53 @@ TEST_F(BromixClockCffTest, InvertTablesByReaderAndRow) {
     EXPECT_EQ(invert_bits(), expected);
     EXPECT_EQ(clock_reports(), c.reported ? S{"Unsupported LEIM programmable invert bit index."} : S{});
     EXPECT_EQ(log(), c.reported ? bit + "\n" : "");
+  }
+}
+
+// Every range of the three invert tables at its first and last number (those the test
+// above leaves out): its group, block type and z, or nothing for the unused ranges. The row
+// at (0, 20) gets QCLKs z 16-19 (networks 16-19), the outer row 3 QCLKs z 1-5 (networks
+// 21-25); the GCLKs of the left edge count z from 0.
+TEST_F(BromixClockCffTest, InvertTablesEveryRangeAtBothEnds) {
+  std::vector<CLKBUF_AT> extra;
+  for (int z = 16; z < 20; ++z) extra.push_back({900u + z, 0, 20, z, 48, z});
+  for (int z = 1; z < 6; ++z) extra.push_back({950u + z, 0, 3, z, 48, 20 + z});
+  const INVERT_CASE cases[] = {
+      // Table V.
+      {48, "C_NFV_CLKMUX", 20, 19, 2351, QCLK, 19, false},
+      {48, "C_NFV_CLKMUX", 20, 23, 0, 0, 0, false},
+      {48, "C_NFV_CLKMUX", 20, 24, 2351, GCLK, 0, false},
+      {48, "C_NFV_CLKMUX", 20, 27, 2351, GCLK, 3, false},
+      {48, "C_NFV_CLKMUX", 20, 31, 2349, GCLK, 3, false},
+      {48, "C_NFV_CLKMUX", 20, 32, 2350, GCLK, 0, false},
+      {48, "C_NFV_CLKMUX", 20, 35, 2350, GCLK, 3, false},
+      {48, "C_NFV_CLKMUX", 20, 36, 0, 0, 0, false},
+      // Table M, on a middle row.
+      {48, "C_NFH_CLKMUX", 20, 0, 2351, QCLK, 0, false},
+      {48, "C_NFH_CLKMUX", 20, 11, 2351, QCLK, 11, false},
+      {48, "C_NFH_CLKMUX", 20, 15, 0, 0, 0, false},
+      {48, "C_NFH_CLKMUX", 20, 16, 2351, GCLK, 0, false},
+      {48, "C_NFH_CLKMUX", 20, 19, 2351, GCLK, 3, false},
+      {48, "C_NFH_CLKMUX", 20, 20, 2349, GCLK, 0, false},
+      {48, "C_NFH_CLKMUX", 20, 23, 2349, GCLK, 3, false},
+      {48, "C_NFH_CLKMUX", 20, 27, 2350, GCLK, 3, false},
+      {48, "C_NFH_CLKMUX", 20, 28, 0, 0, 0, false},
+      {48, "C_NFH_CLKMUX", 20, 31, 0, 0, 0, false},
+      // Table O, on an outer row.
+      {48, "C_NFH_CLKMUX", 3, 5, 2351, QCLK, 25, false},
+      {48, "C_NFH_CLKMUX", 3, 9, 0, 0, 0, false},
+  };
+  for (const INVERT_CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " row " + std::to_string(c.row) + " n " + std::to_string(c.n));
+    TearDown();
+    SetUp();
+    make(c.family, extra);
+    EXPECT_TRUE(read(line(c.name, 1, c.row, 600, "CR_PROG_INV" + std::to_string(c.n)) + end()));
+    std::vector<std::tuple<int, int, int, int>> expected;
+    if (c.type != 0) expected.emplace_back(c.type, c.block_type, c.bit, 600);
+    EXPECT_EQ(invert_bits(), expected);
+    EXPECT_EQ(clock_reports(), S{});
+    EXPECT_EQ(log(), "");
   }
 }
 

@@ -562,11 +562,17 @@ TEST_F(BromixIoTest, SchematicInterfaceNames) {
     const char* name;
   };
   const CASE cases[] = {
-      {0, false, "CLKOUT00"}, {0, true, "NA"},          {1, true, "TXDAT9"},     {3, false, "CLKOUT03"},
-      {3, true, "NA"},        {4, true, "FIFORST"},     {7, false, "NCEOUT3"},   {7, true, "TXDAT0"},
-      {8, true, "DPA_HOLD"},  {11, false, "NSCLR3"},    {12, true, "BSLIPCNTL"}, {15, false, "NIOD1OUT3"},
-      {16, false, "NCEIN0"},  {17, true, "CORE_IN"},    {19, true, "NA"},        {20, false, "CSRENOUT"},
-      {20, true, "NCSREN"},   {21, false, "CSRCLKOUT"}, {21, true, "CSRCLK"},
+      {0, false, "CLKOUT00"},   {0, true, "NA"},         {1, false, "CLKOUT01"},   {1, true, "TXDAT9"},
+      {2, false, "CLKOUT02"},   {2, true, "TXDAT4"},     {3, false, "CLKOUT03"},   {3, true, "NA"},
+      {4, false, "NCEOUT0"},    {4, true, "FIFORST"},    {5, false, "NCEOUT1"},    {5, true, "TXDAT8"},
+      {6, false, "NCEOUT2"},    {6, true, "TXDAT3"},     {7, false, "NCEOUT3"},    {7, true, "TXDAT0"},
+      {8, false, "NSCLR0"},     {8, true, "DPA_HOLD"},   {9, false, "NSCLR1"},     {9, true, "DPARST"},
+      {10, false, "NSCLR2"},    {10, true, "TXDAT6"},    {11, false, "NSCLR3"},    {11, true, "TXDAT1"},
+      {12, false, "NIOD1OUT0"}, {12, true, "BSLIPCNTL"}, {13, false, "NIOD1OUT1"}, {13, true, "DPASWITCH"},
+      {14, false, "NIOD1OUT2"}, {14, true, "TXDAT5"},    {15, false, "NIOD1OUT3"}, {15, true, "TXDAT2"},
+      {16, false, "NCEIN0"},    {16, true, "BSLIPRST"},  {17, false, "NCEIN1"},    {17, true, "CORE_IN"},
+      {18, false, "NCEIN2"},    {18, true, "TXDAT7"},    {19, false, "NCEIN3"},    {19, true, "NA"},
+      {20, false, "CSRENOUT"},  {20, true, "NCSREN"},    {21, false, "CSRCLKOUT"}, {21, true, "CSRCLK"},
   };
   BARE bare;
   auto io = bare.make();

@@ -158,6 +158,7 @@ TEST_F(BromixMeabTest, GroupsCarryTheirMuxesAndCodes) {
       {648, -1, ASMDB_MUX_KIND_ENCODED_BANK, 2, {}},
       {649, -1, ASMDB_MUX_KIND_ENCODED_BANK, 2, {}},
       {653, -1, ASMDB_MUX_KIND_ENCODED, 1, {}},
+      {654, -1, ASMDB_MUX_KIND_ENCODED, 1, {}},
       {655, -1, ASMDB_MUX_KIND_MAPPED_ENCODED, 1, {H, 0, 0, 1}},
       {656, -1, ASMDB_MUX_KIND_MAPPED_ENCODED, 1, {H, 0, 0, 1}},
       {618, -1, ASMDB_MUX_KIND_ENCODED, 1, {}},
