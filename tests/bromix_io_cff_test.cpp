@@ -257,6 +257,10 @@ TEST_F(BromixIoCffTest, DelayNumbersStayInTheirOwnHalfOfTheDutyCycleMux) {
 
 // ================================================================ DCD configuration bits
 
+// Every DCD bit number, and the first past the last, on both owners: the places of the line's
+// address on the whole die (group kind, type, index, block type, instance, mux position) and
+// the die's default bits. Each line has an address of its own, so a line that lands on another
+// number's place shows there.
 TEST_F(BromixIoCffTest, DcdBitsGoToTheCellGroupTheirNumberSelects) {
   struct CASE {
     std::string bit;
@@ -265,53 +269,163 @@ TEST_F(BromixIoCffTest, DcdBitsGoToTheCellGroupTheirNumberSelects) {
     std::vector<std::string> reports;
   };
   const CASE cases[] = {
-      {"RD0", {"DUMB 265 0 4 0"}, {"DUMB 265 0 4 0"}, false, {}},
-      {"RD76", {"DUMB 265 1 4 0"}, {"DUMB 265 1 4 0"}, false, {}},
+      {"RD0", {"DUMB 265 0 4 0"}, {"DUMB 265 0 4 0"}, false, {}},  // MIO_OE_INVERT
+      {"RD1", {"DUMB 273 0 4 0"}, {"DUMB 273 0 4 0"}, false, {}},  // MIO_OEREG_CLK_INVERT
+      // MIO_OEREG_CE_INVERT, then MIO_OUTREG_CE_INVERT
       {"RD2", {"DUMB 266 -1 4 0", "DUMB 280 -1 4 0"}, {"DUMB 266 -1 4 0", "DUMB 280 -1 4 0"}, false, {}},
-      {"RD6", {}, {}, true, {}},
-      {"RD5", {"STD 271 -1 4 0 0 0"}, {"STD 271 -1 4 0 0 0"}, false, {}},
-      {"RD8", {"STD 271 -1 4 0 0 1"}, {"STD 271 -1 4 0 0 1"}, false, {}},
-      {"RD71", {"STD 295 -1 4 0 0 0"}, {"STD 295 -1 4 0 0 0"}, false, {}},
-      {"RD13", {"STD 295 -1 4 0 0 1"}, {"STD 295 -1 4 0 0 1"}, false, {}},
-      {"RD44", {"STD 199 -1 4 0 0 0"}, {"STD 199 -1 4 0 0 0"}, false, {}},
-      {"RD50", {"STD 199 -1 4 0 0 3"}, {"STD 199 -1 4 0 0 3"}, false, {}},
-      {"RD57", {"STD 217 -1 4 0 0 2"}, {"STD 217 -1 4 0 0 2"}, false, {}},
-      {"RD80", {"STD 502 -1 4 0 0 0"}, {"STD 502 -1 4 0 0 0"}, false, {}},
-      {"RD103", {"STD 235 0 4 0 0 2"}, {"STD 235 0 4 0 0 2"}, false, {}},
-      {"RD109", {"STD 234 1 4 0 0 1"}, {"STD 234 1 4 0 0 1"}, false, {}},
-      {"RD85", {"DUMB 305 3 4 0"}, {"DUMB 305 3 4 0"}, false, {}},
+      {"RD3", {"DUMB 267 -1 4 0"}, {"DUMB 267 -1 4 0"}, false, {}},         // MIO_CLR_INVERT
+      {"RD4", {"DUMB 268 -1 4 0"}, {"DUMB 268 -1 4 0"}, false, {}},         // MIO_SCLR_INVERT
+      {"RD5", {"STD 271 -1 4 0 0 0"}, {"STD 271 -1 4 0 0 0"}, false, {}},   // MIO_USE_SCLR_OEREG
+      {"RD6", {}, {}, true, {}},                                            // a default bit of the die
+      {"RD7", {"DUMB 272 -1 4 0"}, {"DUMB 272 -1 4 0"}, false, {}},         // MIO_SET_CE_TO_OEREG_TIE_OFF
+      {"RD8", {"STD 271 -1 4 0 0 1"}, {"STD 271 -1 4 0 0 1"}, false, {}},   // MIO_USE_SCLR_OEREG
+      {"RD9", {"DUMB 269 -1 4 0"}, {"DUMB 269 -1 4 0"}, false, {}},         // MIO_USE_CLR_OEREG
+      {"RD10", {"DUMB 270 -1 4 0"}, {"DUMB 270 -1 4 0"}, false, {}},        // MIO_OEREG_POWERS_UP_HIGH
+      {"RD11", {"DUMB 261 -1 4 0"}, {"DUMB 261 -1 4 0"}, false, {}},        // MIO_CLR_SELECT_DDIO_OE
+      {"RD12", {"DUMB 219 -1 4 0"}, {"DUMB 219 -1 4 0"}, false, {}},        // MIO_USE_T4_DELAY_OE
+      {"RD13", {"STD 295 -1 4 0 0 1"}, {"STD 295 -1 4 0 0 1"}, false, {}},  // MIO_HALF_RATE_OE_SELECTION_MUX
+      {"RD14", {"DUMB 305 0 4 0"}, {"DUMB 305 0 4 0"}, false, {}},          // MIO_DATA0_INVERT
+      {"RD15", {"DUMB 305 1 4 0"}, {"DUMB 305 1 4 0"}, false, {}},          // MIO_DATA1_INVERT
+      {"RD16", {"DUMB 276 0 4 0"}, {"DUMB 276 0 4 0"}, false, {}},          // MIO_OUTREG_CLK_INVERT
+      {"RD17", {"STD 501 -1 4 0 0 0"}, {"STD 501 -1 4 0 0 0"}, false, {}},  // MIO_USE_SCLR_OUTREG
+      {"RD18", {"STD 309 -1 4 0 0 0"}, {"STD 309 -1 4 0 0 0"}, false, {}},  // MIO_REG_FEEDS_PIN_OUT_BROMIX
+      {"RD19", {"STD 501 -1 4 0 0 1"}, {"STD 501 -1 4 0 0 1"}, false, {}},  // MIO_USE_SCLR_OUTREG
+      {"RD20", {"DUMB 296 -1 4 0"}, {"DUMB 296 -1 4 0"}, false, {}},        // MIO_DQS_OPA_OUT_CLK_SELECTION_MUX
+      {"RD21", {"DUMB 505 -1 4 0"}, {"DUMB 505 -1 4 0"}, false, {}},        // MIO_SET_CE_TO_OUTREG_TIE_OFF
+      {"RD22", {"DUMB 307 -1 4 0"}, {"DUMB 307 -1 4 0"}, false, {}},        // MIO_USE_CLR_OUTREG
+      {"RD23", {"DUMB 315 -1 4 0"}, {"DUMB 315 -1 4 0"}, false, {}},        // MIO_OUTREG_POWERS_UP_HIGH
+      {"RD24", {"DUMB 262 -1 4 0"}, {"DUMB 262 -1 4 0"}, false, {}},        // MIO_DDIO_SELECT_REG
+      {"RD25", {"STD 309 -1 4 0 0 1"}, {"STD 309 -1 4 0 0 1"}, false, {}},  // MIO_REG_FEEDS_PIN_OUT_BROMIX
+      {"RD26", {"STD 294 -1 4 0 0 1"}, {"STD 294 -1 4 0 0 1"}, false, {}},  // MIO_HALF_RATE_OUTPUT_SELECTION_MUX
+      {"RD27", {"STD 204 -1 4 0 0 2"}, {"STD 204 -1 4 0 0 2"}, false, {}},  // MIO_SET_T3_FOR_CDATA0IN
+      {"RD28", {"STD 205 -1 4 0 0 1"}, {"STD 205 -1 4 0 0 1"}, false, {}},  // MIO_SET_T3_FOR_CDATA1IN
+      {"RD29", {"STD 205 -1 4 0 0 2"}, {"STD 205 -1 4 0 0 2"}, false, {}},  // MIO_SET_T3_FOR_CDATA1IN
+      {"RD30", {"STD 316 -1 4 0 0 1"}, {"STD 316 -1 4 0 0 1"}, false, {}},  // IO_USE_SCLR_INREG
+      {"RD31", {"STD 316 -1 4 0 0 0"}, {"STD 316 -1 4 0 0 0"}, false, {}},  // IO_USE_SCLR_INREG
+      {"RD32", {"STD 235 0 4 0 0 1"}, {"STD 235 0 4 0 0 1"}, false, {}},    // MIO_SELECT_INPUT_REGISTER_MODE
+      {"RD33", {"STD 235 0 4 0 0 0"}, {"STD 235 0 4 0 0 0"}, false, {}},    // MIO_SELECT_INPUT_REGISTER_MODE
+      {"RD34", {"STD 204 -1 4 0 0 0"}, {"STD 204 -1 4 0 0 0"}, false, {}},  // MIO_SET_T3_FOR_CDATA0IN
+      {"RD35", {"STD 205 -1 4 0 0 0"}, {"STD 205 -1 4 0 0 0"}, false, {}},  // MIO_SET_T3_FOR_CDATA1IN
+      {"RD36", {"DUMB 277 -1 4 0"}, {"DUMB 277 -1 4 0"}, false, {}},        // MIO_INREG_CE_INVERT
+      {"RD37", {"STD 235 1 4 0 0 1"}, {"STD 235 1 4 0 0 1"}, false, {}},    // MIO_SELECT_INPUT_REGISTER_MODE
+      {"RD38", {"STD 235 1 4 0 0 0"}, {"STD 235 1 4 0 0 0"}, false, {}},    // MIO_SELECT_INPUT_REGISTER_MODE
+      {"RD39", {"DUMB 306 -1 4 0"}, {"DUMB 306 -1 4 0"}, false, {}},        // MIO_USE_CLR_INREG
+      {"RD40", {"DUMB 279 -1 4 0"}, {"DUMB 279 -1 4 0"}, false, {}},        // MIO_INREG_CLK_INVERT
+      {"RD41", {"DUMB 289 -1 4 0"}, {"DUMB 289 -1 4 0"}, false, {}},        // MIO_CFF_SCAN_CHAIN_SELECTION
+      {"RD42", {"DUMB 314 -1 4 0"}, {"DUMB 314 -1 4 0"}, false, {}},        // IO_INREG_POWERS_UP_HIGH
+      {"RD43", {"STD 204 -1 4 0 0 1"}, {"STD 204 -1 4 0 0 1"}, false, {}},  // MIO_SET_T3_FOR_CDATA0IN
+      {"RD44", {"STD 199 -1 4 0 0 0"}, {"STD 199 -1 4 0 0 0"}, false, {}},  // MIO_T1_STATIC_DELAY_CHAIN
+      {"RD45", {"STD 199 -1 4 0 0 1"}, {"STD 199 -1 4 0 0 1"}, false, {}},  // MIO_T1_STATIC_DELAY_CHAIN
+      {"RD46", {"STD 199 -1 4 0 0 2"}, {"STD 199 -1 4 0 0 2"}, false, {}},  // MIO_T1_STATIC_DELAY_CHAIN
+      {"RD47", {"DUMB 281 -1 4 0"}, {"DUMB 281 -1 4 0"}, false, {}},        // MIO_SELECT_DQS_INPUT
+      {"RD48", {"STD 220 -1 4 0 0 1"}, {"STD 220 -1 4 0 0 1"}, false, {}},  // MIO_SET_T8_DELAY_FOR_POS_CLK
+      {"RD49", {"STD 220 -1 4 0 0 0"}, {"STD 220 -1 4 0 0 0"}, false, {}},  // MIO_SET_T8_DELAY_FOR_POS_CLK
+      {"RD50", {"STD 199 -1 4 0 0 3"}, {"STD 199 -1 4 0 0 3"}, false, {}},  // MIO_T1_STATIC_DELAY_CHAIN
+      {"RD51", {"DUMB 282 -1 4 0"}, {"DUMB 282 -1 4 0"}, false, {}},        // MIO_SELECT_NDQS_CLK_INPUT
+      {"RD52", {"STD 221 -1 4 0 0 1"}, {"STD 221 -1 4 0 0 1"}, false, {}},  // MIO_SET_T8_DELAY_FOR_NEG_CLK
+      {"RD53", {"STD 221 -1 4 0 0 0"}, {"STD 221 -1 4 0 0 0"}, false, {}},  // MIO_SET_T8_DELAY_FOR_NEG_CLK
+      {"RD54", {"DUMB 200 -1 4 0"}, {"DUMB 200 -1 4 0"}, false, {}},        // MIO_T1_DYNAMIC_CONTROL
+      {"RD55", {"STD 217 -1 4 0 0 0"}, {"STD 217 -1 4 0 0 0"}, false, {}},  // MIO_T9_STATIC_DELAY_SETTING
+      {"RD56", {"STD 217 -1 4 0 0 1"}, {"STD 217 -1 4 0 0 1"}, false, {}},  // MIO_T9_STATIC_DELAY_SETTING
+      {"RD57", {"STD 217 -1 4 0 0 2"}, {"STD 217 -1 4 0 0 2"}, false, {}},  // MIO_T9_STATIC_DELAY_SETTING
+      {"RD58", {"STD 217 -1 4 0 0 3"}, {"STD 217 -1 4 0 0 3"}, false, {}},  // MIO_T9_STATIC_DELAY_SETTING
+      {"RD59", {"DUMB 216 -1 4 0"}, {"DUMB 216 -1 4 0"}, false, {}},        // MIO_T9_DYNAMIC_CONTROL
+      {"RD60", {"STD 213 -1 4 0 0 0"}, {"STD 213 -1 4 0 0 0"}, false, {}},  // MIO_T10_STATIC_DELAY_SETTING
+      {"RD61", {"STD 213 -1 4 0 0 1"}, {"STD 213 -1 4 0 0 1"}, false, {}},  // MIO_T10_STATIC_DELAY_SETTING
+      {"RD62", {"STD 213 -1 4 0 0 2"}, {"STD 213 -1 4 0 0 2"}, false, {}},  // MIO_T10_STATIC_DELAY_SETTING
+      {"RD63", {"DUMB 212 -1 4 0"}, {"DUMB 212 -1 4 0"}, false, {}},        // MIO_T10_DYNAMIC_CONTROL
+      {"RD64", {"STD 203 -1 4 0 0 0"}, {"STD 203 -1 4 0 0 0"}, false, {}},  // MIO_SET_T2_DELAY_CHAIN
+      {"RD65", {"STD 203 -1 4 0 0 1"}, {"STD 203 -1 4 0 0 1"}, false, {}},  // MIO_SET_T2_DELAY_CHAIN
+      {"RD66", {"STD 203 -1 4 0 0 2"}, {"STD 203 -1 4 0 0 2"}, false, {}},  // MIO_SET_T2_DELAY_CHAIN
+      {"RD67", {}, {"DUMB 218 -1 4 0"}, false, {}},  // MIO_T9_FINE_TUNE_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD68", {}, {"DUMB 214 -1 4 0"}, false, {}},  // MIO_T10_FINE_TUNE_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD69", {}, {"DUMB 208 -1 4 0"}, false, {}},  // MIO_T10_OUTPUT_ONLY_FINE_TUNE_DYNAMIC_CONTROL (MOLTA only)
+      {"RD70", {}, {"DUMB 202 -1 4 0"}, false, {}},  // MIO_T1_FINE_TUNE_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD71", {"STD 295 -1 4 0 0 0"}, {"STD 295 -1 4 0 0 0"}, false, {}},  // MIO_HALF_RATE_OE_SELECTION_MUX
+      {"RD72", {"DUMB 284 -1 4 0"}, {"DUMB 284 -1 4 0"}, false, {}},        // MIO_DYNAMIC_OE_CYCLE_DELAY_SELECTION
+      {"RD73", {"DUMB 273 1 4 0"}, {"DUMB 273 1 4 0"}, false, {}},          // MIO_OEREG_CLK_INVERT
+      {"RD74", {"DUMB 283 -1 4 0"}, {"DUMB 283 -1 4 0"}, false, {}},        // MIO_OPA_OE_CLK_SELECTION
+      {"RD75", {"STD 297 -1 4 0 0 0"}, {"STD 297 -1 4 0 0 0"}, false, {}},  // MIO_DQS_CLK_SELECTION_MUX
+      {"RD76", {"DUMB 265 1 4 0"}, {"DUMB 265 1 4 0"}, false, {}},          // MIO_OE_INVERT
+      {"RD77", {"DUMB 291 -1 4 0"}, {"DUMB 291 -1 4 0"}, false, {}},        // MIO_USE_HALF_RATE_OE_MUX
+      {"RD78", {}, {}, false, {}},                                          // no group
+      {"RD79", {"STD 297 -1 4 0 0 1"}, {"STD 297 -1 4 0 0 1"}, false, {}},  // MIO_DQS_CLK_SELECTION_MUX
+      {"RD80", {"STD 502 -1 4 0 0 0"}, {"STD 502 -1 4 0 0 0"}, false, {}},  // IO_PIN_MODE
+      {"RD81", {"STD 294 -1 4 0 0 0"}, {"STD 294 -1 4 0 0 0"}, false, {}},  // MIO_HALF_RATE_OUTPUT_SELECTION_MUX
+      {"RD82", {"DUMB 285 -1 4 0"}, {"DUMB 285 -1 4 0"}, false, {}},        // MIO_DYNAMIC_OUTPUT_CYCLE_DELAY_SELECTION
+      {"RD83", {"DUMB 276 1 4 0"}, {"DUMB 276 1 4 0"}, false, {}},          // MIO_OUTREG_CLK_INVERT
+      {"RD84", {"DUMB 305 2 4 0"}, {"DUMB 305 2 4 0"}, false, {}},          // MIO_DATA2_INVERT
+      {"RD85", {"DUMB 305 3 4 0"}, {"DUMB 305 3 4 0"}, false, {}},          // MIO_DATA3_INVERT
+      {"RD86", {"DUMB 288 -1 4 0"}, {"DUMB 288 -1 4 0"}, false, {}},        // MIO_DYNAMIC_PHASE_TRANSFER_OUT_SELECTION
+      {"RD87", {"DUMB 292 -1 4 0"}, {"DUMB 292 -1 4 0"}, false, {}},        // MIO_USE_HALF_RATE_OUTPUT_MUX
+      {"RD88", {}, {}, false, {}},                                          // no group
+      {"RD89", {"DUMB 304 -1 4 0"}, {"DUMB 304 -1 4 0"}, false, {}},        // MIO_SELECT_NEG_EDGE_OUT_REG
+      {"RD90", {"DUMB 198 -1 4 0"}, {"DUMB 198 -1 4 0"}, false, {}},        // MIO_SET_DYNAMIC_OUTPUT_CYCLE_DELAY
+      {"RD91", {"DUMB 225 -1 4 0"}, {"DUMB 225 -1 4 0"}, false, {}},        // MIO_SET_DYNAMIC_PHASE_TRANSFER_REG
+      {"RD92", {"STD 206 -1 4 0 0 1"}, {"STD 206 -1 4 0 0 1"}, false, {}},  // MIO_SET_T4_STATIC_DELAY_CHAIN
+      {"RD93", {"STD 206 -1 4 0 0 0"}, {"STD 206 -1 4 0 0 0"}, false, {}},  // MIO_SET_T4_STATIC_DELAY_CHAIN
+      {"RD94", {}, {}, false, {}},                                          // no group
+      {"RD95", {}, {"STD 223 -1 4 0 0 1"}, false, {}},  // MIO_SET_OUTPUT_DUTY_CYCLE_EDGE_SELECTION (MOLTA only)
+      {"RD96", {"DUMB 197 -1 4 0"}, {"DUMB 197 -1 4 0"}, false, {}},        // MIO_ENABLE_INPUT_CYCLE_DELAY
+      {"RD97", {"DUMB 286 -1 4 0"}, {"DUMB 286 -1 4 0"}, false, {}},        // MIO_DYNAMIC_INPUT_CYCLE_DELAY_SELECTION
+      {"RD98", {"STD 293 -1 4 0 0 0"}, {"STD 293 -1 4 0 0 0"}, false, {}},  // MIO_HALF_RATE_INPUT_SELECTION_MUX
+      {"RD99", {"STD 293 -1 4 0 0 1"}, {"STD 293 -1 4 0 0 1"}, false, {}},  // MIO_HALF_RATE_INPUT_SELECTION_MUX
+      {"RD100", {"DUMB 287 -1 4 0"}, {"DUMB 287 -1 4 0"}, false, {}},       // MIO_DYNAMIC_PHASE_TRANSFER_IN_SELECTION
+      {"RD101", {"DUMB 226 -1 4 0"}, {"DUMB 226 -1 4 0"}, false, {}},       // MIO_ENABLE_PHASE_TRANSFER_REG
+      {"RD102", {"STD 234 1 4 0 0 0"}, {"STD 234 1 4 0 0 0"}, false, {}},   // MIO_SELECT_EXTRA_INPUT_MUX_MODE
+      {"RD103", {"STD 235 0 4 0 0 2"}, {"STD 235 0 4 0 0 2"}, false, {}},   // MIO_SELECT_INPUT_REGISTER_MODE
+      {"RD104", {"STD 235 1 4 0 0 2"}, {"STD 235 1 4 0 0 2"}, false, {}},   // MIO_SELECT_INPUT_REGISTER_MODE
+      {"RD105", {"STD 234 0 4 0 0 2"}, {"STD 234 0 4 0 0 2"}, false, {}},   // MIO_SELECT_EXTRA_INPUT_MUX_MODE
+      {"RD106", {"STD 234 0 4 0 0 1"}, {"STD 234 0 4 0 0 1"}, false, {}},   // MIO_SELECT_EXTRA_INPUT_MUX_MODE
+      {"RD107", {"STD 234 0 4 0 0 0"}, {"STD 234 0 4 0 0 0"}, false, {}},   // MIO_SELECT_EXTRA_INPUT_MUX_MODE
+      {"RD108", {"STD 234 1 4 0 0 2"}, {"STD 234 1 4 0 0 2"}, false, {}},   // MIO_SELECT_EXTRA_INPUT_MUX_MODE
+      {"RD109", {"STD 234 1 4 0 0 1"}, {"STD 234 1 4 0 0 1"}, false, {}},   // MIO_SELECT_EXTRA_INPUT_MUX_MODE
+      {"RD110", {}, {"DUMB 215 -1 4 0"}, false, {}},  // MIO_T9_FINE_TUNE_DYNAMIC_CONTROL (MOLTA only)
+      {"RD111", {}, {"DUMB 211 -1 4 0"}, false, {}},  // MIO_T10_FINE_TUNE_DYNAMIC_CONTROL (MOLTA only)
+      {"RD112", {}, {"DUMB 201 -1 4 0"}, false, {}},  // MIO_T1_FINE_TUNE_DYNAMIC_CONTROL (MOLTA only)
+      {"RD113", {}, {"DUMB 210 -1 4 0"}, false, {}},  // MIO_T10_OUTPUT_ONLY_FINE_TUNE_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD114", {}, {"STD 209 -1 4 0 0 0"}, false, {}},  // MIO_T10_OUTPUT_ONLY_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD115", {}, {"STD 209 -1 4 0 0 1"}, false, {}},  // MIO_T10_OUTPUT_ONLY_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD116", {}, {"STD 209 -1 4 0 0 2"}, false, {}},  // MIO_T10_OUTPUT_ONLY_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD117", {}, {"DUMB 207 -1 4 0"}, false, {}},     // MIO_T10_OUTPUT_SETTINGS_SHARED_WITH_OE_SETTINGS (MOLTA only)
+      {"RD118", {}, {}, false, {}},                      // no group
+      {"RD119", {}, {}, false, {}},                      // no group
+      {"RD120", {}, {}, false, {}},                      // no group
+      {"RD121", {}, {}, false, {}},                      // no group
+      {"RD122", {}, {"DUMB 222 -1 4 0"}, false, {}},     // MIO_OUTPUT_DUTY_CYCLE_DYNAMIC_CONTROL (MOLTA only)
+      {"RD123", {}, {"STD 224 -1 4 0 0 0"}, false, {}},  // MIO_OUTPUT_DUTY_CYCLE_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD124", {}, {"STD 224 -1 4 0 0 1"}, false, {}},  // MIO_OUTPUT_DUTY_CYCLE_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD125", {}, {"STD 224 -1 4 0 0 2"}, false, {}},  // MIO_OUTPUT_DUTY_CYCLE_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD126", {}, {"STD 224 -1 4 0 0 3"}, false, {}},  // MIO_OUTPUT_DUTY_CYCLE_STATIC_DELAY_SETTING (MOLTA only)
+      {"RD127", {}, {"STD 223 -1 4 0 0 0"}, false, {}},  // MIO_SET_OUTPUT_DUTY_CYCLE_EDGE_SELECTION (MOLTA only)
+      {"RD128", {}, {}, false, {"Unsupported CFF bit: RD128"}},
       // A name without a number is bit 0.
       {"RDX", {"DUMB 265 0 4 0"}, {"DUMB 265 0 4 0"}, false, {}},
-      // Bits of no group.
-      {"RD78", {}, {}, false, {}},
-      {"RD88", {}, {}, false, {}},
-      {"RD94", {}, {}, false, {}},
-      {"RD118", {}, {}, false, {}},
-      {"RD121", {}, {}, false, {}},
-      // MOLTA only.
-      {"RD67", {}, {"DUMB 218 -1 4 0"}, false, {}},
-      {"RD95", {}, {"STD 223 -1 4 0 0 1"}, false, {}},
-      {"RD126", {}, {"STD 224 -1 4 0 0 3"}, false, {}},
-      {"RD127", {}, {"STD 223 -1 4 0 0 0"}, false, {}},
-      {"RD128", {}, {}, false, {"Unsupported CFF bit: RD128"}},
   };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.bit);
-    const std::string line = cff("IRH_DCD_CFG", c.bit + " IO1L 0");
-    {
-      READ_RIG rig;
-      rig.read(line, true);
-      EXPECT_EQ(places_of(*rig.die, ADDRESS), c.bromix);
+  auto check = [&cases](ASMDB_DIE& die, auto read, bool molta) {
+    int address = ADDRESS;
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(c.bit);
+      ++address;
+      MSG_INTERNAL_ERROR::clear_reports();
+      read(cff("IRH_DCD_CFG", c.bit + " IO1L 0", address));
+      EXPECT_EQ(places_of(die, address), molta ? c.molta : c.bromix);
       EXPECT_EQ(report_texts(), c.reports);
-      const std::vector<int>& defaults = rig.die->get_default_bits();
-      EXPECT_EQ(std::count(defaults.begin(), defaults.end(), ADDRESS), c.default_bit ? 1 : 0);
+      const std::vector<int>& defaults = die.get_default_bits();
+      EXPECT_EQ(std::count(defaults.begin(), defaults.end(), address), c.default_bit ? 1 : 0);
     }
-    {
-      MOLTA_CFF_RIG rig;
-      rig.read(line);
-      EXPECT_EQ(places_of(*rig.die, ADDRESS), c.molta);
-      EXPECT_EQ(report_texts(), c.reports);
-    }
+  };
+  {
+    SCOPED_TRACE("BROMIX");
+    READ_RIG rig;
+    auto read = [&rig](const std::string& line) { rig.read(line, true); };
+    check(*rig.die, read, false);
+  }
+  {
+    SCOPED_TRACE("MOLTA");
+    MOLTA_CFF_RIG rig;
+    auto read = [&rig](const std::string& line) { rig.read(line); };
+    check(*rig.die, read, true);
   }
 }
 
