@@ -1043,3 +1043,49 @@ TEST_F(SorvikIoCramTest, EachOctSignalNumbersItsOwnTriples) {
     EXPECT_EQ(selection[a + 20], 2);
   }
 }
+
+// Each clock-buffer interface signal numbers the triples of its first-stage lines with the
+// cache of its own kind for its clock buffer or QCLK network: the global buffer's core input,
+// enable output and two switch selects at (0, 6), the QCLK network's core input and enable
+// output at (0, 5), all of index 0. One first-stage line per signal, a second one with a new
+// triple, then a second-stage line; each bit must land once among the clock groups (the
+// horizontal ones also reach the transceivers' test-in LEIM, checked elsewhere).
+TEST_F(SorvikIoCramTest, EachClockBufferSignalNumbersItsOwnTriples) {
+  struct SIGNAL {
+    const char* destination;
+    int y;
+    const char* group;  // "type/index/block"
+  };
+  const SIGNAL signals[] = {
+      {"HCLKNETWK_GCKDRV0", 6, "2345/0/74"},          {"HCLKNETWK_ENOUT_G0", 6, "2348/0/74"},
+      {"HCLKNETWK_SWITCH_0_SELECT0", 6, "2346/0/74"}, {"HCLKNETWK_SWITCH_1_SELECT0", 6, "2347/0/74"},
+      {"HCLKNETWK_QCKDRV0", 5, "2345/0/76"},          {"HCLKNETWK_ENOUT_Q0", 5, "2348/0/76"},
+  };
+  EXAMPLE_CRAM example;
+  std::string first, second, stage_2;
+  for (int r = 0; r < static_cast<int>(std::size(signals)); ++r) {
+    const std::string n = std::to_string(r);
+    const SIGNAL& s = signals[r];
+    first += leim_1("IH_LEIM_1", "LAB_" + n + " MXA0 VCC MXA1 VCC MXA2", s.destination, 4000 + r, 0, 0, 0, s.y);
+    second += leim_1("IH_LEIM_1", "VCC MXA0 VCC MXA1 LAB_" + std::to_string(r + 20) + " MXA2", s.destination, 5000 + r,
+                     0, 0, 0, s.y);
+    stage_2 += leim_2("IH_LEIM_2", "MXA" + std::to_string(r % 3), s.destination, 6000 + r, 0, 0, 0, s.y);
+  }
+  example.lines = first + second + stage_2;
+  EXPECT_FALSE(example.read());
+  EXPECT_TRUE(reports_but_fill_in().empty()) << ::testing::PrintToString(reports_but_fill_in());
+  const auto clock_positions_of = [&](int address) {
+    std::vector<std::string> out;
+    for (const std::string& p : positions_of(*example.die, address))
+      if (p.find("/74:") != std::string::npos || p.find("/76:") != std::string::npos) out.push_back(p);
+    return out;
+  };
+  for (int r = 0; r < static_cast<int>(std::size(signals)); ++r) {
+    const SIGNAL& s = signals[r];
+    SCOPED_TRACE(s.destination);
+    const std::string group = std::string(s.group) + ":0";
+    EXPECT_EQ(clock_positions_of(4000 + r), std::vector<std::string>{group + ":0:0"});
+    EXPECT_EQ(clock_positions_of(5000 + r), std::vector<std::string>{group + ":0:1"});
+    EXPECT_EQ(clock_positions_of(6000 + r), std::vector<std::string>{group + ":1:" + std::to_string(r % 3)});
+  }
+}
