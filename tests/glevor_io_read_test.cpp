@@ -415,6 +415,10 @@ TEST_F(GlevorIoReadTest, CffRowsOfHioVioAndClockPads) {
       {"IOV_CFF", "V0", "RPDLY", {"303/-1/5:0.0.1"}, {}},
       {"IOV_CFF", "V0", "RNDLY", {"303/-1/5:0.0.0"}, {}},
       {"IOV_CFF", "V0", "RPCDSR1", {"229/-1/5:0.0.1"}, {}},
+      // The first number past each numbered VIO row.
+      {"IOV_CFF", "V0", "RPCDN9", {}, rba_error},
+      {"IOV_CFF", "V0", "RPCDP8", {}, rba_error},
+      {"IOV_CFF", "V0", "RPCDSR2", {}, rba_error},
       {"IOV_CFF", "V0", "ROCTSEL", {"152/-1/5:0"}, {}},
       {"IOV_CFF", "V0", "RLVDSIE", {"250/-1/5:0.0.3", "250/-1/5:1.0.3"}, {}},
       {"IOV_CFF", "V1", "RLVDSOE", {"249/-1/5:0", "249/-1/5:1"}, {"lvds_index == NEG1"}},
