@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -384,6 +385,233 @@ TEST_F(SorvikHssiHipTest, SpotChecksOfTheMap) {
     EXPECT_EQ(written(), expected);
     EXPECT_EQ(m_die->get_default_bits(), c.type == 1 ? std::vector<int>{777} : std::vector<int>{});
   }
+}
+
+// Where each CSR number lands, transcribed run by run: a dumb or std bit of a group at its
+// index and position, a default bit of the die, or nothing.
+struct CSR_LANDING {
+  char kind;  // 'D' dumb, 'S' std, 'R' default bit, 0 nothing
+  int type, index, bit;
+};
+bool operator==(const CSR_LANDING& a, const CSR_LANDING& b) {
+  return std::tie(a.kind, a.type, a.index, a.bit) == std::tie(b.kind, b.type, b.index, b.bit);
+}
+std::ostream& operator<<(std::ostream& out, const CSR_LANDING& l) {
+  if (l.kind == 0) return out << "nothing";
+  return out << l.kind << " " << l.type << ":" << l.index << "/" << l.bit;
+}
+
+std::vector<CSR_LANDING> csr_landings() {
+  // Group index or position counted along the run from its first number.
+  constexpr int kRun = -1000;
+  struct RUN {
+    int first, last;
+    char kind;
+    int type, index, bit;
+  };
+  // clang-format off
+  const RUN runs[] = {
+    {1, 7, 'D', 1463, kRun, 0},
+    {9, 9, 'D', 1464, -1, 0},
+    {12, 15, 'S', 1465, -1, kRun},
+    {23, 23, 'D', 1466, -1, 0},
+    {24, 24, 'D', 1467, -1, 0},
+    {26, 26, 'D', 1468, -1, 0},
+    {27, 27, 'D', 1469, -1, 0},
+    {28, 31, 'S', 1470, -1, kRun},
+    {32, 32, 'D', 1471, -1, 0},
+    {33, 33, 'D', 1472, -1, 0},
+    {34, 34, 'D', 1473, -1, 0},
+    {35, 42, 'D', 1474, kRun, 0},
+    {43, 43, 'D', 1475, -1, 0},
+    {48, 48, 'D', 1476, -1, 0},
+    {64, 71, 'S', 1477, -1, kRun},
+    {75, 79, 'S', 1478, -1, kRun},
+    {80, 80, 'D', 1479, -1, 0},
+    {81, 83, 'S', 1480, -1, kRun},
+    {84, 85, 'S', 1481, -1, kRun},
+    {86, 86, 'D', 1482, -1, 0},
+    {87, 87, 'D', 1483, -1, 0},
+    {108, 111, 'S', 1552, -1, kRun},
+    {116, 120, 'S', 1554, -1, kRun},
+    {126, 126, 'D', 1556, -1, 0},
+    {128, 143, 'S', 1488, -1, kRun},
+    {144, 159, 'S', 1489, -1, kRun},
+    {160, 167, 'S', 1490, -1, kRun},
+    {168, 191, 'S', 1491, -1, kRun},
+    {192, 207, 'S', 1492, -1, kRun},
+    {208, 223, 'S', 1493, -1, kRun},
+    {224, 224, 'D', 1494, -1, 0},
+    {230, 232, 'S', 1495, -1, kRun},
+    {233, 233, 'D', 1496, -1, 0},
+    {234, 234, 'D', 1497, -1, 0},
+    {235, 239, 'D', 1498, kRun, 0},
+    {240, 240, 'D', 1499, -1, 0},
+    {241, 243, 'S', 1500, -1, kRun},
+    {244, 247, 'S', 1501, -1, kRun},
+    {248, 255, 'D', 1502, kRun, 0},
+    {256, 258, 'S', 1503, -1, kRun},
+    {259, 259, 'D', 1504, -1, 0},
+    {260, 260, 'D', 1505, -1, 0},
+    {261, 261, 'D', 1506, -1, 0},
+    {262, 264, 'S', 1507, -1, kRun},
+    {265, 267, 'S', 1508, -1, kRun},
+    {268, 270, 'S', 1509, -1, kRun},
+    {272, 273, 'S', 1510, -1, kRun},
+    {274, 279, 'S', 1511, -1, kRun},
+    {280, 280, 'R', 0, 0, 0},
+    {281, 281, 'D', 1512, -1, 0},
+    {282, 284, 'S', 1513, -1, kRun},
+    {285, 287, 'S', 1514, -1, kRun},
+    {288, 294, 'D', 1515, kRun, 0},
+    {298, 305, 'S', 1516, -1, kRun},
+    {307, 319, 'S', 1517, -1, kRun},
+    {320, 327, 'S', 1518, -1, kRun},
+    {328, 335, 'S', 1519, -1, kRun},
+    {336, 339, 'S', 1520, -1, kRun},
+    {340, 340, 'D', 1521, -1, 0},
+    {344, 344, 'D', 1523, -1, 0},
+    {345, 345, 'D', 1522, -1, 0},
+    {346, 346, 'D', 1524, -1, 0},
+    {347, 349, 'S', 1525, -1, kRun},
+    {350, 350, 'D', 1526, -1, 0},
+    {351, 351, 'D', 1527, -1, 0},
+    {352, 352, 'D', 1528, -1, 0},
+    {353, 353, 'R', 0, 0, 0},
+    {358, 358, 'D', 1529, -1, 0},
+    {359, 361, 'S', 1533, -1, kRun},
+    {362, 390, 'S', 1534, -1, kRun},
+    {391, 393, 'S', 1531, -1, kRun},
+    {394, 422, 'S', 1532, -1, kRun},
+    {423, 433, 'S', 1530, -1, kRun},
+    {434, 434, 'D', 1535, -1, 0},
+    {435, 435, 'D', 1536, -1, 0},
+    {436, 451, 'S', 1537, -1, kRun},
+    {452, 467, 'S', 1538, -1, kRun},
+    {468, 471, 'S', 1539, -1, kRun},
+    {472, 479, 'S', 1540, -1, kRun},
+    {480, 487, 'S', 1541, -1, kRun},
+    {488, 488, 'D', 1542, -1, 0},
+    {490, 490, 'D', 1543, -1, 0},
+    {493, 495, 'S', 1544, -1, kRun},
+    {496, 498, 'S', 1545, -1, kRun},
+    {499, 499, 'D', 1546, -1, 0},
+    {500, 500, 'D', 1547, -1, 0},
+    {704, 735, 'S', 1557, -1, kRun},
+    {736, 737, 'S', 1558, -1, kRun},
+    {738, 739, 'S', 1559, -1, kRun},
+    {788, 791, 'S', 1560, -1, kRun},
+    {792, 795, 'S', 1561, -1, kRun},
+    {796, 803, 'S', 1562, -1, kRun},
+    {805, 808, 'S', 1563, -1, kRun},
+    {809, 816, 'S', 1564, -1, kRun},
+    {817, 836, 'S', 1565, -1, kRun},
+    {837, 847, 'S', 1566, -1, kRun},
+    {848, 858, 'S', 1567, -1, kRun},
+    {859, 863, 'S', 1568, -1, kRun},
+    {864, 868, 'S', 1569, -1, kRun},
+    {872, 879, 'S', 1570, -1, kRun},
+    {880, 887, 'S', 1571, -1, kRun},
+    {888, 899, 'S', 1572, -1, kRun},
+    {900, 907, 'S', 1573, -1, kRun},
+    {908, 915, 'S', 1574, -1, kRun},
+    {916, 923, 'S', 1575, -1, kRun},
+    {924, 935, 'S', 1576, -1, kRun},
+    {1392, 1402, 'S', 1591, -1, kRun},
+    {1404, 1404, 'D', 1548, -1, 0},
+    {1405, 1405, 'D', 1549, -1, 0},
+    {1407, 1407, 'D', 1551, -1, 0},
+    {1408, 1416, 'S', 1583, -1, kRun},
+    {1417, 1425, 'S', 1584, -1, kRun},
+    {1426, 1434, 'S', 1585, -1, kRun},
+    {1435, 1443, 'S', 1586, -1, kRun},
+    {1504, 1578, 'D', 1592, kRun, 0},
+    {1584, 1584, 'D', 1603, -1, 0},
+    {1587, 1587, 'R', 0, 0, 0},
+    {1589, 1589, 'R', 0, 0, 0},
+    {1593, 1593, 'R', 0, 0, 0},
+    {1596, 1596, 'R', 0, 0, 0},
+    {1600, 1600, 'D', 1604, -1, 0},
+    {1603, 1603, 'R', 0, 0, 0},
+    {1605, 1605, 'R', 0, 0, 0},
+    {1609, 1609, 'R', 0, 0, 0},
+    {1612, 1612, 'R', 0, 0, 0},
+    {1633, 1633, 'R', 0, 0, 0},
+    {1635, 1635, 'R', 0, 0, 0},
+    {1639, 1639, 'R', 0, 0, 0},
+    {1641, 1641, 'R', 0, 0, 0},
+    {1649, 1649, 'R', 0, 0, 0},
+    {1651, 1651, 'R', 0, 0, 0},
+    {1655, 1655, 'R', 0, 0, 0},
+    {1657, 1657, 'R', 0, 0, 0},
+    {1680, 1685, 'S', 1484, -1, kRun},
+  };
+  // clang-format on
+  std::vector<CSR_LANDING> out(1686, CSR_LANDING{0, 0, 0, 0});
+  for (const RUN& r : runs)
+    for (int i = r.first; i <= r.last; ++i) {
+      EXPECT_EQ(out[i].kind, 0) << i << " in two runs";
+      if (r.kind == 'R') {
+        out[i] = {'R', 0, 0, 0};
+        continue;
+      }
+      out[i] = {r.kind, r.type, r.index == kRun ? i - r.first : r.index, r.bit == kRun ? i - r.first : r.bit};
+    }
+  // The six BARs, 32 numbers each.
+  for (int b = 0; b < 6; ++b) {
+    const int base = 512 + 32 * b;
+    out[base] = {'D', 1599, b, 0};
+    for (int i = base + 1; i <= base + 2; ++i) out[i] = {'S', 1598, b, i - base - 1};
+    out[base + 3] = {'D', 1601, b, 0};
+    for (int i = base + 4; i <= base + 31; ++i) out[i] = {'S', 1600, b, i - base - 4};
+  }
+  return out;
+}
+
+// Every "CSR_HIP_IN" number 0 to 1686 read once on one die, each at its own address, on
+// hard IP "L0" (instance 1); then the reserved numbers 0 to 54 on another. The reserved
+// number n is 1632 + n; 54 is past the map.
+TEST_F(SorvikHssiHipTest, EveryCsrNumberLandsOnItsGroup) {
+  make_standard_die();
+  const std::vector<CSR_LANDING> expected = csr_landings();
+  const CSR_LANDING nothing = {0, 0, 0, 0};
+  // What the die holds at address base + n after the lines were read.
+  auto landings = [&](int base, int count) {
+    std::vector<CSR_LANDING> out(count, nothing);
+    for (const auto& [position, address] : written()) {
+      const auto [type, index, instance, bit] = position;
+      EXPECT_EQ(instance, 1u) << type << ":" << index << " on the line's hard IP";
+      EXPECT_TRUE(address >= base && address < base + count) << address;
+      if (address < base || address >= base + count) continue;
+      CSR_LANDING& l = out[address - base];
+      EXPECT_EQ(l.kind, 0) << address - base << " placed twice";
+      l = {bit < 0 ? 'D' : 'S', type, index, bit < 0 ? 0 : bit};
+    }
+    for (int address : m_die->get_default_bits()) {
+      const int n = address - base;
+      EXPECT_TRUE(n >= 0 && n < count) << address;
+      if (n < 0 || n >= count) continue;
+      EXPECT_EQ(out[n].kind, 0) << n << " placed twice";
+      out[n] = {'R', 0, 0, 0};
+    }
+    return out;
+  };
+  auto read_all = [&](const char* word, int last, int base) {
+    fresh_die();
+    build();
+    std::string lines;
+    for (int n = 0; n <= last; ++n) lines += line(base + n, word + std::to_string(n), "L0");
+    read(lines);
+    EXPECT_TRUE(report_texts().empty()) << word;
+    return landings(base, last + 1);
+  };
+
+  const std::vector<CSR_LANDING> got = read_all("CSR_HIP_IN", 1686, 100000);
+  for (int i = 0; i <= 1686; ++i) EXPECT_EQ(got[i], i <= 1685 ? expected[i] : nothing) << "CSR_HIP_IN" << i;
+
+  const std::vector<CSR_LANDING> reserved = read_all("CSR_HIP_IN_RESERVED", 54, 300000);
+  for (int n = 0; n <= 54; ++n)
+    EXPECT_EQ(reserved[n], n <= 53 ? expected[1632 + n] : nothing) << "CSR_HIP_IN_RESERVED" << n;
 }
 
 // ---------------------------------------------------------------- the reader
