@@ -323,6 +323,16 @@ TEST_F(PeltraHssiLcAuxMiscTest, AuxBits) {
       {"RTEST", true, {{1269, -1, 71, 0}}, false, nullptr},
       {"X_NU_Y", true, {}, false, nullptr},
       {"AUX_OTHER", false, {}, false, nullptr},
+      // The rest of the rows, and each range at its last number and the first past it.
+      {"RZTXWR", true, {{1264, -1, 71, 0}}, false, nullptr},
+      {"RZRXWR", true, {{1263, -1, 71, 0}}, false, nullptr},
+      {"RZ50_SELECT", true, {{1265, -1, 71, 0}}, false, nullptr},
+      {"R_TX_IMPCTRL1", true, {}, false, nullptr},
+      {"R_TX_IMPCTRL2", true, {}, false, "(cff_index >= 0) && (cff_index < 2)"},
+      {"R_RX_IMPCTRL0", true, {}, true, nullptr},
+      {"R_BIT_TX4", true, {{1267, -1, 71, 4}}, false, nullptr},
+      {"R_BIT_RX4", true, {{1266, -1, 71, 4}}, false, nullptr},
+      {"R_BIT_RX5", true, {}, false, "(cff_index >= 0) && (cff_index < 5)"},
   };
   for (const CASE& c : cases) {
     build();
@@ -352,6 +362,7 @@ TEST_F(PeltraHssiLcAuxMiscTest, MiscBits) {
     unsigned icd_index;
     bool taken;
     PLACES places;
+    const char* report = nullptr;
   };
   const std::vector<CASE> cases = {
       {"QCLK_TOP_SEL", 52, true, {{2533, -1, 258, 0}}},
@@ -367,6 +378,13 @@ TEST_F(PeltraHssiLcAuxMiscTest, MiscBits) {
       {"QCLK_MID_BOTTOM_SEL7", 52, true, {{2540, 1, 258, 3}}},
       {"QCLK_SEL6", 51, true, {{2538, 1, 259, 2}}},
       {"OTHER", 52, false, {}},
+      // Each selection family at its last number (bit 3 of group 3) and the first past it.
+      {"QCLK_MID_TOP_SEL15", 52, true, {{2539, 3, 258, 3}}},
+      {"QCLK_MID_TOP_SEL16", 52, true, {}, "arch_group_std != NULL"},
+      {"QCLK_MID_BOTTOM_SEL15", 52, true, {{2540, 3, 258, 3}}},
+      {"QCLK_MID_BOTTOM_SEL16", 52, true, {}, "arch_group_std != NULL"},
+      {"QCLK_SEL15", 51, true, {{2538, 3, 259, 3}}},
+      {"QCLK_SEL16", 51, true, {}, "arch_group_std != NULL"},
   };
   for (const CASE& c : cases) {
     build();
@@ -374,7 +392,7 @@ TEST_F(PeltraHssiLcAuxMiscTest, MiscBits) {
     std::string name = c.name;
     EXPECT_EQ(m_builder->handle_hssi_misc_standard_bit(m_die.get(), name, 888, c.icd_index, 0, 0, 0), c.taken)
         << c.name;
-    EXPECT_TRUE(report_texts().empty()) << c.name;
+    EXPECT_EQ(report_texts(), c.report == nullptr ? TEXTS{} : TEXTS{c.report}) << c.name;
     EXPECT_EQ(placed_at(888), c.places) << c.name;
   }
   // Bit 16 names a fifth group, which does not exist.
