@@ -73,6 +73,9 @@ unsigned log_lines() {
 
 // ---------------------------------------------------------------- the whole build
 
+// The IO cell and buffer lines of build_groups.txt (type, index, shape, flag, widths, settings
+// and default of each group, per block type) were checked line by line against the design's
+// group tables, not copied from the builder's rows: where a row differs, the row is at fault.
 TEST_F(BromixIoGroupsTest, BuildCreatesTheGroupsDefaultsAndLogLinesInOrder) {
   FAMILY family;
   BUILT built(family.io());
