@@ -15,11 +15,19 @@
 
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen_device.h"
+#include "hip_csr_landing.h"
 #include "hssi_test_rig.h"
 #include "mem_export.h"
 #include "test_support.h"
 
 namespace {
+
+using hip_csr_landing::add_bars;
+using hip_csr_landing::CSR_LANDING;
+using hip_csr_landing::CSR_RUN;
+using hip_csr_landing::expand_runs;
+using hip_csr_landing::kNothing;
+using hip_csr_landing::kRun;
 
 constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
@@ -389,28 +397,9 @@ TEST_F(SorvikHssiHipTest, SpotChecksOfTheMap) {
 
 // Where each CSR number lands, transcribed run by run: a dumb or std bit of a group at its
 // index and position, a default bit of the die, or nothing.
-struct CSR_LANDING {
-  char kind;  // 'D' dumb, 'S' std, 'R' default bit, 0 nothing
-  int type, index, bit;
-};
-bool operator==(const CSR_LANDING& a, const CSR_LANDING& b) {
-  return std::tie(a.kind, a.type, a.index, a.bit) == std::tie(b.kind, b.type, b.index, b.bit);
-}
-std::ostream& operator<<(std::ostream& out, const CSR_LANDING& l) {
-  if (l.kind == 0) return out << "nothing";
-  return out << l.kind << " " << l.type << ":" << l.index << "/" << l.bit;
-}
-
 std::vector<CSR_LANDING> csr_landings() {
-  // Group index or position counted along the run from its first number.
-  constexpr int kRun = -1000;
-  struct RUN {
-    int first, last;
-    char kind;
-    int type, index, bit;
-  };
   // clang-format off
-  const RUN runs[] = {
+  const CSR_RUN runs[] = {
     {1, 7, 'D', 1463, kRun, 0},
     {9, 9, 'D', 1464, -1, 0},
     {12, 15, 'S', 1465, -1, kRun},
@@ -547,24 +536,8 @@ std::vector<CSR_LANDING> csr_landings() {
     {1680, 1685, 'S', 1484, -1, kRun},
   };
   // clang-format on
-  std::vector<CSR_LANDING> out(1686, CSR_LANDING{0, 0, 0, 0});
-  for (const RUN& r : runs)
-    for (int i = r.first; i <= r.last; ++i) {
-      EXPECT_EQ(out[i].kind, 0) << i << " in two runs";
-      if (r.kind == 'R') {
-        out[i] = {'R', 0, 0, 0};
-        continue;
-      }
-      out[i] = {r.kind, r.type, r.index == kRun ? i - r.first : r.index, r.bit == kRun ? i - r.first : r.bit};
-    }
-  // The six BARs, 32 numbers each.
-  for (int b = 0; b < 6; ++b) {
-    const int base = 512 + 32 * b;
-    out[base] = {'D', 1599, b, 0};
-    for (int i = base + 1; i <= base + 2; ++i) out[i] = {'S', 1598, b, i - base - 1};
-    out[base + 3] = {'D', 1601, b, 0};
-    for (int i = base + 4; i <= base + 31; ++i) out[i] = {'S', 1600, b, i - base - 4};
-  }
+  std::vector<CSR_LANDING> out = expand_runs(runs, 1686);
+  add_bars(out);
   return out;
 }
 
@@ -574,7 +547,7 @@ std::vector<CSR_LANDING> csr_landings() {
 TEST_F(SorvikHssiHipTest, EveryCsrNumberLandsOnItsGroup) {
   make_standard_die();
   const std::vector<CSR_LANDING> expected = csr_landings();
-  const CSR_LANDING nothing = {0, 0, 0, 0};
+  const CSR_LANDING nothing = kNothing;
   // What the die holds at address base + n after the lines were read.
   auto landings = [&](int base, int count) {
     std::vector<CSR_LANDING> out(count, nothing);
