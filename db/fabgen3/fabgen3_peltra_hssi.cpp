@@ -26,9 +26,6 @@ constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_G
 constexpr DEV_ELEMENT_ENUM E(int e) { return static_cast<DEV_ELEMENT_ENUM>(e); }
 constexpr ASMDB_DIRT_TYPE DIRT(int t) { return static_cast<ASMDB_DIRT_TYPE>(t); }
 
-// The search for a group made on its own block type, with no container wrapper.
-constexpr FABGEN_AG_SEARCH_TYPE kSingleHeaded = static_cast<FABGEN_AG_SEARCH_TYPE>(0);
-
 constexpr int kPmaQuad = 256;
 constexpr int kLcTank = 230;
 constexpr int kIqtxrx = 253;
@@ -1189,7 +1186,7 @@ void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_std(ASMDB_DIE* die, int bit_addres
   // instances are spread over its containers, where the host places and checks them.
   const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
   if (instance < 0) return;
-  if (search_type == kSingleHeaded)
+  if (search_type == FABGEN_AG_SEARCH_TYPE_DEFAULT)
     fabgen3_set_std_bit(group, bit_address, mux_bit, static_cast<unsigned>(instance), 0);
   else
     group->set_mux_bit_value(bit_address, mux_bit, static_cast<unsigned>(instance), 0);
@@ -1203,7 +1200,7 @@ void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_stlmap(ASMDB_DIE* die, int bit_add
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_stlmap != NULL")) return;
   const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
   if (instance < 0) return;
-  if (search_type == kSingleHeaded)
+  if (search_type == FABGEN_AG_SEARCH_TYPE_DEFAULT)
     fabgen3_set_std_bit(group, bit_address, mux_bit, static_cast<unsigned>(instance), 0);
   else
     group->set_mux_bit_value(bit_address, mux_bit, static_cast<unsigned>(instance), 0);
@@ -1217,7 +1214,7 @@ void FABGEN3_PELTRA_HSSI_BUILDER::handle_arch_dumb(ASMDB_DIE* die, int bit_addre
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_dumb != NULL")) return;
   const int instance = get_hssi_index(icd_index, block_type, static_cast<int>(channel_index));
   if (instance < 0) return;
-  if (search_type == kSingleHeaded)
+  if (search_type == FABGEN_AG_SEARCH_TYPE_DEFAULT)
     fabgen3_set_dumb_bit(group, bit_address, static_cast<unsigned>(instance));
   else
     group->set_bit_value(bit_address, static_cast<unsigned>(instance));
