@@ -243,14 +243,16 @@ int FABGEN3_GLEVOR_RBA_COORD_MAP::calculate_pll_index(int y, int x, ASMDB_ARCH_G
   const uint32_t gid = m_die_info->get_gid_at_location(m_location, elem);
   if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
   const int kind = m_die_info->get_kind_of_gid(gid, 0);
-  // A gid its kind's map lacks answers 0 and is kept with index 0 (a consistent device never
-  // gets here: the constructor numbered every PLL).
+  // A PLL of the other kind answers no PLL: its index numbers the other kind's groups, and
+  // the caller would write it into its own kind's. A gid its kind's map lacks answers 0 and
+  // is kept with index 0 (a consistent device never gets here: the constructor numbered
+  // every PLL).
   if (kind == kKindFastPll) {
-    FABGEN3_CHECK(block_type == kBlockFastPll, "block_type == BLOCK_FAST_PLL");
+    if (!FABGEN3_CHECK(block_type == kBlockFastPll, "block_type == BLOCK_FAST_PLL")) return -1;
     return static_cast<int>(m_gid_to_mpll_index_map[gid]);
   }
   if (kind == kKindGeneralPll) {
-    FABGEN3_CHECK(block_type == kBlockGeneralPll, "block_type == BLOCK_GENERAL_PLL");
+    if (!FABGEN3_CHECK(block_type == kBlockGeneralPll, "block_type == BLOCK_GENERAL_PLL")) return -1;
     return static_cast<int>(m_gid_to_gpll_index_map[gid]);
   }
   FABGEN3_REPORT("Unknow PLL type");
