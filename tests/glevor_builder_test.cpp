@@ -708,10 +708,24 @@ TEST_F(GlevorBuilderTest, PllNumberOfTheSourceToken) {
     std::vector<std::string> reports;
   };
   const std::string range = "pll_index > 0 && pll_index < 10";
+  // The whole number after "PLL" is the PLL; one that names no PLL 1 to 9 (none there is 0)
+  // stores nothing: 0 is a VSS row's value, and 12 read as 1 would be PLL 1's.
   const CASE cases[] = {
-      {"PLL4", {4}, {}},     {"CLK_PLL7_OUT", {7}, {}}, {"VSS", {0}, {}},
-      {"PLL_VSS", {0}, {}},  {"PLL0", {0}, {range}},    {"PLLX", {40}, {range}},
-      {"XPLL", {}, {range}}, {"CLK3", {}, {"pll_str"}}, {"PLL12", {1}, {}},
+      {"PLL4", {4}, {}},
+      {"CLK_PLL7_OUT", {7}, {}},
+      {"VSS", {0}, {}},
+      {"PLL_VSS", {0}, {}},
+      {"PLL9", {9}, {}},
+      {"PLL07", {7}, {}},
+      {"PLL3A1", {3}, {}},
+      {"PLL0", {}, {range}},
+      {"PLLX", {}, {range}},
+      {"XPLL", {}, {range}},
+      {"CLK3", {}, {"pll_str"}},
+      {"PLL12", {}, {range}},
+      {"PLL10", {}, {range}},
+      {"CLK_PLL21_OUT", {}, {range}},
+      {"PLL99999999999", {}, {range}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.source);

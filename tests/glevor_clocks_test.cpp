@@ -443,7 +443,10 @@ TEST_F(GlevorClocksTest, ClockSpineLinesSetTheirBits) {
       {cram("C_GCLK_MUX", 0, 5, 11, "RMXCTL14"), {}, {ILLEGAL}},  // mux 7 of a 7-mux block
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 SELPLL0"), {"2318/-1/3/0/3=11"}, {}},
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL2"), {"2318/-1/3/0/2=11"}, {}},
-      {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL4"), {}, {"mux_bit < mux->get_size()"}},
+      // Bit 3 is SELPLL's: a "SEL<n>" name owns bits 0 to 2 alone.
+      {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL3"), {}, {"Unsuported C_GCLK_SEL bit"}},
+      {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL4"), {}, {"Unsuported C_GCLK_SEL bit"}},
+      {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RSEL"), {"2318/-1/3/0/0=11"}, {}},  // no number: bit 0
       {cram("C_GCLK_SEL", 0, 5, 11, "X 3 RFOO1"), {}, {"Unsuported C_GCLK_SEL bit"}},
       // The clock mux is taken before the name test: a misplaced line with an unsupported
       // name gets both reports, off the edges and past the block alike.

@@ -307,4 +307,18 @@ TEST_F(GlevorPllGroupsTest, AMarkerWithoutItsFastPllIsReportedAndNotWritten) {
   EXPECT_EQ(mux_values(std_group(739, -1, 44)->get_mux(0, 0)), (std::vector<int>{-1, -1}));
 }
 
+TEST_F(GlevorPllGroupsTest, AMarkerEntryOnTheGeneralPllWritesNoFastPllsMarker) {
+  // ICD 6 in the fast node, but at the general PLL's place (9, 3), whose general index 0 would
+  // mark fast PLL 0; ICD 7 is sound.
+  build(300, FOUR_PLLS, {block_node("PLL", {{6, 9, 3}, {7, 0, 7}})});
+  EXPECT_EQ(report_texts(), (std::vector<std::string>{"block_type == BLOCK_GENERAL_PLL", "pll_index != -1"}));
+  EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor"), std::vector<std::string>{"block_type == BLOCK_GENERAL_PLL"});
+  EXPECT_EQ(pll_reports(), std::vector<std::string>{"pll_index != -1"});
+  ASMDB_ARCH_GROUP_STD* fast = std_group(739, -1, 42);
+  EXPECT_EQ(mux_values(fast->get_mux(0, 0)), (std::vector<int>{-1, -1}));
+  EXPECT_EQ(mux_values(fast->get_mux(1, 0)), (std::vector<int>{-1, -1}));
+  EXPECT_EQ(mux_values(fast->get_mux(2, 0)), (std::vector<int>{-3, -5}));
+  EXPECT_EQ(mux_values(std_group(739, -1, 44)->get_mux(0, 0)), (std::vector<int>{-1, -1}));
+}
+
 }  // namespace

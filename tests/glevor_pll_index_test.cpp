@@ -135,13 +135,13 @@ TEST_F(GlevorPllIndexTest, LocationTakesYFirstAndChecksTheExpectedKind) {
     int y, x, block_type, index;
     std::vector<std::string> reports;
   } cases[] = {
-      {5, 0, 42, 5, {}},                                   // Y first: (X 0, Y 5)
-      {0, 5, 42, -1, {}},                                  // the swapped place holds nothing
-      {6, 9, 44, 1, {}},                                   // second general PLL
-      {3, 0, 44, 3, {"block_type == BLOCK_FAST_PLL"}},     // kind mismatch: the fast index all the same
-      {3, 9, 42, 0, {"block_type == BLOCK_GENERAL_PLL"}},  //
-      {5, 5, 42, -1, {"Unknow PLL type"}},                 // an element of neither kind
-      {20, 20, 42, -1, {}},                                // outside the die: silent
+      {5, 0, 42, 5, {}},                                    // Y first: (X 0, Y 5)
+      {0, 5, 42, -1, {}},                                   // the swapped place holds nothing
+      {6, 9, 44, 1, {}},                                    // second general PLL
+      {3, 0, 44, -1, {"block_type == BLOCK_FAST_PLL"}},     // kind mismatch: no PLL of the kind asked for
+      {3, 9, 42, -1, {"block_type == BLOCK_GENERAL_PLL"}},  //
+      {5, 5, 42, -1, {"Unknow PLL type"}},                  // an element of neither kind
+      {20, 20, 42, -1, {}},                                 // outside the die: silent
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE("y " + std::to_string(c.y) + " x " + std::to_string(c.x));
@@ -219,11 +219,12 @@ TEST_F(GlevorPllIndexTest, SignalNameHalfOnAnOddExtentAndKindMismatch) {
   EXPECT_EQ(signal("R6C10_PLL_A").index, 3);
   EXPECT_EQ(glevor_reports(), std::vector<std::string>{});
 
-  // X extent 1: column 0 is the general half but lands on the fast PLL at X 0. Reported; the
-  // fast index is answered and the name's block type stays.
+  // X extent 1: column 0 is the general half but lands on the fast PLL at X 0. Reported; no
+  // PLL is answered (the fast index would address the general PLLs' groups) and the name's
+  // block type stays.
   make_map(300, {}, true, 1);
   const ANSWER a = signal("R5C0_PLL_A");
-  EXPECT_EQ(a.index, 4);
+  EXPECT_EQ(a.index, -1);
   EXPECT_EQ(a.block_type, 44);
   EXPECT_EQ(glevor_reports(), std::vector<std::string>{"block_type == BLOCK_FAST_PLL"});
 }
@@ -283,6 +284,53 @@ TEST_F(GlevorPllIndexTest, LineMatchesOnXThenYAcrossEntries) {
   EXPECT_EQ(a.index, 7);
   EXPECT_EQ(a.block_type, 42);
   EXPECT_TRUE(glevor_reports().empty());
+}
+
+// An entry whose kind is not the kind of the PLL at its place: every lookup that ends there is
+// reported and answers no PLL (the found kind's index would address the entry kind's groups);
+// the line lookup adds its own report for the -1, the block type is the entry's, and neither
+// kind's index map gains an entry.
+TEST_F(GlevorPllIndexTest, AnEntryOnAPllOfTheOtherKindAnswersNoPll) {
+  // ICD 1 in the fast node at the general PLL (9, 3), ICD 2 in the general node at the fast
+  // PLL (0, 4).
+  make_map(300, {block_node("PLL", {{1, 9, 3, 5, 5}}), block_node("GPLL", {{2, 0, 4, 6, 6}})});
+  const std::string general_found = "block_type == BLOCK_GENERAL_PLL";
+  const std::string fast_found = "block_type == BLOCK_FAST_PLL";
+  enum LOOKUP { ICD, LINE, CLOCK_POINT };
+  struct CASE {
+    LOOKUP lookup;
+    int a, b;  // ICD index, or the line's RBA X and Y
+    int block_type;
+    std::vector<std::string> reports;
+  } cases[] = {
+      {ICD, 1, 0, 42, {general_found}},
+      {ICD, 2, 0, 44, {fast_found}},
+      {LINE, 5, 5, 42, {general_found, "pll_index != -1"}},
+      {LINE, 6, 6, 44, {fast_found, "pll_index != -1"}},
+      {CLOCK_POINT, 41, 66, 42, {general_found}},  // device 300's point of ICD 1
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lookup) + ": " + std::to_string(c.a) + ", " + std::to_string(c.b));
+    for (int pass = 0; pass < 2; ++pass) {  // a reported answer is not remembered
+      MSG_INTERNAL_ERROR::clear_reports();
+      ANSWER a{0, 0};
+      if (c.lookup == ICD) {
+        a = icd(static_cast<unsigned>(c.a));
+      } else if (c.lookup == LINE) {
+        a = line(c.a, c.b);
+      } else {
+        m_parser->update_hw_block_coordinates(c.a, c.b);
+        ASMDB_ARCH_GROUP_BLOCK_TYPE bt = block(77);
+        a.index = m_map->calculate_pll_index_from_clock_coord(m_parser.get(), bt, false);
+        a.block_type = static_cast<int>(bt);
+      }
+      EXPECT_EQ(a.index, -1);
+      EXPECT_EQ(a.block_type, c.block_type);
+      EXPECT_EQ(glevor_reports(), c.reports);
+    }
+  }
+  EXPECT_EQ(m_map->m_gid_to_mpll_index_map.size(), 9u);
+  EXPECT_EQ(m_map->m_gid_to_gpll_index_map.size(), 2u);
 }
 
 TEST_F(GlevorPllIndexTest, MissingAndFaultyTreeNodesAreReportedAndSkipped) {

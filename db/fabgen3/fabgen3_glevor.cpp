@@ -150,9 +150,10 @@ constexpr unsigned kGclkSourceToken = 7;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// The PLL number a PLL-select row's source token gives: 0 for VSS, else the digit after the
-// first "PLL". False (reported) when the token has no digit place to read; a character other
-// than 1 to 9 there is reported and answers its code less that of '0'.
+// The PLL number a PLL-select row's source token gives: 0 for VSS, else the whole number after
+// the first "PLL" (none there counts as 0). False (reported) when the token has no "PLL" or
+// the number names no PLL 1 to 9: 0 is the value of a VSS row, and a number read short
+// ("PLL12" as 1) would be another PLL's.
 bool pll_select_number(const std::string& source, uint32_t* number) {
   if (contains(source, "VSS")) {
     *number = 0;
@@ -160,15 +161,13 @@ bool pll_select_number(const std::string& source, uint32_t* number) {
   }
   const std::string::size_type pll_str = source.find("PLL");
   if (!FABGEN3_CHECK(pll_str != std::string::npos, "pll_str")) return false;
-  // A token that ends with "PLL" has no character to read after it.
-  const std::string::size_type digit = pll_str + 3;
-  if (digit >= source.size()) {
-    FABGEN3_REPORT("pll_index > 0 && pll_index < 10");
-    return false;
-  }
-  const uint32_t pll_index = static_cast<uint32_t>(static_cast<unsigned char>(source[digit])) - '0';
-  FABGEN3_CHECK(pll_index > 0 && pll_index < 10, "pll_index > 0 && pll_index < 10");
-  *number = pll_index;
+  const char* const digits = source.data() + pll_str + 3;
+  const char* const end = source.data() + source.size();
+  const char* digits_end = digits;
+  while (digits_end != end && *digits_end >= '0' && *digits_end <= '9') ++digits_end;
+  const int pll_index = fabgen_digits_value(digits, digits_end);
+  if (!FABGEN3_CHECK(pll_index > 0 && pll_index < 10, "pll_index > 0 && pll_index < 10")) return false;
+  *number = static_cast<uint32_t>(pll_index);
   return true;
 }
 
@@ -243,14 +242,16 @@ int FABGEN3_GLEVOR_RBA_COORD_MAP::calculate_pll_index(int y, int x, ASMDB_ARCH_G
   const uint32_t gid = m_die_info->get_gid_at_location(m_location, elem);
   if (gid == DEV_ILLEGAL_GLOBAL_ID) return -1;
   const int kind = m_die_info->get_kind_of_gid(gid, 0);
-  // A gid its kind's map lacks answers 0 and is kept with index 0 (a consistent device never
-  // gets here: the constructor numbered every PLL).
+  // A PLL of the other kind answers no PLL: its index numbers the other kind's groups, and
+  // the caller would write it into its own kind's. A gid its kind's map lacks answers 0 and
+  // is kept with index 0 (a consistent device never gets here: the constructor numbered
+  // every PLL).
   if (kind == kKindFastPll) {
-    FABGEN3_CHECK(block_type == kBlockFastPll, "block_type == BLOCK_FAST_PLL");
+    if (!FABGEN3_CHECK(block_type == kBlockFastPll, "block_type == BLOCK_FAST_PLL")) return -1;
     return static_cast<int>(m_gid_to_mpll_index_map[gid]);
   }
   if (kind == kKindGeneralPll) {
-    FABGEN3_CHECK(block_type == kBlockGeneralPll, "block_type == BLOCK_GENERAL_PLL");
+    if (!FABGEN3_CHECK(block_type == kBlockGeneralPll, "block_type == BLOCK_GENERAL_PLL")) return -1;
     return static_cast<int>(m_gid_to_gpll_index_map[gid]);
   }
   FABGEN3_REPORT("Unknow PLL type");

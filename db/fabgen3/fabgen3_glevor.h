@@ -44,7 +44,8 @@ class FABGEN3_GLEVOR_RBA_COORD_MAP {
 
   // Lookups: each answers the PLL's index within its kind, or -1 when there is none.
   // The PLL at device (X, Y, 0), Y first. `block_type` is the kind the caller expects: it is
-  // checked against the PLL found and never written.
+  // checked against the PLL found and never written; a PLL of the other kind is reported and
+  // answers -1.
   int calculate_pll_index(int y, int x, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type);
   // The PLL an interface signal name "R<row>C<column>_..." belongs to. A name without a PLL
   // marker answers -1 and leaves `block_type` alone; otherwise `block_type` becomes 42 on the

@@ -22,6 +22,8 @@ constexpr unsigned kLargeBlockSize = 6;
 constexpr unsigned kLargeDelayHoleInstances = 12;
 constexpr int kUnsetBit = -1;
 constexpr int kUnsetInterfaceBit = -5;
+// The clock input select's bit of the PLL select ("SELPLL"); "SEL<n>" names the bits below it.
+constexpr unsigned kGclkSelPllBit = 3;
 
 bool contains(const std::string& text, const char* part) { return std::strstr(text.c_str(), part) != nullptr; }
 
@@ -469,12 +471,14 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
           file >> token >> mux_number >> bit_name;
           // The clock mux comes first, so a misplaced line is reported whatever its bit name.
           const unsigned index = calculate_clkmux_index(parser, mux_number);
-          // "SELPLL" also contains "SEL": it is tested first.
+          // "SELPLL" also contains "SEL": it is tested first. A "SEL<n>" name owns the bits
+          // below the PLL select's: from bit 3 on it would take that bit, or one past the mux.
           unsigned bit = 0;
           if (contains(bit_name, "SELPLL")) {
-            bit = 3;
+            bit = kGclkSelPllBit;
           } else if (contains(bit_name, "SEL")) {
             bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name.c_str()));
+            if (!FABGEN3_CHECK(bit < kGclkSelPllBit, "Unsuported C_GCLK_SEL bit")) break;
           } else {
             FABGEN3_REPORT("Unsuported C_GCLK_SEL bit");
             break;
