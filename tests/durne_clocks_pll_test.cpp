@@ -372,6 +372,7 @@ std::string range(int k) { return "(mux_index >= 0) && (mux_index <= " + std::to
 
 TEST_F(DurneClocksPllTest, ClockSpineBitNamesByPhase) {
   const std::string unknown = "Error: unknown bit name.";
+  const std::string lvds_pll = "They!! Unexpected RBA LVDS PLL Bit: ";
   const std::vector<SPINE_CASE> cases = {
       {"QCLKMUX", "ENBOUTCTRL", {}, {}, {}},
       {"QCLKMUX", "QCLKDECIN3", {{2341, -1, 76, 3}}, {}, {}},
@@ -398,7 +399,7 @@ TEST_F(DurneClocksPllTest, ClockSpineBitNamesByPhase) {
       {"GCLKMUX", "GENSELB", {{2344, -1, 81, 0}, {2344, -1, 82, 0}}, {}, {}},
       {"GCLKMUX", "GENSELA", {{2344, -1, 81, 1}, {2344, -1, 82, 1}}, {}, {}},
       {"CLKMUX_DELAY", "DSEL3", {{2357, -1, 246, 3}, {2357, -1, 247, 3}}, {}, {}},
-      {"CLKMUX_DELAY", "DSEL4", {}, {}, {}},  // admitted, but the delays have bits 0 to 3
+      {"CLKMUX_DELAY", "DSEL4", {}, {range(3)}, {}},  // admitted, but the delays have bits 0 to 3
       {"CLKMUX_DELAY", "DSEL5", {}, {range(4)}, {}},
       {"CLKMUX_DELAY", "RTESTCHIP", {}, {}, {}},
       {"CLKMUX_DELAY", "RDELAYX", {}, {unknown}, {}},
@@ -425,21 +426,29 @@ TEST_F(DurneClocksPllTest, ClockSpineBitNamesByPhase) {
       {"PCLKMUX", "RTBCLK", {{2383, -1, 77, 2}}, {}, {}},
       {"PCLKMUX", "RPI_CORE_IN", {{2382, -1, 77, -1}}, {}, {}},
       {"TXRX_CLKIN", "CRTXFCLKMX1_4_1", {{2023, 14, 97, 1}}, {}, {}},
-      {"TXRX_CLKIN", "CRTXFCLKMX_22_12", {}, {}, {}},  // bit 1 + 2 = 3: past the 2-bit mux
+      {"TXRX_CLKIN", "CRTXFCLKMX_22_12", {}, {lvds_pll + "CRTXFCLKMX_22_12"}, {}},  // bit 12: past the 2-bit mux
       {"TXRX_CLKIN", "CRRXFCLKMX_22_1", {{2022, 22, 97, 1}}, {}, {}},
       {"TXRX_CLKIN", "CRTXLOADMX_7_1", {{2024, 7, 97, 1}}, {}, {}},
       {"TXRX_CLKIN", "CRRXLOADMX_7_0", {{2025, 7, 97, 0}}, {}, {}},
       {"TXRX_CLKIN", "RLVDSIE_3_0", {{2019, 3, 97, 0}}, {}, {}},
       {"TXRX_CLKIN", "RLVDSOE_3_0", {{2021, 3, 97, 0}}, {}, {}},
-      {"TXRX_CLKIN", "RLVDSOE_3_1", {}, {}, {}},
-      {"TXRX_CLKIN", "RLVDSIE_23_0", {}, {}, {}},
-      {"TXRX_CLKIN", "RLVDSIE_0_0", {}, {}, {}},
-      {"TXRX_CLKIN", "RLVDSIE_99999999999999999999_0", {}, {}, {}},
+      // The bit after the second underscore is read whole; past the channel's mux, or a
+      // channel without groups (1 to 22 have them), names no bit of the line.
+      {"TXRX_CLKIN", "CRRXFCLKMX_2_10", {}, {lvds_pll + "CRRXFCLKMX_2_10"}, {}},
+      {"TXRX_CLKIN", "CRRXFCLKMX_2_01", {{2022, 2, 97, 1}}, {}, {}},  // "_2_1" spelled otherwise
+      {"TXRX_CLKIN", "CRRXFCLKMX_2_1A", {}, {lvds_pll + "CRRXFCLKMX_2_1A"}, {}},
+      {"TXRX_CLKIN", "CRRXFCLKMX_2_1_0", {}, {lvds_pll + "CRRXFCLKMX_2_1_0"}, {}},
+      {"TXRX_CLKIN", "CRRXLOADMX_2_99999999999999999999", {}, {lvds_pll + "CRRXLOADMX_2_99999999999999999999"}, {}},
+      {"TXRX_CLKIN", "RLVDSOE_3_1", {}, {lvds_pll + "RLVDSOE_3_1"}, {}},
+      {"TXRX_CLKIN", "RLVDSIE_23_0", {}, {lvds_pll + "RLVDSIE_23_0"}, {}},
+      {"TXRX_CLKIN", "RLVDSIE_0_0", {}, {lvds_pll + "RLVDSIE_0_0"}, {}},
+      {"TXRX_CLKIN", "RLVDSIE_99999999999999999999_0", {}, {lvds_pll + "RLVDSIE_99999999999999999999_0"}, {}},
       {"TXRX_CLKIN", "RLVDSIE_3_", {{2019, 3, 97, 0}}, {}, {}},
       {"TXRX_CLKIN", "CR_RCLKMUXSEL3", {{2027, 3, 97, 0}}, {}, {}},
-      {"TXRX_CLKIN", "CR_RCLKMUXSEL4", {}, {}, {}},
+      // The check admits 4, but the clock-mux selects are 0 to 3.
+      {"TXRX_CLKIN", "CR_RCLKMUXSEL4", {}, {range(3)}, {}},
       {"TXRX_CLKIN", "CR_RCLKMUXSEL5", {}, {range(4)}, {}},
-      {"TXRX_CLKIN", "RXYZ_1_0", {}, {"They!! Unexpected RBA LVDS PLL Bit: RXYZ_1_0"}, {}},
+      {"TXRX_CLKIN", "RXYZ_1_0", {}, {lvds_pll + "RXYZ_1_0"}, {}},
       {"LVDS_CLK_INT", "RENCLKBUFT2", {}, {}, {{95, true}}},
       {"LVDS_CLK_INT", "RENCLKBUFT6", {}, {range(3)}, {{95, true}}},
       {"LVDS_CLK_INT", "RENCLKBUFB3", {}, {}, {{95, true}}},
@@ -653,13 +662,18 @@ TEST_F(DurneClocksPllTest, PllCommonRules) {
       {42, "CRDLY5_COUNTER_N", {}, {"(mux_index >= 0) && (mux_index <=4)"}, {}},
       {44, "CR3DLY2_COUNTER_CHI", {{815, -1, 44, 2}}, {}, {}},  // a delay name, not a counter one
       {44, "CR9DLY1_COUNTER_C", {{821, -1, 44, 1}}, {}, {}},
-      // A delay chain the PLL lacks: its counter number names no group.
-      {42, "CR9DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR9DLY1_COUNTER_C"}, {}},
-      {42, "CR7DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR7DLY1_COUNTER_C"}, {}},
+      // The chains of counters 7 to 9 are known bits that carry nothing on a left/right PLL;
+      // a chain from 10 on is no PLL's.
+      {42, "CR9DLY1_COUNTER_C", {}, {}, {}},
+      {42, "CR8DLY3_COUNTER_C", {}, {}, {}},
+      {42, "CR7DLY1_COUNTER_C", {}, {}, {}},
       {42, "CR6DLY1_COUNTER_C", {{818, -1, 42, 1}}, {}, {}},
+      {42, "CR10DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR10DLY1_COUNTER_C"}, {}},
+      {42, "CR70DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR70DLY1_COUNTER_C"}, {}},  // not chain 7
       {44, "CR10DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR10DLY1_COUNTER_C"}, {}},
       {44, "CR11DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR11DLY1_COUNTER_C"}, {}},
-      {44, "CRDLY_LVDSOUT7", {{2408, -1, 42, 2}}, {}, {}},  // always the left/right PLLs' delays
+      {44, "CR01DLY2_COUNTER_C", {{813, -1, 44, 2}}, {}, {}},  // the whole number: chain 1
+      {44, "CRDLY_LVDSOUT7", {{2408, -1, 42, 2}}, {}, {}},     // always the left/right PLLs' delays
       {42, "CRDLY_LVDSOUT19", {{2410, -1, 42, 4}}, {}, {}},
       {42, "CRDLY_LVDSOUT20", {}, {lvds + "CRDLY_LVDSOUT20 "}, {}},
       {44, "CR3HI5_COUNTER_C", {{712, 3, 44, 5}}, {}, {}},
@@ -806,7 +820,9 @@ TEST_F(DurneClocksPllTest, PllBlockSpecificRules) {
       {42, "CRDPA_EN1", {{2380, -1, 42, 1}}, {}, {}},
       {44, "CRDPA_EN1", {}, {twice(gpll, "CRDPA_EN1")}, {}},
       {42, "CR_SEL_EXTCLKOUT5", {{2454, 1, 42, 2}}, {}, {}},
-      {42, "CR_SEL_EXTCLKOUT6", {}, {}, {}},  // no third select on these PLLs
+      // No third select on these PLLs: the range admits it, the line names no bit.
+      {42, "CR_SEL_EXTCLKOUT6", {}, {twice(lvds, "CR_SEL_EXTCLKOUT6")}, {}},
+      {42, "CR_SEL_EXTCLKOUT23", {}, {twice(lvds, "CR_SEL_EXTCLKOUT23")}, {}},
       {42, "CR_SEL_EXTCLKOUT24", {}, {"(mux_index >= 0) && (mux_index <= 23)"}, {}},
       {44, "CR_SEL_EXTCLKMUX23", {{2454, 5, 44, 3}}, {}, {}},
       {44, "CR_SEL_EXTCLKMUX24", {}, {"(mux_index >= 0) && (mux_index <= 23)"}, {}},

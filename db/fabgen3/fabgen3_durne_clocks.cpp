@@ -4,6 +4,7 @@
 // clang-format on
 #include "fabgen3_durne_clocks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -97,6 +98,9 @@ struct SPINE_ROW {
   signed char max;  // the check "number <= max"; NO_CHECK: none
   unsigned char num_targets;
   SPINE_TARGET targets[2];
+  // Where the check admits a number that the targets lack: the largest one they have, checked
+  // once the number passes (reported with its own bound); NO_CHECK: the check's bound.
+  signed char own_max = NO_CHECK;
 };
 
 // The phases in the order the reader walks them; a line belongs to one when its prefix holds
@@ -130,7 +134,8 @@ const SPINE_ROW SPINE_ROWS[] = {
     {4, "GCLKDECIN", NUMBER_TRAILING, 5, 2, {{SET_CALC, 2341, -1, 81, N}, {SET_CALC, 2341, -1, 82, N}}},
     {4, "GENSELB", NUMBER_NONE, NO_CHECK, 2, {{SET_CALC, 2344, -1, 81, 0}, {SET_CALC, 2344, -1, 82, 0}}},
     {4, "GENSELA", NUMBER_NONE, NO_CHECK, 2, {{SET_CALC, 2344, -1, 81, 1}, {SET_CALC, 2344, -1, 82, 1}}},
-    {5, "DSEL", NUMBER_TRAILING, 4, 2, {{SET_CALC, 2357, -1, 246, N}, {SET_CALC, 2357, -1, 247, N}}},
+    // The check admits 4, but the delays have bits 0 to 3.
+    {5, "DSEL", NUMBER_TRAILING, 4, 2, {{SET_CALC, 2357, -1, 246, N}, {SET_CALC, 2357, -1, 247, N}}, 3},
     {5, "RTESTCHIP", NUMBER_NONE, NO_CHECK, 0, {}},
     {6, "SELQCKFB", NUMBER_NONE, NO_CHECK, 1, {{SET_CALC, 2326, -1, 91, 0}}},
     {7, "SELGCKFB", NUMBER_TRAILING, 1, 1, {{SET_CALC, 2326, -1, 89, N}}},
@@ -155,7 +160,8 @@ const SPINE_ROW SPINE_ROWS[] = {
     {12, "CRTXLOADMX", NUMBER_CHANNEL, NO_CHECK, 1, {{SET_CALC, 2024, N, 97, N}}},
     {12, "CRRXFCLKMX", NUMBER_CHANNEL, NO_CHECK, 1, {{SET_CALC, 2022, N, 97, N}}},
     {12, "CRRXLOADMX", NUMBER_CHANNEL, NO_CHECK, 1, {{SET_CALC, 2025, N, 97, N}}},
-    {12, "CR_RCLKMUXSEL", NUMBER_EMBEDDED, 4, 1, {{SET_CALC, 2027, N, 97, 0}}},
+    // The check admits 4, but the clock-mux selects are 0 to 3.
+    {12, "CR_RCLKMUXSEL", NUMBER_EMBEDDED, 4, 1, {{SET_CALC, 2027, N, 97, 0}}, 3},
     {13, "RENCLKBUFT", NUMBER_EMBEDDED, 3, 1, {{DEFAULT_BIT, 0, -1, 95, 0}}},
     {13, "RDPACLKMXT", NUMBER_NONE, NO_CHECK, 1, {{SET_CALC, 1966, -1, 95, 0}}},
     {13, "RDPACKNTRIT", NUMBER_NONE, NO_CHECK, 1, {{SET_DUMB, 2476, 0, 95, 0}}},
@@ -192,28 +198,39 @@ LINE_NUMBER read_number(SPINE_NUMBER kind, std::string_view name) {
   return n;
 }
 
-// A "TXRX_CLKIN" name: every digit before the second underscore joins the channel; after it,
-// each character adds its code less '0' to the bit. Both are held far from wrapping: past the
-// bounds they name no group and no bit.
+// A "TXRX_CLKIN" name: every digit before the second underscore joins the channel (letters
+// between them are passed over); the text after it is the bit, read whole ("_2_10" is bit 10,
+// "_2_01" bit 1, "_2_" bit 0). Both are held far from wrapping; a bit text that holds anything
+// but digits names no bit.
 struct CHANNEL_BIT {
   std::int64_t channel = 0;
   std::int64_t bit = 0;
+  bool bit_is_number = true;
 };
 constexpr std::int64_t CHANNEL_CAP = 1000000;
 CHANNEL_BIT parse_channel_bit(std::string_view name) {
   CHANNEL_BIT cb;
   unsigned underscores = 0;
   for (char c : name) {
-    if (is_digit(c) && underscores < 2) {
-      cb.channel = cb.channel * 10 + (c - '0');
-      if (cb.channel > CHANNEL_CAP) cb.channel = CHANNEL_CAP;
-    } else if (underscores >= 2) {
-      cb.bit += static_cast<std::int64_t>(static_cast<unsigned char>(c)) - '0';
+    if (underscores >= 2) {
+      if (is_digit(c))
+        cb.bit = std::min(CHANNEL_CAP, cb.bit * 10 + (c - '0'));
+      else
+        cb.bit_is_number = false;
+    } else if (is_digit(c)) {
+      cb.channel = std::min(CHANNEL_CAP, cb.channel * 10 + (c - '0'));
     } else if (c == '_') {
       ++underscores;
     }
   }
   return cb;
+}
+
+// The bits of a channel group's mux, by its type.
+unsigned channel_kind_bits(int type) {
+  for (const CHANNEL_KIND& kind : CHANNEL_KINDS)
+    if (kind.type == type) return kind.bits;
+  return 0;
 }
 
 // Sets a mux bit of a group at the address; a missing group, or a bit its mux lacks, takes
@@ -258,6 +275,13 @@ void apply_target(ASMDB_DIE* die, const SPINE_TARGET& target, int address, std::
   }
 }
 
+// A "TXRX_CLKIN" bit name that names no bit of its phase.
+void report_channel_bit(std::string_view name) {
+  std::string message;
+  stl_sprintf(message, "They!! Unexpected RBA LVDS PLL Bit: %s", std::string(name).c_str());
+  FABGEN3_REPORT(message);
+}
+
 void read_spine_line(ASMDB_DIE* die, unsigned phase, std::string_view name, int address) {
   const SPINE_ROW* row = nullptr;
   for (unsigned r = 0; r < NUM_SPINE_ROWS && row == nullptr; ++r) {
@@ -265,9 +289,7 @@ void read_spine_line(ASMDB_DIE* die, unsigned phase, std::string_view name, int 
   }
   if (row == nullptr) {
     if (phase == CHANNEL_PHASE) {
-      std::string message;
-      stl_sprintf(message, "They!! Unexpected RBA LVDS PLL Bit: %s", std::string(name).c_str());
-      FABGEN3_REPORT(message);
+      report_channel_bit(name);
     } else {
       FABGEN3_REPORT(UNKNOWN_BIT);
     }
@@ -279,12 +301,22 @@ void read_spine_line(ASMDB_DIE* die, unsigned phase, std::string_view name, int 
     const CHANNEL_BIT cb = parse_channel_bit(name);
     index_value = cb.channel;
     bit_value = cb.bit;
+    // A channel without its groups, or a bit past the channel's mux, is no bit of this name:
+    // it would land on no group, or on another name's.
+    const unsigned bits = channel_kind_bits(row->targets[0].type);
+    if (cb.channel < FIRST_CHANNEL || cb.channel > LAST_CHANNEL || !cb.bit_is_number ||
+        cb.bit >= static_cast<std::int64_t>(bits)) {
+      report_channel_bit(name);
+      return;
+    }
   } else if (row->number != NUMBER_NONE) {
     const LINE_NUMBER n = read_number(row->number, name);
     index_value = bit_value = n.value;
     // A name without the number the check reads fails it, as a negative number would.
     if (row->max != NO_CHECK)
       write = FABGEN3_CHECK(n.present && n.value <= static_cast<unsigned>(row->max), RANGE_TEXTS[row->max]);
+    if (write && row->own_max != NO_CHECK)
+      write = FABGEN3_CHECK(n.value <= static_cast<unsigned>(row->own_max), RANGE_TEXTS[row->own_max]);
   }
   for (unsigned t = 0; t < row->num_targets; ++t) {
     // A default bit is the line's whatever its number; a group write needs a good one.

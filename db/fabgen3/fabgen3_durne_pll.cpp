@@ -4,6 +4,7 @@
 // clang-format on
 #include "fabgen3_durne_pll.h"
 
+#include <algorithm>
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
@@ -14,6 +15,9 @@ constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE LR_PLL = static_cast<ASMDB_ARCH_GROUP_BLOC
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE TB_PLL = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(44);
 
 const char* const UNEXPECTED_LVDS_BIT = "Unexpected RBA LVDS PLL Bit: %s, %s";
+
+// The external-clock selects of a left/right PLL.
+constexpr unsigned LR_EXTCLK_SELECTS = 2;
 
 bool contains(const std::string& name, const char* text) { return name.find(text) != std::string::npos; }
 
@@ -47,18 +51,22 @@ unsigned num_counters(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) { return block_typ
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether the name holds a "CR<n>DLY" whose n names no delay chain of the PLL ("CR7DLY" on a
-// left/right PLL, "CR10DLY" on any): its bit belongs to no chain.
-bool names_missing_delay_chain(const std::string& name, unsigned chains) {
+// The most delay chains a PLL has: a top/bottom PLL's ten. "CR7DLY" to "CR9DLY" name no chain
+// of a left/right PLL and carry nothing there; a "CR<n>DLY" from ten on names no chain of any.
+constexpr unsigned MAX_DELAY_CHAINS = 10;
+
+// Each "CR<n>DLY" of the name, n read whole ("CR10DLY" is chain 10, "CR01DLY" chain 1), held
+// far from wrapping.
+template <class VISIT>
+void for_each_delay_chain(const std::string& name, VISIT visit) {
+  constexpr unsigned CAP = 1000000;
   for (std::size_t at = name.find("CR"); at != std::string::npos; at = name.find("CR", at + 1)) {
     std::size_t p = at + 2;
     if (p >= name.size() || !is_digit(name[p])) continue;
     unsigned k = 0;
-    for (; p < name.size() && is_digit(name[p]); ++p)
-      k = k < chains ? k * 10 + static_cast<unsigned>(name[p] - '0') : k;
-    if (k >= chains && name.compare(p, 3, "DLY") == 0) return true;
+    for (; p < name.size() && is_digit(name[p]); ++p) k = std::min(CAP, k * 10 + static_cast<unsigned>(name[p] - '0'));
+    if (name.compare(p, 3, "DLY") == 0) visit(k);
   }
-  return false;
 }
 
 // Table B: the delay chains of the M, N and output counters; every test that holds applies.
@@ -68,12 +76,14 @@ void read_delay_chain(const PLL_LINE& line) {
   if (contains(line.name, "COUNTER_N")) line.set(811, -1, line.n);
   if (!contains(line.name, "COUNTER_C")) return;
   const unsigned chains = num_counters(line.block_type);
-  char chain_name[] = "CR0DLY";
-  for (unsigned k = 0; k < chains; ++k) {
-    chain_name[2] = static_cast<char>('0' + k);
-    if (contains(line.name, chain_name)) line.set(812 + static_cast<int>(k), -1, line.n);
-  }
-  if (names_missing_delay_chain(line.name, chains)) line.report("Unexpected RBA PLL Bit: %s");
+  bool past_every_chain = false;
+  for_each_delay_chain(line.name, [&](unsigned k) {
+    if (k < chains)
+      line.set(812 + static_cast<int>(k), -1, line.n);
+    else if (k >= MAX_DELAY_CHAINS)
+      past_every_chain = true;
+  });
+  if (past_every_chain) line.report("Unexpected RBA PLL Bit: %s");
 }
 
 // Steps D: the output counters; the counter is the name's number after "CR" ("CR3HI5...",
@@ -159,8 +169,14 @@ void read_lr_bit(const PLL_LINE& line) {
   } else if (contains(line.name, "CRDPA_EN")) {
     line.set(2380, -1, n);
   } else if (contains(line.name, "CR_SEL") && contains(line.name, "EXTCLKOUT")) {
-    // Three bits per external clock; the selects past the second name no group.
-    if (line.check(23, "(mux_index >= 0) && (mux_index <= 23)")) line.set(2454, static_cast<int>(n / 3), n % 3);
+    // Three bits per external clock. The range admits eight selects, but these PLLs have two:
+    // a number past their six bits names no select.
+    if (line.check(23, "(mux_index >= 0) && (mux_index <= 23)")) {
+      if (n / 3 < LR_EXTCLK_SELECTS)
+        line.set(2454, static_cast<int>(n / 3), n % 3);
+      else
+        line.report(UNEXPECTED_LVDS_BIT);
+    }
   } else if (contains(line.name, "CR_DSEL") && contains(line.name, "DLLMUX")) {
     if (n > 3) {
       line.report(UNEXPECTED_LVDS_BIT);

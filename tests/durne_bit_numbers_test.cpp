@@ -1,0 +1,172 @@
+// The numbers inside DURNE and PELTRA bit names, on the bundled examples: a few "$CRAM" lines
+// added to a block's run, whose number is read whole and names no bit of its own (a bit past
+// the mux, a select or group the block lacks, a delay chain of no PLL), are reported with their
+// path and write nothing, so the die is the example's die; the known names that carry nothing
+// read without a report.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "asmdb_export.h"
+#include "fabgen_device.h"
+#include "fabgen_die_json.h"
+#include "fabgen_unified_base_export.h"
+#include "msg_export.h"
+#include "test_support.h"
+
+namespace {
+
+const char* const PLL_PATH = "db/fabgen3/fabgen3_durne_pll";
+const char* const CLOCKS_PATH = "db/fabgen3/fabgen3_durne_clocks";
+const char* const MAC_PATH = "db/fabgen3/fabgen3_durne_mac";
+
+using REPORT = std::pair<std::string, std::string>;  // path, text
+
+// Where the added lines' addresses start: no line of the examples has one so high.
+constexpr int NEW_ADDRESS = 990000;
+
+// The example's text with lines of the given names after the line whose bit name is `anchor`,
+// each with the anchor line's block and coordinates and an address of its own; empty when the
+// example has no such line.
+std::string with_lines_after(const std::string& text, const std::string& anchor,
+                             const std::vector<std::string>& names) {
+  const std::string key = " " + anchor + "\n";
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return std::string();
+  const std::size_t begin = text.rfind('\n', at) + 1;
+  std::istringstream fields(text.substr(begin, at - begin));
+  std::string head;
+  for (int f = 0; f < 6; ++f) {
+    std::string field;
+    fields >> field;
+    head += field + " ";
+  }
+  std::string added;
+  for (std::size_t k = 0; k < names.size(); ++k)
+    added += head + std::to_string(NEW_ADDRESS + static_cast<int>(k)) + " " + names[k] + "\n";
+  const std::size_t end = at + key.size();
+  return text.substr(0, end) + added + text.substr(end);
+}
+
+std::vector<REPORT> reports() {
+  std::vector<REPORT> out;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.emplace_back(r.path, r.text);
+  return out;
+}
+
+struct CASE {
+  const char* what;
+  const char* anchor;  // the bit name of the line the added lines follow
+  std::vector<std::string> names;
+  std::vector<REPORT> reports;
+};
+
+class DurneBitNumbersTest : public QUIET_HOST_TEST, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The family's die of the example's device, read from `rba`; its reports are kept.
+  std::string die_of(const std::string& rba, std::vector<REPORT>* made) {
+    FABGEN_DEVICE device;
+    std::string error;
+    EXPECT_TRUE(fabgen_load_device_file(example(".json"), device, error)) << error;
+    OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
+        fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
+    EXPECT_NE(builder, nullptr);
+    if (builder == nullptr) return std::string();
+    DIE_PTR die(builder->build_asmdb(&device.basic_info));
+    MSG_INTERNAL_ERROR::clear_reports();
+    FABGEN_RBA_FILE file;
+    file.open_text(rba, "test.rba");
+    builder->read_rba(file, die.get());
+    *made = reports();
+    return fabgen_die_to_json(*die, nullptr, {}, {});
+  }
+  std::string example(const char* suffix) const {
+    return std::string(FABGEN_EXAMPLES_DIR) + "/" + GetParam() + "_small" + suffix;
+  }
+  void run(const std::vector<CASE>& cases) {
+    const std::string text = read_file(example(".rba"));
+    std::vector<REPORT> made;
+    const std::string example_die = die_of(text, &made);
+    ASSERT_TRUE(made.empty());
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(c.what);
+      const std::string rba = with_lines_after(text, c.anchor, c.names);
+      ASSERT_FALSE(rba.empty()) << c.anchor;
+      const std::string die = die_of(rba, &made);
+      EXPECT_EQ(made, c.reports);
+      // Not one entry of the die differs: the added lines wrote nothing, and no other line's
+      // bit was replaced.
+      EXPECT_TRUE(die == example_die);
+    }
+  }
+};
+
+TEST_P(DurneBitNumbersTest, LeftRightPllReadsTheChainsOfCountersSevenToNineSilently) {
+  run({
+      {"the chains of counters 7 to 9, at each bit",
+       "CR6DLY_COUNTER_C4",
+       {"CR7DLY_COUNTER_C0", "CR7DLY_COUNTER_C4", "CR8DLY_COUNTER_C2", "CR9DLY_COUNTER_C0", "CR9DLY_COUNTER_C4"},
+       {}},
+      {"a chain of no PLL",
+       "CR6DLY_COUNTER_C4",
+       {"CR10DLY_COUNTER_C1", "CR70DLY_COUNTER_C1"},
+       {{PLL_PATH, "Unexpected RBA PLL Bit: CR10DLY_COUNTER_C1"},
+        {PLL_PATH, "Unexpected RBA PLL Bit: CR70DLY_COUNTER_C1"}}},
+  });
+}
+
+TEST_P(DurneBitNumbersTest, LeftRightPllExternalClockSelectsPastTheSecond) {
+  // Block 42 has two three-bit selects: bits 6 to 23 of the range name none.
+  run({
+      {"selects 3 to 8",
+       "CR_SEL_EXTCLKOUT5",
+       {"CR_SEL_EXTCLKOUT6", "CR_SEL_EXTCLKOUT23"},
+       {{PLL_PATH, "Unexpected RBA LVDS PLL Bit: CR_SEL_EXTCLKOUT6, CR_SEL_EXTCLKOUT6"},
+        {PLL_PATH, "Unexpected RBA LVDS PLL Bit: CR_SEL_EXTCLKOUT23, CR_SEL_EXTCLKOUT23"}}},
+      {"past the range",
+       "CR_SEL_EXTCLKOUT5",
+       {"CR_SEL_EXTCLKOUT24"},
+       {{PLL_PATH, "(mux_index >= 0) && (mux_index <= 23)"}}},
+  });
+}
+
+TEST_P(DurneBitNumbersTest, ClockSpineChannelBitIsReadWhole) {
+  const std::string lvds_pll = "They!! Unexpected RBA LVDS PLL Bit: ";
+  run({
+      // Summed, "10" was bit 1: the line replaced "CRRXFCLKMX_2_1"'s bit.
+      {"a bit past the mux",
+       "CRRXFCLKMX_2_1",
+       {"CRRXFCLKMX_2_10", "CRRXFCLKMX_2_2", "RLVDSIE_2_1"},
+       {{CLOCKS_PATH, lvds_pll + "CRRXFCLKMX_2_10"},
+        {CLOCKS_PATH, lvds_pll + "CRRXFCLKMX_2_2"},
+        {CLOCKS_PATH, lvds_pll + "RLVDSIE_2_1"}}},
+      {"a bit that is no number", "CRRXFCLKMX_2_1", {"CRRXFCLKMX_2_1A"}, {{CLOCKS_PATH, lvds_pll + "CRRXFCLKMX_2_1A"}}},
+      {"channels without groups",
+       "CRRXFCLKMX_2_1",
+       {"CRRXFCLKMX_23_0", "CRRXFCLKMX_0_1"},
+       {{CLOCKS_PATH, lvds_pll + "CRRXFCLKMX_23_0"}, {CLOCKS_PATH, lvds_pll + "CRRXFCLKMX_0_1"}}},
+  });
+}
+
+TEST_P(DurneBitNumbersTest, NumbersTheRangeAdmitsButNoBitOwns) {
+  run({
+      {"the delays' bit 4", "DSEL3", {"DSEL4"}, {{CLOCKS_PATH, "(mux_index >= 0) && (mux_index <= 3)"}}},
+      {"a fifth clock-mux select",
+       "CR_RCLKMUXSEL3",
+       {"CR_RCLKMUXSEL4"},
+       {{CLOCKS_PATH, "(mux_index >= 0) && (mux_index <= 3)"}}},
+      {"a fifth signal invert",
+       "RPICE3",
+       {"RPICE4", "RPICLK4", "RPICLR4"},
+       {{MAC_PATH, "func_index >= 0 && func_index <= 3"},
+        {MAC_PATH, "func_index >= 0 && func_index <= 3"},
+        {MAC_PATH, "func_index >= 0 && func_index <= 3"}}},
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DurneBitNumbersTest, ::testing::Values("durne", "peltra"));
+
+}  // namespace
