@@ -548,9 +548,57 @@ TEST_F(VeskaIoCramTest, PllMuxIdsAndBusIndex) {
   };
   for (const auto& c : cases) EXPECT_EQ(rig.io->calculate_pll_leim_mux_id(c.first), c.second) << c.first;
   EXPECT_TRUE(report_texts().empty());
-  EXPECT_EQ(rig.io->calculate_pll_leim_mux_id("CNT_SELX"), 11u);
-  EXPECT_EQ(reports_with_paths(),
-            std::vector<std::string>{std::string(PLL_PATH) + ": Unexpected CNT_SEL index in RBA"});
+  // A counter-select name of no bus names no input: one report, mux id 0 (no record is kept
+  // for it, and the reader drops its second-stage lines).
+  for (const char* name : {"CNT_SELX", "CNT_SEL3", "CNT_SEL12", "CNT_SEL"}) {
+    SCOPED_TRACE(name);
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(rig.io->calculate_pll_leim_mux_id(name), 0u);
+    EXPECT_EQ(reports_with_paths(),
+              std::vector<std::string>{std::string(PLL_PATH) + ": Unexpected CNT_SEL index in RBA"});
+  }
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_EQ(rig.io->calculate_pll_leim_mux_id("CNT_SEL02"), 13u) << "a second spelling of bus 2";
+  EXPECT_TRUE(report_texts().empty());
+}
+
+// The bus of a counter-select line is the whole number that ends its name: "CNT_SEL12" is no
+// bus of the three, and neither is "CNT_SEL3"; their lines write nothing (not CNT_SEL2's or
+// CNT_SEL0's group), with one report per line.
+TEST_F(VeskaIoCramTest, CounterSelectLineOfNoBusWritesNothing) {
+  struct CASE {
+    const char* name;
+  };
+  const CASE cases[] = {{"PLL_CNT_SEL12"}, {"PLL_CNT_SEL3"}, {"PLL_CNT_SEL20"}, {"PLL_CNT_SEL"}, {"PLL_CNT_SELX"}};
+  // The sound lines of buses 0 and 2, first and second stage, at PLL 0.
+  const std::string sound = leim_1(0, 1, 5000, "NONE0", "PLL_CNT_SEL0", triple(4, 5, 6)) +
+                            leim_1(0, 1, 5001, "NONE0", "PLL_CNT_SEL2", triple(4, 5, 6));
+  const std::string sound_2 = leim_2(0, 1, 5010, "NONE0", "PLL_CNT_SEL0") + leim_2(0, 1, 5020, "NONE0", "PLL_CNT_SEL2");
+  auto bus_muxes = [](IO_RIG& rig) {
+    std::vector<std::vector<int>> out;
+    for (int bus = 0; bus < 3; ++bus)
+      for (unsigned slot = 0; slot < 2; ++slot) {
+        out.push_back(rig.mux(757, bus, 42, 0, slot));
+        out.push_back(rig.lines(757, bus, 42, 0, slot));
+      }
+    return out;
+  };
+  auto without = make_rig();
+  read_cram(*without, sound + sound_2);
+  ASSERT_TRUE(report_texts().empty()) << testing::PrintToString(report_texts());
+  ASSERT_EQ(without->mux(757, 2, 42, 0, 0), (std::vector<int>{5001, U, U, U}));
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto rig = make_rig();
+    // The faulty first-stage line has the sound lines' triple, its 2A and 2B lines their
+    // second stage: on any bus's group they would replace that bus's bits.
+    read_cram(*rig, sound + leim_1(0, 1, 7000, "NONE0", c.name, triple(4, 5, 6)) + sound_2 +
+                        leim_2(0, 1, 7010, "NONE0", c.name));
+    EXPECT_EQ(reports_with_paths(),
+              std::vector<std::string>(3, std::string(PLL_PATH) + ": Unexpected CNT_SEL index in RBA"));
+    for (int address : {7000, 7010, 7011}) EXPECT_FALSE(rig->value_used(address)) << address;
+    EXPECT_EQ(bus_muxes(*rig), bus_muxes(*without));
+  }
 }
 
 TEST_F(VeskaIoCramTest, PllIndexBeyondFourWritesNothing) {
