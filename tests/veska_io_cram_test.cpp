@@ -112,6 +112,48 @@ TEST_F(VeskaIoCramTest, VioLineIsOneColumnLeftAndWritesTheSharedAuxAndSelection)
   EXPECT_EQ(rig->selection(248, 0, 5), unset_but(9, {{1, 3}, {2, 2}, {4, 3}, {6, 0}}));
 }
 
+// The IO number that ends a line's first name is the IO cell of its place (sub-location 7 x
+// the number). Past the place's IO cells the line is reported and writes nothing of its IO
+// cell (not another cell's entry), while its other destinations are still served; a place
+// without IO cells stays a place of no IO line, read without a report.
+TEST_F(VeskaIoCramTest, IoNumberPastTheCellsOfItsPlaceIsReported) {
+  struct CASE {
+    std::string line;
+    bool reported;
+  };
+  const CASE cases[] = {
+      {leim_1(0, 3, 2000, "DOUT2", "NONE", triple(1, 2, 3)), true},  // two cells, z 0 and 7
+      {leim_1(0, 3, 2000, "DOUT20", "NONE", triple(1, 2, 3)), true},
+      {leim_1(9, 3, 2000, "DOUT1", "NONE", triple(1, 2, 3)), true},  // one cell
+      {leim_1(5, 9, 2000, "OE2", "NONE", triple(1, 2, -1), true), true},
+      {leim_1(0, 3, 2000, "DOUT613566757", "NONE", triple(1, 2, 3)), true},  // 7 x n wraps to z 3
+      {leim_2(0, 3, 2000, "DOUT2", "NONE"), true},                           // both lines
+      {leim_2(5, 9, 2000, "OE8", "NONE", true), true},
+      {line("IRH_DCD_CFG", 0, 3, 2000, "IO_CFG0 2"), true},
+      {line("IH_DCD_MUX", 9, 3, 2000, "CLKIN PCLK1 1"), true},
+      {leim_1(5, 5, 2000, "DOUT1", "NONE", triple(1, 2, 3)), false},  // no IO cell at the place
+      {leim_2(5, 5, 2000, "DOUT1", "NONE"), false},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto rig = make_rig();
+    read_cram(*rig, c.line);
+    const unsigned lines = static_cast<unsigned>(std::count(c.line.begin(), c.line.end(), '\n'));
+    EXPECT_EQ(reports_with_paths(),
+              c.reported ? std::vector<std::string>(lines, std::string(IO_PATH) + ": Unexpected IO number in RBA")
+                         : std::vector<std::string>());
+    EXPECT_FALSE(rig->value_used(2000));
+    EXPECT_FALSE(rig->value_used(2001));
+  }
+  // The line's clock-buffer destination is still written.
+  auto rig = make_rig();
+  read_cram(*rig, leim_1(9, 3, 77, "DOUT1", "COREIN1", triple(1, 2, 3)) + leim_2(9, 3, 78, "DOUT1", "COREIN1"));
+  EXPECT_EQ(reports_with_paths(), std::vector<std::string>(3, std::string(IO_PATH) + ": Unexpected IO number in RBA"));
+  EXPECT_EQ(rig->mux(2333, 3, 74, 0, 0), (std::vector<int>{77, U, U, U}));
+  EXPECT_EQ(rig->mux(2333, 3, 74, 0, 1), (std::vector<int>{78, 79}));
+  EXPECT_EQ(rig->count_value(77), 1u);
+}
+
 // X is moved one column left for a VIO line; at the smallest int there is no such column:
 // the line names no cell and writes nothing, and the next line is read.
 TEST_F(VeskaIoCramTest, VioLineAtTheSmallestXNamesNoCell) {

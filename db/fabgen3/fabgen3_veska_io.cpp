@@ -614,7 +614,15 @@ unsigned FABGEN3_VESKA_IO_BUILDER::find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_
   parser->calculate_block_gid(gid, IO_ELEMENT, IO_SUBLOCATION_STEP * io_number);
   io_index = -1;
   block_type = block(0);
-  if (gid != DEV_ILLEGAL_GLOBAL_ID) io_index = calculate_io_type_and_index(gid, block_type);
+  if (gid != DEV_ILLEGAL_GLOBAL_ID) {
+    io_index = calculate_io_type_and_index(gid, block_type);
+  } else if (io_number != 0) {
+    // A place without IO cells is no IO line's (its line feeds another block); at a place
+    // with IO cells the number is past them.
+    unsigned first = DEV_ILLEGAL_GLOBAL_ID;
+    parser->calculate_block_gid(first, IO_ELEMENT, 0);
+    if (first != DEV_ILLEGAL_GLOBAL_ID) FABGEN3_REPORT("Unexpected IO number in RBA");
+  }
   return gid;
 }
 
