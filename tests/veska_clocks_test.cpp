@@ -108,13 +108,13 @@ class VeskaClocksTest : public QUIET_HOST_TEST {
   }
   void new_die() { m_die.reset(MEM_NEW("TEST", "tests/veska_clocks_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)); }
   // A die with the clock groups of the builder (and, when asked, a PLL feedback select of
-  // `fb_bits` bits for two PLLs).
-  void build(unsigned fb_bits = 0) {
+  // `fb_bits` bits for `fb_plls` PLLs).
+  void build(unsigned fb_bits = 0, unsigned fb_plls = 2) {
     new_die();
     m_builder->build_clocks_groups(m_die.get());
     if (fb_bits != 0) {
       auto* fb = MEM_NEW("TEST", "tests/veska_clocks_test", ASMDB_ARCH_GROUP_STD,
-                         static_cast<ASMDB_ARCH_GROUP_TYPE>(739), 2u, 1u, -1, PLL_BLOCK);
+                         static_cast<ASMDB_ARCH_GROUP_TYPE>(739), fb_plls, 1u, -1, PLL_BLOCK);
       auto* mux = MEM_NEW("TEST", "tests/veska_clocks_test", ASMDB_ENCODED_MUX, fb_bits);
       fb->add_mux(mux, 0);
       mem_delete_object(mux);
@@ -729,11 +729,56 @@ TEST_F(VeskaClockSpineTest, LineOfAnEarlierStageAfterALaterOneIsNotTaken) {
 }
 
 TEST_F(VeskaClockSpineTest, PowerDownBitsBecomeDefaultsOrFeedbackSelects) {
+  // Bit 12 is reported; its feedback select would be bit 10's: it sets none.
   EXPECT_FALSE(read(cram("C_SP_PWRDN", 0, 0, 10, "PWRDN3 CLK_PLLFB2") + cram("C_SP_PWRDN", 0, 0, 11, "PWRDN10 GCLK") +
                     cram("C_SP_PWRDN", 0, 0, 12, "PWRDN12 PLLFB1") + cram("C_SP_PWRDN", 0, 0, 13, "PWRDN10 PLLFB2")));
   EXPECT_EQ(report_texts(), S{"bit_index == MAX_C_SP_PWRDN_BIT_INDEX"});
   EXPECT_EQ(m_die->get_default_bits(), V({10, 11}));
-  EXPECT_EQ(written_bits(), S({"739/-1/0/0/1=12", "739/-1/1/0/1=13"}));
+  EXPECT_EQ(written_bits(), S({"739/-1/1/0/1=13"}));
+}
+
+// A power-down bit above 10 is bit 10 read wrongly: with a feedback source it is reported and
+// leaves bit 10's feedback select (bit 1 of the PLL's group 739) as bit 10's line set it,
+// before or after it; with another source it stays a default bit.
+TEST_F(VeskaClockSpineTest, PowerDownBitAboveTenSetsNoFeedbackSelect) {
+  struct CASE {
+    std::string lines;
+    V defaults;
+  };
+  const std::string bit_10 = cram("C_SP_PWRDN", 0, 0, 20, "PWRDN10 PLLFB1");
+  const CASE cases[] = {
+      {bit_10 + cram("C_SP_PWRDN", 0, 0, 21, "PWRDN11 PLLFB1"), {}},
+      {cram("C_SP_PWRDN", 0, 0, 21, "PWRDN11 PLLFB1") + bit_10, {}},
+      {bit_10 + cram("C_SP_PWRDN", 0, 0, 21, "PWRDN100 PLLFB1"), {}},
+      {bit_10 + cram("C_SP_PWRDN", 0, 0, 21, "PWRDN11 PLLFB2"), {}},
+      {bit_10 + cram("C_SP_PWRDN", 0, 0, 21, "PWRDN11 GCLK1"), {21}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.lines);
+    build(2);
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_FALSE(read(c.lines));
+    EXPECT_EQ(report_texts(), S{"bit_index == MAX_C_SP_PWRDN_BIT_INDEX"});
+    EXPECT_EQ(written_bits(), S{"739/-1/0/0/1=20"});
+    EXPECT_EQ(m_die->get_default_bits(), c.defaults);
+  }
+}
+
+// A feedback source names its PLL by the corner's design index, 1 to 4. Any other number is
+// reported and names no PLL: not the one at (0, 0), which is no corner.
+TEST_F(VeskaClockSpineTest, FeedbackSourceOfNoCornerSetsNothing) {
+  DEV_STANDIN_DIE_INFO::INSTANCE origin{902, 0, 0, 0, {{0, 31}}, {}};
+  ASSERT_TRUE(m_device->die_info.add_instance(PLL_ELEMENT, origin));  // PLL 2
+  make_builder();
+  for (const char* source : {"PLLFB5", "PLLFB0", "PLLFB", "PLLFB12", "PLLFB21"}) {
+    SCOPED_TRACE(source);
+    build(2, 3);
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_FALSE(read(cram("C_SP_PWRDN", 0, 0, 1, std::string("PWRDN10 ") + source)));
+    EXPECT_EQ(report_texts(), S({"Unexpected PLL IC design index", "pll_index != -1"}));
+    EXPECT_EQ(written_bits(), S{});
+    EXPECT_TRUE(m_die->get_default_bits().empty());
+  }
 }
 
 TEST_F(VeskaClockSpineTest, ClockMuxBitsByKind) {
@@ -773,8 +818,7 @@ TEST_F(VeskaClockSpineTest, FaultyLinesAreReportedAndWriteNothing) {
       {cram("C_GCLK_SEL", 7, 0, 1, "T 0 SEL3"), {"mux_bit < mux->get_size()"}},
       {cram("C_DQS_DELAY", 0, 7, 1, "DLY20"), {ILLEGAL}},
       {cram("C_SP_PWRDN", 0, 0, 1, "PWRDN10 PLLFB3"), {"gid != DEV_ILLEGAL_GLOBAL_ID", "pll_index != -1"}},
-      {cram("C_SP_PWRDN", 0, 0, 1, "PWRDN10 PLLFB7"),
-       {"Unexpected PLL IC design index", "gid != DEV_ILLEGAL_GLOBAL_ID", "pll_index != -1"}},
+      {cram("C_SP_PWRDN", 0, 0, 1, "PWRDN10 PLLFB7"), {"Unexpected PLL IC design index", "pll_index != -1"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.lines);

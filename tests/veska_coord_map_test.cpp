@@ -194,9 +194,10 @@ TEST_F(VeskaCoordMapTest, IndexFromTheCornerDesignIndex) {
       {2, 1, {}},
       {3, 2, {}},
       {4, 3, {}},
-      // Any other design index is reported and looked up at X 0, Y 0.
-      {0, 4, {"Unexpected PLL IC design index"}},
-      {5, 4, {"Unexpected PLL IC design index"}},
+      // Any other design index is reported and names no PLL, not the one at X 0, Y 0.
+      {0, -1, {"Unexpected PLL IC design index"}},
+      {5, -1, {"Unexpected PLL IC design index"}},
+      {12, -1, {"Unexpected PLL IC design index"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE("design index " + std::to_string(c.design_index));

@@ -112,6 +112,48 @@ TEST_F(VeskaIoCramTest, VioLineIsOneColumnLeftAndWritesTheSharedAuxAndSelection)
   EXPECT_EQ(rig->selection(248, 0, 5), unset_but(9, {{1, 3}, {2, 2}, {4, 3}, {6, 0}}));
 }
 
+// The IO number that ends a line's first name is the IO cell of its place (sub-location 7 x
+// the number). Past the place's IO cells the line is reported and writes nothing of its IO
+// cell (not another cell's entry), while its other destinations are still served; a place
+// without IO cells stays a place of no IO line, read without a report.
+TEST_F(VeskaIoCramTest, IoNumberPastTheCellsOfItsPlaceIsReported) {
+  struct CASE {
+    std::string line;
+    bool reported;
+  };
+  const CASE cases[] = {
+      {leim_1(0, 3, 2000, "DOUT2", "NONE", triple(1, 2, 3)), true},  // two cells, z 0 and 7
+      {leim_1(0, 3, 2000, "DOUT20", "NONE", triple(1, 2, 3)), true},
+      {leim_1(9, 3, 2000, "DOUT1", "NONE", triple(1, 2, 3)), true},  // one cell
+      {leim_1(5, 9, 2000, "OE2", "NONE", triple(1, 2, -1), true), true},
+      {leim_1(0, 3, 2000, "DOUT613566757", "NONE", triple(1, 2, 3)), true},  // 7 x n wraps to z 3
+      {leim_2(0, 3, 2000, "DOUT2", "NONE"), true},                           // both lines
+      {leim_2(5, 9, 2000, "OE8", "NONE", true), true},
+      {line("IRH_DCD_CFG", 0, 3, 2000, "IO_CFG0 2"), true},
+      {line("IH_DCD_MUX", 9, 3, 2000, "CLKIN PCLK1 1"), true},
+      {leim_1(5, 5, 2000, "DOUT1", "NONE", triple(1, 2, 3)), false},  // no IO cell at the place
+      {leim_2(5, 5, 2000, "DOUT1", "NONE"), false},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto rig = make_rig();
+    read_cram(*rig, c.line);
+    const unsigned lines = static_cast<unsigned>(std::count(c.line.begin(), c.line.end(), '\n'));
+    EXPECT_EQ(reports_with_paths(),
+              c.reported ? std::vector<std::string>(lines, std::string(IO_PATH) + ": Unexpected IO number in RBA")
+                         : std::vector<std::string>());
+    EXPECT_FALSE(rig->value_used(2000));
+    EXPECT_FALSE(rig->value_used(2001));
+  }
+  // The line's clock-buffer destination is still written.
+  auto rig = make_rig();
+  read_cram(*rig, leim_1(9, 3, 77, "DOUT1", "COREIN1", triple(1, 2, 3)) + leim_2(9, 3, 78, "DOUT1", "COREIN1"));
+  EXPECT_EQ(reports_with_paths(), std::vector<std::string>(3, std::string(IO_PATH) + ": Unexpected IO number in RBA"));
+  EXPECT_EQ(rig->mux(2333, 3, 74, 0, 0), (std::vector<int>{77, U, U, U}));
+  EXPECT_EQ(rig->mux(2333, 3, 74, 0, 1), (std::vector<int>{78, 79}));
+  EXPECT_EQ(rig->count_value(77), 1u);
+}
+
 // X is moved one column left for a VIO line; at the smallest int there is no such column:
 // the line names no cell and writes nothing, and the next line is read.
 TEST_F(VeskaIoCramTest, VioLineAtTheSmallestXNamesNoCell) {
@@ -548,9 +590,57 @@ TEST_F(VeskaIoCramTest, PllMuxIdsAndBusIndex) {
   };
   for (const auto& c : cases) EXPECT_EQ(rig.io->calculate_pll_leim_mux_id(c.first), c.second) << c.first;
   EXPECT_TRUE(report_texts().empty());
-  EXPECT_EQ(rig.io->calculate_pll_leim_mux_id("CNT_SELX"), 11u);
-  EXPECT_EQ(reports_with_paths(),
-            std::vector<std::string>{std::string(PLL_PATH) + ": Unexpected CNT_SEL index in RBA"});
+  // A counter-select name of no bus names no input: one report, mux id 0 (no record is kept
+  // for it, and the reader drops its second-stage lines).
+  for (const char* name : {"CNT_SELX", "CNT_SEL3", "CNT_SEL12", "CNT_SEL"}) {
+    SCOPED_TRACE(name);
+    MSG_INTERNAL_ERROR::clear_reports();
+    EXPECT_EQ(rig.io->calculate_pll_leim_mux_id(name), 0u);
+    EXPECT_EQ(reports_with_paths(),
+              std::vector<std::string>{std::string(PLL_PATH) + ": Unexpected CNT_SEL index in RBA"});
+  }
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_EQ(rig.io->calculate_pll_leim_mux_id("CNT_SEL02"), 13u) << "a second spelling of bus 2";
+  EXPECT_TRUE(report_texts().empty());
+}
+
+// The bus of a counter-select line is the whole number that ends its name: "CNT_SEL12" is no
+// bus of the three, and neither is "CNT_SEL3"; their lines write nothing (not CNT_SEL2's or
+// CNT_SEL0's group), with one report per line.
+TEST_F(VeskaIoCramTest, CounterSelectLineOfNoBusWritesNothing) {
+  struct CASE {
+    const char* name;
+  };
+  const CASE cases[] = {{"PLL_CNT_SEL12"}, {"PLL_CNT_SEL3"}, {"PLL_CNT_SEL20"}, {"PLL_CNT_SEL"}, {"PLL_CNT_SELX"}};
+  // The sound lines of buses 0 and 2, first and second stage, at PLL 0.
+  const std::string sound = leim_1(0, 1, 5000, "NONE0", "PLL_CNT_SEL0", triple(4, 5, 6)) +
+                            leim_1(0, 1, 5001, "NONE0", "PLL_CNT_SEL2", triple(4, 5, 6));
+  const std::string sound_2 = leim_2(0, 1, 5010, "NONE0", "PLL_CNT_SEL0") + leim_2(0, 1, 5020, "NONE0", "PLL_CNT_SEL2");
+  auto bus_muxes = [](IO_RIG& rig) {
+    std::vector<std::vector<int>> out;
+    for (int bus = 0; bus < 3; ++bus)
+      for (unsigned slot = 0; slot < 2; ++slot) {
+        out.push_back(rig.mux(757, bus, 42, 0, slot));
+        out.push_back(rig.lines(757, bus, 42, 0, slot));
+      }
+    return out;
+  };
+  auto without = make_rig();
+  read_cram(*without, sound + sound_2);
+  ASSERT_TRUE(report_texts().empty()) << testing::PrintToString(report_texts());
+  ASSERT_EQ(without->mux(757, 2, 42, 0, 0), (std::vector<int>{5001, U, U, U}));
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto rig = make_rig();
+    // The faulty first-stage line has the sound lines' triple, its 2A and 2B lines their
+    // second stage: on any bus's group they would replace that bus's bits.
+    read_cram(*rig, sound + leim_1(0, 1, 7000, "NONE0", c.name, triple(4, 5, 6)) + sound_2 +
+                        leim_2(0, 1, 7010, "NONE0", c.name));
+    EXPECT_EQ(reports_with_paths(),
+              std::vector<std::string>(3, std::string(PLL_PATH) + ": Unexpected CNT_SEL index in RBA"));
+    for (int address : {7000, 7010, 7011}) EXPECT_FALSE(rig->value_used(address)) << address;
+    EXPECT_EQ(bus_muxes(*rig), bus_muxes(*without));
+  }
 }
 
 TEST_F(VeskaIoCramTest, PllIndexBeyondFourWritesNothing) {

@@ -662,6 +662,35 @@ TEST_F(VeskaLabReadTest, ClockMuxLines) {
   for (int v : {803, 804, 805}) EXPECT_FALSE(device.value_used(v));
 }
 
+// The clock fast mux's position 6 is the local line, set by the RSMUX7 and RSMUX8 control
+// bits: a clock-mux line numbered 6 names no clock line and takes no bit of theirs, whether it
+// comes before them (and would be replaced) or without them (and would take their place).
+TEST_F(VeskaLabReadTest, ClockMuxLineOfTheLocalPositionWritesNothing) {
+  const std::string control = cram("SW_L_SEC", 810, "RSMUX7") + cram("SW_L_SEC", 811, "RSMUX8");
+  for (const bool with_control : {true, false}) {
+    for (const char* tokens : {"LABCLKA CLKIN6", "LABCLKB CLKIN6", "LABCLKA CLKIN06"}) {
+      SCOPED_TRACE(std::string(tokens) + (with_control ? " with RSMUX7/8" : ""));
+      LAB_DEVICE d(2, LES);
+      d.builder.build_lab_groups(&d.die, d.block);
+      MSG_INTERNAL_ERROR::clear_reports();
+      read_lab(d, cram("SW_L_CLKMUX", 800, "LABCLKA CLKIN5") + cram("SW_L_CLKMUX", 801, tokens) +
+                      (with_control ? control : ""));
+      EXPECT_EQ(reports_less_counts(), std::vector<std::string>({"Error in\tRBA file"}));
+      EXPECT_FALSE(d.value_used(801));
+      EXPECT_EQ(d.mux(63, 0, 0), with_control ? unset_but(7, {{5, 800}, {6, 810}}) : unset_but(7, {{5, 800}}));
+      EXPECT_EQ(d.mux(63, 1, 0), with_control ? unset_but(7, {{6, 811}}) : unset_but(7, {}));
+    }
+  }
+  // The clear fast mux's clock stage has six positions, all the clock lines'.
+  LAB_DEVICE d(2, LES);
+  d.builder.build_lab_groups(&d.die, d.block);
+  MSG_INTERNAL_ERROR::clear_reports();
+  read_lab(d, cram("SW_L_CLKMUX", 802, "LABCLKA CLKIN0") + cram("SW_L_CLKMUX", 803, "LABCLKC CLRIN5"));
+  EXPECT_EQ(reports_less_counts(), std::vector<std::string>());
+  EXPECT_EQ(d.mux(63, 0, 0), unset_but(7, {{0, 802}}));
+  EXPECT_EQ(d.mux(62, 0, 1), unset_but(6, {{5, 803}}));
+}
+
 TEST_F(VeskaLabReadTest, LutLines) {
   read_lab(device, cram("SW_L_LUT", 900, "3 LUTMASK_15") + cram("SW_L_LUT", 901, "0 L2U7") +
                        cram("SW_L_LUT", 902, "-1 LUT2") + cram("SW_L_LUT", 903, "8 LUT2") +

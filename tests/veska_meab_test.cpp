@@ -407,6 +407,10 @@ TEST_F(VeskaMeabReadTest, SignalsAddressTheirCachesAndGroups) {
       {"E_CLK", 2, 64, 0, 0, 0, 0, {}},
       {"E_CLR", 0, 64, 650, 7, 0, 0, {}},
       {"E_CLR", 1, 65, 650, 6, 0, 0, {}},
+      // 7 - n would be a clock enable's or a clock's input.
+      {"E_CLR", 2, 66, 0, 0, 0, 0, {"Unexpected MEAB Input Signal"}},
+      {"E_CLR", 7, 71, 0, 0, 0, 0, {"Unexpected MEAB Input Signal"}},
+      {"E_CLR", 8, 72, 0, 0, 0, 0, {"Unexpected MEAB Input Signal"}},
       {"E_CLKEN", 0, 66, 650, 3, 0, 0, {}},
       {"E_CLKEN", 1, 67, 650, 2, 0, 0, {}},
       {"E_CLKEN", 2, 68, 650, 5, 0, 0, {}},
@@ -478,6 +482,49 @@ TEST_F(VeskaMeabReadTest, FaultyFirstStageLinesAreReportedAndWriteNothing) {
     EXPECT_EQ(reports(), c.reports);
     EXPECT_EQ(bits_written(), 0);
     EXPECT_EQ(count_reports(), 94);  // no line of any group is connected
+  }
+}
+
+// A clear numbered past the two is no clear: its lines (first and second stage) write
+// nothing, neither on the control input that 7 - n names nor into the map records of the
+// input whose cache index n + 64 is, and that input's own lines stay as they were.
+TEST_F(VeskaMeabReadTest, ClearPastTheTwoWritesNothing) {
+  struct CASE {
+    unsigned n;
+    const char* owner;  // the input whose group 7 - n and cache n + 64 are
+    unsigned owner_n;
+  };
+  const CASE cases[] = {{2, "E_CLKEN", 2}, {5, "E_CLK", 0}, {6, "E_CLK", 1}, {7, "E_CLK", 0}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE("E_CLR " + std::to_string(c.n));
+    const std::string owner = std::to_string(c.owner_n) + " " + c.owner;
+    const std::string owner_lines = cram("SW_M_LEIM_1", 100, owner + " PIA4 MXA0 PIA5 MXA1 PIA6 MXA2 0") +
+                                    cram("SW_M_LEIM_2A", 200, owner + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0") +
+                                    cram("SW_M_LEIM_2B", 201, owner + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0");
+    const unsigned index = 7 - c.n;
+    m_die.reset();
+    build(12, 16);
+    read(owner_lines);
+    const std::vector<std::vector<int>> clean = {mux(650, index), mux(650, index, 1), aux(650, index),
+                                                 selection(650, index)};
+    const std::vector<std::string> clean_reports = reports();
+
+    const std::string clear = std::to_string(c.n) + " E_CLR";
+    m_die.reset();
+    build(12, 16);
+    read(cram("SW_M_LEIM_1", 100, owner + " PIA4 MXA0 PIA5 MXA1 PIA6 MXA2 0") +
+         cram("SW_M_LEIM_1", 300, clear + " PIA1 MXA0 PIA2 MXA1 PIA3 MXA2 0") +
+         cram("SW_M_LEIM_2A", 200, owner + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0") +
+         cram("SW_M_LEIM_2A", 310, clear + " MXA2 LEIM0 BUF MXA1 MXA_D INV 0") +
+         cram("SW_M_LEIM_2B", 201, owner + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0") +
+         cram("SW_M_LEIM_2B", 311, clear + " MXA0 LEIM0 BUF MXA_D LEIM0 BUF 0"));
+    std::vector<std::string> expected = clean_reports;
+    expected.insert(expected.begin(), 3, "Unexpected MEAB Input Signal");
+    EXPECT_EQ(reports(), expected);
+    EXPECT_EQ(
+        (std::vector<std::vector<int>>{mux(650, index), mux(650, index, 1), aux(650, index), selection(650, index)}),
+        clean);
+    EXPECT_EQ(bits_written(), 3);
   }
 }
 

@@ -204,8 +204,9 @@ int32_t FABGEN3_VESKA_RBA_COORD_MAP::calculate_pll_index(unsigned design_index) 
       needs_x = true;
       break;
     default:
+      // Any other number names no corner; the place (0, 0) would name a PLL by guess.
       FABGEN3_REPORT("Unexpected PLL IC design index");
-      break;
+      return -1;
   }
   // A corner that needs a missing extent has no place.
   if ((needs_x && x_desc == nullptr) || (needs_y && y_desc == nullptr)) return -1;

@@ -44,7 +44,8 @@ class FABGEN3_VESKA_RBA_COORD_MAP {
   uint32_t get_num_lvds_plls() const { return m_num_lvds_plls; }
   // Index of the LVDS PLL at the current line's X and Y (Z 0); -1 when there is none.
   int32_t calculate_pll_index(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser);
-  // Index of the corner PLL with design index 1 to 4; -1 when there is none.
+  // Index of the corner PLL with design index 1 to 4; -1 when there is none, and (after a
+  // report) for any other design index.
   int32_t calculate_pll_index(unsigned design_index);
   // IC index of the clock buffer at (x, y, z) of block type 74 or 75; -1 when none.
   int32_t get_clock_buffer_ic_index(int x, int y, int z, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;

@@ -474,11 +474,14 @@ bool FABGEN3_VESKA_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
             die->add_default_bit(address);
             break;
           }
-          FABGEN3_CHECK(bit_index == kMaxCSpPwrdnBitIndex, "bit_index == MAX_C_SP_PWRDN_BIT_INDEX");
+          // A bit above 10 is reported; it keeps bit 10's default bit, but its feedback select
+          // would be bit 10's own (bit 1 of the PLL's group 739): it sets none.
+          const bool is_max = FABGEN3_CHECK(bit_index == kMaxCSpPwrdnBitIndex, "bit_index == MAX_C_SP_PWRDN_BIT_INDEX");
           if (!contains(source_name, "PLLFB")) {
             die->add_default_bit(address);
             break;
           }
+          if (!is_max) break;
           // The source names the corner of the PLL whose feedback it powers down.
           const unsigned design_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(source_name));
           const int32_t pll_index = FABGEN3_CHECK(m_rba_coord_map != nullptr, "m_rba_coord_map != NULL")

@@ -78,7 +78,6 @@ bool has_bool(const DEV_PAD* pad, int n) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-
 // ================================================================ reading-phase tables
 
 // ---------------------------------------------------------------- $CFF pad bits
@@ -443,17 +442,21 @@ void FABGEN3_VESKA_IO_BUILDER::handle_dcd_mux_for_strict_io_locations(FABGEN_JEV
 // ================================================================ PLL input interconnect lines
 
 uint32_t FABGEN3_VESKA_IO_BUILDER::get_pll_input_bus_index(const std::string& name) const {
-  const char last = name.empty() ? '\0' : name.back();
-  if (last >= '0' && last <= '2') return static_cast<uint32_t>(last - '0');
+  // "CNT_SEL12" is bus 12, not bus 2: the whole number counts. Bus 0 would take a name of
+  // no bus onto CNT_SEL0's group, so such a name writes nothing.
+  const bool ends_in_digit = !name.empty() && static_cast<unsigned>(name.back() - '0') < 10u;
+  const unsigned bus = ends_in_digit ? static_cast<unsigned>(fabgen_get_index_from_string_at_end(name)) : 0u;
+  if (ends_in_digit && bus < NUM_PLL_INPUT_BUSES) return bus;
   PLL_REPORT("Unexpected CNT_SEL index in RBA");
-  return 0;
+  return NO_PLL_INPUT_BUS;
 }
 
 uint32_t FABGEN3_VESKA_IO_BUILDER::calculate_pll_leim_mux_id(const std::string& name) const {
   const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_id_order(name.c_str());
   if (signal == nullptr) return PLL_INPUT_SIGNAL_NONE;
-  if (signal->id == PLL_INPUT_SIGNAL_CNT_SEL) return PLL_INPUT_SIGNAL_CNT_SEL + get_pll_input_bus_index(name);
-  return signal->id;
+  if (signal->id != PLL_INPUT_SIGNAL_CNT_SEL) return signal->id;
+  const uint32_t bus = get_pll_input_bus_index(name);
+  return bus == NO_PLL_INPUT_BUS ? PLL_INPUT_SIGNAL_NONE : PLL_INPUT_SIGNAL_CNT_SEL + bus;
 }
 
 namespace {
@@ -463,7 +466,12 @@ ASMDB_ARCH_GROUP_STD* find_pll_input_group(const FABGEN3_VESKA_IO_BUILDER& build
                                            const std::string& name) {
   const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_group_order(name.c_str());
   if (signal == nullptr) return nullptr;
-  const int index = signal->veska_max_index < 0 ? -1 : static_cast<int>(builder.get_pll_input_bus_index(name));
+  int index = -1;
+  if (signal->veska_max_index >= 0) {
+    const uint32_t bus = builder.get_pll_input_bus_index(name);
+    if (bus == FABGEN3_VESKA_IO_BUILDER::NO_PLL_INPUT_BUS) return nullptr;  // reported
+    index = static_cast<int>(bus);
+  }
   return fabgen_find_arch_group_std(die, signal->veska_group_type, index, PLL_BLOCK, FABGEN_AG_SEARCH_TYPE_DEFAULT);
 }
 
@@ -606,7 +614,15 @@ unsigned FABGEN3_VESKA_IO_BUILDER::find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_
   parser->calculate_block_gid(gid, IO_ELEMENT, IO_SUBLOCATION_STEP * io_number);
   io_index = -1;
   block_type = block(0);
-  if (gid != DEV_ILLEGAL_GLOBAL_ID) io_index = calculate_io_type_and_index(gid, block_type);
+  if (gid != DEV_ILLEGAL_GLOBAL_ID) {
+    io_index = calculate_io_type_and_index(gid, block_type);
+  } else if (io_number != 0) {
+    // A place without IO cells is no IO line's (its line feeds another block); at a place
+    // with IO cells the number is past them.
+    unsigned first = DEV_ILLEGAL_GLOBAL_ID;
+    parser->calculate_block_gid(first, IO_ELEMENT, 0);
+    if (first != DEV_ILLEGAL_GLOBAL_ID) FABGEN3_REPORT("Unexpected IO number in RBA");
+  }
   return gid;
 }
 

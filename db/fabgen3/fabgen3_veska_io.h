@@ -37,6 +37,9 @@ class FABGEN3_VESKA_IO_BUILDER {
   static constexpr unsigned MAX_CLKMUX_LOCATIONS = 4;
   // Input interconnect groups (and index caches) per PLL.
   static constexpr unsigned NUM_PLL_LEIM_SIGNALS = 13;
+  // The counter-select bus: its groups (757, index 0 to 2), and the answer for a name of no bus.
+  static constexpr unsigned NUM_PLL_INPUT_BUSES = 3;
+  static constexpr uint32_t NO_PLL_INPUT_BUS = 0xFFFFFFFFu;
 
   // `unified_builder` is the owning family builder (reached later through its casts).
   FABGEN3_VESKA_IO_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, const DEV_PAD_INFO* pad_info,
@@ -137,9 +140,11 @@ class FABGEN3_VESKA_IO_BUILDER {
 
   // ---- PLL input interconnect lines (reports filed under the PLL builder's source)
 
-  // Bus index 0 to 2 of a "CNT_SEL" name (its last character).
+  // Bus index 0 to 2 of a "CNT_SEL" name: the whole number that ends it. A name that ends in
+  // no digit, or in a number past the three buses, is reported and gives NO_PLL_INPUT_BUS.
   uint32_t get_pll_input_bus_index(const std::string& name) const;
-  // LEIM record key of a PLL input signal, 1 to 13; 0 for a name of no PLL input.
+  // LEIM record key of a PLL input signal, 1 to 13; 0 for a name of no PLL input, and for a
+  // "CNT_SEL" name of no bus (reported).
   uint32_t calculate_pll_leim_mux_id(const std::string& name) const;
   // `caches` holds the PLL's thirteen caches, by mux id - 1.
   void handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
@@ -213,7 +218,8 @@ class FABGEN3_VESKA_IO_BUILDER {
                               CRAM_STATE& state);
   void read_cram_dcd_mux_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                               CRAM_STATE& state, bool is_vio);
-  // The IO cell at the line's place: its gid (-1 when none), pin index and block type.
+  // The IO cell at the line's place: its gid (-1 when none), pin index and block type. An IO
+  // number past the IO cells of a place that has some is reported.
   unsigned find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned io_number, int32_t& io_index,
                         ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
   // Which of the two HIO state sets an HIO cell uses: 1 when its pad is on the right.

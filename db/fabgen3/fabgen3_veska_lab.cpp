@@ -225,6 +225,9 @@ const LAB_BIT_TARGET LAB_RSMUX_TARGETS[] = {
     {LAB_CLOCK_FAST_MUX, 0, 0, 6},     // 7
     {LAB_CLOCK_FAST_MUX, 1, 0, 6},     // 8
 };
+// Of the clock fast mux's seven positions the clock-mux lines take the six clock lines;
+// position 6, the local line, is the RSMUX7 and RSMUX8 bits'.
+const unsigned LAB_CLOCK_LOCAL_POSITION = 6;
 // LAB-wide control bits "RSCNT<n>", mux slot 0. Bit 15 is a default bit of the LAB block.
 const unsigned LAB_RSCNT_DEFAULT_BIT = 15;
 const LAB_BIT_TARGET LAB_RSCNT_TARGETS[] = {
@@ -676,6 +679,13 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_clkmux_lines(FABGEN_RBA_FILE& file, FABGEN_
     const int address = parser->get_cram_bit_address();
     LAB_BIT_TARGET targets[2];
     unsigned num_targets = 0;
+    const bool clock = equals(state.mux_name, "LABCLKA") || equals(state.mux_name, "LABCLKB");
+    if (clock && position == LAB_CLOCK_LOCAL_POSITION) {
+      // Not a clock line: the line would take the local line's bit.
+      FABGEN3_REPORT("Error in\tRBA file");
+      section = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     if (equals(state.mux_name, "LABCLKA")) {
       targets[num_targets++] = {LAB_CLOCK_FAST_MUX, 0, 0, position};
     } else if (equals(state.mux_name, "LABCLKB")) {

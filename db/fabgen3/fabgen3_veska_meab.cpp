@@ -1044,8 +1044,14 @@ void FABGEN3_VESKA_MEAB_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned mu
     first_type = RAM_PIA_TO_INPUT_JEV;
     first_index = 1 - n;
   } else if (signal_name == "E_CLR") {
-    first_type = RAM_PIA_TO_INPUT_JEV;
-    first_index = 7 - n;
+    // Two clears, inputs 7 and 6 of the control group; a higher number would land on a
+    // clock enable's or a clock's input (E_CLR 2 on E_CLKEN 2's).
+    if (n == 0 || n == 1) {
+      first_type = RAM_PIA_TO_INPUT_JEV;
+      first_index = 7 - n;
+    } else {
+      FABGEN3_REPORT("Unexpected MEAB Input Signal");
+    }
   } else if (signal_name == "E_CLKEN") {
     if (n < 4) {
       first_type = RAM_PIA_TO_INPUT_JEV;
