@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "asmdb_export.h"
+#include "cram_chain_stop.h"
 #include "dev_export.h"
 #include "fabgen3_durne.h"
 #include "fabgen3_durne_cb.h"
@@ -581,37 +582,22 @@ TEST_F(DurneBuilderTest, SectionChecksAndTheChainLeftover) {
   }
 }
 
-// A reader that refuses a line stops the chain on it (the control block on a bit name it does
-// not know): the line is named and reported as one that no reader takes, whether it is the
-// section's first line or a later one, and the lines after it are not read as "$CRAM" lines.
+// A reader that refuses a line stops the chain on it, at the section's first line or a later
+// one, and the lines after it are not read.
 TEST_F(DurneBuilderTest, ALineThatStopsTheChainIsNamedAndTheLinesAfterItAreLeftUnread) {
-  const std::string after = line("DURNE_JTAG", 13, "OPT_REG2") + line("DURNE_IO", 14, "RPCI") +
-                            line("DURNE_TB_GPLL", 15, "CR_PLLEN_CNTR_BLOCK");
-  struct CASE {
-    std::string name;
-    std::string cram;
-    std::string stopped_at;  // the log's line number
-    unsigned written;        // places holding address 11
+  // The builder of the last read stays until its die has been looked at.
+  std::unique_ptr<FABGEN3_DURNE_UNIFIED_BUILDER> builder;
+  cram_chain_stop::FAMILY family;
+  family.read = [&](const std::string& cram) {
+    builder = make_builder();
+    return read(*builder, rba("", "", cram));
   };
-  const CASE cases[] = {
-      {"a later line", line("DURNE_JTAG", 11, "OPT_REG1") + line("DURNE_JTAG", 12, "JTAG_WHAT") + after, "5", 1},
-      {"the section's first line", line("DURNE_JTAG", 12, "JTAG_WHAT") + after, "4", 0},
-  };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto b = make_builder();
-    DIE_PTR die = read(*b, rba("", "", c.cram));
-    EXPECT_EQ(reports_of("db/fabgen3/fabgen3_durne_cb"), std::vector<std::string>{"arch_group_std != NULL"});
-    EXPECT_EQ(reports_of(), (std::vector<std::string>{NOT_PROCESSED, section_check("$CFF"), section_check("$MAC_DYN"),
-                                                      PROCESSING_ERROR}));
-    EXPECT_EQ(MSG_INTERNAL_ERROR::get_report_count(), 5u);
-    EXPECT_TRUE(logged("RBA bit type: DURNE_JTAG"));
-    EXPECT_TRUE(logged("RBA line: " + c.stopped_at));
-    EXPECT_EQ(
-        std::count(CERR.get_captured_lines().begin(), CERR.get_captured_lines().end(), "RBA bit type: DURNE_JTAG"), 1);
-    EXPECT_EQ(places_holding(*die, 11), c.written);
-    for (int address : {12, 13, 14, 15}) EXPECT_EQ(places_holding(*die, address), 0u) << address;
-  }
+  family.places_holding = places_holding;
+  family.first_cram_line = 4;
+  family.unread_addresses = {12, 13, 14, 15};
+  family.family_path = DURNE_PATH;
+  family.family_reports = {NOT_PROCESSED, section_check("$CFF"), section_check("$MAC_DYN"), PROCESSING_ERROR};
+  cram_chain_stop::expect_the_refused_line_stops_the_chain(family);
 }
 
 TEST_F(DurneBuilderTest, MacDynLogHasNoLineEnd) {

@@ -1144,85 +1144,195 @@ TEST_F(DurneIoTest, IndexSixAddsADefaultBitOfBlockTypeTwoHundredPerLine) {
   EXPECT_TRUE(reports().empty());
 }
 
-// One line of each index (at address 1000 + index) sets every bit of every register group
-// that a line can set, each from its own index; the unset ones are the markers.
-TEST_F(DurneIoTest, TheRioIndicesSetEveryRegisterGroupBit) {
-  constexpr int M = -3;  // a marker: no index
-  // STD groups by (type, index): the index of each bit.
-  const std::map<std::pair<int, int>, std::vector<int>> std_bits = {{{235, 0}, {33, 32, 103}},
-                                                                    {{235, 1}, {38, 37, 104}},
-                                                                    {{234, 0}, {107, 106, 105}},
-                                                                    {{234, 1}, {102, 109, 108}},
-                                                                    {{297, -1}, {75, 79}},
-                                                                    {{501, -1}, {17, 19}},
-                                                                    {{295, -1}, {71, 13}},
-                                                                    {{309, -1}, {18, 25}},
-                                                                    {{294, -1}, {81, 26}},
-                                                                    {{503, -1}, {80}},
-                                                                    {{209, -1}, {114, 115, 116}},
-                                                                    {{206, -1}, {93, 92}},
-                                                                    {{204, -1}, {34, 43, 27}},
-                                                                    {{205, -1}, {35, 28, 29}},
-                                                                    {{220, -1}, {49, 48}},
-                                                                    {{221, -1}, {53, 52}},
-                                                                    {{203, -1}, {64, 65, 66}},
-                                                                    {{199, -1}, {44, 45, 46, 50}},
-                                                                    {{217, -1}, {55, 56, 57, 58}},
-                                                                    {{213, -1}, {60, 61, 62}},
-                                                                    {{224, -1}, {123, 124, 125, 126}},
-                                                                    {{223, -1}, {127, 95}},
-                                                                    {{293, -1}, {98, 99}}};
-  // The synchronous clears, whose bits differ by block type.
-  const std::map<std::pair<int, int>, std::vector<int>> clear_bits = {
-      {{316, 185}, {M, 30}}, {{316, 183}, {M, 30}}, {{316, 184}, {M, 30}}, {{316, 143}, {31, M}}, {{316, 141}, {31, M}},
-      {{316, 139}, {31, M}}, {{316, 142}, {31, M}}, {{316, 140}, {31, M}}, {{316, 138}, {31, M}}, {{271, 189}, {5, M}},
-      {{271, 187}, {5, M}},  {{271, 188}, {5, M}},  {{271, 191}, {5, 8}},  {{271, 145}, {M, 8}}};
-  // DUMB groups by (type, index).
-  const std::map<std::pair<int, int>, int> dumb_bits = {
-      {{265, 0}, 0},    {{265, 1}, 76},   {{273, 0}, 1},   {{273, 1}, 73},   {{267, -1}, 3},   {{268, -1}, 4},
-      {{272, -1}, 7},   {{269, -1}, 9},   {{283, -1}, 74}, {{266, -1}, 2},   {{280, -1}, 2},   {{270, -1}, 10},
-      {{261, -1}, 11},  {{219, -1}, 12},  {{284, -1}, 72}, {{291, -1}, 77},  {{292, -1}, 87},  {{305, 0}, 14},
-      {{305, 1}, 15},   {{305, 2}, 84},   {{305, 3}, 85},  {{276, 0}, 16},   {{276, 1}, 83},   {{296, -1}, 20},
-      {{505, -1}, 21},  {{307, -1}, 22},  {{262, -1}, 24}, {{285, -1}, 82},  {{208, -1}, 69},  {{210, -1}, 113},
-      {{207, -1}, 117}, {{315, -1}, 23},  {{288, -1}, 86}, {{304, -1}, 89},  {{198, -1}, 90},  {{225, -1}, 91},
-      {{277, -1}, 36},  {{306, -1}, 39},  {{289, -1}, 41}, {{281, -1}, 47},  {{282, -1}, 51},  {{279, -1}, 40},
-      {{314, -1}, 42},  {{200, -1}, 54},  {{202, -1}, 70}, {{201, -1}, 112}, {{216, -1}, 59},  {{218, -1}, 67},
-      {{215, -1}, 110}, {{212, -1}, 63},  {{214, -1}, 68}, {{211, -1}, 111}, {{222, -1}, 122}, {{197, -1}, 96},
-      {{286, -1}, 97},  {{287, -1}, 100}, {{226, -1}, 101}};
-  auto address = [](int rio) { return rio == M ? M : 1000 + rio; };
+// The register block's groups as the RIO table gives them: one entry per group family, its
+// type and index, the RIO index that supplies each of its mux bits in order (a DUMB group's
+// one bit alone), `M` for a bit slot no line supplies, and the block types that carry it.
+// The two register-group builders make exactly these groups; the widths are the muxes'.
+constexpr int M = -3;  // a missing-bit marker: no index
+struct RIO_GROUP {
+  bool dumb;
+  int type, index;
+  std::vector<int> rios;
+  std::vector<int> blocks;
+};
+const std::vector<int> OE_REGISTERS = {189, 187, 188};
+const std::vector<int> INPUT_REGISTERS = {185, 183, 184};
+// clang-format off
+const RIO_GROUP RIO_GROUPS[] = {
+    {true, 265, 0, {0}, OE_REGISTERS},      {true, 265, 1, {76}, OE_REGISTERS},
+    {true, 273, 0, {1}, OE_REGISTERS},      {true, 273, 1, {73}, OE_REGISTERS},
+    {true, 267, -1, {3}, OE_REGISTERS},     {true, 268, -1, {4}, OE_REGISTERS},
+    {true, 272, -1, {7}, OE_REGISTERS},     {true, 269, -1, {9}, OE_REGISTERS},
+    {true, 283, -1, {74}, OE_REGISTERS},    {true, 266, -1, {2}, OE_REGISTERS},
+    {true, 280, -1, {2}, OE_REGISTERS},     {true, 270, -1, {10}, {189, 187, 188, 145}},
+    // The OE registers' synchronous clear: bit 1 of 189, 187 and 188 and bit 0 of 145 take no line.
+    {false, 271, -1, {5, M}, OE_REGISTERS}, {false, 271, -1, {5, 8}, {191}},
+    {false, 271, -1, {M, 8}, {145}},        {false, 297, -1, {75, 79}, OE_REGISTERS},
+    {true, 261, -1, {11}, {145}},           {true, 219, -1, {12}, {145}},
+    {true, 284, -1, {72}, {191}},           {true, 291, -1, {77}, {201}},
+    {true, 292, -1, {87}, {209}},           {true, 305, 0, {14}, {186}},
+    {true, 305, 1, {15}, {186}},            {true, 305, 2, {84}, {186}},
+    {true, 305, 3, {85}, {186}},            {true, 276, 0, {16}, {186}},
+    {true, 276, 1, {83}, {186}},            {true, 296, -1, {20}, {186}},
+    {true, 505, -1, {21}, {186}},           {true, 307, -1, {22}, {186}},
+    {true, 262, -1, {24}, {144}},           {true, 285, -1, {82}, {190}},
+    {true, 208, -1, {69}, {198}},           {true, 210, -1, {113}, {198}},
+    {true, 207, -1, {117}, {198}},          {false, 295, -1, {71, 13}, {191}},
+    {false, 501, -1, {17, 19}, {190}},      {false, 309, -1, {18, 25}, {144}},
+    {false, 294, -1, {81, 26}, {190}},      {false, 503, -1, {80}, {145}},
+    {false, 209, -1, {114, 115, 116}, {198}},
+    {true, 315, -1, {23}, {186, 144}},      {true, 288, -1, {86}, {191, 190}},
+    {true, 304, -1, {89}, {191, 190}},      {true, 198, -1, {90}, {191, 190}},
+    {true, 225, -1, {91}, {191, 190}},      {false, 206, -1, {93, 92}, {144, 145}},
+    {false, 235, 0, {33, 32, 103}, INPUT_REGISTERS},
+    {false, 235, 1, {38, 37, 104}, INPUT_REGISTERS},
+    {false, 234, 0, {107, 106, 105}, INPUT_REGISTERS},
+    {false, 234, 1, {102, 109, 108}, INPUT_REGISTERS},
+    // The synchronous clear of the input registers (bit 1) and of the DDIO input blocks and
+    // second input registers (bit 0); the other bit takes no line.
+    {false, 316, -1, {M, 30}, INPUT_REGISTERS},
+    {false, 316, -1, {31, M}, {143, 141, 139, 142, 140, 138}},
+    {true, 277, -1, {36}, INPUT_REGISTERS}, {true, 306, -1, {39}, INPUT_REGISTERS},
+    {true, 289, -1, {41}, INPUT_REGISTERS},
+    {false, 204, -1, {34, 43, 27}, {143, 141, 139}},
+    {false, 205, -1, {35, 28, 29}, {143, 141, 139}},
+    {false, 220, -1, {49, 48}, {143, 141}}, {false, 221, -1, {53, 52}, {143, 141}},
+    {false, 203, -1, {64, 65, 66}, {143, 141}},
+    {true, 281, -1, {47}, {143, 141}},      {true, 282, -1, {51}, {143, 141}},
+    {true, 279, -1, {40}, {185, 143, 183, 141, 184, 139}},
+    {true, 314, -1, {42}, {185, 183, 184, 142, 140, 138}},
+    {false, 199, -1, {44, 45, 46, 50}, {168, 167, 166}},
+    {true, 200, -1, {54}, {168, 167, 166}}, {true, 202, -1, {70}, {168, 167, 166}},
+    {true, 201, -1, {112}, {168, 167, 166}},
+    {false, 217, -1, {55, 56, 57, 58}, {197, 199}},
+    {true, 216, -1, {59}, {197, 199}},      {true, 218, -1, {67}, {197, 199}},
+    {true, 215, -1, {110}, {197, 199}},
+    {false, 213, -1, {60, 61, 62}, {198, 200}},
+    {true, 212, -1, {63}, {198, 200}},      {true, 214, -1, {68}, {198, 200}},
+    {true, 211, -1, {111}, {198, 200}},
+    {false, 224, -1, {123, 124, 125, 126}, {171, 172}},
+    {false, 223, -1, {127, 95}, {171, 172}},
+    {true, 222, -1, {122}, {171, 172}},
+    {false, 293, -1, {98, 99}, {195, 193, 194}},
+    {true, 197, -1, {96}, {195, 193, 194}}, {true, 286, -1, {97}, {195, 193, 194}},
+    {true, 287, -1, {100}, {195, 193, 194}}, {true, 226, -1, {101}, {195, 193, 194}},
+};
+// clang-format on
+// Index 6 adds a default bit and sets no group; these set nothing.
+constexpr int DEFAULT_BIT_RIO = 6;
+const std::set<int> UNUSED_RIOS = {78, 88, 94, 118, 119, 120, 121};
 
-  auto b = make(30);
-  new_die();
-  b->build_io_reg_archgroups(m_die.get());
-  b->build_clk_reg_archgroups(m_die.get());
-  std::string lines;
-  for (int i = 0; i < 128; ++i) lines += cram("DURNE_DDIO", 1000 + i, "RIO" + std::to_string(i));
-  read(*b, lines);
-  EXPECT_TRUE(reports().empty());
-  ASSERT_EQ(m_die->get_num_arch_groups(), 189u);
-  for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
-    ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i);
-    const int type = static_cast<int>(g->get_type());
-    const int block_type = static_cast<int>(g->get_block_type());
-    SCOPED_TRACE(std::to_string(type) + "/" + std::to_string(g->get_index()) + " on " + std::to_string(block_type));
-    if (ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb()) {
-      auto it = dumb_bits.find({type, g->get_index()});
-      ASSERT_NE(it, dumb_bits.end());
-      EXPECT_EQ(d->get_bit_value(0), address(it->second));
-      continue;
+// Every bit slot of the register groups (block type, type, index, slot; -1 for a DUMB bit)
+// with the RIO index that supplies it, or M.
+std::map<WRITE, int> rio_slots() {
+  std::map<WRITE, int> out;
+  for (const RIO_GROUP& g : RIO_GROUPS)
+    for (int b : g.blocks)
+      for (std::size_t k = 0; k < g.rios.size(); ++k)
+        EXPECT_TRUE(out.insert({{b, g.type, g.index, g.dumb ? -1 : static_cast<int>(k)}, g.rios[k]}).second)
+            << g.type << " on " << b << " twice";
+  return out;
+}
+
+// Every RIO index against the groups of both register-group builders, on a DURNE and on a
+// PELTRA die: the groups are the table's (kind, key, width); one line of each index alone,
+// at address 1000 + index, writes exactly the table's slots of that index (index 128, the
+// first past the table, is reported and writes nothing); and all 128 lines, read forwards or
+// backwards, leave the same die with every slot holding its own index's address and the
+// unsupplied slots their marker.
+TEST_F(DurneIoTest, TheRioIndicesSetEveryRegisterGroupBit) {
+  auto address = [](int rio) { return rio == M ? M : 1000 + rio; };
+  const std::map<WRITE, int> slots = rio_slots();
+  std::map<std::tuple<int, int, int>, std::pair<bool, std::size_t>> shapes;  // (block, type, index): DUMB, width
+  for (const RIO_GROUP& g : RIO_GROUPS)
+    for (int b : g.blocks) shapes[{b, g.type, g.index}] = {g.dumb, g.dumb ? 1 : g.rios.size()};
+  std::set<int> supplied;
+  for (const auto& [slot, rio] : slots)
+    if (rio != M) supplied.insert(rio);
+  // Every index is one of the table's, the default bit's or an unused one.
+  for (int rio = 0; rio < 128; ++rio)
+    EXPECT_EQ(supplied.count(rio) + (rio == DEFAULT_BIT_RIO) + UNUSED_RIOS.count(rio), 1u) << rio;
+
+  for (const int family : {30, 28}) {
+    SCOPED_TRACE(family == 30 ? "PELTRA" : "DURNE");
+    auto b = make(family);
+    auto build_registers = [&] {
+      new_die();
+      b->build_io_reg_archgroups(m_die.get());
+      b->build_clk_reg_archgroups(m_die.get());
+      CERR.clear_captured();
+    };
+    // Every slot of the die with its value, in the order of the keys.
+    auto state = [&] {
+      std::map<WRITE, int> out;
+      for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
+        ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i);
+        const int block_type = static_cast<int>(g->get_block_type());
+        const int type = static_cast<int>(g->get_type());
+        if (ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb()) {
+          out[{block_type, type, g->get_index(), -1}] = d->get_bit_value(0);
+          continue;
+        }
+        const std::vector<int> v = mux_values(g->cast_to_std()->get_mux(0, 0));
+        for (std::size_t k = 0; k < v.size(); ++k) out[{block_type, type, g->get_index(), static_cast<int>(k)}] = v[k];
+      }
+      return out;
+    };
+
+    build_registers();
+    ASSERT_EQ(m_die->get_num_arch_groups(), 189u);
+    std::map<std::tuple<int, int, int>, std::pair<bool, std::size_t>> built;
+    for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
+      ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i);
+      ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb();
+      built[{static_cast<int>(g->get_block_type()), static_cast<int>(g->get_type()), g->get_index()}] = {
+          d != nullptr, d != nullptr ? 1 : g->cast_to_std()->get_mux(0, 0)->get_size()};
     }
-    const std::vector<int>* rios = nullptr;
-    if (auto c = clear_bits.find({type, block_type}); c != clear_bits.end())
-      rios = &c->second;
-    else if (auto d = std_bits.find({type, g->get_index()}); d != std_bits.end())
-      rios = &d->second;
-    ASSERT_NE(rios, nullptr);
-    std::vector<int> expected;
-    for (int rio : *rios) expected.push_back(address(rio));
-    EXPECT_EQ(mux_values(g->cast_to_std()->get_mux(0, 0)), expected);
+    EXPECT_EQ(built, shapes);
+
+    for (int rio = 0; rio <= 128; ++rio) {
+      SCOPED_TRACE("RIO" + std::to_string(rio));
+      build_registers();
+      EXPECT_FALSE(read(*b, cram("DURNE_DDIO", address(rio), "RIO" + std::to_string(rio))));
+      std::set<WRITE> expected;
+      for (const auto& [slot, r] : slots)
+        if (r == rio) expected.insert(slot);
+      EXPECT_EQ(writes_of(address(rio)), expected);
+      EXPECT_EQ(reports(), rio == 128 ? std::vector<std::string>{"Unsupported CFF bit"} : std::vector<std::string>{});
+      const std::vector<const ASMDB_DEFAULT_BIT_CALC*> bits = default_bits();
+      ASSERT_EQ(bits.size(), rio == DEFAULT_BIT_RIO ? 1u : 0u);
+      if (rio == DEFAULT_BIT_RIO) {
+        EXPECT_EQ(bits[0]->get_address(), address(rio));
+      }
+    }
+
+    std::map<WRITE, int> expected;
+    for (const auto& [slot, rio] : slots) expected[slot] = address(rio);
+    std::map<WRITE, int> forwards;
+    for (const bool backwards : {false, true}) {
+      SCOPED_TRACE(backwards ? "backwards" : "forwards");
+      build_registers();
+      std::string lines;
+      for (int n = 0; n < 128; ++n) {
+        const int i = backwards ? 127 - n : n;
+        lines += cram("DURNE_DDIO", address(i), "RIO" + std::to_string(i));
+      }
+      // The section ends after the last line.
+      EXPECT_FALSE(read(*b, lines));
+      EXPECT_TRUE(reports().empty());
+      const std::map<WRITE, int> seen = state();
+      EXPECT_EQ(seen, expected);
+      // Every bit a line supplies holds one of the lines' addresses, whatever the order.
+      for (const auto& [slot, value] : seen) EXPECT_TRUE(value < 0 || (value >= 1000 && value < 1128)) << value;
+      if (backwards) {
+        EXPECT_EQ(seen, forwards);
+      } else {
+        forwards = seen;
+      }
+      ASSERT_EQ(default_bits().size(), 1u);
+      EXPECT_EQ(default_bits()[0]->get_address(), address(DEFAULT_BIT_RIO));
+    }
   }
-  ASSERT_EQ(default_bits().size(), 1u);
-  EXPECT_EQ(default_bits()[0]->get_address(), 1006);
 }
 
 // ---------------------------------------------------------------- the example

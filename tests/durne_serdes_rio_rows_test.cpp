@@ -1,14 +1,13 @@
-// The DURNE SERDES/DPA and IO register-block rows read row by row (both builders serve PELTRA
-// as well): every receiver and transmitter bit-name rule at both ends of its number range (the
-// first and the last number taken, and the first one past it, which is reported and writes
-// nothing), each of the receiver's six invert bits, the whole-name rules against a longer name
-// and the contained-word rules inside one, the logged name of every group row, and the RIO
-// lines of the register block, which write only bits of their own. The lists are written out
-// here, not taken from the builders' tables; the cases the builders' own tests already read
-// are not repeated.
+// The DURNE SERDES/DPA rows read row by row (the builder serves PELTRA as well): every
+// receiver and transmitter bit-name rule at both ends of its number range (the first and the
+// last number taken, and the first one past it, which is reported and writes nothing), each of
+// the receiver's six invert bits, the whole-name rules against a longer name and the
+// contained-word rules inside one, and every group row with its logged name and its groups.
+// The lists are written out here, not taken from the builder's tables; the cases the
+// builder's own tests already read are not repeated. (The IO register block's RIO lines are
+// swept in the IO builder's tests.)
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,7 +16,6 @@
 
 #include "asmdb_export.h"
 #include "dev_export.h"
-#include "fabgen3_durne_io.h"
 #include "fabgen3_durne_serdes_dpa.h"
 #include "fabgen_device.h"
 #include "fabgen_unified_base_export.h"
@@ -142,114 +140,108 @@ TEST_F(DurneSerdesRioRowsTest, EveryBitRuleAtTheEndsOfItsRange) {
   }
 }
 
-// The progress log names every group row once, in the order the groups are made.
-TEST_F(DurneSerdesRioRowsTest, EveryGroupRowLogsItsName) {
-  const std::vector<std::string> names = {
-      "SERDES_RX_ROLLOVER_BITSLIP",
-      "DPA_SOFT_CDR_ENABLE",
-      "ASMDB_AT_DPA_DESER_FACTOR",
-      "DPA_HOLD_ENABLE",
-      "DPA_RESET",
-      "RX_DPA_SWITCH_ENABLE",
-      "DPA_ENABLE",
-      "DPA_HOLD_FIFO_UNTIL_LOCK",
-      "RX_ENABLE_LOOPBACK_PATH",
-      "TX_ENABLE_LOOPBACK_PATH",
-      "DPA_ENABLE_INITIAL_PHASE_SELECT",
-      "DPA_SELECT_CLOCK_PHASE",
-      "DPA_RISING_EDGE_DETECT",
-      "RX_ENGR_DELAY",
-      "SERDES_RX_SELECT_FCLK",
-      "ASMDB_AT_SERDES_RX_SELECT_LOADEN",
-      "RX_SELECT_CLK_EDGE_TRIGGER",
-      "DPA_WRAPBACK",
-      "DPA_DEBUG",
-      "DPA_UNLOCK_CONF",
-      "DPA_PASS_CLK_UP_OR_DOWN",
-      "SERDES_INVERT_FCLK",
-      "DPA_CLK_OUT_ENABLE",
-      "TX_ENGR_DELAY",
-      "ASMDB_AT_SERDES_TX_SELECT_FCLK",
-      "ASMDB_AT_SERDES_TX_SELECT_LOADEN",
-      "SERDES_TX_SELECT_OUTPUT_SIGNAL",
-      "RX_DPA_BITSLIPCNTL_INVERT",
-      "RX_BITSLIP_RESET_INVERT",
-      "RX_DPA_RESET_INVERT",
-      "RX_DPA_HOLD_INVERT",
-      "RX_DPA_SWITCH_INVERT",
-      "RX_DPA_FIFO_RESET_INVERT",
-      "TX_DATA_INVERT",
-      "ASMDB_AT_VX_SCAN_CHAIN_BYPASS",
+// Every group row as the design's table writes it, in the order the groups are made: its
+// logged name (once per row), then each of its groups with its kind, type, index and block
+// type, a DUMB group's polarity, the bit slots of mux 0 (their number, the mux's width, and
+// the one marker the build writes) and the entries of a mapped group's aux mux. A row with
+// another type, block, index or width, or in another place, fails at that row.
+TEST_F(DurneSerdesRioRowsTest, EveryGroupRowLogsItsNameAndMakesItsGroups) {
+  enum KIND { DUMB, ENCODED, MAPPED };
+  struct GROUP {
+    KIND kind;
+    int type, index, block;
+    bool polarity;          // DUMB
+    std::vector<int> bits;  // STD: mux 0 as built
+    std::vector<int> aux;   // MAPPED: the code of each setting
+  };
+  struct ROW {
+    const char* name;
+    std::vector<GROUP> groups;
+  };
+  const std::vector<int> U1 = {-1}, U2 = {-1, -1}, U3 = {-1, -1, -1}, U4 = {-1, -1, -1, -1};
+  auto dumb = [](int type, int block, bool polarity = true, int index = -1) {
+    return GROUP{DUMB, type, index, block, polarity, {}, {}};
+  };
+  auto encoded = [](int type, int block, const std::vector<int>& bits) {
+    return GROUP{ENCODED, type, -1, block, false, bits, {}};
+  };
+  auto mapped = [](int type, int block, const std::vector<int>& bits, const std::vector<int>& aux) {
+    return GROUP{MAPPED, type, -1, block, false, bits, aux};
+  };
+  std::vector<GROUP> data_inverts;
+  for (int i = 0; i < 10; ++i) data_inverts.push_back(dumb(2015, 129, true, i));
+  const std::vector<ROW> rows = {
+      {"SERDES_RX_ROLLOVER_BITSLIP", {encoded(2003, 128, U4)}},
+      {"DPA_SOFT_CDR_ENABLE", {dumb(1989, 128)}},
+      {"ASMDB_AT_DPA_DESER_FACTOR", {encoded(1990, 128, U4)}},
+      {"DPA_HOLD_ENABLE", {dumb(1981, 128)}},
+      {"DPA_RESET", {dumb(2204, 128)}},
+      {"RX_DPA_SWITCH_ENABLE", {dumb(1982, 128)}},
+      {"DPA_ENABLE", {dumb(1978, 128)}},
+      {"DPA_HOLD_FIFO_UNTIL_LOCK", {mapped(1983, 128, U1, {1, -2})}},
+      {"RX_ENABLE_LOOPBACK_PATH", {dumb(2006, 128), dumb(2006, 129)}},
+      // The transmitter's twin has no second bit.
+      {"TX_ENABLE_LOOPBACK_PATH", {mapped(2005, 128, U2, {1, 2, 3, 0}), mapped(2005, 129, {-1, -5}, {1, 2, 3, 0})}},
+      {"DPA_ENABLE_INITIAL_PHASE_SELECT", {dumb(1991, 128)}},
+      {"DPA_SELECT_CLOCK_PHASE", {encoded(1979, 128, U3)}},
+      {"DPA_RISING_EDGE_DETECT", {dumb(1988, 128)}},
+      {"RX_ENGR_DELAY", {encoded(1986, 128, U2)}},
+      {"SERDES_RX_SELECT_FCLK", {encoded(1999, 128, U2)}},
+      {"ASMDB_AT_SERDES_RX_SELECT_LOADEN", {encoded(2000, 128, U2)}},
+      {"RX_SELECT_CLK_EDGE_TRIGGER", {dumb(1998, 128)}},
+      {"DPA_WRAPBACK", {dumb(1985, 128)}},
+      {"DPA_DEBUG", {dumb(1984, 128)}},
+      {"DPA_UNLOCK_CONF", {dumb(1980, 128)}},
+      {"DPA_PASS_CLK_UP_OR_DOWN", {mapped(1993, 128, U2, {-5, 1, 2, -5})}},
+      {"SERDES_INVERT_FCLK", {dumb(2004, 129, false)}},
+      {"DPA_CLK_OUT_ENABLE", {dumb(1992, 128)}},
+      {"TX_ENGR_DELAY", {encoded(1987, 129, U2)}},
+      {"ASMDB_AT_SERDES_TX_SELECT_FCLK", {encoded(2001, 129, U2)}},
+      {"ASMDB_AT_SERDES_TX_SELECT_LOADEN", {encoded(2002, 129, U2)}},
+      {"SERDES_TX_SELECT_OUTPUT_SIGNAL", {mapped(2017, 129, U2, {0, 1, 2, 3})}},
+      {"RX_DPA_BITSLIPCNTL_INVERT", {dumb(1974, 128)}},
+      {"RX_BITSLIP_RESET_INVERT", {dumb(1952, 128)}},
+      {"RX_DPA_RESET_INVERT", {dumb(1953, 128)}},
+      {"RX_DPA_HOLD_INVERT", {dumb(1954, 128)}},
+      {"RX_DPA_SWITCH_INVERT", {dumb(1955, 128)}},
+      {"RX_DPA_FIFO_RESET_INVERT", {dumb(1956, 128)}},
+      {"TX_DATA_INVERT", data_inverts},
+      {"ASMDB_AT_VX_SCAN_CHAIN_BYPASS", {dumb(2474, 128), dumb(2474, 129)}},
   };
   build();
-  std::string expected;
-  for (const std::string& n : names) expected += n + "\n";
-  EXPECT_EQ(log(), expected);
-  EXPECT_TRUE(reports().empty());
-}
-
-// ---------------------------------------------------------------- register-block RIO lines
-
-// Every bit of the register block has one RIO index, so the 128 lines give the same die in
-// either order; a line that also wrote a bit of another index would leave its own address
-// there when it comes last. (The bits each index sets are checked in the IO builder's tests,
-// in increasing order, where a write onto a later index's bit is covered up.)
-class DurneRegisterRioRowsTest : public QUIET_HOST_TEST {
- protected:
-  // Each (block type, type, index, bit) with its value, bit -1 for a DUMB group.
-  using STATE = std::vector<std::tuple<int, int, int, int, int>>;
-
-  STATE read_rio_lines(bool backwards) {
-    FABGEN_DEVICE device;
-    std::string error;
-    EXPECT_TRUE(
-        fabgen_load_device_file(std::string(FABGEN_TEST_DATA_DIR) + "/durne_io/peltra_pads.json", device, error))
-        << error;
-    device.basic_info.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(28));
-    FABGEN3_DURNE_IO_BUILDER builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt);
-    DIE_PTR die(MEM_NEW("TEST", "tests/durne_serdes_rio_rows_test", ASMDB_DIE, 0u, false, 2u, 0u, 0u));
-    die->add_block_info(MEM_NEW("TEST", "tests/durne_serdes_rio_rows_test", ASMDB_BLOCK_INFO, block(200), 1u));
-    builder.build_io_reg_archgroups(die.get());
-    builder.build_clk_reg_archgroups(die.get());
-    std::string lines;
-    for (int n = 0; n < 128; ++n) {
-      const int i = backwards ? 127 - n : n;
-      lines += cram("DURNE_DDIO", 1000 + i, "RIO" + std::to_string(i));
-    }
-    std::unique_ptr<FABGEN_RBA_FILE> file = rba_text("$CRAM\n" + lines + "$CFF\n");
-    std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> parser =
-        parser_at_first_line(*file, &device.basic_info, &device.die_info);
-    // The section ends after the last line.
-    EXPECT_FALSE(builder.read_rba_cram_io(*file, parser.get(), die.get()));
-    EXPECT_TRUE(report_texts().empty());
-
-    STATE out;
-    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
-      ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(g);
-      const int b = static_cast<int>(group->get_block_type());
-      const int type = static_cast<int>(group->get_type());
-      if (ASMDB_ARCH_GROUP_DUMB* d = group->cast_to_dumb()) {
-        out.emplace_back(b, type, group->get_index(), -1, d->get_bit_value(0));
-      } else {
-        const std::vector<int> v = mux_values(group->cast_to_std()->get_mux(0, 0));
-        for (std::size_t k = 0; k < v.size(); ++k)
-          out.emplace_back(b, type, group->get_index(), static_cast<int>(k), v[k]);
-      }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+  std::string expected_log;
+  std::size_t count = 0;
+  for (const ROW& r : rows) {
+    expected_log += std::string(r.name) + "\n";
+    count += r.groups.size();
   }
-};
-
-TEST_F(DurneRegisterRioRowsTest, EachLineWritesOnlyItsOwnBits) {
-  const STATE forwards = read_rio_lines(false);
-  const STATE backwards = read_rio_lines(true);
-  ASSERT_EQ(forwards.size(), backwards.size());
-  for (std::size_t i = 0; i < forwards.size(); ++i) {
-    const auto& [b, type, index, bit, value] = forwards[i];
-    EXPECT_EQ(forwards[i], backwards[i]) << "type " << type << "/" << index << " bit " << bit << " on " << b;
-    // Every bit a line supplies holds one of the lines' addresses.
-    EXPECT_TRUE(value < 0 || (value >= 1000 && value < 1128)) << value;
+  EXPECT_EQ(log(), expected_log);
+  EXPECT_TRUE(reports().empty());
+  ASSERT_EQ(m_die->get_num_arch_groups(), count);
+  unsigned next = 0;
+  for (const ROW& r : rows) {
+    for (const GROUP& expected : r.groups) {
+      ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(next++);
+      SCOPED_TRACE(std::string(r.name) + " " + std::to_string(expected.type) + "/" + std::to_string(expected.index) +
+                   " on " + std::to_string(expected.block));
+      EXPECT_EQ(static_cast<int>(g->get_type()), expected.type);
+      EXPECT_EQ(g->get_index(), expected.index);
+      EXPECT_EQ(static_cast<int>(g->get_block_type()), expected.block);
+      if (expected.kind == DUMB) {
+        ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->get_flag(), expected.polarity);
+        EXPECT_EQ(d->get_bit_value(0), -1);
+        continue;
+      }
+      ASMDB_ARCH_GROUP_STD* s = g->cast_to_std();
+      ASSERT_NE(s, nullptr);
+      ASSERT_NE(s->get_mux(0, 0), nullptr);
+      EXPECT_EQ(s->get_mux(0, 0)->get_kind(),
+                expected.kind == ENCODED ? ASMDB_MUX_KIND_ENCODED : ASMDB_MUX_KIND_MAPPED_ENCODED);
+      EXPECT_EQ(mux_values(s->get_mux(0, 0)), expected.bits);
+      EXPECT_EQ(mux_values(s->get_aux_mux(0)), expected.aux);
+    }
   }
 }
 

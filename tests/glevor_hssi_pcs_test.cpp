@@ -14,6 +14,7 @@
 
 #include "fabgen3_glevor_hssi.h"
 #include "fabgen_device.h"
+#include "hssi_pair_rows.h"
 #include "mem_export.h"
 #include "test_support.h"
 
@@ -426,30 +427,16 @@ TEST_F(GlevorHssiPcsTest, EveryRowBuildsItsGroupAndTwinInOrder) {
   ASSERT_EQ(lines.size(), rows.size());
   ASSERT_EQ(global.size(), rows.size());
   ASSERT_EQ(local.size(), rows.size() - 2);
-  std::size_t twin = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const ROW& r = rows[i];
-    SCOPED_TRACE(std::to_string(i) + " " + r.line);
-    EXPECT_EQ(lines[i], r.line);
-    const unsigned counts[2][3] = {{8, 2, 2}, {4, 1, 0}};
-    for (bool is_local : {false, true}) {
-      if (is_local && r.count == QG) continue;
-      ASMDB_ARCH_GROUP_BASE* g = is_local ? local[twin++] : global[i];
-      EXPECT_EQ(g->get_type(), GT(r.type)) << is_local;
-      EXPECT_EQ(g->get_block_type(), BT(r.block)) << is_local;
-      EXPECT_EQ(g->get_index(), r.index) << is_local;
-      EXPECT_EQ(instances_of(g), counts[is_local][r.count]) << is_local;
-      if (r.kind == D) {
-        ASSERT_NE(g->cast_to_dumb(), nullptr) << is_local;
-        EXPECT_EQ(g->cast_to_dumb()->get_flag(), r.flag_or_bits != 0) << is_local;
-      } else {
-        ASSERT_NE(g->cast_to_std(), nullptr) << is_local;
-        const ASMDB_MUX* mux = g->cast_to_std()->get_mux(0, 0);
-        EXPECT_EQ(mux->get_kind(), r.kind == E ? ASMDB_MUX_KIND_ENCODED : ASMDB_MUX_KIND_MAPPED_ENCODED) << is_local;
-        EXPECT_EQ(mux->get_size(), r.flag_or_bits) << is_local;
-      }
-    }
-  }
+  // Instances of the global group and of its twin by the row's count.
+  const unsigned counts[2][3] = {{8, 2, 2}, {4, 1, 0}};
+  std::vector<hssi_pair_rows::PAIR_ROW> pairs;
+  for (const ROW& r : rows)
+    pairs.push_back({r.line,
+                     r.kind == D   ? hssi_pair_rows::DUMB
+                     : r.kind == E ? hssi_pair_rows::ENCODED
+                                   : hssi_pair_rows::MAPPED,
+                     r.type, r.block, r.index, counts[0][r.count], counts[1][r.count], r.flag_or_bits, 0});
+  hssi_pair_rows::expect_rows_in_order(pairs, lines, global, local);
 }
 
 TEST_F(GlevorHssiPcsTest, KindsFlagsAndWidthsOfTheRowForms) {

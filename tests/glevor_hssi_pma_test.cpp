@@ -14,6 +14,7 @@
 
 #include "fabgen3_glevor_hssi.h"
 #include "fabgen_device.h"
+#include "hssi_pair_rows.h"
 #include "mem_export.h"
 #include "test_support.h"
 
@@ -417,45 +418,16 @@ TEST_F(GlevorHssiPmaTest, EveryRowBuildsItsGroupsAndTwinsInOrder) {
       {"VH_ICDR_PD2_COUNTER_SETTING", E, 2524, 219, -1, CH, CPQ, 3, 0},
   };
   // clang-format on
-  const std::vector<ASMDB_ARCH_GROUP_BASE*> global = groups(false), local = groups(true);
-  std::size_t line = 0, g = 0, twin = 0;
+  std::vector<hssi_pair_rows::PAIR_ROW> pairs;
   for (const CALL& c : calls) {
-    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.block) + "/" + std::to_string(c.index) + " " + c.line);
-    if (*c.line != '\0') {
-      ASSERT_LT(line, m_log.size());
-      EXPECT_EQ(m_log[line++], c.line);
-    }
-    if (c.kind == TRACE) continue;
-    for (bool is_local : {false, true}) {
-      if (is_local && c.local == NO) continue;
-      ASSERT_LT(is_local ? twin : g, is_local ? local.size() : global.size());
-      ASMDB_ARCH_GROUP_BASE* group = is_local ? local[twin++] : global[g++];
-      EXPECT_EQ(group->get_type(), GT(c.type)) << is_local;
-      EXPECT_EQ(group->get_block_type(), BT(c.block)) << is_local;
-      EXPECT_EQ(group->get_index(), c.index) << is_local;
-      EXPECT_EQ(instances_of(group), static_cast<unsigned>(is_local ? c.local : c.global)) << is_local;
-      if (c.kind == D) {
-        ASSERT_NE(group->cast_to_dumb(), nullptr) << is_local;
-        EXPECT_EQ(group->cast_to_dumb()->get_flag(), c.flag_or_bits != 0) << is_local;
-      } else if (c.kind == S) {
-        ASSERT_NE(group->cast_to_stlmap(), nullptr) << is_local;
-        EXPECT_EQ(group->cast_to_stlmap()->get_mux(0, 0)->get_size(), c.flag_or_bits) << is_local;
-      } else {
-        ASMDB_ARCH_GROUP_STD* s = group->cast_to_std();
-        ASSERT_NE(s, nullptr) << is_local;
-        EXPECT_EQ(s->get_mux(0, 0)->get_kind(), c.kind == E ? ASMDB_MUX_KIND_ENCODED : ASMDB_MUX_KIND_MAPPED_ENCODED)
-            << is_local;
-        EXPECT_EQ(s->get_mux(0, 0)->get_size(), c.flag_or_bits) << is_local;
-        if (c.kind == M) {
-          ASSERT_NE(s->get_aux_mux(0), nullptr) << is_local;
-          EXPECT_EQ(s->get_aux_mux(0)->get_size(), c.settings) << is_local;
-        }
-      }
-    }
+    const hssi_pair_rows::PAIR_KIND kind = c.kind == TRACE ? hssi_pair_rows::LINE_ONLY
+                                           : c.kind == D   ? hssi_pair_rows::DUMB
+                                           : c.kind == E   ? hssi_pair_rows::ENCODED
+                                           : c.kind == M   ? hssi_pair_rows::MAPPED
+                                                           : hssi_pair_rows::STL_MAP;
+    pairs.push_back({c.line, kind, c.type, c.block, c.index, c.global, c.local, c.flag_or_bits, c.settings});
   }
-  EXPECT_EQ(line, m_log.size());
-  EXPECT_EQ(g, global.size());
-  EXPECT_EQ(twin, local.size());
+  hssi_pair_rows::expect_rows_in_order(pairs, m_log, groups(false), groups(true));
 }
 
 TEST_F(GlevorHssiPmaTest, ValueMapsReachTheAuxMuxesAndIndexMaps) {

@@ -1,5 +1,5 @@
-// The GLEVOR IO "$CRAM" reader on the bundled example, read whole, with a few lines added to
-// its first-stage IO lines or with its device in logic-array-only mode.
+// The GLEVOR IO "$CRAM" reader on the bundled example, read whole, with its device in
+// logic-array-only mode. (The example with lines added is a case of the reader tests.)
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,19 +13,16 @@
 #include "fabgen_device.h"
 #include "fabgen_rba_file.h"
 #include "fabgen_unified_base_export.h"
+#include "glevor_io_dies.h"
 #include "msg_export.h"
 #include "test_support.h"
 
 namespace {
 
 using S = std::vector<std::string>;
-const std::string EXAMPLE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/glevor_small.json";
-const std::string EXAMPLE_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/glevor_small.rba";
-const char* const INTERFACE_FILE = "hssi_interface.txt";
+using glevor_io_dies::INTERFACE_FILE;
 const char* const IO_PATH = "db/fabgen3/fabgen3_glevor_io";
 const char* const INTERFACE_PATH = "db/fabgen3/fabgen3_glevor_hssi_interface";
-// The example's last first-stage IO line before its transceiver interface lines.
-const char* const LAST_IO_LEIM_1 = "IH_LEIM_1 0 0 0 1 0 72011 ";
 
 // "type:index:block@instance/slot.setting" of every mux entry, "...@instance" of every DUMB bit
 // that holds the value.
@@ -62,82 +59,17 @@ S reports_under(const S& paths) {
   return out;
 }
 
-class GlevorIoExampleTest : public QUIET_HOST_TEST {
+class GlevorIoExampleTest : public QUIET_HOST_TEST, protected glevor_io_dies::EXAMPLE_IO_DIE {
  protected:
   void SetUp() override {
     QUIET_HOST_TEST::SetUp();
-    std::remove(INTERFACE_FILE);
+    std::remove(glevor_io_dies::INTERFACE_FILE);
   }
   void TearDown() override {
-    m_die.reset();
-    m_builder.reset();
-    m_device.reset();
-    std::remove(INTERFACE_FILE);
+    tear_down();
     QUIET_HOST_TEST::TearDown();
   }
-
-  // Builds the example's die (boolean 58 set when `lab_only`) and reads the example with
-  // `lines` after its last first-stage IO line; reports start empty for the read. With
-  // `through_cram` the "$CFF" and "$DPRIO" sections are left empty.
-  void run(bool lab_only, const std::string& lines = "", bool through_cram = false) {
-    std::string device = read_file(EXAMPLE_DEVICE);
-    if (lab_only) {
-      const std::size_t at = device.find("\"58\": false");
-      ASSERT_NE(at, std::string::npos);
-      device.replace(at, 11, "\"58\": true");
-    }
-    m_die.reset();
-    m_builder.reset();
-    m_device = std::make_unique<FABGEN_DEVICE>();
-    std::string error;
-    ASSERT_TRUE(fabgen_load_device_text(device, "glevor_small.json", *m_device, error)) << error;
-    m_builder = std::make_unique<FABGEN3_GLEVOR_UNIFIED_BUILDER>(&m_device->basic_info, &m_device->die_info,
-                                                                 &m_device->pad_info, m_device->dirt);
-    m_die.reset(m_builder->build_asmdb(&m_device->basic_info));
-    m_groups_built = m_die->get_num_arch_groups();
-    std::string rba = read_file(EXAMPLE_RBA);
-    const std::size_t at = rba.find(LAST_IO_LEIM_1);
-    ASSERT_NE(at, std::string::npos);
-    rba.insert(rba.find('\n', at) + 1, lines);
-    if (through_cram) {
-      const std::size_t cff = rba.find("\n$CFF\n");
-      ASSERT_NE(cff, std::string::npos);
-      rba = rba.substr(0, cff + 1) + "$CFF\n$DPRIO\n";
-    }
-    MSG_INTERNAL_ERROR::clear_reports();
-    FABGEN_RBA_FILE file;
-    file.open_text(rba, "glevor_small.rba");
-    m_builder->read_rba(file, m_die.get());
-  }
-
-  std::unique_ptr<FABGEN_DEVICE> m_device;
-  std::unique_ptr<FABGEN3_GLEVOR_UNIFIED_BUILDER> m_builder;
-  DIE_PTR m_die;
-  unsigned m_groups_built = 0;
 };
-
-// Two clear-input lines of the OCT block of the example's clock-input line (72005) whose
-// triples differ only in LAB line 60 of 48 (reported) and "VCC": the block's cache numbers
-// them 1 and 2, after the clock line's 0, so no line's bit takes another's place.
-TEST_F(GlevorIoExampleTest, OctLinesWithAFaultyEntryKeepSettingsOfTheirOwn) {
-  run(false,
-      "IH_LEIM_1 0 0 0 1 0 79000 A0 IO_R_OCTNCLRUSR LAB_60 MXA0 LAB_30 MXA1 LAB_31 MXA2 0\n"
-      "IH_LEIM_1 0 0 0 1 0 79001 A0 IO_R_OCTNCLRUSR VCC MXA0 LAB_30 MXA1 LAB_31 MXA2 0\n");
-  EXPECT_EQ(hits(m_die.get(), 72005), S{"1023:-1:99@0/0.0"});
-  EXPECT_EQ(hits(m_die.get(), 79000), S{"1028:-1:99@0/0.1"});
-  EXPECT_EQ(hits(m_die.get(), 79001), S{"1028:-1:99@0/0.2"});
-  ASMDB_ARCH_GROUP_STD* clear = fabgen_find_arch_group_std(m_die.get(), static_cast<ASMDB_ARCH_GROUP_TYPE>(1028), -1,
-                                                           static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(99));
-  ASSERT_NE(clear, nullptr);
-  auto* first_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(clear->get_mux(0, 0));
-  ASSERT_NE(first_stage, nullptr);
-  std::vector<int> codes(48, -1);
-  codes[30] = codes[31] = 4;  // the later line's setting 2; line 60 has none
-  EXPECT_EQ(mux_values(first_stage->get_mapping_mux()), codes);
-  std::vector<std::string> reports;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) reports.push_back(r.path + ": " + r.text);
-  EXPECT_EQ(reports, S{std::string(IO_PATH) + ": line_index[node_index] < labline_limit"});
-}
 
 // Logic-array blocks alone, the example read through its "$CRAM" section: the IO reader still
 // takes the example's IO and transceiver lines, but the interface groups were never built, so

@@ -16,14 +16,14 @@
 #include "fabgen3_glevor_hssi.h"
 #include "fabgen3_glevor_io.h"
 #include "fabgen_unified_base_export.h"
+#include "glevor_io_dies.h"
 #include "msg_export.h"
 #include "test_support.h"
 
 namespace {
 
 using S = std::vector<std::string>;
-const std::string DATA_DIR = std::string(FABGEN_TEST_DATA_DIR) + "/glevor_hssi/";
-const char* const INTERFACE_FILE = "hssi_interface.txt";
+using glevor_io_dies::INTERFACE_FILE;
 constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 
@@ -62,53 +62,16 @@ S line_reports() {
   return out;
 }
 
-class GlevorIoHssiTest : public QUIET_HOST_TEST {
+class GlevorIoHssiTest : public QUIET_HOST_TEST, protected glevor_io_dies::TRANSCEIVER_IO_DIE {
  protected:
   void SetUp() override {
     QUIET_HOST_TEST::SetUp();
-    std::remove(INTERFACE_FILE);
-    // One HIO pad of the second set (boolean 4) whose cell lies at (0, 4), sub-location 0.
-    std::string text = read_file(DATA_DIR + "device.json");
-    const std::string elements = "\"elements\": {";
-    const std::size_t at = text.find(elements);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + elements.size(), "\n  \"602\": {\"instances\": [{\"gid\": 3001, \"x\": 0, \"y\": 4, \"z\": 0}]},");
-    text.insert(
-        text.find('{') + 1,
-        "\n \"pads\": [{\"gid\": 3001, \"bool\": {\"8\": true, \"4\": true}, \"string\": {\"5\": \"PIN_H1\"}}],");
-    m_device = std::make_unique<FABGEN_DEVICE>();
-    std::string error;
-    ASSERT_TRUE(fabgen_load_device_text(text, "device.json", *m_device, error)) << error;
-    fabgen_set_num_associated_lablines("HIOL", 48);
-    fabgen_set_num_associated_lablines("HIOR", 48);
-    fabgen_set_num_associated_lablines("VIO", 6);
-    m_owner = std::make_unique<FABGEN3_GLEVOR_UNIFIED_BUILDER>(&m_device->basic_info, &m_device->die_info,
-                                                               &m_device->pad_info, m_device->dirt);
-    m_owner->m_io_builder->build_io_groups(&m_die);
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
+    set_up();
   }
   void TearDown() override {
-    m_owner.reset();
-    fabgen_reset_num_associated_lablines();
-    std::remove(INTERFACE_FILE);
+    tear_down();
     QUIET_HOST_TEST::TearDown();
   }
-  // Runs the IO "$CRAM" reader on the lines, followed by a "$DPRIO" line.
-  void read(const std::string& lines) {
-    FABGEN_RBA_FILE file;
-    file.open_text("$CRAM\n" + lines + "$DPRIO\n");
-    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z parser(&m_device->basic_info, &m_device->die_info, 0, 0, 0);
-    ASSERT_TRUE(parser.read_section_name(file));
-    ASSERT_TRUE(parser.read_rba_cram_prefix(file));
-    // The section ends at the "$DPRIO" line: no line is left.
-    EXPECT_FALSE(m_owner->m_io_builder->read_rba_cram_io(file, &parser, &m_die));
-  }
-  FABGEN3_GLEVOR_HSSI_BUILDER& hssi() { return *m_owner->m_hssi_builder; }
-
-  std::unique_ptr<FABGEN_DEVICE> m_device;
-  std::unique_ptr<FABGEN3_GLEVOR_UNIFIED_BUILDER> m_owner;
-  ASMDB_DIE m_die{0, false, 0, 0, 0};
 };
 
 TEST_F(GlevorIoHssiTest, HssiinLinesOfBothStagesReachTheirRowsGroupAndTheTestInGroup) {
@@ -188,30 +151,6 @@ TEST_F(GlevorIoHssiTest, TheTearDownFillsInTheInterfaceGroups) {
             reports.end());
   EXPECT_NE(std::find(reports.begin(), reports.end(), "aux_hole_count == expected_number_of_aux_mux_holes"),
             reports.end());
-}
-
-// Two lines whose triples differ only in a LAB line past the 48 (reported by the reader) are
-// two triples: the second takes the next setting rather than the first one's. The faulty
-// entry gets no code and is not stored; LAB line 7 keeps the later line's code.
-TEST_F(GlevorIoHssiTest, AFaultyEntryNumbersItsLineAsRead) {
-  const std::string signal = "HSSI_QUADQ1_PCS2_POLINV_RX";
-  read(at("IH_LEIM_1", 0, 3, 900, "HSSIIN5 " + signal + " LAB_60 MXA0 LAB_7 MXA1 VCC MXA2 0") +
-       at("IH_LEIM_1", 0, 3, 901, "HSSIIN5 " + signal + " VCC MXA0 LAB_7 MXA1 VCC MXA2 0"));
-  EXPECT_EQ(hits(&m_die, 900), (S{"1294:-1:217@6/0.0", "1360:37:228@0/0.0"}));
-  EXPECT_EQ(hits(&m_die, 901), (S{"1294:-1:217@6/0.1", "1360:37:228@0/0.1"}));
-  ASMDB_ARCH_GROUP_STD* polinv = fabgen_find_arch_group_std(&m_die, GT(1294), -1, BT(217));
-  ASSERT_NE(polinv, nullptr);
-  auto* first_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(polinv->get_mux(6, 0));
-  ASSERT_NE(first_stage, nullptr);
-  std::vector<int> codes(48, -2);  // the fill-in's holes
-  codes[7] = 2;
-  EXPECT_EQ(mux_values(first_stage->get_mapping_mux()), codes);
-  S reports;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
-    if (r.text != "aux_hole_count == expected_number_of_aux_mux_holes" &&
-        r.text != "missing_count == expected_number_of_level0_mux_holes")
-      reports.push_back(r.path + ": " + r.text);
-  EXPECT_EQ(reports, S{"db/fabgen3/fabgen3_glevor_io: line_index[node_index] < labline_limit"});
 }
 
 // A die the interface groups were not built on (the transceiver builder made them on another)

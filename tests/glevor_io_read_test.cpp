@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "glevor_io_dies.h"
 #include "glevor_io_read_rig.h"
 
 namespace {
@@ -506,59 +507,100 @@ TEST_F(GlevorIoReadTest, PllInputMarkersInBothOrders) {
 
 // ================================================================ first-stage settings
 
-// Two lines whose triples differ only in an entry the reader reported (LAB line 7 of 6, then
-// "VCC") are two triples: every destination numbers them apart, so neither line's bit takes
-// the other's place. The faulty entry gets no code; the good lines keep the later line's.
+// Two lines whose triples differ only in an entry the reader reported (a LAB line past the
+// row's, then "VCC") are two triples: every destination numbers them apart, so neither line's
+// bit takes the other's place. The faulty entry gets no code; the good lines keep the later
+// line's. On the small die, at an IO cell and OCT block, an OCT block's clear input and both
+// PLL kinds (LAB line 7 of 6); on the transceiver die, at a transceiver interface signal (LAB
+// line 60 of 48, the fill-in's holes in the other codes); and on the example's die, at the OCT
+// block of the example's own clock-input line (72005), whose cache then numbers the two lines
+// 1 and 2.
 TEST_F(GlevorIoReadTest, AFaultyEntryNumbersItsLineAsReadAtEveryDestination) {
+  enum SETUP { SMALL_DIE, TRANSCEIVER_DIE, EXAMPLE_DIE };
   struct CASE {
     const char* what;
-    int x, y;
-    const char* first;
-    const char* second;
-    S first_line;   // where the line with the faulty entry lands
-    S second_line;  // where the line with "VCC" in its place lands
+    SETUP setup;
+    std::string lines;
+    std::vector<std::pair<int, S>> places;  // each address and where it lands
     int group, index, block;
     unsigned instance;
+    std::vector<int> codes;  // of the group's first stage afterwards
   };
+  const auto small = [](int x, int y, const char* first, const char* second) {
+    return leim_1("IH_LEIM_1", x, y, 110, first, second, "LAB_7 MXA0 LAB_1 MXA1 LAB_2 MXA2") +
+           leim_1("IH_LEIM_1", x, y, 111, first, second, "VCC MXA0 LAB_1 MXA1 LAB_2 MXA2");
+  };
+  const std::string signal = "HSSI_QUADQ1_PCS2_POLINV_RX";
+  std::vector<int> transceiver_codes(48, -2);  // the fill-in's holes
+  transceiver_codes[7] = 2;
+  std::vector<int> example_codes(48, -1);
+  example_codes[30] = example_codes[31] = 4;  // the later line's setting 2; line 60 has none
+  const std::vector<int> small_codes = {-1, 2, 2, -1, -1, -1};
+  // clang-format off
   const CASE cases[] = {
-      {"IO cell and OCT block 1",
-       0,
-       1,
-       "DOUT0",
-       "IO_R_OCTCLKUSR",
-       {"1023/-1/99:1.0.0", "248/0/4:0.0.0"},
-       {"1023/-1/99:1.0.1", "248/0/4:0.0.1"},
-       1023,
-       -1,
-       99,
-       1},
-      {"OCT block 0, clear input",
-       0,
-       1,
-       "A5",
-       "IO_B_OCTNCLRUSR",
-       {"1028/-1/99:0.0.0"},
-       {"1028/-1/99:0.0.1"},
-       1028,
-       -1,
-       99,
-       0},
-      {"fast PLL", 3, 3, "A5", "R2C8_PLL_PFDEN", {"746/-1/42:0.0.0"}, {"746/-1/42:0.0.1"}, 746, -1, 42, 0},
-      {"general PLL", 3, 3, "A5", "R1C1_PLL_NRESET", {"745/-1/44:0.0.0"}, {"745/-1/44:0.0.1"}, 745, -1, 44, 0},
+      {"IO cell and OCT block 1", SMALL_DIE, small(0, 1, "DOUT0", "IO_R_OCTCLKUSR"),
+       {{110, {"1023/-1/99:1.0.0", "248/0/4:0.0.0"}}, {111, {"1023/-1/99:1.0.1", "248/0/4:0.0.1"}}},
+       1023, -1, 99, 1, small_codes},
+      {"OCT block 0, clear input", SMALL_DIE, small(0, 1, "A5", "IO_B_OCTNCLRUSR"),
+       {{110, {"1028/-1/99:0.0.0"}}, {111, {"1028/-1/99:0.0.1"}}},
+       1028, -1, 99, 0, small_codes},
+      {"fast PLL", SMALL_DIE, small(3, 3, "A5", "R2C8_PLL_PFDEN"),
+       {{110, {"746/-1/42:0.0.0"}}, {111, {"746/-1/42:0.0.1"}}},
+       746, -1, 42, 0, small_codes},
+      {"general PLL", SMALL_DIE, small(3, 3, "A5", "R1C1_PLL_NRESET"),
+       {{110, {"745/-1/44:0.0.0"}}, {111, {"745/-1/44:0.0.1"}}},
+       745, -1, 44, 0, small_codes},
+      {"transceiver interface", TRANSCEIVER_DIE,
+       "IH_LEIM_1 0 3 0 3 0 900 HSSIIN5 " + signal + " LAB_60 MXA0 LAB_7 MXA1 VCC MXA2 0\n" +
+       "IH_LEIM_1 0 3 0 3 0 901 HSSIIN5 " + signal + " VCC MXA0 LAB_7 MXA1 VCC MXA2 0\n",
+       {{900, {"1294/-1/217:6.0.0", "1360/37/228:0.0.0"}}, {901, {"1294/-1/217:6.0.1", "1360/37/228:0.0.1"}}},
+       1294, -1, 217, 6, transceiver_codes},
+      {"the example's OCT block", EXAMPLE_DIE,
+       "IH_LEIM_1 0 0 0 1 0 79000 A0 IO_R_OCTNCLRUSR LAB_60 MXA0 LAB_30 MXA1 LAB_31 MXA2 0\n"
+       "IH_LEIM_1 0 0 0 1 0 79001 A0 IO_R_OCTNCLRUSR VCC MXA0 LAB_30 MXA1 LAB_31 MXA2 0\n",
+       {{72005, {"1023/-1/99:0.0.0"}}, {79000, {"1028/-1/99:0.0.1"}}, {79001, {"1028/-1/99:0.0.2"}}},
+       1028, -1, 99, 0, example_codes},
   };
+  // clang-format on
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
-    IO_RIG rig;
-    read_cram(rig, leim_1("IH_LEIM_1", c.x, c.y, 110, c.first, c.second, "LAB_7 MXA0 LAB_1 MXA1 LAB_2 MXA2") +
-                       leim_1("IH_LEIM_1", c.x, c.y, 111, c.first, c.second, "VCC MXA0 LAB_1 MXA1 LAB_2 MXA2"));
-    EXPECT_EQ(reports_with_paths(), S{std::string(IO_PATH) + ": line_index[node_index] < labline_limit"});
-    S first_line = rig.where(110);
-    S second_line = rig.where(111);
-    std::sort(first_line.begin(), first_line.end());
-    std::sort(second_line.begin(), second_line.end());
-    EXPECT_EQ(first_line, c.first_line);
-    EXPECT_EQ(second_line, c.second_line);
-    EXPECT_EQ(rig.codes(c.group, c.index, c.block, c.instance, 0), (std::vector<int>{-1, 2, 2, -1, -1, -1}));
+    // The die the case's lines were read into, and the reports that count: all but, on the
+    // transceiver die, the fill-in's counts (its other instances get no line).
+    std::unique_ptr<IO_RIG> rig;
+    glevor_io_dies::TRANSCEIVER_IO_DIE transceiver;
+    glevor_io_dies::EXAMPLE_IO_DIE example;
+    ASMDB_DIE* die = nullptr;
+    switch (c.setup) {
+      case SMALL_DIE:
+        rig = std::make_unique<IO_RIG>();
+        read_cram(*rig, c.lines);
+        die = &rig->die;
+        break;
+      case TRANSCEIVER_DIE:
+        transceiver.set_up();
+        transceiver.read(c.lines);
+        die = &transceiver.m_die;
+        break;
+      case EXAMPLE_DIE:
+        example.run(false, c.lines);
+        die = example.m_die.get();
+        break;
+    }
+    ASSERT_NE(die, nullptr);
+    S reports;
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      if (c.setup != TRANSCEIVER_DIE || (r.text != "aux_hole_count == expected_number_of_aux_mux_holes" &&
+                                         r.text != "missing_count == expected_number_of_level0_mux_holes"))
+        reports.push_back(r.path + ": " + r.text);
+    EXPECT_EQ(reports, S{std::string(IO_PATH) + ": line_index[node_index] < labline_limit"});
+    for (const auto& [address, expected] : c.places) {
+      S seen = glevor_io_dies::places(*die, address);
+      std::sort(seen.begin(), seen.end());
+      EXPECT_EQ(seen, expected) << address;
+    }
+    EXPECT_EQ(glevor_io_dies::first_stage_codes(*die, c.group, c.index, c.block, c.instance), c.codes);
+    if (c.setup == TRANSCEIVER_DIE) transceiver.tear_down();
+    if (c.setup == EXAMPLE_DIE) example.tear_down();
   }
 }
 

@@ -38,6 +38,22 @@ using BUILDER = FABGEN3_MOLTA_HSSI_BUILDER;
 using POSITION = std::tuple<int, int, int, unsigned, int>;
 using WRITES = std::map<POSITION, int>;  // -> bit address
 
+// One group row of a block's build, in build order: its logged name, type, kind, index,
+// block type, a DUMB group's default bit, the width of mux 0, and a mapped group's codes or an
+// STL-mapped group's settings.
+enum ROW_KIND { DUMB, ENCODED, MAPPED, STLMAP };
+struct GROUP_ROW {
+  const char* name;
+  int type;
+  ROW_KIND kind;
+  int index;
+  int block;
+  bool flag;  // DUMB: the default bit
+  unsigned width;
+  std::vector<int> aux;                   // MAPPED
+  ASMDB_INDEX_MAP_WRAPPER::MAP settings;  // STLMAP
+};
+
 class MoltaHssiBlocksTest : public QUIET_HOST_TEST {
  protected:
   void SetUp() override {
@@ -126,6 +142,65 @@ class MoltaHssiBlocksTest : public QUIET_HOST_TEST {
     return out;
   }
   std::vector<int> default_bits() const { return m_die->get_default_bits(); }
+
+  // The die holds exactly the rows' groups, in row order, each logged before it as its name
+  // and `suffix`. With `instances` each group has that many instances and mux 0 is read at
+  // the last one; with 0 the count is left alone and mux 0 is read at instance 0.
+  void expect_rows_in_order(const std::vector<GROUP_ROW>& rows, const std::string& suffix, unsigned instances) {
+    const std::vector<std::string> lines = CERR.get_captured_lines();
+    ASSERT_EQ(m_die->get_num_arch_groups(), rows.size());
+    ASSERT_EQ(lines.size(), rows.size());
+    const unsigned at = instances > 0 ? instances - 1 : 0;
+    for (unsigned g = 0; g < rows.size(); ++g) {
+      const GROUP_ROW& r = rows[g];
+      SCOPED_TRACE(r.name);
+      EXPECT_EQ(lines[g], std::string(r.name) + suffix);
+      ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
+      EXPECT_EQ(group->get_type(), r.type);
+      EXPECT_EQ(group->get_index(), r.index);
+      EXPECT_EQ(group->get_block_type(), r.block);
+      if (r.kind == DUMB) {
+        ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb();
+        ASSERT_NE(dumb, nullptr);
+        if (instances > 0) {
+          EXPECT_EQ(dumb->get_count(), instances);
+        }
+        EXPECT_EQ(dumb->get_flag(), r.flag);
+        continue;
+      }
+      if (r.kind == STLMAP) {
+        ASMDB_ARCH_GROUP_STLMAP* stlmap = group->cast_to_stlmap();
+        ASSERT_NE(stlmap, nullptr);
+        if (instances > 0) {
+          EXPECT_EQ(stlmap->get_num_instances(), instances);
+        }
+        ASSERT_NE(dynamic_cast<const ASMDB_STL_MAPPED_ENCODED_MUX*>(stlmap->get_mux(at, 0)), nullptr);
+        EXPECT_EQ(stlmap->get_mux(at, 0)->get_size(), r.width);
+        ASSERT_NE(stlmap->get_aux_map(0), nullptr);
+        EXPECT_EQ(*stlmap->get_aux_map(0)->get_map(), r.settings);
+        continue;
+      }
+      ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+      ASSERT_NE(std_group, nullptr);
+      if (instances > 0) {
+        EXPECT_EQ(std_group->get_num_instances(), instances);
+      }
+      const ASMDB_MUX* mux = std_group->get_mux(at, 0);
+      ASSERT_NE(mux, nullptr);
+      EXPECT_EQ(mux->get_size(), r.width);
+      if (r.kind == ENCODED) {
+        EXPECT_NE(dynamic_cast<const ASMDB_ENCODED_MUX*>(mux), nullptr);
+        EXPECT_EQ(std_group->get_aux_mux(0), nullptr);
+        continue;
+      }
+      EXPECT_NE(dynamic_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mux), nullptr);
+      const ASMDB_MUX* aux = std_group->get_aux_mux(0);
+      ASSERT_NE(aux, nullptr);
+      std::vector<int> codes;
+      for (unsigned s = 0; s < aux->get_size(); ++s) codes.push_back(aux->get_bit_value(s));
+      EXPECT_EQ(codes, r.aux);
+    }
+  }
 
   std::unique_ptr<FABGEN_DEVICE> m_device;
   std::unique_ptr<ASMDB_DIE, OBJECT_DELETER> m_die;
@@ -335,106 +410,53 @@ TEST_F(MoltaHssiBlocksTest, LcGroupRowsInOrder) {
   standard_die();
   make();
   m_builder->build_hssi_lc_groups(m_die.get());
-  enum KIND { DUMB, ENCODED, MAPPED, STLMAP };
-  struct ROW {
-    const char* name;
-    int type;
-    KIND kind;
-    int block;
-    bool flag;  // DUMB: the default bit
-    unsigned width;
-    std::vector<int> aux;                   // MAPPED
-    ASMDB_INDEX_MAP_WRAPPER::MAP settings;  // STLMAP
-  };
   // clang-format off
-  const ROW rows[] = {
-      {"VH_LC_CMU_RESET_LOOPFILTER", 1605, DUMB, 231, true, 0, {}, {}},
-      {"VH_LC_CMU_USE_QUAD_RESET", 1606, DUMB, 232, true, 0, {}, {}},
-      {"VH_LC_CMU_RESET_ALL_CMU_DFFS_AND_LOOPFILTER", 1607, DUMB, 232, false, 0, {}, {}},
-      {"VH_LC_CMU_CLKMUX_PDB", 1608, DUMB, 232, true, 0, {}, {}},
-      {"VH_LC_CMU_VCCEH_RVCCHLOW_VCO", 1609, MAPPED, 232, false, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
-      {"VH_LC_CMU_VCCEH_RVCCHLOW_CP", 1610, MAPPED, 232, false, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
-      {"VH_LC_PLL_PDB", 1611, DUMB, 231, true, 0, {}, {}},
-      {"VH_LC_PLL_LOOP_FILTER_RIPPLE_C_CTRL", 1612, ENCODED, 231, false, 2, {}, {}},
-      {"VH_LC_PLL_LOOP_FILTER_RIPPLE_R_CTRL", 1613, STLMAP, 231, false, 2, {}, {{1600, 0}, {2400, 1}, {3200, 2}, {4000, 3}}},
-      {"VH_LC_PLL_CHARGE_PUMP_CURRENT_TEST_ENABLE", 1614, DUMB, 231, true, 0, {}, {}},
-      {"VH_LC_PLL_CHARGE_PUMP_UP_CURRENT_TEST_ENABLE", 1615, DUMB, 231, true, 0, {}, {}},
-      {"VH_LC_PLL_CHARGE_PUMP_DOWN_CURRENT_TEST_ENABLE", 1616, DUMB, 231, true, 0, {}, {}},
-      {"VH_LC_PLL_CHARGE_PUMP_CURRENT_CTRL", 1617, STLMAP, 231, false, 4, {}, {{2, 0}, {3, 8}, {5, 1}, {6, 9}, {7, 2}, {8, 10}, {9, 3}, {10, 11}, {11, 4}, {12, 12}, {15, 3}, {16, 11}, {17, 4}, {18, 12}, {20, 6}, {21, 14}}},
-      {"VH_LC_PLL_CHARGE_PUMP_MODE", 1618, DUMB, 231, true, 0, {}, {}},
-      {"VH_LC_PLL_VCO_RANGE", 1619, MAPPED, 231, false, 1, {0, 1}, {}},
-      {"VH_LC_PLL_VOLT_REG_CTRL", 1620, ENCODED, 231, false, 3, {}, {}},
-      {"VH_LC_PLL_VOLT_REG_OUTPUT", 1621, MAPPED, 231, false, 3, {0, 1, 2, 3, 3, 4, 2}, {}},
-      {"VH_LC_PLL_CRU_CLOCK_SELECT", 1622, MAPPED, 231, false, 4, {-2, 0, 4, 8, 9, 10, 12, 13, 14, 11, 15}, {}},
-      {"VH_LC_PLL_LOW_SPEED_TEST_SELECT", 1623, ENCODED, 231, false, 4, {}, {}},
-      {"VH_LC_PLL_VCO_POST_SCALE", 1624, STLMAP, 231, false, 2, {}, {{1, 0}, {2, 1}, {4, 2}, {8, 3}}},
-      {"VH_LC_PLL_MULTIPLY_BY", 1625, MAPPED, 231, false, 4, {-2, 0, -2, -2, 2, 3, -2, -2, 4, -2, 5, -2, -2, -2, -2, -2, 6, -2, -2, -2, 7, -2, -2, -2, -2, 8}, {}},
-      {"VH_LC_PLL_PREDIVIDE_BY", 1626, MAPPED, 231, false, 3, {-2, 0, 1, -2, 2, -2, -2, -2, 6}, {}},
-      {"VH_LC_PLL_LOW_GEAR_PASSGATE_VOLT_SELECT", 1627, DUMB, 231, true, 0, {}, {}},
-      {"VH_LC_CLKDIV_CPULSE_DRIVE_TOP_SELECT", 1628, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_CPULSE_DRIVE_BOTTOM_SELECT", 1629, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_HFCLK_DRIVE_TOP_SELECT", 1630, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_HFCLK_DRIVE_BOTTOM_SELECT", 1631, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_LFCLK_DRIVE_TOP_SELECT", 1632, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_LFCLK_DRIVE_BOTTOM_SELECT", 1633, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_PCLK_DRIVE_TOP_SELECT", 1634, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_PCLK_DRIVE_BOTTOM_SELECT", 1635, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_HCLK_DRIVE_TOP_SELECT", 1636, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_HCLK_DRIVE_BOTTOM_SELECT", 1637, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_TOP_SELECT", 1638, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_BOTTOM_SELECT", 1639, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_PCIE_SW_DRIVE_SELECT", 1640, DUMB, 242, true, 0, {}, {}},
-      {"VH_LC_CLKDIV_ENABLE_DYNAMIC_DIVIDER", 1641, DUMB, 242, true, 0, {}, {}},
-      {"VH_LC_CLKDIV_USE_REFCLKIN_SELECT", 1646, ENCODED, 242, false, 2, {}, {}},
-      {"VH_LC_CLKDIV_CLKGENBUF_PDB", 1643, DUMB, 242, true, 0, {}, {}},
-      {"VH_LC_CLKDIV_USE_REFCLK_POST_DIVIDER", 1645, DUMB, 242, true, 0, {}, {}},
-      {"VH_LC_CLKDIV_USE_VCO_BYPASS", 1642, DUMB, 242, true, 0, {}, {}},
-      {"VH_LC_CLKDIV_DIVIDE_BY", 1644, MAPPED, 242, false, 1, {-2, -2, -2, -2, 0, 1}, {}},
+  const std::vector<GROUP_ROW> rows = {
+      {"VH_LC_CMU_RESET_LOOPFILTER", 1605, DUMB, -1, 231, true, 0, {}, {}},
+      {"VH_LC_CMU_USE_QUAD_RESET", 1606, DUMB, -1, 232, true, 0, {}, {}},
+      {"VH_LC_CMU_RESET_ALL_CMU_DFFS_AND_LOOPFILTER", 1607, DUMB, -1, 232, false, 0, {}, {}},
+      {"VH_LC_CMU_CLKMUX_PDB", 1608, DUMB, -1, 232, true, 0, {}, {}},
+      {"VH_LC_CMU_VCCEH_RVCCHLOW_VCO", 1609, MAPPED, -1, 232, false, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+      {"VH_LC_CMU_VCCEH_RVCCHLOW_CP", 1610, MAPPED, -1, 232, false, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+      {"VH_LC_PLL_PDB", 1611, DUMB, -1, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_LOOP_FILTER_RIPPLE_C_CTRL", 1612, ENCODED, -1, 231, false, 2, {}, {}},
+      {"VH_LC_PLL_LOOP_FILTER_RIPPLE_R_CTRL", 1613, STLMAP, -1, 231, false, 2, {}, {{1600, 0}, {2400, 1}, {3200, 2}, {4000, 3}}},
+      {"VH_LC_PLL_CHARGE_PUMP_CURRENT_TEST_ENABLE", 1614, DUMB, -1, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_CHARGE_PUMP_UP_CURRENT_TEST_ENABLE", 1615, DUMB, -1, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_CHARGE_PUMP_DOWN_CURRENT_TEST_ENABLE", 1616, DUMB, -1, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_CHARGE_PUMP_CURRENT_CTRL", 1617, STLMAP, -1, 231, false, 4, {}, {{2, 0}, {3, 8}, {5, 1}, {6, 9}, {7, 2}, {8, 10}, {9, 3}, {10, 11}, {11, 4}, {12, 12}, {15, 3}, {16, 11}, {17, 4}, {18, 12}, {20, 6}, {21, 14}}},
+      {"VH_LC_PLL_CHARGE_PUMP_MODE", 1618, DUMB, -1, 231, true, 0, {}, {}},
+      {"VH_LC_PLL_VCO_RANGE", 1619, MAPPED, -1, 231, false, 1, {0, 1}, {}},
+      {"VH_LC_PLL_VOLT_REG_CTRL", 1620, ENCODED, -1, 231, false, 3, {}, {}},
+      {"VH_LC_PLL_VOLT_REG_OUTPUT", 1621, MAPPED, -1, 231, false, 3, {0, 1, 2, 3, 3, 4, 2}, {}},
+      {"VH_LC_PLL_CRU_CLOCK_SELECT", 1622, MAPPED, -1, 231, false, 4, {-2, 0, 4, 8, 9, 10, 12, 13, 14, 11, 15}, {}},
+      {"VH_LC_PLL_LOW_SPEED_TEST_SELECT", 1623, ENCODED, -1, 231, false, 4, {}, {}},
+      {"VH_LC_PLL_VCO_POST_SCALE", 1624, STLMAP, -1, 231, false, 2, {}, {{1, 0}, {2, 1}, {4, 2}, {8, 3}}},
+      {"VH_LC_PLL_MULTIPLY_BY", 1625, MAPPED, -1, 231, false, 4, {-2, 0, -2, -2, 2, 3, -2, -2, 4, -2, 5, -2, -2, -2, -2, -2, 6, -2, -2, -2, 7, -2, -2, -2, -2, 8}, {}},
+      {"VH_LC_PLL_PREDIVIDE_BY", 1626, MAPPED, -1, 231, false, 3, {-2, 0, 1, -2, 2, -2, -2, -2, 6}, {}},
+      {"VH_LC_PLL_LOW_GEAR_PASSGATE_VOLT_SELECT", 1627, DUMB, -1, 231, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_CPULSE_DRIVE_TOP_SELECT", 1628, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_CPULSE_DRIVE_BOTTOM_SELECT", 1629, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_HFCLK_DRIVE_TOP_SELECT", 1630, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_HFCLK_DRIVE_BOTTOM_SELECT", 1631, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_LFCLK_DRIVE_TOP_SELECT", 1632, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_LFCLK_DRIVE_BOTTOM_SELECT", 1633, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_PCLK_DRIVE_TOP_SELECT", 1634, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_PCLK_DRIVE_BOTTOM_SELECT", 1635, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_HCLK_DRIVE_TOP_SELECT", 1636, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_HCLK_DRIVE_BOTTOM_SELECT", 1637, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_TOP_SELECT", 1638, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_GEN2GEN1_DRIVE_BOTTOM_SELECT", 1639, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_PCIE_SW_DRIVE_SELECT", 1640, DUMB, -1, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_ENABLE_DYNAMIC_DIVIDER", 1641, DUMB, -1, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_USE_REFCLKIN_SELECT", 1646, ENCODED, -1, 242, false, 2, {}, {}},
+      {"VH_LC_CLKDIV_CLKGENBUF_PDB", 1643, DUMB, -1, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_USE_REFCLK_POST_DIVIDER", 1645, DUMB, -1, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_USE_VCO_BYPASS", 1642, DUMB, -1, 242, true, 0, {}, {}},
+      {"VH_LC_CLKDIV_DIVIDE_BY", 1644, MAPPED, -1, 242, false, 1, {-2, -2, -2, -2, 0, 1}, {}},
   };
   // clang-format on
-  const std::vector<std::string> lines = CERR.get_captured_lines();
-  ASSERT_EQ(m_die->get_num_arch_groups(), std::size(rows));
-  ASSERT_EQ(lines.size(), std::size(rows));
-  for (unsigned g = 0; g < std::size(rows); ++g) {
-    const ROW& r = rows[g];
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(lines[g], r.name);
-    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
-    EXPECT_EQ(group->get_type(), r.type);
-    EXPECT_EQ(group->get_index(), -1);
-    EXPECT_EQ(group->get_block_type(), r.block);
-    if (r.kind == DUMB) {
-      ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb();
-      ASSERT_NE(dumb, nullptr);
-      EXPECT_EQ(dumb->get_flag(), r.flag);
-      continue;
-    }
-    if (r.kind == STLMAP) {
-      ASMDB_ARCH_GROUP_STLMAP* stlmap = group->cast_to_stlmap();
-      ASSERT_NE(stlmap, nullptr);
-      ASSERT_NE(dynamic_cast<const ASMDB_STL_MAPPED_ENCODED_MUX*>(stlmap->get_mux(0, 0)), nullptr);
-      EXPECT_EQ(stlmap->get_mux(0, 0)->get_size(), r.width);
-      ASSERT_NE(stlmap->get_aux_map(0), nullptr);
-      EXPECT_EQ(*stlmap->get_aux_map(0)->get_map(), r.settings);
-      continue;
-    }
-    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
-    ASSERT_NE(std_group, nullptr);
-    const ASMDB_MUX* mux = std_group->get_mux(0, 0);
-    ASSERT_NE(mux, nullptr);
-    EXPECT_EQ(mux->get_size(), r.width);
-    if (r.kind == ENCODED) {
-      EXPECT_NE(dynamic_cast<const ASMDB_ENCODED_MUX*>(mux), nullptr);
-      EXPECT_EQ(std_group->get_aux_mux(0), nullptr);
-      continue;
-    }
-    EXPECT_NE(dynamic_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mux), nullptr);
-    const ASMDB_MUX* aux = std_group->get_aux_mux(0);
-    ASSERT_NE(aux, nullptr);
-    std::vector<int> codes;
-    for (unsigned s = 0; s < aux->get_size(); ++s) codes.push_back(aux->get_bit_value(s));
-    EXPECT_EQ(codes, r.aux);
-  }
+  expect_rows_in_order(rows, "", 0);
 }
 
 TEST_F(MoltaHssiBlocksTest, LcGroupsWithoutTheLcElementHaveNoInstances) {
@@ -675,20 +697,8 @@ TEST_F(MoltaHssiBlocksTest, CornerGroupCensus) {
 TEST_F(MoltaHssiBlocksTest, CornerGroupRowsInOrder) {
   make();
   m_builder->build_hssi_10g_corner_groups(m_die.get());
-  enum KIND { DUMB, ENCODED, MAPPED, STLMAP };
-  struct ROW {
-    const char* name;
-    int type;
-    KIND kind;
-    int index;
-    int block;
-    bool flag;  // DUMB: the default bit
-    unsigned width;
-    std::vector<int> aux;                   // MAPPED
-    ASMDB_INDEX_MAP_WRAPPER::MAP settings;  // STLMAP
-  };
   // clang-format off
-  const ROW rows[] = {
+  const std::vector<GROUP_ROW> rows = {
       {"VH_REFCLK_DIVIDER_ENABLE_DIVIDER", 1137, DUMB, -1, 225, true, 0, {}, {}},
       {"VH_TX_ENABLE_TRANSMITTER (0)", 1165, DUMB, 0, 224, true, 0, {}, {}},
       {"VH_USE_EXTRA_10G_IN (0)", 1935, DUMB, 0, 237, true, 0, {}, {}},
@@ -754,52 +764,7 @@ TEST_F(MoltaHssiBlocksTest, CornerGroupRowsInOrder) {
       {"VH_RX_INPUT_BUFFER_ENABLE (1)", 1166, DUMB, 1, 223, true, 0, {}, {}},
   };
   // clang-format on
-  const std::vector<std::string> lines = CERR.get_captured_lines();
-  ASSERT_EQ(m_die->get_num_arch_groups(), std::size(rows));
-  ASSERT_EQ(lines.size(), std::size(rows));
-  for (unsigned g = 0; g < std::size(rows); ++g) {
-    const ROW& r = rows[g];
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(lines[g], std::string(r.name) + " -- 10G");
-    ASMDB_ARCH_GROUP_BASE* group = m_die->get_arch_group(g);
-    EXPECT_EQ(group->get_type(), r.type);
-    EXPECT_EQ(group->get_index(), r.index);
-    EXPECT_EQ(group->get_block_type(), r.block);
-    if (r.kind == DUMB) {
-      ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb();
-      ASSERT_NE(dumb, nullptr);
-      EXPECT_EQ(dumb->get_count(), 4u);
-      EXPECT_EQ(dumb->get_flag(), r.flag);
-      continue;
-    }
-    if (r.kind == STLMAP) {
-      ASMDB_ARCH_GROUP_STLMAP* stlmap = group->cast_to_stlmap();
-      ASSERT_NE(stlmap, nullptr);
-      EXPECT_EQ(stlmap->get_num_instances(), 4u);
-      ASSERT_NE(dynamic_cast<const ASMDB_STL_MAPPED_ENCODED_MUX*>(stlmap->get_mux(3, 0)), nullptr);
-      EXPECT_EQ(stlmap->get_mux(3, 0)->get_size(), r.width);
-      ASSERT_NE(stlmap->get_aux_map(0), nullptr);
-      EXPECT_EQ(*stlmap->get_aux_map(0)->get_map(), r.settings);
-      continue;
-    }
-    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
-    ASSERT_NE(std_group, nullptr);
-    EXPECT_EQ(std_group->get_num_instances(), 4u);
-    const ASMDB_MUX* mux = std_group->get_mux(3, 0);
-    ASSERT_NE(mux, nullptr);
-    EXPECT_EQ(mux->get_size(), r.width);
-    if (r.kind == ENCODED) {
-      EXPECT_NE(dynamic_cast<const ASMDB_ENCODED_MUX*>(mux), nullptr);
-      EXPECT_EQ(std_group->get_aux_mux(0), nullptr);
-      continue;
-    }
-    EXPECT_NE(dynamic_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mux), nullptr);
-    const ASMDB_MUX* aux = std_group->get_aux_mux(0);
-    ASSERT_NE(aux, nullptr);
-    std::vector<int> codes;
-    for (unsigned s = 0; s < aux->get_size(); ++s) codes.push_back(aux->get_bit_value(s));
-    EXPECT_EQ(codes, r.aux);
-  }
+  expect_rows_in_order(rows, " -- 10G", 4);
 }
 
 TEST_F(MoltaHssiBlocksTest, CornerNameRules) {

@@ -13,6 +13,7 @@
 
 #include "fabgen3_molta_hssi.h"
 #include "fabgen_device.h"
+#include "hssi_pair_rows.h"
 #include "mem_export.h"
 #include "test_support.h"
 
@@ -429,43 +430,18 @@ TEST_F(MoltaHssiPcsTest, EveryRowBuildsItsPairInRowOrder) {
   const std::size_t num_rows = sizeof(kRowCases) / sizeof(kRowCases[0]);
   ASSERT_EQ(lines.size(), num_rows);
   ASSERT_EQ(global.size(), num_rows);
-  std::size_t twin = 0;
-  for (std::size_t r = 0; r < num_rows; ++r) {
-    const ROW_CASE& c = kRowCases[r];
-    SCOPED_TRACE("row " + std::to_string(c.row) + " " + c.line);
-    EXPECT_EQ(lines[r], c.line);
-    for (bool is_local : {false, true}) {
-      if (is_local && c.counts == QG) continue;
-      ASSERT_LT(twin, local.size());
-      ASMDB_ARCH_GROUP_BASE* g = is_local ? local[twin++] : global[r];
-      EXPECT_EQ(static_cast<int>(g->get_type()), c.type) << is_local;
-      EXPECT_EQ(static_cast<int>(g->get_block_type()), c.block) << is_local;
-      EXPECT_EQ(g->get_index(), c.index) << is_local;
-      const unsigned count = c.counts == CH ? (is_local ? 4u : 8u) : (is_local ? 1u : 2u);
-      if (c.kind == DUMB) {
-        ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb();
-        ASSERT_NE(d, nullptr) << is_local;
-        EXPECT_EQ(d->get_count(), count) << is_local;
-        EXPECT_EQ(d->get_flag(), c.arg != 0) << is_local;
-        continue;
-      }
-      ASMDB_ARCH_GROUP_STD* s = g->cast_to_std();
-      ASSERT_NE(s, nullptr) << is_local;
-      EXPECT_EQ(s->get_num_instances(), count) << is_local;
-      const ASMDB_MUX* mux = s->get_mux(0, 0);
-      ASSERT_NE(mux, nullptr);
-      if (c.kind == ENCODED) {
-        EXPECT_EQ(mux->get_kind(), ASMDB_MUX_KIND_ENCODED) << is_local;
-        EXPECT_EQ(mux->get_size(), c.arg) << is_local;
-      } else {
-        EXPECT_EQ(mux->get_kind(), ASMDB_MUX_KIND_MAPPED_ENCODED) << is_local;
-        EXPECT_EQ(mux->get_size(), c.bits) << is_local;
-        ASSERT_NE(s->get_aux_mux(0), nullptr);
-        EXPECT_EQ(s->get_aux_mux(0)->get_size(), c.arg) << is_local;
-      }
-    }
+  std::vector<hssi_pair_rows::PAIR_ROW> pairs;
+  for (const ROW_CASE& c : kRowCases) {
+    const hssi_pair_rows::PAIR_KIND kind = c.kind == DUMB      ? hssi_pair_rows::DUMB
+                                           : c.kind == ENCODED ? hssi_pair_rows::ENCODED
+                                                               : hssi_pair_rows::MAPPED;
+    const unsigned global_count = c.counts == CH ? 8 : 2;
+    const unsigned local_count = c.counts == QG ? 0 : c.counts == CH ? 4 : 1;
+    // A mapped row's argument is its settings, its bits the width.
+    pairs.push_back({c.line, kind, c.type, c.block, c.index, global_count, local_count,
+                     c.kind == MAPPED ? c.bits : c.arg, c.kind == MAPPED ? c.arg : 0});
   }
-  EXPECT_EQ(twin, local.size());
+  hssi_pair_rows::expect_rows_in_order(pairs, lines, global, local);
 }
 
 TEST_F(MoltaHssiPcsTest, SettingMapsOfTheMappedRows) {

@@ -329,9 +329,44 @@ TEST_F(PeltraInterfaceHandlersTest, SubGroupRowsWorkFromTheTransmitBusPrimary) {
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
 }
 
+// The instance of the block that a line of quad 1 (ICD 11) names by its channel (-1: none), on
+// the fixture's device: every kind numbers its blocks in the device's instance order, quad 0's
+// first. The quad's record lies at Y 1000 (quad 0's at 3000); its channels' blocks sit 0, 254,
+// 1016 and 1270 above it, the central slots 508 and 762 above it, so channel c is the fifth
+// to eighth block of its kind, central slot s the third or fourth; the CMU and the two central
+// clock dividers come once per quad. The AUX, the LC blocks and the hard IP (at the LC
+// record's place, 210 above it on the fixture's base device) come once.
+unsigned instance_on_fixture(int block_type, int channel) {
+  switch (block_type) {
+    case 217:  // RX and TX PCS, RX and TX PMA, CDR PLL, channel clock divider
+    case 218:
+    case 219:
+    case 220:
+    case 229:
+    case 238:
+      return 4 + static_cast<unsigned>(channel);
+    case 221:  // central RX and TX PMA, central PLL
+    case 222:
+    case 233:
+      return 2 + static_cast<unsigned>(channel);
+    case 68:  // CMU, central enhanced and regular clock dividers
+    case 239:
+    case 240:
+      return 1;
+    case 71:  // AUX, LC PLL and CMU, hard IP
+    case 227:
+    case 231:
+    case 232:
+      return 0;
+  }
+  ADD_FAILURE() << "no instance rule for block type " << block_type;
+  return 99;
+}
+
 // Every row of the RPI table, each through a name it takes on a line of its own block, where
-// the bit must land (type, index, block type, the instance of the line's channel); a bus row
-// also at its last index and its first index past it, where nothing is written.
+// the bit must land (type, index, block type, the instance of the line's channel as the
+// fixture's layout gives it); a bus row also at its last index and its first index past it,
+// where nothing is written.
 TEST_F(PeltraInterfaceHandlersTest, EveryRpiRowPlacesItsBitAndNothingPastItsWidth) {
   m_builder->build_hssi_interface_rpi_groups(m_die.get(), true);  // the hard-IP groups
   MSG_INTERNAL_ERROR::clear_reports();
@@ -339,7 +374,7 @@ TEST_F(PeltraInterfaceHandlersTest, EveryRpiRowPlacesItsBitAndNothingPastItsWidt
   constexpr unsigned LC_ICD = 30;
   const char* const AUX = "DURNE_HSSI_AUX";
   const char* const LC = "DURNE_HSSI_LC";
-  // A landing: group type, index, block type and the channel its instance is looked up with.
+  // A landing: group type, index, block type and the channel the line names (-1: none).
   struct HIT {
     int type, index, block, channel;
   };
@@ -558,7 +593,6 @@ TEST_F(PeltraInterfaceHandlersTest, EveryRpiRowPlacesItsBitAndNothingPastItsWidt
     cases.push_back({name + std::to_string(row.width), QUAD, {}});
   }
 
-  const unsigned hip = static_cast<unsigned>(m_builder->get_group_index("OCTAL_X", QUAD, QUAD_ICD, BT(227)));
   auto icd_of = [&](const char* block_name) {
     return block_name == AUX ? AUX_ICD : block_name == LC ? LC_ICD : QUAD_ICD;
   };
@@ -572,9 +606,7 @@ TEST_F(PeltraInterfaceHandlersTest, EveryRpiRowPlacesItsBitAndNothingPastItsWidt
     EXPECT_TRUE(m_builder->handle_hssi_interface_rpi(m_die.get(), c.name, c.block_name, icd, address)) << c.name;
     std::vector<DUMB_BIT> expected;
     for (const HIT& h : c.hits) {
-      const unsigned instance =
-          h.block == 227 ? hip : static_cast<unsigned>(m_builder->get_hssi_index(icd, BT(h.block), h.channel));
-      expected.emplace_back(h.type, h.index, h.block, instance, address);
+      expected.emplace_back(h.type, h.index, h.block, instance_on_fixture(h.block, h.channel), address);
     }
     std::vector<DUMB_BIT> landed;
     for (const DUMB_BIT& bit : dumb_bits())

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -971,12 +972,52 @@ TEST_F(SorvikIoCramTest, EveryDestinationAndDriverTextTakesItsRouteInBothStages)
   EXPECT_EQ(reports_but_fill_in(), std::vector<std::string>(2, "Unsupported CLK Destination"));
 }
 
+// One signal of a triple sweep: its destination name, the place of its block's lines, and its
+// group and instance as positions_of names them ("type/index/block:instance").
+struct TRIPLE_SIGNAL {
+  const char* destination;
+  int x, y;
+  std::string group;
+};
+// On the example's die, one first-stage line per signal (LAB line r at place 0), then a second
+// with a new triple (LAB line r + 20 at place 2), then a second-stage line, each at an address
+// of its own (4000, 5000 and 6000 + r) that is looked for among the positions `keep` takes: a
+// signal's first triple is setting 0 of its group and the second setting 1, whatever the other
+// signals' lines before them, and the second stage sets the place it names.
+void sweep_triples(EXAMPLE_CRAM& example, const std::vector<TRIPLE_SIGNAL>& signals,
+                   const std::function<bool(const std::string&)>& keep) {
+  std::string first, second, stage_2;
+  for (int r = 0; r < static_cast<int>(signals.size()); ++r) {
+    const TRIPLE_SIGNAL& s = signals[r];
+    const std::string n = std::to_string(r);
+    first += leim_1("IH_LEIM_1", "LAB_" + n + " MXA0 VCC MXA1 VCC MXA2", s.destination, 4000 + r, 0, 0, s.x, s.y);
+    second += leim_1("IH_LEIM_1", "VCC MXA0 VCC MXA1 LAB_" + std::to_string(r + 20) + " MXA2", s.destination, 5000 + r,
+                     0, 0, s.x, s.y);
+    stage_2 += leim_2("IH_LEIM_2", "MXA" + std::to_string(r % 3), s.destination, 6000 + r, 0, 0, s.x, s.y);
+  }
+  example.lines = first + second + stage_2;
+  EXPECT_FALSE(example.read());
+  EXPECT_TRUE(reports_but_fill_in().empty()) << ::testing::PrintToString(reports_but_fill_in());
+  const auto kept_positions_of = [&](int address) {
+    std::vector<std::string> out;
+    for (const std::string& p : positions_of(*example.die, address))
+      if (keep(p)) out.push_back(p);
+    return out;
+  };
+  for (int r = 0; r < static_cast<int>(signals.size()); ++r) {
+    SCOPED_TRACE(signals[r].destination);
+    const std::string& group = signals[r].group;
+    EXPECT_EQ(kept_positions_of(4000 + r), std::vector<std::string>{group + ":0:0"});
+    EXPECT_EQ(kept_positions_of(5000 + r), std::vector<std::string>{group + ":0:1"});
+    EXPECT_EQ(kept_positions_of(6000 + r), std::vector<std::string>{group + ":1:" + std::to_string(r % 3)});
+  }
+}
+
 // Each OCT interface signal numbers the triples of its first-stage lines with a cache of its
 // own, the same for every OCT block, and the clear signal with the cache of its destination
 // name: a signal's first triple is setting 0 of its group whatever the other signals' lines
-// before it. On the example's die, at its second OCT block (the first is unscanned), one
-// first-stage line per signal, then a second one with a new triple, then a second-stage line;
-// each line's address is its own and is looked for on the whole die.
+// before it. On the example's die, at its second OCT block (the first is unscanned); each
+// line's address is looked for on the whole die.
 TEST_F(SorvikIoCramTest, EachOctSignalNumbersItsOwnTriples) {
   struct SIGNAL {
     const char* destination;
@@ -988,19 +1029,12 @@ TEST_F(SorvikIoCramTest, EachOctSignalNumbersItsOwnTriples) {
                             {"OCT_SCAN_INMUX", 1025, false}, {"OCT_SCANIN", 1024, false}};
   constexpr int OCT = 99;
   constexpr unsigned INSTANCE = 1;  // the OCT block at (19, 6)
+  std::vector<TRIPLE_SIGNAL> rows;
+  for (const SIGNAL& s : signals)
+    rows.push_back(
+        {s.destination, 19, 6, std::to_string(s.type) + "/-1/" + std::to_string(OCT) + ":" + std::to_string(INSTANCE)});
   EXAMPLE_CRAM example;
-  std::string first, second, stage_2;
-  for (int r = 0; r < static_cast<int>(std::size(signals)); ++r) {
-    const std::string n = std::to_string(r);
-    const char* d = signals[r].destination;
-    first += leim_1("IH_LEIM_1", "LAB_" + n + " MXA0 VCC MXA1 VCC MXA2", d, 4000 + r, 0, 0, 19, 6);
-    second +=
-        leim_1("IH_LEIM_1", "VCC MXA0 VCC MXA1 LAB_" + std::to_string(r + 20) + " MXA2", d, 5000 + r, 0, 0, 19, 6);
-    stage_2 += leim_2("IH_LEIM_2", "MXA" + std::to_string(r % 3), d, 6000 + r, 0, 0, 19, 6);
-  }
-  example.lines = first + second + stage_2;
-  EXPECT_FALSE(example.read());
-  EXPECT_TRUE(reports_but_fill_in().empty()) << ::testing::PrintToString(reports_but_fill_in());
+  sweep_triples(example, rows, [](const std::string&) { return true; });
   for (const MSG_REPORT_RECORD& report : MSG_INTERNAL_ERROR::get_reports())
     EXPECT_TRUE(report.path != "db/fabgen3/fabgen3_sorvik_oct" ||
                 report.text == "aux_hole_count == expected_number_of_aux_mux_holes" ||
@@ -1009,10 +1043,6 @@ TEST_F(SorvikIoCramTest, EachOctSignalNumbersItsOwnTriples) {
   for (int r = 0; r < static_cast<int>(std::size(signals)); ++r) {
     const SIGNAL& s = signals[r];
     SCOPED_TRACE(s.destination);
-    const std::string group = std::to_string(s.type) + "/-1/" + std::to_string(OCT) + ":" + std::to_string(INSTANCE);
-    EXPECT_EQ(positions_of(*example.die, 4000 + r), std::vector<std::string>{group + ":0:0"});
-    EXPECT_EQ(positions_of(*example.die, 5000 + r), std::vector<std::string>{group + ":0:1"});
-    EXPECT_EQ(positions_of(*example.die, 6000 + r), std::vector<std::string>{group + ":1:" + std::to_string(r % 3)});
     const ASMDB_ARCH_GROUP_STD* g = fabgen_find_arch_group_std(example.die.get(), type(s.type), -1, block(OCT));
     ASSERT_NE(g, nullptr);
     const unsigned a = static_cast<unsigned>(r);
@@ -1047,45 +1077,16 @@ TEST_F(SorvikIoCramTest, EachOctSignalNumbersItsOwnTriples) {
 // Each clock-buffer interface signal numbers the triples of its first-stage lines with the
 // cache of its own kind for its clock buffer or QCLK network: the global buffer's core input,
 // enable output and two switch selects at (0, 6), the QCLK network's core input and enable
-// output at (0, 5), all of index 0. One first-stage line per signal, a second one with a new
-// triple, then a second-stage line; each bit must land once among the clock groups (the
+// output at (0, 5), all of index 0. Each bit must land once among the clock groups (the
 // horizontal ones also reach the transceivers' test-in LEIM, checked elsewhere).
 TEST_F(SorvikIoCramTest, EachClockBufferSignalNumbersItsOwnTriples) {
-  struct SIGNAL {
-    const char* destination;
-    int y;
-    const char* group;  // "type/index/block"
-  };
-  const SIGNAL signals[] = {
-      {"HCLKNETWK_GCKDRV0", 6, "2345/0/74"},          {"HCLKNETWK_ENOUT_G0", 6, "2348/0/74"},
-      {"HCLKNETWK_SWITCH_0_SELECT0", 6, "2346/0/74"}, {"HCLKNETWK_SWITCH_1_SELECT0", 6, "2347/0/74"},
-      {"HCLKNETWK_QCKDRV0", 5, "2345/0/76"},          {"HCLKNETWK_ENOUT_Q0", 5, "2348/0/76"},
+  const std::vector<TRIPLE_SIGNAL> signals = {
+      {"HCLKNETWK_GCKDRV0", 0, 6, "2345/0/74:0"},          {"HCLKNETWK_ENOUT_G0", 0, 6, "2348/0/74:0"},
+      {"HCLKNETWK_SWITCH_0_SELECT0", 0, 6, "2346/0/74:0"}, {"HCLKNETWK_SWITCH_1_SELECT0", 0, 6, "2347/0/74:0"},
+      {"HCLKNETWK_QCKDRV0", 0, 5, "2345/0/76:0"},          {"HCLKNETWK_ENOUT_Q0", 0, 5, "2348/0/76:0"},
   };
   EXAMPLE_CRAM example;
-  std::string first, second, stage_2;
-  for (int r = 0; r < static_cast<int>(std::size(signals)); ++r) {
-    const std::string n = std::to_string(r);
-    const SIGNAL& s = signals[r];
-    first += leim_1("IH_LEIM_1", "LAB_" + n + " MXA0 VCC MXA1 VCC MXA2", s.destination, 4000 + r, 0, 0, 0, s.y);
-    second += leim_1("IH_LEIM_1", "VCC MXA0 VCC MXA1 LAB_" + std::to_string(r + 20) + " MXA2", s.destination, 5000 + r,
-                     0, 0, 0, s.y);
-    stage_2 += leim_2("IH_LEIM_2", "MXA" + std::to_string(r % 3), s.destination, 6000 + r, 0, 0, 0, s.y);
-  }
-  example.lines = first + second + stage_2;
-  EXPECT_FALSE(example.read());
-  EXPECT_TRUE(reports_but_fill_in().empty()) << ::testing::PrintToString(reports_but_fill_in());
-  const auto clock_positions_of = [&](int address) {
-    std::vector<std::string> out;
-    for (const std::string& p : positions_of(*example.die, address))
-      if (p.find("/74:") != std::string::npos || p.find("/76:") != std::string::npos) out.push_back(p);
-    return out;
-  };
-  for (int r = 0; r < static_cast<int>(std::size(signals)); ++r) {
-    const SIGNAL& s = signals[r];
-    SCOPED_TRACE(s.destination);
-    const std::string group = std::string(s.group) + ":0";
-    EXPECT_EQ(clock_positions_of(4000 + r), std::vector<std::string>{group + ":0:0"});
-    EXPECT_EQ(clock_positions_of(5000 + r), std::vector<std::string>{group + ":0:1"});
-    EXPECT_EQ(clock_positions_of(6000 + r), std::vector<std::string>{group + ":1:" + std::to_string(r % 3)});
-  }
+  sweep_triples(example, signals, [](const std::string& p) {
+    return p.find("/74:") != std::string::npos || p.find("/76:") != std::string::npos;
+  });
 }
