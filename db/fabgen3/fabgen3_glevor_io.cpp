@@ -95,7 +95,8 @@ struct CB_TILE {
 const CB_TILE CB_TILES[] = {{297, "R1C33"}, {298, "R6C52"}, {300, "R1C81"}, {303, "R13C117"}};
 
 // "$CFF" pad bits. The number a name carries must name a bit of its mux: RINBUF 4 bits,
-// RPCDN 9 (bit 8 from "RPCDNEXTRA"), RPCDP 8, RPCDSR 2, RLVDSA 2 (named 1 and 2), RLVDSB 3.
+// RPCDN 8 (bit 8 of its mux is "RPCDNEXTRA"'s), RPCDP 8, RPCDSR 2, RLVDSA 2 (named 1 and 2),
+// RLVDSB 3.
 const char* const IO_IGNORED_BITS[] = {"RDEBUG",  "REXTRA",  "REXTRA0", "REXTRA1", "REXTRA2",
                                        "REXTRA3", "REXTRA4", "REXTRA5", "RUNUSED", "UNUSED"};
 const char* const CLOCK_PAD_IGNORED_BITS[] = {"RDEBUG", "REXTRA", "REXTRA0", "REXTRA1", "REXTRA2"};
@@ -109,7 +110,7 @@ const FABGEN3_IO_CFF_ROW HIO_CFF_ROWS[] = {
   {IO_CFF_CONTAINS, "RINBUF",     250, false, IO_CFF_FROM_NAME,        3, IO_CFF_PARTNER_NONE},
   {IO_CFF_CONTAINS, "RSSTL2IE",   250, false, IO_CFF_FIXED,            2, IO_CFF_PARTNER_NONE},
   {IO_CFF_CONTAINS, "RPCDNEXTRA", 243, false, IO_CFF_FIXED,            8, IO_CFF_PARTNER_NONE},
-  {IO_CFF_CONTAINS, "RPCDN",      243, false, IO_CFF_FROM_NAME,        8, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDN",      243, false, IO_CFF_FROM_NAME,        7, IO_CFF_PARTNER_NONE},
   {IO_CFF_CONTAINS, "RPCDP",      244, false, IO_CFF_FROM_NAME,        7, IO_CFF_PARTNER_NONE},
   {IO_CFF_IS,       "RPCI",       242, true,  IO_CFF_FIXED,            0, IO_CFF_PARTNER_NONE},
   {IO_CFF_IS,       "RPDLY",      303, false, IO_CFF_FIXED,            1, IO_CFF_PARTNER_NONE},
@@ -134,7 +135,7 @@ const FABGEN3_IO_CFF_ROW VIO_CFF_ROWS[] = {
   {IO_CFF_CONTAINS, "RINBUF",      250, false, IO_CFF_FROM_NAME, 3, IO_CFF_PARTNER_NONE},
   {IO_CFF_CONTAINS, "RSSTL2IE",    250, false, IO_CFF_FIXED,     2, IO_CFF_PARTNER_NONE},
   {IO_CFF_CONTAINS, "RPCDNEXTRA",  243, false, IO_CFF_FIXED,     8, IO_CFF_PARTNER_NONE},
-  {IO_CFF_CONTAINS, "RPCDN",       243, false, IO_CFF_FROM_NAME, 8, IO_CFF_PARTNER_NONE},
+  {IO_CFF_CONTAINS, "RPCDN",       243, false, IO_CFF_FROM_NAME, 7, IO_CFF_PARTNER_NONE},
   {IO_CFF_CONTAINS, "RPCDP",       244, false, IO_CFF_FROM_NAME, 7, IO_CFF_PARTNER_NONE},
   {IO_CFF_IS,       "RPCI",        242, true,  IO_CFF_FIXED,     0, IO_CFF_PARTNER_NONE},
   {IO_CFF_IS,       "RPDLY",       303, false, IO_CFF_FIXED,     1, IO_CFF_PARTNER_NONE},
