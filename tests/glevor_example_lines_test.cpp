@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fabgen_device.h"
@@ -73,11 +75,13 @@ class GlevorExampleLinesTest : public QUIET_HOST_TEST {
     ASSERT_FALSE(m_rba.empty());
   }
   // Builds the example's die and reads the RBA text into it.
-  void read(const std::string& rba) {
-    m_builder.reset(
-        fabgen3_generate_builder(&m_device.basic_info, &m_device.die_info, &m_device.pad_info, m_device.dirt));
+  void read(const std::string& rba) { read_on(m_device, rba); }
+  // The same on another device.
+  void read_on(FABGEN_DEVICE& device, const std::string& rba) {
+    m_die.reset();
+    m_builder.reset(fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
     ASSERT_NE(m_builder, nullptr);
-    m_die.reset(m_builder->build_asmdb(&m_device.basic_info));
+    m_die.reset(m_builder->build_asmdb(&device.basic_info));
     ASSERT_NE(m_die, nullptr);
     MSG_INTERNAL_ERROR::clear_reports();
     std::unique_ptr<FABGEN_RBA_FILE> file = rba_text(rba);
@@ -86,6 +90,7 @@ class GlevorExampleLinesTest : public QUIET_HOST_TEST {
 
   FABGEN_DEVICE m_device;
   std::string m_rba;
+  std::unique_ptr<FABGEN_DEVICE> m_edited;  // a device edit that the die in m_die was built on
   OBJECT_PTR<FABGEN_UNIFIED_BUILDER> m_builder;
   DIE_PTR m_die;
 };
@@ -169,6 +174,104 @@ TEST_F(GlevorExampleLinesTest, HssiinLinesOfOneNumberAgreeOnTheirTestInEntries) 
     std::vector<int> expected;
     for (unsigned s = 0; s < kSettings; ++s) expected.push_back(*testin[{n, s}].begin());
     EXPECT_EQ(mux_values(group->get_mux(0, 0)), expected) << "test-in group " << n;
+  }
+}
+
+// Every entry of the die's groups (each mux of each instance and slot, each DUMB bit), keyed
+// "type:index:block@instance/slot.position".
+std::map<std::string, int> entries(ASMDB_DIE* die) {
+  std::map<std::string, int> out;
+  for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(g);
+    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
+                            std::to_string(group->get_block_type()) + "@";
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+      for (unsigned i = 0; i < dumb->get_count(); ++i) out[key + std::to_string(i)] = dumb->get_bit_value(i);
+      continue;
+    }
+    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+    if (std_group == nullptr) continue;
+    for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
+      for (unsigned slot = 0; slot < std_group->get_num_mux_slots(); ++slot) {
+        const std::vector<int> values = mux_values(std_group->get_mux(i, slot));
+        for (unsigned b = 0; b < values.size(); ++b)
+          out[key + std::to_string(i) + "/" + std::to_string(slot) + "." + std::to_string(b)] = values[b];
+      }
+  }
+  return out;
+}
+
+// The entries whose value differs, "key=before>after".
+std::vector<std::string> changed_entries(const std::map<std::string, int>& before,
+                                         const std::map<std::string, int>& after) {
+  std::vector<std::string> out;
+  for (const auto& [key, value] : after) {
+    const auto it = before.find(key);
+    const int old = it == before.end() ? -99 : it->second;
+    if (old != value) out.push_back(key + "=" + std::to_string(old) + ">" + std::to_string(value));
+  }
+  return out;
+}
+
+// The reports of `after` that `before` lacks, and those of `before` that `after` lacks.
+std::pair<std::vector<std::string>, std::vector<std::string>> report_difference(std::vector<std::string> before,
+                                                                                std::vector<std::string> after) {
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  std::pair<std::vector<std::string>, std::vector<std::string>> out;
+  std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(out.first));
+  std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(out.second));
+  return out;
+}
+
+// An interface row has 32 CMU test-in groups. On the example's device edited to two rows of them
+// (location 14 extent 8), "HSSIIN32" on row 2 and a clock line of "HSSI_CLKMUX32" there would be
+// row 3's LEIM 0: each line gets one report and writes no test-in group, only its signal's own
+// entry (which the example's lines of the same signal and triple, or target and source, hold:
+// the later line's address wins there). On the example's own device (one row) the same report
+// stands where the missing group's was.
+TEST_F(GlevorExampleLinesTest, AnHssiinNumberPastItsRowsTestInGroupsWritesNoOtherRowsGroup) {
+  const std::string leim_line =
+      "IH_LEIM_1 0 2 0 2 0 210000 HSSIIN32 HSSI_QUADQ0_PCS0_A1A2_SIZE LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0\n";
+  const std::string clock_line = "IH_HSSI_CLKIN 0 2 0 2 0 210001 HSSI_CLKMUX32 HSSI_QUADQ0_PCS0_PLD_RX_CLK IOR0 0\n";
+  std::string with_lines = m_rba;
+  for (const auto& [after, line] :
+       {std::pair<std::string, std::string>{"HSSI_AUXA0_CAL_CLK IOR5 0\n", clock_line},
+        {"HSSIIN0 HSSI_QUADQ0_PCS0_A1A2_SIZE LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0\n", leim_line}}) {
+    const std::size_t at = with_lines.find(after);
+    ASSERT_NE(at, std::string::npos) << after;
+    with_lines.insert(at + after.size(), line);
+  }
+  const std::string device_text = read_file(EXAMPLE + ".json");
+  const std::string one_row = "\"14\": { \"extent\": 7 }";
+  ASSERT_NE(device_text.find(one_row), std::string::npos);
+  for (const int extent : {8, 7}) {
+    std::string text = device_text;
+    text.replace(text.find(one_row), one_row.size(), "\"14\": { \"extent\": " + std::to_string(extent) + " }");
+    m_die.reset();
+    m_builder.reset();
+    m_edited = std::make_unique<FABGEN_DEVICE>();
+    std::string error;
+    ASSERT_TRUE(fabgen_load_device_text(text, "glevor_small.json", *m_edited, error)) << error;
+
+    read_on(*m_edited, m_rba);
+    const std::vector<std::string> base_reports = report_texts();
+    const std::map<std::string, int> base = entries(m_die.get());
+    ASSERT_EQ(base.count("1360:" + std::to_string(32 * extent - 192 - 1) + ":228@0/0.0"), 1u) << extent;
+
+    read_on(*m_edited, with_lines);
+    const auto [added, lost] = report_difference(base_reports, report_texts());
+    EXPECT_EQ(added, (std::vector<std::string>{"Unexpected HSSIIN index 32: HSSI_QUADQ0_PCS0_A1A2_SIZE",
+                                               "Unexpected HSSI_CLKMUX index 32: HSSI_QUADQ0_PCS0_PLD_RX_CLK"}))
+        << extent;
+    EXPECT_TRUE(lost.empty()) << extent;
+    for (const MSG_REPORT_RECORD& report : MSG_INTERNAL_ERROR::get_reports()) {
+      if (report.text.compare(0, 11, "Unexpected ") != 0) continue;
+      EXPECT_EQ(report.path, std::string("db/fabgen3/fabgen3_glevor_hssi_interface")) << report.text;
+    }
+    EXPECT_EQ(changed_entries(base, entries(m_die.get())),
+              (std::vector<std::string>{"1276:-1:217@0/0.1=199980>210001", "1284:-1:217@0/0.0=200000>210000"}))
+        << extent;
   }
 }
 

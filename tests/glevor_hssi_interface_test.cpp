@@ -767,6 +767,101 @@ TEST_F(GlevorHssiInterfaceTest, OnlyLinesOfTheInterfaceRowsCount) {
   EXPECT_EQ(read_file(INTERFACE_FILE), "");
 }
 
+// A row holds 32 test-in groups: an "HSSIIN" number past them would be the next row's group
+// (row 3's LEIM 0 for "HSSIIN32" on row 2). Such a line writes its signal's own groups and no
+// test-in group, with one report per line; outside the rows it stays silent.
+TEST_F(GlevorHssiInterfaceTest, AnHssiinNumberPastItsRowsTestInGroupsIsReported) {
+  build();
+  const uint32_t lines[] = {0, 1, 2};
+  const char* const name = "HSSI_QUADQ0_PCS0_POLINV_RX";
+  const std::string past = std::string("Unexpected HSSIIN index 32: ") + name;
+  struct CASE {
+    int rba_row;
+    uint32_t hssiin;
+    std::vector<std::string> hits;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {2, 31, {"1294:-1:217@0/0.0", "1360:31:228@0/0.0"}, {}},
+      {2, 32, {"1294:-1:217@0/0.0"}, {past}},
+      // The same line again is reported again.
+      {2, 32, {"1294:-1:217@0/0.0"}, {past}},
+      {27, 40, {"1294:-1:217@0/0.0"}, {std::string("Unexpected HSSIIN index 40: ") + name}},
+      {2, 0xFFFFFFFFu, {"1294:-1:217@0/0.0"}, {std::string("Unexpected HSSIIN index 4294967295: ") + name}},
+      // Group 32 is row 3's LEIM 0.
+      {3, 0, {"1294:-1:217@0/0.0", "1360:32:228@0/0.0"}, {}},
+      {28, 32, {}, {}},
+  };
+  int address = 650;
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    leim1(name, ++address, c.rba_row, c.hssiin, lines);
+    EXPECT_EQ(hits(m_die.get(), address), c.hits) << address;
+    EXPECT_EQ(report_texts(), c.reports) << address;
+    for (const auto& report : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(report.path, INTERFACE_PATH);
+  }
+  // No test-in group took a faulty line's triple: group 32 holds row 3's only.
+  EXPECT_EQ(mux_values(std_group(1360, 32, 228)->get_mux(0, 0)),
+            (std::vector<int>{656, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
+// The clock-mux lines: the mux name's number picks the test-in clock mux of the row, an
+// "HSSIIN" source's number the test-in LEIM's clock input; each is bounded by the row's 32.
+TEST_F(GlevorHssiInterfaceTest, AClockLinesTestInNumberPastItsRowIsReported) {
+  build();
+  const char* const target = "HSSI_QUADQ0_PCS1_PLD_RX_CLK";
+  struct CASE {
+    const char* mux;
+    const char* source;
+    std::vector<std::string> hits;
+    std::vector<std::string> reports;
+  };
+  const std::vector<CASE> cases = {
+      {"HSSI_CLKMUX31", "IOR0", {"1276:-1:217@1/0.1", "1361:31:228@0/0.1"}, {}},
+      {"HSSI_CLKMUX32", "IOR0", {"1276:-1:217@1/0.1"}, {std::string("Unexpected HSSI_CLKMUX index 32: ") + target}},
+      {"HSSI_CLKMUX320", "IOR0", {"1276:-1:217@1/0.1"}, {std::string("Unexpected HSSI_CLKMUX index 320: ") + target}},
+      {"HSSI_CLKMUX5",
+       "HSSIIN32",
+       {"1283:-1:217@1/2.0", "1276:-1:217@1/0.0", "1361:5:228@0/0.0"},
+       {std::string("Unexpected HSSIIN index 32: ") + target}},
+      {"HSSI_CLKMUX5",
+       "HSSIIN31",
+       {"1283:-1:217@1/2.0", "1360:31:228@0/2.0", "1276:-1:217@1/0.0", "1361:5:228@0/0.0"},
+       {}},
+  };
+  int address = 3050;
+  for (const CASE& c : cases) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    m_builder->handle_hssi_interface_clkmux(at(++address, 2), m_die.get(), target, c.mux, c.source);
+    EXPECT_EQ(hits(m_die.get(), address), c.hits) << c.mux << " " << c.source;
+    EXPECT_EQ(report_texts(), c.reports) << c.mux << " " << c.source;
+  }
+  // Row 3's first test-in clock mux and LEIM clock input are untouched.
+  EXPECT_EQ(mux_values(std_group(1361, 32, 228)->get_mux(0, 0)), std::vector<int>(7, -1));
+  EXPECT_EQ(mux_values(std_group(1360, 32, 228)->get_mux(0, 2)), std::vector<int>{-1});
+}
+
+// On a device of one interface row's test-in groups (extent 7: 32 x 7 - 192) the number past
+// them gets the same report, in place of the missing group's; a row past the built groups
+// still reports the missing group.
+TEST_F(GlevorHssiInterfaceTest, OnAOneRowDeviceTheHssiinReportReplacesTheMissingGroups) {
+  std::string text = read_file(DATA_DIR + "device.json");
+  const std::string extent = "\"14\": {\"extent\": 60}";
+  ASSERT_NE(text.find(extent), std::string::npos);
+  text.replace(text.find(extent), extent.size(), "\"14\": {\"extent\": 7}");
+  load(text);
+  build();
+  ASSERT_EQ(m_builder->m_hssi_interface_cmu_testin_width, 32u);
+  const uint32_t lines[] = {0, 1, 2};
+  leim1("HSSI_QUADQ0_PCS0_POLINV_RX", 660, 2, 32, lines);
+  EXPECT_EQ(hits(m_die.get(), 660), std::vector<std::string>{"1294:-1:217@0/0.0"});
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"Unexpected HSSIIN index 32: HSSI_QUADQ0_PCS0_POLINV_RX"});
+  MSG_INTERNAL_ERROR::clear_reports();
+  leim1("HSSI_QUADQ0_PCS0_POLINV_RX", 661, 3, 0, lines);
+  EXPECT_EQ(hits(m_die.get(), 661), std::vector<std::string>{"1294:-1:217@0/0.0"});
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"arch_group != NULL"});
+}
+
 TEST_F(GlevorHssiInterfaceTest, TheTxDataBusSharesItsPositions) {
   build();
   const uint32_t lines[] = {0, 1, 2};

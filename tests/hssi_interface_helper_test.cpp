@@ -878,6 +878,24 @@ TEST_F(HssiInterfaceHelperTest, QuadChannelAndCmuLookupsPlaceCmuBitsAfterTheChan
                                          });
 }
 
+// A quad has four channels: a channel number past 3 would name group 4 or 5, a CMU's bit of
+// the six-wide families. It is reported and names no group; the number is read whole.
+TEST_F(HssiInterfaceHelperTest, QuadChannelLookupsRefuseAChannelPastTheQuads) {
+  const PRIMARY_INFO unset;
+  const std::vector<std::string> channel = {"Unexpected channel index"};
+  check_implementations(m_builder.get(),
+                        {
+                            {"power-down channel 4", &HELPER::get_cmu_rx_power_down_arch_group, 1349, 68, false, unset,
+                             "HSSI_QUADL0_PMA4_URX_PDB", false, NO_GROUP, 0, UNTOUCHED, channel},
+                            {"power-down channel 10", &HELPER::get_cmu_rx_power_down_arch_group, 1717, 68, true, unset,
+                             "HSSI_QUADL0_PMA10_URX_PDB", false, NO_GROUP, 0, UNTOUCHED, channel},
+                            {"reset channel 5", &HELPER::get_cmu_rx_analog_reset_arch_group, 1347, 68, false, unset,
+                             "HSSI_QUADL0_PMA5_RXURSTPMA", false, NO_GROUP, 0, UNTOUCHED, channel},
+                            {"detect clock channel 4", &HELPER::get_cmu_rx_det_clk_arch_group, 1350, 68, false, unset,
+                             "HSSI_QUADL0_PMA4_RX_DET_CLK", false, NO_GROUP, 0, UNTOUCHED, channel},
+                        });
+}
+
 TEST_F(HssiInterfaceHelperTest, TenGigImplementationsMapSignalWordsToTheirRun) {
   const PRIMARY_INFO unset;
   const char* const r1 = "(bit_index >=0) && (bit_index <=1)";

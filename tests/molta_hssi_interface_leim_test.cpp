@@ -135,6 +135,50 @@ TEST_F(MoltaHssiInterfaceLeimTest, NamesWhoseGroupsTheRowsWorkOut) {
   EXPECT_EQ(read_file(INTERFACE_FILE), "");
 }
 
+// The channel groups of a quad's CMU families come first, the two CMUs' after them at 4 and
+// 5: a "_PMA" channel past the quad's four (read whole) names no group, is reported once per
+// line and bit, and leaves the CMU's bit alone; the LEIM line keeps its test-in bit.
+TEST_F(MoltaHssiInterfaceLeimTest, AChannelPastTheQuadsNamesNoCmuGroup) {
+  const char* const interface_path = "db/fabgen3/fabgen3_molta_hssi_interface";
+  struct CASE {
+    const char* name;
+    std::vector<PLACE> leim;  // besides the test-in LEIM
+    std::vector<std::string> reports;
+  };
+  const std::vector<std::string> channel = {"Unexpected channel index"};
+  const CASE cases[] = {
+      {"HSSI_QUADL0_PMA3_URX_PDB", {{1349, 3, 68, 0}}, {}},
+      {"HSSI_QUADL0_PMA4_URX_PDB", {}, channel},
+      {"HSSI_QUADL0_PMA10_URX_PDB", {}, channel},
+      {"HSSI_QUADL0_PMA4_RXURSTPMA", {}, channel},
+      {"HSSI_QUADL0_PMA5_RX_DET_CLK", {}, channel},
+      // The CMU's own names keep their groups.
+      {"HSSI_QUADL0_PCSCU_UCMURX_PDB0", {{1349, 4, 68, 0}}, {}},
+  };
+  const std::map<int, int> invert = {{1349, 1717}};
+  int address = 2000;
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MSG_INTERNAL_ERROR::clear_reports();
+    leim(c.name, ++address);
+    std::vector<PLACE> expected = c.leim;
+    expected.emplace_back(1360, 0, 228, 0u);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(places_of(m_die.get(), address), expected);
+    EXPECT_EQ(report_texts(), c.reports);
+    for (const MSG_REPORT_RECORD& report : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(report.path, interface_path);
+
+    MSG_INTERNAL_ERROR::clear_reports();
+    m_builder->handle_hssi_interface_rpi(m_die.get(), c.name, ++address);
+    expected.clear();
+    for (const PLACE& p : c.leim)
+      expected.emplace_back(invert.at(std::get<0>(p)), std::get<1>(p), std::get<2>(p), std::get<3>(p));
+    EXPECT_EQ(places_of(m_die.get(), address), expected);
+    EXPECT_EQ(report_texts(), c.reports);
+  }
+  EXPECT_EQ(read_file(INTERFACE_FILE), "");
+}
+
 // Unnamed lines reach the test-in LEIM of their row and LEIM number alone, at the instance
 // of their device x; the name stays unhandled and, holding no "HSSI", is passed over.
 TEST_F(MoltaHssiInterfaceLeimTest, UnnamedLinesReachTheirTestInLeim) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "fabgen3_glevor_hssi_interface.h"
@@ -357,13 +358,19 @@ bool HELPER::get_glevor_tx_pia_disp_val_arch_group(ASMDB_DIE* die, const std::st
 bool HELPER::get_glevor_cmu_testin_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,
                                               ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                               ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
-  (void)name;
   const uint32_t row = static_cast<uint32_t>(info.m_rba_y);
   const uint32_t first = static_cast<uint32_t>(info.m_first_interface_row);
   if (row < first || row > static_cast<uint32_t>(info.m_last_interface_row)) return false;
+  // A row holds 32 test-in groups: a larger input number would be the next row's.
+  const uint32_t input = static_cast<uint32_t>(info.m_leim_index);
+  if (input >= FABGEN3_GLEVOR_TESTIN_PER_ROW) {
+    const bool clock = m_arch_group_type == kGroupTestinClkmux;
+    FABGEN3_REPORT(std::string(clock ? "Unexpected HSSI_CLKMUX index " : "Unexpected HSSIIN index ") +
+                   std::to_string(input) + ": " + name);
+    return false;
+  }
   index = info.m_sw_x != 0 ? 1u : 0u;
-  const int group = group_index(static_cast<int64_t>(row - first) * FABGEN3_GLEVOR_TESTIN_PER_ROW +
-                                static_cast<int64_t>(static_cast<uint32_t>(info.m_leim_index)));
+  const int group = group_index(static_cast<int64_t>(row - first) * FABGEN3_GLEVOR_TESTIN_PER_ROW + input);
   find_group(die, group, m_block_type, arch_group_std, arch_group_dumb);
   return true;
 }

@@ -607,6 +607,14 @@ bool HELPER::high_speed_pldclk_str_match(const std::string& name) {
 // ================================================================ CMU reset, power-down and detect-clock lookups
 
 namespace {
+// The channel groups of the four come first; in the six-wide families the two CMUs' follow
+// at 4 and 5, so a channel past 3 would be a CMU's bit: reported, and it names no group. A
+// name without a channel (-1) is looked up as it is.
+bool channel_of_quad(const HELPER& record, FABGEN3_HSSI_BUILDER* builder, const std::string& name, int64_t& channel) {
+  channel = builder->get_quad_channel_index_from_rba_string(name);
+  return FABGEN3_CHECK_AT(record.m_report_path, channel < 4, "Unexpected channel index");
+}
+
 // The common end of the four: the instance of the quad, the group of the arch index.
 bool quad_cmu_lookup(HELPER& record, FABGEN3_HSSI_BUILDER* builder, ASMDB_DIE* die, const std::string& name,
                      int64_t arch_index, ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
@@ -641,8 +649,11 @@ bool HELPER::get_cmu_rx_power_down_arch_group(ASMDB_DIE* die, const std::string&
   FABGEN3_HSSI_BUILDER* builder = owner();
   if (builder == nullptr) return false;
   // The CMU bits follow the four channel groups.
-  const int64_t arch_index =
-      cmu ? static_cast<int64_t>(trailing_number(name)) + 4 : builder->get_quad_channel_index_from_rba_string(name);
+  int64_t arch_index = 0;
+  if (cmu)
+    arch_index = static_cast<int64_t>(trailing_number(name)) + 4;
+  else if (!channel_of_quad(*this, builder, name, arch_index))
+    return false;
   return quad_cmu_lookup(*this, builder, die, name, arch_index, arch_group_std, arch_group_dumb, index);
 }
 
@@ -659,8 +670,8 @@ bool HELPER::get_cmu_rx_analog_reset_arch_group(ASMDB_DIE* die, const std::strin
     // The six-wide families hold the CMU bits after the channels; the two-wide ones alone.
     const int type = static_cast<int>(m_arch_group_type);
     arch_index = static_cast<int64_t>(trailing_number(name)) + (type == 1347 || type == 1715 ? 4 : 0);
-  } else {
-    arch_index = builder->get_quad_channel_index_from_rba_string(name);
+  } else if (!channel_of_quad(*this, builder, name, arch_index)) {
+    return false;
   }
   return quad_cmu_lookup(*this, builder, die, name, arch_index, arch_group_std, arch_group_dumb, index);
 }
@@ -674,7 +685,8 @@ bool HELPER::get_cmu_rx_det_clk_arch_group(ASMDB_DIE* die, const std::string& na
   if (!cmu0 && !cmu1 && !contains(name, "PMA")) return false;
   FABGEN3_HSSI_BUILDER* builder = owner();
   if (builder == nullptr) return false;
-  const int64_t arch_index = cmu0 ? 4 : cmu1 ? 5 : builder->get_quad_channel_index_from_rba_string(name);
+  int64_t arch_index = cmu0 ? 4 : 5;
+  if (!cmu0 && !cmu1 && !channel_of_quad(*this, builder, name, arch_index)) return false;
   return quad_cmu_lookup(*this, builder, die, name, arch_index, arch_group_std, arch_group_dumb, index);
 }
 
