@@ -227,7 +227,8 @@ const FABGEN3_PMA_ROW kPmaRows[] = {
 // clang-format off
 const FABGEN3_PMA_RULE kTxPmaRules[] = {
     {C,  {"RPOWDNT", "RCMUN_POWDNT"},                       0,   DMB(1213, -1, BR),     NO_RANGE,  KEEP,   RT, PLAIN},
-    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},                 0,   STD(1165, -1, BR),     NO_RANGE,  KEEP,   RT, PLAIN},
+    // Bit 0 alone: bit 1 is "RTX_CGB_PDB"'s.
+    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},                 0,   STD(1165, -1, BR),     OWN_BIT0,  KEEP,   RT, PLAIN},
     {C,  {"RTX_CGB_PDB", "RCMUN_TX_CGB_PDB"},               0,   STD(1165, -1, BR),     NO_RANGE,  SET(1), RT, PLAIN},
     {C,  {"RPMADWIDTH_TX", "RCMUN_PMADWIDTH_TX"},           0,   STLMAP(1914, -1, BR),  NO_RANGE,  SET(0), PMA_REPEAT_IF_CMU_CHANNEL_0, PLAIN},
     {C,  {"RPMA_DOUBLEWIDTH_TX", "RCMUN_PMA_DOUBLEWIDTH_TX"}, 0, STLMAP(1914, -1, BR),  NO_RANGE,  SET(1), PMA_REPEAT_IF_CMU_CHANNEL_0, PLAIN},
@@ -268,7 +269,7 @@ const FABGEN3_PMA_RULE kTxPmaRules[] = {
 
 const FABGEN3_PMA_RULE kClkdivRules[] = {
     {C,  {"RTX_CGB_PDB", "RCMUN_TX_CGB_PDB"},               1,   STD(1165, -1, BR),     NO_RANGE,  SET(1), RF, PLAIN},
-    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},                 1,   STD(1165, -1, BR),     NO_RANGE,  KEEP,   RF, PLAIN},
+    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},                 1,   STD(1165, -1, BR),     OWN_BIT0,  KEEP,   RF, PLAIN},
     {C,  {"RPOWDNT", "RCMUN_POWDNT"},                       1,   DMB(1213, -1, BR),     NO_RANGE,  KEEP,   RF, PLAIN},
     {C,  {"RCGB_CMU_SEL", "RCMUN_CGB_CMU_SEL"},             ANY, STD(1115, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCGB_M_SEL", "RCMUN_CGB_M_SEL"},                 ANY, STD(1116, -1, BR),     UPTO(2),   KEEP,   RK, PLAIN},
@@ -299,7 +300,8 @@ const FABGEN3_PMA_RULE kRxPmaRules[] = {
     {C,  {"RADCE_ADAPT"},                                   ANY, STD(1159, -1, BR),     NO_RANGE,  SET(1), RK, PLAIN},
     {C,  {"RS_LPBK"},                                       ANY, DMB(1888, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RRX_S_RDLPBK", "RCMUN_S_RDLPBK"},                ANY, STD(1879, -1, BR),     NO_RANGE,  SET(1), RK, PLAIN},
-    {C,  {"RREVLB_SW", "RCMUN_REVLB_SW"},                   ANY, STD(1879, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
+    // Bit 0 alone: bit 1 is "RRX_S_RDLPBK"'s.
+    {C,  {"RREVLB_SW", "RCMUN_REVLB_SW"},                   ANY, STD(1879, -1, BR),     OWN_BIT0,  KEEP,   RK, PLAIN},
     {C,  {"RRX_LST", "RCMUN_RX_LST"},                       ANY, STD(1179, -1, BR),     BELOW(5),  KEEP,   RK, PLAIN},
     {C,  {"RLTD"},                                          ANY, DMB(1893, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RLTR"},                                          ANY, DMB(1892, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
@@ -393,7 +395,8 @@ const FABGEN3_PMA_RULE kPllRules[] = {
     {C,  {"RCRU_TESTUPEN", "RCMUN_TESTUPEN"},               ANY, DMB(1109, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCRU_TESTEN", "RCMUN_TESTEN"},                   ANY, DMB(1108, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCRU_TESTDNEN", "RCMUN_TESTDNEN"},               ANY, DMB(1110, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
-    {C,  {"RCRU_DIV2", "RCMUN_DIV2"},                       ANY, STD(1125, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
+    // The pre-divider's own bit 2: 0 and 1 are the "RCRU_M_SEL" bits.
+    {C,  {"RCRU_DIV2", "RCMUN_DIV2"},                       ANY, STD(1125, -1, BR),     {2, 3, "cff_index == 2"}, KEEP, RK, PLAIN},
     {C,  {"RCRU_M_SEL", "RCMUN_M_SEL"},                     ANY, STD(1125, -1, BR),     UPTO(2),   KEEP,   RK, PLAIN},
     {C,  {"RCRU_M", "RCMUN_M"},                             ANY, STLMAP(1126, -1, BR),  UPTO(4),   KEEP,   RK, PLAIN},
     {C,  {"RCRU_LST", "RCMUN_LST"},                         ANY, STD(1134, -1, BR),     UPTO(4),   KEEP,   RK, PLAIN},
