@@ -539,7 +539,11 @@ TEST_F(MoltaHssiPmaTest, GpllClockBuffers) {
       {"CH3_RGPLLEN0", {"1135:-1:65@0/5"}, {}},
       // A fifth channel would take a neighbour's bit; a bit past the six is no bit.
       {"CH5_GCLKEN0", {}, {"channel_index < 4"}},
-      {"CH3_GCLKEN3", {}, {"(gpll_index >= 0) && (gpll_index < 6)"}},
+      // Each pair of channels owns two "_GCLKEN" bits and one "RGPLLEN" bit: a larger number
+      // would be the next buffer's (CH0_GCLKEN2 CH1_RGPLLEN0's, CH1_RGPLLEN1 CH2_GCLKEN0's).
+      {"CH3_GCLKEN3", {}, {"cff_index < 2"}},
+      {"CH0_GCLKEN2", {}, {"cff_index < 2"}},
+      {"CH1_RGPLLEN1", {}, {"cff_index == 0"}},
   };
   int address = 3000;
   for (const CASE& c : cases) {

@@ -598,14 +598,20 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_pma_side_clkmuxsel(ASMDB_DIE* die, 
 
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_gpllclk_buffers(ASMDB_DIE* die, uint32_t quad_icd_index,
                                                         const std::string& name, int bit_address) {
-  uint32_t b = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+  const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+  uint32_t b = n;
   // The channel digit is the name's third character; a shorter name counts as channel 0.
   const int channel = name.size() > 2 ? gen_atoi(name.substr(2, 1)) : 0;
   // Channels 0 to 3 share the six buffers; another would take a neighbour's bit.
   const bool channel_ok = FABGEN3_CHECK(channel < 4, "channel_index < 4");
   if (channel > 1) b += 3;
+  // Each pair of channels has three buffers, the two "_GCLKEN" bits and the "RGPLLEN" bit: a
+  // larger number would be the next buffer's.
+  bool number_ok = true;
   if (has(name, "_GCLKEN")) {
+    number_ok = FABGEN3_CHECK(n < 2, "cff_index < 2");
   } else if (has(name, "RGPLLEN")) {
+    number_ok = FABGEN3_CHECK(n == 0, "cff_index == 0");
     b += 2;
   } else {
     FABGEN3_REPORT("Found unknown GPLL buffer bit in CFF section: " + name);
@@ -613,7 +619,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_gpllclk_buffers(ASMDB_DIE* die, uint32_t
   const int quad = get_hssi_index(quad_icd_index, B(65), -1);
   ASMDB_ARCH_GROUP_STD* group = find_arch_group_std_hssi(die, T(1135), -1, B(65), false);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_std != NULL")) return;
-  if (!channel_ok) return;
+  if (!channel_ok || !number_ok) return;
   if (!FABGEN3_CHECK(b < 6, "(gpll_index >= 0) && (gpll_index < 6)")) return;
   fabgen3_hssi_set_quad_mux_bit(group, bit_address, b, quad);
 }
