@@ -325,6 +325,8 @@ struct BIT_CASE {
 };
 
 const std::string kMux = "setting < mux->get_size()";
+// A number past the bits a name owns in a group it shares with names of fixed bits.
+const std::string kOwnBit0 = "cff_index == 0";
 
 // The same lines give the same bits in the quad-local twins ("$DPRIO") and in the global
 // groups ("$CFF"): on a one-quad die the instance is the channel (0 on the CMU dividers).
@@ -332,7 +334,7 @@ const std::vector<BIT_CASE> kBitCases = {
     // Lines of two or three groups.
     {"RPOWDNT", 1, {"1213:-1:220@1", "1213:-1:238@1"}, {}},
     {"RCMUN_POWDNT", 1, {"1213:-1:222@1", "1213:-1:240@0"}, {}},
-    {"RTX_OB_PDB1", 2, {"1165:-1:220@2/1", "1165:-1:238@2/1"}, {}},
+    {"RTX_OB_PDB", 2, {"1165:-1:220@2/0", "1165:-1:238@2/0"}, {}},
     {"RCMUN_TX_CGB_PDB", 0, {"1165:-1:222@0/1", "1165:-1:239@0/1"}, {}},
     {"RCMUN_PMADWIDTH_TX", 0, {"1914:-1:222@0/0", "1119:-1:239@0"}, {}},
     {"RCMUN_PMADWIDTH_TX", 1, {"1914:-1:222@1/0"}, {}},
@@ -397,12 +399,20 @@ const std::vector<BIT_CASE> kBitCases = {
     {"RCMUN_CLK_DIV2_5", 0, {}, {"(cff_index >= 20) && (cff_index < 22)"}},
     {"RADCE_LFLCK15", 0, {}, {"cff_index < 15"}},
     // Unchecked rules: a bit past the group's mux is not written.
-    {"RTX_OB_PDB2", 0, {}, {kMux, kMux}},
     {"RCGB_CMU_SEL1", 0, {}, {kMux}},
-    {"RREVLB_SW2", 0, {}, {kMux}},
     {"RCMUN_FBCLK_SEL2", 0, {}, {kMux}},
     {"RCRU_CTL01", 0, {}, {kMux}},
-    {"RCRU_DIV2_3", 0, {}, {kMux}},
+    // Bit 1 of 1165 is "RTX_CGB_PDB"'s, bit 1 of 1879 "RRX_S_RDLPBK"'s, bits 0 and 1 of 1125
+    // the "RCRU_M_SEL" bits: a number past the name's own bits names no group, reported by
+    // each group the line goes to.
+    {"RTX_OB_PDB1", 2, {}, {kOwnBit0, kOwnBit0}},
+    {"RCMUN_TX_OB_PDB1", 1, {}, {kOwnBit0, kOwnBit0}},
+    {"RTX_OB_PDB2", 0, {}, {kOwnBit0, kOwnBit0}},
+    {"RREVLB_SW1", 0, {}, {kOwnBit0}},
+    {"RCMUN_REVLB_SW1", 1, {}, {kOwnBit0}},
+    {"RREVLB_SW2", 0, {}, {kOwnBit0}},
+    {"RCRU_DIV2_3", 0, {}, {"cff_index == 2"}},
+    {"RCRU_DIV2_1", 0, {}, {"cff_index == 2"}},
 };
 
 TEST_F(MoltaHssiPmaTest, BitNamesReachTheirGroupsInBothReaders) {
@@ -529,7 +539,11 @@ TEST_F(MoltaHssiPmaTest, GpllClockBuffers) {
       {"CH3_RGPLLEN0", {"1135:-1:65@0/5"}, {}},
       // A fifth channel would take a neighbour's bit; a bit past the six is no bit.
       {"CH5_GCLKEN0", {}, {"channel_index < 4"}},
-      {"CH3_GCLKEN3", {}, {"(gpll_index >= 0) && (gpll_index < 6)"}},
+      // Each pair of channels owns two "_GCLKEN" bits and one "RGPLLEN" bit: a larger number
+      // would be the next buffer's (CH0_GCLKEN2 CH1_RGPLLEN0's, CH1_RGPLLEN1 CH2_GCLKEN0's).
+      {"CH3_GCLKEN3", {}, {"cff_index < 2"}},
+      {"CH0_GCLKEN2", {}, {"cff_index < 2"}},
+      {"CH1_RGPLLEN1", {}, {"cff_index == 0"}},
   };
   int address = 3000;
   for (const CASE& c : cases) {

@@ -465,13 +465,16 @@ TEST_F(PeltraHssiPcsHandlerTest, CmuBits) {
           {"RS_LPBK_ALL", 0, 0, true, {}, {}},
           {"RNENBPIN", 0, 0, true, {}, {}},
           {"RPHFIFO_MASTER_SEL_RX", 0, 0, true, {}, {}},
-          {"RENDEC_DATA_SEL_RX2",
+          // The protocol hint's bit 0 alone: bits 1 and 2 are "RRX_PIPE_ENABLE"'s and
+          // "RCLKCMP_PIPE_EN"'s (bit 1 "RTX_PIPE_ENABLE"'s on the transmitter).
+          {"RENDEC_DATA_SEL_RX0",
            1,
            0,
            true,
-           {"2411:-1:217@4/2", "2411:-1:217@5/2", "2411:-1:217@6/2", "2411:-1:217@7/2"},
+           {"2411:-1:217@4/0", "2411:-1:217@5/0", "2411:-1:217@6/0", "2411:-1:217@7/0"},
            {}},
-          {"RENDEC_DATA_SEL_TX2", 0, 0, true, {}, {lt(2)}},
+          {"RENDEC_DATA_SEL_RX2", 1, 0, true, {}, {lt(1)}},
+          {"RENDEC_DATA_SEL_TX2", 0, 0, true, {}, {lt(1)}},
           {"RTEST_BUS_CENTRL_SEL3", 0, 0, true, {"1085:-1:68@0/3"}, {}},
           {"RTEST_BUS_CENTRL_SEL5", 0, 0, true, {}, {lt(4)}},
           {"RDESKEWEN",
@@ -500,12 +503,13 @@ TEST_F(PeltraHssiPcsHandlerTest, CmuBits) {
           {"RREFCLK_OUT_DIV2", 0, 0, true, {"1079:-1:239@0"}, {}},
           // The rest of the rows, each range at its last bit and the first past it (quad 0, channel 0).
           {"RTEST_BUS_CENTRL_SEL4", 0, 0, true, {}, {lt(4)}},
-          {"RENDEC_DATA_SEL_TX1",
+          {"RENDEC_DATA_SEL_TX",
            0,
            0,
            true,
-           {"2411:-1:218@0/1", "2411:-1:218@1/1", "2411:-1:218@2/1", "2411:-1:218@3/1"},
+           {"2411:-1:218@0/0", "2411:-1:218@1/0", "2411:-1:218@2/0", "2411:-1:218@3/0"},
            {}},
+          {"RENDEC_DATA_SEL_TX1", 0, 0, true, {}, {lt(1)}},
           {"RPHFIFO_MASTER_SEL_TX", 0, 0, true, {}, {}},
           {"RX16_X12_SEL_TX", 0, 0, true, {}, {}},
           {"RINDV_TX0", 0, 0, true, {"1083:-1:218@0/0", "1083:-1:218@1/0", "1083:-1:218@2/0", "1083:-1:218@3/0"}, {}},
@@ -522,7 +526,8 @@ TEST_F(PeltraHssiPcsHandlerTest, CmuBits) {
           {"PORT_ADDR4", 0, 0, true, {"1089:-1:68@0/4"}, {}},
           {"PORT_ADDR5", 0, 0, true, {}, {lt(5)}},
           {"PMA_SIDE_PCS_BIAS_CTL2", 0, 0, true, {}, {lt(2)}},
-          {"RENDEC_DATA_SEL_RX3", 0, 0, true, {}, {lt(3)}},
+          {"RENDEC_DATA_SEL_RX1", 0, 0, true, {}, {lt(1)}},
+          {"RENDEC_DATA_SEL_RX3", 0, 0, true, {}, {lt(1)}},
       });
 }
 

@@ -366,8 +366,10 @@ TEST_F(PeltraHssiPmaHandlerTest, ClockDividerBits) {
       {
           {"RTX_CGB_PDB0", 0, 2, true, {"1165:-1:238@2/1"}, {}},  // always mux bit 1
           {"RCMUN_TX_CGB_PDB", 1, 0, true, {"1165:-1:239@1/1"}, {}},
-          {"RTX_OB_PDB1", 0, 1, true, {"1165:-1:238@1/1"}, {}},
-          {"RTX_OB_PDB2", 0, 1, true, {}, {"cram_index < 2 (past the group's field)"}},
+          // Bit 0 alone: bit 1 is "RTX_CGB_PDB"'s.
+          {"RTX_OB_PDB", 0, 1, true, {"1165:-1:238@1/0"}, {}},
+          {"RTX_OB_PDB1", 0, 1, true, {}, {"cram_index == 0"}},
+          {"RTX_OB_PDB2", 0, 1, true, {}, {"cram_index == 0"}},
           {"RCMUN_POWDNT", 0, 1, true, {"1213:-1:240@0"}, {}},
           {"RCGB_CMU_SEL0", 1, 3, true, {"1115:-1:238@7/0"}, {}},
           {"RCGB_CMU_SEL1", 1, 3, true, {}, {field1}},
@@ -483,8 +485,10 @@ TEST_F(PeltraHssiPmaHandlerTest, ReceiverBits) {
           // The central common mode twice, without chaining.
           {"RCMUN_RX_VTT2", 0, 1, true, {"1194:-1:221@1/2", "1194:-1:72@1/2"}, {}},
           {"RRX_VTT2", 0, 3, true, {"1194:-1:219@3/2"}, {}},
-          {"RREVLB_SW1", 0, 0, true, {"1879:-1:219@0/1"}, {}},
-          {"RREVLB_SW2", 0, 0, true, {}, {"cram_index < 2 (past the group's field)"}},
+          // Bit 0 alone: bit 1 is "RRX_S_RDLPBK"'s.
+          {"RREVLB_SW", 0, 0, true, {"1879:-1:219@0/0"}, {}},
+          {"RREVLB_SW1", 0, 0, true, {}, {"cram_index == 0"}},
+          {"RREVLB_SW2", 0, 0, true, {}, {"cram_index == 0"}},
           {"REYE_MONITOR5", 0, 0, true, {"1930:-1:219@0/5"}, {}},
           {"REYE_MONITOR7", 0, 0, true, {"1929:-1:219@0/1"}, {}},
           {"REYE_MONITOR8", 0, 0, true, {}, {"cram_index < 8"}},

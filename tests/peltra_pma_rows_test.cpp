@@ -287,6 +287,7 @@ TEST_F(PeltraPmaRulesTest, ReceiverRulesAndTheEndsOfTheirRanges) {
                                                        {"RRX_S_RDLPBK", 0, 0, {"1879:-1:219@0/1"}, {}},
                                                        {"RCMUN_S_RDLPBK", 0, 1, {"1879:-1:221@1/1"}, {}},
                                                        {"RCMUN_REVLB_SW0", 1, 0, {"1879:-1:221@2/0"}, {}},
+                                                       {"RCMUN_REVLB_SW1", 1, 0, {}, {"cram_index == 0"}},
                                                        {"RRX_LST4", 0, 1, {"1179:-1:219@1/4"}, {}},
                                                        {"RCMUN_RX_LST5", 0, 0, {}, {"cram_index < 5"}},
                                                        {"RLTD", 0, 1, {"1893:-1:219@1"}, {}},
@@ -381,7 +382,9 @@ TEST_F(PeltraPmaRulesTest, ReceiverRulesAndTheEndsOfTheirRanges) {
 TEST_F(PeltraPmaRulesTest, TransmitterRulesAndTheEndsOfTheirRanges) {
   sweep(&BUILDER::handle_quad_tx_pma_standard_bit,
         {
-            {"RTX_OB_PDB1", 0, 1, {"1165:-1:220@1/1", "1165:-1:238@1/1"}, {}},
+            // Bit 0 alone: bit 1 is "RTX_CGB_PDB"'s, on both groups.
+            {"RTX_OB_PDB", 0, 1, {"1165:-1:220@1/0", "1165:-1:238@1/0"}, {}},
+            {"RTX_OB_PDB1", 0, 1, {}, {"cram_index == 0", "cram_index == 0"}},
             {"RCMUN_TX_OB_PDB0", 0, 1, {"1165:-1:222@1/0", "1165:-1:240@0/0"}, {}},
             {"RTX_CGB_PDB0", 0, 2, {"1165:-1:220@2/1", "1165:-1:238@2/1"}, {}},
             {"RCMUN_TX_CGB_PDB", 1, 0, {"1165:-1:222@2/1", "1165:-1:239@1/1"}, {}},

@@ -1166,6 +1166,12 @@ TEST_F(SorvikHssiReaderTest, StandardBitsReachTheirGroupsThroughBothReaders) {
       {"RCRU_M_SEL2", 0, {}, {}, {"(cff_index >= 0) && (cff_index < 2)"}},
       {"RPPMSEL6", 0, {}, {}, {"cff_index < 6"}},
       {"RCGB_X_EN2", 0, {}, {}, {"cff_index < 2"}},
+      // A number past the name's own bits in a group it shares: bit 1 of 1165 is
+      // "RTX_CGB_PDB"'s, bit 1 of 1879 "RRX_S_RDLPBK"'s, bits 0 and 1 of 1125 "RCRU_M_SEL"'s.
+      // Reported by each group the line goes to.
+      {"RTX_OB_PDB1", 3, {}, {}, {"cff_index == 0", "cff_index == 0"}},
+      {"RREVLB_SW1", 2, {}, {}, {"cff_index == 0"}},
+      {"RCRU_DIV2_1", 1, {}, {}, {"cff_index == 2"}},
       // Names of the PCS tables; some set the bit themselves, on the line's channel or the
       // quad's.
       {"RTXPCSCLKPWDN", 2, {"1213:2=40"}, {"1213:2=40"}, {}},
@@ -1219,6 +1225,12 @@ TEST_F(SorvikHssiReaderTest, CmuBitsGoToTheCentralOrCmuClockDividerAndPlls) {
       {"RCMUN_CLK_DIV2_21", 1, {"1137:1:1=40"}, {"1137:1:1=40"}, {}},
       {"RCMUN_CLK_DIV2_19", 1, {}, {}, {"(cff_index >= 20) && (cff_index < 22)"}},
       {"RCMUN_PDOF_TEST1", 0, {"2458:0:5=40"}, {"2458:0:5=40"}, {}},
+      // The tied-off bits: 0 to 3 the signal detect's, 4 to 6 the phase detector test's, 7
+      // "RCMUN_TEST_FASTSD"'s; bit 1 of 1165 is "RCMUN_TX_CGB_PDB"'s.
+      {"RCMUN_FASTSD3", 1, {"2458:0:3=40"}, {"2458:0:3=40"}, {}},
+      {"RCMUN_FASTSD4", 1, {}, {}, {"(cff_index >= 0) && (cff_index < 4)"}},
+      {"RCMUN_PDOF_TEST3", 0, {}, {}, {"(cff_index >= 0) && (cff_index < 3)"}},
+      {"RCMUN_TX_OB_PDB1", 1, {}, {}, {"cff_index == 0"}},
       {"RCMUN_PMADWIDTH_TX", 0, {"1119:0=40"}, {"1119:0=40"}, {}},
       {"RCMUN_PMADWIDTH_TX", 1, {}, {}, {}},
       {"RCMUN_RXURST", 1, {"1158:1=40"}, {"1158:1=40"}, {}},

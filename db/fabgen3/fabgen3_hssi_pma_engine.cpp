@@ -65,6 +65,36 @@ void find(const FABGEN3_PMA_GROUP& group, const FABGEN3_PMA_CALL& call, const FA
   }
 }
 
+// The repeat flag as the rule writes it; `upper`: the rule's upper group was taken.
+void write_repeat(const FABGEN3_PMA_RULE& rule, const std::string& name, const FABGEN3_PMA_CALL& call, bool upper,
+                  bool& repeat) {
+  switch (rule.repeat) {
+    case PMA_REPEAT_KEEP:
+      break;
+    case PMA_REPEAT_TRUE:
+      repeat = true;
+      break;
+    case PMA_REPEAT_FALSE:
+      repeat = false;
+      break;
+    case PMA_REPEAT_IF_SECOND:
+      if (contains(name, rule.texts[1])) repeat = true;
+      break;
+    case PMA_REPEAT_IF_SECOND_ELSE_FALSE:
+      repeat = contains(name, rule.texts[1]);
+      break;
+    case PMA_REPEAT_IF_CMU_CHANNEL_0:
+      if (call.cmu && call.channel == 0) repeat = true;
+      break;
+    case PMA_REPEAT_IF_CMU_ELSE_FALSE:
+      repeat = call.cmu;
+      break;
+    case PMA_REPEAT_IF_UPPER_ELSE_FALSE:
+      repeat = upper;
+      break;
+  }
+}
+
 // One build pass of a row line over its blocks and the sub-indexes first to last, then its
 // default settings (on the first sub-index).
 void build_row(ASMDB_DIE* die, const FABGEN3_PMA_ROW_SINK& sink, const FABGEN3_PMA_ROW& row, const unsigned* counts,
@@ -178,7 +208,10 @@ bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules
       FABGEN3_CHECK_AT(path, call.block == rule.required[0] || call.block == rule.required[1], rule.require_text);
     else if (rule.require == PMA_REQUIRE_CHANNEL)
       FABGEN3_CHECK_AT(path, call.channel == rule.required[0], rule.require_text);
-    if (!in_range) return true;
+    if (!in_range) {
+      if (rule.range.goes_on) write_repeat(rule, name, call, false, repeat);
+      return true;
+    }
 
     uint32_t index = n;
     switch (rule.op) {
@@ -200,31 +233,7 @@ bool fabgen3_match_pma_rule(const FABGEN3_PMA_RULE* rules, std::size_t num_rules
     if (upper) index -= rule.upper_minus;
     match.index = index;
 
-    switch (rule.repeat) {
-      case PMA_REPEAT_KEEP:
-        break;
-      case PMA_REPEAT_TRUE:
-        repeat = true;
-        break;
-      case PMA_REPEAT_FALSE:
-        repeat = false;
-        break;
-      case PMA_REPEAT_IF_SECOND:
-        if (contains(name, rule.texts[1])) repeat = true;
-        break;
-      case PMA_REPEAT_IF_SECOND_ELSE_FALSE:
-        repeat = contains(name, rule.texts[1]);
-        break;
-      case PMA_REPEAT_IF_CMU_CHANNEL_0:
-        if (call.cmu && call.channel == 0) repeat = true;
-        break;
-      case PMA_REPEAT_IF_CMU_ELSE_FALSE:
-        repeat = call.cmu;
-        break;
-      case PMA_REPEAT_IF_UPPER_ELSE_FALSE:
-        repeat = upper;
-        break;
-    }
+    write_repeat(rule, name, call, upper, repeat);
     if (rule.require == PMA_REQUIRE_CHANNEL_ELSE_NO_GROUP && call.channel != rule.required[0]) return true;
     if (group.kind != PMA_NO_GROUP) match.group = &group;
     return true;

@@ -129,10 +129,14 @@ struct FABGEN3_PMA_GROUP {
   int sub;
   int block;  // or FABGEN3_PMA_BLOCK_RULE
 };
-// The bit index from the name must lie in [low, high); high 0: no check.
+// The bit index from the name must lie in [low, high); high 0: no check. `goes_on`: the
+// range is the bits the name owns in a group it shares with other names; a number past them
+// would be another name's bit, and the line goes on to its other groups all the same, each
+// checking the number on its own.
 struct FABGEN3_PMA_RANGE {
   unsigned low, high;
   const char* text;
+  bool goes_on = false;
 };
 
 struct FABGEN3_PMA_RULE {
@@ -180,7 +184,8 @@ struct FABGEN3_PMA_BIT {
 
 // The first rule that takes the name decides: true, with `bit` and `repeat` written as
 // the rule says. A failed range check is reported and names no group: the index would
-// lie past the mux or on another name's bit; the name is taken and `repeat` kept. False,
+// lie past the mux or on another name's bit; the name is taken and `repeat` kept (written
+// as the rule says after a check of the name's own bits, so that the line goes on). False,
 // with nothing written, when no rule takes the name or a declining rule does (then
 // `declined`, when given, is set).
 bool fabgen3_apply_pma_rules(const FABGEN3_PMA_RULE* rules, std::size_t num_rules, const FABGEN3_HSSI_PAIRS& pairs,

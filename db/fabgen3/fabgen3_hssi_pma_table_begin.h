@@ -51,6 +51,13 @@
   { 0, N, "cram_index < " #N }
 #define CRAM_UPTO(N) \
   { 0, N, "(cram_index >= 0) && (cram_index < " #N ")" }
+// A name that shares its group with names of fixed bits and owns bit 0 alone (a name
+// without a number counts as 0): another number would be one of their bits. The line goes on
+// to its other groups, each reporting it again.
+#define OWN_BIT0 \
+  { 0, 1, "cff_index == 0", true }
+#define CRAM_OWN_BIT0 \
+  { 0, 1, "cram_index == 0", true }
 // A number whose bit would lie past its group's field (no check of its own).
 #define FIELD(N) \
   { 0, N, "cram_index < " #N " (past the group's field)" }

@@ -30,3 +30,5 @@
 #undef CRAM_BELOW
 #undef CRAM_UPTO
 #undef FIELD
+#undef OWN_BIT0
+#undef CRAM_OWN_BIT0

@@ -227,7 +227,8 @@ const FABGEN3_PMA_ROW kPmaRows[] = {
 // clang-format off
 const FABGEN3_PMA_RULE kTxPmaRules[] = {
     {C,  {"RPOWDNT", "RCMUN_POWDNT"},                       0,   DMB(1213, -1, BR),     NO_RANGE,  KEEP,   RT, PLAIN},
-    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},                 0,   STD(1165, -1, BR),     NO_RANGE,  KEEP,   RT, PLAIN},
+    // Bit 0 alone: bit 1 is "RTX_CGB_PDB"'s.
+    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},                 0,   STD(1165, -1, BR),     OWN_BIT0,  KEEP,   RT, PLAIN},
     {C,  {"RTX_CGB_PDB", "RCMUN_TX_CGB_PDB"},               0,   STD(1165, -1, BR),     NO_RANGE,  SET(1), RT, PLAIN},
     {C,  {"RPMADWIDTH_TX", "RCMUN_PMADWIDTH_TX"},           0,   STLMAP(1914, -1, BR),  NO_RANGE,  SET(0), PMA_REPEAT_IF_CMU_CHANNEL_0, PLAIN},
     {C,  {"RPMA_DOUBLEWIDTH_TX", "RCMUN_PMA_DOUBLEWIDTH_TX"}, 0, STLMAP(1914, -1, BR),  NO_RANGE,  SET(1), PMA_REPEAT_IF_CMU_CHANNEL_0, PLAIN},
@@ -268,7 +269,7 @@ const FABGEN3_PMA_RULE kTxPmaRules[] = {
 
 const FABGEN3_PMA_RULE kClkdivRules[] = {
     {C,  {"RTX_CGB_PDB", "RCMUN_TX_CGB_PDB"},               1,   STD(1165, -1, BR),     NO_RANGE,  SET(1), RF, PLAIN},
-    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},                 1,   STD(1165, -1, BR),     NO_RANGE,  KEEP,   RF, PLAIN},
+    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},                 1,   STD(1165, -1, BR),     OWN_BIT0,  KEEP,   RF, PLAIN},
     {C,  {"RPOWDNT", "RCMUN_POWDNT"},                       1,   DMB(1213, -1, BR),     NO_RANGE,  KEEP,   RF, PLAIN},
     {C,  {"RCGB_CMU_SEL", "RCMUN_CGB_CMU_SEL"},             ANY, STD(1115, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCGB_M_SEL", "RCMUN_CGB_M_SEL"},                 ANY, STD(1116, -1, BR),     UPTO(2),   KEEP,   RK, PLAIN},
@@ -299,7 +300,8 @@ const FABGEN3_PMA_RULE kRxPmaRules[] = {
     {C,  {"RADCE_ADAPT"},                                   ANY, STD(1159, -1, BR),     NO_RANGE,  SET(1), RK, PLAIN},
     {C,  {"RS_LPBK"},                                       ANY, DMB(1888, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RRX_S_RDLPBK", "RCMUN_S_RDLPBK"},                ANY, STD(1879, -1, BR),     NO_RANGE,  SET(1), RK, PLAIN},
-    {C,  {"RREVLB_SW", "RCMUN_REVLB_SW"},                   ANY, STD(1879, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
+    // Bit 0 alone: bit 1 is "RRX_S_RDLPBK"'s.
+    {C,  {"RREVLB_SW", "RCMUN_REVLB_SW"},                   ANY, STD(1879, -1, BR),     OWN_BIT0,  KEEP,   RK, PLAIN},
     {C,  {"RRX_LST", "RCMUN_RX_LST"},                       ANY, STD(1179, -1, BR),     BELOW(5),  KEEP,   RK, PLAIN},
     {C,  {"RLTD"},                                          ANY, DMB(1893, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RLTR"},                                          ANY, DMB(1892, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
@@ -393,7 +395,8 @@ const FABGEN3_PMA_RULE kPllRules[] = {
     {C,  {"RCRU_TESTUPEN", "RCMUN_TESTUPEN"},               ANY, DMB(1109, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCRU_TESTEN", "RCMUN_TESTEN"},                   ANY, DMB(1108, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCRU_TESTDNEN", "RCMUN_TESTDNEN"},               ANY, DMB(1110, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
-    {C,  {"RCRU_DIV2", "RCMUN_DIV2"},                       ANY, STD(1125, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
+    // The pre-divider's own bit 2: 0 and 1 are the "RCRU_M_SEL" bits.
+    {C,  {"RCRU_DIV2", "RCMUN_DIV2"},                       ANY, STD(1125, -1, BR),     {2, 3, "cff_index == 2"}, KEEP, RK, PLAIN},
     {C,  {"RCRU_M_SEL", "RCMUN_M_SEL"},                     ANY, STD(1125, -1, BR),     UPTO(2),   KEEP,   RK, PLAIN},
     {C,  {"RCRU_M", "RCMUN_M"},                             ANY, STLMAP(1126, -1, BR),  UPTO(4),   KEEP,   RK, PLAIN},
     {C,  {"RCRU_LST", "RCMUN_LST"},                         ANY, STD(1134, -1, BR),     UPTO(4),   KEEP,   RK, PLAIN},
@@ -595,14 +598,20 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_pma_side_clkmuxsel(ASMDB_DIE* die, 
 
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_gpllclk_buffers(ASMDB_DIE* die, uint32_t quad_icd_index,
                                                         const std::string& name, int bit_address) {
-  uint32_t b = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+  const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
+  uint32_t b = n;
   // The channel digit is the name's third character; a shorter name counts as channel 0.
   const int channel = name.size() > 2 ? gen_atoi(name.substr(2, 1)) : 0;
   // Channels 0 to 3 share the six buffers; another would take a neighbour's bit.
   const bool channel_ok = FABGEN3_CHECK(channel < 4, "channel_index < 4");
   if (channel > 1) b += 3;
+  // Each pair of channels has three buffers, the two "_GCLKEN" bits and the "RGPLLEN" bit: a
+  // larger number would be the next buffer's.
+  bool number_ok = true;
   if (has(name, "_GCLKEN")) {
+    number_ok = FABGEN3_CHECK(n < 2, "cff_index < 2");
   } else if (has(name, "RGPLLEN")) {
+    number_ok = FABGEN3_CHECK(n == 0, "cff_index == 0");
     b += 2;
   } else {
     FABGEN3_REPORT("Found unknown GPLL buffer bit in CFF section: " + name);
@@ -610,7 +619,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_gpllclk_buffers(ASMDB_DIE* die, uint32_t
   const int quad = get_hssi_index(quad_icd_index, B(65), -1);
   ASMDB_ARCH_GROUP_STD* group = find_arch_group_std_hssi(die, T(1135), -1, B(65), false);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group_std != NULL")) return;
-  if (!channel_ok) return;
+  if (!channel_ok || !number_ok) return;
   if (!FABGEN3_CHECK(b < 6, "(gpll_index >= 0) && (gpll_index < 6)")) return;
   fabgen3_hssi_set_quad_mux_bit(group, bit_address, b, quad);
 }

@@ -138,11 +138,13 @@ const FRAGMENT kTxOwnLast[] = {
     {"RPCS_WRAPBACK_EN", ANSWER, NO, D(1857, 218), CFF, NONE, 0},
 };
 // The rows that spread over the quad: the channels of the quad, each with its index checked.
+// The protocol hint's data select owns bit 0 alone: bit 1 is "RRX_PIPE_ENABLE"'s (on the
+// transmitter "RTX_PIPE_ENABLE"'s) and bit 2 "RCLKCMP_PIPE_EN"'s.
 const FRAGMENT kCmuEndecRx[] = {
-    {"RENDEC_DATA_SEL_RX", SPREAD_QUAD, LT(3), S(2411, 217), CFF, NONE, 0},
+    {"RENDEC_DATA_SEL_RX", SPREAD_QUAD, LT(1), S(2411, 217), CFF, NONE, 0},
 };
 const FRAGMENT kCmuEndecTx[] = {
-    {"RENDEC_DATA_SEL_TX", SPREAD_QUAD, LT(2), S(2411, 218), CFF, NONE, 0},
+    {"RENDEC_DATA_SEL_TX", SPREAD_QUAD, LT(1), S(2411, 218), CFF, NONE, 0},
 };
 const FRAGMENT kCmuTxSpread[] = {
     {"RINDV_TX", SPREAD_QUAD, LT(1), S(1083, 218), CFF, NONE, 0},

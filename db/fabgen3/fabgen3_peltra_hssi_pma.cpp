@@ -315,8 +315,9 @@ uint32_t cram_index_of(const std::string& name) {
 // clang-format off
 // Clock dividers: 238, or for a central name 239 on channel 0 and 240 otherwise.
 const FABGEN3_PMA_RULE kClkdivRules[] = {
+    // Bit 1 is "RTX_CGB_PDB"'s: "RTX_OB_PDB" owns bit 0 alone.
     {C,  {"RTX_CGB_PDB", "RCMUN_TX_CGB_PDB"},             ANY, STD(1165, -1, BR), NO_RANGE,     SET(1), RK, PLAIN},
-    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},               ANY, STD(1165, -1, BR), FIELD(2),     KEEP,   RK, PLAIN},
+    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},               ANY, STD(1165, -1, BR), CRAM_OWN_BIT0, KEEP,  RK, PLAIN},
     {C,  {"RPOWDNT", "RCMUN_POWDNT"},                     ANY, DMB(1213, -1, BR), NO_RANGE,     KEEP,   RK, PLAIN},
     {C,  {"RCGB_CMU_SEL", "RCMUN_CGB_CMU_SEL"},           ANY, STD(1115, -1, BR), FIELD(1),     KEEP,   RK, PLAIN},
     {C,  {"RCGB_M_SEL", "RCMUN_CGB_M_SEL"},               ANY, STD(1116, -1, BR), CRAM_UPTO(2), KEEP,   RK, PLAIN},
@@ -403,8 +404,9 @@ const FABGEN3_PMA_RULE kRxPmaRules[] = {
     {C,  {"RADCE_PDB"},                                   ANY, STD(1159, -1, BR), NO_RANGE,       SET(0),  RK,            PLAIN},
     {C,  {"RADCE_ADAPT"},                                 ANY, STD(1159, -1, BR), NO_RANGE,       SET(1),  RK,            PLAIN},
     {EQ, {"RS_LPBK"},                                     ANY, DMB(1888, -1, BR), NO_RANGE,       KEEP,    RK,            PLAIN},
+    // Bit 1 is "RRX_S_RDLPBK"'s: "RREVLB_SW" owns bit 0 alone.
     {C,  {"RRX_S_RDLPBK", "RCMUN_S_RDLPBK"},              ANY, STD(1879, -1, BR), NO_RANGE,       SET(1),  RK,            PLAIN},
-    {C,  {"RREVLB_SW", "RCMUN_REVLB_SW"},                 ANY, STD(1879, -1, BR), FIELD(2),       KEEP,    RK,            PLAIN},
+    {C,  {"RREVLB_SW", "RCMUN_REVLB_SW"},                 ANY, STD(1879, -1, BR), CRAM_OWN_BIT0,  KEEP,    RK,            PLAIN},
     {C,  {"RRX_LST", "RCMUN_RX_LST"},                     ANY, STD(1179, -1, BR), CRAM_BELOW(5),  KEEP,    RK,            PLAIN},
     {C,  {"RLTD"},                                        ANY, DMB(1893, -1, BR), NO_RANGE,       KEEP,    RK,            PLAIN},
     {C,  {"RLTR"},                                        ANY, DMB(1892, -1, BR), NO_RANGE,       KEEP,    RK,            PLAIN},
@@ -469,7 +471,8 @@ const FABGEN3_PMA_RULE kRxPmaRules[] = {
 // clock-mux selects between the two tables are the handler's own.
 const FABGEN3_PMA_RULE kTxPmaRules[] = {
     {C,  {"RPOWDNT", "RCMUN_POWDNT"},                     ANY, DMB(1213, -1, BR), NO_RANGE,      KEEP,   CHAIN,           PLAIN},
-    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},               ANY, STD(1165, -1, BR), FIELD(2),      KEEP,   CHAIN,           PLAIN},
+    // Bit 0 alone: bit 1 is "RTX_CGB_PDB"'s.
+    {C,  {"RTX_OB_PDB", "RCMUN_TX_OB_PDB"},               ANY, STD(1165, -1, BR), CRAM_OWN_BIT0, KEEP,   CHAIN,           PLAIN},
     {C,  {"RTX_CGB_PDB", "RCMUN_TX_CGB_PDB"},             ANY, STD(1165, -1, BR), NO_RANGE,      SET(1), CHAIN,           PLAIN},
     {C,  {"RPMADWIDTH_TX", "RCMUN_PMADWIDTH_TX"},         ANY, STLMAP(1914, -1, BR), NO_RANGE,   SET(0), CHAIN_CENTRAL_0, PLAIN},
     {C,  {"RPMA_DOUBLEWIDTH_TX", "RCMUN_PMA_DOUBLEWIDTH_TX"}, ANY, STLMAP(1914, -1, BR), NO_RANGE, SET(1), CHAIN_CENTRAL_0, PLAIN},

@@ -242,10 +242,12 @@ const FABGEN3_PMA_RULE kClkdivRules[] = {
     {C,  {"RCMUN_CLK_PDB"},                                 ANY, DMB(1071, -1, 72),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCMUN_CLK_DIV2"},                                ANY, STD(1137, -1, 72),     {20, 22, "(cff_index >= 20) && (cff_index < 22)"}, SUB(20), RK, PLAIN},
     {C,  {"RCMUN_DYNAMIC_SW"},                              ANY, DMB(1117, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
-    {C,  {"RCMUN_FASTSD"},                                  ANY, STD(2458, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
+    // The tied-off bits: 0 to 3 the signal detect's, 4 to 6 the phase detector test's, then
+    // three single bits; a number past its own bits would be the next setting's.
+    {C,  {"RCMUN_FASTSD"},                                  ANY, STD(2458, -1, BR),     UPTO(4),   KEEP,   RK, PLAIN},
     {C,  {"RCMUN_IQCLK_SEL"},                               ANY, DMB(1072, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCMUN_CMU_MODE"},                                ANY, STD(2458, -1, BR),     NO_RANGE,  SET(8), RK, PLAIN},
-    {C,  {"RCMUN_PDOF_TEST"},                               ANY, STD(2458, -1, BR),     NO_RANGE,  ADD(4), RK, PLAIN},
+    {C,  {"RCMUN_PDOF_TEST"},                               ANY, STD(2458, -1, BR),     UPTO(3),   ADD(4), RK, PLAIN},
     {C,  {"RCMUN_PMADWIDTH_TX"},                            ANY, DMB(1119, -1, BR),     NO_RANGE,  KEEP,   RK, CHANNEL_0_ONLY},
     {C,  {"RCMUN_PMA_DOUBLEWIDTH_TX"},                      ANY, DMB(1118, -1, BR),     NO_RANGE,  KEEP,   RK, CHANNEL_0_ONLY},
     {EQ, {"RCMUN_RESERVED16"},                              ANY, STD(2458, -1, BR),     NO_RANGE,  SET(9), RK, PLAIN},
@@ -253,10 +255,11 @@ const FABGEN3_PMA_RULE kClkdivRules[] = {
     {EQ, {"RCMUN_RESERVED19"},                              ANY, STD(1114, -1, BR),     NO_RANGE,  SET(0), RK, PLAIN},
     {C,  {"RCMUN_TERM"},                                    ANY, STD(1138, -1, 72),     UPTO(3),   KEEP,   RK, PLAIN},
     {C,  {"RCMUN_TEST_FASTSD"},                             ANY, STD(2458, -1, BR),     NO_RANGE,  SET(7), RK, PLAIN},
-    // The second take of a transmitter bit: the channel clock divider's group.
+    // The second take of a transmitter bit: the channel clock divider's group ("RTX_OB_PDB"
+    // owning bit 0 alone, bit 1 being "RTX_CGB_PDB"'s).
     {ON_PASS, {"RCMUN_POWDNT", "RPOWDNT"},                  1,   DMB(1213, -1, BR),     NO_RANGE,  KEEP,   RF, PLAIN},
     {ON_PASS, {"RCMUN_TX_CGB_PDB", "RTX_CGB_PDB"},          1,   STD(1165, -1, BR),     NO_RANGE,  SET(1), RF, PLAIN},
-    {ON_PASS, {"RCMUN_TX_OB_PDB", "RTX_OB_PDB"},            1,   STD(1165, -1, BR),     NO_RANGE,  KEEP,   RF, PLAIN},
+    {ON_PASS, {"RCMUN_TX_OB_PDB", "RTX_OB_PDB"},            1,   STD(1165, -1, BR),     OWN_BIT0,  KEEP,   RF, PLAIN},
 };
 
 const FABGEN3_PMA_RULE kPllRules[] = {
@@ -268,7 +271,8 @@ const FABGEN3_PMA_RULE kPllRules[] = {
     {C,  {"RCRU_CMU_MODE"},                                 ANY, DMB(1113, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RCRU_CRPLCTRL", "RCMUN_CRPLCTRL"},               ANY, STD(1122, -1, BR),     UPTO(2),   KEEP,   RK, PLAIN},
     {C,  {"RCRU_CTL0", "RCMUN_CTL0"},                       ANY, STD(1111, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
-    {C,  {"RCRU_DIV2", "RCMUN_DIV2"},                       ANY, STD(1125, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
+    // The pre-divider's own bit 2: 0 and 1 are the "RCRU_M_SEL" bits.
+    {C,  {"RCRU_DIV2", "RCMUN_DIV2"},                       ANY, STD(1125, -1, BR),     {2, 3, "cff_index == 2"}, KEEP, RK, PLAIN},
     {C,  {"RCRU_ISELPD", "RCMUN_ISELPD"},                   ANY, STLMAP(1129, -1, BR),  UPTO(3),   KEEP,   RK, PLAIN},
     {C,  {"RCRU_ISEL", "RCMUN_ISEL"},                       ANY, STLMAP(1128, -1, BR),  UPTO(3),   KEEP,   RK, PLAIN},
     {C,  {"RCRU_LST", "RCMUN_LST"},                         ANY, STD(1134, -1, BR),     UPTO(4),   KEEP,   RK, PLAIN},
@@ -317,7 +321,8 @@ const FABGEN3_PMA_RULE kRxPmaRules[] = {
     {C,  {"RPPM_GEN1_2XCNT_EN"},                            ANY, DMB(1932, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RPPM_POST_EIDLE_DEL"},                           ANY, DMB(1933, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RPPMSEL"},                                       ANY, STD(1931, -1, BR),     BELOW(6),  KEEP,   RK, PLAIN},
-    {C,  {"RREVLB_SW"},                                     ANY, STD(1879, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
+    // Bit 0 alone: bit 1 is "RRX_S_RDLPBK"'s.
+    {C,  {"RREVLB_SW"},                                     ANY, STD(1879, -1, BR),     OWN_BIT0,  KEEP,   RK, PLAIN},
     {C,  {"RRX_IB_PDB"},                                    ANY, DMB(1166, -1, BR),     NO_RANGE,  KEEP,   RK, PLAIN},
     {C,  {"RRX_SDLV"},                                      ANY, STD(1190, -1, BR),     BELOW(4),  KEEP,   RK, PLAIN},
     {C,  {"RRX_SD_OFF"},                                    ANY, STD(1193, -1, BR),     BELOW(5),  KEEP,   RK, PLAIN},
@@ -367,7 +372,8 @@ const FABGEN3_PMA_RULE kTxPmaRules[] = {
     {C,  {"RSLEW"},                                         ANY, STD(1154, -1, BR),     BELOW(2),  KEEP,   RK, PLAIN},
     {C,  {"RTX_CGB_PDB"},                                   0,   STD(1165, -1, BR),     NO_RANGE,  SET(1), RT, PLAIN},
     {C,  {"RTX_LST"},                                       ANY, STD(1174, -1, BR),     BELOW(4),  KEEP,   RK, PLAIN},
-    {C,  {"RTX_OB_PDB"},                                    0,   STD(1165, -1, BR),     NO_RANGE,  KEEP,   RT, PLAIN},
+    // Bit 0 alone: bit 1 is "RTX_CGB_PDB"'s.
+    {C,  {"RTX_OB_PDB"},                                    0,   STD(1165, -1, BR),     OWN_BIT0,  KEEP,   RT, PLAIN},
     {C,  {"RTX_TERM_SEL"},                                  ANY, STD(1188, -1, BR),     BELOW(3),  KEEP,   RK, PLAIN},
     {C,  {"RTX_VTT"},                                       ANY, STD(1196, -1, BR),     BELOW(2),  KEEP,   RK, PLAIN},
     {C,  {"RVOD_SEL_NON_PCIE"},                             ANY, STD(1178, 0, BR),      BELOW(3),  KEEP,   RK, PLAIN},
