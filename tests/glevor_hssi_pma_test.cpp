@@ -716,7 +716,6 @@ TEST_F(GlevorHssiPmaTest, FailedChecksAndBitsPastTheMuxAreReportedAndPlaceNothin
       {"RTXFCLKMX1", "cff_index < 1"},
       {"RTXLOADMX1", "cff_index < 1"},
       {"RTXCLK_DIVMX1", "cff_index < 1"},
-      {"RTX_OB_PDB2", "cff_index < 2"},
   };
   placed_die();
   make(true);
@@ -735,6 +734,24 @@ TEST_F(GlevorHssiPmaTest, FailedChecksAndBitsPastTheMuxAreReportedAndPlaceNothin
       EXPECT_TRUE(placed(address).empty());
     }
   }
+  // The transmitter enable's bit 1 is "RTX_CGB_PDB"'s: a number past bit 0 is refused by the
+  // transmitter's pass and by the receiver's, and placed by neither.
+  for (bool local : {true, false}) {
+    for (const char* name : {"RTX_OB_PDB1", "RTX_OB_PDB2"}) {
+      SCOPED_TRACE(std::string(name) + (local ? " local" : " global"));
+      ++address;
+      if (local)
+        read_quad_line(1, name, address);
+      else
+        read_cff_line(1, name, address);
+      ASSERT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), 2u);
+      for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) {
+        EXPECT_EQ(r.text, "cff_index == 0");
+        EXPECT_EQ(r.path, PMA_PATH);
+      }
+      EXPECT_TRUE(placed(address).empty());
+    }
+  }
   // "REQ" names with index 0 but no "SET0" take no group.
   read_quad_line(1, "REQA_SET", 9900);
   EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
@@ -749,7 +766,7 @@ TEST_F(GlevorHssiPmaTest, SharedBitsTakeTheTransmitterFirstAndTheReceiverSecond)
   ASMDB_ARCH_GROUP_STLMAP* s = reinterpret_cast<ASMDB_ARCH_GROUP_STLMAP*>(0x10);
   ASMDB_ARCH_GROUP_STD* t = reinterpret_cast<ASMDB_ARCH_GROUP_STD*>(0x20);
   ASMDB_ARCH_GROUP_DUMB* d = reinterpret_cast<ASMDB_ARCH_GROUP_DUMB*>(0x30);
-  for (const char* name : {"RPOWDNT", "RTX_CGB_PDB", "RTX_OB_PDB1", "RLOOPBACK3"}) {
+  for (const char* name : {"RPOWDNT", "RTX_CGB_PDB", "RTX_OB_PDB", "RLOOPBACK3"}) {
     SCOPED_TRACE(name);
     // TX: pass 0 sets the flag; a later pass declines and writes nothing.
     uint32_t setting = 77;

@@ -1,7 +1,8 @@
 // Numbers in transceiver bit names whose group the name shares with names of fixed bits: the
 // transmitter enable (1165, bit 1 "RTX_CGB_PDB"'s), the reverse serial loopback (1879, bit 1
 // "RRX_S_RDLPBK"'s), the PLL pre-divider (1125, bits 0 and 1 "RCRU_M_SEL"'s), SORVIK's
-// tied-off bits (2458), PELTRA's protocol hint (2411) and MOLTA's GPLL clock buffers (1135).
+// tied-off bits (2458), PELTRA's protocol hint (2411) and MOLTA's GPLL clock buffers (1135); in
+// GLEVOR the transmitter enable of the TX and RX PMA blocks.
 // Each case reads the bundled example with the line of the bit's owner added, then with a
 // line whose number lies past its name's own bits as well: that line is reported by each
 // group it goes to (text and source path), and the die is the die without it, the owner's bit
@@ -32,6 +33,7 @@ const char* const PELTRA_PMA = "db/fabgen3/fabgen3_peltra_hssi_pma";
 const char* const PELTRA_PCS = "db/fabgen3/fabgen3_peltra_hssi_pcs";
 const char* const SORVIK_PMA = "db/fabgen3/fabgen3_sorvik_hssi_pma";
 const char* const MOLTA_PMA = "db/fabgen3/fabgen3_molta_hssi_pma";
+const char* const GLEVOR_PMA = "db/fabgen3/fabgen3_glevor_hssi_pma";
 
 // A line added to the example: after the last line that begins with `after`.
 struct ADDED {
@@ -46,6 +48,11 @@ ADDED pma(int address, const std::string& name) {
 // A "$DPRIO" line of the quad's channel (SORVIK, MOLTA).
 ADDED quad(int address, int channel, const std::string& name) {
   return {"QUAD ", "QUAD " + std::to_string(address) + " " + std::to_string(channel) + " " + name};
+}
+// A GLEVOR "$DPRIO" line, with the "$TABLES" row that makes its name one of the device's.
+std::vector<ADDED> glevor_quad(int address, int channel, const std::string& name) {
+  return {{"HSSI_DPRIO_RBA_MAP", "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_" + std::to_string(address) + " " + name},
+          quad(address, channel, name)};
 }
 // A "$TABLES" translation row and a "$CFF" line of quad "L0" naming it.
 std::vector<ADDED> pcs_6g(const char* frame, int address, const std::string& csr, const std::string& name) {
@@ -71,10 +78,10 @@ std::string with_lines(const std::string& text, const std::vector<ADDED>& added)
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   for (const ADDED& a : added) {
-    std::size_t at = lines.size();
+    std::size_t at = 0;
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (lines[i].rfind(a.after, 0) == 0) at = i + 1;
-    EXPECT_NE(at, lines.size()) << "no line begins with " << a.after;
+    EXPECT_NE(at, 0u) << "no line begins with " << a.after;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), a.line);
   }
   std::string out;
@@ -256,6 +263,10 @@ const std::vector<CASE>& cases() {
        {"1135:-1:65@0/2"}, {pma_6g(77014, "CH0_GCLKEN2")}, 77014, {{"cff_index < 2", MOLTA_PMA}}},
       {"molta_small", "a GPLL PLL enable on the next pair's clock enable", {pma_6g(77015, "CH2_GCLKEN0")}, 77015,
        {"1135:-1:65@0/3"}, {pma_6g(77016, "CH1_RGPLLEN1")}, 77016, {{"cff_index == 0", MOLTA_PMA}}},
+      // GLEVOR: the TX PMA's bit, then the RX PMA's.
+      {"glevor_small", "a transmitter enable past bit 0", glevor_quad(79001, 0, "RTX_CGB_PDB"), 79001,
+       {"local 1165:-1:220@0/1", "local 1165:-1:219@0/1"}, glevor_quad(79002, 0, "RTX_OB_PDB1"), 79002,
+       {{"cff_index == 0", GLEVOR_PMA}, {"cff_index == 0", GLEVOR_PMA}}},
   };
   return all;
 }
@@ -278,6 +289,7 @@ const std::vector<SOUND>& sound_lines() {
       {"molta_small", {quad(77103, 1, "RCMUN_DIV2")}, 77103, {"local 1125:-1:233@1/2"}},
       {"molta_small", {pma_6g(77104, "CH0_GCLKEN1")}, 77104, {"1135:-1:65@0/1"}},
       {"molta_small", {pma_6g(77105, "CH3_RGPLLEN")}, 77105, {"1135:-1:65@0/5"}},
+      {"glevor_small", glevor_quad(79101, 0, "RTX_OB_PDB"), 79101, {"local 1165:-1:220@0/0", "local 1165:-1:219@0/0"}},
   };
   return all;
 }

@@ -194,7 +194,8 @@ const FABGEN3_PMA_RULE kRxPmaRules[] = {
     // The second take of a bit the transmitter shares.
     {C,  {"RPOWDNT"},                       1,   DMB(1213, -1, BR),     NO_RANGE,  KEEP,    RF, PLAIN},
     {C,  {"RTX_CGB_PDB"},                   1,   STD(1165, -1, BR),     NO_RANGE,  SET(1),  RF, PLAIN},
-    {C,  {"RTX_OB_PDB"},                    1,   STD(1165, -1, BR),     BELOW(2),  KEEP,    RF, PLAIN},
+    // Bit 0 alone: bit 1 is "RTX_CGB_PDB"'s.
+    {C,  {"RTX_OB_PDB"},                    1,   STD(1165, -1, BR),     OWN_BIT0,  KEEP,    RF, PLAIN},
     {C,  {"RIO_RESERVED"},                  ANY, NONE,                  NO_RANGE,  KEEP,    RK, PLAIN},
     {C,  {"RCLKTREE_RESERVED"},             ANY, NONE,                  NO_RANGE,  KEEP,    RK, PLAIN},
     // Only index 0 of the three equalizer settings has a bit; a name without "SET0" none.
@@ -279,7 +280,8 @@ const FABGEN3_PMA_RULE kTxPmaRules[] = {
     {C,  {"RSLEW"},                         ANY, STD(1154, -1, BR),     BELOW(2),  KEEP,    RK, PLAIN},
     {C,  {"RTX_CGB_PDB"},                   0,   STD(1165, -1, BR),     NO_RANGE,  SET(1),  RT, PLAIN},
     {C,  {"RTX_LST"},                       ANY, NONE,                  BELOW(4),  KEEP,    RK, PLAIN},
-    {C,  {"RTX_OB_PDB"},                    0,   STD(1165, -1, BR),     BELOW(2),  KEEP,    RT, PLAIN},
+    // Bit 0 alone: bit 1 is "RTX_CGB_PDB"'s.
+    {C,  {"RTX_OB_PDB"},                    0,   STD(1165, -1, BR),     OWN_BIT0,  KEEP,    RT, PLAIN},
     {C,  {"RTX_TERM_SEL"},                  ANY, STD(1188, -1, BR),     BELOW(3),  KEEP,    RK, PLAIN},
     {C,  {"RTX_VTT"},                       ANY, STD(1196, -1, BR),     BELOW(2),  KEEP,    RK, PLAIN},
     {C,  {"RVOD_SEL_NON_PCIE"},             ANY, STD(1178, 0, BR),      BELOW(3),  KEEP,    RK, PLAIN},
