@@ -45,10 +45,14 @@ TEST_F(HssiQuadBitsTest, CsrNamesGiveTheirChannelAndLoseTheirQuadPrefix) {
       {"DQ_CSR_CHNL_IN_CH21_1", "CSR_CHNL_IN_CH21_1", 21, false},
       {"CSR_CHNL_IN_RESERVED_CH13", "CSR_CHNL_IN_RESERVED_CH13", 13, false},
       {"CSR_CHNL_IN_CH99999999999_1", "CSR_CHNL_IN_CH99999999999_1", 2147483647, false},
-      // Digits out of range, or none where the channel digit stands.
+      // Digits out of range.
       {"CSR_CHNL_IN_CH4_0", "CSR_CHNL_IN_CH4_0", 4, false},
+      // No digit where the channel number stands: channel 0.
+      {"CSR_CHNL_IN_CHX_2", "CSR_CHNL_IN_CHX_2", 0, true},
+      {"CSR_CHNL_IN_RESERVED_CHX", "CSR_CHNL_IN_RESERVED_CHX", 0, true},
+      // A name that ends before it: no channel.
       {"CSR_CHNL_IN_CH", "CSR_CHNL_IN_CH", -1, false},
-      {"CSR_CHNL_IN_CHX_2", "CSR_CHNL_IN_CHX_2", -1, false},
+      {"CSR_CHNL_IN_RESERVED_CH", "CSR_CHNL_IN_RESERVED_CH", -1, false},
       {"CSR_CHNL_IN_RESERVED_C", "CSR_CHNL_IN_RESERVED_C", -1, false},
   };
   for (const CASE& c : cases) {

@@ -101,10 +101,10 @@ const char* const kIgnoredInterfaceWords[] = {
 
 // ---------------------------------------------------------------- "H_CFF_PCS"
 
-// A CSR name without a channel number where one stands is channel 0; the quad prefix and the
-// central numbers are reported.
+// A name that ends before its channel number is channel 0; the quad prefix and the central
+// numbers are reported.
 constexpr FABGEN3_HSSI_CSR_RULES kGlevorCsrRules = {
-    "CSR_CHNL_IN_RESERVED_CH", true, "Unexpected multiple quads are not supported in Glevor yet",
+    "CSR_CHNL_IN_RESERVED_CH", false, "Unexpected multiple quads are not supported in Glevor yet",
     "Unexpected CSR_CENTRL_IN bit - There are no central channels in Glevor - except for the PCS CMU", false};
 
 // The "PMA_RPI" bit numbers that are default bits of the die.

@@ -40,8 +40,9 @@ struct FABGEN3_HSSI_CSR_RULES {
   // The reserved channel word whose name carries the channel number from 23 on (a
   // "CSR_CHNL_IN_CH" name carries it from 14 on).
   const char* reserved_channel_word;
-  // A name without a digit there is channel 0; else it has no channel.
-  bool channel_by_atoi;
+  // A name that ends before that position lies outside the file's format: it has no
+  // channel; else it is channel 0, as is one without a digit there.
+  bool short_name_has_no_channel;
   // Reported when a "DQ_" or "UQ_" is cut off; null: not reported.
   const char* quad_prefix_report;
   // Reported for a trailing number of 320 and up; null: not reported.
@@ -51,13 +52,14 @@ struct FABGEN3_HSSI_CSR_RULES {
 };
 
 // SORVIK and MOLTA.
-inline constexpr FABGEN3_HSSI_CSR_RULES kFabgen3HssiCsrRules = {"CSR_CHNL_IN_RESERVED", false, nullptr, nullptr, true};
+inline constexpr FABGEN3_HSSI_CSR_RULES kFabgen3HssiCsrRules = {"CSR_CHNL_IN_RESERVED", true, nullptr, nullptr, true};
 
 // A CSR name of a quad's DPRIO registers: drops the "DQ_" or "UQ_" in front of the register
 // word and gives the channel the name belongs to. A "CSR_CHNL_IN_CH" name or one with the
-// rules' reserved channel word carries the channel number from 14 or 23 on, read whole; one
-// past the quad's four channels (or none, where the rules give none) is out of range:
-// reported, and the answer is false. Other names give the channel by their trailing number.
+// rules' reserved channel word carries the channel number from 14 or 23 on, read whole (a
+// name without a digit there is channel 0); one past the quad's four channels, or a name
+// that ends before it where the rules give such a name none, is out of range: reported, and
+// the answer is false. Other names give the channel by their trailing number.
 static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel, const FABGEN3_HSSI_CSR_RULES& rules) {
   auto has = [&name](const char* word) { return name.find(word) != std::string::npos; };
   if (has("DQ_CSR_CHNL_IN") || has("UQ_CSR_CHNL_IN") || has("DQ_CSR_CENTRL_IN") || has("UQ_CSR_CENTRL_IN")) {
@@ -68,7 +70,7 @@ static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel, con
   if (by_ch || has(rules.reserved_channel_word)) {
     const std::size_t position = by_ch ? 14 : 23;
     channel =
-        rules.channel_by_atoi ? fabgen3_hssi_number_or_0_at(name, position) : fabgen3_hssi_number_at(name, position);
+        rules.short_name_has_no_channel && position >= name.size() ? -1 : fabgen3_hssi_number_or_0_at(name, position);
     return FABGEN3_CHECK((channel >= 0) && (channel < 4), "(channel_index >= 0) && (channel_index < 4)");
   }
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
