@@ -109,7 +109,7 @@ class GlevorHssiExampleTest : public QUIET_HOST_TEST {
 
 // A CSR line whose channel digit is past 3 keeps the writes whose place takes no channel (the
 // quad's central block, and the quad-wide spread over its channels) and drops only the one on
-// the channel's own block.
+// the channel's own block, which the index scheme refuses with its own report.
 TEST_F(GlevorHssiExampleTest, ACsrChannelPastThreeDropsOnlyTheChannelsOwnWrite) {
   const std::string tables =
       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH7_1 RDESKEWEN\n"
@@ -118,8 +118,11 @@ TEST_F(GlevorHssiExampleTest, ACsrChannelPastThreeDropsOnlyTheChannelsOwnWrite) 
       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_3 RTXPCSCLKPWDN\n";
   read(tables, pcs(61201, "CSR_CHNL_IN_CH7_1", "Q0") + pcs(61202, "CSR_CHNL_IN_CH7_2", "Q0") +
                    pcs(61203, "CSR_CHNL_IN_CH7_3", "Q0"));
-  // Each line reports its channel once; nothing else is reported.
-  EXPECT_EQ(reports(), (REPORTS(3, {CHANNEL_RANGE, CORE_PATH})));
+  // Each line reports its channel once; the line on the channel's block also has the index
+  // scheme's report for it.
+  REPORTS expected(3, {CHANNEL_RANGE, CORE_PATH});
+  expected.push_back({"Unexpected channel index", CORE_PATH});
+  EXPECT_EQ(reports(), expected);
   // "RDESKEWEN" spreads over the quad's channels and sets the central block's bit.
   EXPECT_EQ(at(61201), (PLACES{"1080:-1:217@0", "1080:-1:68@0"}));
   EXPECT_EQ(at(61202), (PLACES{"1073:0:68@0"}));

@@ -459,6 +459,10 @@ TEST_F(GlevorHssiTest, CsrNamesGiveTheirChannelByGlevorsRules) {
       {"CSR_CHNL_IN_CH2_17", "CSR_CHNL_IN_CH2_17", 2, true, {}},
       {"CSR_CHNL_IN_RESERVED_CH3", "CSR_CHNL_IN_RESERVED_CH3", 3, true, {}},
       {"CSR_CHNL_IN_CH7_1", "CSR_CHNL_IN_CH7_1", 7, false, {range}},
+      // The number is read whole: "CH03" is channel 3, "CH10" no channel 1.
+      {"CSR_CHNL_IN_CH03_20", "CSR_CHNL_IN_CH03_20", 3, true, {}},
+      {"CSR_CHNL_IN_CH10_20", "CSR_CHNL_IN_CH10_20", 10, false, {range}},
+      {"CSR_CHNL_IN_RESERVED_CH31", "CSR_CHNL_IN_RESERVED_CH31", 31, false, {range}},
       // Past the name, or no digit there: the number of an empty text, 0.
       {"CSR_CHNL_IN_CH", "CSR_CHNL_IN_CH", 0, true, {}},
       {"CSR_CHNL_IN_CHX", "CSR_CHNL_IN_CHX", 0, true, {}},

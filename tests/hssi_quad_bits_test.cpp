@@ -39,10 +39,20 @@ TEST_F(HssiQuadBitsTest, CsrNamesGiveTheirChannelAndLoseTheirQuadPrefix) {
       {"CSR_CENTRL_IN_RESERVED16", "CSR_CENTRL_IN_RESERVED16", 1, true},
       {"CSR_CENTRL_IN_RESERVED23", "CSR_CENTRL_IN_RESERVED23", 1, true},
       {"CSR_CENTRL_IN_RESERVED24", "CSR_CENTRL_IN_RESERVED24", 0, true},
-      // Digits out of range, or none where the channel digit stands.
+      // The number is read whole.
+      {"CSR_CHNL_IN_CH03_1", "CSR_CHNL_IN_CH03_1", 3, true},
+      {"CSR_CHNL_IN_CH12_41", "CSR_CHNL_IN_CH12_41", 12, false},
+      {"DQ_CSR_CHNL_IN_CH21_1", "CSR_CHNL_IN_CH21_1", 21, false},
+      {"CSR_CHNL_IN_RESERVED_CH13", "CSR_CHNL_IN_RESERVED_CH13", 13, false},
+      {"CSR_CHNL_IN_CH99999999999_1", "CSR_CHNL_IN_CH99999999999_1", 2147483647, false},
+      // Digits out of range.
       {"CSR_CHNL_IN_CH4_0", "CSR_CHNL_IN_CH4_0", 4, false},
+      // No digit where the channel number stands: channel 0.
+      {"CSR_CHNL_IN_CHX_2", "CSR_CHNL_IN_CHX_2", 0, true},
+      {"CSR_CHNL_IN_RESERVED_CHX", "CSR_CHNL_IN_RESERVED_CHX", 0, true},
+      // A name that ends before it: no channel.
       {"CSR_CHNL_IN_CH", "CSR_CHNL_IN_CH", -1, false},
-      {"CSR_CHNL_IN_CHX_2", "CSR_CHNL_IN_CHX_2", -1, false},
+      {"CSR_CHNL_IN_RESERVED_CH", "CSR_CHNL_IN_RESERVED_CH", -1, false},
       {"CSR_CHNL_IN_RESERVED_C", "CSR_CHNL_IN_RESERVED_C", -1, false},
   };
   for (const CASE& c : cases) {
@@ -56,6 +66,32 @@ TEST_F(HssiQuadBitsTest, CsrNamesGiveTheirChannelAndLoseTheirQuadPrefix) {
                                    : std::vector<std::string>{"(channel_index >= 0) && (channel_index < 4)"})
         << c.name;
   }
+}
+
+// A number in a name is every digit from the position up to the next non-digit; none there
+// (a name too short for it included) is -1, or 0 where a name without one counts as 0.
+TEST_F(HssiQuadBitsTest, NumbersAtAPositionAreReadWhole) {
+  struct CASE {
+    const char* name;
+    std::size_t position;
+    int number;
+  };
+  const std::vector<CASE> cases = {
+      {"CH2_IQCLKEN3", 2, 2},
+      {"CH20_IQCLKEN3", 2, 20},
+      {"CH007_X", 2, 7},
+      {"CH11", 2, 11},
+      {"CH99999999999_X", 2, 2147483647},
+      {"CHX_IQCLKEN3", 2, -1},
+      {"CH_12", 2, -1},
+      {"CH", 2, -1},
+      {"", 0, -1},
+  };
+  for (const CASE& c : cases) {
+    EXPECT_EQ(fabgen3_hssi_number_at(c.name, c.position), c.number) << c.name;
+    EXPECT_EQ(fabgen3_hssi_number_or_0_at(c.name, c.position), c.number < 0 ? 0 : c.number) << c.name;
+  }
+  EXPECT_TRUE(report_texts().empty());
 }
 
 TEST_F(HssiQuadBitsTest, PassesEndWhenTheRepeatFlagIsClearAndAreBounded) {

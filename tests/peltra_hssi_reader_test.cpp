@@ -234,6 +234,13 @@ TEST_F(PeltraHssiReaderTest, ChannelOfACsrName) {
       {"CSR_CENTRL_IN_RESERVED400", 0, {}},  // row 2 decides before row 4
       {"CSR_CHNL_IN_CH2_FOO", 2, {}},
       {"CSR_CHNL_IN_CH7", 7, {kRange}},
+      // Numbers are read whole: "CH31" is no channel 3, "CH03" channel 3.
+      {"CSR_CHNL_IN_CH31_POWDNT", 31, {kRange}},
+      {"CSR_CHNL_IN_CH03_X", 3, {}},
+      {"CSR_CHNL_IN_RESERVED_AB12X", 12, {kRange}},
+      {"CH20_IQCLKEN3", 20, {}},
+      {"CH11_RGPLLEN0", 11, {}},
+      {"CHX_GCLKEN1", 0, {}},     // no number: channel 0
       {"CSR_CHNL_IN_CH", 0, {}},  // nothing at 14: the empty text
       {"CSR_CENTRL_IN320", 1, {}},
       {"CSR_CENTRL_IN639", 1, {}},

@@ -55,11 +55,12 @@ const INDEX_ROW* index_row_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   return nullptr;
 }
 
-// Whether a quad's block of the type lies where it lies whatever channel a bit names: the
-// quad and its central block read no channel.
-bool places_without_channel(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+// Whether the block of the type is one of a quad's, whose index scheme judges the channel a
+// bit names: a channel's block is placed by it (one that is none of the block's is refused,
+// with its report), the quad and its central block read none.
+bool quad_block(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   const INDEX_ROW* row = index_row_of(block_type);
-  return row != nullptr && row->coord_map_block_type == 65 && !row->channels;
+  return row != nullptr && row->coord_map_block_type == 65;
 }
 
 // The first integer of the entry's child of that type; reported with `text` when missing.
@@ -100,10 +101,10 @@ const char* const kIgnoredInterfaceWords[] = {
 
 // ---------------------------------------------------------------- "H_CFF_PCS"
 
-// A CSR name carries its channel digit as one character, read as a number; the quad prefix
-// and the central numbers are reported.
+// A name that ends before its channel number is channel 0; the quad prefix and the central
+// numbers are reported.
 constexpr FABGEN3_HSSI_CSR_RULES kGlevorCsrRules = {
-    "CSR_CHNL_IN_RESERVED_CH", true, "Unexpected multiple quads are not supported in Glevor yet",
+    "CSR_CHNL_IN_RESERVED_CH", false, "Unexpected multiple quads are not supported in Glevor yet",
     "Unexpected CSR_CENTRL_IN bit - There are no central channels in Glevor - except for the PCS CMU", false};
 
 // The "PMA_RPI" bit numbers that are default bits of the die.
@@ -392,7 +393,8 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t qua
                                                     std::string& name, int bit_address) {
   int channel = 0;
   // A channel past 3 is reported: a bit on a channel's block would land on another
-  // channel's. The quad's own block and its central block take no channel.
+  // channel's, which the index scheme refuses with its own report. The quad's own block and
+  // its central block take no channel.
   const bool channel_ok = fabgen3_hssi_csr_channel(name, channel, kGlevorCsrRules);
   const auto iter = m_quad_dprio_translation_map.find(name);
   // A CSR name the table lacks is no bit of this device.
@@ -412,7 +414,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t qua
       return;
     }
     fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-      if (!channel_ok && !places_without_channel(block_type)) return kNoIndex;
+      if (!channel_ok && !quad_block(block_type)) return kNoIndex;
       return get_hssi_index(quad, block_type, channel);
     });
   });

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "asmdb_export.h"
 
@@ -20,20 +21,28 @@ struct FABGEN3_HSSI_QUAD_BIT {
   uint32_t setting = 0;
 };
 
-// The digit at a position of a name; -1 when the name has none there.
-static inline int fabgen3_hssi_digit_at(const std::string& name, std::size_t position) {
+// The number whose first digit stands at a position of a name, read whole: every digit up to
+// the next non-digit ("CH12_" at 2 is 12, not 1; one too large for an int reads as the
+// largest int). -1 when the name has no digit there.
+static inline int fabgen3_hssi_number_at(const std::string& name, std::size_t position) {
   if (position >= name.size() || name[position] < '0' || name[position] > '9') return -1;
-  return name[position] - '0';
+  return fabgen_get_index_from_string(std::string_view(name).substr(position));
+}
+
+// The same where a name without a digit there counts as number 0.
+static inline int fabgen3_hssi_number_or_0_at(const std::string& name, std::size_t position) {
+  const int number = fabgen3_hssi_number_at(name, position);
+  return number < 0 ? 0 : number;
 }
 
 // How a family reads the channel of a CSR name.
 struct FABGEN3_HSSI_CSR_RULES {
-  // The reserved channel word whose name carries the channel digit at 23 (a
-  // "CSR_CHNL_IN_CH" name carries it at 14).
+  // The reserved channel word whose name carries the channel number from 23 on (a
+  // "CSR_CHNL_IN_CH" name carries it from 14 on).
   const char* reserved_channel_word;
-  // The character there read as a number (none, or no digit: 0); else a name without a
-  // digit there has no channel.
-  bool channel_by_atoi;
+  // A name that ends before that position lies outside the file's format: it has no
+  // channel; else it is channel 0, as is one without a digit there.
+  bool short_name_has_no_channel;
   // Reported when a "DQ_" or "UQ_" is cut off; null: not reported.
   const char* quad_prefix_report;
   // Reported for a trailing number of 320 and up; null: not reported.
@@ -43,13 +52,14 @@ struct FABGEN3_HSSI_CSR_RULES {
 };
 
 // SORVIK and MOLTA.
-inline constexpr FABGEN3_HSSI_CSR_RULES kFabgen3HssiCsrRules = {"CSR_CHNL_IN_RESERVED", false, nullptr, nullptr, true};
+inline constexpr FABGEN3_HSSI_CSR_RULES kFabgen3HssiCsrRules = {"CSR_CHNL_IN_RESERVED", true, nullptr, nullptr, true};
 
 // A CSR name of a quad's DPRIO registers: drops the "DQ_" or "UQ_" in front of the register
 // word and gives the channel the name belongs to. A "CSR_CHNL_IN_CH" name or one with the
-// rules' reserved channel word carries the channel digit (at 14 or 23); without a channel
-// 0 to 3 there the channel is out of range: reported, and the answer is false. Other names
-// give the channel by their trailing number.
+// rules' reserved channel word carries the channel number from 14 or 23 on, read whole (a
+// name without a digit there is channel 0); one past the quad's four channels, or a name
+// that ends before it where the rules give such a name none, is out of range: reported, and
+// the answer is false. Other names give the channel by their trailing number.
 static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel, const FABGEN3_HSSI_CSR_RULES& rules) {
   auto has = [&name](const char* word) { return name.find(word) != std::string::npos; };
   if (has("DQ_CSR_CHNL_IN") || has("UQ_CSR_CHNL_IN") || has("DQ_CSR_CENTRL_IN") || has("UQ_CSR_CENTRL_IN")) {
@@ -59,12 +69,8 @@ static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel, con
   const bool by_ch = has("CSR_CHNL_IN_CH");
   if (by_ch || has(rules.reserved_channel_word)) {
     const std::size_t position = by_ch ? 14 : 23;
-    if (rules.channel_by_atoi) {
-      // One character; past the name the text is empty.
-      channel = gen_atoi(position < name.size() ? name.substr(position, 1) : std::string());
-      return FABGEN3_CHECK(static_cast<uint32_t>(channel) <= 3, "(channel_index >= 0) && (channel_index < 4)");
-    }
-    channel = fabgen3_hssi_digit_at(name, position);
+    channel =
+        rules.short_name_has_no_channel && position >= name.size() ? -1 : fabgen3_hssi_number_or_0_at(name, position);
     return FABGEN3_CHECK((channel >= 0) && (channel < 4), "(channel_index >= 0) && (channel_index < 4)");
   }
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
@@ -131,13 +137,6 @@ static inline void fabgen3_hssi_quad_bit_passes(bool& repeat, uint32_t max_passe
   }
 }
 
-// The one character at a position read as a number (gen_atoi); past the name the text is
-// empty.
-static inline int fabgen3_hssi_atoi_at(const std::string& name, std::size_t position) {
-  const char text[2] = {position < name.size() ? name[position] : '\0', '\0'};
-  return gen_atoi(std::string(text));
-}
-
 // Quad CSR names the way the PELTRA readers take them: a "DQ_" or "UQ_" anywhere in the name
 // cuts its first three characters, wherever the marker stood.
 static inline void fabgen3_hssi_cut_any_quad_prefix(std::string& name) {
@@ -145,28 +144,30 @@ static inline void fabgen3_hssi_cut_any_quad_prefix(std::string& name) {
 }
 
 // The channel of such a (cut) name, by rows, the first match deciding: the reserved channel
-// word with the digit at 23 (a name too short to hold it does not match the row); the
+// word with the number from 23 on (a name too short to hold it does not match the row); the
 // central reserved word (trailing number 16 to 23: channel 1); "CSR_CHNL_IN_CH" with the
-// digit at 14; "CSR_CENTRL_IN" (trailing number 320 to 639: channel 1); a lane clock-enable
-// word with the digit at 2, taken unchecked; else 0. A digit row's value above 3 is reported
-// and given all the same.
+// number from 14 on; "CSR_CENTRL_IN" (trailing number 320 to 639: channel 1); a lane
+// clock-enable word with the number from 2 on (the one after a leading "CH"), which its
+// handler checks; else 0. Numbers are read whole, a name without one there is channel 0. A
+// CSR row's channel past the quad's four is reported and given all the same: the blocks
+// that take a channel refuse it.
 static inline int fabgen3_hssi_csr_channel_rows(const std::string& name) {
   auto has = [&name](const char* word) { return name.find(word) != std::string::npos; };
   auto checked = [](int channel) {
     FABGEN3_CHECK(static_cast<uint32_t>(channel) < 4, "(channel_index >= 0) && (channel_index < 4)");
     return channel;
   };
-  if (has("CSR_CHNL_IN_RESERVED") && name.size() > 23) return checked(fabgen3_hssi_atoi_at(name, 23));
+  if (has("CSR_CHNL_IN_RESERVED") && name.size() > 23) return checked(fabgen3_hssi_number_or_0_at(name, 23));
   if (has("CSR_CENTRL_IN_RESERVED")) {
     const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
     return (n >= 16 && n <= 23) ? 1 : 0;
   }
-  if (has("CSR_CHNL_IN_CH")) return checked(fabgen3_hssi_atoi_at(name, 14));
+  if (has("CSR_CHNL_IN_CH")) return checked(fabgen3_hssi_number_or_0_at(name, 14));
   if (has("CSR_CENTRL_IN")) {
     const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
     return (n >= 320 && n <= 639) ? 1 : 0;
   }
-  if (has("_IQCLKEN") || has("_RGPLLEN") || has("_GCLKEN")) return fabgen3_hssi_atoi_at(name, 2);
+  if (has("_IQCLKEN") || has("_RGPLLEN") || has("_GCLKEN")) return fabgen3_hssi_number_or_0_at(name, 2);
   return 0;
 }
 

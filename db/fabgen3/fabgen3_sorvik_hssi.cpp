@@ -74,6 +74,15 @@ const INDEX_ROW* index_row_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   return nullptr;
 }
 
+// Whether the index scheme judges the channel a bit names for a block of the type: it places
+// a channel's block by it (refusing, with its report, one that is none of the block's) or
+// places the quad's own blocks without it. A CMU clock divider, which the channel picks, and a
+// block of its own place take it as read.
+bool channel_judged_by_index_scheme(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+  const INDEX_ROW* row = index_row_of(block_type);
+  return row != nullptr && (row->rule == CHANNEL_OFFSET || row->rule == CHANNEL_NOT_READ);
+}
+
 // LEIM line index of each "HCLKMXIN" clock input.
 const int kHclkmxinLeimIndex[] = {26, 62, 27, 63, 28, 31, 29, 30, 101, 102, 103};
 
@@ -1168,8 +1177,8 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FAB
 
 void FABGEN3_SORVIK_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, std::string& name,
                                                        int bit_address, int& channel, std::string& standard_name) {
-  // A channel out of range is reported; the index scheme places no block at it.
-  fabgen3_hssi_csr_channel(name, channel);
+  // A channel past the quad's is reported; no block that it would pick is written.
+  const bool channel_ok = fabgen3_hssi_csr_channel(name, channel);
   const auto iter = m_quad_dprio_translation_map.find(name);
   // A CSR name the table lacks is no bit of this device.
   if (iter == m_quad_dprio_translation_map.end()) return;
@@ -1189,6 +1198,7 @@ void FABGEN3_SORVIK_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t 
       return;
     }
     fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+      if (!channel_ok && !channel_judged_by_index_scheme(block_type)) return kNoIndex;
       return get_hssi_index(quad_icd_index, block_type, line_channel);
     });
   });

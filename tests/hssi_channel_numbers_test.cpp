@@ -1,0 +1,307 @@
+// Channel numbers that the transceiver readers of PELTRA, SORVIK, MOLTA and GLEVOR take from a
+// bit name ("CH<n>_IQCLKEN", "CSR_CHNL_IN_CH<n>_...", "CSR_CHNL_IN_RESERVED_CH<n>..."), on
+// each family's bundled example: a few lines (and translation rows) added to the example's
+// file. The number is read whole; one past the quad's channels gets its report and writes
+// nothing, so the die is the example's; one in range lands where its whole value says.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "asmdb_export.h"
+#include "fabgen_device.h"
+#include "fabgen_unified_base_export.h"
+#include "msg_export.h"
+#include "test_support.h"
+
+namespace {
+
+using REPORTS = std::vector<std::pair<std::string, std::string>>;  // path, text
+
+const char* const PELTRA_HSSI = "db/fabgen3/fabgen3_peltra_hssi";
+const char* const PELTRA_PMA = "db/fabgen3/fabgen3_peltra_hssi_pma";
+const char* const SORVIK_HSSI = "db/fabgen3/fabgen3_sorvik_hssi";
+const char* const SORVIK_PMA = "db/fabgen3/fabgen3_sorvik_hssi_pma";
+const char* const MOLTA_HSSI = "db/fabgen3/fabgen3_molta_hssi";
+const char* const MOLTA_PMA = "db/fabgen3/fabgen3_molta_hssi_pma";
+const char* const GLEVOR_HSSI = "db/fabgen3/fabgen3_glevor_hssi";
+const char* const RANGE = "(channel_index >= 0) && (channel_index < 4)";
+const char* const UNEXPECTED = "Unexpected channel index";
+const char* const EVEN = "(channel_index == 0) || (channel_index == 2)";
+const char* const ODD = "(channel_index == 1) || (channel_index == 3)";
+const char* const NO_GID = "gid != DEV_ILLEGAL_GLOBAL_ID";
+const char* const NOT_MAPPED = "iter != gid_map->end()";
+
+// Every entry of every group of the die, its twins and wrapped groups included, by place:
+// "type:index:block[ local]@stored/slot/position" (a DUMB bit: "@stored"); and the default
+// bits as "default#n".
+std::map<std::string, int> entries_of(ASMDB_DIE& die) {
+  std::map<std::string, int> out;
+  auto walk = [&out](ASMDB_ARCH_GROUP_BASE* group, bool local, unsigned n) {
+    ASMDB_ARCH_GROUP_BASE* inner = group;
+    if (ASMDB_ARCH_GROUP_CERBERUS* wrapper = group->cast_to_cerberus()) inner = wrapper->get_arch_group();
+    if (inner == nullptr) return;
+    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
+                            std::to_string(group->get_block_type()) + (local ? " local" : "") + "#" +
+                            std::to_string(n) + "@";
+    if (ASMDB_ARCH_GROUP_DUMB* dumb = inner->cast_to_dumb()) {
+      for (unsigned s = 0; s < dumb->get_num_stored_instances(); ++s)
+        out[key + std::to_string(s)] = dumb->get_stored_bit_value(s);
+      return;
+    }
+    ASMDB_ARCH_GROUP_MUXED* muxed = inner->cast_to_std();
+    if (muxed == nullptr) muxed = inner->cast_to_stlmap();
+    if (muxed == nullptr) return;
+    for (unsigned s = 0; s < muxed->get_num_stored_instances(); ++s)
+      for (unsigned slot = 0; slot < muxed->get_num_mux_slots(); ++slot) {
+        const std::vector<int> values = mux_values(muxed->get_stored_mux(s, slot));
+        for (std::size_t p = 0; p < values.size(); ++p)
+          out[key + std::to_string(s) + "/" + std::to_string(slot) + "/" + std::to_string(p)] = values[p];
+      }
+  };
+  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) walk(die.get_arch_group(g), false, g);
+  for (unsigned g = 0; g < die.get_num_local_arch_groups(); ++g) walk(die.get_local_arch_group(g), true, g);
+  const std::vector<int>& defaults = die.get_default_bits();
+  for (std::size_t i = 0; i < defaults.size(); ++i) out["default#" + std::to_string(i)] = defaults[i];
+  return out;
+}
+
+// The entries where two dies of one build differ: "place=before->after", the group's position
+// in the die left out.
+std::vector<std::string> changes(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+  std::vector<std::string> out;
+  auto place = [](const std::string& key) {
+    const std::size_t hash = key.find('#');
+    const std::size_t at = key.find('@');
+    return hash == std::string::npos || at == std::string::npos ? key : key.substr(0, hash) + key.substr(at);
+  };
+  for (const auto& [key, value] : after) {
+    const auto old = before.find(key);
+    const int was = old == before.end() ? -1 : old->second;
+    if (was != value) out.push_back(place(key) + "=" + std::to_string(was) + "->" + std::to_string(value));
+  }
+  for (const auto& [key, value] : before)
+    if (after.find(key) == after.end()) out.push_back(place(key) + "=" + std::to_string(value) + "->gone");
+  return out;
+}
+
+REPORTS reports() {
+  REPORTS out;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.emplace_back(r.path, r.text);
+  return out;
+}
+
+// The text with `lines` put after the first line that holds `anchor`.
+std::string inserted(const std::string& text, const std::string& anchor, const std::string& lines) {
+  const std::size_t at = text.find(anchor);
+  if (at == std::string::npos || lines.empty()) return lines.empty() ? text : std::string();
+  const std::size_t end = text.find('\n', at);
+  return text.substr(0, end + 1) + lines + text.substr(end + 1);
+}
+
+struct CASE {
+  const char* what;
+  std::string rows;    // translation rows, put among the example's
+  std::string anchor;  // the example's line the new lines follow
+  std::string lines;
+  REPORTS reports;
+  std::vector<std::string> changes;  // none: the die is the example's
+};
+
+class HssiChannelNumbersTest : public QUIET_HOST_TEST {
+ protected:
+  void TearDown() override {
+    DEV_PART_MANAGER::clear_base_devices();
+    QUIET_HOST_TEST::TearDown();
+  }
+  // Reads the example's file with each case's rows, without and then with its lines.
+  void run(const std::string& example, const std::vector<CASE>& cases) {
+    const std::string path = std::string(FABGEN_EXAMPLES_DIR) + "/" + example;
+    FABGEN_DEVICE device;
+    std::string error;
+    ASSERT_TRUE(fabgen_load_device_file(path + ".json", device, error)) << error;
+    const std::string text = read_file(path + ".rba");
+    ASSERT_FALSE(text.empty());
+    std::map<std::string, std::map<std::string, int>> dies_with_rows;  // by the rows
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(c.what);
+      const std::string with_rows = inserted(text, "HSSI_DPRIO_RBA_MAP ", c.rows);
+      const std::string with_lines = inserted(with_rows, c.anchor, c.lines);
+      ASSERT_FALSE(with_rows.empty());
+      ASSERT_FALSE(with_lines.empty());
+      if (dies_with_rows.find(c.rows) == dies_with_rows.end()) {
+        REPORTS first_reports;
+        dies_with_rows[c.rows] = read(device, with_rows, first_reports);
+        EXPECT_EQ(first_reports, REPORTS{}) << "the example with the rows alone reads cleanly";
+      }
+      const std::map<std::string, int>& before = dies_with_rows[c.rows];
+      REPORTS case_reports;
+      const std::map<std::string, int> after = read(device, with_lines, case_reports);
+      EXPECT_EQ(case_reports, c.reports);
+      EXPECT_EQ(changes(before, after), c.changes);
+    }
+  }
+
+ private:
+  std::map<std::string, int> read(FABGEN_DEVICE& device, const std::string& text, REPORTS& out) {
+    OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
+        fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
+    if (builder == nullptr) {
+      ADD_FAILURE() << "no builder";
+      return {};
+    }
+    DIE_PTR die(builder->build_asmdb(&device.basic_info));
+    MSG_INTERNAL_ERROR::clear_reports();
+    std::unique_ptr<FABGEN_RBA_FILE> file = rba_text(text);
+    builder->read_rba(*file, die.get());
+    out = reports();
+    return entries_of(*die);
+  }
+};
+
+// A "$CRAM" PMA line of the example's quad 0, and one "$CFF" line of a quad.
+std::string pma(int address, const std::string& name) {
+  return "DURNE_HSSI_PMA_QUAD_0 0 0 11 4 0 " + std::to_string(address) + " " + name + "\n";
+}
+std::string cff(const char* kind, int address, const std::string& name, const char* quad) {
+  return std::string(kind) + " 0 0 0 0 0 " + std::to_string(address) + " " + name + " " + quad + "\n";
+}
+
+// The quad's dedicated clock paths: the channel is the number after "CH". Channel 20 is no
+// "CH2" (the example's "CH2_IQCLKEN3" keeps its bit), channel 11 no "CH1"; "CH02" is channel 2.
+// CSR names: "CH31" is no channel 3 (the example's "CH3_POWDNT" keeps its bits), a reserved
+// name's "CH12" no channel 1; each gets the row's report, and the index scheme's for the two
+// channel blocks the bit goes to.
+TEST_F(HssiChannelNumbersTest, PeltraReadsTheWholeChannelNumber) {
+  const std::string iq = "DURNE_HSSI_PMA_QUAD_0 0 0 11 4 0 34132 CH2_IQCLKEN3";
+  const std::string powdnt = "UQ_CSR_CHNL_IN_CH3_POWDNT";
+  const REPORTS csr_reports = {{PELTRA_HSSI, RANGE}, {PELTRA_HSSI, UNEXPECTED}, {PELTRA_HSSI, UNEXPECTED}};
+  const std::vector<CASE> cases = {
+      {"a clock enable of channel 20", "", iq, pma(36001, "CH20_IQCLKEN3"), {{PELTRA_PMA, EVEN}}, {}},
+      {"a GPLL enable of channel 11", "", iq, pma(36002, "CH11_RGPLLEN0"), {{PELTRA_PMA, ODD}}, {}},
+      {"channel 02", "", iq, pma(36003, "CH02_GCLKEN1"), {}, {"1135:-1:65@0/0/4=-1->36003"}},
+      {"a CSR name of channel 31",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH31_POWDNT RPOWDNT\n",
+       powdnt,
+       pma(36004, "UQ_CSR_CHNL_IN_CH31_POWDNT"),
+       csr_reports,
+       {}},
+      {"a reserved CSR name of channel 12",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_RESERVED_CH12_POWDNT RPOWDNT\n",
+       powdnt,
+       pma(36005, "UQ_CSR_CHNL_IN_RESERVED_CH12_POWDNT"),
+       csr_reports,
+       {}},
+  };
+  run("peltra_small", cases);
+}
+
+// "H_CFF_PMA_6G": channel 20 is no "CH2", 11 no "CH1", 21 no "CH2". "H_CFF_PCS_6G": a CSR name
+// of channel 12 is no channel 1's (the example's "CSR_CHNL_IN_CH1_41" keeps its bit), and
+// picks no CMU clock divider either (the example's CMU 1 divider bit, of "CSR_CENTRL_IN_400",
+// stays); "CH03" is channel 3.
+TEST_F(HssiChannelNumbersTest, SorvikReadsTheWholeChannelNumber) {
+  const std::string iq = "CH2_IQCLKEN11 L0";
+  const std::string csr = "CSR_CHNL_IN_CH1_41 L0";
+  const std::vector<CASE> cases = {
+      {"a clock enable of channel 20",
+       "",
+       iq,
+       cff("H_CFF_PMA_6G", 36001, "CH20_IQCLKEN3", "L0"),
+       {{SORVIK_PMA, EVEN}},
+       {}},
+      {"a GPLL enable of channel 11",
+       "",
+       iq,
+       cff("H_CFF_PMA_6G", 36002, "CH11_RGPLLEN0", "L0"),
+       {{SORVIK_PMA, ODD}},
+       {}},
+      {"a GPLL enable of channel 21",
+       "",
+       iq,
+       cff("H_CFF_PMA_6G", 36003, "CH21_GCLKEN0", "L0"),
+       {{SORVIK_PMA, EVEN}},
+       {}},
+      {"a CSR name of channel 12",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_41 RFREERUN_RX\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36004, "CSR_CHNL_IN_CH12_41", "L0"),
+       {{SORVIK_HSSI, RANGE}, {SORVIK_HSSI, UNEXPECTED}},
+       {}},
+      {"a CMU bit of channel 12",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_9 RCMUN_DYNAMIC_SW\n",
+       "CSR_CENTRL_IN_400 L0",
+       cff("H_CFF_PCS_6G", 36005, "CSR_CHNL_IN_CH12_9", "L0"),
+       {{SORVIK_HSSI, RANGE}},
+       {}},
+      {"a CSR name of channel 03",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH03_41 RFREERUN_RX\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36006, "CSR_CHNL_IN_CH03_41", "L0"),
+       {},
+       {"1899:-1:217@3=-1->36006"}},
+  };
+  run("sorvik_small", cases);
+}
+
+// "H_CFF_PMA_6G": channel 20 is no "CH2" (the example's "CH2_IQCLKEN3" keeps its bit), 11 no
+// "CH1"; a name without a channel number is channel 0. "H_CFF_PCS_6G": channel 12 is no
+// channel 1 (the example's "CSR_CHNL_IN_CH1_TXFIFO" keeps its bit).
+TEST_F(HssiChannelNumbersTest, MoltaReadsTheWholeChannelNumber) {
+  const std::string iq = "CH2_IQCLKEN3 L0";
+  const std::string csr = "CSR_CHNL_IN_CH1_TXFIFO L0";
+  const std::vector<CASE> cases = {
+      {"a clock enable of channel 20",
+       "",
+       iq,
+       cff("H_CFF_PMA_6G", 36001, "CH20_IQCLKEN3", "L0"),
+       {{MOLTA_HSSI, EVEN}},
+       {}},
+      {"a clock enable without a channel number",
+       "",
+       iq,
+       cff("H_CFF_PMA_6G", 36002, "CHX_IQCLKEN7", "L0"),
+       {},
+       {"1171:-1:65@0/0/7=-1->36002"}},
+      {"a GPLL enable of channel 11",
+       "",
+       iq,
+       cff("H_CFF_PMA_6G", 36003, "CH11_RGPLLEN0", "L0"),
+       {{MOLTA_PMA, "channel_index < 4"}},
+       {}},
+      {"a CSR name of channel 12",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_TXFIFO RTXFIFO_LOWLATENCY_EN\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36004, "CSR_CHNL_IN_CH12_TXFIFO", "L0"),
+       {{MOLTA_HSSI, RANGE}},
+       {}},
+  };
+  run("molta_small", cases);
+}
+
+// "H_CFF_PCS": a CSR name of channel 10 is no channel 1 nor 0 (the example's "CSR_CHNL_IN_CH0_20"
+// keeps its bits); "CH03" is channel 3, which the example's one-channel quad lacks, so it lands
+// on none of channel 0's bits either.
+TEST_F(HssiChannelNumbersTest, GlevorReadsTheWholeChannelNumber) {
+  const std::string csr = "CSR_CHNL_IN_CH0_20 Q0";
+  const std::vector<CASE> cases = {
+      {"a CSR name of channel 10",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH10_20 RPOWDNT\n",
+       csr,
+       cff("H_CFF_PCS", 36001, "CSR_CHNL_IN_CH10_20", "Q0"),
+       {{GLEVOR_HSSI, RANGE}, {GLEVOR_HSSI, UNEXPECTED}, {GLEVOR_HSSI, UNEXPECTED}},
+       {}},
+      {"a CSR name of channel 03",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH03_20 RPOWDNT\n",
+       csr,
+       cff("H_CFF_PCS", 36002, "CSR_CHNL_IN_CH03_20", "Q0"),
+       {{GLEVOR_HSSI, NO_GID}, {GLEVOR_HSSI, NOT_MAPPED}, {GLEVOR_HSSI, NO_GID}, {GLEVOR_HSSI, NOT_MAPPED}},
+       {}},
+  };
+  run("glevor_small", cases);
+}
+
+}  // namespace
