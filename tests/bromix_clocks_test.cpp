@@ -1210,6 +1210,10 @@ TEST_F(BromixClockCffTest, DpaClockMuxBitsOfTheBromixReader) {
       {"CR_DPACKNTRI1", 10, 20, 5, 1996, -1, 3, nullptr},
       {"CR_ENCLKBUF1", 20, 40, 5, 1997, 1, 1, nullptr},
       {"CR_ENCLKBUF0", 0, 0, 5, 1997, 0, 3, nullptr},
+      // The number is the group's index, read whole: "CR_ENCLKBUF10" is no "CR_ENCLKBUF1" bit.
+      {"CR_ENCLKBUF10", 20, 40, 5, 0, 0, 0, "Illegal RBA bit type"},
+      {"CR_ENCLKBUF02", 20, 40, 5, 0, 0, 0, "Illegal RBA bit type"},
+      {"CR_ENCLKBUF01", 20, 40, 5, 1997, 1, 1, nullptr},
       {"CR_ENGOUTCTRL1", 1, 1, 5, 0, 0, 0, nullptr},
       {"CR_ENQOUTCTRL1", 1, 1, 5, 0, 0, 0, nullptr},
       {"OTHER", 1, 1, 5, 0, 0, 0, nullptr},
@@ -1252,6 +1256,7 @@ TEST_F(BromixClockCffTest, SorvikReadersTakeTheirOwnDpaLines) {
       {"CR_DPACKNTRI_B", 1, 1, 2456, 2, 0, 0, 0, nullptr},
       {"CR_DPACKNTRI5", 11, 21, 0, 0, 1996, -1, 1, nullptr},
       {"CR_ENCLKBUF0", 11, 20, 0, 0, 1997, 0, 2, nullptr},
+      {"CR_ENCLKBUF11", 11, 20, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
       {"OTHER", 1, 1, 0, 0, 0, 0, 0, nullptr},
   };
   for (const CASE& c : cases) {
