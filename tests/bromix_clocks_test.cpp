@@ -1249,9 +1249,12 @@ TEST_F(BromixClockCffTest, SorvikReadersTakeTheirOwnDpaLines) {
   };
   const CASE cases[] = {
       {"CR_DPACLKMX_T1", 1, 1, 2455, 1, 0, 0, 0, nullptr},
-      {"CR_DPACLKMX_B2", 1, 1, 2456, 2, 0, 0, 0, nullptr},
+      {"CR_DPACLKMX_B0", 1, 1, 2456, 0, 0, 0, 0, nullptr},
       {"CR_DPACLKMXT1", 1, 1, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
-      {"CR_DPACLKMX_T3", 1, 1, 0, 0, 0, 0, 0, "mux_bit < mux->get_size()"},
+      // The select owns the code's bits 0 and 1: bit 2 is the enable's, past it no bit.
+      {"CR_DPACLKMX_B2", 1, 1, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
+      {"CR_DPACLKMX_T3", 1, 1, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
+      {"CR_DPACLKMX_T10", 1, 1, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
       {"CR_DPACKNTRIT", 1, 1, 2455, 2, 0, 0, 0, nullptr},
       {"CR_DPACKNTRI_B", 1, 1, 2456, 2, 0, 0, 0, nullptr},
       {"CR_DPACKNTRI5", 11, 21, 0, 0, 1996, -1, 1, nullptr},

@@ -992,6 +992,8 @@ bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_rba_cff_dpa_clockspine_sorvik(FABGEN_RB
       else
         FABGEN3_REPORT("Illegal RBA bit type");
       setting = at_end(bit_name);
+      // The select is the code's bits 0 and 1; bit 2 is the enable's ("CR_DPACKNTRI_T").
+      if (selection != 0 && !FABGEN3_CHECK(setting <= 1, "Illegal RBA bit type")) selection = 0;
     } else if (contains(bit_name, "CR_DPACKNTRIT") || contains(bit_name, "CR_DPACKNTRIB") ||
                contains(bit_name, "CR_DPACKNTRI_T") || contains(bit_name, "CR_DPACKNTRI_B")) {
       const bool top = contains(bit_name, "CR_DPACKNTRIT") || contains(bit_name, "CR_DPACKNTRI_T");
