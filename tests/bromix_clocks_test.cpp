@@ -1210,6 +1210,10 @@ TEST_F(BromixClockCffTest, DpaClockMuxBitsOfTheBromixReader) {
       {"CR_DPACKNTRI1", 10, 20, 5, 1996, -1, 3, nullptr},
       {"CR_ENCLKBUF1", 20, 40, 5, 1997, 1, 1, nullptr},
       {"CR_ENCLKBUF0", 0, 0, 5, 1997, 0, 3, nullptr},
+      // The number is the group's index, read whole: "CR_ENCLKBUF10" is no "CR_ENCLKBUF1" bit.
+      {"CR_ENCLKBUF10", 20, 40, 5, 0, 0, 0, "Illegal RBA bit type"},
+      {"CR_ENCLKBUF02", 20, 40, 5, 0, 0, 0, "Illegal RBA bit type"},
+      {"CR_ENCLKBUF01", 20, 40, 5, 1997, 1, 1, nullptr},
       {"CR_ENGOUTCTRL1", 1, 1, 5, 0, 0, 0, nullptr},
       {"CR_ENQOUTCTRL1", 1, 1, 5, 0, 0, 0, nullptr},
       {"OTHER", 1, 1, 5, 0, 0, 0, nullptr},
@@ -1245,13 +1249,17 @@ TEST_F(BromixClockCffTest, SorvikReadersTakeTheirOwnDpaLines) {
   };
   const CASE cases[] = {
       {"CR_DPACLKMX_T1", 1, 1, 2455, 1, 0, 0, 0, nullptr},
-      {"CR_DPACLKMX_B2", 1, 1, 2456, 2, 0, 0, 0, nullptr},
+      {"CR_DPACLKMX_B0", 1, 1, 2456, 0, 0, 0, 0, nullptr},
       {"CR_DPACLKMXT1", 1, 1, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
-      {"CR_DPACLKMX_T3", 1, 1, 0, 0, 0, 0, 0, "mux_bit < mux->get_size()"},
+      // The select owns the code's bits 0 and 1: bit 2 is the enable's, past it no bit.
+      {"CR_DPACLKMX_B2", 1, 1, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
+      {"CR_DPACLKMX_T3", 1, 1, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
+      {"CR_DPACLKMX_T10", 1, 1, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
       {"CR_DPACKNTRIT", 1, 1, 2455, 2, 0, 0, 0, nullptr},
       {"CR_DPACKNTRI_B", 1, 1, 2456, 2, 0, 0, 0, nullptr},
       {"CR_DPACKNTRI5", 11, 21, 0, 0, 1996, -1, 1, nullptr},
       {"CR_ENCLKBUF0", 11, 20, 0, 0, 1997, 0, 2, nullptr},
+      {"CR_ENCLKBUF11", 11, 20, 0, 0, 0, 0, 0, "Illegal RBA bit type"},
       {"OTHER", 1, 1, 0, 0, 0, 0, 0, nullptr},
   };
   for (const CASE& c : cases) {

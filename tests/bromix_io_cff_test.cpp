@@ -529,7 +529,10 @@ TEST_F(BromixIoCffTest, TransmitterAndTerminationLogicBitsFollowTheLinesBlock) {
       {"RTXDAT3", false, {}, false, {}},
       {"ROCTS2P2", true, {"STD 1063 -1 100 0 0 2"}, true, {}},
       {"ROCTS2P4", true, {"DUMB 1065 -1 100 0"}, false, {}},
-      {"ROCTS2P6", true, {"DUMB 1065 -1 100 0"}, false, {"func_index == OCT_LOGIC_TEST_MODE_BIT_INDEX"}},
+      // Past the test-mode bit: reported, and the test-mode bit is not taken.
+      {"ROCTS2P6", true, {}, false, {"func_index == OCT_LOGIC_TEST_MODE_BIT_INDEX"}},
+      {"ROCTS2P5", true, {}, false, {"func_index == OCT_LOGIC_TEST_MODE_BIT_INDEX"}},
+      {"ROCTS2P41", true, {}, false, {"func_index == OCT_LOGIC_TEST_MODE_BIT_INDEX"}},
       {"ROCTS2P2", false, {}, false, {}},
   };
   for (const CASE& c : cases) {
@@ -545,6 +548,26 @@ TEST_F(BromixIoCffTest, TransmitterAndTerminationLogicBitsFollowTheLinesBlock) {
     const std::vector<int>& defaults = rig.die->get_default_bits();
     EXPECT_EQ(std::count(defaults.begin(), defaults.end(), ADDRESS), c.default_bit ? 1 : 0);
   }
+}
+
+// A termination-logic bit past the test-mode bit leaves that bit, and every other, as the
+// test-mode line set it.
+TEST_F(BromixIoCffTest, ATerminationLogicBitPastTheTestModeBitLeavesItsBit) {
+  READ_RIG rig;
+  ensure_encoded(rig.die.get(), 1063, 100, 1, 4);
+  ensure_dumb(rig.die.get(), 1065, -1, 100, 1);
+  rig.map_block(7, 1, 5, 5);
+  rig.read(cff("IOH_CFFLVD", "ROCTS2P4 IO1L 0 X", ADDRESS, 7, 1) + cff("IOH_CFFLVD", "ROCTS2P3 IO1L 0 X", 901, 7, 1) +
+               cff("IOH_CFFLVD", "ROCTS2P7 IO1L 0 X", 902, 7, 1),
+           true);
+  EXPECT_EQ(places_of(*rig.die, ADDRESS), std::vector<std::string>{"DUMB 1065 -1 100 0"});
+  EXPECT_EQ(places_of(*rig.die, 901), std::vector<std::string>{"STD 1063 -1 100 0 0 3"});
+  EXPECT_EQ(places_of(*rig.die, 902), std::vector<std::string>{});
+  const std::vector<int>& defaults = rig.die->get_default_bits();
+  EXPECT_EQ(std::count(defaults.begin(), defaults.end(), 902), 0);
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"func_index == OCT_LOGIC_TEST_MODE_BIT_INDEX"});
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+    EXPECT_EQ(r.path, "db/fabgen3/fabgen3_bromix_io");
 }
 
 TEST_F(BromixIoCffTest, MoltaSstlLvdsBuffersTakeEveryPadOfTheIo) {

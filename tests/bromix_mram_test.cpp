@@ -427,7 +427,8 @@ TEST_F(BromixMramReadTest, FaultyFirstStageLinesWriteOnlyWhatIsSound) {
       {"7 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 AB_WE 3", {"Unexpected index", "leim_index == 5"}, {}},
       {"0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 NA 3", {}, {}},
       {"0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 XYZ 3", {NOT_NA_REPORT, NOT_NA_REPORT}, {}},
-      {"0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 DIN_A72 3", {}, {}},
+      // Past the 72 data inputs: no group, reported.
+      {"0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 DIN_A72 3", {"Unexpected Index"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rest);
@@ -682,6 +683,28 @@ TEST_F(BromixMramReadTest, RunsComeInTheirOrderAndAnEarlierRunAfterALaterOneIsLe
                                           {{581, 0, 0, 3}, 4},
                                           {{624, -1, 0, 0}, 5},
                                           {{646, -1, 0, 72 * 64 + 1}, 6}}));
+}
+
+// A numbered input past its groups ("ADD_A14", "BE_B4", "DIN_B36") names none, and its cache
+// would be another input's: each line is reported, first and second stage, and writes nothing.
+// "ADD_B14" is "DIN_B14"'s group and is written as such.
+TEST_F(BromixMramReadTest, ANumberedInputPastItsGroupsIsReportedAndWritesNothing) {
+  for (const char* input : {"ADD_A14", "ADD_B36", "BE_A8", "BE_B4", "DIN_A72", "DIN_B36", "DIN_A99999999999"}) {
+    SCOPED_TRACE(input);
+    m_die.reset();
+    build(48, 24);
+    const std::string name = input;
+    EXPECT_FALSE(read(cram("SW_MR_LEIM_1", 1, "0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 " + name + " 0") +
+                      cram("SW_MR_LEIM_2", 2, "0 MUXB1 " + name + " 0")));
+    EXPECT_EQ(reports(), (std::vector<std::string>{"Unexpected Index", "Unexpected Index"}));
+    EXPECT_TRUE(reports_carry_block_path());
+    EXPECT_TRUE(bits_written().empty());
+  }
+  m_die.reset();
+  build(48, 24);
+  EXPECT_FALSE(read(cram("SW_MR_LEIM_2", 2, "0 MUXB1 ADD_B14 0")));
+  EXPECT_TRUE(reports().empty());
+  EXPECT_EQ(sorted(bits_written()), (BITS{{{577, 14, 1, 1}, 2}}));
 }
 
 TEST_F(BromixMramReadTest, ADieWithoutMramGroupsReadsItsLinesWithoutEffect) {

@@ -671,6 +671,34 @@ TEST_F(BromixOctTest, RoctcsrBitsByNumber) {
   }
 }
 
+// The register's number is read whole and bounded: past bit 23 ("ROCTCSR24", "ROCTCSR230", never
+// bit 2 or 23) a line is reported and writes no group.
+TEST_F(BromixOctTest, RoctcsrBitsPastTheRegisterAreReported) {
+  for (const char* name : {"ROCTCSR24", "ROCTCSR65", "ROCTCSR230", "ROCTCSR99999999999"}) {
+    SCOPED_TRACE(name);
+    FAMILY f;
+    f.map_position(2, 7, 6, 11);
+    DIE_PTR die = new_die();
+    f.io->build_oct_calibration_archgroups(die.get());
+    LINE line(f.device, cram("O_CFFOCT", 2, 7, 3000, name) + cram("O_CFFOCT", 2, 7, 3001, "ROCTCSR5"), true);
+    EXPECT_FALSE(f.io->read_rba_cff_oct(*line.file, line.parser.get(), die.get()));
+    EXPECT_EQ(report_texts(), std::vector<std::string>{"Unexpected Bit"});
+    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+      EXPECT_EQ(r.path, "db/fabgen3/fabgen3_bromix_oct");
+    // Nothing holds the faulty line's address; the next line is read as usual.
+    for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
+      ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(g);
+      if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
+        for (unsigned i = 0; i < dumb->get_count(); ++i) EXPECT_NE(dumb->get_bit_value(i), 3000);
+      } else if (ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std()) {
+        for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
+          for (int v : mux_values(std_group->get_mux(i, 0))) EXPECT_NE(v, 3000);
+      }
+    }
+    EXPECT_EQ(bits(die.get(), 1019, -1, OCT), (std::vector<int>{-1, -1, -1, 3001, -1, -1}));
+  }
+}
+
 TEST_F(BromixOctTest, RoctcsrLinesThatWriteNothing) {
   struct CASE {
     const char* what;

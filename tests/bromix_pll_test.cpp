@@ -1012,4 +1012,167 @@ TEST_F(PllReadTest, LogicBlockOnlyDieTakesNothing) {
   EXPECT_EQ(m_die->get_num_arch_groups(), 0u);
 }
 
+// Every entry of every mux of every group (each instance and slot), in die order, and the
+// addresses of the default bits: what a line that writes nothing leaves unchanged.
+std::vector<std::vector<int>> die_entries(ASMDB_DIE* die) {
+  std::vector<std::vector<int>> out;
+  for (unsigned i = 0; i < die->get_num_arch_groups(); ++i) {
+    ASMDB_ARCH_GROUP_BASE* g = die->get_arch_group(i);
+    ASMDB_ARCH_GROUP_MUXED* muxed =
+        g->cast_to_calc() != nullptr ? static_cast<ASMDB_ARCH_GROUP_MUXED*>(g->cast_to_calc()) : g->cast_to_std();
+    if (muxed == nullptr) continue;
+    for (unsigned instance = 0; instance < muxed->get_num_instances(); ++instance)
+      for (unsigned slot = 0; slot < muxed->get_num_mux_slots(); ++slot)
+        out.push_back(mux_values(muxed->get_mux(instance, slot)));
+  }
+  std::vector<int> defaults;
+  for (const ASMDB_DEFAULT_GROUP* d : die->get_default_groups())
+    if (const auto* bit = dynamic_cast<const ASMDB_DEFAULT_BIT_CALC*>(d)) defaults.push_back(bit->get_address());
+  out.push_back(defaults);
+  return out;
+}
+
+// The counter of a VESKA delay-chain line is the whole number after "COUNTER_C": "COUNTER_C12"
+// is counter 12, not C1's chain. A counter past the chains is reported and writes nothing;
+// the other counters the field name holds are written as usual. C5, the counter beyond the
+// chains that such lines name, carries nothing (VeskaBitRules).
+TEST_F(PllReadTest, DelayChainCounterIsTheWholeNumberAfterItsName) {
+  build_veska(&m_other_owner);
+  const std::vector<BIT_CASE> cases = {
+      {"RDLY2", "COUNTER_C12", {}, {VESKA_COUNTER}, {}},
+      {"RDLY4", "COUNTER_C10", {}, {VESKA_COUNTER}, {}},
+      {"RDLY0", "COUNTER_C49", {}, {VESKA_COUNTER}, {}},
+      {"RDLY1", "COUNTER_C6", {}, {VESKA_COUNTER}, {}},
+      {"RDLY3", "COUNTER_C99999999999", {}, {VESKA_COUNTER}, {}},
+      {"RDLY3", "COUNTER_C05", {}, {}, {}},
+      // A second spelling of C1.
+      {"RDLY1", "COUNTER_C01", {{LVDS, 813, -1, 1}}, {}, {}},
+      {"RDLY2", "COUNTER_C1_COUNTER_C3", {{LVDS, 813, -1, 2}, {LVDS, 815, -1, 2}}, {}, {}},
+      // The M chain of the line is written; the counter past the chains is not.
+      {"RDLY2", "COUNTER_M_COUNTER_C12", {{LVDS, 810, -1, 2}}, {VESKA_COUNTER}, {}},
+      {"RDLY2", "COUNTER_C13_COUNTER_C4", {{LVDS, 816, -1, 2}}, {VESKA_COUNTER}, {}},
+      // No number names no counter.
+      {"RDLY1", "COUNTER_C", {}, {}, {}},
+      {"RDLY1", "COUNTER_CX1", {}, {}, {}},
+  };
+  run(VESKA_READER, "SW_P_CFF", cases);
+}
+
+// The line of the report: "RDLY2 COUNTER_C12" after the example's C1 line leaves the C1 chain's
+// bit 2, and every other entry of the die, as they were.
+TEST_F(PllReadTest, ACounterPastTheDelayChainsLeavesTheDieAsItWas) {
+  build_veska(&m_other_owner);
+  EXPECT_FALSE(read(VESKA_READER, line("SW_P_CFF", 40261, "RDLY2", "COUNTER_C1") +
+                                      line("SW_P_CFF", 40262, "RDLY2", "COUNTER_C2") +
+                                      line("SW_P_CFF", 40263, "RDLY2", "COUNTER_M")));
+  ASSERT_TRUE(report_texts().empty());
+  const std::vector<std::vector<int>> before = die_entries(m_die.get());
+  EXPECT_FALSE(read(VESKA_READER, line("SW_P_CFF", 40264, "RDLY2", "COUNTER_C12")));
+  EXPECT_EQ(die_entries(m_die.get()), before);
+  EXPECT_EQ(writes_at(40261), (std::vector<WRITE>{{LVDS, 813, -1, 2}}));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{VESKA_COUNTER});
+  EXPECT_EQ(report_paths(), std::vector<std::string>{PLL_PATH});
+}
+
+// The BROMIX chains of the output counters: the number of "CR<k>DLY" is read whole. "CR01DLY" is
+// C1's; a number past the counters of both PLL kinds ("CR10DLY", never C1's) is reported and
+// written nowhere; "CR7DLY" to "CR9DLY" on a left/right PLL carry nothing.
+TEST_F(PllReadTest, CounterDelayChainNumbersAreReadWhole) {
+  build_bromix(48);
+  run(LR_READER, "SW_P_CFF_LR",
+      {
+          {"CR6DLY4", "COUNTER_C6", {{LVDS, 818, -1, 4}}, {}, {}},
+          {"CR01DLY2", "COUNTER_C1", {{LVDS, 813, -1, 2}}, {}, {}},
+          {"CR9DLY0", "COUNTER_C9", {}, {}, {}},
+          {"CR10DLY2", "COUNTER_C10", {}, {unexpected("CR10DLY2", "COUNTER_C10")}, {}},
+          {"CR12DLY3", "COUNTER_C1", {}, {unexpected("CR12DLY3", "COUNTER_C1")}, {}},
+          {"CR64DLY0", "COUNTER_C6", {}, {unexpected("CR64DLY0", "COUNTER_C6")}, {}},
+          // Digits not followed by "DLY" name no chain.
+          {"CR1XDLY2", "COUNTER_C1", {}, {}, {}},
+      });
+  fresh();
+  build_bromix(48);
+  run(TB_READER, "SW_P_CFF_TB",
+      {
+          {"CR9DLY3", "COUNTER_C9", {{GENERAL, 821, -1, 3}}, {}, {}},
+          {"CR09DLY1", "COUNTER_C9", {{GENERAL, 821, -1, 1}}, {}, {}},
+          {"CR10DLY1", "COUNTER_C10", {}, {unexpected("CR10DLY1", "COUNTER_C10")}, {}},
+          {"CR19DLY4", "COUNTER_C1", {}, {unexpected("CR19DLY4", "COUNTER_C1")}, {}},
+      });
+}
+
+// The same counters in the engine's form without block description (GLEVOR): STD groups, one
+// instance per PLL, reports on the caller's path.
+class StdPllDelayChainTest : public PllTest {
+ protected:
+  static constexpr const char* kCallerPath = "db/fabgen3/fabgen3_glevor_pll";
+  void SetUp() override {
+    PllTest::SetUp();
+    new_die();
+    fabgen3_build_std_pll_groups(m_die.get(), 2, B(LVDS), FABGEN3_STD_PLL_DELAYS);
+    MSG_INTERNAL_ERROR::clear_reports();
+  }
+  // Reads one "P_CFF" line at the address for PLL instance 1.
+  void read_line(int address, const std::string& bit, const std::string& owner) {
+    m_file = rba_text("$CFF\nP_CFF 0 1 0 1 0 " + std::to_string(address) + " " + bit + " " + owner + "\n");
+    m_parser = parser_at_first_line(*m_file, &dev().basic_info, &dev().die_info, true);
+    fabgen3_read_std_pll_bit(m_parser.get(), m_die.get(), bit, owner, 1, B(LVDS), kCallerPath);
+  }
+  // The places of the address: group type, instance, mux bit.
+  std::vector<std::tuple<int, unsigned, unsigned>> places(int address) const {
+    std::vector<std::tuple<int, unsigned, unsigned>> out;
+    for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
+      ASMDB_ARCH_GROUP_STD* g = m_die->get_arch_group(i)->cast_to_std();
+      if (g == nullptr) continue;
+      for (unsigned instance = 0; instance < g->get_num_instances(); ++instance) {
+        const std::vector<int> v = mux_values(g->get_mux(instance, 0));
+        for (unsigned b = 0; b < v.size(); ++b)
+          if (v[b] == address) out.emplace_back(g->get_type(), instance, b);
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
+  const char* const kCounter = "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_COUNTER_VESKA_MAX)";
+  struct CASE {
+    const char* bit;
+    const char* owner;
+    std::vector<std::tuple<int, unsigned, unsigned>> places;
+    std::vector<std::string> reports;
+  };
+  const CASE cases[] = {
+      {"CRRDLY2", "COUNTER_C1", {{813, 1, 2}}, {}},
+      {"CRRDLY2", "COUNTER_C12", {}, {kCounter}},
+      {"CRRDLY4", "COUNTER_C40", {}, {kCounter}},
+      {"CRRDLY0", "COUNTER_C7", {}, {kCounter}},
+      {"CRRDLY3", "COUNTER_C5", {}, {}},
+      {"CRRDLY1", "COUNTER_C04", {{816, 1, 1}}, {}},
+      {"CRRDLY3", "COUNTER_N_COUNTER_C21", {{811, 1, 3}}, {kCounter}},
+      {"CRRDLY1", "COUNTER_X", {}, {}},
+  };
+  int address = 9000;
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.bit) + " " + c.owner);
+    MSG_INTERNAL_ERROR::clear_reports();
+    read_line(++address, c.bit, c.owner);
+    EXPECT_EQ(places(address), c.places);
+    EXPECT_EQ(report_texts(), c.reports);
+    for (const std::string& path : report_paths()) EXPECT_EQ(path, kCallerPath);
+  }
+}
+
+TEST_F(StdPllDelayChainTest, ACounterPastTheChainsLeavesTheDieAsItWas) {
+  read_line(60009, "CRRDLY2", "COUNTER_C1");
+  read_line(60010, "CRRDLY2", "COUNTER_N");
+  ASSERT_TRUE(report_texts().empty());
+  const std::vector<std::vector<int>> before = die_entries(m_die.get());
+  read_line(60011, "CRRDLY2", "COUNTER_C12");
+  EXPECT_EQ(die_entries(m_die.get()), before);
+  EXPECT_EQ(places(60009), (std::vector<std::tuple<int, unsigned, unsigned>>{{813, 1, 2}}));
+  EXPECT_EQ(report_texts().size(), 1u);
+  EXPECT_EQ(report_paths(), std::vector<std::string>{kCallerPath});
+}
+
 }  // namespace

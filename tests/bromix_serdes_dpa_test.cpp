@@ -572,12 +572,51 @@ TEST_F(BromixDpaLinesTest, PclkInputAtAPlaceWithoutAPclkAddsNoPclk) {
   EXPECT_EQ(count_reports_of("count <= arch_group->get_num_instances()"), 0);
 }
 
+// The input's number is read whole: "IOREG_DPA20" is no input 2 line, "IOREG_DPA100" no input
+// 10 line. A number past the nineteen inputs is the unknown-entry report and writes nothing;
+// "IOREG_DPA012" is input 12.
+TEST_F(BromixDpaLinesTest, RegisterInputNumbersAreReadWhole) {
+  struct CASE {
+    const char* input;
+    int type, index, instance;  // type 0: nothing set
+    S reports;
+  };
+  const CASE cases[] = {
+      {"IOREG_DPA20", 0, 0, 0, {"Unexpected RBA entry\n"}},
+      {"IOREG_DPA21", 0, 0, 0, {"Unexpected RBA entry\n"}},
+      {"IOREG_DPA40", 0, 0, 0, {"Unexpected RBA entry\n"}},
+      {"IOREG_DPA100", 0, 0, 0, {"Unexpected RBA entry\n"}},
+      {"IOREG_DPA99999999999", 0, 0, 0, {"Unexpected RBA entry\n"}},
+      {"IOREG_DPA012", 1950, -1, 0, {}},
+      {"IOREG_DPAX5", 0, 0, 0, {"Unexpected RBA entry\n"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.input);
+    build();
+    // Each line's reports (a line's parser starts with none).
+    leim(std::string("RHIOREG_P1R3C19_") + c.input, {3, 4, 5}, 0);
+    EXPECT_EQ(serdes_reports(), c.reports);
+    EXPECT_EQ(report_texts(), c.reports);
+    leim(std::string("RHIOREG_P1R3C19_") + c.input, {}, 2, 0, 1, 501);
+    EXPECT_EQ(serdes_reports(), c.reports);
+    EXPECT_EQ(report_texts(), c.reports);
+    std::vector<std::tuple<int, int, int, int, int, int>> expected;
+    if (c.type != 0) {
+      expected = {{c.type, c.index, c.instance, 0, 0, 500}, {c.type, c.index, c.instance, 1, 2, 501},
+                  {c.type, c.index, c.instance, 10, 3, 1},  {c.type, c.index, c.instance, 10, 4, 1},
+                  {c.type, c.index, c.instance, 10, 5, 1},  {c.type, c.index, c.instance, 11, 3, 1},
+                  {c.type, c.index, c.instance, 11, 4, 2},  {c.type, c.index, c.instance, 11, 5, 4}};
+    }
+    EXPECT_EQ(positions(), expected);
+  }
+}
+
 TEST_F(BromixDpaLinesTest, TransmitterClockMuxSetsTheClockSelect) {
-  const std::tuple<const char*, unsigned, int> cases[] = {{"X_IOREG_DPA2", 1, 4},
-                                                          {"X_IOREG_DPA1", 0, 9},
-                                                          {"X_IOREG_DPA12", 1, 9},
-                                                          {"X_IOREG_DPA3", 1, -1},
-                                                          {"X_IOREG_DPA2", NONE, -1}};
+  // The input's number is read whole: inputs 12 and 21 take no clock, and never input 1's or
+  // 2's select.
+  const std::tuple<const char*, unsigned, int> cases[] = {
+      {"X_IOREG_DPA2", 1, 4},   {"X_IOREG_DPA1", 0, 9},   {"X_IOREG_DPA01", 0, 9}, {"X_IOREG_DPA12", 1, -1},
+      {"X_IOREG_DPA21", 1, -1}, {"X_IOREG_DPA10", 0, -1}, {"X_IOREG_DPA3", 1, -1}, {"X_IOREG_DPA2", NONE, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::get<0>(c));
     build();

@@ -880,6 +880,15 @@ void set_dpa_dumb_bit(ASMDB_DIE* die, int type, int index, int address, uint32_t
   if (group != nullptr) fabgen3_set_dumb_bit(group, address, bit);
 }
 
+// A corner PLL's clock and load enable ("CR_ENCLKBUF0", "CR_ENCLKBUF1"): the name's number is
+// the group's index. Another number ("CR_ENCLKBUF10", which holds "CR_ENCLKBUF1") names
+// neither group: reported, no bit.
+void set_corner_pll_clock_enable(ASMDB_DIE* die, const std::string& bit_name, int address, uint32_t quadrant) {
+  const uint32_t index = at_end(bit_name);
+  if (!FABGEN3_CHECK(index <= 1, "Illegal RBA bit type")) return;
+  set_dpa_dumb_bit(die, kAgDpaEnableCornerPllFclk, static_cast<int>(index), address, quadrant);
+}
+
 }  // namespace
 
 bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_cff_clockspine_runs(FABGEN_RBA_FILE& file,
@@ -936,8 +945,7 @@ bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_cff_clockspine_runs(FABGEN_RBA_FILE& fi
     } else if (contains(bit_name, "CR_DPACKNTRI")) {
       set_dpa_dumb_bit(die, kAgDpaEnableCornerPll, -1, address, line_quadrant(parser));
     } else if (contains(bit_name, "CR_ENCLKBUF1") || contains(bit_name, "CR_ENCLKBUF0")) {
-      set_dpa_dumb_bit(die, kAgDpaEnableCornerPllFclk, static_cast<int>(at_end(bit_name)), address,
-                       line_quadrant(parser));
+      set_corner_pll_clock_enable(die, bit_name, address, line_quadrant(parser));
     }
     more = parser->read_rba_cff_prefix(file);
   }
@@ -984,6 +992,8 @@ bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_rba_cff_dpa_clockspine_sorvik(FABGEN_RB
       else
         FABGEN3_REPORT("Illegal RBA bit type");
       setting = at_end(bit_name);
+      // The select is the code's bits 0 and 1; bit 2 is the enable's ("CR_DPACKNTRI_T").
+      if (selection != 0 && !FABGEN3_CHECK(setting <= 1, "Illegal RBA bit type")) selection = 0;
     } else if (contains(bit_name, "CR_DPACKNTRIT") || contains(bit_name, "CR_DPACKNTRIB") ||
                contains(bit_name, "CR_DPACKNTRI_T") || contains(bit_name, "CR_DPACKNTRI_B")) {
       const bool top = contains(bit_name, "CR_DPACKNTRIT") || contains(bit_name, "CR_DPACKNTRI_T");
@@ -992,8 +1002,7 @@ bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_rba_cff_dpa_clockspine_sorvik(FABGEN_RB
     } else if (contains(bit_name, "CR_DPACKNTRI")) {
       set_dpa_dumb_bit(die, kAgDpaEnableCornerPll, -1, address, line_quadrant(parser));
     } else if (contains(bit_name, "CR_ENCLKBUF1") || contains(bit_name, "CR_ENCLKBUF0")) {
-      set_dpa_dumb_bit(die, kAgDpaEnableCornerPllFclk, static_cast<int>(at_end(bit_name)), address,
-                       line_quadrant(parser));
+      set_corner_pll_clock_enable(die, bit_name, address, line_quadrant(parser));
     }
     if (selection != 0) {
       ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, ag(selection), -1, block(kBlockDpa));

@@ -1600,7 +1600,9 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cfflvd_for_io(bool is_vertical, FABGEN_JE
       if (FABGEN3_FOUND_GROUP(group, m_basic_info))
         set_std_bit(FABGEN3_THIS_FILE, group, address, trailing, static_cast<unsigned>(oct_logic), 0);
     } else {
-      FABGEN3_CHECK(trailing == OCT_LOGIC_TEST_MODE_BIT_INDEX, "func_index == OCT_LOGIC_TEST_MODE_BIT_INDEX");
+      // A number past the test-mode bit would take that bit's place.
+      if (!FABGEN3_CHECK(trailing == OCT_LOGIC_TEST_MODE_BIT_INDEX, "func_index == OCT_LOGIC_TEST_MODE_BIT_INDEX"))
+        return;
       ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(1065), -1, OCT_LOGIC_BLOCK);
       if (FABGEN3_FOUND_GROUP(group, m_basic_info))
         set_dumb_bit(FABGEN3_THIS_FILE, group, address, static_cast<unsigned>(oct_logic));

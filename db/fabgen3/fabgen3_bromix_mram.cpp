@@ -201,6 +201,21 @@ constexpr unsigned ACTIVE_ROW = 3;
 
 bool contains(const std::string& name, const char* text) { return name.find(text) != std::string::npos; }
 
+// The last index of a numbered input's groups, by the tests of the group lookup ("ADD_B"
+// past 13 is "DIN_B"'s group); -1 for a name that is no numbered input.
+long long last_input_index(const std::string& name) {
+  if (contains(name, "ADD_B")) return 35;
+  if (contains(name, "ADD_A")) return 13;
+  if (contains(name, "BE_A")) return 7;
+  if (contains(name, "BE_B")) return 3;
+  if (name == "A_ADDSTL" || name == "B_ADDSTL" || name == "AB_CLK" || contains(name, "AB_CLKEN") || name == "AB_CLR" ||
+      name == "AB_RE" || name == "AB_WE")
+    return -1;
+  if (contains(name, "DIN_A")) return 71;
+  if (contains(name, "DIN_B")) return 35;
+  return -1;
+}
+
 // ---------------------------------------------------------------- reader runs
 
 // The line's input group, or null when it has none or no cache of its own: a control input
@@ -210,6 +225,15 @@ ASMDB_ARCH_GROUP_CALC* line_group(FABGEN3_BROMIX_MRAM_BUILDER& builder, const FA
   *cache_index = builder.get_cache_index(eab_input_string, leim_index);
   ASMDB_ARCH_GROUP_CALC* group = nullptr;
   builder.get_leim_arch_group(st.die, leim_index, sub_index, eab_input_string, &group);
+  // A number past the input's groups names none (its cache is another input's): reported,
+  // on a die that has the inputs' groups at all.
+  if (group == nullptr) {
+    const long long last = last_input_index(eab_input_string);
+    if (last >= 0 && fabgen_get_index_from_string_at_end(eab_input_string) > last &&
+        fabgen_find_arch_group_calc(st.die, static_cast<ASMDB_ARCH_GROUP_TYPE>(572), 0, MRAM_BLOCK,
+                                    FABGEN_AG_SEARCH_TYPE_DEFAULT) != nullptr)
+      FABGEN3_REPORT("Unexpected Index");
+  }
   if (*cache_index < 0 || *cache_index >= static_cast<int>(FABGEN3_BROMIX_MRAM_BUILDER::NUM_INDEX_CACHES))
     return nullptr;
   return group;

@@ -763,10 +763,41 @@ void read_names(FABGEN_RBA_FILE& file, std::string& bit_name, std::string& field
 // The output counter index a VESKA counter line names in its field name; false (with the
 // report) when there is no such counter.
 constexpr unsigned ASM_PLL_COUNTER_VESKA_MAX = 4;
+constexpr const char* kVeskaCounterCheck = "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_COUNTER_VESKA_MAX)";
+
+// The delay chains of the M, N and output counters that a field name holds ("RDLY" lines of
+// VESKA, NIXOR and GLEVOR): every counter it names, as its group type (810, 811, then 812 +
+// k for Ck). The number after "COUNTER_C" is read whole, so "COUNTER_C12" names counter 12,
+// not C1's chain. A counter past the chains names no bit and answers `past` true, but for C5
+// (the counter beyond the five chains, which such lines may name and which carries nothing).
+struct DELAY_CHAINS {
+  bool m = false, n = false;
+  unsigned counters = 0;  // bit k: chain Ck
+  bool past = false;
+};
+DELAY_CHAINS delay_chains_of(const std::string& field_name) {
+  DELAY_CHAINS chains;
+  chains.m = contains(field_name, "COUNTER_M");
+  chains.n = contains(field_name, "COUNTER_N");
+  static const char kCounter[] = "COUNTER_C";
+  constexpr std::size_t kLength = sizeof kCounter - 1;
+  for (std::size_t at = field_name.find(kCounter); at != std::string::npos;
+       at = field_name.find(kCounter, at + kLength)) {
+    std::size_t p = at + kLength;
+    if (p >= field_name.size() || field_name[p] < '0' || field_name[p] > '9') continue;
+    unsigned k = 0;
+    for (; p < field_name.size() && field_name[p] >= '0' && field_name[p] <= '9'; ++p)
+      k = k <= ASM_PLL_COUNTER_VESKA_MAX + 1 ? k * 10 + static_cast<unsigned>(field_name[p] - '0') : k;
+    if (k <= ASM_PLL_COUNTER_VESKA_MAX)
+      chains.counters |= 1u << k;
+    else if (k != ASM_PLL_COUNTER_VESKA_MAX + 1)
+      chains.past = true;
+  }
+  return chains;
+}
 bool veska_counter_index(const std::string& field_name, unsigned* counter) {
   *counter = static_cast<unsigned>(fabgen_get_index_from_string_at_end(field_name.c_str()));
-  return FABGEN3_CHECK(*counter <= ASM_PLL_COUNTER_VESKA_MAX,
-                       "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_COUNTER_VESKA_MAX)");
+  return FABGEN3_CHECK(*counter <= ASM_PLL_COUNTER_VESKA_MAX, kVeskaCounterCheck);
 }
 
 // ---------------------------------------------------------------- bits of the STD-form groups
@@ -860,8 +891,7 @@ bool apply_std_bit_rules(const PLL_BIT_RULE (&rules)[N], const STD_PLL_BIT_TARGE
 // (above the check's bound reported; counter 5 passes the check and has no group either).
 bool std_counter_index(const STD_PLL_BIT_TARGET& t, const std::string& field_name, unsigned* counter) {
   *counter = static_cast<unsigned>(fabgen_get_index_from_string_at_end(field_name.c_str()));
-  FABGEN3_CHECK_AT(t.path, *counter <= ASM_PLL_COUNTER_VESKA_MAX + 1,
-                   "(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_COUNTER_VESKA_MAX)");
+  FABGEN3_CHECK_AT(t.path, *counter <= ASM_PLL_COUNTER_VESKA_MAX + 1, kVeskaCounterCheck);
   return *counter <= ASM_PLL_COUNTER_VESKA_MAX;
 }
 
@@ -909,15 +939,14 @@ void read_std_pll_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, 
   }
   // Delay chains: every counter the field name holds.
   if (contains(bit_name, "RDLY") && contains(field_name, "COUNTER_")) {
-    static const struct {
-      const char* counter;
-      int type;
-    } kDelayChains[] = {{"COUNTER_M", 810},  {"COUNTER_N", 811},  {"COUNTER_C0", 812}, {"COUNTER_C1", 813},
-                        {"COUNTER_C2", 814}, {"COUNTER_C3", 815}, {"COUNTER_C4", 816}};
     if (!std_in_range(t, n, 4, "(mux_index >= 0) && (mux_index <=4)")) return;
-    for (const auto& chain : kDelayChains) {
-      if (contains(field_name, chain.counter)) set_std_pll_bit(t, chain.type, -1, n);
-    }
+    const DELAY_CHAINS chains = delay_chains_of(field_name);
+    // A counter past the chains has no bit (the chain its first digits name is another's).
+    FABGEN3_CHECK_AT(t.path, !chains.past, kVeskaCounterCheck);
+    if (chains.m) set_std_pll_bit(t, 810, -1, n);
+    if (chains.n) set_std_pll_bit(t, 811, -1, n);
+    for (unsigned k = 0; k <= ASM_PLL_COUNTER_VESKA_MAX; ++k)
+      if ((chains.counters >> k & 1u) != 0) set_std_pll_bit(t, 812 + static_cast<int>(k), -1, n);
     return;
   }
   unsigned counter = 0;
@@ -1244,6 +1273,32 @@ bool fabgen3_pll_counter_number(const std::string& bit_name, unsigned* counter) 
   return true;
 }
 
+namespace {
+
+// The output counters' delay chains a "DLY" bit name holds: bit k of `chains` for each
+// "CR<k>DLY" in it, k read whole ("CR01DLY" is C1's) and below `num_chains`. False when one k
+// is past the counters of both PLL kinds ("CR10DLY" is no "CR1" chain): no chain owns its bit.
+// "CR7DLY" to "CR9DLY" on a left/right PLL, which has seven chains, carry nothing.
+bool counter_delay_chains(const std::string& bit_name, unsigned num_chains, unsigned* chains) {
+  constexpr unsigned kMostChains = 10;
+  bool known = true;
+  for (std::size_t at = bit_name.find("CR"); at != std::string::npos; at = bit_name.find("CR", at + 1)) {
+    std::size_t p = at + 2;
+    if (p >= bit_name.size() || bit_name[p] < '0' || bit_name[p] > '9') continue;
+    unsigned k = 0;
+    for (; p < bit_name.size() && bit_name[p] >= '0' && bit_name[p] <= '9'; ++p)
+      k = k < kMostChains ? k * 10 + static_cast<unsigned>(bit_name[p] - '0') : k;
+    if (bit_name.compare(p, 3, "DLY") != 0) continue;
+    if (k < num_chains)
+      *chains |= 1u << k;
+    else if (k >= kMostChains)
+      known = false;
+  }
+  return known;
+}
+
+}  // namespace
+
 bool FABGEN3_BROMIX_PLL_BUILDER::read_common_rba_cff_pll(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die,
                                                          std::string bit_name, std::string field_name,
                                                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
@@ -1269,11 +1324,10 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_common_bromix_rba_cff_pll(FABGEN_JEV_RBA_L
     if (contains(field_name, "COUNTER_N")) set_pll_bit(parser, die, 811, -1, block_type, n);
     const unsigned num_delay_chains = block_type == kBlockGeneralPll ? 10 : 7;
     if (contains(field_name, "COUNTER_C")) {
-      char delay_name[] = "CR0DLY";
-      for (unsigned k = 0; k < num_delay_chains; ++k) {
-        delay_name[2] = static_cast<char>('0' + k);
-        if (contains(bit_name, delay_name)) set_pll_bit(parser, die, 812 + static_cast<int>(k), -1, block_type, n);
-      }
+      unsigned chains = 0;
+      if (!counter_delay_chains(bit_name, num_delay_chains, &chains)) report_bit(kUnexpectedBit, bit_name, field_name);
+      for (unsigned k = 0; k < num_delay_chains; ++k)
+        if ((chains >> k & 1u) != 0) set_pll_bit(parser, die, 812 + static_cast<int>(k), -1, block_type, n);
     }
     return true;
   }
@@ -1376,15 +1430,14 @@ void read_veska_bit(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die, const st
   }
   // 2: delay chains; every counter the field name holds.
   if (contains(bit_name, "RDLY") && contains(field_name, "COUNTER_")) {
-    static const struct {
-      const char* counter;
-      int type;
-    } kDelayChains[] = {{"COUNTER_M", 810},  {"COUNTER_N", 811},  {"COUNTER_C0", 812}, {"COUNTER_C1", 813},
-                        {"COUNTER_C2", 814}, {"COUNTER_C3", 815}, {"COUNTER_C4", 816}};
     if (!in_range(n, 4, "(mux_index >= 0) && (mux_index <=4)")) return;
-    for (const auto& chain : kDelayChains) {
-      if (contains(field_name, chain.counter)) set_pll_bit(parser, die, chain.type, -1, kBlockPll, n);
-    }
+    const DELAY_CHAINS chains = delay_chains_of(field_name);
+    // A counter past the chains has no bit (the chain its first digits name is another's).
+    FABGEN3_CHECK(!chains.past, kVeskaCounterCheck);
+    if (chains.m) set_pll_bit(parser, die, 810, -1, kBlockPll, n);
+    if (chains.n) set_pll_bit(parser, die, 811, -1, kBlockPll, n);
+    for (unsigned k = 0; k <= ASM_PLL_COUNTER_VESKA_MAX; ++k)
+      if ((chains.counters >> k & 1u) != 0) set_pll_bit(parser, die, 812 + static_cast<int>(k), -1, kBlockPll, n);
     return;
   }
   unsigned counter = 0;

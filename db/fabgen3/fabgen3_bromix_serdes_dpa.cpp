@@ -4,7 +4,7 @@
 // clang-format on
 #include "fabgen3_bromix_serdes_dpa.h"
 
-#include <cstring>
+#include <algorithm>
 #include <ostream>
 
 #include "fabgen3_bit_writes.h"
@@ -54,7 +54,6 @@ constexpr int kUnsetInterfaceBit = -5;
 
 ASMDB_ARCH_GROUP_TYPE ag(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 ASMDB_ARCH_GROUP_BLOCK_TYPE block(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
-bool contains(const std::string& text, const char* word) { return std::strstr(text.c_str(), word) != nullptr; }
 int family_of(const DEV_BASIC_INFO* basic_info) {
   return static_cast<int>(basic_info->get_internal_family_view()->get_internal_family_enum());
 }
@@ -227,28 +226,55 @@ unsigned channel_at(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_in
 
 // ---------------------------------------------------------------- "IOREG_DPA" inputs
 
-// The register inputs "IOREG_DPA0" to "IOREG_DPA19", tested in this order (the two-digit
-// names before the one-digit names they contain): the interface group and whose index is
-// its instance.
+// The register inputs "IOREG_DPA0" to "IOREG_DPA19", by their number: the interface group and
+// whose index is its instance.
 enum DPA_CHANNEL { kDpaRx, kDpaTx, kDpaPclk, kDpaIgnored };
 struct DPA_INPUT {
-  const char* word;
   int type;
   int index;
   DPA_CHANNEL channel;
 };
 const DPA_INPUT kDpaInputs[] = {
-    {"IOREG_DPA4", 1949, -1, kDpaRx},      {"IOREG_DPA5", kAgTxData, 8, kDpaTx},
-    {"IOREG_DPA6", kAgTxData, 3, kDpaTx},  {"IOREG_DPA7", kAgPclkInterface, -1, kDpaPclk},
-    {"IOREG_DPA8", 1947, -1, kDpaRx},      {"IOREG_DPA9", kAgTxData, 2, kDpaTx},
-    {"IOREG_DPA10", kAgTxData, 6, kDpaTx}, {"IOREG_DPA11", 1948, -1, kDpaRx},
-    {"IOREG_DPA12", 1950, -1, kDpaRx},     {"IOREG_DPA13", kAgTxData, 1, kDpaTx},
-    {"IOREG_DPA14", kAgTxData, 5, kDpaTx}, {"IOREG_DPA15", 1946, -1, kDpaRx},
-    {"IOREG_DPA16", 1944, -1, kDpaRx},     {"IOREG_DPA17", kAgTxData, 0, kDpaTx},
-    {"IOREG_DPA18", kAgTxData, 7, kDpaTx}, {"IOREG_DPA19", 0, 0, kDpaIgnored},
-    {"IOREG_DPA0", 0, 0, kDpaIgnored},     {"IOREG_DPA1", kAgTxData, 9, kDpaTx},
-    {"IOREG_DPA2", kAgTxData, 4, kDpaTx},  {"IOREG_DPA3", 0, 0, kDpaIgnored},
+    {0, 0, kDpaIgnored},               // 0
+    {kAgTxData, 9, kDpaTx},            // 1
+    {kAgTxData, 4, kDpaTx},            // 2
+    {0, 0, kDpaIgnored},               // 3
+    {1949, -1, kDpaRx},                // 4
+    {kAgTxData, 8, kDpaTx},            // 5
+    {kAgTxData, 3, kDpaTx},            // 6
+    {kAgPclkInterface, -1, kDpaPclk},  // 7
+    {1947, -1, kDpaRx},                // 8
+    {kAgTxData, 2, kDpaTx},            // 9
+    {kAgTxData, 6, kDpaTx},            // 10
+    {1948, -1, kDpaRx},                // 11
+    {1950, -1, kDpaRx},                // 12
+    {kAgTxData, 1, kDpaTx},            // 13
+    {kAgTxData, 5, kDpaTx},            // 14
+    {1946, -1, kDpaRx},                // 15
+    {1944, -1, kDpaRx},                // 16
+    {kAgTxData, 0, kDpaTx},            // 17
+    {kAgTxData, 7, kDpaTx},            // 18
+    {0, 0, kDpaIgnored},               // 19
 };
+constexpr unsigned kNumDpaInputs = sizeof kDpaInputs / sizeof kDpaInputs[0];
+
+// The register input a node name holds: the whole number after its "IOREG_DPA" ("IOREG_DPA12"
+// is input 12, never input 1); false when no "IOREG_DPA" of it is followed by a digit. A
+// number past the inputs reads as kNumDpaInputs.
+bool dpa_register_input(const std::string& name, unsigned* number) {
+  static const char kWord[] = "IOREG_DPA";
+  constexpr std::size_t kLength = sizeof kWord - 1;
+  for (std::size_t at = name.find(kWord); at != std::string::npos; at = name.find(kWord, at + kLength)) {
+    std::size_t p = at + kLength;
+    if (p >= name.size() || name[p] < '0' || name[p] > '9') continue;
+    unsigned n = 0;
+    for (; p < name.size() && name[p] >= '0' && name[p] <= '9'; ++p)
+      n = n < kNumDpaInputs ? n * 10 + static_cast<unsigned>(name[p] - '0') : n;
+    *number = std::min(n, kNumDpaInputs);
+    return true;
+  }
+  return false;
+}
 
 // ---------------------------------------------------------------- "IRH_DCD_CFG" RIO bits
 
@@ -572,17 +598,12 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_serdes_dpa_interface_leim(
     FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned rx_index, unsigned tx_index,
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& name, INDEX_CACHE_MAP* index_cache_map,
     const unsigned* line_indices, unsigned setting, unsigned faulty_entries) {
-  const DPA_INPUT* input = nullptr;
-  for (const DPA_INPUT& candidate : kDpaInputs) {
-    if (contains(name, candidate.word)) {
-      input = &candidate;
-      break;
-    }
-  }
-  if (input == nullptr) {
+  unsigned number = kNumDpaInputs;
+  if (!dpa_register_input(name, &number) || number >= kNumDpaInputs) {
     FABGEN3_REPORT("Unexpected RBA entry\n");
     return;
   }
+  const DPA_INPUT* input = &kDpaInputs[number];
   if (input->channel == kDpaIgnored) return;
 
   unsigned instance = input->channel == kDpaRx ? rx_index : tx_index;
@@ -631,13 +652,10 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_serdes_dpa_interface_leim(
 
 void FABGEN3_BROMIX_IO_BUILDER::handle_tx_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                  const std::string& name, unsigned tx_index) {
-  int index = -1;
-  if (contains(name, "IOREG_DPA2"))
-    index = 4;
-  else if (contains(name, "IOREG_DPA1"))
-    index = 9;
-  else
-    return;
+  // Inputs 1 and 2 take a clock; "IOREG_DPA12" or "IOREG_DPA21" is neither.
+  unsigned number = kNumDpaInputs;
+  if (!dpa_register_input(name, &number) || (number != 1 && number != 2)) return;
+  const int index = kDpaInputs[number].index;
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, ag(kAgTxData), index, block(kBlockInterface));
   if (group == nullptr || tx_index == kNoChannel) return;
   fabgen3_set_std_bit(group, parser->get_cram_bit_address(), 0, tx_index, 2);
