@@ -203,7 +203,12 @@ const RULE_CASE kBothKinds[] = {
     {"CRPRST3", "COUNTER_C4", 717, 4, 3, {}},
     {"CRPRST11", "COUNTER_C4", 0, 0, 0, {"(mux_index >= 0) && (mux_index <= 7)"}},
     {"CRPRST3", "COUNTER_N", 0, 0, 0, {kUnexpected + "CRPRST3, COUNTER_N"}},
-    {"CRPRST3", "COUNTER_C5", 0, 0, 0, {}},  // passes the counter check, no group
+    // Counter 5 passes the counter check, but the PLL has counters 0 to 4.
+    {"CRPRST3", "COUNTER_C5", 0, 0, 0, {kUnexpected + "CRPRST3, COUNTER_C5"}},
+    {"CRPRST9", "COUNTER_C5", 0, 0, 0, {kUnexpected + "CRPRST9, COUNTER_C5"}},
+    {"CRRHI3", "COUNTER_C5", 0, 0, 0, {kUnexpected + "CRRHI3, COUNTER_C5"}},
+    {"CRRLO8", "COUNTER_C5", 0, 0, 0, {kUnexpected + "CRRLO8, COUNTER_C5"}},
+    {"CRSEL0", "COUNTER_C5", 0, 0, 0, {kUnexpected + "CRSEL0, COUNTER_C5"}},
     {"CRPRST3", "COUNTER_C6", 0, 0, 0, {"(counter_C_index >= 0) && (counter_C_index <= ASM_PLL_COUNTER_VESKA_MAX)"}},
     {"CRRHI8", "COUNTER_C2", 711, 2, 0, {}},
     {"CRRLO8", "COUNTER_C2", 711, 2, 1, {}},

@@ -887,12 +887,16 @@ bool apply_std_bit_rules(const PLL_BIT_RULE (&rules)[N], const STD_PLL_BIT_TARGE
   return false;
 }
 
-// The output counter of a counter line's field name; false when the die has no group for it
-// (above the check's bound reported; counter 5 passes the check and has no group either).
-bool std_counter_index(const STD_PLL_BIT_TARGET& t, const std::string& field_name, unsigned* counter) {
+// The output counter of a counter line's field name; false when the die has no group for it.
+// Above the check's bound it is reported; counter 5 passes the check but names no counter of
+// the PLL, so it is reported as an unexpected bit rather than dropped without a word.
+bool std_counter_index(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, const std::string& field_name,
+                       unsigned* counter) {
   *counter = static_cast<unsigned>(fabgen_get_index_from_string_at_end(field_name.c_str()));
-  FABGEN3_CHECK_AT(t.path, *counter <= ASM_PLL_COUNTER_VESKA_MAX + 1, kVeskaCounterCheck);
-  return *counter <= ASM_PLL_COUNTER_VESKA_MAX;
+  if (!FABGEN3_CHECK_AT(t.path, *counter <= ASM_PLL_COUNTER_VESKA_MAX + 1, kVeskaCounterCheck)) return false;
+  if (*counter <= ASM_PLL_COUNTER_VESKA_MAX) return true;
+  report_std_bit(t, bit_name, field_name);
+  return false;
 }
 
 // The family rules of a line the common rules declined (counters, SO, usage mode, delays,
@@ -958,7 +962,7 @@ void read_std_pll_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, 
       else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <=7)"))
         set_std_pll_bit(t, 699, -1, n);
     } else if (contains(field_name, "COUNTER_C")) {
-      const bool has_group = std_counter_index(t, field_name, &counter);
+      const bool has_group = std_counter_index(t, bit_name, field_name, &counter);
       if (n >= 8 && n <= 10) {
         if (has_group) set_std_pll_bit(t, 718, static_cast<int>(counter), n - 8);
       } else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <= 7)") && has_group) {
@@ -984,7 +988,7 @@ void read_std_pll_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, 
       else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <=7)"))
         set_std_pll_bit(t, high ? 702 : 703, -1, n);
     } else if (contains(field_name, "COUNTER_C")) {
-      const bool has_group = std_counter_index(t, field_name, &counter);
+      const bool has_group = std_counter_index(t, bit_name, field_name, &counter);
       if (n == 8) {
         if (has_group) set_std_pll_bit(t, 711, static_cast<int>(counter), mult_bit);
       } else if (std_in_range(t, n, 7, "(mux_index >= 0) && (mux_index <= 7)") && has_group) {
@@ -1000,7 +1004,7 @@ void read_std_pll_bit(const STD_PLL_BIT_TARGET& t, const std::string& bit_name, 
     if (contains(field_name, "COUNTER_M")) {
       if (std_in_range(t, n, 1, "(mux_index >= 0) && (mux_index <=1)")) set_std_pll_bit(t, 838, -1, n);
     } else if (contains(field_name, "COUNTER_C")) {
-      const bool has_group = std_counter_index(t, field_name, &counter);
+      const bool has_group = std_counter_index(t, bit_name, field_name, &counter);
       if (std_in_range(t, n, 1, "(mux_index >= 0) && (mux_index <= 1)") && has_group)
         set_std_pll_bit(t, 710, static_cast<int>(counter), n);
     } else {
