@@ -145,10 +145,11 @@ TEST_F(VeskaIoCramTest, IoNumberPastTheCellsOfItsPlaceIsReported) {
     EXPECT_FALSE(rig->value_used(2000));
     EXPECT_FALSE(rig->value_used(2001));
   }
-  // The line's clock-buffer destination is still written.
+  // A line that also feeds a clock buffer need not name a cell: it is not reported, and its
+  // clock-buffer destination is written.
   auto rig = make_rig();
   read_cram(*rig, leim_1(9, 3, 77, "DOUT1", "COREIN1", triple(1, 2, 3)) + leim_2(9, 3, 78, "DOUT1", "COREIN1"));
-  EXPECT_EQ(reports_with_paths(), std::vector<std::string>(3, std::string(IO_PATH) + ": Unexpected IO number in RBA"));
+  EXPECT_EQ(reports_with_paths(), std::vector<std::string>());
   EXPECT_EQ(rig->mux(2333, 3, 74, 0, 0), (std::vector<int>{77, U, U, U}));
   EXPECT_EQ(rig->mux(2333, 3, 74, 0, 1), (std::vector<int>{78, 79}));
   EXPECT_EQ(rig->count_value(77), 1u);
