@@ -75,6 +75,38 @@ TEST_F(GlevorIoReadTest, WithoutTheFamilyBuilderTheClockLinesAreConsumedAndTheIo
 
 // ================================================================ IO cell lines
 
+// The number a line's first name ends in is the pad's IO number at its place. A number past
+// the place's cells names none: when the line feeds no other block it is reported, once per
+// line, and writes nothing. A place without IO cells, and a line that also feeds another
+// block (whose first name need not name a cell), stay silent.
+TEST_F(GlevorIoReadTest, AnIoNumberPastTheCellsOfItsPlaceIsReported) {
+  const std::string past = std::string(IO_PATH) + ": Unexpected IO number in RBA";
+  struct CASE {
+    std::string lines;
+    S reports;
+  };
+  const CASE cases[] = {
+      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT1", "X"), {past}},  // one HIO cell, z 0
+      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT10", "X"), {past}},
+      {leim_1("IV_LEIM_1", 4, 3, 2000, "OE2", "X"), {past}},  // two VIO cells, z 0 and 7
+      {leim_2("IH_LEIM_2A", 0, 1, 2000, "DOUT1", "X"), {past, past}},
+      {leim_2("IV_LEIM_2A", 4, 3, 2000, "OE2", "X"), {past, past}},
+      {cram("IRH_DCD_CFG", 0, 1, 2000, "IO_CFG0 1"), {past}},
+      {leim_1("IH_LEIM_1", 3, 1, 2000, "DOUT1", "X"), {}},  // no IO cell at the place
+      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT1", "IO_R_OCTCLKUSR"), {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.lines);
+    IO_RIG rig;
+    read_cram(rig, c.lines);
+    EXPECT_EQ(reports_with_paths(), c.reports);
+    if (!c.reports.empty()) {
+      EXPECT_TRUE(rig.where(2000).empty());
+      EXPECT_TRUE(rig.where(2001).empty());
+    }
+  }
+}
+
 TEST_F(GlevorIoReadTest, IoCellLinesUseTheSetOfTheirPadAndTheirRowsLowering) {
   IO_RIG rig;
   const std::string other = "LAB_3 MXA0 LAB_4 MXA1 LAB_5 MXA2";

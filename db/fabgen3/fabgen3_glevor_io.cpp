@@ -510,8 +510,21 @@ unsigned FABGEN3_GLEVOR_IO_BUILDER::find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH
   parser->calculate_block_gid(gid, IO_ELEMENT, IO_SUBLOCATION_STEP * pad_number);
   io_index = -1;
   block_type = block(0);
-  if (gid != DEV_ILLEGAL_GLOBAL_ID) io_index = calculate_io_type_and_index(gid, block_type);
+  if (gid != DEV_ILLEGAL_GLOBAL_ID)
+    io_index = calculate_io_type_and_index(gid, block_type);
+  else
+    report_io_number_past_cells(parser, pad_number);
   return gid;
+}
+
+void FABGEN3_GLEVOR_IO_BUILDER::report_io_number_past_cells(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
+                                                            unsigned pad_number) const {
+  // A place without IO cells is no IO line's (its line feeds another block); at a place with
+  // IO cells the number is past them.
+  if (pad_number == 0) return;
+  unsigned first = DEV_ILLEGAL_GLOBAL_ID;
+  parser->calculate_block_gid(first, IO_ELEMENT, 0);
+  if (first != DEV_ILLEGAL_GLOBAL_ID) FABGEN3_REPORT("Unexpected IO number in RBA");
 }
 
 unsigned FABGEN3_GLEVOR_IO_BUILDER::hio_set_of(unsigned gid) const {
@@ -575,9 +588,16 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const int32_t pll_index =
       m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(state.second_name.c_str(), pll_block_type) : -1;
 
-  // IO cell.
-  if (gid != DEV_ILLEGAL_GLOBAL_ID && !begins_with(state.second_name, "HSSI") &&
-      !begins_with(state.second_name, "NC_HSSI")) {
+  // IO cell. A line that feeds no other block and names no cell of a place that has cells
+  // carries an IO number past them.
+  const bool to_interface = begins_with(state.second_name, "HSSI") || begins_with(state.second_name, "NC_HSSI");
+  const bool feeds_other_block = to_interface || begins_with(state.first_name, "HSSIIN") ||
+                                 state.names_cb_input(state.second_name) || contains(state.second_name, "OCTNCLRUSR") ||
+                                 contains(state.second_name, "OCTCLKUSR") || contains(state.second_name, "COREIN") ||
+                                 contains(state.second_name, "DYN_CMXCTL") || contains(state.second_name, "ENOUT") ||
+                                 pll_index != -1;
+  if (gid == DEV_ILLEGAL_GLOBAL_ID && !feeds_other_block) report_io_number_past_cells(parser, pad_number);
+  if (gid != DEV_ILLEGAL_GLOBAL_ID && !to_interface) {
     const unsigned hio_index = hio_set_of(gid);
     FABGEN3_VESKA_RBA_LEIM_MAP* map = is_vio ? state.vio_map : state.hio_maps[hio_index];
     FABGEN_MUX_INDEX_CACHE* const* caches = is_vio ? state.vio_caches : state.hio_caches[hio_index];
