@@ -7,23 +7,18 @@
 
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "asmdb_export.h"
-#include "fabgen_device.h"
-#include "fabgen_die_json.h"
-#include "fabgen_unified_base_export.h"
-#include "msg_export.h"
+#include "example_lines.h"
 #include "test_support.h"
 
 namespace {
 
+using example_lines::REPORT;
+
 const char* const PLL_PATH = "db/fabgen3/fabgen3_durne_pll";
 const char* const CLOCKS_PATH = "db/fabgen3/fabgen3_durne_clocks";
 const char* const MAC_PATH = "db/fabgen3/fabgen3_durne_mac";
-
-using REPORT = std::pair<std::string, std::string>;  // path, text
 
 // Where the added lines' addresses start: no line of the examples has one so high.
 constexpr int NEW_ADDRESS = 990000;
@@ -34,10 +29,7 @@ constexpr int NEW_ADDRESS = 990000;
 std::string with_lines_after(const std::string& text, const std::string& anchor,
                              const std::vector<std::string>& names) {
   const std::string key = " " + anchor + "\n";
-  const std::size_t at = text.find(key);
-  if (at == std::string::npos) return std::string();
-  const std::size_t begin = text.rfind('\n', at) + 1;
-  std::istringstream fields(text.substr(begin, at - begin));
+  std::istringstream fields(example_lines::line_holding(text, key));
   std::string head;
   for (int f = 0; f < 6; ++f) {
     std::string field;
@@ -47,14 +39,7 @@ std::string with_lines_after(const std::string& text, const std::string& anchor,
   std::string added;
   for (std::size_t k = 0; k < names.size(); ++k)
     added += head + std::to_string(NEW_ADDRESS + static_cast<int>(k)) + " " + names[k] + "\n";
-  const std::size_t end = at + key.size();
-  return text.substr(0, end) + added + text.substr(end);
-}
-
-std::vector<REPORT> reports() {
-  std::vector<REPORT> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.emplace_back(r.path, r.text);
-  return out;
+  return example_lines::with_lines_after(text, key, added);
 }
 
 struct CASE {
@@ -66,28 +51,23 @@ struct CASE {
 
 class DurneBitNumbersTest : public QUIET_HOST_TEST, public ::testing::WithParamInterface<const char*> {
  protected:
+  void TearDown() override {
+    m_example.reset();
+    QUIET_HOST_TEST::TearDown();
+  }
   // The family's die of the example's device, read from `rba`; its reports are kept.
   std::string die_of(const std::string& rba, std::vector<REPORT>* made) {
-    FABGEN_DEVICE device;
-    std::string error;
-    EXPECT_TRUE(fabgen_load_device_file(example(".json"), device, error)) << error;
-    OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
-        fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
-    EXPECT_NE(builder, nullptr);
-    if (builder == nullptr) return std::string();
-    DIE_PTR die(builder->build_asmdb(&device.basic_info));
-    MSG_INTERNAL_ERROR::clear_reports();
-    FABGEN_RBA_FILE file;
-    file.open_text(rba, "test.rba");
-    builder->read_rba(file, die.get());
-    *made = reports();
-    return fabgen_die_to_json(*die, nullptr, {}, {});
+    EXPECT_TRUE(m_example.load(example())) << m_example.m_error;
+    const bool built = m_example.build();
+    EXPECT_TRUE(built);
+    if (!built) return std::string();
+    m_example.read_rba(rba);
+    *made = example_lines::reports();
+    return m_example.die_json();
   }
-  std::string example(const char* suffix) const {
-    return std::string(FABGEN_EXAMPLES_DIR) + "/" + GetParam() + "_small" + suffix;
-  }
+  std::string example() const { return std::string(GetParam()) + "_small"; }
   void run(const std::vector<CASE>& cases) {
-    const std::string text = read_file(example(".rba"));
+    const std::string text = example_lines::example_rba(example());
     std::vector<REPORT> made;
     const std::string example_die = die_of(text, &made);
     ASSERT_TRUE(made.empty());
@@ -102,6 +82,8 @@ class DurneBitNumbersTest : public QUIET_HOST_TEST, public ::testing::WithParamI
       EXPECT_TRUE(die == example_die);
     }
   }
+
+  example_lines::EXAMPLE_READER m_example;
 };
 
 TEST_P(DurneBitNumbersTest, LeftRightPllReadsTheChainsOfCountersSevenToNineSilently) {

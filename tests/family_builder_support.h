@@ -208,14 +208,7 @@ class FAMILY_BUILDER_TEST : public QUIET_HOST_TEST {
   }
 };
 
-// The texts of the reports made from one source file.
-inline std::vector<std::string> reports_from(const char* path) {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) {
-    if (r.path == path) out.push_back(r.text);
-  }
-  return out;
-}
+using ::reports_from;
 
 // Whether the progress log holds the line.
 inline bool logged(const std::string& line) {

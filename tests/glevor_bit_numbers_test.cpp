@@ -5,82 +5,47 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "fabgen_device.h"
-#include "fabgen_die_json.h"
-#include "fabgen_unified_base_export.h"
+#include "example_lines.h"
 #include "msg_export.h"
 #include "test_support.h"
 
 namespace {
 
+using example_lines::with_lines_after;
+using example_lines::without_lines;
 using S = std::vector<std::string>;
-
-const std::string EXAMPLE = std::string(FABGEN_EXAMPLES_DIR) + "/glevor_small";
-
-// The report texts filed under one source path.
-S reports_of(const char* path) {
-  S out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
-    if (r.path == path) out.push_back(r.text);
-  return out;
-}
-
-// `text` with `line` inserted after the line `after` (which must be there).
-std::string with_line_after(const std::string& text, const std::string& after, const std::string& line) {
-  const std::size_t at = text.find(after + "\n");
-  EXPECT_NE(at, std::string::npos) << after;
-  if (at == std::string::npos) return text;
-  std::string out = text;
-  out.insert(at + after.size() + 1, line);
-  return out;
-}
-
-// `text` without the lines that begin with `head`.
-std::string without_lines(const std::string& text, const std::string& head) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    end = end == std::string::npos ? text.size() : end + 1;
-    if (text.compare(start, head.size(), head) != 0) out.append(text, start, end - start);
-    start = end;
-  }
-  return out;
-}
 
 class GlevorBitNumbersTest : public QUIET_HOST_TEST {
  protected:
   void SetUp() override {
     QUIET_HOST_TEST::SetUp();
-    m_json = read_file(EXAMPLE + ".json");
-    m_rba = read_file(EXAMPLE + ".rba");
+    m_json = example_lines::example_json("glevor_small");
+    m_rba = example_lines::example_rba("glevor_small");
     ASSERT_FALSE(m_json.empty());
     ASSERT_FALSE(m_rba.empty());
+  }
+  void TearDown() override {
+    m_example.reset();
+    QUIET_HOST_TEST::TearDown();
   }
   // The die (groups and default bits, as JSON) of the RBA text read on the device; the reports
   // stay for the test to read.
   std::string die_of(const std::string& rba, const std::string& device_json) {
-    FABGEN_DEVICE device;
-    std::string error;
-    EXPECT_TRUE(fabgen_load_device_text(device_json, "glevor_small.json", device, error)) << error;
-    OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
-        fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
-    EXPECT_NE(builder, nullptr);
-    if (builder == nullptr) return "";
-    DIE_PTR die(builder->build_asmdb(&device.basic_info));
-    MSG_INTERNAL_ERROR::clear_reports();
-    std::unique_ptr<FABGEN_RBA_FILE> file = rba_text(rba);
-    builder->read_rba(*file, die.get());
-    return fabgen_die_to_json(*die, nullptr, {}, {});
+    EXPECT_TRUE(m_example.load_text(device_json, "glevor_small.json")) << m_example.m_error;
+    const bool built = m_example.build();
+    EXPECT_TRUE(built);
+    if (!built) return "";
+    m_example.read_rba(rba);
+    return m_example.die_json();
   }
   std::string die_of(const std::string& rba) { return die_of(rba, m_json); }
 
   std::string m_json;
   std::string m_rba;
+  example_lines::EXAMPLE_READER m_example;
 };
 
 // ---------------------------------------------------------------- PLL of the other kind
@@ -103,14 +68,14 @@ TEST_F(GlevorBitNumbersTest, DestinationTileOfTheOtherPllKindIsReportedAndNotWri
     SCOPED_TRACE(c.name);
     const std::string name = c.name;
     std::string rba =
-        with_line_after(m_rba, "IH_LEIM_1 0 0 3 3 0 72008 A0 R3C3_PLL_NRESET LAB_12 MXA0 LAB_13 MXA1 LAB_14 MXA2 0",
-                        "IH_LEIM_1 0 0 3 3 0 72100 A0 " + name + " LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0\n");
-    rba = with_line_after(rba, "IH_LEIM_2B 0 0 3 3 0 72031 A0 R3C3_PLL_NRESET MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0",
-                          "IH_LEIM_2A 0 0 3 3 0 72101 A0 " + name + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0\n" +
-                              "IH_LEIM_2B 0 0 3 3 0 72102 A0 " + name + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n");
+        with_lines_after(m_rba, "IH_LEIM_1 0 0 3 3 0 72008 A0 R3C3_PLL_NRESET LAB_12 MXA0 LAB_13 MXA1 LAB_14 MXA2 0\n",
+                         "IH_LEIM_1 0 0 3 3 0 72100 A0 " + name + " LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0\n");
+    rba = with_lines_after(rba, "IH_LEIM_2B 0 0 3 3 0 72031 A0 R3C3_PLL_NRESET MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n",
+                           "IH_LEIM_2A 0 0 3 3 0 72101 A0 " + name + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0\n" +
+                               "IH_LEIM_2B 0 0 3 3 0 72102 A0 " + name + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n");
     EXPECT_EQ(die_of(rba), example_die);
     EXPECT_EQ(report_texts(), S(3, c.report));
-    EXPECT_EQ(reports_of("db/fabgen3/fabgen3_glevor"), S(3, c.report));
+    EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor"), S(3, c.report));
   }
 }
 
@@ -139,7 +104,7 @@ TEST_F(GlevorBitNumbersTest, CoordinateMapEntryOnAPllOfTheOtherKindWritesNothing
     expected.push_back("block_type == BLOCK_GENERAL_PLL");
     expected.push_back("pll_index != -1");
   }
-  EXPECT_EQ(reports_of("db/fabgen3/fabgen3_glevor"), expected);
+  EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor"), expected);
   EXPECT_EQ(report_texts(), expected);
 }
 
@@ -152,11 +117,11 @@ TEST_F(GlevorBitNumbersTest, ClockInputSelectBitPastItsOwnBitsIsReportedAndNotWr
   ASSERT_EQ(report_texts(), S{});
   for (const char* bit_name : {"RSEL3", "RSEL4", "RSEL10", "RSEL12"}) {
     SCOPED_TRACE(bit_name);
-    const std::string rba = with_line_after(m_rba, "C_GCLK_SEL 0 0 9 2 0 52015 S 1 SELPLL",
-                                            std::string("C_GCLK_SEL 0 0 9 2 0 52100 S 1 ") + bit_name + "\n");
+    const std::string rba = with_lines_after(m_rba, "C_GCLK_SEL 0 0 9 2 0 52015 S 1 SELPLL\n",
+                                             std::string("C_GCLK_SEL 0 0 9 2 0 52100 S 1 ") + bit_name + "\n");
     EXPECT_EQ(die_of(rba), example_die);
     EXPECT_EQ(report_texts(), S{"Unsuported C_GCLK_SEL bit"});
-    EXPECT_EQ(reports_of("db/fabgen3/fabgen3_glevor_clocks"), S{"Unsuported C_GCLK_SEL bit"});
+    EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor_clocks"), S{"Unsuported C_GCLK_SEL bit"});
   }
 }
 
@@ -171,15 +136,15 @@ TEST_F(GlevorBitNumbersTest, CounterSelectBitPastTheBusIsReportedAndNotWritten) 
   for (const char* name : {"R3C8_PLL_CNT_SEL3", "R3C8_PLL_CNT_SEL12", "R3C3_PLL_CNT_SEL21"}) {
     SCOPED_TRACE(name);
     std::string rba =
-        with_line_after(m_rba, "IH_LEIM_1 0 0 3 3 0 72008 A0 R3C3_PLL_NRESET LAB_12 MXA0 LAB_13 MXA1 LAB_14 MXA2 0",
-                        std::string("IH_LEIM_1 0 0 3 3 0 72100 A0 ") + name + " LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0\n");
-    rba = with_line_after(rba, "IH_LEIM_2B 0 0 3 3 0 72031 A0 R3C3_PLL_NRESET MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0",
-                          std::string("IH_LEIM_2A 0 0 3 3 0 72101 A0 ") + name + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0\n" +
-                              "IH_LEIM_2B 0 0 3 3 0 72102 A0 " + name + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n");
+        with_lines_after(m_rba, "IH_LEIM_1 0 0 3 3 0 72008 A0 R3C3_PLL_NRESET LAB_12 MXA0 LAB_13 MXA1 LAB_14 MXA2 0\n",
+                         std::string("IH_LEIM_1 0 0 3 3 0 72100 A0 ") + name + " LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0\n");
+    rba = with_lines_after(rba, "IH_LEIM_2B 0 0 3 3 0 72031 A0 R3C3_PLL_NRESET MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n",
+                           std::string("IH_LEIM_2A 0 0 3 3 0 72101 A0 ") + name + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0\n" +
+                               "IH_LEIM_2B 0 0 3 3 0 72102 A0 " + name + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n");
     EXPECT_EQ(die_of(rba), example_die);
     const S expected(3, std::string("Unexpected CNT_SEL index in RBA: ") + name);
     EXPECT_EQ(report_texts(), expected);
-    EXPECT_EQ(reports_of("db/fabgen3/fabgen3_glevor_pll"), expected);
+    EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor_pll"), expected);
   }
 }
 

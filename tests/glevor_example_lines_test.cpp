@@ -7,23 +7,24 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "fabgen_device.h"
+#include "example_lines.h"
 #include "fabgen_unified_base_export.h"
-#include "mem_export.h"
 #include "test_support.h"
 
 namespace {
 
+using example_lines::places_of;
+using example_lines::with_lines_after;
+
 constexpr ASMDB_ARCH_GROUP_TYPE GT(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int t) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(t); }
-const std::string EXAMPLE = std::string(FABGEN_EXAMPLES_DIR) + "/glevor_small";
+const char* const EXAMPLE = "glevor_small";
 constexpr int kTestinLeim = 1360;  // the CMU test-in LEIM groups, block type 228
 constexpr unsigned kTestinGroups = 32;
 constexpr unsigned kSettings = 14;
@@ -43,56 +44,30 @@ std::vector<std::vector<std::string>> records(const std::string& text) {
   return out;
 }
 
-// Every group entry (any slot, DUMB bits too) that holds the address, as "type:index:block@instance".
-std::vector<std::string> holders(ASMDB_DIE* die, int address) {
-  std::vector<std::string> out;
-  for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
-    ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(g);
-    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
-                            std::to_string(group->get_block_type()) + "@";
-    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
-      for (unsigned i = 0; i < dumb->get_count(); ++i)
-        if (dumb->get_bit_value(i) == address) out.push_back(key + std::to_string(i));
-      continue;
-    }
-    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
-    if (std_group == nullptr) continue;
-    for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
-      for (unsigned slot = 0; slot < std_group->get_num_mux_slots(); ++slot)
-        for (int value : mux_values(std_group->get_mux(i, slot)))
-          if (value == address) out.push_back(key + std::to_string(i));
-  }
-  return out;
-}
-
 class GlevorExampleLinesTest : public QUIET_HOST_TEST {
  protected:
   void SetUp() override {
     QUIET_HOST_TEST::SetUp();
-    std::string error;
-    ASSERT_TRUE(fabgen_load_device_file(EXAMPLE + ".json", m_device, error)) << error;
-    m_rba = read_file(EXAMPLE + ".rba");
+    ASSERT_TRUE(m_example.load(EXAMPLE)) << m_example.m_error;
+    m_rba = example_lines::example_rba(EXAMPLE);
     ASSERT_FALSE(m_rba.empty());
   }
-  // Builds the example's die and reads the RBA text into it.
-  void read(const std::string& rba) { read_on(m_device, rba); }
-  // The same on another device.
-  void read_on(FABGEN_DEVICE& device, const std::string& rba) {
-    m_die.reset();
-    m_builder.reset(fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
-    ASSERT_NE(m_builder, nullptr);
-    m_die.reset(m_builder->build_asmdb(&device.basic_info));
-    ASSERT_NE(m_die, nullptr);
-    MSG_INTERNAL_ERROR::clear_reports();
-    std::unique_ptr<FABGEN_RBA_FILE> file = rba_text(rba);
-    m_builder->read_rba(*file, m_die.get());
+  void TearDown() override {
+    m_example.reset();
+    QUIET_HOST_TEST::TearDown();
   }
+  // Builds the die of the device loaded (the example's, or an edit of it) and reads the RBA
+  // text into it.
+  void read(const std::string& rba) {
+    m_example.build();
+    ASSERT_NE(m_example.m_builder, nullptr);
+    ASSERT_NE(m_example.m_die, nullptr);
+    m_example.read_rba(rba);
+  }
+  ASMDB_DIE* die() const { return m_example.m_die.get(); }
 
-  FABGEN_DEVICE m_device;
+  example_lines::EXAMPLE_READER m_example;
   std::string m_rba;
-  std::unique_ptr<FABGEN_DEVICE> m_edited;  // a device edit that the die in m_die was built on
-  OBJECT_PTR<FABGEN_UNIFIED_BUILDER> m_builder;
-  DIE_PTR m_die;
 };
 
 // The example keeps a CSR line whose name no "HSSI_DPRIO_RBA_MAP" row has: it is no bit of the
@@ -113,20 +88,18 @@ TEST_F(GlevorExampleLinesTest, UntranslatedCsrLineSetsNothingAndReportsNothing) 
 
   read(m_rba);
   EXPECT_TRUE(report_texts().empty());
-  EXPECT_TRUE(holders(m_die.get(), kUntranslatedCsrAddress).empty());
-  const std::vector<int>& defaults = m_die->get_default_bits();
+  EXPECT_TRUE(places_of(*die(), kUntranslatedCsrAddress).empty());
+  const std::vector<int>& defaults = die()->get_default_bits();
   EXPECT_EQ(std::count(defaults.begin(), defaults.end(), kUntranslatedCsrAddress), 0);
 
   // With a row that translates the name to "RUP" (channel 0's bit of every channel of the quad,
   // as the example's CSR_CHNL_IN_CH0_24 row gives it), the line is placed.
-  std::string with_row = m_rba;
-  const std::string last_row = "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_24 RUP\n";
-  const std::size_t at = with_row.find(last_row);
-  ASSERT_NE(at, std::string::npos);
-  with_row.insert(at + last_row.size(), "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_30 RUP\n");
+  const std::string with_row = with_lines_after(m_rba, "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_24 RUP\n",
+                                                "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_30 RUP\n");
+  ASSERT_FALSE(with_row.empty());
   read(with_row);
   EXPECT_TRUE(report_texts().empty());
-  EXPECT_FALSE(holders(m_die.get(), kUntranslatedCsrAddress).empty());
+  EXPECT_FALSE(places_of(*die(), kUntranslatedCsrAddress).empty());
 }
 
 // A CMU test-in LEIM entry belongs to the line's row and "HSSIIN" number (and the setting the
@@ -167,50 +140,13 @@ TEST_F(GlevorExampleLinesTest, HssiinLinesOfOneNumberAgreeOnTheirTestInEntries) 
   read(m_rba);
   EXPECT_TRUE(report_texts().empty());
   for (unsigned n = 0; n < kTestinGroups; ++n) {
-    ASMDB_ARCH_GROUP_STD* group =
-        fabgen_find_arch_group_std(m_die.get(), GT(kTestinLeim), static_cast<int>(n), BT(228));
+    ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die(), GT(kTestinLeim), static_cast<int>(n), BT(228));
     ASSERT_NE(group, nullptr) << n;
     ASSERT_EQ(group->get_num_instances(), 1u);
     std::vector<int> expected;
     for (unsigned s = 0; s < kSettings; ++s) expected.push_back(*testin[{n, s}].begin());
     EXPECT_EQ(mux_values(group->get_mux(0, 0)), expected) << "test-in group " << n;
   }
-}
-
-// Every entry of the die's groups (each mux of each instance and slot, each DUMB bit), keyed
-// "type:index:block@instance/slot.position".
-std::map<std::string, int> entries(ASMDB_DIE* die) {
-  std::map<std::string, int> out;
-  for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
-    ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(g);
-    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
-                            std::to_string(group->get_block_type()) + "@";
-    if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {
-      for (unsigned i = 0; i < dumb->get_count(); ++i) out[key + std::to_string(i)] = dumb->get_bit_value(i);
-      continue;
-    }
-    ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
-    if (std_group == nullptr) continue;
-    for (unsigned i = 0; i < std_group->get_num_instances(); ++i)
-      for (unsigned slot = 0; slot < std_group->get_num_mux_slots(); ++slot) {
-        const std::vector<int> values = mux_values(std_group->get_mux(i, slot));
-        for (unsigned b = 0; b < values.size(); ++b)
-          out[key + std::to_string(i) + "/" + std::to_string(slot) + "." + std::to_string(b)] = values[b];
-      }
-  }
-  return out;
-}
-
-// The entries whose value differs, "key=before>after".
-std::vector<std::string> changed_entries(const std::map<std::string, int>& before,
-                                         const std::map<std::string, int>& after) {
-  std::vector<std::string> out;
-  for (const auto& [key, value] : after) {
-    const auto it = before.find(key);
-    const int old = it == before.end() ? -99 : it->second;
-    if (old != value) out.push_back(key + "=" + std::to_string(old) + ">" + std::to_string(value));
-  }
-  return out;
 }
 
 // The reports of `after` that `before` lacks, and those of `before` that `after` lacks.
@@ -238,28 +174,23 @@ TEST_F(GlevorExampleLinesTest, AnHssiinNumberPastItsRowsTestInGroupsWritesNoOthe
   for (const auto& [after, line] :
        {std::pair<std::string, std::string>{"HSSI_AUXA0_CAL_CLK IOR5 0\n", clock_line},
         {"HSSIIN0 HSSI_QUADQ0_PCS0_A1A2_SIZE LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0\n", leim_line}}) {
-    const std::size_t at = with_lines.find(after);
-    ASSERT_NE(at, std::string::npos) << after;
-    with_lines.insert(at + after.size(), line);
+    with_lines = with_lines_after(with_lines, after, line);
+    ASSERT_FALSE(with_lines.empty()) << after;
   }
-  const std::string device_text = read_file(EXAMPLE + ".json");
+  const std::string device_text = example_lines::example_json(EXAMPLE);
   const std::string one_row = "\"14\": { \"extent\": 7 }";
   ASSERT_NE(device_text.find(one_row), std::string::npos);
   for (const int extent : {8, 7}) {
     std::string text = device_text;
     text.replace(text.find(one_row), one_row.size(), "\"14\": { \"extent\": " + std::to_string(extent) + " }");
-    m_die.reset();
-    m_builder.reset();
-    m_edited = std::make_unique<FABGEN_DEVICE>();
-    std::string error;
-    ASSERT_TRUE(fabgen_load_device_text(text, "glevor_small.json", *m_edited, error)) << error;
+    ASSERT_TRUE(m_example.load_text(text, "glevor_small.json")) << m_example.m_error;
 
-    read_on(*m_edited, m_rba);
+    read(m_rba);
     const std::vector<std::string> base_reports = report_texts();
-    const std::map<std::string, int> base = entries(m_die.get());
-    ASSERT_EQ(base.count("1360:" + std::to_string(32 * extent - 192 - 1) + ":228@0/0.0"), 1u) << extent;
+    const std::map<std::string, int> base = example_lines::entries_of(*die());
+    ASSERT_EQ(base.count("1360:" + std::to_string(32 * extent - 192 - 1) + ":228@0/0/0"), 1u) << extent;
 
-    read_on(*m_edited, with_lines);
+    read(with_lines);
     const auto [added, lost] = report_difference(base_reports, report_texts());
     EXPECT_EQ(added, (std::vector<std::string>{"Unexpected HSSIIN index 32: HSSI_QUADQ0_PCS0_A1A2_SIZE",
                                                "Unexpected HSSI_CLKMUX index 32: HSSI_QUADQ0_PCS0_PLD_RX_CLK"}))
@@ -269,8 +200,8 @@ TEST_F(GlevorExampleLinesTest, AnHssiinNumberPastItsRowsTestInGroupsWritesNoOthe
       if (report.text.compare(0, 11, "Unexpected ") != 0) continue;
       EXPECT_EQ(report.path, std::string("db/fabgen3/fabgen3_glevor_hssi_interface")) << report.text;
     }
-    EXPECT_EQ(changed_entries(base, entries(m_die.get())),
-              (std::vector<std::string>{"1276:-1:217@0/0.1=199980>210001", "1284:-1:217@0/0.0=200000>210000"}))
+    EXPECT_EQ(example_lines::changed_entries(base, example_lines::entries_of(*die())),
+              (std::vector<std::string>{"1276:-1:217@0/0/1=199980->210001", "1284:-1:217@0/0/0=200000->210000"}))
         << extent;
   }
 }

@@ -2,7 +2,7 @@
 // take them: the small transceiver die of tests/data/glevor_hssi (interface rows 2 to 27, 48
 // LAB lines, one HIO pad of the second set whose cell lies at (0, 4)) with the IO groups
 // built, and the bundled example read whole with lines added after its last first-stage IO
-// line. And the places of a die that hold a bit address.
+// line.
 #ifndef FABGEN3_TESTS_GLEVOR_IO_DIES_H
 #define FABGEN3_TESTS_GLEVOR_IO_DIES_H
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "asmdb_export.h"
+#include "example_lines.h"
 #include "fabgen3_glevor.h"
 #include "fabgen3_glevor_hssi.h"
 #include "fabgen3_glevor_io.h"
@@ -77,11 +78,9 @@ struct TRANSCEIVER_IO_DIE {
 };
 
 // The example's die; tear_down() before the host's quiet tear-down.
-struct EXAMPLE_IO_DIE {
+struct EXAMPLE_IO_DIE : example_lines::EXAMPLE_READER {
   void tear_down() {
-    m_die.reset();
-    m_builder.reset();
-    m_device.reset();
+    reset();
     std::remove(INTERFACE_FILE);
   }
 
@@ -89,70 +88,28 @@ struct EXAMPLE_IO_DIE {
   // `lines` after its last first-stage IO line; reports start empty for the read. With
   // `through_cram` the "$CFF" and "$DPRIO" sections are left empty.
   void run(bool lab_only, const std::string& lines = "", bool through_cram = false) {
-    std::string device = read_file(std::string(FABGEN_EXAMPLES_DIR) + "/glevor_small.json");
+    std::string device = example_lines::example_json("glevor_small");
     if (lab_only) {
       const std::size_t at = device.find("\"58\": false");
       ASSERT_NE(at, std::string::npos);
       device.replace(at, 11, "\"58\": true");
     }
-    m_die.reset();
-    m_builder.reset();
-    m_device = std::make_unique<FABGEN_DEVICE>();
-    std::string error;
-    ASSERT_TRUE(fabgen_load_device_text(device, "glevor_small.json", *m_device, error)) << error;
-    m_builder = std::make_unique<FABGEN3_GLEVOR_UNIFIED_BUILDER>(&m_device->basic_info, &m_device->die_info,
-                                                                 &m_device->pad_info, m_device->dirt);
-    m_die.reset(m_builder->build_asmdb(&m_device->basic_info));
+    ASSERT_TRUE(load_text(device, "glevor_small.json")) << m_error;
+    ASSERT_TRUE(build());
     m_groups_built = m_die->get_num_arch_groups();
-    std::string rba = read_file(std::string(FABGEN_EXAMPLES_DIR) + "/glevor_small.rba");
-    const std::size_t at = rba.find(LAST_IO_LEIM_1);
-    ASSERT_NE(at, std::string::npos);
-    rba.insert(rba.find('\n', at) + 1, lines);
+    std::string rba =
+        example_lines::with_lines_after(example_lines::example_rba("glevor_small"), LAST_IO_LEIM_1, lines);
+    ASSERT_FALSE(rba.empty());
     if (through_cram) {
       const std::size_t cff = rba.find("\n$CFF\n");
       ASSERT_NE(cff, std::string::npos);
       rba = rba.substr(0, cff + 1) + "$CFF\n$DPRIO\n";
     }
-    MSG_INTERNAL_ERROR::clear_reports();
-    FABGEN_RBA_FILE file;
-    file.open_text(rba, "glevor_small.rba");
-    m_builder->read_rba(file, m_die.get());
+    read_rba(rba);
   }
 
-  std::unique_ptr<FABGEN_DEVICE> m_device;
-  std::unique_ptr<FABGEN3_GLEVOR_UNIFIED_BUILDER> m_builder;
-  DIE_PTR m_die;
   unsigned m_groups_built = 0;
 };
-
-// Every place of the die's groups whose mux or bit holds the value, as
-// "type/index/block:instance.slot.bit" or "type/index/block:instance" (a DUMB bit); default
-// bits as "default".
-inline std::vector<std::string> places(const ASMDB_DIE& die, int value) {
-  std::vector<std::string> out;
-  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
-    ASMDB_ARCH_GROUP_BASE* base = die.get_arch_group(g);
-    const std::string key = std::to_string(base->get_type()) + "/" + std::to_string(base->get_index()) + "/" +
-                            std::to_string(base->get_block_type());
-    if (ASMDB_ARCH_GROUP_DUMB* dumb = base->cast_to_dumb()) {
-      for (unsigned i = 0; i < dumb->get_count(); ++i)
-        if (dumb->get_bit_value(i) == value) out.push_back(key + ":" + std::to_string(i));
-      continue;
-    }
-    ASMDB_ARCH_GROUP_STD* s = base->cast_to_std();
-    if (s == nullptr) continue;
-    for (unsigned i = 0; i < s->get_num_instances(); ++i)
-      for (unsigned slot = 0; slot < s->get_num_mux_slots(); ++slot) {
-        const std::vector<int> values = mux_values(s->get_mux(i, slot));
-        for (unsigned b = 0; b < values.size(); ++b)
-          if (values[b] == value)
-            out.push_back(key + ":" + std::to_string(i) + "." + std::to_string(slot) + "." + std::to_string(b));
-      }
-  }
-  for (int v : die.get_default_bits())
-    if (v == value) out.push_back("default");
-  return out;
-}
 
 // The setting codes of the heterogeneous mux in slot 0 of an instance of an STD group; {-99}
 // for none.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "asmdb_export.h"
+#include "example_lines.h"
 #include "fabgen3_glevor.h"
 #include "fabgen3_glevor_cb.h"
 #include "fabgen3_glevor_io.h"
@@ -127,35 +128,8 @@ struct IO_RIG {
     for (unsigned i = 0; i < g->get_count(); ++i) out.push_back(g->get_bit_value(i));
     return out;
   }
-  // Every place of the die's groups whose mux, code or bit holds the value, as
-  // "type/index/block:instance.slot.bit", "...:code.instance.slot.setting", "...:aux.setting"
-  // or "type/index/block:instance"; default bits as "default".
-  std::vector<std::string> where(int value) const {
-    std::vector<std::string> out;
-    for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) {
-      ASMDB_ARCH_GROUP_BASE* base = die.get_arch_group(g);
-      const std::string key = std::to_string(base->get_type()) + "/" + std::to_string(base->get_index()) + "/" +
-                              std::to_string(base->get_block_type());
-      if (ASMDB_ARCH_GROUP_DUMB* dumb = base->cast_to_dumb()) {
-        for (unsigned i = 0; i < dumb->get_count(); ++i)
-          if (dumb->get_bit_value(i) == value) out.push_back(key + ":" + std::to_string(i));
-        continue;
-      }
-      ASMDB_ARCH_GROUP_STD* s = base->cast_to_std();
-      if (s == nullptr) continue;
-      for (unsigned i = 0; i < s->get_num_instances(); ++i)
-        for (unsigned slot = 0; slot < s->get_num_mux_slots(); ++slot) {
-          const ASMDB_MUX* m = s->get_mux(i, slot);
-          const std::vector<int> values = mux_values(m);
-          for (unsigned b = 0; b < values.size(); ++b)
-            if (values[b] == value)
-              out.push_back(key + ":" + std::to_string(i) + "." + std::to_string(slot) + "." + std::to_string(b));
-        }
-    }
-    for (int v : die.get_default_bits())
-      if (v == value) out.push_back("default");
-    return out;
-  }
+  // Every place of the die's groups that holds the value (places() below).
+  std::vector<std::string> where(int value) const;
 
  private:
   struct PLACE {
@@ -167,6 +141,25 @@ struct IO_RIG {
     for (const PLACE& p : places) die_info.add_instance(element(e), {p.gid, p.x, p.y, p.z, {}, {}});
   }
 };
+
+// Every place of the die's groups whose mux or bit holds the value, in the die's order, as
+// "type/index/block:instance.slot.bit" or "type/index/block:instance" (a DUMB bit), "local "
+// before a twin's; default bits as "default".
+inline std::vector<std::string> places(const ASMDB_DIE& die, int value) {
+  std::vector<std::string> out;
+  example_lines::for_each_entry(die, [&](const example_lines::ENTRY& e) {
+    if (e.value != value) return;
+    std::string place = std::string(e.local ? "local " : "") + std::to_string(e.group->get_type()) + "/" +
+                        std::to_string(e.group->get_index()) + "/" + std::to_string(e.group->get_block_type()) + ":" +
+                        std::to_string(e.instance);
+    if (e.slot >= 0) place += "." + std::to_string(e.slot) + "." + std::to_string(e.position);
+    out.push_back(place);
+  });
+  for (int v : die.get_default_bits())
+    if (v == value) out.push_back("default");
+  return out;
+}
+inline std::vector<std::string> IO_RIG::where(int value) const { return places(die, value); }
 
 struct READ_RESULT {
   bool more = false;

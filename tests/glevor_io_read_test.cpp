@@ -629,7 +629,7 @@ TEST_F(GlevorIoReadTest, AFaultyEntryNumbersItsLineAsReadAtEveryDestination) {
         reports.push_back(r.path + ": " + r.text);
     EXPECT_EQ(reports, S{std::string(IO_PATH) + ": line_index[node_index] < labline_limit"});
     for (const auto& [address, expected] : c.places) {
-      S seen = glevor_io_dies::places(*die, address);
+      S seen = places(*die, address);
       std::sort(seen.begin(), seen.end());
       EXPECT_EQ(seen, expected) << address;
     }

@@ -6,20 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "asmdb_export.h"
+#include "example_lines.h"
 #include "fabgen_device.h"
-#include "fabgen_unified_base_export.h"
-#include "msg_export.h"
 #include "test_support.h"
 
 namespace {
 
-using REPORTS = std::vector<std::pair<std::string, std::string>>;  // path, text
+using example_lines::REPORTS;
 
 const char* const PELTRA_HSSI = "db/fabgen3/fabgen3_peltra_hssi";
 const char* const PELTRA_PMA = "db/fabgen3/fabgen3_peltra_hssi_pma";
@@ -35,73 +31,6 @@ const char* const ODD = "(channel_index == 1) || (channel_index == 3)";
 const char* const NO_GID = "gid != DEV_ILLEGAL_GLOBAL_ID";
 const char* const NOT_MAPPED = "iter != gid_map->end()";
 
-// Every entry of every group of the die, its twins and wrapped groups included, by place:
-// "type:index:block[ local]@stored/slot/position" (a DUMB bit: "@stored"); and the default
-// bits as "default#n".
-std::map<std::string, int> entries_of(ASMDB_DIE& die) {
-  std::map<std::string, int> out;
-  auto walk = [&out](ASMDB_ARCH_GROUP_BASE* group, bool local, unsigned n) {
-    ASMDB_ARCH_GROUP_BASE* inner = group;
-    if (ASMDB_ARCH_GROUP_CERBERUS* wrapper = group->cast_to_cerberus()) inner = wrapper->get_arch_group();
-    if (inner == nullptr) return;
-    const std::string key = std::to_string(group->get_type()) + ":" + std::to_string(group->get_index()) + ":" +
-                            std::to_string(group->get_block_type()) + (local ? " local" : "") + "#" +
-                            std::to_string(n) + "@";
-    if (ASMDB_ARCH_GROUP_DUMB* dumb = inner->cast_to_dumb()) {
-      for (unsigned s = 0; s < dumb->get_num_stored_instances(); ++s)
-        out[key + std::to_string(s)] = dumb->get_stored_bit_value(s);
-      return;
-    }
-    ASMDB_ARCH_GROUP_MUXED* muxed = inner->cast_to_std();
-    if (muxed == nullptr) muxed = inner->cast_to_stlmap();
-    if (muxed == nullptr) return;
-    for (unsigned s = 0; s < muxed->get_num_stored_instances(); ++s)
-      for (unsigned slot = 0; slot < muxed->get_num_mux_slots(); ++slot) {
-        const std::vector<int> values = mux_values(muxed->get_stored_mux(s, slot));
-        for (std::size_t p = 0; p < values.size(); ++p)
-          out[key + std::to_string(s) + "/" + std::to_string(slot) + "/" + std::to_string(p)] = values[p];
-      }
-  };
-  for (unsigned g = 0; g < die.get_num_arch_groups(); ++g) walk(die.get_arch_group(g), false, g);
-  for (unsigned g = 0; g < die.get_num_local_arch_groups(); ++g) walk(die.get_local_arch_group(g), true, g);
-  const std::vector<int>& defaults = die.get_default_bits();
-  for (std::size_t i = 0; i < defaults.size(); ++i) out["default#" + std::to_string(i)] = defaults[i];
-  return out;
-}
-
-// The entries where two dies of one build differ: "place=before->after", the group's position
-// in the die left out.
-std::vector<std::string> changes(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
-  std::vector<std::string> out;
-  auto place = [](const std::string& key) {
-    const std::size_t hash = key.find('#');
-    const std::size_t at = key.find('@');
-    return hash == std::string::npos || at == std::string::npos ? key : key.substr(0, hash) + key.substr(at);
-  };
-  for (const auto& [key, value] : after) {
-    const auto old = before.find(key);
-    const int was = old == before.end() ? -1 : old->second;
-    if (was != value) out.push_back(place(key) + "=" + std::to_string(was) + "->" + std::to_string(value));
-  }
-  for (const auto& [key, value] : before)
-    if (after.find(key) == after.end()) out.push_back(place(key) + "=" + std::to_string(value) + "->gone");
-  return out;
-}
-
-REPORTS reports() {
-  REPORTS out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.emplace_back(r.path, r.text);
-  return out;
-}
-
-// The text with `lines` put after the first line that holds `anchor`.
-std::string inserted(const std::string& text, const std::string& anchor, const std::string& lines) {
-  const std::size_t at = text.find(anchor);
-  if (at == std::string::npos || lines.empty()) return lines.empty() ? text : std::string();
-  const std::size_t end = text.find('\n', at);
-  return text.substr(0, end + 1) + lines + text.substr(end + 1);
-}
-
 struct CASE {
   const char* what;
   std::string rows;    // translation rows, put among the example's
@@ -114,52 +43,48 @@ struct CASE {
 class HssiChannelNumbersTest : public QUIET_HOST_TEST {
  protected:
   void TearDown() override {
+    m_example.reset();
     DEV_PART_MANAGER::clear_base_devices();
     QUIET_HOST_TEST::TearDown();
   }
   // Reads the example's file with each case's rows, without and then with its lines.
   void run(const std::string& example, const std::vector<CASE>& cases) {
-    const std::string path = std::string(FABGEN_EXAMPLES_DIR) + "/" + example;
-    FABGEN_DEVICE device;
-    std::string error;
-    ASSERT_TRUE(fabgen_load_device_file(path + ".json", device, error)) << error;
-    const std::string text = read_file(path + ".rba");
+    ASSERT_TRUE(m_example.load(example)) << m_example.m_error;
+    const std::string text = example_lines::example_rba(example);
     ASSERT_FALSE(text.empty());
     std::map<std::string, std::map<std::string, int>> dies_with_rows;  // by the rows
     for (const CASE& c : cases) {
       SCOPED_TRACE(c.what);
-      const std::string with_rows = inserted(text, "HSSI_DPRIO_RBA_MAP ", c.rows);
-      const std::string with_lines = inserted(with_rows, c.anchor, c.lines);
+      // The rows go among the example's translation rows, the lines after the first line that
+      // holds the anchor.
+      const std::string with_rows = example_lines::with_lines_after(text, "HSSI_DPRIO_RBA_MAP ", c.rows);
+      const std::string with_lines = example_lines::with_lines_after(with_rows, c.anchor, c.lines);
       ASSERT_FALSE(with_rows.empty());
       ASSERT_FALSE(with_lines.empty());
       if (dies_with_rows.find(c.rows) == dies_with_rows.end()) {
         REPORTS first_reports;
-        dies_with_rows[c.rows] = read(device, with_rows, first_reports);
+        dies_with_rows[c.rows] = read(with_rows, first_reports);
         EXPECT_EQ(first_reports, REPORTS{}) << "the example with the rows alone reads cleanly";
       }
       const std::map<std::string, int>& before = dies_with_rows[c.rows];
       REPORTS case_reports;
-      const std::map<std::string, int> after = read(device, with_lines, case_reports);
+      const std::map<std::string, int> after = read(with_lines, case_reports);
       EXPECT_EQ(case_reports, c.reports);
-      EXPECT_EQ(changes(before, after), c.changes);
+      EXPECT_EQ(example_lines::changed_entries(before, after), c.changes);
     }
   }
 
  private:
-  std::map<std::string, int> read(FABGEN_DEVICE& device, const std::string& text, REPORTS& out) {
-    OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
-        fabgen3_generate_builder(&device.basic_info, &device.die_info, &device.pad_info, device.dirt));
-    if (builder == nullptr) {
+  std::map<std::string, int> read(const std::string& text, REPORTS& out) {
+    if (!m_example.read(text)) {
       ADD_FAILURE() << "no builder";
       return {};
     }
-    DIE_PTR die(builder->build_asmdb(&device.basic_info));
-    MSG_INTERNAL_ERROR::clear_reports();
-    std::unique_ptr<FABGEN_RBA_FILE> file = rba_text(text);
-    builder->read_rba(*file, die.get());
-    out = reports();
-    return entries_of(*die);
+    out = example_lines::reports();
+    return example_lines::entries_of(*m_example.m_die);
   }
+
+  example_lines::EXAMPLE_READER m_example;
 };
 
 // A "$CRAM" PMA line of the example's quad 0, and one "$CFF" line of a quad.

@@ -10,36 +10,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "asmdb_export.h"
-#include "fabgen_die_json.h"
-#include "fabgen_unified_base_export.h"
-#include "msg_export.h"
+#include "example_lines.h"
 #include "test_support.h"
 
 namespace {
 
-using REPORTS = std::vector<std::pair<std::string, std::string>>;
+using example_lines::REPORTS;
 using PLACES = std::set<std::string>;
+// A line added to the example: after the last line that holds `after`.
+using ADDED = example_lines::ADDED_LINE;
 
 const char* const PELTRA_PMA = "db/fabgen3/fabgen3_peltra_hssi_pma";
 const char* const PELTRA_PCS = "db/fabgen3/fabgen3_peltra_hssi_pcs";
 const char* const SORVIK_PMA = "db/fabgen3/fabgen3_sorvik_hssi_pma";
 const char* const MOLTA_PMA = "db/fabgen3/fabgen3_molta_hssi_pma";
 const char* const GLEVOR_PMA = "db/fabgen3/fabgen3_glevor_hssi_pma";
-
-// A line added to the example: after the last line that begins with `after`.
-struct ADDED {
-  const char* after;
-  std::string line;
-};
 
 // A PELTRA PMA-section line of quad 0.
 ADDED pma(int address, const std::string& name) {
@@ -62,71 +51,6 @@ std::vector<ADDED> pcs_6g(const char* frame, int address, const std::string& csr
 // A MOLTA "H_CFF_PMA_6G" line of quad "L0".
 ADDED pma_6g(int address, const std::string& name) {
   return {"H_CFF_PMA_6G", "H_CFF_PMA_6G 0 1 0 1 0 " + std::to_string(address) + " " + name + " L0"};
-}
-
-std::string read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The example's text with the lines added, each after the last line that begins with its
-// anchor (so that it joins the run of the readers that take such lines).
-std::string with_lines(const std::string& text, const std::vector<ADDED>& added) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  for (const ADDED& a : added) {
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].rfind(a.after, 0) == 0) at = i + 1;
-    EXPECT_NE(at, 0u) << "no line begins with " << a.after;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), a.line);
-  }
-  std::string out;
-  for (const std::string& line : lines) out += line + "\n";
-  return out;
-}
-
-void add_places(ASMDB_ARCH_GROUP_BASE* group, const std::string& head, int address, PLACES& out) {
-  if (ASMDB_ARCH_GROUP_CERBERUS* wrapper = group->cast_to_cerberus()) group = wrapper->get_arch_group();
-  if (group->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
-    const auto* dumb = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(group);
-    for (unsigned s = 0; s < dumb->get_num_stored_instances(); ++s)
-      if (dumb->get_stored_bit_value(s) == address) out.insert(head + std::to_string(s));
-    return;
-  }
-  if (group->get_kind() != ASMDB_ARCH_GROUP_KIND_STD && group->get_kind() != ASMDB_ARCH_GROUP_KIND_STLMAP) return;
-  const auto* muxed = static_cast<const ASMDB_ARCH_GROUP_MUXED*>(group);
-  for (unsigned s = 0; s < muxed->get_num_stored_instances(); ++s)
-    for (unsigned slot = 0; slot < muxed->get_num_mux_slots(); ++slot) {
-      const ASMDB_MUX* mux = muxed->get_stored_mux(s, slot);
-      for (unsigned b = 0; mux != nullptr && b < mux->get_size(); ++b)
-        if (mux->get_bit_value(b) == address) out.insert(head + std::to_string(s) + "/" + std::to_string(b));
-    }
-}
-
-// Every place of the die that holds the address: "type:index:block@instance" ("/bit" for a
-// muxed group), "local ..." for a quad's twin; the groups a container wraps under the
-// container's key.
-PLACES places_of(const ASMDB_DIE& die, int address) {
-  PLACES out;
-  const auto head = [](const ASMDB_ARCH_GROUP_BASE* g, bool local) {
-    return std::string(local ? "local " : "") + std::to_string(static_cast<int>(g->get_type())) + ":" +
-           std::to_string(g->get_index()) + ":" + std::to_string(static_cast<int>(g->get_block_type())) + "@";
-  };
-  for (unsigned i = 0; i < die.get_num_arch_groups(); ++i)
-    add_places(die.get_arch_group(i), head(die.get_arch_group(i), false), address, out);
-  for (unsigned i = 0; i < die.get_num_local_arch_groups(); ++i)
-    add_places(die.get_local_arch_group(i), head(die.get_local_arch_group(i), true), address, out);
-  return out;
-}
-
-REPORTS reports() {
-  REPORTS out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.emplace_back(r.text, r.path);
-  return out;
 }
 
 // One fault: the owner's lines and where its bit stands, then the line past its own bits and
@@ -154,41 +78,30 @@ class HssiPmaOwnBitsTest : public QUIET_HOST_TEST {
  protected:
   void TearDown() override {
     std::remove("hssi_interface.txt");
-    m_die.reset();
-    m_builder.reset();
+    m_example.reset();
     QUIET_HOST_TEST::TearDown();
   }
-  // Reads the example with the lines added into a fresh die of a fresh builder: the die as
-  // JSON; the reports are those of the read.
+  // Reads the example with the lines added, each after the last line that holds its anchor (so
+  // that it joins the run of the readers that take such lines), into a fresh die of a fresh
+  // builder: the die as JSON; the reports are those of the read.
   std::string read(const std::string& example, const std::vector<ADDED>& added) {
-    m_die.reset();
-    m_builder.reset();
-    const std::string base = std::string(FABGEN_EXAMPLES_DIR) + "/" + example;
-    if (example != m_example) {
-      m_device = std::make_unique<FABGEN_DEVICE>();
-      std::string error;
-      EXPECT_TRUE(fabgen_load_device_file(base + ".json", *m_device, error)) << error;
-      m_text = read_text(base + ".rba");
-      m_example = example;
+    if (example != m_name) {
+      EXPECT_TRUE(m_example.load(example)) << m_example.m_error;
+      m_text = example_lines::example_rba(example);
+      m_name = example;
     }
-    m_builder.reset(
-        fabgen3_generate_builder(&m_device->basic_info, &m_device->die_info, &m_device->pad_info, m_device->dirt));
-    if (m_builder == nullptr) return {};
-    m_die.reset(m_builder->build_asmdb(&m_device->basic_info));
-    if (m_die == nullptr) return {};
-    MSG_INTERNAL_ERROR::clear_reports();
-    FABGEN_RBA_FILE file;
-    file.open_text(with_lines(m_text, added), example + ".rba");
-    m_builder->read_rba(file, m_die.get());
-    return fabgen_die_to_json(*m_die, nullptr, {}, {});
+    if (!m_example.read(example_lines::with_lines(m_text, added, true))) return {};
+    return m_example.die_json();
   }
-  PLACES at(int address) const { return m_die != nullptr ? places_of(*m_die, address) : PLACES{}; }
+  PLACES at(int address) const {
+    if (m_example.m_die == nullptr) return PLACES{};
+    const std::vector<std::string> places = example_lines::places_of(*m_example.m_die, address);
+    return PLACES(places.begin(), places.end());
+  }
 
-  std::string m_example;
+  std::string m_name;
   std::string m_text;
-  std::unique_ptr<FABGEN_DEVICE> m_device;
-  OBJECT_PTR<FABGEN_UNIFIED_BUILDER> m_builder;
-  DIE_PTR m_die;
+  example_lines::EXAMPLE_READER m_example;
 };
 
 std::vector<ADDED> join(std::vector<ADDED> a, const std::vector<ADDED>& b) {
@@ -205,68 +118,68 @@ const std::vector<CASE>& cases() {
       // PELTRA: the TX PMA's bit and the clock divider's, a report for each.
       {"peltra_small", "a transmitter enable past bit 0", {pma(77001, "RTX_CGB_PDB")}, 77001,
        {"1165:-1:220@0/1", "1165:-1:238@0/1"}, {pma(77002, "RTX_OB_PDB1")}, 77002,
-       {{"cram_index == 0", PELTRA_PMA}, {"cram_index == 0", PELTRA_PMA}}},
+       {{PELTRA_PMA, "cram_index == 0"}, {PELTRA_PMA, "cram_index == 0"}}},
       {"peltra_small", "the number read whole", {pma(77001, "RTX_CGB_PDB")}, 77001,
        {"1165:-1:220@0/1", "1165:-1:238@0/1"}, {pma(77002, "RTX_OB_PDB10")}, 77002,
-       {{"cram_index == 0", PELTRA_PMA}, {"cram_index == 0", PELTRA_PMA}}},
+       {{PELTRA_PMA, "cram_index == 0"}, {PELTRA_PMA, "cram_index == 0"}}},
       {"peltra_small", "a central transmitter enable past bit 0", {pma(77003, "RCMUN_TX_CGB_PDB")}, 77003,
        {"1165:-1:222@0/1", "1165:-1:239@0/1"}, {pma(77004, "RCMUN_TX_OB_PDB1")}, 77004,
-       {{"cram_index == 0", PELTRA_PMA}, {"cram_index == 0", PELTRA_PMA}}},
+       {{PELTRA_PMA, "cram_index == 0"}, {PELTRA_PMA, "cram_index == 0"}}},
       {"peltra_small", "a reverse loopback past bit 0", {pma(77005, "RRX_S_RDLPBK")}, 77005,
-       {"1879:-1:219@0/1"}, {pma(77006, "RREVLB_SW1")}, 77006, {{"cram_index == 0", PELTRA_PMA}}},
+       {"1879:-1:219@0/1"}, {pma(77006, "RREVLB_SW1")}, 77006, {{PELTRA_PMA, "cram_index == 0"}}},
       {"peltra_small", "a central reverse loopback past bit 0", {pma(77007, "RCMUN_S_RDLPBK")}, 77007,
-       {"1879:-1:221@0/1"}, {pma(77008, "RCMUN_REVLB_SW1")}, 77008, {{"cram_index == 0", PELTRA_PMA}}},
+       {"1879:-1:221@0/1"}, {pma(77008, "RCMUN_REVLB_SW1")}, 77008, {{PELTRA_PMA, "cram_index == 0"}}},
       {"peltra_small", "a receive data select past bit 0", {pma(77009, "RRX_PIPE_ENABLE")}, 77009,
        {"2411:-1:217@0/1"}, {pma(77010, "RENDEC_DATA_SEL_RX1")}, 77010,
-       {{"(cram_index >= 0) && (cram_index < 1)", PELTRA_PCS}}},
+       {{PELTRA_PCS, "(cram_index >= 0) && (cram_index < 1)"}}},
       {"peltra_small", "a transmit data select past bit 0", {pma(77011, "RTX_PIPE_ENABLE")}, 77011,
        {"2411:-1:218@0/1"}, {pma(77012, "RENDEC_DATA_SEL_TX1")}, 77012,
-       {{"(cram_index >= 0) && (cram_index < 1)", PELTRA_PCS}}},
+       {{PELTRA_PCS, "(cram_index >= 0) && (cram_index < 1)"}}},
       // SORVIK: the "$DPRIO" twins, then the "$CFF" groups.
       {"sorvik_small", "a transmitter enable past bit 0", {quad(77001, 2, "RTX_CGB_PDB")}, 77001,
        {"local 1165:-1:220@2/1", "local 1165:-1:238@2/1"}, {quad(77002, 2, "RTX_OB_PDB1")}, 77002,
-       {{"cff_index == 0", SORVIK_PMA}, {"cff_index == 0", SORVIK_PMA}}},
+       {{SORVIK_PMA, "cff_index == 0"}, {SORVIK_PMA, "cff_index == 0"}}},
       {"sorvik_small", "a central transmitter enable past bit 0", {quad(77003, 1, "RCMUN_TX_CGB_PDB")}, 77003,
-       {"local 1165:-1:240@0/1"}, {quad(77004, 1, "RCMUN_TX_OB_PDB1")}, 77004, {{"cff_index == 0", SORVIK_PMA}}},
+       {"local 1165:-1:240@0/1"}, {quad(77004, 1, "RCMUN_TX_OB_PDB1")}, 77004, {{SORVIK_PMA, "cff_index == 0"}}},
       {"sorvik_small", "a reverse loopback past bit 0", {quad(77005, 2, "RRX_S_RDLPBK")}, 77005,
-       {"local 1879:-1:219@2/1"}, {quad(77006, 2, "RREVLB_SW1")}, 77006, {{"cff_index == 0", SORVIK_PMA}}},
+       {"local 1879:-1:219@2/1"}, {quad(77006, 2, "RREVLB_SW1")}, 77006, {{SORVIK_PMA, "cff_index == 0"}}},
       {"sorvik_small", "a pre-divider bit on a multiplier select's", {quad(77007, 1, "RCRU_M_SEL1")}, 77007,
-       {"local 1125:-1:229@1/1"}, {quad(77008, 1, "RCRU_DIV2_1")}, 77008, {{"cff_index == 2", SORVIK_PMA}}},
+       {"local 1125:-1:229@1/1"}, {quad(77008, 1, "RCRU_DIV2_1")}, 77008, {{SORVIK_PMA, "cff_index == 2"}}},
       {"sorvik_small", "a phase detector test past its three tied-off bits", {quad(77009, 0, "RCMUN_TEST_FASTSD")},
        77009, {"local 2458:-1:239@0/7"}, {quad(77010, 0, "RCMUN_PDOF_TEST3")}, 77010,
-       {{"(cff_index >= 0) && (cff_index < 3)", SORVIK_PMA}}},
+       {{SORVIK_PMA, "(cff_index >= 0) && (cff_index < 3)"}}},
       {"sorvik_small", "a signal detect past its four tied-off bits", {quad(77011, 0, "RCMUN_PDOF_TEST0")}, 77011,
        {"local 2458:-1:239@0/4"}, {quad(77012, 0, "RCMUN_FASTSD4")}, 77012,
-       {{"(cff_index >= 0) && (cff_index < 4)", SORVIK_PMA}}},
+       {{SORVIK_PMA, "(cff_index >= 0) && (cff_index < 4)"}}},
       {"sorvik_small", "a transmitter enable past bit 0 in the global groups",
        pcs_6g(SORVIK_FRAME, 77013, "CSR_CHNL_IN_CH2_9901", "RTX_CGB_PDB"), 77013,
        {"1165:-1:220@2/1", "1165:-1:238@2/1"}, pcs_6g(SORVIK_FRAME, 77014, "CSR_CHNL_IN_CH2_9902", "RTX_OB_PDB1"),
-       77014, {{"cff_index == 0", SORVIK_PMA}, {"cff_index == 0", SORVIK_PMA}}},
+       77014, {{SORVIK_PMA, "cff_index == 0"}, {SORVIK_PMA, "cff_index == 0"}}},
       // MOLTA: the same lines, and the GPLL clock buffers of "H_CFF_PMA_6G".
       {"molta_small", "a transmitter enable past bit 0", {quad(77001, 2, "RTX_CGB_PDB")}, 77001,
        {"local 1165:-1:220@2/1", "local 1165:-1:238@2/1"}, {quad(77002, 2, "RTX_OB_PDB1")}, 77002,
-       {{"cff_index == 0", MOLTA_PMA}, {"cff_index == 0", MOLTA_PMA}}},
+       {{MOLTA_PMA, "cff_index == 0"}, {MOLTA_PMA, "cff_index == 0"}}},
       {"molta_small", "a central transmitter enable past bit 0", {quad(77003, 1, "RCMUN_TX_CGB_PDB")}, 77003,
        {"local 1165:-1:222@1/1", "local 1165:-1:240@0/1"}, {quad(77004, 1, "RCMUN_TX_OB_PDB1")}, 77004,
-       {{"cff_index == 0", MOLTA_PMA}, {"cff_index == 0", MOLTA_PMA}}},
+       {{MOLTA_PMA, "cff_index == 0"}, {MOLTA_PMA, "cff_index == 0"}}},
       {"molta_small", "a reverse loopback past bit 0", {quad(77005, 2, "RRX_S_RDLPBK")}, 77005,
-       {"local 1879:-1:219@2/1"}, {quad(77006, 2, "RREVLB_SW1")}, 77006, {{"cff_index == 0", MOLTA_PMA}}},
+       {"local 1879:-1:219@2/1"}, {quad(77006, 2, "RREVLB_SW1")}, 77006, {{MOLTA_PMA, "cff_index == 0"}}},
       {"molta_small", "a central reverse loopback past bit 0", {quad(77007, 1, "RCMUN_S_RDLPBK")}, 77007,
-       {"local 1879:-1:221@1/1"}, {quad(77008, 1, "RCMUN_REVLB_SW1")}, 77008, {{"cff_index == 0", MOLTA_PMA}}},
+       {"local 1879:-1:221@1/1"}, {quad(77008, 1, "RCMUN_REVLB_SW1")}, 77008, {{MOLTA_PMA, "cff_index == 0"}}},
       {"molta_small", "a pre-divider bit on a multiplier select's", {quad(77009, 0, "RCRU_M_SEL0")}, 77009,
-       {"local 1125:-1:229@0/0"}, {quad(77010, 0, "RCRU_DIV2_0")}, 77010, {{"cff_index == 2", MOLTA_PMA}}},
+       {"local 1125:-1:229@0/0"}, {quad(77010, 0, "RCRU_DIV2_0")}, 77010, {{MOLTA_PMA, "cff_index == 2"}}},
       {"molta_small", "a transmitter enable past bit 0 in the global groups",
        pcs_6g(MOLTA_FRAME, 77011, "CSR_CHNL_IN_CH2_9901", "RTX_CGB_PDB"), 77011,
        {"1165:-1:220@2/1", "1165:-1:238@2/1"}, pcs_6g(MOLTA_FRAME, 77012, "CSR_CHNL_IN_CH2_9902", "RTX_OB_PDB1"),
-       77012, {{"cff_index == 0", MOLTA_PMA}, {"cff_index == 0", MOLTA_PMA}}},
+       77012, {{MOLTA_PMA, "cff_index == 0"}, {MOLTA_PMA, "cff_index == 0"}}},
       {"molta_small", "a GPLL clock enable on the PLL enable's buffer", {pma_6g(77013, "CH1_RGPLLEN0")}, 77013,
-       {"1135:-1:65@0/2"}, {pma_6g(77014, "CH0_GCLKEN2")}, 77014, {{"cff_index < 2", MOLTA_PMA}}},
+       {"1135:-1:65@0/2"}, {pma_6g(77014, "CH0_GCLKEN2")}, 77014, {{MOLTA_PMA, "cff_index < 2"}}},
       {"molta_small", "a GPLL PLL enable on the next pair's clock enable", {pma_6g(77015, "CH2_GCLKEN0")}, 77015,
-       {"1135:-1:65@0/3"}, {pma_6g(77016, "CH1_RGPLLEN1")}, 77016, {{"cff_index == 0", MOLTA_PMA}}},
+       {"1135:-1:65@0/3"}, {pma_6g(77016, "CH1_RGPLLEN1")}, 77016, {{MOLTA_PMA, "cff_index == 0"}}},
       // GLEVOR: the TX PMA's bit, then the RX PMA's.
       {"glevor_small", "a transmitter enable past bit 0", glevor_quad(79001, 0, "RTX_CGB_PDB"), 79001,
        {"local 1165:-1:220@0/1", "local 1165:-1:219@0/1"}, glevor_quad(79002, 0, "RTX_OB_PDB1"), 79002,
-       {{"cff_index == 0", GLEVOR_PMA}, {"cff_index == 0", GLEVOR_PMA}}},
+       {{GLEVOR_PMA, "cff_index == 0"}, {GLEVOR_PMA, "cff_index == 0"}}},
   };
   return all;
 }
@@ -299,10 +212,10 @@ TEST_F(HssiPmaOwnBitsTest, ANumberPastTheNamesOwnBitsIsReportedAndWritesNothing)
   for (const CASE& c : cases()) {
     SCOPED_TRACE(std::string(c.example) + ": " + c.what);
     const std::string without = read(c.example, c.owner);
-    EXPECT_EQ(reports(), REPORTS{});
+    EXPECT_EQ(example_lines::reports(), REPORTS{});
     EXPECT_EQ(at(c.owner_address), c.owner_places);
     const std::string with = read(c.example, join(c.owner, c.line));
-    EXPECT_EQ(reports(), c.reports);
+    EXPECT_EQ(example_lines::reports(), c.reports);
     EXPECT_EQ(at(c.address), PLACES{});
     EXPECT_EQ(at(c.owner_address), c.owner_places);
     // Nothing else of the die moved either.
@@ -314,7 +227,7 @@ TEST_F(HssiPmaOwnBitsTest, TheNamesOwnBitsAreSetWithoutAReport) {
   for (const SOUND& s : sound_lines()) {
     SCOPED_TRACE(std::string(s.example) + ": " + s.line.front().line);
     read(s.example, s.line);
-    EXPECT_EQ(reports(), REPORTS{});
+    EXPECT_EQ(example_lines::reports(), REPORTS{});
     EXPECT_EQ(at(s.address), s.places);
   }
 }

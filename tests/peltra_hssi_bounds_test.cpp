@@ -5,30 +5,24 @@
 // getters and the IQ-tap groups on a second centre tap.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "asmdb_export.h"
-#include "fabgen3_peltra.h"
+#include "example_lines.h"
 #include "fabgen_device.h"
-#include "msg_export.h"
 #include "test_support.h"
 
 namespace {
 
 using json = nlohmann::json;
+using example_lines::REPORT;
 
-const std::string EXAMPLE_DEVICE = std::string(FABGEN_EXAMPLES_DIR) + "/peltra_small.json";
-const std::string EXAMPLE_RBA = std::string(FABGEN_EXAMPLES_DIR) + "/peltra_small.rba";
+const char* const EXAMPLE = "peltra_small";
 const char* const PMA_PATH = "db/fabgen3/fabgen3_peltra_hssi_pma";
 const char* const INTERFACE_PATH = "db/fabgen3/fabgen3_peltra_hssi_interface";
 const char* const HSSI_PATH = "db/fabgen3/fabgen3_peltra_hssi";
-
-using REPORT = std::pair<std::string, std::string>;  // path, text
 
 // A "$CRAM" line of a transceiver block.
 std::string line(const std::string& block, int address, const std::string& name) {
@@ -40,47 +34,12 @@ std::string quad0(int address, const std::string& name) { return line("DURNE_HSS
 // the case's.
 std::string rba(const std::string& tables, const std::string& cram) {
   static const std::string example = [] {
-    const std::string text = read_file(EXAMPLE_RBA);
+    const std::string text = example_lines::example_rba(EXAMPLE);
     const std::size_t begin = text.find("$TABLES\n");
     const std::size_t end = text.find("$CRAM\n");
     return begin == std::string::npos || end == std::string::npos ? std::string() : text.substr(begin, end - begin);
   }();
   return "$VERSION\n$BLOCKS\n" + example + tables + "$CRAM\n" + cram + "$CFF\nCFF_X 0 0 0 0 0 1 TOKEN\n";
-}
-
-// Where one bit address landed in any group of the die: "type:index:block@stored" for a
-// dumb group, with "/bit" for a muxed one (wrapped groups under their inner block type).
-std::vector<std::string> hits_of(const ASMDB_DIE& die, int address) {
-  std::vector<std::string> out;
-  for (unsigned i = 0; i < die.get_num_arch_groups(); ++i) {
-    ASMDB_ARCH_GROUP_BASE* group = die.get_arch_group(i);
-    const ASMDB_ARCH_GROUP_CERBERUS* wrapper = group->cast_to_cerberus();
-    const ASMDB_ARCH_GROUP_BASE* inner = wrapper != nullptr ? wrapper->get_arch_group() : group;
-    const std::string key = std::to_string(static_cast<int>(group->get_type())) + ":" +
-                            std::to_string(group->get_index()) + ":" +
-                            std::to_string(static_cast<int>(group->get_block_type())) + "@";
-    if (inner->get_kind() == ASMDB_ARCH_GROUP_KIND_DUMB) {
-      const auto* dumb = static_cast<const ASMDB_ARCH_GROUP_DUMB*>(inner);
-      for (unsigned s = 0; s < dumb->get_num_stored_instances(); ++s)
-        if (dumb->get_stored_bit_value(s) == address) out.push_back(key + std::to_string(s));
-      continue;
-    }
-    if (inner->get_kind() != ASMDB_ARCH_GROUP_KIND_STD && inner->get_kind() != ASMDB_ARCH_GROUP_KIND_STLMAP) continue;
-    const auto* muxed = static_cast<const ASMDB_ARCH_GROUP_MUXED*>(inner);
-    for (unsigned s = 0; s < muxed->get_num_stored_instances(); ++s) {
-      const std::vector<int> bits = mux_values(muxed->get_stored_mux(s, 0));
-      for (std::size_t b = 0; b < bits.size(); ++b)
-        if (bits[b] == address) out.push_back(key + std::to_string(s) + "/" + std::to_string(b));
-    }
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-std::vector<REPORT> reports() {
-  std::vector<REPORT> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.emplace_back(r.path, r.text);
-  return out;
 }
 
 struct CASE {
@@ -95,32 +54,29 @@ struct CASE {
 class PeltraHssiBoundsTest : public QUIET_HOST_TEST {
  protected:
   void TearDown() override {
+    m_example.reset();
     DEV_PART_MANAGER::clear_base_devices();
     QUIET_HOST_TEST::TearDown();
   }
   // The example's device, changed by `edit` first.
   void load(void (*edit)(json&) = nullptr) {
-    json device = json::parse(read_file(EXAMPLE_DEVICE));
+    json device = json::parse(example_lines::example_json(EXAMPLE));
     if (edit != nullptr) edit(device);
-    m_device = std::make_unique<FABGEN_DEVICE>();
-    std::string error;
-    ASSERT_TRUE(fabgen_load_device_text(device.dump(), "peltra_small.json", *m_device, error)) << error;
+    ASSERT_TRUE(m_example.load_text(device.dump(), "peltra_small.json")) << m_example.m_error;
   }
+  // Each case read into a fresh die of a fresh builder: its reports, and where each of its
+  // lines' addresses landed in the die.
   void run(const std::vector<CASE>& cases) {
     for (const CASE& c : cases) {
       SCOPED_TRACE(c.what);
-      FABGEN3_PELTRA_UNIFIED_BUILDER builder(&m_device->basic_info, &m_device->die_info, &m_device->pad_info,
-                                             m_device->dirt);
-      DIE_PTR die(builder.build_asmdb(&m_device->basic_info));
-      MSG_INTERNAL_ERROR::clear_reports();
-      FABGEN_RBA_FILE file;
-      file.open_text(rba(c.tables, c.cram), "test.rba");
-      builder.read_rba(file, die.get());
-      EXPECT_EQ(reports(), c.reports);
-      for (const auto& [address, hits] : c.hits) EXPECT_EQ(hits_of(*die, address), hits) << address;
+      ASSERT_TRUE(m_example.read(rba(c.tables, c.cram)));
+      EXPECT_EQ(example_lines::reports(), c.reports);
+      for (const auto& [address, hits] : c.hits)
+        EXPECT_EQ(example_lines::places_of(*m_example.m_die, address), hits) << address;
     }
   }
-  std::unique_ptr<FABGEN_DEVICE> m_device;
+
+  example_lines::EXAMPLE_READER m_example;
 };
 
 // Of the three bits of 1125, 0 and 1 are "RCRU_M_SEL"'s: the pre-divider places only its 2.

@@ -1,7 +1,7 @@
 // Pieces the unit tests share: a fixture that keeps the host quiet and its process-wide
 // state clean around each test, owning pointers for tracked host objects, an RBA line
 // builder, a parser standing where a block reader starts, and readers of mux values,
-// report texts and files.
+// report texts (all, or those of one source file) and files.
 #ifndef TEST_SUPPORT_H
 #define TEST_SUPPORT_H
 
@@ -135,6 +135,13 @@ inline std::vector<std::string> report_texts_except(const std::vector<std::strin
     for (const std::string& t : left_out) keep = keep && r.text != t;
     if (keep) out.push_back(r.text);
   }
+  return out;
+}
+// The texts of the reports made from one source file.
+inline std::vector<std::string> reports_from(const std::string& path) {
+  std::vector<std::string> out;
+  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
+    if (r.path == path) out.push_back(r.text);
   return out;
 }
 // How many reports have the text.

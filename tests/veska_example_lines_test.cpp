@@ -6,68 +6,34 @@
 // die without it, and the line's report is the only one.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "fabgen_device.h"
-#include "fabgen_die_json.h"
-#include "fabgen_unified_base_export.h"
-#include "mem_export.h"
+#include "example_lines.h"
 #include "test_support.h"
 
 namespace {
 
-// A line to add to the example, right after the line that begins with `after`.
-struct ADDED_LINE {
-  std::string after;
-  std::string line;
-};
-
-std::string with_lines(std::string rba, const std::vector<ADDED_LINE>& added) {
-  for (const ADDED_LINE& a : added) {
-    const std::size_t at = rba.find("\n" + a.after);
-    if (at == std::string::npos) {
-      ADD_FAILURE() << "no line " << a.after;
-      continue;
-    }
-    const std::size_t end = rba.find('\n', at + 1);
-    rba.insert(end + 1, a.line + "\n");
-  }
-  return rba;
-}
-
-// "path: text" of every report.
-std::vector<std::string> reports_with_paths() {
-  std::vector<std::string> out;
-  for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) out.push_back(r.path + ": " + r.text);
-  return out;
-}
+using example_lines::ADDED_LINE;
+using example_lines::REPORTS;
+using example_lines::with_lines;
 
 class VeskaExampleLinesTest : public QUIET_HOST_TEST, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     QUIET_HOST_TEST::SetUp();
-    const std::string example = std::string(FABGEN_EXAMPLES_DIR) + "/" + GetParam();
-    std::string error;
-    ASSERT_TRUE(fabgen_load_device_file(example + ".json", m_device, error)) << error;
-    m_rba = read_file(example + ".rba");
+    ASSERT_TRUE(m_example.load(GetParam())) << m_example.m_error;
+    m_rba = example_lines::example_rba(GetParam());
     ASSERT_FALSE(m_rba.empty());
   }
-  // The die of the example's device read from the RBA text, as JSON; the reports stay.
-  std::string die_of(const std::string& rba) {
-    OBJECT_PTR<FABGEN_UNIFIED_BUILDER> builder(
-        fabgen3_generate_builder(&m_device.basic_info, &m_device.die_info, &m_device.pad_info, m_device.dirt));
-    if (builder == nullptr) return "no builder";
-    DIE_PTR die(builder->build_asmdb(&m_device.basic_info));
-    if (die == nullptr) return "no die";
-    MSG_INTERNAL_ERROR::clear_reports();
-    std::unique_ptr<FABGEN_RBA_FILE> file = rba_text(rba);
-    builder->read_rba(*file, die.get());
-    return fabgen_die_to_json(*die, nullptr, {}, {});
+  void TearDown() override {
+    m_example.reset();
+    QUIET_HOST_TEST::TearDown();
   }
+  // The die of the example's device read from the RBA text, as JSON; the reports stay.
+  std::string die_of(const std::string& rba) { return m_example.read(rba) ? m_example.die_json() : "no die"; }
 
-  FABGEN_DEVICE m_device;
+  example_lines::EXAMPLE_READER m_example;
   std::string m_rba;
 };
 
@@ -85,7 +51,7 @@ TEST_P(VeskaExampleLinesTest, ANumberPastItsOwnBitsTakesNoOtherLinesBit) {
          at("IH_LEIM_2B", address + 101) + "NONE0 " + name + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"},
     };
   };
-  const std::string pll_path = "db/fabgen3/fabgen3_bromix_pll: ";
+  const char* const pll_path = "db/fabgen3/fabgen3_bromix_pll";
   auto meab_lines = [](int n, const char* name) {
     const std::string signal = std::to_string(n) + " " + name;
     return std::vector<ADDED_LINE>{
@@ -100,42 +66,40 @@ TEST_P(VeskaExampleLinesTest, ANumberPastItsOwnBitsTakesNoOtherLinesBit) {
     const char* what;
     std::vector<ADDED_LINE> sound;   // the line whose bit the faulty one would take, when the example has none
     std::vector<ADDED_LINE> faulty;  // after it, so that it would win
-    std::vector<std::string> reports;
+    REPORTS reports;
   };
   const CASE cases[] = {
       {"counter-select bus 12, next to bus 2", pll_lines(60040, 60050, "PLL_CNT_SEL2"),
-       pll_lines(60050, 60060, "PLL_CNT_SEL12"),
-       std::vector<std::string>(3, pll_path + "Unexpected CNT_SEL index in RBA")},
+       pll_lines(60050, 60060, "PLL_CNT_SEL12"), REPORTS(3, {pll_path, "Unexpected CNT_SEL index in RBA"})},
       {"counter-select bus 3, next to bus 0", pll_lines(60040, 60050, "PLL_CNT_SEL0"),
-       pll_lines(60050, 60060, "PLL_CNT_SEL3"),
-       std::vector<std::string>(3, pll_path + "Unexpected CNT_SEL index in RBA")},
+       pll_lines(60050, 60060, "PLL_CNT_SEL3"), REPORTS(3, {pll_path, "Unexpected CNT_SEL index in RBA"})},
       {"power-down bit 11 of the corner 1 feedback, next to bit 10",
        {{"C_SP_PWRDN 0 0 0 0 0 50001 ", "C_SP_PWRDN 0 0 0 0 0 50020 PWRDN10 PLLFB1"}},
        {{"C_SP_PWRDN 0 0 0 0 0 50020 ", "C_SP_PWRDN 0 0 0 0 0 50021 PWRDN11 PLLFB1"}},
-       {"db/fabgen3/fabgen3_veska_clocks: bit_index == MAX_C_SP_PWRDN_BIT_INDEX"}},
+       {{"db/fabgen3/fabgen3_veska_clocks", "bit_index == MAX_C_SP_PWRDN_BIT_INDEX"}}},
       {"LAB clock line 6, the RSMUX8 bit's local line",
        {},
        {{"SW_L_CLKMUX 0 0 0 0 0 1089 ", "SW_L_CLKMUX 0 0 0 0 0 1099 LABCLKB CLKIN6"}},
-       {"db/fabgen3/fabgen3_veska_lab: Error in\tRBA file"}},
+       {{"db/fabgen3/fabgen3_veska_lab", "Error in\tRBA file"}}},
       {"MEAB clear 2, E_CLKEN 2's input",
        {},
        meab_lines(2, "E_CLR"),
-       std::vector<std::string>(3, "db/fabgen3/fabgen3_veska_meab: Unexpected MEAB Input Signal")},
+       REPORTS(3, {"db/fabgen3/fabgen3_veska_meab", "Unexpected MEAB Input Signal"})},
       {"IO number 2 at a place of two IO cells",
        {},
        {{"IH_LEIM_1 0 0 0 5 0 60001 ",
          "IH_LEIM_1 0 0 0 5 0 60002 DOUT2 NONE LAB_LINE3 NODE0 LAB_LINE4 NODE1 LAB_LINE5 NODE2 0"}},
-       {"db/fabgen3/fabgen3_veska_io: Unexpected IO number in RBA"}},
+       {{"db/fabgen3/fabgen3_veska_io", "Unexpected IO number in RBA"}}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string sound = with_lines(m_rba, c.sound);
     const std::string without = die_of(sound);
-    ASSERT_EQ(reports_with_paths(), std::vector<std::string>()) << "the example with its sound lines";
+    ASSERT_EQ(example_lines::reports(), REPORTS{}) << "the example with its sound lines";
     std::vector<ADDED_LINE> all = c.sound;
     all.insert(all.end(), c.faulty.begin(), c.faulty.end());
     EXPECT_EQ(die_of(with_lines(m_rba, all)), without);
-    EXPECT_EQ(reports_with_paths(), c.reports);
+    EXPECT_EQ(example_lines::reports(), c.reports);
   }
 }
 
