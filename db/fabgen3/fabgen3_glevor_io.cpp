@@ -591,12 +591,12 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   // IO cell. A line that feeds no other block and names no cell of a place that has cells
   // carries an IO number past them.
   const bool to_interface = begins_with(state.second_name, "HSSI") || begins_with(state.second_name, "NC_HSSI");
-  const bool feeds_other_block = to_interface || begins_with(state.first_name, "HSSIIN") ||
-                                 state.names_cb_input(state.second_name) || contains(state.second_name, "OCTNCLRUSR") ||
-                                 contains(state.second_name, "OCTCLKUSR") || contains(state.second_name, "COREIN") ||
-                                 contains(state.second_name, "DYN_CMXCTL") || contains(state.second_name, "ENOUT") ||
-                                 pll_index != -1;
-  if (gid == DEV_ILLEGAL_GLOBAL_ID && !feeds_other_block) report_io_number_past_cells(parser, pad_number);
+  // The names of the other blocks are looked at only for a line that names no cell.
+  if (gid == DEV_ILLEGAL_GLOBAL_ID && !to_interface && pll_index == -1 && !begins_with(state.first_name, "HSSIIN") &&
+      !state.names_cb_input(state.second_name) && !contains(state.second_name, "OCTNCLRUSR") &&
+      !contains(state.second_name, "OCTCLKUSR") && !contains(state.second_name, "COREIN") &&
+      !contains(state.second_name, "DYN_CMXCTL") && !contains(state.second_name, "ENOUT"))
+    report_io_number_past_cells(parser, pad_number);
   if (gid != DEV_ILLEGAL_GLOBAL_ID && !to_interface) {
     const unsigned hio_index = hio_set_of(gid);
     FABGEN3_VESKA_RBA_LEIM_MAP* map = is_vio ? state.vio_map : state.hio_maps[hio_index];
