@@ -394,9 +394,10 @@ void write_lab_phase(RBA_OUT& o, LAB_PHASE phase, PLACE at, bool first_block) {
       }
       break;
     case kLabClkmux:
-      // The clock fast muxes take sources 0-6, the clear fast mux 0-5.
-      for (int s = 0; s < 7; ++s) o.record("SW_L_CLKMUX", at, address++).t("LABCLKA").tn("CLKIN", s).end();
-      for (int s = 0; s < 7; ++s) o.record("SW_L_CLKMUX", at, address++).t("LABCLKB").tn("CLKIN", s).end();
+      // The clock and clear fast muxes take sources 0-5: input 6 of a clock fast mux is the
+      // local line, which the RSMUX7 and RSMUX8 control bits set.
+      for (int s = 0; s < 6; ++s) o.record("SW_L_CLKMUX", at, address++).t("LABCLKA").tn("CLKIN", s).end();
+      for (int s = 0; s < 6; ++s) o.record("SW_L_CLKMUX", at, address++).t("LABCLKB").tn("CLKIN", s).end();
       for (int s = 0; s < 6; ++s) o.record("SW_L_CLKMUX", at, address++).t("LABCLKC").tn("CLRIN", s).end();
       break;
     case kLabLut:
