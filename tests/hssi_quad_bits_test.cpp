@@ -88,8 +88,8 @@ TEST_F(HssiQuadBitsTest, NumbersAtAPositionAreReadWhole) {
       {"", 0, -1},
   };
   for (const CASE& c : cases) {
-    EXPECT_EQ(fabgen3_hssi_number_at(c.name, c.position), c.number) << c.name;
-    EXPECT_EQ(fabgen3_hssi_number_or_0_at(c.name, c.position), c.number < 0 ? 0 : c.number) << c.name;
+    EXPECT_EQ(fabgen3_number_at(c.name, c.position), c.number) << c.name;
+    EXPECT_EQ(fabgen3_number_or_0_at(c.name, c.position), c.number < 0 ? 0 : c.number) << c.name;
   }
   EXPECT_TRUE(report_texts().empty());
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "fabgen3_bromix.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_sorvik_io.h"
 #include "fabgen3_veska.h"
 
@@ -779,20 +780,12 @@ DELAY_CHAINS delay_chains_of(const std::string& field_name) {
   DELAY_CHAINS chains;
   chains.m = contains(field_name, "COUNTER_M");
   chains.n = contains(field_name, "COUNTER_N");
-  static const char kCounter[] = "COUNTER_C";
-  constexpr std::size_t kLength = sizeof kCounter - 1;
-  for (std::size_t at = field_name.find(kCounter); at != std::string::npos;
-       at = field_name.find(kCounter, at + kLength)) {
-    std::size_t p = at + kLength;
-    if (p >= field_name.size() || field_name[p] < '0' || field_name[p] > '9') continue;
-    unsigned k = 0;
-    for (; p < field_name.size() && field_name[p] >= '0' && field_name[p] <= '9'; ++p)
-      k = k <= ASM_PLL_COUNTER_VESKA_MAX + 1 ? k * 10 + static_cast<unsigned>(field_name[p] - '0') : k;
+  fabgen3_for_each_number_after(field_name, "COUNTER_C", [&chains](unsigned k, std::size_t) {
     if (k <= ASM_PLL_COUNTER_VESKA_MAX)
       chains.counters |= 1u << k;
     else if (k != ASM_PLL_COUNTER_VESKA_MAX + 1)
       chains.past = true;
-  }
+  });
   return chains;
 }
 bool veska_counter_index(const std::string& field_name, unsigned* counter) {
@@ -1277,32 +1270,6 @@ bool fabgen3_pll_counter_number(const std::string& bit_name, unsigned* counter) 
   return true;
 }
 
-namespace {
-
-// The output counters' delay chains a "DLY" bit name holds: bit k of `chains` for each
-// "CR<k>DLY" in it, k read whole ("CR01DLY" is C1's) and below `num_chains`. False when one k
-// is past the counters of both PLL kinds ("CR10DLY" is no "CR1" chain): no chain owns its bit.
-// "CR7DLY" to "CR9DLY" on a left/right PLL, which has seven chains, carry nothing.
-bool counter_delay_chains(const std::string& bit_name, unsigned num_chains, unsigned* chains) {
-  constexpr unsigned kMostChains = 10;
-  bool known = true;
-  for (std::size_t at = bit_name.find("CR"); at != std::string::npos; at = bit_name.find("CR", at + 1)) {
-    std::size_t p = at + 2;
-    if (p >= bit_name.size() || bit_name[p] < '0' || bit_name[p] > '9') continue;
-    unsigned k = 0;
-    for (; p < bit_name.size() && bit_name[p] >= '0' && bit_name[p] <= '9'; ++p)
-      k = k < kMostChains ? k * 10 + static_cast<unsigned>(bit_name[p] - '0') : k;
-    if (bit_name.compare(p, 3, "DLY") != 0) continue;
-    if (k < num_chains)
-      *chains |= 1u << k;
-    else if (k >= kMostChains)
-      known = false;
-  }
-  return known;
-}
-
-}  // namespace
-
 bool FABGEN3_BROMIX_PLL_BUILDER::read_common_rba_cff_pll(FABGEN_JEV_RBA_LINE_PARSER* parser, ASMDB_DIE* die,
                                                          std::string bit_name, std::string field_name,
                                                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
@@ -1329,7 +1296,8 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_common_bromix_rba_cff_pll(FABGEN_JEV_RBA_L
     const unsigned num_delay_chains = block_type == kBlockGeneralPll ? 10 : 7;
     if (contains(field_name, "COUNTER_C")) {
       unsigned chains = 0;
-      if (!counter_delay_chains(bit_name, num_delay_chains, &chains)) report_bit(kUnexpectedBit, bit_name, field_name);
+      if (!fabgen3_pll_delay_chains(bit_name, num_delay_chains, &chains))
+        report_bit(kUnexpectedBit, bit_name, field_name);
       for (unsigned k = 0; k < num_delay_chains; ++k)
         if ((chains >> k & 1u) != 0) set_pll_bit(parser, die, 812 + static_cast<int>(k), -1, block_type, n);
     }

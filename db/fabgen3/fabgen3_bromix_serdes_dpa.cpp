@@ -10,6 +10,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_family.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_serdes_dpa_rows.h"
 #include "fabgen3_veska_leim_map.h"
 
@@ -262,18 +263,13 @@ constexpr unsigned kNumDpaInputs = sizeof kDpaInputs / sizeof kDpaInputs[0];
 // is input 12, never input 1); false when no "IOREG_DPA" of it is followed by a digit. A
 // number past the inputs reads as kNumDpaInputs.
 bool dpa_register_input(const std::string& name, unsigned* number) {
-  static const char kWord[] = "IOREG_DPA";
-  constexpr std::size_t kLength = sizeof kWord - 1;
-  for (std::size_t at = name.find(kWord); at != std::string::npos; at = name.find(kWord, at + kLength)) {
-    std::size_t p = at + kLength;
-    if (p >= name.size() || name[p] < '0' || name[p] > '9') continue;
-    unsigned n = 0;
-    for (; p < name.size() && name[p] >= '0' && name[p] <= '9'; ++p)
-      n = n < kNumDpaInputs ? n * 10 + static_cast<unsigned>(name[p] - '0') : n;
+  bool found = false;
+  fabgen3_for_each_number_after(name, "IOREG_DPA", [&](unsigned n, std::size_t) {
+    if (found) return;
+    found = true;
     *number = std::min(n, kNumDpaInputs);
-    return true;
-  }
-  return false;
+  });
+  return found;
 }
 
 // ---------------------------------------------------------------- "IRH_DCD_CFG" RIO bits

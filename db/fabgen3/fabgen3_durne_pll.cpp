@@ -4,10 +4,10 @@
 // clang-format on
 #include "fabgen3_durne_pll.h"
 
-#include <algorithm>
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_name_numbers.h"
 
 namespace {
 
@@ -49,41 +49,19 @@ struct PLL_LINE {
 // The output counters of a PLL of the block type, and so its counters' delay chains.
 unsigned num_counters(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) { return block_type == TB_PLL ? 10 : 7; }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The most delay chains a PLL has: a top/bottom PLL's ten. "CR7DLY" to "CR9DLY" name no chain
-// of a left/right PLL and carry nothing there; a "CR<n>DLY" from ten on names no chain of any.
-constexpr unsigned MAX_DELAY_CHAINS = 10;
-
-// Each "CR<n>DLY" of the name, n read whole ("CR10DLY" is chain 10, "CR01DLY" chain 1), held
-// far from wrapping.
-template <class VISIT>
-void for_each_delay_chain(const std::string& name, VISIT visit) {
-  constexpr unsigned CAP = 1000000;
-  for (std::size_t at = name.find("CR"); at != std::string::npos; at = name.find("CR", at + 1)) {
-    std::size_t p = at + 2;
-    if (p >= name.size() || !is_digit(name[p])) continue;
-    unsigned k = 0;
-    for (; p < name.size() && is_digit(name[p]); ++p) k = std::min(CAP, k * 10 + static_cast<unsigned>(name[p] - '0'));
-    if (name.compare(p, 3, "DLY") == 0) visit(k);
-  }
-}
-
 // Table B: the delay chains of the M, N and output counters; every test that holds applies.
 void read_delay_chain(const PLL_LINE& line) {
   if (!line.check(4, "(mux_index >= 0) && (mux_index <=4)")) return;
   if (contains(line.name, "COUNTER_M")) line.set(810, -1, line.n);
   if (contains(line.name, "COUNTER_N")) line.set(811, -1, line.n);
   if (!contains(line.name, "COUNTER_C")) return;
-  const unsigned chains = num_counters(line.block_type);
-  bool past_every_chain = false;
-  for_each_delay_chain(line.name, [&](unsigned k) {
-    if (k < chains)
-      line.set(812 + static_cast<int>(k), -1, line.n);
-    else if (k >= MAX_DELAY_CHAINS)
-      past_every_chain = true;
-  });
-  if (past_every_chain) line.report("Unexpected RBA PLL Bit: %s");
+  // "CR7DLY" to "CR9DLY" of a left/right PLL carry nothing; from "CR10DLY" on no PLL has the chain.
+  const unsigned num_chains = num_counters(line.block_type);
+  unsigned chains = 0;
+  const bool known = fabgen3_pll_delay_chains(line.name, num_chains, &chains);
+  for (unsigned k = 0; k < num_chains; ++k)
+    if ((chains >> k & 1u) != 0) line.set(812 + static_cast<int>(k), -1, line.n);
+  if (!known) line.report("Unexpected RBA PLL Bit: %s");
 }
 
 // Steps D: the output counters; the counter is the name's number after "CR" ("CR3HI5...",

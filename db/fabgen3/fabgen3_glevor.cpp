@@ -18,6 +18,7 @@
 #include "fabgen3_glevor_io.h"
 #include "fabgen3_glevor_option_reg.h"
 #include "fabgen3_glevor_pll.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen3_rba_runs.h"
@@ -161,11 +162,7 @@ bool pll_select_number(const std::string& source, uint32_t* number) {
   }
   const std::string::size_type pll_str = source.find("PLL");
   if (!FABGEN3_CHECK(pll_str != std::string::npos, "pll_str")) return false;
-  const char* const digits = source.data() + pll_str + 3;
-  const char* const end = source.data() + source.size();
-  const char* digits_end = digits;
-  while (digits_end != end && *digits_end >= '0' && *digits_end <= '9') ++digits_end;
-  const int pll_index = fabgen_digits_value(digits, digits_end);
+  const int pll_index = fabgen3_number_or_0_at(source, pll_str + 3);
   if (!FABGEN3_CHECK(pll_index > 0 && pll_index < 10, "pll_index > 0 && pll_index < 10")) return false;
   *number = static_cast<uint32_t>(pll_index);
   return true;

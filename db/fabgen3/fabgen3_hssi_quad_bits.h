@@ -9,9 +9,9 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "asmdb_export.h"
+#include "fabgen3_name_numbers.h"
 
 // What the handler that took a bit names: the groups to set (each may be null) and the bit.
 struct FABGEN3_HSSI_QUAD_BIT {
@@ -20,20 +20,6 @@ struct FABGEN3_HSSI_QUAD_BIT {
   ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
   uint32_t setting = 0;
 };
-
-// The number whose first digit stands at a position of a name, read whole: every digit up to
-// the next non-digit ("CH12_" at 2 is 12, not 1; one too large for an int reads as the
-// largest int). -1 when the name has no digit there.
-static inline int fabgen3_hssi_number_at(const std::string& name, std::size_t position) {
-  if (position >= name.size() || name[position] < '0' || name[position] > '9') return -1;
-  return fabgen_get_index_from_string(std::string_view(name).substr(position));
-}
-
-// The same where a name without a digit there counts as number 0.
-static inline int fabgen3_hssi_number_or_0_at(const std::string& name, std::size_t position) {
-  const int number = fabgen3_hssi_number_at(name, position);
-  return number < 0 ? 0 : number;
-}
 
 // How a family reads the channel of a CSR name.
 struct FABGEN3_HSSI_CSR_RULES {
@@ -69,8 +55,7 @@ static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel, con
   const bool by_ch = has("CSR_CHNL_IN_CH");
   if (by_ch || has(rules.reserved_channel_word)) {
     const std::size_t position = by_ch ? 14 : 23;
-    channel =
-        rules.short_name_has_no_channel && position >= name.size() ? -1 : fabgen3_hssi_number_or_0_at(name, position);
+    channel = rules.short_name_has_no_channel && position >= name.size() ? -1 : fabgen3_number_or_0_at(name, position);
     return FABGEN3_CHECK((channel >= 0) && (channel < 4), "(channel_index >= 0) && (channel_index < 4)");
   }
   const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
@@ -157,17 +142,17 @@ static inline int fabgen3_hssi_csr_channel_rows(const std::string& name) {
     FABGEN3_CHECK(static_cast<uint32_t>(channel) < 4, "(channel_index >= 0) && (channel_index < 4)");
     return channel;
   };
-  if (has("CSR_CHNL_IN_RESERVED") && name.size() > 23) return checked(fabgen3_hssi_number_or_0_at(name, 23));
+  if (has("CSR_CHNL_IN_RESERVED") && name.size() > 23) return checked(fabgen3_number_or_0_at(name, 23));
   if (has("CSR_CENTRL_IN_RESERVED")) {
     const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
     return (n >= 16 && n <= 23) ? 1 : 0;
   }
-  if (has("CSR_CHNL_IN_CH")) return checked(fabgen3_hssi_number_or_0_at(name, 14));
+  if (has("CSR_CHNL_IN_CH")) return checked(fabgen3_number_or_0_at(name, 14));
   if (has("CSR_CENTRL_IN")) {
     const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
     return (n >= 320 && n <= 639) ? 1 : 0;
   }
-  if (has("_IQCLKEN") || has("_RGPLLEN") || has("_GCLKEN")) return fabgen3_hssi_number_or_0_at(name, 2);
+  if (has("_IQCLKEN") || has("_RGPLLEN") || has("_GCLKEN")) return fabgen3_number_or_0_at(name, 2);
   return 0;
 }
 

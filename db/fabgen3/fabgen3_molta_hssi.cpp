@@ -764,7 +764,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::set_interquad_clock_buffer(ASMDB_DIE* die, uint
   // The channel is the whole number after a leading "CH" (none: channel 0). Channels 0 and 2
   // own the two halves of twelve settings; anything else would land on the other half or
   // past the mux.
-  const int channel = fabgen3_hssi_number_or_0_at(name, 2);
+  const int channel = fabgen3_number_or_0_at(name, 2);
   if (!FABGEN3_CHECK((channel == 0) || (channel == 2), "(channel_index == 0) || (channel_index == 2)")) return;
   if (!FABGEN3_CHECK(setting >= 0 && setting < 12, "(iqclken_index >= 0) && (iqclken_index < 12)")) return;
   set_std_bit(group, bit_address, static_cast<uint32_t>(setting + (channel == 2 ? 12 : 0)),

@@ -602,7 +602,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_gpllclk_buffers(ASMDB_DIE* die, uint32_t
   uint32_t b = n;
   // The channel is the whole number after a leading "CH"; a name without one counts as
   // channel 0.
-  const int channel = fabgen3_hssi_number_or_0_at(name, 2);
+  const int channel = fabgen3_number_or_0_at(name, 2);
   // Channels 0 to 3 share the six buffers; another would take a neighbour's bit.
   const bool channel_ok = FABGEN3_CHECK(channel < 4, "channel_index < 4");
   if (channel > 1) b += 3;

@@ -517,7 +517,7 @@ void FABGEN3_SORVIK_HSSI_BUILDER::read_pma_6g_line(ASMDB_DIE* die, uint32_t quad
   }
   uint32_t index = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
   // The channel is the whole number after a leading "CH"; a name without one is channel 0.
-  const int channel = fabgen3_hssi_number_or_0_at(name, 2);
+  const int channel = fabgen3_number_or_0_at(name, 2);
   int type = 1135;
   // A failed check would put the bit on another channel's or another buffer's bit: reported,
   // not written.

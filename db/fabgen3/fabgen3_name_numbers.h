@@ -1,0 +1,62 @@
+// Numbers inside bit and signal names, read whole: every digit up to the next non-digit, so
+// that "CH12_" is channel 12 and "COUNTER_C12" counter 12, never 1. A number too large for an
+// int reads as the largest int. The readers ask these on every line: nothing allocates.
+#ifndef FABGEN3_NAME_NUMBERS_H
+#define FABGEN3_NAME_NUMBERS_H
+
+#include <cstddef>
+#include <string_view>
+
+#include "fabgen_unified_base_export.h"
+
+inline bool fabgen3_is_digit(char c) { return static_cast<unsigned>(c - '0') < 10u; }
+
+// The number whose first digit stands at a position of a name; -1 when the name has no digit
+// there.
+inline int fabgen3_number_at(std::string_view name, std::size_t position) {
+  if (position >= name.size() || !fabgen3_is_digit(name[position])) return -1;
+  std::size_t end = position;
+  while (end < name.size() && fabgen3_is_digit(name[end])) ++end;
+  return fabgen_digits_value(name.data() + position, name.data() + end);
+}
+
+// The same where a name without a digit there counts as number 0.
+inline int fabgen3_number_or_0_at(std::string_view name, std::size_t position) {
+  const int number = fabgen3_number_at(name, position);
+  return number < 0 ? 0 : number;
+}
+
+// Calls `visit(number, end)` for every `word` of the name that a digit follows, in name order,
+// with the number and the position just past its digits; occurrences without a digit after
+// them are passed over.
+template <class VISIT>
+void fabgen3_for_each_number_after(std::string_view name, std::string_view word, VISIT visit) {
+  for (std::size_t at = name.find(word); at != std::string_view::npos; at = name.find(word, at + 1)) {
+    const std::size_t start = at + word.size();
+    const int number = fabgen3_number_at(name, start);
+    if (number < 0) continue;
+    std::size_t end = start;
+    while (end < name.size() && fabgen3_is_digit(name[end])) ++end;
+    visit(static_cast<unsigned>(number), end);
+  }
+}
+
+// The output counters' delay chains a PLL bit name holds: bit k of `chains` for every
+// "CR<k>DLY" of it with k below `num_chains` ("CR01DLY" is chain 1's). False when one k is
+// past the counters of both PLL kinds (from ten on: "CR10DLY" is no chain "CR1"), whose bit
+// no chain owns. "CR7DLY" to "CR9DLY" of a left/right PLL, which has seven chains, carry
+// nothing and are neither.
+inline bool fabgen3_pll_delay_chains(std::string_view name, unsigned num_chains, unsigned* chains) {
+  constexpr unsigned kMostChains = 10;
+  bool known = true;
+  fabgen3_for_each_number_after(name, "CR", [&](unsigned k, std::size_t end) {
+    if (name.compare(end, 3, "DLY") != 0) return;
+    if (k < num_chains)
+      *chains |= 1u << k;
+    else if (k >= kMostChains)
+      known = false;
+  });
+  return known;
+}
+
+#endif  // FABGEN3_NAME_NUMBERS_H
