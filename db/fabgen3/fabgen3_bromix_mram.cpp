@@ -201,21 +201,6 @@ constexpr unsigned ACTIVE_ROW = 3;
 
 bool contains(const std::string& name, const char* text) { return name.find(text) != std::string::npos; }
 
-// The last index of a numbered input's groups, by the tests of the group lookup ("ADD_B"
-// past 13 is "DIN_B"'s group); -1 for a name that is no numbered input.
-long long last_input_index(const std::string& name) {
-  if (contains(name, "ADD_B")) return 35;
-  if (contains(name, "ADD_A")) return 13;
-  if (contains(name, "BE_A")) return 7;
-  if (contains(name, "BE_B")) return 3;
-  if (name == "A_ADDSTL" || name == "B_ADDSTL" || name == "AB_CLK" || contains(name, "AB_CLKEN") || name == "AB_CLR" ||
-      name == "AB_RE" || name == "AB_WE")
-    return -1;
-  if (contains(name, "DIN_A")) return 71;
-  if (contains(name, "DIN_B")) return 35;
-  return -1;
-}
-
 // ---------------------------------------------------------------- reader runs
 
 // The line's input group, or null when it has none or no cache of its own: a control input
@@ -224,16 +209,13 @@ ASMDB_ARCH_GROUP_CALC* line_group(FABGEN3_BROMIX_MRAM_BUILDER& builder, const FA
                                   unsigned sub_index, const std::string& eab_input_string, int* cache_index) {
   *cache_index = builder.get_cache_index(eab_input_string, leim_index);
   ASMDB_ARCH_GROUP_CALC* group = nullptr;
-  builder.get_leim_arch_group(st.die, leim_index, sub_index, eab_input_string, &group);
-  // A number past the input's groups names none (its cache is another input's): reported,
-  // on a die that has the inputs' groups at all.
-  if (group == nullptr) {
-    const long long last = last_input_index(eab_input_string);
-    if (last >= 0 && fabgen_get_index_from_string_at_end(eab_input_string) > last &&
-        fabgen_find_arch_group_calc(st.die, static_cast<ASMDB_ARCH_GROUP_TYPE>(572), 0, MRAM_BLOCK,
-                                    FABGEN_AG_SEARCH_TYPE_DEFAULT) != nullptr)
-      FABGEN3_REPORT("Unexpected Index");
-  }
+  int numbered_type = 0;
+  builder.get_leim_arch_group(st.die, leim_index, sub_index, eab_input_string, &group, &numbered_type);
+  // A number past its input's groups names none of them (and its cache is another input's):
+  // reported on a die that holds the input's groups at all.
+  if (group == nullptr && numbered_type != 0 &&
+      fabgen_find_arch_group_calc(st.die, static_cast<ASMDB_ARCH_GROUP_TYPE>(numbered_type), 0, MRAM_BLOCK) != nullptr)
+    FABGEN3_REPORT("Unexpected Index");
   if (*cache_index < 0 || *cache_index >= static_cast<int>(FABGEN3_BROMIX_MRAM_BUILDER::NUM_INDEX_CACHES))
     return nullptr;
   return group;
@@ -444,9 +426,10 @@ int FABGEN3_BROMIX_MRAM_BUILDER::get_cache_index(const std::string& eab_input_st
 
 void FABGEN3_BROMIX_MRAM_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned leim_index, unsigned sub_index,
                                                       const std::string& eab_input_string,
-                                                      ASMDB_ARCH_GROUP_CALC** calc1) {
+                                                      ASMDB_ARCH_GROUP_CALC** calc1, int* numbered_type) {
   if (!FABGEN3_CHECK(calc1 != nullptr, "calc1 != NULL")) return;
   *calc1 = nullptr;
+  if (numbered_type != nullptr) *numbered_type = 0;
   const long long n = fabgen_get_index_from_string_at_end(eab_input_string);
   const long long leim = leim_index;
   const bool control = eab_input_string == "A_ADDSTL" || eab_input_string == "B_ADDSTL" ||
@@ -454,16 +437,22 @@ void FABGEN3_BROMIX_MRAM_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned l
                        eab_input_string == "AB_CLR" || eab_input_string == "AB_RE" || eab_input_string == "AB_WE";
   int type = 0;
   long long index = 0;
+  // An address, byte-enable or data input, whose number is its group's index.
+  bool numbered = false;
   if (contains(eab_input_string, "ADD_B")) {
+    numbered = true;
     type = n <= 13 ? 572 : 577;
     index = n;
   } else if (contains(eab_input_string, "ADD_A")) {
+    numbered = true;
     type = 573;
     index = n;
   } else if (contains(eab_input_string, "BE_A")) {
+    numbered = true;
     type = 570;
     index = n;
   } else if (contains(eab_input_string, "BE_B")) {
+    numbered = true;
     type = 571;
     index = n;
   } else if (control) {
@@ -508,15 +497,18 @@ void FABGEN3_BROMIX_MRAM_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned l
       }
     }
   } else if (contains(eab_input_string, "DIN_A")) {
+    numbered = true;
     type = 576;
     index = n;
   } else if (contains(eab_input_string, "DIN_B")) {
+    numbered = true;
     type = 577;
     index = n;
   } else {
     if (eab_input_string != "NA") FABGEN3_REPORT(NOT_NA_TEXT);
     return;
   }
+  if (numbered_type != nullptr && numbered) *numbered_type = type;
   if (index < INT_MIN || index > INT_MAX) return;
   *calc1 =
       fabgen_find_arch_group_calc(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(type), static_cast<int>(index), MRAM_BLOCK);
