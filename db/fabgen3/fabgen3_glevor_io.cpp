@@ -588,14 +588,18 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const int32_t pll_index =
       m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(state.second_name.c_str(), pll_block_type) : -1;
 
+  // The blocks the line feeds besides an IO cell, each tested once.
+  const bool to_interface = begins_with(state.second_name, "HSSI") || begins_with(state.second_name, "NC_HSSI");
+  const bool to_hssi_leim = begins_with(state.first_name, "HSSIIN");
+  const bool to_cb = state.names_cb_input(state.second_name);
+  const bool to_oct = contains(state.second_name, "OCTNCLRUSR") || contains(state.second_name, "OCTCLKUSR");
+  const bool to_clock = contains(state.second_name, "COREIN") || contains(state.second_name, "DYN_CMXCTL") ||
+                        contains(state.second_name, "ENOUT");
+
   // IO cell. A line that feeds no other block and names no cell of a place that has cells
   // carries an IO number past them.
-  const bool to_interface = begins_with(state.second_name, "HSSI") || begins_with(state.second_name, "NC_HSSI");
-  // The names of the other blocks are looked at only for a line that names no cell.
-  if (gid == DEV_ILLEGAL_GLOBAL_ID && !to_interface && pll_index == -1 && !begins_with(state.first_name, "HSSIIN") &&
-      !state.names_cb_input(state.second_name) && !contains(state.second_name, "OCTNCLRUSR") &&
-      !contains(state.second_name, "OCTCLKUSR") && !contains(state.second_name, "COREIN") &&
-      !contains(state.second_name, "DYN_CMXCTL") && !contains(state.second_name, "ENOUT"))
+  if (gid == DEV_ILLEGAL_GLOBAL_ID && !to_interface && !to_hssi_leim && !to_cb && !to_oct && !to_clock &&
+      pll_index == -1)
     report_io_number_past_cells(parser, pad_number);
   if (gid != DEV_ILLEGAL_GLOBAL_ID && !to_interface) {
     const unsigned hio_index = hio_set_of(gid);
@@ -621,7 +625,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
 
   // Transceiver interface. The LEIM map is the one of the line's own pad's HIO set, so both
   // stages of one interface mux land in the same map.
-  if (begins_with(state.first_name, "HSSIIN")) {
+  if (to_hssi_leim) {
     FABGEN3_CHECK(!is_vio, "!is_vio");
     FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.hssi;
     if (hssi != nullptr) {
@@ -636,11 +640,10 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   }
 
   // Control block.
-  if (state.names_cb_input(state.second_name))
-    route_cb_line(parser, die, state, first_stage, stage2_bit, faulty_entries);
+  if (to_cb) route_cb_line(parser, die, state, first_stage, stage2_bit, faulty_entries);
 
   // OCT block: its map keeps both interface signals under mux id 0.
-  if (contains(state.second_name, "OCTNCLRUSR") || contains(state.second_name, "OCTCLKUSR")) {
+  if (to_oct) {
     const uint32_t oct_index = get_oct_archgroup_index(parser, state.second_name);
     if (FABGEN3_CHECK(oct_index < NUM_OCT_BLOCKS, "oct_index >= 0 && static_cast<DWORD>(oct_index) < NUM_OCT_BLOCKS")) {
       if (first_stage) {
@@ -654,8 +657,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   }
 
   // Clock buffer, else PLL input.
-  if (contains(state.second_name, "COREIN") || contains(state.second_name, "DYN_CMXCTL") ||
-      contains(state.second_name, "ENOUT")) {
+  if (to_clock) {
     route_clock_line(parser, die, state, first_stage, stage2_bit, faulty_entries);
   } else if (pll_index != -1) {
     // Neither stage of a counter-select bit past the bus is placed or recorded.

@@ -441,12 +441,13 @@ void FABGEN3_VESKA_IO_BUILDER::handle_dcd_mux_for_strict_io_locations(FABGEN_JEV
 
 // ================================================================ PLL input interconnect lines
 
-uint32_t FABGEN3_VESKA_IO_BUILDER::get_pll_input_bus_index(const std::string& name) const {
+uint32_t FABGEN3_VESKA_IO_BUILDER::get_pll_input_bus_index(const FABGEN3_PLL_INPUT_SIGNAL& signal,
+                                                           const std::string& name) const {
   // "CNT_SEL12" is bus 12, not bus 2: the whole number counts. Bus 0 would take a name of
   // no bus onto CNT_SEL0's group, so such a name writes nothing.
   const bool ends_in_digit = !name.empty() && static_cast<unsigned>(name.back() - '0') < 10u;
   const unsigned bus = ends_in_digit ? static_cast<unsigned>(fabgen_get_index_from_string_at_end(name)) : 0u;
-  if (ends_in_digit && bus < NUM_PLL_INPUT_BUSES) return bus;
+  if (ends_in_digit && bus <= static_cast<unsigned>(signal.veska_max_index)) return bus;
   PLL_REPORT("Unexpected CNT_SEL index in RBA");
   return NO_PLL_INPUT_BUS;
 }
@@ -455,7 +456,7 @@ uint32_t FABGEN3_VESKA_IO_BUILDER::calculate_pll_leim_mux_id(const std::string& 
   const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_id_order(name.c_str());
   if (signal == nullptr) return PLL_INPUT_SIGNAL_NONE;
   if (signal->id != PLL_INPUT_SIGNAL_CNT_SEL) return signal->id;
-  const uint32_t bus = get_pll_input_bus_index(name);
+  const uint32_t bus = get_pll_input_bus_index(*signal, name);
   return bus == NO_PLL_INPUT_BUS ? PLL_INPUT_SIGNAL_NONE : PLL_INPUT_SIGNAL_CNT_SEL + bus;
 }
 
@@ -468,7 +469,7 @@ ASMDB_ARCH_GROUP_STD* find_pll_input_group(const FABGEN3_VESKA_IO_BUILDER& build
   if (signal == nullptr) return nullptr;
   int index = -1;
   if (signal->veska_max_index >= 0) {
-    const uint32_t bus = builder.get_pll_input_bus_index(name);
+    const uint32_t bus = builder.get_pll_input_bus_index(*signal, name);
     if (bus == FABGEN3_VESKA_IO_BUILDER::NO_PLL_INPUT_BUS) return nullptr;  // reported
     index = static_cast<int>(bus);
   }
@@ -656,8 +657,9 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
   const int32_t pll_index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser) : -1;
-  const bool feeds_other_block =
-      names_oct_signal(state.second_name) || names_clock_buffer_signal(state.second_name) || pll_index != -1;
+  const bool to_oct = names_oct_signal(state.second_name);
+  const bool to_clock_buffer = names_clock_buffer_signal(state.second_name);
+  const bool feeds_other_block = to_oct || to_clock_buffer || pll_index != -1;
   const unsigned gid = find_io_cell(parser, io_number, io_index, block_type, feeds_other_block);
 
   // IO cell.
@@ -673,7 +675,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
   }
 
   // OCT block.
-  if (names_oct_signal(state.second_name)) {
+  if (to_oct) {
     const int32_t oct_index = static_cast<int32_t>(get_oct_archgroup_index(parser, state.second_name));
     if (oct_index >= 0 && static_cast<unsigned>(oct_index) < NUM_OCT_BLOCKS) {
       handle_oct_ioim1(parser, die, state.second_name, line_index, state.oct_caches[oct_index],
@@ -687,7 +689,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
   }
 
   // Clock-buffer interface, else PLL input.
-  if (names_clock_buffer_signal(state.second_name)) {
+  if (to_clock_buffer) {
     const int32_t location = state.clkmux_location(parser);
     if (location >= 0)
       state.clocks->handle_ioim1(parser, die, state.second_name, clock_interface_index, line_index,
@@ -719,8 +721,9 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
   const int32_t pll_index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser) : -1;
-  const bool feeds_other_block =
-      names_oct_signal(state.second_name) || names_clock_buffer_signal(state.second_name) || pll_index != -1;
+  const bool to_oct = names_oct_signal(state.second_name);
+  const bool to_clock_buffer = names_clock_buffer_signal(state.second_name);
+  const bool feeds_other_block = to_oct || to_clock_buffer || pll_index != -1;
   const unsigned gid = find_io_cell(parser, io_number, io_index, block_type, feeds_other_block);
 
   // IO cell: the line is recorded before its handler, so a 2B line finds both records.
@@ -734,7 +737,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
   }
 
   // OCT block: its map keeps both interface signals under mux id 0.
-  if (names_oct_signal(state.second_name)) {
+  if (to_oct) {
     const int32_t oct_index = static_cast<int32_t>(get_oct_archgroup_index(parser, state.second_name));
     if (oct_index >= 0 && static_cast<unsigned>(oct_index) < NUM_OCT_BLOCKS) {
       state.record_stage_2(state.oct_maps[oct_index], 0, stage2_bit);
@@ -747,7 +750,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
   }
 
   // Clock-buffer interface (mux id 0 of the location's map), else PLL input.
-  if (names_clock_buffer_signal(state.second_name)) {
+  if (to_clock_buffer) {
     const int32_t location = state.clkmux_location(parser);
     if (location >= 0) {
       state.record_stage_2(state.clkmux_maps[location], 0, stage2_bit);

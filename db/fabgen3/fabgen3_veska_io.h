@@ -15,6 +15,7 @@
 #include <string>
 
 #include "fabgen3_io_cell_groups.h"
+#include "fabgen3_pll_input_signals.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_VESKA_RBA_COORD_MAP;
@@ -37,8 +38,7 @@ class FABGEN3_VESKA_IO_BUILDER {
   static constexpr unsigned MAX_CLKMUX_LOCATIONS = 4;
   // Input interconnect groups (and index caches) per PLL.
   static constexpr unsigned NUM_PLL_LEIM_SIGNALS = 13;
-  // The counter-select bus: its groups (757, index 0 to 2), and the answer for a name of no bus.
-  static constexpr unsigned NUM_PLL_INPUT_BUSES = 3;
+  // The answer of `get_pll_input_bus_index` for a name of no bus.
   static constexpr uint32_t NO_PLL_INPUT_BUS = 0xFFFFFFFFu;
 
   // `unified_builder` is the owning family builder (reached later through its casts).
@@ -140,9 +140,10 @@ class FABGEN3_VESKA_IO_BUILDER {
 
   // ---- PLL input interconnect lines (reports filed under the PLL builder's source)
 
-  // Bus index 0 to 2 of a "CNT_SEL" name: the whole number that ends it. A name that ends in
-  // no digit, or in a number past the three buses, is reported and gives NO_PLL_INPUT_BUS.
-  uint32_t get_pll_input_bus_index(const std::string& name) const;
+  // Bus index of a numbered signal's name ("CNT_SEL": 0 to 2, its groups' indices): the whole
+  // number that ends it. A name that ends in no digit, or in a number past the signal's
+  // groups, is reported and gives NO_PLL_INPUT_BUS.
+  uint32_t get_pll_input_bus_index(const FABGEN3_PLL_INPUT_SIGNAL& signal, const std::string& name) const;
   // LEIM record key of a PLL input signal, 1 to 13; 0 for a name of no PLL input, and for a
   // "CNT_SEL" name of no bus (reported).
   uint32_t calculate_pll_leim_mux_id(const std::string& name) const;
