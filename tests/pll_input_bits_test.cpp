@@ -7,12 +7,11 @@
 // from the readers' own.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "asmdb_export.h"
+#include "example_lines.h"
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_durne_pll.h"
 #include "fabgen3_glevor_pll.h"
@@ -21,16 +20,13 @@
 #include "pll_test_rig.h"
 #include "test_support.h"
 
+using example_lines::places_of;
 using namespace pll_test_rig;
 
 namespace {
 
 const char* const DURNE_PLL_PATH = "db/fabgen3/fabgen3_durne_pll";
 const char* const GLEVOR_PLL_PATH = "db/fabgen3/fabgen3_glevor_pll";
-
-// Where a bit lands: block type, group type, group index, PLL instance, mux bit (-1: a plain
-// bit).
-using LANDING = std::tuple<int, int, int, unsigned, int>;
 
 // Where one bit index of a table goes: group type, group index, mux bit (-1: a plain bit), or
 // nowhere (consumed without effect); on the left/right PLLs some rows follow the family.
@@ -53,6 +49,12 @@ INDEX_ROW by_family(INDEX_ROW row) {
 void add_pairs(TABLE& table, int type, unsigned count, bool family_rule = false) {
   for (unsigned k = 0; k < count; ++k)
     table.push_back({type, static_cast<int>(k / 2), static_cast<int>(k % 2), family_rule});
+}
+// The place of the die where a row's bit lands, in the form of example_lines::places_of: the
+// mux bit, or the plain bit, of the PLL instance's group.
+std::string place(int block_type, const INDEX_ROW& row, unsigned instance) {
+  return std::to_string(row.type) + ":" + std::to_string(row.index) + ":" + std::to_string(block_type) + "@" +
+         std::to_string(instance) + (row.bit >= 0 ? "/" + std::to_string(row.bit) : "");
 }
 
 // clang-format off
@@ -172,27 +174,6 @@ class PllInputBitsTest : public PLL_DIE_TEST {
     }
   }
 
-  // Every place of the die's groups that holds the address: each stored instance's mux 0
-  // (one instance for a group with a block description), each plain bit.
-  std::set<LANDING> landings(int address) const {
-    std::set<LANDING> out;
-    for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
-      ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i);
-      const int block_type = static_cast<int>(g->get_block_type());
-      const int type = static_cast<int>(g->get_type());
-      if (ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb()) {
-        for (unsigned s = 0; s < d->get_count(); ++s)
-          if (d->get_bit_value(s) == address) out.insert({block_type, type, g->get_index(), s, -1});
-      } else if (auto* m = dynamic_cast<ASMDB_ARCH_GROUP_MUXED*>(g)) {
-        for (unsigned s = 0; s < m->get_num_stored_instances(); ++s) {
-          const std::vector<int> v = mux_values(m->get_stored_mux(s, 0));
-          for (std::size_t k = 0; k < v.size(); ++k)
-            if (v[k] == address) out.insert({block_type, type, g->get_index(), s, static_cast<int>(k)});
-        }
-      }
-    }
-    return out;
-  }
   // Default bits and default-bit rules at the address.
   unsigned defaults_at(int address) const {
     unsigned n = 0;
@@ -215,16 +196,16 @@ class PllInputBitsTest : public PLL_DIE_TEST {
       SCOPED_TRACE(bit);
       const int address = 5000 + static_cast<int>(n);
       read(reader, address, bit);
-      std::set<LANDING> expected;
+      std::vector<std::string> expected;
       std::vector<std::string> reports;
       if (n == table.size()) {
         reports.push_back("Unexpected RBA LVDS PLL Bit: " + bit + ", " + (past_field.empty() ? bit : past_field));
       } else if (table[n].family_rule && !family_takes_rule_rows) {
         if (!family_report.empty()) reports.push_back(family_report);
       } else if (table[n].type != 0) {
-        expected.insert({block_type, table[n].type, table[n].index, instance, table[n].bit});
+        expected.push_back(place(block_type, table[n], instance));
       }
-      EXPECT_EQ(landings(address), expected);
+      EXPECT_EQ(places_of(*m_die, address), expected);
       EXPECT_EQ(defaults_at(address), 0u);
       EXPECT_EQ(report_texts(), reports);
       for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(r.path, path) << r.text;
