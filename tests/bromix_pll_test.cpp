@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "example_lines.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_veska.h"
@@ -21,6 +22,7 @@
 #include "pll_test_rig.h"
 #include "test_support.h"
 
+using example_lines::places_of;
 using namespace pll_test_rig;
 
 namespace {
@@ -1044,20 +1046,6 @@ class StdPllDelayChainTest : public PllTest {
     m_parser = parser_at_first_line(*m_file, &dev().basic_info, &dev().die_info, true);
     fabgen3_read_std_pll_bit(m_parser.get(), m_die.get(), bit, owner, 1, B(LVDS), kCallerPath);
   }
-  // The places of the address: group type, instance, mux bit.
-  std::vector<std::tuple<int, unsigned, unsigned>> places(int address) const {
-    std::vector<std::tuple<int, unsigned, unsigned>> out;
-    for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
-      ASMDB_ARCH_GROUP_STD* g = m_die->get_arch_group(i)->cast_to_std();
-      if (g == nullptr) continue;
-      for (unsigned instance = 0; instance < g->get_num_instances(); ++instance) {
-        const std::vector<int> v = mux_values(g->get_mux(instance, 0));
-        for (unsigned b = 0; b < v.size(); ++b)
-          if (v[b] == address) out.emplace_back(g->get_type(), instance, b);
-      }
-    }
-    return out;
-  }
 };
 
 TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
@@ -1065,17 +1053,17 @@ TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
   struct CASE {
     const char* bit;
     const char* owner;
-    std::vector<std::tuple<int, unsigned, unsigned>> places;
+    std::vector<std::string> places;
     std::vector<std::string> reports;
   };
   const CASE cases[] = {
-      {"CRRDLY2", "COUNTER_C1", {{813, 1, 2}}, {}},
+      {"CRRDLY2", "COUNTER_C1", {"813:-1:42@1/2"}, {}},
       {"CRRDLY2", "COUNTER_C12", {}, {kCounter}},
       {"CRRDLY4", "COUNTER_C40", {}, {kCounter}},
       {"CRRDLY0", "COUNTER_C7", {}, {kCounter}},
       {"CRRDLY3", "COUNTER_C5", {}, {}},
-      {"CRRDLY1", "COUNTER_C04", {{816, 1, 1}}, {}},
-      {"CRRDLY3", "COUNTER_N_COUNTER_C21", {{811, 1, 3}}, {kCounter}},
+      {"CRRDLY1", "COUNTER_C04", {"816:-1:42@1/1"}, {}},
+      {"CRRDLY3", "COUNTER_N_COUNTER_C21", {"811:-1:42@1/3"}, {kCounter}},
       {"CRRDLY1", "COUNTER_X", {}, {}},
   };
   int address = 9000;
@@ -1083,7 +1071,7 @@ TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
     SCOPED_TRACE(std::string(c.bit) + " " + c.owner);
     MSG_INTERNAL_ERROR::clear_reports();
     read_line(++address, c.bit, c.owner);
-    EXPECT_EQ(places(address), c.places);
+    EXPECT_EQ(places_of(*m_die, address), c.places);
     EXPECT_EQ(report_texts(), c.reports);
     for (const std::string& path : report_paths()) EXPECT_EQ(path, kCallerPath);
   }
@@ -1096,7 +1084,7 @@ TEST_F(StdPllDelayChainTest, ACounterPastTheChainsLeavesTheDieAsItWas) {
   const std::vector<std::vector<int>> before = die_entries(m_die.get());
   read_line(60011, "CRRDLY2", "COUNTER_C12");
   EXPECT_EQ(die_entries(m_die.get()), before);
-  EXPECT_EQ(places(60009), (std::vector<std::tuple<int, unsigned, unsigned>>{{813, 1, 2}}));
+  EXPECT_EQ(places_of(*m_die, 60009), std::vector<std::string>{"813:-1:42@1/2"});
   EXPECT_EQ(report_texts().size(), 1u);
   EXPECT_EQ(report_paths(), std::vector<std::string>{kCallerPath});
 }
