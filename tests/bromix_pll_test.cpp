@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "example_lines.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_veska.h"
@@ -18,17 +19,14 @@
 #include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "pll_test_rig.h"
 #include "test_support.h"
+
+using example_lines::places_of;
+using namespace pll_test_rig;
 
 namespace {
 
-constexpr int LVDS = 42;     // VESKA/NIXOR PLL, BROMIX/SORVIK/MOLTA left/right PLL
-constexpr int GENERAL = 44;  // BROMIX/MOLTA top/bottom PLL
-constexpr DEV_ELEMENT_ENUM PLL_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(50);
-const char* const PLL_PATH = "db/fabgen3/fabgen3_bromix_pll";
-const char* const FAMILY_REPORT = "unsupported family!";
-
-ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
 ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
 
 // An owner that is no VESKA family builder (a NIXOR die's owner answers the VESKA cast with
@@ -53,70 +51,8 @@ std::vector<int> iota_values(int n) {
   return v;
 }
 
-class PllTest : public QUIET_HOST_TEST {
+class PllTest : public PLL_DIE_TEST {
  protected:
-  void TearDown() override {
-    m_die.reset();
-    m_veska_map.reset();
-    m_bromix_map.reset();
-    QUIET_HOST_TEST::TearDown();
-  }
-
-  // PLL instances of the given kinds, at (0, 2i).
-  void add_plls(const std::vector<int>& kinds) {
-    dev().basic_info.add_element(PLL_ELEMENT);
-    for (unsigned i = 0; i < kinds.size(); ++i) {
-      DEV_STANDIN_DIE_INFO::INSTANCE inst{50 + i, 0, 2 * static_cast<int>(i), 0, {{0, kinds[i]}}, {}};
-      ASSERT_TRUE(dev().die_info.add_instance(PLL_ELEMENT, inst));
-    }
-  }
-  void set_family(int family) {
-    dev().basic_info.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(family));
-  }
-  void wire_builder(FABGEN_UNIFIED_BUILDER* owner) {
-    m_builder.m_basic_info = &dev().basic_info;
-    m_builder.m_die_info = &dev().die_info;
-    m_builder.m_dirt = dev().dirt;
-    m_builder.m_unified_builder = owner;
-  }
-  void new_die() { m_die.reset(MEM_NEW("TEST", "tests/bromix_pll_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u)); }
-  ASMDB_BLOCK_INFO* add_block_info(int block_type, unsigned count) {
-    ASMDB_BLOCK_INFO* info = MEM_NEW("TEST", "tests/bromix_pll_test", ASMDB_BLOCK_INFO, B(block_type), 0u);
-    info->initialize_data_type(static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(3), count);
-    info->initialize_data_type(static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(8), 1);
-    m_die->add_block_info(info);
-    return info;
-  }
-
-  // A VESKA die (two LVDS PLLs) with the PLL groups, owned by `owner`.
-  void build_veska(FABGEN_UNIFIED_BUILDER* owner, int family = 12) {
-    set_family(family);
-    add_plls({31, 31});
-    m_veska_map.reset(MEM_NEW("TEST", "tests/bromix_pll_test", FABGEN3_VESKA_RBA_COORD_MAP, &dev().basic_info,
-                              &dev().die_info, dev().dirt));
-    wire_builder(owner);
-    new_die();
-    ASMDB_BLOCK_INFO* info = add_block_info(LVDS, 2);
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
-    m_builder.build_veska_pll_groups(m_die.get(), info, m_veska_map.get());
-  }
-  // A BROMIX-side die of the family with PLLs of the given kinds (31 LVDS, 27 general).
-  void build_bromix(int family, const std::vector<int>& kinds = {31, 27, 31}) {
-    set_family(family);
-    add_plls(kinds);
-    m_bromix_map.reset(MEM_NEW("TEST", "tests/bromix_pll_test", FABGEN3_BROMIX_RBA_COORD_MAP, &dev().basic_info,
-                               &dev().die_info, dev().dirt));
-    wire_builder(nullptr);
-    new_die();
-    ASMDB_BLOCK_INFO* general = nullptr;
-    if (family != 40) general = add_block_info(GENERAL, m_bromix_map->get_num_general_plls());
-    ASMDB_BLOCK_INFO* lvds = add_block_info(LVDS, m_bromix_map->get_num_lvds_plls());
-    MSG_INTERNAL_ERROR::clear_reports();
-    CERR.clear_captured();
-    m_builder.build_bromix_pll_groups(m_die.get(), lvds, general, m_bromix_map.get());
-  }
-
   // Group keys of the die in the order added.
   std::vector<KEY> keys(int block_type = 0) const {
     std::vector<KEY> out;
@@ -210,18 +146,10 @@ class PllTest : public QUIET_HOST_TEST {
   // A new device for a new die (tests that loop over dies).
   void fresh() {
     TearDown();
-    m_device_holder = std::make_unique<FABGEN_DEVICE>();
+    new_device();
     SetUp();
   }
 
-  std::unique_ptr<FABGEN_DEVICE> m_device_holder = std::make_unique<FABGEN_DEVICE>();
-  FABGEN_DEVICE& dev() { return *m_device_holder; }
-  FABGEN3_BROMIX_PLL_BUILDER m_builder;
-  DIE_PTR m_die;
-  OBJECT_PTR<FABGEN3_VESKA_RBA_COORD_MAP> m_veska_map;
-  OBJECT_PTR<FABGEN3_BROMIX_RBA_COORD_MAP> m_bromix_map;
-  std::unique_ptr<FABGEN_RBA_FILE> m_file;
-  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> m_parser;
   OTHER_OWNER m_other_owner;
 };
 
@@ -474,7 +402,7 @@ TEST_F(PllTest, FeedbackSelectWidthFollowsTheOwnersFlag) {
 TEST_F(PllTest, MissingOwnerIsReportedAndBuildsAsForAClearFlag) {
   build_veska(nullptr);
   EXPECT_EQ(report_texts(), std::vector<std::string>{"this->m_unified_builder != NULL"});
-  EXPECT_EQ(report_paths(), std::vector<std::string>{PLL_PATH});
+  EXPECT_EQ(report_paths(), std::vector<std::string>{BROMIX_PLL_PATH});
   EXPECT_EQ(keys(), veska_keys());
   EXPECT_EQ(mux_size(739, -1, LVDS), 2u);
 }
@@ -645,7 +573,7 @@ class PllReadTest : public PllTest {
       EXPECT_EQ(writes_at(address), c.writes);
       EXPECT_EQ(defaults_at(address), c.defaults);
       EXPECT_EQ(report_texts(), c.reports);
-      for (const std::string& path : report_paths()) EXPECT_EQ(path, PLL_PATH);
+      for (const std::string& path : report_paths()) EXPECT_EQ(path, BROMIX_PLL_PATH);
     }
   }
 };
@@ -1071,7 +999,7 @@ TEST_F(PllReadTest, ACounterPastTheDelayChainsLeavesTheDieAsItWas) {
   EXPECT_EQ(die_entries(m_die.get()), before);
   EXPECT_EQ(writes_at(40261), (std::vector<WRITE>{{LVDS, 813, -1, 2}}));
   EXPECT_EQ(report_texts(), std::vector<std::string>{VESKA_COUNTER});
-  EXPECT_EQ(report_paths(), std::vector<std::string>{PLL_PATH});
+  EXPECT_EQ(report_paths(), std::vector<std::string>{BROMIX_PLL_PATH});
 }
 
 // The BROMIX chains of the output counters: the number of "CR<k>DLY" is read whole. "CR01DLY" is
@@ -1118,20 +1046,6 @@ class StdPllDelayChainTest : public PllTest {
     m_parser = parser_at_first_line(*m_file, &dev().basic_info, &dev().die_info, true);
     fabgen3_read_std_pll_bit(m_parser.get(), m_die.get(), bit, owner, 1, B(LVDS), kCallerPath);
   }
-  // The places of the address: group type, instance, mux bit.
-  std::vector<std::tuple<int, unsigned, unsigned>> places(int address) const {
-    std::vector<std::tuple<int, unsigned, unsigned>> out;
-    for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
-      ASMDB_ARCH_GROUP_STD* g = m_die->get_arch_group(i)->cast_to_std();
-      if (g == nullptr) continue;
-      for (unsigned instance = 0; instance < g->get_num_instances(); ++instance) {
-        const std::vector<int> v = mux_values(g->get_mux(instance, 0));
-        for (unsigned b = 0; b < v.size(); ++b)
-          if (v[b] == address) out.emplace_back(g->get_type(), instance, b);
-      }
-    }
-    return out;
-  }
 };
 
 TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
@@ -1139,17 +1053,17 @@ TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
   struct CASE {
     const char* bit;
     const char* owner;
-    std::vector<std::tuple<int, unsigned, unsigned>> places;
+    std::vector<std::string> places;
     std::vector<std::string> reports;
   };
   const CASE cases[] = {
-      {"CRRDLY2", "COUNTER_C1", {{813, 1, 2}}, {}},
+      {"CRRDLY2", "COUNTER_C1", {"813:-1:42@1/2"}, {}},
       {"CRRDLY2", "COUNTER_C12", {}, {kCounter}},
       {"CRRDLY4", "COUNTER_C40", {}, {kCounter}},
       {"CRRDLY0", "COUNTER_C7", {}, {kCounter}},
       {"CRRDLY3", "COUNTER_C5", {}, {}},
-      {"CRRDLY1", "COUNTER_C04", {{816, 1, 1}}, {}},
-      {"CRRDLY3", "COUNTER_N_COUNTER_C21", {{811, 1, 3}}, {kCounter}},
+      {"CRRDLY1", "COUNTER_C04", {"816:-1:42@1/1"}, {}},
+      {"CRRDLY3", "COUNTER_N_COUNTER_C21", {"811:-1:42@1/3"}, {kCounter}},
       {"CRRDLY1", "COUNTER_X", {}, {}},
   };
   int address = 9000;
@@ -1157,7 +1071,7 @@ TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
     SCOPED_TRACE(std::string(c.bit) + " " + c.owner);
     MSG_INTERNAL_ERROR::clear_reports();
     read_line(++address, c.bit, c.owner);
-    EXPECT_EQ(places(address), c.places);
+    EXPECT_EQ(places_of(*m_die, address), c.places);
     EXPECT_EQ(report_texts(), c.reports);
     for (const std::string& path : report_paths()) EXPECT_EQ(path, kCallerPath);
   }
@@ -1170,7 +1084,7 @@ TEST_F(StdPllDelayChainTest, ACounterPastTheChainsLeavesTheDieAsItWas) {
   const std::vector<std::vector<int>> before = die_entries(m_die.get());
   read_line(60011, "CRRDLY2", "COUNTER_C12");
   EXPECT_EQ(die_entries(m_die.get()), before);
-  EXPECT_EQ(places(60009), (std::vector<std::tuple<int, unsigned, unsigned>>{{813, 1, 2}}));
+  EXPECT_EQ(places_of(*m_die, 60009), std::vector<std::string>{"813:-1:42@1/2"});
   EXPECT_EQ(report_texts().size(), 1u);
   EXPECT_EQ(report_paths(), std::vector<std::string>{kCallerPath});
 }

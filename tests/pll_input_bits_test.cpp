@@ -7,39 +7,26 @@
 // from the readers' own.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "asmdb_export.h"
-#include "fabgen3_bromix.h"
+#include "example_lines.h"
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_durne_pll.h"
 #include "fabgen3_glevor_pll.h"
-#include "fabgen3_veska.h"
-#include "fabgen_device.h"
-#include "fabgen_unified_base_export.h"
 #include "mem_export.h"
 #include "msg_export.h"
+#include "pll_test_rig.h"
 #include "test_support.h"
+
+using example_lines::places_of;
+using namespace pll_test_rig;
 
 namespace {
 
-constexpr int LVDS = 42;     // VESKA's PLL; the left/right (fast) PLL of the others
-constexpr int GENERAL = 44;  // the top/bottom (general) PLL
-constexpr DEV_ELEMENT_ENUM PLL_ELEMENT = static_cast<DEV_ELEMENT_ENUM>(50);
-const char* const BROMIX_PLL_PATH = "db/fabgen3/fabgen3_bromix_pll";
 const char* const DURNE_PLL_PATH = "db/fabgen3/fabgen3_durne_pll";
 const char* const GLEVOR_PLL_PATH = "db/fabgen3/fabgen3_glevor_pll";
-const char* const FAMILY_REPORT = "unsupported family!";
-
-ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b); }
-
-// Where a bit lands: block type, group type, group index, PLL instance, mux bit (-1: a plain
-// bit).
-using LANDING = std::tuple<int, int, int, unsigned, int>;
 
 // Where one bit index of a table goes: group type, group index, mux bit (-1: a plain bit), or
 // nowhere (consumed without effect); on the left/right PLLs some rows follow the family.
@@ -62,6 +49,12 @@ INDEX_ROW by_family(INDEX_ROW row) {
 void add_pairs(TABLE& table, int type, unsigned count, bool family_rule = false) {
   for (unsigned k = 0; k < count; ++k)
     table.push_back({type, static_cast<int>(k / 2), static_cast<int>(k % 2), family_rule});
+}
+// The place of the die where a row's bit lands, in the form of example_lines::places_of: the
+// mux bit, or the plain bit, of the PLL instance's group.
+std::string place(int block_type, const INDEX_ROW& row, unsigned instance) {
+  return std::to_string(row.type) + ":" + std::to_string(row.index) + ":" + std::to_string(block_type) + "@" +
+         std::to_string(instance) + (row.bit >= 0 ? "/" + std::to_string(row.bit) : "");
 }
 
 // clang-format off
@@ -112,68 +105,38 @@ TABLE left_right_table() {
 }
 // clang-format on
 
-class PllInputBitsTest : public QUIET_HOST_TEST {
+class PllInputBitsTest : public PLL_DIE_TEST {
  protected:
-  void TearDown() override {
-    m_die.reset();
-    m_veska_map.reset();
-    m_bromix_map.reset();
-    QUIET_HOST_TEST::TearDown();
-  }
-
-  // A new device of the family with PLL instances of the given kinds (31 left/right, 27
-  // top/bottom), and a new die.
-  void device(int family, const std::vector<int>& kinds) {
-    m_die.reset();
-    m_veska_map.reset();
-    m_bromix_map.reset();
-    m_device = std::make_unique<FABGEN_DEVICE>();
-    m_device->basic_info.set_internal_family_enum(static_cast<DEV_INTERNAL_FAMILY_ENUM>(family));
-    m_device->basic_info.add_element(PLL_ELEMENT);
-    for (unsigned i = 0; i < kinds.size(); ++i) {
-      DEV_STANDIN_DIE_INFO::INSTANCE inst{50 + i, 0, 2 * static_cast<int>(i), 0, {{0, kinds[i]}}, {}};
-      ASSERT_TRUE(m_device->die_info.add_instance(PLL_ELEMENT, inst));
-    }
-    m_pll = FABGEN3_BROMIX_PLL_BUILDER();
-    m_pll.m_basic_info = &m_device->basic_info;
-    m_pll.m_die_info = &m_device->die_info;
-    m_pll.m_dirt = m_device->dirt;
-    m_die.reset(MEM_NEW("TEST", "tests/pll_input_bits_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
-  }
-  ASMDB_BLOCK_INFO* add_block_info(int block_type, unsigned count) {
-    ASMDB_BLOCK_INFO* info = MEM_NEW("TEST", "tests/pll_input_bits_test", ASMDB_BLOCK_INFO, B(block_type), 0u);
-    info->initialize_data_type(static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(3), count);
-    info->initialize_data_type(static_cast<ASMDB_BLOCK_INFO_DATA_TYPE>(8), 1);
-    m_die->add_block_info(info);
-    return info;
+  // A new device of the family with the PLL element and no PLL instances, the builder pointed
+  // at it, and a new die.
+  void device(int family) {
+    new_device();
+    set_family(family);
+    add_plls({});
+    wire_builder(nullptr);
+    new_die();
   }
   // A VESKA die of two PLLs with the PLL groups.
   void build_veska() {
-    device(12, {31, 31});
-    m_veska_map.reset(MEM_NEW("TEST", "tests/pll_input_bits_test", FABGEN3_VESKA_RBA_COORD_MAP, &m_device->basic_info,
-                              &m_device->die_info, m_device->dirt));
-    m_pll.build_veska_pll_groups(m_die.get(), add_block_info(LVDS, 2), m_veska_map.get());
+    new_device();
+    PLL_DIE_TEST::build_veska(nullptr);
   }
   // A BROMIX-side die of the family, with a left/right, a top/bottom and a left/right PLL
   // (SORVIK has no top/bottom PLLs).
   void build_bromix(int family) {
-    device(family, {31, 27, 31});
-    m_bromix_map.reset(MEM_NEW("TEST", "tests/pll_input_bits_test", FABGEN3_BROMIX_RBA_COORD_MAP, &m_device->basic_info,
-                               &m_device->die_info, m_device->dirt));
-    ASMDB_BLOCK_INFO* general = family != 40 ? add_block_info(GENERAL, m_bromix_map->get_num_general_plls()) : nullptr;
-    ASMDB_BLOCK_INFO* lvds = add_block_info(LVDS, m_bromix_map->get_num_lvds_plls());
-    m_pll.build_bromix_pll_groups(m_die.get(), lvds, general, m_bromix_map.get());
+    new_device();
+    PLL_DIE_TEST::build_bromix(family);
   }
   // A DURNE die with the PLL groups of both kinds.
   void build_durne() {
-    device(28, {});
+    device(28);
     for (int t : {GENERAL, LVDS})
       m_die->add_block_info(MEM_NEW("TEST", "tests/pll_input_bits_test", ASMDB_BLOCK_INFO, B(t), 1u));
     m_durne_pll.build_pll_groups(m_die.get(), m_die->get_block_info(B(LVDS)), m_die->get_block_info(B(GENERAL)));
   }
   // A GLEVOR die with the input inversion groups of two fast PLLs, one instance each.
   void build_glevor() {
-    device(41, {});
+    device(41);
     FABGEN3_GLEVOR_PLL_BUILDER glevor;
     glevor.build_veska_pll_inverter_groups(m_die.get(), 2, B(LVDS));
   }
@@ -190,16 +153,16 @@ class PllInputBitsTest : public QUIET_HOST_TEST {
         cram_section ? cram(reader == DURNE_LR ? "DURNE_LR_FPLL" : "DURNE_TB_GPLL", address, bit)
                      : std::string(cff_name) + " 0 1 0 1 0 " + std::to_string(address) + " " + bit + " INV\n";
     m_file = rba_text((cram_section ? "$CRAM\n" : "$CFF\n") + text);
-    m_parser = parser_at_first_line(*m_file, &m_device->basic_info, &m_device->die_info, !cram_section);
+    m_parser = parser_at_first_line(*m_file, &dev().basic_info, &dev().die_info, !cram_section);
     switch (reader) {
       case VESKA_READER:
-        EXPECT_FALSE(m_pll.read_veska_rba_cff_pll(*m_file, m_parser.get(), m_die.get()));
+        EXPECT_FALSE(m_builder.read_veska_rba_cff_pll(*m_file, m_parser.get(), m_die.get()));
         return;
       case LR_READER:
-        EXPECT_FALSE(m_pll.read_bromix_rba_cff_pll_h(*m_file, m_parser.get(), m_die.get()));
+        EXPECT_FALSE(m_builder.read_bromix_rba_cff_pll_h(*m_file, m_parser.get(), m_die.get()));
         return;
       case TB_READER:
-        EXPECT_FALSE(m_pll.read_bromix_rba_cff_pll_v(*m_file, m_parser.get(), m_die.get()));
+        EXPECT_FALSE(m_builder.read_bromix_rba_cff_pll_v(*m_file, m_parser.get(), m_die.get()));
         return;
       case DURNE_LR:
       case DURNE_TB:
@@ -211,27 +174,6 @@ class PllInputBitsTest : public QUIET_HOST_TEST {
     }
   }
 
-  // Every place of the die's groups that holds the address: each stored instance's mux 0
-  // (one instance for a group with a block description), each plain bit.
-  std::set<LANDING> landings(int address) const {
-    std::set<LANDING> out;
-    for (unsigned i = 0; i < m_die->get_num_arch_groups(); ++i) {
-      ASMDB_ARCH_GROUP_BASE* g = m_die->get_arch_group(i);
-      const int block_type = static_cast<int>(g->get_block_type());
-      const int type = static_cast<int>(g->get_type());
-      if (ASMDB_ARCH_GROUP_DUMB* d = g->cast_to_dumb()) {
-        for (unsigned s = 0; s < d->get_count(); ++s)
-          if (d->get_bit_value(s) == address) out.insert({block_type, type, g->get_index(), s, -1});
-      } else if (auto* m = dynamic_cast<ASMDB_ARCH_GROUP_MUXED*>(g)) {
-        for (unsigned s = 0; s < m->get_num_stored_instances(); ++s) {
-          const std::vector<int> v = mux_values(m->get_stored_mux(s, 0));
-          for (std::size_t k = 0; k < v.size(); ++k)
-            if (v[k] == address) out.insert({block_type, type, g->get_index(), s, static_cast<int>(k)});
-        }
-      }
-    }
-    return out;
-  }
   // Default bits and default-bit rules at the address.
   unsigned defaults_at(int address) const {
     unsigned n = 0;
@@ -254,30 +196,23 @@ class PllInputBitsTest : public QUIET_HOST_TEST {
       SCOPED_TRACE(bit);
       const int address = 5000 + static_cast<int>(n);
       read(reader, address, bit);
-      std::set<LANDING> expected;
+      std::vector<std::string> expected;
       std::vector<std::string> reports;
       if (n == table.size()) {
         reports.push_back("Unexpected RBA LVDS PLL Bit: " + bit + ", " + (past_field.empty() ? bit : past_field));
       } else if (table[n].family_rule && !family_takes_rule_rows) {
         if (!family_report.empty()) reports.push_back(family_report);
       } else if (table[n].type != 0) {
-        expected.insert({block_type, table[n].type, table[n].index, instance, table[n].bit});
+        expected.push_back(place(block_type, table[n], instance));
       }
-      EXPECT_EQ(landings(address), expected);
+      EXPECT_EQ(places_of(*m_die, address), expected);
       EXPECT_EQ(defaults_at(address), 0u);
       EXPECT_EQ(report_texts(), reports);
       for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports()) EXPECT_EQ(r.path, path) << r.text;
     }
   }
 
-  std::unique_ptr<FABGEN_DEVICE> m_device;
-  FABGEN3_BROMIX_PLL_BUILDER m_pll;
   FABGEN3_DURNE_PLL_BUILDER m_durne_pll;
-  DIE_PTR m_die;
-  OBJECT_PTR<FABGEN3_VESKA_RBA_COORD_MAP> m_veska_map;
-  OBJECT_PTR<FABGEN3_BROMIX_RBA_COORD_MAP> m_bromix_map;
-  std::unique_ptr<FABGEN_RBA_FILE> m_file;
-  std::unique_ptr<FABGEN_JEV_RBA_LINE_PARSER_WITH_Z> m_parser;
 };
 
 TEST_F(PllInputBitsTest, EveryIndexOfTheVeskaTable) {
