@@ -136,16 +136,20 @@ TEST_P(DurneBitNumbersTest, ClockSpineChannelBitIsReadWhole) {
 TEST_P(DurneBitNumbersTest, NumbersTheRangeAdmitsButNoBitOwns) {
   run({
       {"the delays' bit 4", "DSEL3", {"DSEL4"}, {{CLOCKS_PATH, "(mux_index >= 0) && (mux_index <= 3)"}}},
-      {"a fifth clock-mux select",
-       "CR_RCLKMUXSEL3",
-       {"CR_RCLKMUXSEL4"},
-       {{CLOCKS_PATH, "(mux_index >= 0) && (mux_index <= 3)"}}},
       {"a fifth signal invert",
        "RPICE3",
        {"RPICE4", "RPICLK4", "RPICLR4"},
        {{MAC_PATH, "func_index >= 0 && func_index <= 3"},
         {MAC_PATH, "func_index >= 0 && func_index <= 3"},
         {MAC_PATH, "func_index >= 0 && func_index <= 3"}}},
+  });
+}
+
+// Numbers that pass their line's check, or that no check bounds, and name a group the die does
+// not have: the line finds none and sets nothing, without a report.
+TEST_P(DurneBitNumbersTest, IndicesWithoutAGroupReadSilently) {
+  run({
+      {"a fifth clock-mux select", "CR_RCLKMUXSEL3", {"CR_RCLKMUXSEL4"}, {}},
   });
 }
 

@@ -445,8 +445,8 @@ TEST_F(DurneClocksPllTest, ClockSpineBitNamesByPhase) {
       {"TXRX_CLKIN", "RLVDSIE_99999999999999999999_0", {}, {lvds_pll + "RLVDSIE_99999999999999999999_0"}, {}},
       {"TXRX_CLKIN", "RLVDSIE_3_", {{2019, 3, 97, 0}}, {}, {}},
       {"TXRX_CLKIN", "CR_RCLKMUXSEL3", {{2027, 3, 97, 0}}, {}, {}},
-      // The check admits 4, but the clock-mux selects are 0 to 3.
-      {"TXRX_CLKIN", "CR_RCLKMUXSEL4", {}, {range(3)}, {}},
+      // The check admits 4, but the clock-mux selects are 0 to 3: no group, nothing set.
+      {"TXRX_CLKIN", "CR_RCLKMUXSEL4", {}, {}, {}},
       {"TXRX_CLKIN", "CR_RCLKMUXSEL5", {}, {range(4)}, {}},
       {"TXRX_CLKIN", "RXYZ_1_0", {}, {lvds_pll + "RXYZ_1_0"}, {}},
       {"LVDS_CLK_INT", "RENCLKBUFT2", {}, {}, {{95, true}}},
