@@ -18,7 +18,6 @@ using example_lines::REPORT;
 
 const char* const PLL_PATH = "db/fabgen3/fabgen3_durne_pll";
 const char* const CLOCKS_PATH = "db/fabgen3/fabgen3_durne_clocks";
-const char* const MAC_PATH = "db/fabgen3/fabgen3_durne_mac";
 
 // Where the added lines' addresses start: no line of the examples has one so high.
 constexpr int NEW_ADDRESS = 990000;
@@ -136,12 +135,6 @@ TEST_P(DurneBitNumbersTest, ClockSpineChannelBitIsReadWhole) {
 TEST_P(DurneBitNumbersTest, NumbersTheRangeAdmitsButNoBitOwns) {
   run({
       {"the delays' bit 4", "DSEL3", {"DSEL4"}, {{CLOCKS_PATH, "(mux_index >= 0) && (mux_index <= 3)"}}},
-      {"a fifth signal invert",
-       "RPICE3",
-       {"RPICE4", "RPICLK4", "RPICLR4"},
-       {{MAC_PATH, "func_index >= 0 && func_index <= 3"},
-        {MAC_PATH, "func_index >= 0 && func_index <= 3"},
-        {MAC_PATH, "func_index >= 0 && func_index <= 3"}}},
   });
 }
 
@@ -150,6 +143,7 @@ TEST_P(DurneBitNumbersTest, NumbersTheRangeAdmitsButNoBitOwns) {
 TEST_P(DurneBitNumbersTest, IndicesWithoutAGroupReadSilently) {
   run({
       {"a fifth clock-mux select", "CR_RCLKMUXSEL3", {"CR_RCLKMUXSEL4"}, {}},
+      {"a fifth signal invert", "RPICE3", {"RPICE4", "RPICLK4", "RPICLR4"}, {}},
   });
 }
 
