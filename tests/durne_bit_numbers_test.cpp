@@ -144,6 +144,7 @@ TEST_P(DurneBitNumbersTest, IndicesWithoutAGroupReadSilently) {
   run({
       {"a fifth clock-mux select", "CR_RCLKMUXSEL3", {"CR_RCLKMUXSEL4"}, {}},
       {"a fifth signal invert", "RPICE3", {"RPICE4", "RPICLK4", "RPICLR4"}, {}},
+      {"core-PLL selects past the two", "RPLLDAT1", {"RPLLDAT2", "RPLLDAT3", "RPLLDAT10", "RPLLDAT99999999999"}, {}},
   });
 }
 
