@@ -1,8 +1,8 @@
 // The numbers inside DURNE and PELTRA bit names, on the bundled examples: a few "$CRAM" lines
 // added to a block's run, whose number is read whole and names no bit of its own (a bit past
-// the mux, a select or group the block lacks, a delay chain of no PLL), are reported with their
-// path and write nothing, so the die is the example's die; the known names that carry nothing
-// read without a report.
+// the mux, a select the block lacks), are reported with their path and write nothing, so the
+// die is the example's die; the known names that carry nothing, and the numbers a check admits
+// that find no group, read without a report.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -85,17 +85,21 @@ class DurneBitNumbersTest : public QUIET_HOST_TEST, public ::testing::WithParamI
   example_lines::EXAMPLE_READER m_example;
 };
 
-TEST_P(DurneBitNumbersTest, LeftRightPllReadsTheChainsOfCountersSevenToNineSilently) {
+TEST_P(DurneBitNumbersTest, DelayChainNamesOfNoChainReadSilently) {
   run({
-      {"the chains of counters 7 to 9, at each bit",
+      {"the chains of counters 7 to 9 on a left/right PLL, at each bit",
        "CR6DLY_COUNTER_C4",
        {"CR7DLY_COUNTER_C0", "CR7DLY_COUNTER_C4", "CR8DLY_COUNTER_C2", "CR9DLY_COUNTER_C0", "CR9DLY_COUNTER_C4"},
        {}},
-      {"a chain of no PLL",
+      // "CR01DLY" is no "CR1DLY", nor "CR10DLY" or "CR70DLY" a chain of the first digit.
+      {"names that hold no chain's, on a left/right PLL",
        "CR6DLY_COUNTER_C4",
-       {"CR10DLY_COUNTER_C1", "CR70DLY_COUNTER_C1"},
-       {{PLL_PATH, "Unexpected RBA PLL Bit: CR10DLY_COUNTER_C1"},
-        {PLL_PATH, "Unexpected RBA PLL Bit: CR70DLY_COUNTER_C1"}}},
+       {"CR10DLY_COUNTER_C1", "CR70DLY_COUNTER_C1", "CR01DLY_COUNTER_C1"},
+       {}},
+      {"names that hold no chain's, on a top/bottom PLL",
+       "CR7DLY_COUNTER_C0",
+       {"CR10DLY_COUNTER_C1", "CR11DLY_COUNTER_C4", "CR01DLY_COUNTER_C1"},
+       {}},
   });
 }
 
