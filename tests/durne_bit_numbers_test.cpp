@@ -1,8 +1,8 @@
 // The numbers inside DURNE and PELTRA bit names, on the bundled examples: a few "$CRAM" lines
 // added to a block's run, whose number is read whole and names no bit of its own (a bit past
-// the mux, a select or group the block lacks, a delay chain of no PLL), are reported with their
-// path and write nothing, so the die is the example's die; the known names that carry nothing
-// read without a report.
+// the mux, a select the block lacks), are reported with their path and write nothing, so the
+// die is the example's die; the known names that carry nothing, and the numbers a check admits
+// that find no group, read without a report.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -18,7 +18,6 @@ using example_lines::REPORT;
 
 const char* const PLL_PATH = "db/fabgen3/fabgen3_durne_pll";
 const char* const CLOCKS_PATH = "db/fabgen3/fabgen3_durne_clocks";
-const char* const MAC_PATH = "db/fabgen3/fabgen3_durne_mac";
 
 // Where the added lines' addresses start: no line of the examples has one so high.
 constexpr int NEW_ADDRESS = 990000;
@@ -86,17 +85,21 @@ class DurneBitNumbersTest : public QUIET_HOST_TEST, public ::testing::WithParamI
   example_lines::EXAMPLE_READER m_example;
 };
 
-TEST_P(DurneBitNumbersTest, LeftRightPllReadsTheChainsOfCountersSevenToNineSilently) {
+TEST_P(DurneBitNumbersTest, DelayChainNamesOfNoChainReadSilently) {
   run({
-      {"the chains of counters 7 to 9, at each bit",
+      {"the chains of counters 7 to 9 on a left/right PLL, at each bit",
        "CR6DLY_COUNTER_C4",
        {"CR7DLY_COUNTER_C0", "CR7DLY_COUNTER_C4", "CR8DLY_COUNTER_C2", "CR9DLY_COUNTER_C0", "CR9DLY_COUNTER_C4"},
        {}},
-      {"a chain of no PLL",
+      // "CR01DLY" is no "CR1DLY", nor "CR10DLY" or "CR70DLY" a chain of the first digit.
+      {"names that hold no chain's, on a left/right PLL",
        "CR6DLY_COUNTER_C4",
-       {"CR10DLY_COUNTER_C1", "CR70DLY_COUNTER_C1"},
-       {{PLL_PATH, "Unexpected RBA PLL Bit: CR10DLY_COUNTER_C1"},
-        {PLL_PATH, "Unexpected RBA PLL Bit: CR70DLY_COUNTER_C1"}}},
+       {"CR10DLY_COUNTER_C1", "CR70DLY_COUNTER_C1", "CR01DLY_COUNTER_C1"},
+       {}},
+      {"names that hold no chain's, on a top/bottom PLL",
+       "CR7DLY_COUNTER_C0",
+       {"CR10DLY_COUNTER_C1", "CR11DLY_COUNTER_C4", "CR01DLY_COUNTER_C1"},
+       {}},
   });
 }
 
@@ -136,16 +139,16 @@ TEST_P(DurneBitNumbersTest, ClockSpineChannelBitIsReadWhole) {
 TEST_P(DurneBitNumbersTest, NumbersTheRangeAdmitsButNoBitOwns) {
   run({
       {"the delays' bit 4", "DSEL3", {"DSEL4"}, {{CLOCKS_PATH, "(mux_index >= 0) && (mux_index <= 3)"}}},
-      {"a fifth clock-mux select",
-       "CR_RCLKMUXSEL3",
-       {"CR_RCLKMUXSEL4"},
-       {{CLOCKS_PATH, "(mux_index >= 0) && (mux_index <= 3)"}}},
-      {"a fifth signal invert",
-       "RPICE3",
-       {"RPICE4", "RPICLK4", "RPICLR4"},
-       {{MAC_PATH, "func_index >= 0 && func_index <= 3"},
-        {MAC_PATH, "func_index >= 0 && func_index <= 3"},
-        {MAC_PATH, "func_index >= 0 && func_index <= 3"}}},
+  });
+}
+
+// Numbers that pass their line's check, or that no check bounds, and name a group the die does
+// not have: the line finds none and sets nothing, without a report.
+TEST_P(DurneBitNumbersTest, IndicesWithoutAGroupReadSilently) {
+  run({
+      {"a fifth clock-mux select", "CR_RCLKMUXSEL3", {"CR_RCLKMUXSEL4"}, {}},
+      {"a fifth signal invert", "RPICE3", {"RPICE4", "RPICLK4", "RPICLR4"}, {}},
+      {"core-PLL selects past the two", "RPLLDAT1", {"RPLLDAT2", "RPLLDAT3", "RPLLDAT10", "RPLLDAT99999999999"}, {}},
   });
 }
 

@@ -445,8 +445,8 @@ TEST_F(DurneClocksPllTest, ClockSpineBitNamesByPhase) {
       {"TXRX_CLKIN", "RLVDSIE_99999999999999999999_0", {}, {lvds_pll + "RLVDSIE_99999999999999999999_0"}, {}},
       {"TXRX_CLKIN", "RLVDSIE_3_", {{2019, 3, 97, 0}}, {}, {}},
       {"TXRX_CLKIN", "CR_RCLKMUXSEL3", {{2027, 3, 97, 0}}, {}, {}},
-      // The check admits 4, but the clock-mux selects are 0 to 3.
-      {"TXRX_CLKIN", "CR_RCLKMUXSEL4", {}, {range(3)}, {}},
+      // The check admits 4, but the clock-mux selects are 0 to 3: no group, nothing set.
+      {"TXRX_CLKIN", "CR_RCLKMUXSEL4", {}, {}, {}},
       {"TXRX_CLKIN", "CR_RCLKMUXSEL5", {}, {range(4)}, {}},
       {"TXRX_CLKIN", "RXYZ_1_0", {}, {lvds_pll + "RXYZ_1_0"}, {}},
       {"LVDS_CLK_INT", "RENCLKBUFT2", {}, {}, {{95, true}}},
@@ -662,18 +662,18 @@ TEST_F(DurneClocksPllTest, PllCommonRules) {
       {42, "CRDLY5_COUNTER_N", {}, {"(mux_index >= 0) && (mux_index <=4)"}, {}},
       {44, "CR3DLY2_COUNTER_CHI", {{815, -1, 44, 2}}, {}, {}},  // a delay name, not a counter one
       {44, "CR9DLY1_COUNTER_C", {{821, -1, 44, 1}}, {}, {}},
-      // The chains of counters 7 to 9 are known bits that carry nothing on a left/right PLL;
-      // a chain from 10 on is no PLL's.
+      // The chains of counters 7 to 9 are known bits that carry nothing on a left/right PLL,
+      // as is a name that holds no chain's "CR<k>DLY".
       {42, "CR9DLY1_COUNTER_C", {}, {}, {}},
       {42, "CR8DLY3_COUNTER_C", {}, {}, {}},
       {42, "CR7DLY1_COUNTER_C", {}, {}, {}},
       {42, "CR6DLY1_COUNTER_C", {{818, -1, 42, 1}}, {}, {}},
-      {42, "CR10DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR10DLY1_COUNTER_C"}, {}},
-      {42, "CR70DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR70DLY1_COUNTER_C"}, {}},  // not chain 7
-      {44, "CR10DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR10DLY1_COUNTER_C"}, {}},
-      {44, "CR11DLY1_COUNTER_C", {}, {"Unexpected RBA PLL Bit: CR11DLY1_COUNTER_C"}, {}},
-      {44, "CR01DLY2_COUNTER_C", {{813, -1, 44, 2}}, {}, {}},  // the whole number: chain 1
-      {44, "CRDLY_LVDSOUT7", {{2408, -1, 42, 2}}, {}, {}},     // always the left/right PLLs' delays
+      {42, "CR10DLY1_COUNTER_C", {}, {}, {}},  // not chain 1
+      {42, "CR70DLY1_COUNTER_C", {}, {}, {}},  // not chain 7
+      {44, "CR10DLY1_COUNTER_C", {}, {}, {}},
+      {44, "CR11DLY1_COUNTER_C", {}, {}, {}},
+      {44, "CR01DLY2_COUNTER_C", {}, {}, {}},               // not chain 1
+      {44, "CRDLY_LVDSOUT7", {{2408, -1, 42, 2}}, {}, {}},  // always the left/right PLLs' delays
       {42, "CRDLY_LVDSOUT19", {{2410, -1, 42, 4}}, {}, {}},
       {42, "CRDLY_LVDSOUT20", {}, {lvds + "CRDLY_LVDSOUT20 "}, {}},
       {44, "CR3HI5_COUNTER_C", {{712, 3, 44, 5}}, {}, {}},

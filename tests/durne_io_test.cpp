@@ -955,9 +955,9 @@ TEST_F(DurneIoTest, BufferTokenChain) {
       {"DURNE_IO", "RINBUF3", three(250, 3), false},
       {"DURNE_IO", "RINBUF4", {}, true},
       {"DURNE_IO", "RPLLDAT1", {{178, 2457, 1, -1}}, false},
-      // Two core-PLL selects: a third names none.
-      {"DURNE_IO", "RPLLDAT2", {}, true},
-      {"DURNE_IO", "RPLLDAT10", {}, true},
+      // Two core-PLL selects: a third finds no group and sets nothing.
+      {"DURNE_IO", "RPLLDAT2", {}, false},
+      {"DURNE_IO", "RPLLDAT10", {}, false},
       {"DURNE_IO", "RPULLUP", three(302, -1), false},
       {"DURNE_IO", "ROPDRAIN", three(504, 0), false},
       {"DURNE_IO", "ROPDRAIN1", {}, true},

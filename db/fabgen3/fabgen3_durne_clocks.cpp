@@ -160,8 +160,9 @@ const SPINE_ROW SPINE_ROWS[] = {
     {12, "CRTXLOADMX", NUMBER_CHANNEL, NO_CHECK, 1, {{SET_CALC, 2024, N, 97, N}}},
     {12, "CRRXFCLKMX", NUMBER_CHANNEL, NO_CHECK, 1, {{SET_CALC, 2022, N, 97, N}}},
     {12, "CRRXLOADMX", NUMBER_CHANNEL, NO_CHECK, 1, {{SET_CALC, 2025, N, 97, N}}},
-    // The check admits 4, but the clock-mux selects are 0 to 3.
-    {12, "CR_RCLKMUXSEL", NUMBER_EMBEDDED, 4, 1, {{SET_CALC, 2027, N, 97, 0}}, 3},
+    // The check admits 4, but the clock-mux selects are 0 to 3: a fifth finds no group and
+    // sets nothing.
+    {12, "CR_RCLKMUXSEL", NUMBER_EMBEDDED, 4, 1, {{SET_CALC, 2027, N, 97, 0}}},
     {13, "RENCLKBUFT", NUMBER_EMBEDDED, 3, 1, {{DEFAULT_BIT, 0, -1, 95, 0}}},
     {13, "RDPACLKMXT", NUMBER_NONE, NO_CHECK, 1, {{SET_CALC, 1966, -1, 95, 0}}},
     {13, "RDPACKNTRIT", NUMBER_NONE, NO_CHECK, 1, {{SET_DUMB, 2476, 0, 95, 0}}},

@@ -360,7 +360,6 @@ struct BIT_ROW {
   int blocks[MAX_ROW_BLOCKS];  // 0 ends the list
   // SET_STD_N: how many of the mux's bits, from `bit` on, the token owns (0: all the rest).
   // Where tokens share one mux, a larger number would land on the other token's bit.
-  // SET_DUMB_AT_N: how many groups the number indexes.
   unsigned own_bits = 0;
 };
 
@@ -370,7 +369,7 @@ struct BIT_ROW {
 const BIT_ROW BUFFER_BITS[] = {
   {"RPCI",        EQUAL,    ANY_BLOCK, SET_DUMB,      0, 242,  -1, {148, 146, 147}},
   {"RINBUF",      CONTAINS, ANY_BLOCK, SET_STD_N,     0, 250,  -1, {148, 146, 147}},
-  {"RPLLDAT",     CONTAINS, ANY_BLOCK, SET_DUMB_AT_N, 0, 2457, -1, {178}, 2},
+  {"RPLLDAT",     CONTAINS, ANY_BLOCK, SET_DUMB_AT_N, 0, 2457, -1, {178}},
   {"RPULLUP",     EQUAL,    ANY_BLOCK, SET_DUMB,      0, 302,  -1, {148, 146, 147}},
   {"ROPDRAIN",    EQUAL,    ANY_BLOCK, SET_STD,       0, 504,  -1, {148, 146, 147}},
   {"RAMBH",       EQUAL,    ANY_BLOCK, SET_DUMB,      0, 301,  -1, {148, 146, 147}},
@@ -448,11 +447,7 @@ void set_buffer_bit(const BIT_ROW (&rows)[N], const std::string& bit_name, FABGE
   const int address = parser->get_cram_bit_address();
   const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string(bit_name));
   if (row->action == SET_DUMB || row->action == SET_DUMB_AT_N) {
-    // A number past the groups the token indexes names none of them.
-    if (row->action == SET_DUMB_AT_N && n >= row->own_bits) {
-      report_unsupported_buffer_bit(bit_name);
-      return;
-    }
+    // An index without its group finds none and sets nothing.
     const int index = row->action == SET_DUMB_AT_N ? static_cast<int>(n) : row->index;
     for (unsigned b = 0; b < MAX_ROW_BLOCKS && row->blocks[b] != 0; ++b)
       if (ASMDB_ARCH_GROUP_DUMB* g =

@@ -137,9 +137,6 @@ const char* const RANGE_1 = "func_index >= 0 && func_index <= 1";
 const char* const RANGE_3 = "func_index >= 0 && func_index <= 3";
 const char* const RANGE_4 = "func_index >= 0 && func_index <= 4";
 
-// The clock-enable, clock and clear inverts ("RPICE", "RPICLK", "RPICLR"): groups 0 to 3.
-constexpr unsigned NUM_SIGNAL_INVERT_GROUPS = 4;
-
 const char* range_text(unsigned max) { return max == 1 ? RANGE_1 : max == 3 ? RANGE_3 : RANGE_4; }
 
 // In order: the first name a bit name holds decides.
@@ -298,8 +295,8 @@ void decode_bit(ASMDB_DIE* die, std::string_view bit_name, MAC_WRITES& out) {
       break;
     case RULE_INDEXED:
       if (!FABGEN3_CHECK(func_index <= row->max, range_text(row->max))) break;
-      // The range admits one index more than the signal inverts have groups for.
-      if (!FABGEN3_CHECK(func_index < NUM_SIGNAL_INVERT_GROUPS, RANGE_3)) break;
+      // The range admits index 4, which has no group (the inverts have 0 to 3): such a line
+      // finds none and sets nothing.
       set_calc(out, find_calc(die, row->type, static_cast<int>(func_index)), 0);
       break;
     case RULE_NO_GROUP:
