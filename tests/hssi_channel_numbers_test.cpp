@@ -201,7 +201,36 @@ TEST_F(HssiChannelNumbersTest, MoltaReadsTheWholeChannelNumber) {
        "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_TXFIFO RTXFIFO_LOWLATENCY_EN\n",
        csr,
        cff("H_CFF_PCS_6G", 36004, "CSR_CHNL_IN_CH12_TXFIFO", "L0"),
+       {{MOLTA_HSSI, RANGE}, {MOLTA_HSSI, UNEXPECTED}},
+       {}},
+  };
+  run("molta_small", cases);
+}
+
+// "H_CFF_PCS_6G": a CSR name of a channel past the quad's keeps the writes whose place takes no
+// channel (the quad's central block, the quad-wide spread over its channels) and drops those on
+// a channel's block, which the index scheme refuses with its report.
+TEST_F(HssiChannelNumbersTest, MoltaCsrChannelPastTheQuadDropsOnlyTheChannelBlocksWrites) {
+  const std::string csr = "CSR_CHNL_IN_CH1_TXFIFO L0";
+  const std::vector<CASE> cases = {
+      {"a quad-central bit of channel 12",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_URST RPLLURST\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36201, "CSR_CHNL_IN_CH12_URST", "L0"),
        {{MOLTA_HSSI, RANGE}},
+       {"1074:-1:68@0=-1->36201"}},
+      {"a quad-wide bit of channel 4",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH4_DESKEW RDESKEWEN\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36202, "CSR_CHNL_IN_CH4_DESKEW", "L0"),
+       {{MOLTA_HSSI, RANGE}},
+       {"1080:-1:217@0=-1->36202", "1080:-1:217@1=-1->36202", "1080:-1:217@2=-1->36202", "1080:-1:217@3=-1->36202",
+        "1080:-1:68@0=-1->36202"}},
+      {"a two-pass channel bit of channel 12",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_POWDNT RPOWDNT\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36203, "CSR_CHNL_IN_CH12_POWDNT", "L0"),
+       {{MOLTA_HSSI, RANGE}, {MOLTA_HSSI, UNEXPECTED}, {MOLTA_HSSI, UNEXPECTED}},
        {}},
   };
   run("molta_small", cases);

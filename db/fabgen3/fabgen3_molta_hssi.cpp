@@ -110,6 +110,14 @@ const PLACEMENT_ROW* placement_of(int block_type) {
   return nullptr;
 }
 
+// Whether the index scheme judges the channel a bit names for a block of the type: it places a
+// channel's or a CMU's block by it (refusing, with its report, one that is none of the block's)
+// or places the quad's own blocks without it.
+bool channel_judged_by_placement(int block_type) {
+  const PLACEMENT_ROW* row = placement_of(block_type);
+  return row != nullptr && (row->rule == RULE_NONE || row->rule == RULE_DATA || row->rule == RULE_CMU);
+}
+
 // The home block of a target block type whose row is unknown: the quad.
 int home_block_type_of(int block_type) {
   const PLACEMENT_ROW* row = placement_of(block_type);
@@ -600,8 +608,6 @@ void FABGEN3_MOLTA_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t q
   if (iter == m_quad_dprio_translation_map.end()) return;
   translated = iter->second;
   if (is_dropped_reserved(translated)) return;
-  // A bad channel would place the bit on another channel's block.
-  if (!channel_ok) return;
 
   bool repeat = false;
   uint32_t pass_count = 0;
@@ -614,6 +620,10 @@ void FABGEN3_MOLTA_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t q
       return;
     }
     fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+      // A channel past the quad's (reported) would place the bit on another channel's block,
+      // which the index scheme refuses with its report; a block of a place of its own is
+      // not written for it. The quad's own blocks read no channel and keep their write.
+      if (!channel_ok && !channel_judged_by_placement(static_cast<int>(block_type))) return -1;
       return get_hssi_index(quad_icd_index, block_type, channel);
     });
   });
