@@ -30,6 +30,7 @@ const char* const EVEN = "(channel_index == 0) || (channel_index == 2)";
 const char* const ODD = "(channel_index == 1) || (channel_index == 3)";
 const char* const NO_GID = "gid != DEV_ILLEGAL_GLOBAL_ID";
 const char* const NOT_MAPPED = "iter != gid_map->end()";
+const char* const CMU_1 = "channel_index == 1";
 
 struct CASE {
   const char* what;
@@ -170,6 +171,51 @@ TEST_F(HssiChannelNumbersTest, SorvikReadsTheWholeChannelNumber) {
        {"1899:-1:217@3=-1->36006"}},
   };
   run("sorvik_small", cases);
+}
+
+// "H_CFF_PCS_6G", SORVIK and MOLTA: the clock divider of a CMU bit ("RCMUN_...") is CMU 0's for
+// channel 0 and CMU 1's for any other, so a CSR name of data channel 2 or 3 would take CMU 1's
+// divider bit (SORVIK's example's "CSR_CENTRL_IN_400" keeps it): the index scheme's report, and
+// no write. Channel 1 writes CMU 1's divider.
+TEST_F(HssiChannelNumbersTest, SorvikAndMoltaCmuBitsOfADataChannelTakeNoCmuDivider) {
+  const std::string central = "CSR_CENTRL_IN_400 L0";
+  const std::vector<CASE> sorvik = {
+      {"a CMU bit of channel 2",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH2_9 RCMUN_DYNAMIC_SW\n",
+       central,
+       cff("H_CFF_PCS_6G", 36101, "CSR_CHNL_IN_CH2_9", "L0"),
+       {{SORVIK_HSSI, CMU_1}},
+       {}},
+      {"a CMU bit of channel 3",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH3_9 RCMUN_IQCLK_SEL\n",
+       central,
+       cff("H_CFF_PCS_6G", 36102, "CSR_CHNL_IN_CH3_9", "L0"),
+       {{SORVIK_HSSI, CMU_1}},
+       {}},
+      {"a CMU bit of channel 1",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH1_9 RCMUN_IQCLK_SEL\n",
+       central,
+       cff("H_CFF_PCS_6G", 36104, "CSR_CHNL_IN_CH1_9", "L0"),
+       {},
+       {"1072:-1:240@0=-1->36104"}},
+  };
+  run("sorvik_small", sorvik);
+  const std::string molta_csr = "CSR_CHNL_IN_CH3_DYNSW L0";
+  const std::vector<CASE> molta = {
+      {"a CMU bit of channel 2",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH2_IQ RCMUN_IQCLK_SEL\n",
+       molta_csr,
+       cff("H_CFF_PCS_6G", 36111, "CSR_CHNL_IN_CH2_IQ", "L0"),
+       {{MOLTA_HSSI, CMU_1}},
+       {}},
+      {"a CMU bit of channel 1",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH1_IQ RCMUN_IQCLK_SEL\n",
+       molta_csr,
+       cff("H_CFF_PCS_6G", 36112, "CSR_CHNL_IN_CH1_IQ", "L0"),
+       {},
+       {"1072:-1:240@0=-1->36112"}},
+  };
+  run("molta_small", molta);
 }
 
 // "H_CFF_PMA_6G": channel 20 is no "CH2" (the example's "CH2_IQCLKEN3" keeps its bit), 11 no
