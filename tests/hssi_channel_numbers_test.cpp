@@ -2,7 +2,9 @@
 // bit name ("CH<n>_IQCLKEN", "CSR_CHNL_IN_CH<n>_...", "CSR_CHNL_IN_RESERVED_CH<n>..."), on
 // each family's bundled example: a few lines (and translation rows) added to the example's
 // file. The number is read whole; one past the quad's channels gets its report and writes
-// nothing, so the die is the example's; one in range lands where its whole value says.
+// nothing on a block the channel picks, so the die is the example's but for the quad's own
+// blocks; one in range lands where its whole value says. A channel that picks another's block
+// (a data channel's CMU bit, a GLEVOR central number) is reported and written nowhere either.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -31,6 +33,8 @@ const char* const ODD = "(channel_index == 1) || (channel_index == 3)";
 const char* const NO_GID = "gid != DEV_ILLEGAL_GLOBAL_ID";
 const char* const NOT_MAPPED = "iter != gid_map->end()";
 const char* const CMU_1 = "channel_index == 1";
+const char* const GLEVOR_CENTRAL =
+    "Unexpected CSR_CENTRL_IN bit - There are no central channels in Glevor - except for the PCS CMU";
 
 struct CASE {
   const char* what;
@@ -300,6 +304,42 @@ TEST_F(HssiChannelNumbersTest, GlevorReadsTheWholeChannelNumber) {
        cff("H_CFF_PCS", 36002, "CSR_CHNL_IN_CH03_20", "Q0"),
        {{GLEVOR_HSSI, NO_GID}, {GLEVOR_HSSI, NOT_MAPPED}, {GLEVOR_HSSI, NO_GID}, {GLEVOR_HSSI, NOT_MAPPED}},
        {}},
+  };
+  run("glevor_small", cases);
+}
+
+// "H_CFF_PCS": a CSR name without a channel whose number is 320 or more gets the central report
+// and names no channel, so a channel's block gets no write (channel 0 from 640 on would take the
+// example's "CSR_CHNL_IN_CH0_20" bits, channel 1 from 320 on a channel the quad lacks); the quad's
+// central block and the quad-wide spread over its channels keep theirs.
+TEST_F(HssiChannelNumbersTest, GlevorCentralNumbersPast319WriteNoChannelBlock) {
+  const std::string csr = "CSR_CHNL_IN_CH0_20 Q0";
+  const REPORTS central = {{GLEVOR_HSSI, GLEVOR_CENTRAL}};
+  const std::vector<CASE> cases = {
+      {"a channel bit of central number 700",
+       "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_700 RPOWDNT\n",
+       csr,
+       cff("H_CFF_PCS", 36301, "CSR_CENTRL_IN_700", "Q0"),
+       central,
+       {}},
+      {"a channel bit of central number 400",
+       "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_400 RPOWDNT\n",
+       csr,
+       cff("H_CFF_PCS", 36302, "CSR_CENTRL_IN_400", "Q0"),
+       central,
+       {}},
+      {"a central block's bit of central number 700",
+       "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_700 RPOWERDOWN\n",
+       csr,
+       cff("H_CFF_PCS", 36303, "CSR_CENTRL_IN_700", "Q0"),
+       central,
+       {"1073:0:68@0=-1->36303"}},
+      {"a quad-wide bit of central number 400",
+       "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_400 RDESKEWEN\n",
+       csr,
+       cff("H_CFF_PCS", 36304, "CSR_CENTRL_IN_400", "Q0"),
+       central,
+       {"1080:-1:217@0=-1->36304", "1080:-1:68@0=-1->36304"}},
   };
   run("glevor_small", cases);
 }
