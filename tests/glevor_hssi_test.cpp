@@ -467,13 +467,14 @@ TEST_F(GlevorHssiTest, CsrNamesGiveTheirChannelByGlevorsRules) {
       {"CSR_CHNL_IN_CH", "CSR_CHNL_IN_CH", 0, true, {}},
       {"CSR_CHNL_IN_CHX", "CSR_CHNL_IN_CHX", 0, true, {}},
       // Reserved without "_CH": by its trailing number.
-      {"CSR_CHNL_IN_RESERVED400", "CSR_CHNL_IN_RESERVED400", 1, true, {central}},
+      {"CSR_CHNL_IN_RESERVED400", "CSR_CHNL_IN_RESERVED400", 1, false, {central}},
       {"DQ_CSR_CHNL_IN_CH1_0", "CSR_CHNL_IN_CH1_0", 1, true, {quads}},
       {"UQ_CSR_CENTRL_IN_5", "CSR_CENTRL_IN_5", 0, true, {quads}},
       {"CSR_CENTRL_IN_319", "CSR_CENTRL_IN_319", 0, true, {}},
-      {"CSR_CENTRL_IN_320", "CSR_CENTRL_IN_320", 1, true, {central}},
-      {"CSR_CENTRL_IN_639", "CSR_CENTRL_IN_639", 1, true, {central}},
-      {"CSR_CENTRL_IN_640", "CSR_CENTRL_IN_640", 0, true, {central}},
+      // From 320 on: the central report, and a channel that is only the value to go on with.
+      {"CSR_CENTRL_IN_320", "CSR_CENTRL_IN_320", 1, false, {central}},
+      {"CSR_CENTRL_IN_639", "CSR_CENTRL_IN_639", 1, false, {central}},
+      {"CSR_CENTRL_IN_640", "CSR_CENTRL_IN_640", 0, false, {central}},
       // No 16-to-23 rule for reserved central names.
       {"CSR_CENTRL_IN_RESERVED16", "CSR_CENTRL_IN_RESERVED16", 0, true, {}},
   };

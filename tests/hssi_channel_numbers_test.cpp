@@ -2,7 +2,9 @@
 // bit name ("CH<n>_IQCLKEN", "CSR_CHNL_IN_CH<n>_...", "CSR_CHNL_IN_RESERVED_CH<n>..."), on
 // each family's bundled example: a few lines (and translation rows) added to the example's
 // file. The number is read whole; one past the quad's channels gets its report and writes
-// nothing, so the die is the example's; one in range lands where its whole value says.
+// nothing on a block the channel picks, so the die is the example's but for the quad's own
+// blocks; one in range lands where its whole value says. A channel that picks another's block
+// (a data channel's CMU bit, a GLEVOR central number) is reported and written nowhere either.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,6 +32,9 @@ const char* const EVEN = "(channel_index == 0) || (channel_index == 2)";
 const char* const ODD = "(channel_index == 1) || (channel_index == 3)";
 const char* const NO_GID = "gid != DEV_ILLEGAL_GLOBAL_ID";
 const char* const NOT_MAPPED = "iter != gid_map->end()";
+const char* const CMU_1 = "channel_index == 1";
+const char* const GLEVOR_CENTRAL =
+    "Unexpected CSR_CENTRL_IN bit - There are no central channels in Glevor - except for the PCS CMU";
 
 struct CASE {
   const char* what;
@@ -172,6 +177,51 @@ TEST_F(HssiChannelNumbersTest, SorvikReadsTheWholeChannelNumber) {
   run("sorvik_small", cases);
 }
 
+// "H_CFF_PCS_6G", SORVIK and MOLTA: the clock divider of a CMU bit ("RCMUN_...") is CMU 0's for
+// channel 0 and CMU 1's for any other, so a CSR name of data channel 2 or 3 would take CMU 1's
+// divider bit (SORVIK's example's "CSR_CENTRL_IN_400" keeps it): the index scheme's report, and
+// no write. Channel 1 writes CMU 1's divider.
+TEST_F(HssiChannelNumbersTest, SorvikAndMoltaCmuBitsOfADataChannelTakeNoCmuDivider) {
+  const std::string central = "CSR_CENTRL_IN_400 L0";
+  const std::vector<CASE> sorvik = {
+      {"a CMU bit of channel 2",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH2_9 RCMUN_DYNAMIC_SW\n",
+       central,
+       cff("H_CFF_PCS_6G", 36101, "CSR_CHNL_IN_CH2_9", "L0"),
+       {{SORVIK_HSSI, CMU_1}},
+       {}},
+      {"a CMU bit of channel 3",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH3_9 RCMUN_IQCLK_SEL\n",
+       central,
+       cff("H_CFF_PCS_6G", 36102, "CSR_CHNL_IN_CH3_9", "L0"),
+       {{SORVIK_HSSI, CMU_1}},
+       {}},
+      {"a CMU bit of channel 1",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH1_9 RCMUN_IQCLK_SEL\n",
+       central,
+       cff("H_CFF_PCS_6G", 36104, "CSR_CHNL_IN_CH1_9", "L0"),
+       {},
+       {"1072:-1:240@0=-1->36104"}},
+  };
+  run("sorvik_small", sorvik);
+  const std::string molta_csr = "CSR_CHNL_IN_CH3_DYNSW L0";
+  const std::vector<CASE> molta = {
+      {"a CMU bit of channel 2",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH2_IQ RCMUN_IQCLK_SEL\n",
+       molta_csr,
+       cff("H_CFF_PCS_6G", 36111, "CSR_CHNL_IN_CH2_IQ", "L0"),
+       {{MOLTA_HSSI, CMU_1}},
+       {}},
+      {"a CMU bit of channel 1",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH1_IQ RCMUN_IQCLK_SEL\n",
+       molta_csr,
+       cff("H_CFF_PCS_6G", 36112, "CSR_CHNL_IN_CH1_IQ", "L0"),
+       {},
+       {"1072:-1:240@0=-1->36112"}},
+  };
+  run("molta_small", molta);
+}
+
 // "H_CFF_PMA_6G": channel 20 is no "CH2" (the example's "CH2_IQCLKEN3" keeps its bit), 11 no
 // "CH1"; a name without a channel number is channel 0. "H_CFF_PCS_6G": channel 12 is no
 // channel 1 (the example's "CSR_CHNL_IN_CH1_TXFIFO" keeps its bit).
@@ -201,7 +251,36 @@ TEST_F(HssiChannelNumbersTest, MoltaReadsTheWholeChannelNumber) {
        "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_TXFIFO RTXFIFO_LOWLATENCY_EN\n",
        csr,
        cff("H_CFF_PCS_6G", 36004, "CSR_CHNL_IN_CH12_TXFIFO", "L0"),
+       {{MOLTA_HSSI, RANGE}, {MOLTA_HSSI, UNEXPECTED}},
+       {}},
+  };
+  run("molta_small", cases);
+}
+
+// "H_CFF_PCS_6G": a CSR name of a channel past the quad's keeps the writes whose place takes no
+// channel (the quad's central block, the quad-wide spread over its channels) and drops those on
+// a channel's block, which the index scheme refuses with its report.
+TEST_F(HssiChannelNumbersTest, MoltaCsrChannelPastTheQuadDropsOnlyTheChannelBlocksWrites) {
+  const std::string csr = "CSR_CHNL_IN_CH1_TXFIFO L0";
+  const std::vector<CASE> cases = {
+      {"a quad-central bit of channel 12",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_URST RPLLURST\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36201, "CSR_CHNL_IN_CH12_URST", "L0"),
        {{MOLTA_HSSI, RANGE}},
+       {"1074:-1:68@0=-1->36201"}},
+      {"a quad-wide bit of channel 4",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH4_DESKEW RDESKEWEN\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36202, "CSR_CHNL_IN_CH4_DESKEW", "L0"),
+       {{MOLTA_HSSI, RANGE}},
+       {"1080:-1:217@0=-1->36202", "1080:-1:217@1=-1->36202", "1080:-1:217@2=-1->36202", "1080:-1:217@3=-1->36202",
+        "1080:-1:68@0=-1->36202"}},
+      {"a two-pass channel bit of channel 12",
+       "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH12_POWDNT RPOWDNT\n",
+       csr,
+       cff("H_CFF_PCS_6G", 36203, "CSR_CHNL_IN_CH12_POWDNT", "L0"),
+       {{MOLTA_HSSI, RANGE}, {MOLTA_HSSI, UNEXPECTED}, {MOLTA_HSSI, UNEXPECTED}},
        {}},
   };
   run("molta_small", cases);
@@ -225,6 +304,42 @@ TEST_F(HssiChannelNumbersTest, GlevorReadsTheWholeChannelNumber) {
        cff("H_CFF_PCS", 36002, "CSR_CHNL_IN_CH03_20", "Q0"),
        {{GLEVOR_HSSI, NO_GID}, {GLEVOR_HSSI, NOT_MAPPED}, {GLEVOR_HSSI, NO_GID}, {GLEVOR_HSSI, NOT_MAPPED}},
        {}},
+  };
+  run("glevor_small", cases);
+}
+
+// "H_CFF_PCS": a CSR name without a channel whose number is 320 or more gets the central report
+// and names no channel, so a channel's block gets no write (channel 0 from 640 on would take the
+// example's "CSR_CHNL_IN_CH0_20" bits, channel 1 from 320 on a channel the quad lacks); the quad's
+// central block and the quad-wide spread over its channels keep theirs.
+TEST_F(HssiChannelNumbersTest, GlevorCentralNumbersPast319WriteNoChannelBlock) {
+  const std::string csr = "CSR_CHNL_IN_CH0_20 Q0";
+  const REPORTS central = {{GLEVOR_HSSI, GLEVOR_CENTRAL}};
+  const std::vector<CASE> cases = {
+      {"a channel bit of central number 700",
+       "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_700 RPOWDNT\n",
+       csr,
+       cff("H_CFF_PCS", 36301, "CSR_CENTRL_IN_700", "Q0"),
+       central,
+       {}},
+      {"a channel bit of central number 400",
+       "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_400 RPOWDNT\n",
+       csr,
+       cff("H_CFF_PCS", 36302, "CSR_CENTRL_IN_400", "Q0"),
+       central,
+       {}},
+      {"a central block's bit of central number 700",
+       "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_700 RPOWERDOWN\n",
+       csr,
+       cff("H_CFF_PCS", 36303, "CSR_CENTRL_IN_700", "Q0"),
+       central,
+       {"1073:0:68@0=-1->36303"}},
+      {"a quad-wide bit of central number 400",
+       "HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN_400 RDESKEWEN\n",
+       csr,
+       cff("H_CFF_PCS", 36304, "CSR_CENTRL_IN_400", "Q0"),
+       central,
+       {"1080:-1:217@0=-1->36304", "1080:-1:68@0=-1->36304"}},
   };
   run("glevor_small", cases);
 }

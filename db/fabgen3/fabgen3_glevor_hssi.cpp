@@ -55,12 +55,15 @@ const INDEX_ROW* index_row_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   return nullptr;
 }
 
-// Whether the block of the type is one of a quad's, whose index scheme judges the channel a
-// bit names: a channel's block is placed by it (one that is none of the block's is refused,
-// with its report), the quad and its central block read none.
-bool quad_block(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+// Whether a CSR bit whose name gives no channel of the quad (reported) is placed on a block of
+// the type: the quad and its central block read no channel and take it; a channel's block
+// takes it only to refuse a channel past 3 with the index scheme's report, and a channel the
+// name gives only as the value to go on with (a central number past 319) not at all. Other
+// blocks take none.
+bool places_without_quad_channel(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) {
   const INDEX_ROW* row = index_row_of(block_type);
-  return row != nullptr && row->coord_map_block_type == 65;
+  if (row == nullptr || row->coord_map_block_type != 65) return false;
+  return !row->channels || channel < 0 || channel > 3;
 }
 
 // The first integer of the entry's child of that type; reported with `text` when missing.
@@ -392,9 +395,9 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_pcs(FABGEN_RBA_FILE& file, FABGEN
 void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t quad_icd_index, bool quad_known,
                                                     std::string& name, int bit_address) {
   int channel = 0;
-  // A channel past 3 is reported: a bit on a channel's block would land on another
-  // channel's, which the index scheme refuses with its own report. The quad's own block and
-  // its central block take no channel.
+  // A channel past 3 is reported, and so is a central number past 319, whose channel is none
+  // of the quad's: a bit on a channel's block would land on another channel's. The quad's own
+  // block and its central block take no channel.
   const bool channel_ok = fabgen3_hssi_csr_channel(name, channel, kGlevorCsrRules);
   const auto iter = m_quad_dprio_translation_map.find(name);
   // A CSR name the table lacks is no bit of this device.
@@ -414,7 +417,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t qua
       return;
     }
     fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-      if (!channel_ok && !quad_block(block_type)) return kNoIndex;
+      if (!channel_ok && !places_without_quad_channel(block_type, channel)) return kNoIndex;
       return get_hssi_index(quad, block_type, channel);
     });
   });

@@ -31,7 +31,8 @@ struct FABGEN3_HSSI_CSR_RULES {
   bool short_name_has_no_channel;
   // Reported when a "DQ_" or "UQ_" is cut off; null: not reported.
   const char* quad_prefix_report;
-  // Reported for a trailing number of 320 and up; null: not reported.
+  // Reported for a trailing number of 320 and up, which then names no channel of the quad;
+  // null: not reported, and 320 to 639 is channel 1.
   const char* central_report;
   // A "CSR_CENTRL_IN_RESERVED" name with trailing number 16 to 23 is channel 1.
   bool central_reserved_channel;
@@ -45,7 +46,9 @@ inline constexpr FABGEN3_HSSI_CSR_RULES kFabgen3HssiCsrRules = {"CSR_CHNL_IN_RES
 // rules' reserved channel word carries the channel number from 14 or 23 on, read whole (a
 // name without a digit there is channel 0); one past the quad's four channels, or a name
 // that ends before it where the rules give such a name none, is out of range: reported, and
-// the answer is false. Other names give the channel by their trailing number.
+// the answer is false. Other names give the channel by their trailing number; where the rules
+// report a number of 320 and up, the channel is only the value to go on with and the answer
+// is false too.
 static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel, const FABGEN3_HSSI_CSR_RULES& rules) {
   auto has = [&name](const char* word) { return name.find(word) != std::string::npos; };
   if (has("DQ_CSR_CHNL_IN") || has("UQ_CSR_CHNL_IN") || has("DQ_CSR_CENTRL_IN") || has("UQ_CSR_CENTRL_IN")) {
@@ -63,8 +66,9 @@ static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel, con
     channel = (n >= 16 && n <= 23) ? 1 : 0;
   else
     channel = (n >= 320 && n <= 639) ? 1 : 0;
-  if (n >= 320 && rules.central_report != nullptr) FABGEN3_REPORT(rules.central_report);
-  return true;
+  if (n < 320 || rules.central_report == nullptr) return true;
+  FABGEN3_REPORT(rules.central_report);
+  return false;
 }
 
 static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel) {

@@ -110,6 +110,25 @@ const PLACEMENT_ROW* placement_of(int block_type) {
   return nullptr;
 }
 
+// Whether the index scheme judges the channel a bit names for a block of the type: it places a
+// channel's or a CMU's block by it (refusing, with its report, one that is none of the block's)
+// or places the quad's own blocks without it.
+bool channel_judged_by_placement(int block_type) {
+  const PLACEMENT_ROW* row = placement_of(block_type);
+  return row != nullptr && (row->rule == RULE_NONE || row->rule == RULE_DATA || row->rule == RULE_CMU);
+}
+
+// Whether a block of the type, placed for the channel, is that channel's: a CMU clock divider's
+// place is fixed, and the index scheme reports another channel and places it all the same, on
+// the divider of the CMU that channel is not.
+bool fixed_place_is_channels(int block_type, int channel) {
+  const PLACEMENT_ROW* row = placement_of(block_type);
+  if (row == nullptr) return true;
+  if (row->rule == RULE_FIXED0) return channel == 0;
+  if (row->rule == RULE_FIXED1) return channel == 1;
+  return true;
+}
+
 // The home block of a target block type whose row is unknown: the quad.
 int home_block_type_of(int block_type) {
   const PLACEMENT_ROW* row = placement_of(block_type);
@@ -600,21 +619,30 @@ void FABGEN3_MOLTA_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t q
   if (iter == m_quad_dprio_translation_map.end()) return;
   translated = iter->second;
   if (is_dropped_reserved(translated)) return;
-  // A bad channel would place the bit on another channel's block.
-  if (!channel_ok) return;
 
   bool repeat = false;
   uint32_t pass_count = 0;
   fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, translated, [&]() {
     FABGEN3_HSSI_QUAD_BIT bit;
-    if (offer_to_handlers(false, die, quad_icd_index, channel, translated, bit_address, bit, repeat, pass_count) ==
-        TOOK_NONE) {
+    const int taker =
+        offer_to_handlers(false, die, quad_icd_index, channel, translated, bit_address, bit, repeat, pass_count);
+    if (taker == TOOK_NONE) {
       FABGEN3_REPORT("Found unknown CFF bit in HSSI H_CFF_PCS_6G section: " + translated);
       repeat = false;
       return;
     }
     fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-      return get_hssi_index(quad_icd_index, block_type, channel);
+      // A channel past the quad's (reported) would place the bit on another channel's block,
+      // which the index scheme refuses with its report; a block of a place of its own is
+      // not written for it. The quad's own blocks read no channel and keep their write.
+      const int type = static_cast<int>(block_type);
+      if (!channel_ok && !channel_judged_by_placement(type)) return -1;
+      const int instance = get_hssi_index(quad_icd_index, block_type, channel);
+      // The clock-divider handler picks CMU 1's divider for every channel but 0: a CMU bit of
+      // a data channel would be CMU 1's. The scheme has reported it; nothing is written, as
+      // on "$DPRIO" lines.
+      if (taker == TOOK_CLKDIV && !fixed_place_is_channels(type, channel)) return -1;
+      return instance;
     });
   });
 }

@@ -83,6 +83,17 @@ bool channel_judged_by_index_scheme(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
   return row != nullptr && (row->rule == CHANNEL_OFFSET || row->rule == CHANNEL_NOT_READ);
 }
 
+// Whether a block of the type, placed for the channel, is the one of that channel: a CMU clock
+// divider's place is fixed, and the index scheme reports another channel and places it all
+// the same, on the divider of the CMU that channel is not.
+bool fixed_place_is_channels(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) {
+  const INDEX_ROW* row = index_row_of(block_type);
+  if (row == nullptr) return true;
+  if (row->rule == CHANNEL_MUST_BE_0) return channel == 0;
+  if (row->rule == CHANNEL_MUST_BE_1) return channel == 1;
+  return true;
+}
+
 // LEIM line index of each "HCLKMXIN" clock input.
 const int kHclkmxinLeimIndex[] = {26, 62, 27, 63, 28, 31, 29, 30, 101, 102, 103};
 
@@ -1191,15 +1202,21 @@ void FABGEN3_SORVIK_HSSI_BUILDER::read_pcs_6g_csr_line(ASMDB_DIE* die, uint32_t 
   const int line_channel = channel;
   fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, standard_name, [&]() {
     FABGEN3_HSSI_QUAD_BIT bit;
-    if (offer_to_handlers(false, die, quad_icd_index, line_channel, standard_name, bit_address, bit, repeat,
-                          take_count) == TOOK_NONE) {
+    const TAKER taker = offer_to_handlers(false, die, quad_icd_index, line_channel, standard_name, bit_address, bit,
+                                          repeat, take_count);
+    if (taker == TOOK_NONE) {
       if (!ignore_rba_cff_6g_pcs_bit(standard_name))
         FABGEN3_REPORT("Found unknown CFF bit in HSSI H_CFF_PCS_6G section: " + standard_name);
       return;
     }
     fabgen3_hssi_place_quad_bit(bit, bit_address, [&](ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
       if (!channel_ok && !channel_judged_by_index_scheme(block_type)) return kNoIndex;
-      return get_hssi_index(quad_icd_index, block_type, line_channel);
+      const int instance = get_hssi_index(quad_icd_index, block_type, line_channel);
+      // The clock-divider handler picks CMU 1's divider for every channel but 0: a CMU bit of a
+      // data channel would be CMU 1's. The scheme has reported it; nothing is written, as on
+      // "$DPRIO" lines.
+      if (taker == TOOK_CLKDIV && !fixed_place_is_channels(block_type, line_channel)) return kNoIndex;
+      return instance;
     });
   });
 }
