@@ -521,6 +521,52 @@ TEST_F(DqsLogicTest, ADieWithoutDqsPadsStillGetsEveryGroupWithNoInstances) {
 
 // ================================================================ interface groups
 
+// The interface groups of one row kind in creation order: the input LEIM groups of the DQS
+// logic blocks (the position is the input's slot) and of the leveling blocks, then the clock
+// muxes of each.
+enum IF_KIND { DQS_LEIM, LEVELING_LEIM, DQS_CLOCK, LEVELING_CLOCK };
+struct IF_ROW {
+  int type;
+  int index;
+  IF_KIND kind;
+};
+// clang-format off
+const IF_ROW IF_ROWS[] = {
+    {317, -1, DQS_LEIM},  // NUPDATE
+    {318, -1, DQS_LEIM},  // NDIN
+    {319,  0, DQS_LEIM},  // NPOSTAMBLE
+    {319,  1, DQS_LEIM},
+    {320,  0, DQS_LEIM},  // NOCT
+    {320,  1, DQS_LEIM},
+    {321,  0, DQS_LEIM},  // NCORE_IN
+    {321,  1, DQS_LEIM},
+    {321,  2, DQS_LEIM},
+    {321,  3, DQS_LEIM},
+    {321,  4, DQS_LEIM},
+    {321,  5, DQS_LEIM},
+    {322, -1, DQS_LEIM},  // NUPDTEN_CORE
+    {323,  0, DQS_LEIM},  // NEN
+    {323,  1, DQS_LEIM},
+    {323,  2, DQS_LEIM},
+    {323,  3, DQS_LEIM},
+    {323,  4, DQS_LEIM},
+    {323,  5, DQS_LEIM},
+    {323,  6, DQS_LEIM},
+    {324, -1, DQS_LEIM},  // IOEHR_RSC_CLK
+    {325, -1, DQS_LEIM},  // OCT_HR_CLK
+    {326, -1, DQS_LEIM},  // any other clock
+    {327, -1, LEVELING_LEIM},  // RSC_CLK
+    {328, -1, LEVELING_LEIM},  // DQ_CLK
+    {329, -1, LEVELING_LEIM},  // DQS_CLK
+    {330, -1, DQS_CLOCK},
+    {331, -1, DQS_CLOCK},
+    {332, -1, DQS_CLOCK},
+    {333, -1, LEVELING_CLOCK},
+    {334, -1, LEVELING_CLOCK},
+    {335, -1, LEVELING_CLOCK},
+};
+// clang-format on
+
 TEST_F(DqsLogicTest, InterfaceGroupsOfEachRowKind) {
   RIG rig;
   add_small_pad_list(rig);
@@ -530,64 +576,63 @@ TEST_F(DqsLogicTest, InterfaceGroupsOfEachRowKind) {
   rig.builder->build_dqs_logic_interface_archgroups(rig.die.get(), 40, 5, 3, true);
   rig.builder->build_dqs_logic_interface_archgroups(rig.die.get(), 48, 12, 3, false);
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
-  ASSERT_EQ(rig.die->get_num_arch_groups(), 64u);
+  constexpr unsigned NUM_ROWS = sizeof IF_ROWS / sizeof IF_ROWS[0];
+  ASSERT_EQ(rig.die->get_num_arch_groups(), 2 * NUM_ROWS);
+  const std::vector<std::string>& lines = CERR.get_captured_lines();
+  ASSERT_EQ(lines.size(), 2 * NUM_ROWS);
 
-  const std::vector<std::pair<int, int>> inputs = {{317, -1}, {318, -1}, {319, 0},  {319, 1},  {320, 0}, {320, 1},
-                                                   {321, 0},  {321, 1},  {321, 2},  {321, 3},  {321, 4}, {321, 5},
-                                                   {322, -1}, {323, 0},  {323, 1},  {323, 2},  {323, 3}, {323, 4},
-                                                   {323, 5},  {323, 6},  {324, -1}, {325, -1}, {326, -1}};
   struct KIND {
     bool is_vio;
     unsigned lines, first, clock;
     int dqs_block, leveling_block;
     unsigned dqs_count, leveling_count;
   };
-  for (const KIND& k : {KIND{true, 40, 5, 10, 53, 56, 1, 1}, KIND{false, 48, 12, 7, 52, 55, 2, 1}}) {
-    SCOPED_TRACE(k.is_vio ? "vertical" : "horizontal");
-    std::vector<std::tuple<int, int, int, unsigned>> leims;
-    for (const auto& in : inputs) leims.emplace_back(in.first, in.second, k.dqs_block, k.dqs_count);
-    for (int type : {327, 328, 329}) leims.emplace_back(type, -1, k.leveling_block, k.leveling_count);
-    for (const auto& g : leims) {
-      SCOPED_TRACE("type " + std::to_string(std::get<0>(g)) + " index " + std::to_string(std::get<1>(g)));
-      ASMDB_ARCH_GROUP_STD* group = rig.std_group(std::get<0>(g), std::get<1>(g), std::get<2>(g));
+  // Vertical rows first.
+  const KIND kinds[] = {{true, 40, 5, 10, 53, 56, 1, 1}, {false, 48, 12, 7, 52, 55, 2, 1}};
+  for (unsigned k = 0; k < 2; ++k) {
+    const KIND& kind = kinds[k];
+    SCOPED_TRACE(kind.is_vio ? "vertical" : "horizontal");
+    for (unsigned p = 0; p < NUM_ROWS; ++p) {
+      const IF_ROW& row = IF_ROWS[p];
+      SCOPED_TRACE("position " + std::to_string(p) + " type " + std::to_string(row.type) + " index " +
+                   std::to_string(row.index));
+      const bool leveling = row.kind == LEVELING_LEIM || row.kind == LEVELING_CLOCK;
+      const bool leim = row.kind == DQS_LEIM || row.kind == LEVELING_LEIM;
+      const unsigned position = k * NUM_ROWS + p;
+      // LEIM groups log their index, clock muxes none.
+      EXPECT_EQ(lines[position],
+                "ARCH_GROUP_" + std::to_string(row.type) + (leim ? " " + std::to_string(row.index) : std::string()));
+      ASMDB_ARCH_GROUP_STD* group = rig.die->get_arch_group(position)->cast_to_std();
       ASSERT_NE(group, nullptr);
-      EXPECT_EQ(group->get_num_instances(), std::get<3>(g));
+      EXPECT_EQ(group->get_type(), row.type);
+      EXPECT_EQ(group->get_index(), row.index);
+      EXPECT_EQ(group->get_block_type(), leveling ? kind.leveling_block : kind.dqs_block);
+      EXPECT_EQ(group->get_num_instances(), leveling ? kind.leveling_count : kind.dqs_count);
+      if (!leim) {
+        ASSERT_EQ(group->get_num_mux_slots(), 1u);
+        for (unsigned i = 0; i < group->get_num_instances(); ++i) {
+          ASSERT_NE(group->get_mux(i, 0), nullptr);
+          EXPECT_EQ(group->get_mux(i, 0)->get_kind(), ASMDB_MUX_KIND_SIMPLE);
+          EXPECT_EQ(group->get_mux(i, 0)->get_size(), kind.clock);
+        }
+        continue;
+      }
       ASSERT_EQ(group->get_num_mux_slots(), 2u);
       std::vector<int> selection;
-      for (unsigned i = 0; i < k.lines; ++i) selection.push_back(static_cast<int>(i));
+      for (unsigned i = 0; i < kind.lines; ++i) selection.push_back(static_cast<int>(i));
       EXPECT_EQ(mux_values(group->get_selection_mux(0)), selection);
       for (unsigned i = 0; i < group->get_num_instances(); ++i) {
         const auto* first = dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 0));
         const auto* second = dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 1));
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
-        EXPECT_EQ(first->get_size(), k.first);
-        EXPECT_EQ(first->get_num_lines(), k.lines);
+        EXPECT_EQ(first->get_size(), kind.first);
+        EXPECT_EQ(first->get_num_lines(), kind.lines);
         EXPECT_EQ(second->get_size(), 3u);
-        EXPECT_EQ(second->get_num_lines(), k.lines);
+        EXPECT_EQ(second->get_num_lines(), kind.lines);
       }
     }
-    for (int type : {330, 331, 332, 333, 334, 335}) {
-      SCOPED_TRACE("clock mux " + std::to_string(type));
-      const bool leveling = type >= 333;
-      ASMDB_ARCH_GROUP_STD* group = rig.std_group(type, -1, leveling ? k.leveling_block : k.dqs_block);
-      ASSERT_NE(group, nullptr);
-      EXPECT_EQ(group->get_num_instances(), leveling ? k.leveling_count : k.dqs_count);
-      ASSERT_EQ(group->get_num_mux_slots(), 1u);
-      ASSERT_NE(group->get_mux(0, 0), nullptr);
-      EXPECT_EQ(group->get_mux(0, 0)->get_kind(), ASMDB_MUX_KIND_SIMPLE);
-      EXPECT_EQ(group->get_mux(0, 0)->get_size(), k.clock);
-    }
   }
-  const std::vector<std::string>& lines = CERR.get_captured_lines();
-  ASSERT_EQ(lines.size(), 64u);
-  EXPECT_EQ(lines[0], "ARCH_GROUP_317 -1");
-  EXPECT_EQ(lines[3], "ARCH_GROUP_319 1");
-  EXPECT_EQ(lines[22], "ARCH_GROUP_326 -1");
-  EXPECT_EQ(lines[23], "ARCH_GROUP_327 -1");
-  EXPECT_EQ(lines[26], "ARCH_GROUP_330");
-  EXPECT_EQ(lines[31], "ARCH_GROUP_335");
-  EXPECT_EQ(lines[32], "ARCH_GROUP_317 -1");
 }
 
 // ================================================================ hole filling
