@@ -268,6 +268,12 @@ void add_small_pad_list(RIG& rig) {
   rig.pad(20, "E", 1, {EXTRA, BOTTOM, LVDS_POSITIVE});
 }
 
+// The instances of a plain or a mux group.
+unsigned instance_count(ASMDB_ARCH_GROUP_BASE* group) {
+  return group->cast_to_dumb() != nullptr ? group->cast_to_dumb()->get_count()
+                                          : group->cast_to_std()->get_num_instances();
+}
+
 TEST_F(DqsLogicTest, GroupCensusDefaultsAndLogOrderByFamily) {
   const std::vector<std::string> molta_names = {
       "MIO_SHIFT_REGISTER_LENGTH_SELECTION", "MIO_DQS_T7_FINE_TUNE_STATIC_DELAY_SETTING",
@@ -297,12 +303,8 @@ TEST_F(DqsLogicTest, GroupCensusDefaultsAndLogOrderByFamily) {
     for (unsigned g = 0; g < rig.die->get_num_arch_groups(); ++g) {
       const ASMDB_ARCH_GROUP_BASE* group = rig.die->get_arch_group(g);
       SCOPED_TRACE("type " + std::to_string(group->get_type()));
-      ASMDB_ARCH_GROUP_BASE* mutable_group = rig.die->get_arch_group(g);
-      const unsigned count = mutable_group->cast_to_dumb() != nullptr
-                                 ? mutable_group->cast_to_dumb()->get_count()
-                                 : mutable_group->cast_to_std()->get_num_instances();
       // Three DQS pads and the extra block; two leveling banks.
-      EXPECT_EQ(count, group->get_block_type() == 54 ? 2u : 4u);
+      EXPECT_EQ(instance_count(rig.die->get_arch_group(g)), group->get_block_type() == 54 ? 2u : 4u);
       EXPECT_TRUE(group->get_block_type() == 51 || group->get_block_type() == 54);
     }
     for (int type : {290, 439, 440, 403, 400})
@@ -513,10 +515,15 @@ TEST_F(DqsLogicTest, ADieWithoutDqsPadsStillGetsEveryGroupWithNoInstances) {
   rig.build();
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
   EXPECT_EQ(rig.die->get_num_arch_groups(), 84u + 64u);
-  EXPECT_EQ(rig.dumb_group(336, -1, 51)->get_count(), 0u);
-  EXPECT_EQ(rig.std_group(497, -1, 54)->get_num_instances(), 0u);
-  EXPECT_EQ(rig.std_group(317, -1, 53)->get_num_instances(), 0u);
-  EXPECT_EQ(rig.std_group(335, -1, 55)->get_num_instances(), 0u);
+  for (unsigned g = 0; g < rig.die->get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = rig.die->get_arch_group(g);
+    SCOPED_TRACE("type " + std::to_string(group->get_type()) + " block " + std::to_string(group->get_block_type()));
+    EXPECT_EQ(instance_count(group), 0u);
+  }
+  // One group of each block type.
+  for (const auto& group :
+       std::vector<std::pair<int, int>>{{336, 51}, {497, 54}, {317, 52}, {317, 53}, {335, 55}, {335, 56}})
+    EXPECT_NE(fabgen_find_arch_group_base(rig.die.get(), T(group.first), -1, B(group.second)), nullptr) << group.first;
 }
 
 // ================================================================ interface groups
