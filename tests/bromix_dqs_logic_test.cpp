@@ -268,6 +268,12 @@ void add_small_pad_list(RIG& rig) {
   rig.pad(20, "E", 1, {EXTRA, BOTTOM, LVDS_POSITIVE});
 }
 
+// The instances of a plain or a mux group.
+unsigned instance_count(ASMDB_ARCH_GROUP_BASE* group) {
+  return group->cast_to_dumb() != nullptr ? group->cast_to_dumb()->get_count()
+                                          : group->cast_to_std()->get_num_instances();
+}
+
 TEST_F(DqsLogicTest, GroupCensusDefaultsAndLogOrderByFamily) {
   const std::vector<std::string> molta_names = {
       "MIO_SHIFT_REGISTER_LENGTH_SELECTION", "MIO_DQS_T7_FINE_TUNE_STATIC_DELAY_SETTING",
@@ -297,12 +303,8 @@ TEST_F(DqsLogicTest, GroupCensusDefaultsAndLogOrderByFamily) {
     for (unsigned g = 0; g < rig.die->get_num_arch_groups(); ++g) {
       const ASMDB_ARCH_GROUP_BASE* group = rig.die->get_arch_group(g);
       SCOPED_TRACE("type " + std::to_string(group->get_type()));
-      ASMDB_ARCH_GROUP_BASE* mutable_group = rig.die->get_arch_group(g);
-      const unsigned count = mutable_group->cast_to_dumb() != nullptr
-                                 ? mutable_group->cast_to_dumb()->get_count()
-                                 : mutable_group->cast_to_std()->get_num_instances();
       // Three DQS pads and the extra block; two leveling banks.
-      EXPECT_EQ(count, group->get_block_type() == 54 ? 2u : 4u);
+      EXPECT_EQ(instance_count(rig.die->get_arch_group(g)), group->get_block_type() == 54 ? 2u : 4u);
       EXPECT_TRUE(group->get_block_type() == 51 || group->get_block_type() == 54);
     }
     for (int type : {290, 439, 440, 403, 400})
@@ -323,92 +325,186 @@ TEST_F(DqsLogicTest, GroupCensusDefaultsAndLogOrderByFamily) {
   }
 }
 
-// The default setting of a group; -1 for none.
-int default_of(const ASMDB_DIE& die, const ASMDB_ARCH_GROUP_BASE* group) {
-  int found = -1;
-  for (const ASMDB_DEFAULT_GROUP* d : die.get_default_groups()) {
-    const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d);
-    if (setting != nullptr && setting->get_group() == group) found = setting->get_setting();
-  }
-  return found;
-}
+// Every configuration group in creation order: its progress line, identity, shape, muxes,
+// code map, flag and default setting, written out from the group list.
+struct GROUP_ROW {
+  const char* name;  // null: logged as the type's user string and the index
+  int type;
+  int index;
+  int block;
+  char shape;              // 'P' plain, 'M' mapped, 'E' encoded
+  unsigned width;          // mapped and encoded: bits of mux 0
+  std::vector<int> codes;  // mapped: the code of each setting (-2: not available)
+  bool flag;               // plain
+  int default_setting;     // -1: none
+  bool molta_only;
+};
+
+// clang-format off
+const GROUP_ROW GROUP_ROWS[] = {
+    {nullptr, 430, -1, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 393, -1, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 417,  0, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 417,  1, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 416,  0, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 416,  1, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 364,  0, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 364,  1, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 364,  2, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 364,  3, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 364,  4, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 364,  5, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 363, -1, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 431,  0, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 431,  1, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 431,  2, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 431,  3, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 431,  4, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 431,  5, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 431,  6, 51, 'P', 0, {}, false, -1, false},
+    {nullptr, 433, -1, 51, 'P', 0, {}, true,  -1, false},
+    {nullptr, 434, -1, 51, 'P', 0, {}, true,  -1, false},
+    {nullptr, 429, -1, 51, 'P', 0, {}, true,  -1, false},
+    {nullptr, 498, -1, 54, 'P', 0, {}, true,  -1, false},
+    {nullptr, 499, -1, 54, 'P', 0, {}, true,  -1, false},
+    {nullptr, 500, -1, 54, 'P', 0, {}, true,  -1, false},
+    {"MIO_LEVELING_DLL_SELECT",                    497, -1, 54, 'M', 1, {1, 0, -2, -2, -2, -2, -2}, false, -1, false},
+    {"MIO_DQS_DELAY_CHAIN_PHASE_SETTING",          338, -1, 51, 'M', 3, {4, 0, 1, 2, 3},             false,  0, false},
+    {"MIO_DQS_DELAY_CHAIN_DYNAMIC_CONTROL",        337, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_DELAY_CHAIN_DELAY_BUFFER_MODE",      341, -1, 51, 'M', 1, {1, 0},                      false,  0, false},
+    {"MIO_DQS_DELAY_CHAIN_CTRL_LATCHES_ENABLE",    342, -1, 51, 'P', 0, {},                          true,  -1, false},
+    {"MIO_DQS_UPDATE_ENABLE_INPUT",                345, -1, 51, 'M', 2, {1, 3, 2, 2, 0, -2, -2},     false, -1, false},
+    {"MIO_DQS_DELAY_CHAIN_DELAY_CTRL_INPUT",       346, -1, 51, 'M', 2, {0, 1, 2, 2, 2, -2, -2},     false, -1, false},
+    {"MIO_DQS_DELAY_CHAIN_OFFSET_CTRL_INPUT",      347, -1, 51, 'M', 3, {0, 1, 4, 4, 4, 2, 3},       false, -1, false},
+    {"MIO_DQS_T7_STATIC_DELAY_SETTING",            351, -1, 51, 'E', 4, {},                          false, -1, false},
+    {"MIO_DQS_DELAY_CHAIN_DFT_SELECT",             353, -1, 51, 'E', 4, {},                          false, -1, false},
+    {"MIO_DQS_T7_DYNAMIC_CONTROL",                 354, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_ENABLE_DQS_LOGIC",                   362, -1, 51, 'P', 0, {},                          true,  -1, false},
+    {"MIO_DQS_DELAY_CHAIN_DFT_ENABLE",             409, -1, 51, 'P', 0, {},                          true,  -1, false},
+    {"MIO_DQS_LOCAL_DQS_BUS_A_SELECT",             412, -1, 51, 'M', 2, {0, 2, 1, 3, -2},            false, -1, false},
+    {"MIO_DQS_LOCAL_DQS_BUS_B_SELECT",             413, -1, 51, 'M', 2, {0, 2, 1, 3, -2},            false, -1, false},
+    {"MIO_SHIFT_REGISTER_LENGTH_SELECTION",        290, -1, 51, 'P', 0, {},                          true,  -1, true},
+    {"MIO_DQS_T7_FINE_TUNE_STATIC_DELAY_SETTING",  439, -1, 51, 'P', 0, {},                          true,   0, true},
+    {"MIO_DQS_T7_FINE_TUNE_DYNAMIC_CONTROL",       440, -1, 51, 'P', 0, {},                          false,  0, true},
+    {"MIO_DQS_T11_FINE_TUNE_STATIC_DELAY_SETTING", 403, -1, 51, 'P', 0, {},                          true,   0, true},
+    {"MIO_DQS_T11_FINE_TUNE_DYNAMIC_CONTROL",      400, -1, 51, 'P', 0, {},                          false,  0, true},
+    {"MIO_DQS_USE_POST_AMBLE_REGISTER",            336, -1, 51, 'P', 0, {},                          true,   0, false},
+    {"MIO_DQS_POST_AMBLE_DELAY_CHAIN_LENGTH",      365, -1, 51, 'E', 4, {},                          false,  9, false},
+    {"MIO_DQS_POST_AMBLE_USE_PHASECTRLIN",         366, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_DELAY_DQS_ENABLE_BY_HALF_CYCLE",     372, -1, 51, 'M', 2, {2, 0, 1},                   false,  0, false},
+    {"MIO_DQS_LEVEL_DQS_ENABLE",                   389, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_USE_DDIO_OUT_DQSENA",                390, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_DDIO_OUT_DQSENA_CLK_INVERT",         392, -1, 51, 'P', 0, {},                          true,  -1, false},
+    {"MIO_DQS_T11_DYNAMIC_CONTROL",                399, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_T11_STATIC_DELAY_SETTING",           401, -1, 51, 'E', 3, {},                          false, -1, false},
+    {"MIO_DQS_DQSENA_ADD_PHASE_TRANSFER_REG",      420, -1, 51, 'M', 2, {3, 2, -2, -2, 0},           false,  1, false},
+    {"MIO_DQS_PSTAMBLE_CLK_INVERT_PHASE",          425, -1, 51, 'M', 2, {3, 2, -2, -2, 0},           false,  1, false},
+    {"MIO_DQS_RESYNC_USE_PHASECTRLIN",             355, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_DQ_USE_PHASECTRLIN",                 356, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_DQS_USE_PHASECTRLIN",                357, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_RESYNC_DELAY_CHAIN_LENGTH",          358, -1, 51, 'E', 4, {},                          false,  9, false},
+    {"MIO_DQS_DQ_DELAY_CHAIN_LENGTH",              359, -1, 51, 'E', 4, {},                          false, 11, false},
+    {"MIO_DQS_DQS_DELAY_CHAIN_LENGTH",             360, -1, 51, 'E', 4, {},                          false, 11, false},
+    {"MIO_DQS_DQ_SELECT",                          361, -1, 51, 'P', 0, {},                          true,  -1, false},
+    {"MIO_DQS_USE_ZERO_DEGREE_CLOCKS",             367, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_HALF_RATE_RESYNC_CLOCK_SELECT",      368, -1, 51, 'P', 0, {},                          false, -1, false},
+    {"MIO_DQS_CLOCK_TO_CORE_SELECT",               369, -1, 51, 'P', 0, {},                          false, -1, false},
+    {"MIO_DQS_CLOCK_DIVIDER_INPUT_SELECT",         370, -1, 51, 'M', 2, {2, 1, 0},                   false,  0, false},
+    {"MIO_DQS_CLOCK_DIVIDER_DQS_BUS_SELECT",       371, -1, 51, 'P', 0, {},                          true,   1, false},
+    {"MIO_DQS_CLOCK_DIVIDER_CLK_INVERT",           391, -1, 51, 'P', 0, {},                          true,  -1, false},
+    {"MIO_DQS_DIVCLK_PHASE_SELECT",                408, -1, 51, 'M', 2, {3, 2, -2, -2, 0},           false, -1, false},
+    {"MIO_DQS_ZERO_PHASE_CLK_SELECT",              418, -1, 51, 'M', 2, {0, -2, 1, 2, 3},            false,  4, false},
+    {"MIO_DQS_RSC_CLK_INVERT_PHASE",               424, -1, 51, 'M', 2, {3, 2, -2, -2, 0},           false,  1, false},
+    {"MIO_DQS_DQ_CLK_INVERT_PHASE",                426, -1, 51, 'M', 2, {3, 2, -2, -2, 0},           false,  1, false},
+    {"MIO_DQS_DQS_CLK_INVERT_PHASE",               427, -1, 51, 'M', 2, {3, 2, -2, -2, 0},           false,  1, false},
+    {"MIO_DQS_CLOCK_DIVIDER_USE_MASTERIN",         428, -1, 51, 'P', 0, {},                          true,   1, false},
+    {"MIO_DQS_USE_DDIO_OUT_OCTRT",                 394, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_OCTRT_ADD_OUTPUT_CYCLE_DELAY",       395, -1, 51, 'M', 2, {3, 2, -2, -2, 1},           false,  0, false},
+    {"MIO_DQS_USE_OUT_PHASE_ALIGN_OCTRT",          396, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_USE_DDIO_OE_OCTRT",                  397, -1, 51, 'P', 0, {},                          true,   1, false},
+    {"MIO_DQS_OCTRT_OUTPUT_SELECT",                398, -1, 51, 'M', 3, {4, 0, 1, 2, 3},             false,  4, false},
+    {"MIO_DQS_T10_OCTRT_DYNAMIC_CONTROL",          404, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_T10_OCTRT_STATIC_DELAY_SETTING",     405, -1, 51, 'E', 3, {},                          false, -1, false},
+    {"MIO_DQS_T9_OCTRT_DYNAMIC_CONTROL",           406, -1, 51, 'P', 0, {},                          false,  0, false},
+    {"MIO_DQS_T9_OCTRT_STATIC_DELAY_SETTING",      407, -1, 51, 'E', 4, {},                          false, -1, false},
+    {"MIO_DQS_OCTRT_ADD_PHASE_TRANSFER_REG",       419, -1, 51, 'M', 2, {3, 2, -2, -2, 0},           false,  1, false},
+    {"MIO_DQS_OCTRT_REG_CLOCK_SELECT",             432, -1, 51, 'P', 0, {},                          true,   1, false},
+    {"MIO_DQS_CONFIG_DFT_OUTPUT_SELECT",           410, -1, 51, 'E', 4, {},                          false, -1, false},
+    {"MIO_DQS_CONFIG_ENABLE_TEST_CAPTURE",         411, -1, 51, 'P', 0, {},                          false, -1, false},
+};
+// clang-format on
 
 TEST_F(DqsLogicTest, GroupShapesCodesAndDefaults) {
-  struct CASE {
-    int type;
-    int block;
-    char shape;  // 'M' mapped, 'E' encoded, 'P' plain
-    unsigned width;
-    std::vector<int> codes;  // mapped: the aux mux; plain: {flag}
-    int default_setting;
-  };
-  const CASE cases[] = {
-      {497, 54, 'M', 1, {1, 0, -2, -2, -2, -2, -2}, -1},
-      {338, 51, 'M', 3, {4, 0, 1, 2, 3}, 0},
-      {341, 51, 'M', 1, {1, 0}, 0},
-      {345, 51, 'M', 2, {1, 3, 2, 2, 0, -2, -2}, -1},
-      {346, 51, 'M', 2, {0, 1, 2, 2, 2, -2, -2}, -1},
-      {347, 51, 'M', 3, {0, 1, 4, 4, 4, 2, 3}, -1},
-      {412, 51, 'M', 2, {0, 2, 1, 3, -2}, -1},
-      {413, 51, 'M', 2, {0, 2, 1, 3, -2}, -1},
-      {372, 51, 'M', 2, {2, 0, 1}, 0},
-      {420, 51, 'M', 2, {3, 2, -2, -2, 0}, 1},
-      {370, 51, 'M', 2, {2, 1, 0}, 0},
-      {408, 51, 'M', 2, {3, 2, -2, -2, 0}, -1},
-      {418, 51, 'M', 2, {0, -2, 1, 2, 3}, 4},
-      {395, 51, 'M', 2, {3, 2, -2, -2, 1}, 0},
-      {398, 51, 'M', 3, {4, 0, 1, 2, 3}, 4},
-      {419, 51, 'M', 2, {3, 2, -2, -2, 0}, 1},
-      {351, 51, 'E', 4, {}, -1},
-      {365, 51, 'E', 4, {}, 9},
-      {358, 51, 'E', 4, {}, 9},
-      {359, 51, 'E', 4, {}, 11},
-      {360, 51, 'E', 4, {}, 11},
-      {401, 51, 'E', 3, {}, -1},
-      {405, 51, 'E', 3, {}, -1},
-      {407, 51, 'E', 4, {}, -1},
-      {410, 51, 'E', 4, {}, -1},
-      {337, 51, 'P', 0, {0}, 0},
-      {342, 51, 'P', 0, {1}, -1},
-      {371, 51, 'P', 0, {1}, 1},
-      {411, 51, 'P', 0, {0}, -1},
-      {432, 51, 'P', 0, {1}, 1},
-      {290, 51, 'P', 0, {1}, -1},
-      {439, 51, 'P', 0, {1}, 0},
-      {400, 51, 'P', 0, {0}, 0},
-      {498, 54, 'P', 0, {1}, -1},
-      {430, 51, 'P', 0, {0}, -1},
-      {433, 51, 'P', 0, {1}, -1},
-  };
-  RIG rig(47);
-  add_small_pad_list(rig);
-  rig.make();
-  rig.new_die();
-  rig.builder->build_dqs_logic_groups(rig.die.get());
-  for (const CASE& c : cases) {
-    SCOPED_TRACE("type " + std::to_string(c.type));
-    if (c.shape == 'P') {
-      const ASMDB_ARCH_GROUP_DUMB* group = rig.dumb_group(c.type, -1, c.block);
-      ASSERT_NE(group, nullptr);
-      EXPECT_EQ(group->get_flag(), c.codes[0] == 1);
-      EXPECT_EQ(default_of(*rig.die, group), c.default_setting);
-      continue;
+  for (int family : {48, 7, 47}) {
+    SCOPED_TRACE("family " + std::to_string(family));
+    const bool molta = family != 48;
+    RIG rig(family);
+    add_small_pad_list(rig);
+    rig.make();
+    rig.new_die();
+    CERR.clear_captured();
+    rig.builder->build_dqs_logic_groups(rig.die.get());
+    const std::vector<std::string> lines = CERR.get_captured_lines();
+
+    std::vector<const GROUP_ROW*> rows;
+    for (const GROUP_ROW& row : GROUP_ROWS)
+      if (molta || !row.molta_only) rows.push_back(&row);
+    ASSERT_EQ(rig.die->get_num_arch_groups(), rows.size());
+    ASSERT_EQ(lines.size(), rows.size());
+
+    // The default settings by die position of their group, in the order they were added.
+    std::map<const ASMDB_ARCH_GROUP_BASE*, unsigned> position_of;
+    for (unsigned g = 0; g < rig.die->get_num_arch_groups(); ++g) position_of[rig.die->get_arch_group(g)] = g;
+    std::vector<std::pair<unsigned, int>> defaults, expected_defaults;
+    for (const ASMDB_DEFAULT_GROUP* d : rig.die->get_default_groups()) {
+      const auto* setting = dynamic_cast<const ASMDB_DEFAULT_MUX_SETTING*>(d);
+      ASSERT_NE(setting, nullptr);
+      ASSERT_EQ(position_of.count(setting->get_group()), 1u);
+      defaults.emplace_back(position_of[setting->get_group()], setting->get_setting());
     }
-    ASMDB_ARCH_GROUP_STD* group = rig.std_group(c.type, -1, c.block);
-    ASSERT_NE(group, nullptr);
-    ASSERT_EQ(group->get_num_mux_slots(), 1u);
-    const ASMDB_MUX* mux = group->get_mux(0, 0);
-    ASSERT_NE(mux, nullptr);
-    EXPECT_EQ(mux->get_size(), c.width);
-    if (c.shape == 'M') {
-      ASSERT_EQ(mux->get_kind(), ASMDB_MUX_KIND_MAPPED_ENCODED);
-      EXPECT_EQ(static_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mux)->get_aux_mux(), group->get_aux_mux(0));
-      EXPECT_EQ(mux_values(group->get_aux_mux(0)), c.codes);
-    } else {
-      EXPECT_EQ(mux->get_kind(), ASMDB_MUX_KIND_ENCODED);
-      EXPECT_EQ(group->get_aux_mux(0), nullptr);
+
+    for (unsigned p = 0; p < rows.size(); ++p) {
+      const GROUP_ROW& row = *rows[p];
+      SCOPED_TRACE("position " + std::to_string(p) + " type " + std::to_string(row.type) + " index " +
+                   std::to_string(row.index));
+      if (row.default_setting != -1) expected_defaults.emplace_back(p, row.default_setting);
+      EXPECT_EQ(lines[p], row.name != nullptr
+                              ? std::string(row.name)
+                              : "ARCH_GROUP_" + std::to_string(row.type) + " " + std::to_string(row.index));
+      ASMDB_ARCH_GROUP_BASE* group = rig.die->get_arch_group(p);
+      EXPECT_EQ(group->get_type(), row.type);
+      EXPECT_EQ(group->get_index(), row.index);
+      EXPECT_EQ(group->get_block_type(), row.block);
+      // Three DQS pads and the extra block; two leveling banks.
+      const unsigned count = row.block == 54 ? 2u : 4u;
+      if (row.shape == 'P') {
+        const ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb();
+        ASSERT_NE(dumb, nullptr);
+        EXPECT_EQ(dumb->get_count(), count);
+        EXPECT_EQ(dumb->get_flag(), row.flag);
+        continue;
+      }
+      ASMDB_ARCH_GROUP_STD* std_group = group->cast_to_std();
+      ASSERT_NE(std_group, nullptr);
+      ASSERT_EQ(std_group->get_num_instances(), count);
+      ASSERT_EQ(std_group->get_num_mux_slots(), 1u);
+      for (unsigned i = 0; i < count; ++i) {
+        const ASMDB_MUX* mux = std_group->get_mux(i, 0);
+        ASSERT_NE(mux, nullptr);
+        EXPECT_EQ(mux->get_size(), row.width);
+        if (row.shape == 'M') {
+          ASSERT_EQ(mux->get_kind(), ASMDB_MUX_KIND_MAPPED_ENCODED);
+          EXPECT_EQ(static_cast<const ASMDB_MAPPED_ENCODED_MUX*>(mux)->get_aux_mux(), std_group->get_aux_mux(0));
+        } else {
+          EXPECT_EQ(mux->get_kind(), ASMDB_MUX_KIND_ENCODED);
+        }
+      }
+      if (row.shape == 'M')
+        EXPECT_EQ(mux_values(std_group->get_aux_mux(0)), row.codes);
+      else
+        EXPECT_EQ(std_group->get_aux_mux(0), nullptr);
     }
-    EXPECT_EQ(default_of(*rig.die, group), c.default_setting);
+    EXPECT_EQ(defaults, expected_defaults);
   }
 }
 
@@ -419,13 +515,64 @@ TEST_F(DqsLogicTest, ADieWithoutDqsPadsStillGetsEveryGroupWithNoInstances) {
   rig.build();
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
   EXPECT_EQ(rig.die->get_num_arch_groups(), 84u + 64u);
-  EXPECT_EQ(rig.dumb_group(336, -1, 51)->get_count(), 0u);
-  EXPECT_EQ(rig.std_group(497, -1, 54)->get_num_instances(), 0u);
-  EXPECT_EQ(rig.std_group(317, -1, 53)->get_num_instances(), 0u);
-  EXPECT_EQ(rig.std_group(335, -1, 55)->get_num_instances(), 0u);
+  for (unsigned g = 0; g < rig.die->get_num_arch_groups(); ++g) {
+    ASMDB_ARCH_GROUP_BASE* group = rig.die->get_arch_group(g);
+    SCOPED_TRACE("type " + std::to_string(group->get_type()) + " block " + std::to_string(group->get_block_type()));
+    EXPECT_EQ(instance_count(group), 0u);
+  }
+  // One group of each block type.
+  for (const auto& group :
+       std::vector<std::pair<int, int>>{{336, 51}, {497, 54}, {317, 52}, {317, 53}, {335, 55}, {335, 56}})
+    EXPECT_NE(fabgen_find_arch_group_base(rig.die.get(), T(group.first), -1, B(group.second)), nullptr) << group.first;
 }
 
 // ================================================================ interface groups
+
+// The interface groups of one row kind in creation order: the input LEIM groups of the DQS
+// logic blocks (the position is the input's slot) and of the leveling blocks, then the clock
+// muxes of each.
+enum IF_KIND { DQS_LEIM, LEVELING_LEIM, DQS_CLOCK, LEVELING_CLOCK };
+struct IF_ROW {
+  int type;
+  int index;
+  IF_KIND kind;
+};
+// clang-format off
+const IF_ROW IF_ROWS[] = {
+    {317, -1, DQS_LEIM},  // NUPDATE
+    {318, -1, DQS_LEIM},  // NDIN
+    {319,  0, DQS_LEIM},  // NPOSTAMBLE
+    {319,  1, DQS_LEIM},
+    {320,  0, DQS_LEIM},  // NOCT
+    {320,  1, DQS_LEIM},
+    {321,  0, DQS_LEIM},  // NCORE_IN
+    {321,  1, DQS_LEIM},
+    {321,  2, DQS_LEIM},
+    {321,  3, DQS_LEIM},
+    {321,  4, DQS_LEIM},
+    {321,  5, DQS_LEIM},
+    {322, -1, DQS_LEIM},  // NUPDTEN_CORE
+    {323,  0, DQS_LEIM},  // NEN
+    {323,  1, DQS_LEIM},
+    {323,  2, DQS_LEIM},
+    {323,  3, DQS_LEIM},
+    {323,  4, DQS_LEIM},
+    {323,  5, DQS_LEIM},
+    {323,  6, DQS_LEIM},
+    {324, -1, DQS_LEIM},  // IOEHR_RSC_CLK
+    {325, -1, DQS_LEIM},  // OCT_HR_CLK
+    {326, -1, DQS_LEIM},  // any other clock
+    {327, -1, LEVELING_LEIM},  // RSC_CLK
+    {328, -1, LEVELING_LEIM},  // DQ_CLK
+    {329, -1, LEVELING_LEIM},  // DQS_CLK
+    {330, -1, DQS_CLOCK},
+    {331, -1, DQS_CLOCK},
+    {332, -1, DQS_CLOCK},
+    {333, -1, LEVELING_CLOCK},
+    {334, -1, LEVELING_CLOCK},
+    {335, -1, LEVELING_CLOCK},
+};
+// clang-format on
 
 TEST_F(DqsLogicTest, InterfaceGroupsOfEachRowKind) {
   RIG rig;
@@ -436,64 +583,63 @@ TEST_F(DqsLogicTest, InterfaceGroupsOfEachRowKind) {
   rig.builder->build_dqs_logic_interface_archgroups(rig.die.get(), 40, 5, 3, true);
   rig.builder->build_dqs_logic_interface_archgroups(rig.die.get(), 48, 12, 3, false);
   EXPECT_TRUE(report_texts().empty()) << ::testing::PrintToString(report_texts());
-  ASSERT_EQ(rig.die->get_num_arch_groups(), 64u);
+  constexpr unsigned NUM_ROWS = sizeof IF_ROWS / sizeof IF_ROWS[0];
+  ASSERT_EQ(rig.die->get_num_arch_groups(), 2 * NUM_ROWS);
+  const std::vector<std::string>& lines = CERR.get_captured_lines();
+  ASSERT_EQ(lines.size(), 2 * NUM_ROWS);
 
-  const std::vector<std::pair<int, int>> inputs = {{317, -1}, {318, -1}, {319, 0},  {319, 1},  {320, 0}, {320, 1},
-                                                   {321, 0},  {321, 1},  {321, 2},  {321, 3},  {321, 4}, {321, 5},
-                                                   {322, -1}, {323, 0},  {323, 1},  {323, 2},  {323, 3}, {323, 4},
-                                                   {323, 5},  {323, 6},  {324, -1}, {325, -1}, {326, -1}};
   struct KIND {
     bool is_vio;
     unsigned lines, first, clock;
     int dqs_block, leveling_block;
     unsigned dqs_count, leveling_count;
   };
-  for (const KIND& k : {KIND{true, 40, 5, 10, 53, 56, 1, 1}, KIND{false, 48, 12, 7, 52, 55, 2, 1}}) {
-    SCOPED_TRACE(k.is_vio ? "vertical" : "horizontal");
-    std::vector<std::tuple<int, int, int, unsigned>> leims;
-    for (const auto& in : inputs) leims.emplace_back(in.first, in.second, k.dqs_block, k.dqs_count);
-    for (int type : {327, 328, 329}) leims.emplace_back(type, -1, k.leveling_block, k.leveling_count);
-    for (const auto& g : leims) {
-      SCOPED_TRACE("type " + std::to_string(std::get<0>(g)) + " index " + std::to_string(std::get<1>(g)));
-      ASMDB_ARCH_GROUP_STD* group = rig.std_group(std::get<0>(g), std::get<1>(g), std::get<2>(g));
+  // Vertical rows first.
+  const KIND kinds[] = {{true, 40, 5, 10, 53, 56, 1, 1}, {false, 48, 12, 7, 52, 55, 2, 1}};
+  for (unsigned k = 0; k < 2; ++k) {
+    const KIND& kind = kinds[k];
+    SCOPED_TRACE(kind.is_vio ? "vertical" : "horizontal");
+    for (unsigned p = 0; p < NUM_ROWS; ++p) {
+      const IF_ROW& row = IF_ROWS[p];
+      SCOPED_TRACE("position " + std::to_string(p) + " type " + std::to_string(row.type) + " index " +
+                   std::to_string(row.index));
+      const bool leveling = row.kind == LEVELING_LEIM || row.kind == LEVELING_CLOCK;
+      const bool leim = row.kind == DQS_LEIM || row.kind == LEVELING_LEIM;
+      const unsigned position = k * NUM_ROWS + p;
+      // LEIM groups log their index, clock muxes none.
+      EXPECT_EQ(lines[position],
+                "ARCH_GROUP_" + std::to_string(row.type) + (leim ? " " + std::to_string(row.index) : std::string()));
+      ASMDB_ARCH_GROUP_STD* group = rig.die->get_arch_group(position)->cast_to_std();
       ASSERT_NE(group, nullptr);
-      EXPECT_EQ(group->get_num_instances(), std::get<3>(g));
+      EXPECT_EQ(group->get_type(), row.type);
+      EXPECT_EQ(group->get_index(), row.index);
+      EXPECT_EQ(group->get_block_type(), leveling ? kind.leveling_block : kind.dqs_block);
+      EXPECT_EQ(group->get_num_instances(), leveling ? kind.leveling_count : kind.dqs_count);
+      if (!leim) {
+        ASSERT_EQ(group->get_num_mux_slots(), 1u);
+        for (unsigned i = 0; i < group->get_num_instances(); ++i) {
+          ASSERT_NE(group->get_mux(i, 0), nullptr);
+          EXPECT_EQ(group->get_mux(i, 0)->get_kind(), ASMDB_MUX_KIND_SIMPLE);
+          EXPECT_EQ(group->get_mux(i, 0)->get_size(), kind.clock);
+        }
+        continue;
+      }
       ASSERT_EQ(group->get_num_mux_slots(), 2u);
       std::vector<int> selection;
-      for (unsigned i = 0; i < k.lines; ++i) selection.push_back(static_cast<int>(i));
+      for (unsigned i = 0; i < kind.lines; ++i) selection.push_back(static_cast<int>(i));
       EXPECT_EQ(mux_values(group->get_selection_mux(0)), selection);
       for (unsigned i = 0; i < group->get_num_instances(); ++i) {
         const auto* first = dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 0));
         const auto* second = dynamic_cast<const ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(i, 1));
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
-        EXPECT_EQ(first->get_size(), k.first);
-        EXPECT_EQ(first->get_num_lines(), k.lines);
+        EXPECT_EQ(first->get_size(), kind.first);
+        EXPECT_EQ(first->get_num_lines(), kind.lines);
         EXPECT_EQ(second->get_size(), 3u);
-        EXPECT_EQ(second->get_num_lines(), k.lines);
+        EXPECT_EQ(second->get_num_lines(), kind.lines);
       }
     }
-    for (int type : {330, 331, 332, 333, 334, 335}) {
-      SCOPED_TRACE("clock mux " + std::to_string(type));
-      const bool leveling = type >= 333;
-      ASMDB_ARCH_GROUP_STD* group = rig.std_group(type, -1, leveling ? k.leveling_block : k.dqs_block);
-      ASSERT_NE(group, nullptr);
-      EXPECT_EQ(group->get_num_instances(), leveling ? k.leveling_count : k.dqs_count);
-      ASSERT_EQ(group->get_num_mux_slots(), 1u);
-      ASSERT_NE(group->get_mux(0, 0), nullptr);
-      EXPECT_EQ(group->get_mux(0, 0)->get_kind(), ASMDB_MUX_KIND_SIMPLE);
-      EXPECT_EQ(group->get_mux(0, 0)->get_size(), k.clock);
-    }
   }
-  const std::vector<std::string>& lines = CERR.get_captured_lines();
-  ASSERT_EQ(lines.size(), 64u);
-  EXPECT_EQ(lines[0], "ARCH_GROUP_317 -1");
-  EXPECT_EQ(lines[3], "ARCH_GROUP_319 1");
-  EXPECT_EQ(lines[22], "ARCH_GROUP_326 -1");
-  EXPECT_EQ(lines[23], "ARCH_GROUP_327 -1");
-  EXPECT_EQ(lines[26], "ARCH_GROUP_330");
-  EXPECT_EQ(lines[31], "ARCH_GROUP_335");
-  EXPECT_EQ(lines[32], "ARCH_GROUP_317 -1");
 }
 
 // ================================================================ hole filling
