@@ -592,16 +592,21 @@ FABGEN3_BROMIX_UNIFIED_BUILDER::FABGEN3_BROMIX_UNIFIED_BUILDER(const DEV_BASIC_I
                                                                const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
     : FABGEN_UNIFIED_BUILDER(dirt) {
   fabgen3_begin_bromix_family_builder(*this, basic_info, die_info, FABGEN3_THIS_FILE);
+  m_pad_info = pad_info;
 
   // A constructor that throws leaves no destructor to run: give back what was created and
   // loaded so far before the exception goes on.
   try {
-    fabgen3_create_bromix_members(*this, pad_info, m_dirt, FABGEN3_THIS_FILE);
+    create_owned_objects();
   } catch (...) {
     release_die_data();
     delete_owned_objects();
     throw;
   }
+}
+
+void FABGEN3_BROMIX_UNIFIED_BUILDER::create_owned_objects() {
+  fabgen3_create_bromix_members(*this, m_pad_info, m_dirt, FABGEN3_THIS_FILE);
 }
 
 FABGEN3_BROMIX_UNIFIED_BUILDER::~FABGEN3_BROMIX_UNIFIED_BUILDER() {
@@ -636,6 +641,11 @@ void FABGEN3_BROMIX_UNIFIED_BUILDER::delete_owned_objects() {
 
 ASMDB_DIE* FABGEN3_BROMIX_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
   (void)basic_info;  // the die follows the information given at construction
+  // What the block builders keep of an earlier die goes with them.
+  m_built_die.begin_build([this] {
+    delete_owned_objects();
+    create_owned_objects();
+  });
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7_times_8, false, m_int_data_9, 0u, m_int_data_11);
   // The die is the caller's only once it is returned: an exception on the way deletes it
   // with everything already added to it.
@@ -646,12 +656,13 @@ ASMDB_DIE* FABGEN3_BROMIX_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
     FABGEN3_DELETE(die);
     throw;
   }
-  return die;
+  return m_built_die.built(die);
 }
 
 // ---------------------------------------------------------------- reading
 
 void FABGEN3_BROMIX_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  if (!m_built_die.is_built_last(die, FABGEN3_THIS_FILE)) return;
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
   fabgen3_read_bromix_rba_sections(*this, file, rba_line_parser, die, FABGEN3_THIS_FILE);
   if (!file.get_end_flag()) FABGEN3_REPORT("RBA processing error");

@@ -52,33 +52,38 @@ FABGEN3_DURNE_UNIFIED_BUILDER::FABGEN3_DURNE_UNIFIED_BUILDER(const DEV_BASIC_INF
   m_die_param_3 = 0;
   m_basic_info = basic_info;
   m_die_info = die_info;
+  m_pad_info = pad_info;
 
   // DURNE loads place, route and then the gid database; a failed load is reported and the
   // builder is completed all the same.
   fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS, FABGEN3_THIS_FILE);
 
-  ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
   // A constructor that throws leaves no destructor to run: give back what was created and
   // loaded so far before the exception goes on.
   try {
-    m_dqs_builder = FABGEN3_NEW(FABGEN3_DURNE_DQS_BUILDER, m_basic_info, m_die_info, pad_info, m_dirt);
-    m_oct_builder = FABGEN3_NEW(FABGEN3_DURNE_OCT_BUILDER, m_basic_info, m_die_info, pad_info, m_dirt);
-    m_dll_builder = new_record<FABGEN3_DURNE_DLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_io_builder = FABGEN3_NEW(FABGEN3_DURNE_IO_BUILDER, m_basic_info, m_die_info, pad_info, dirt_inner);
-    m_meab_builder = new_record<FABGEN3_DURNE_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mram_builder = new_record<FABGEN3_DURNE_MRAM_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_tsd_builder = new_record<FABGEN3_DURNE_TSD_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_cb_builder = new_record<FABGEN3_DURNE_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mac_builder = new_record<FABGEN3_DURNE_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mlab_builder = new_record<FABGEN3_DURNE_MLAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_pll_builder = new_record<FABGEN3_DURNE_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_serdes_dpa_builder = new_record<FABGEN3_DURNE_SERDES_DPA_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_clocks_builder = FABGEN3_NEW(FABGEN3_DURNE_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this);
+    create_owned_objects();
   } catch (...) {
     release_die_data();
     delete_owned_objects();
     throw;
   }
+}
+
+void FABGEN3_DURNE_UNIFIED_BUILDER::create_owned_objects() {
+  ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
+  m_dqs_builder = FABGEN3_NEW(FABGEN3_DURNE_DQS_BUILDER, m_basic_info, m_die_info, m_pad_info, m_dirt);
+  m_oct_builder = FABGEN3_NEW(FABGEN3_DURNE_OCT_BUILDER, m_basic_info, m_die_info, m_pad_info, m_dirt);
+  m_dll_builder = new_record<FABGEN3_DURNE_DLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_io_builder = FABGEN3_NEW(FABGEN3_DURNE_IO_BUILDER, m_basic_info, m_die_info, m_pad_info, dirt_inner);
+  m_meab_builder = new_record<FABGEN3_DURNE_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_mram_builder = new_record<FABGEN3_DURNE_MRAM_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_tsd_builder = new_record<FABGEN3_DURNE_TSD_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_cb_builder = new_record<FABGEN3_DURNE_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_mac_builder = new_record<FABGEN3_DURNE_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_mlab_builder = new_record<FABGEN3_DURNE_MLAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_pll_builder = new_record<FABGEN3_DURNE_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_serdes_dpa_builder = new_record<FABGEN3_DURNE_SERDES_DPA_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_clocks_builder = FABGEN3_NEW(FABGEN3_DURNE_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this);
 }
 
 FABGEN3_DURNE_UNIFIED_BUILDER::~FABGEN3_DURNE_UNIFIED_BUILDER() {
@@ -110,6 +115,11 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::delete_owned_objects() {
 
 ASMDB_DIE* FABGEN3_DURNE_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
   (void)basic_info;  // the builder's own basic information serves
+  // What the block builders keep of an earlier die goes with them.
+  m_built_die.begin_build([this] {
+    delete_owned_objects();
+    create_owned_objects();
+  });
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, static_cast<unsigned>(m_die_param_1), false,
                                static_cast<unsigned>(m_die_param_2), 0u, static_cast<unsigned>(m_die_param_3));
   // The die is the caller's only once it is returned: an exception on the way deletes it
@@ -123,12 +133,13 @@ ASMDB_DIE* FABGEN3_DURNE_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basi
     FABGEN3_DELETE(die);
     throw;
   }
-  return die;
+  return m_built_die.built(die);
 }
 
 // ================================================================ reading
 
 void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  if (!m_built_die.is_built_last(die, FABGEN3_THIS_FILE)) return;
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int7, m_int8, m_die_param_2);
   rba_line_parser.read_section_name(file);
   // The version section's name is not compared; each later section is read whether or not
@@ -146,6 +157,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* d
 }
 
 void FABGEN3_DURNE_UNIFIED_BUILDER::read_bvp(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  if (!m_built_die.is_built_last(die, FABGEN3_THIS_FILE)) return;
   read_durne_bvp(file, die, m_basic_info, m_die_info);
 }
 

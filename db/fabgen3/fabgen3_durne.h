@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fabgen3_built_die.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_DURNE_MEAB_BUILDER;
@@ -31,8 +32,10 @@ class FABGEN3_DURNE_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
                                 ASMDB_DIRT* dirt);
   ~FABGEN3_DURNE_UNIFIED_BUILDER() override;
 
-  // The argument is not read: the die comes from the information given at construction.
+  // The argument is not read: the die comes from the information given at construction. A
+  // second die is built by block builders made afresh.
   ASMDB_DIE* build_asmdb(const DEV_BASIC_INFO* basic_info) override;
+  // Each reads into the die built last only.
   void read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) override;
   bool builder_uses_bvp() override { return true; }
   void read_bvp(FABGEN_RBA_FILE& file, ASMDB_DIE* die) override;
@@ -76,10 +79,16 @@ class FABGEN3_DURNE_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   FABGEN3_DURNE_TSD_BUILDER* m_tsd_builder = nullptr;
 
  private:
+  // Creates the block builders, in their fixed order. An exception leaves what was created in
+  // place for the caller to release.
+  void create_owned_objects();
   // Deletes what the builder owns, in the release order, and nulls the pointers.
   void delete_owned_objects();
   // Gives back the die data loaded at construction.
   void release_die_data();
+
+  const DEV_PAD_INFO* m_pad_info = nullptr;  // for the DQS, OCT and IO builders
+  FABGEN3_BUILT_DIE m_built_die;
 };
 
 // The c-number tables of the BVP node sections (`fringe`: the "$FRINGE_NODES" table): the

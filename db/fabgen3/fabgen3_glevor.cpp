@@ -390,27 +390,14 @@ FABGEN3_GLEVOR_UNIFIED_BUILDER::FABGEN3_GLEVOR_UNIFIED_BUILDER(const DEV_BASIC_I
   m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
   m_basic_info = basic_info;
   m_die_info = die_info;
+  m_pad_info = pad_info;
 
   fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE, FABGEN3_THIS_FILE);
 
   // A constructor that throws leaves no destructor to run: give back what was created
   // and loaded so far before the exception goes on.
   try {
-    m_lab_builder = new_record<FABGEN3_VESKA_LAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_rba_coord_map = FABGEN3_NEW(FABGEN3_GLEVOR_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
-    ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
-    m_io_builder =
-        FABGEN3_NEW(FABGEN3_GLEVOR_IO_BUILDER, m_basic_info, m_die_info, pad_info, dirt_inner, this, m_rba_coord_map);
-    m_option_reg_builder = new_record<FABGEN3_GLEVOR_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_meab_builder = new_record<FABGEN3_VESKA_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mac_builder = new_record<FABGEN3_VESKA_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_pll_builder = new_record<FABGEN3_GLEVOR_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_pll_builder->m_unified_builder = this;
-    m_pll_builder->m_rba_coord_map = m_rba_coord_map;
-    m_clocks_builder =
-        FABGEN3_NEW(FABGEN3_GLEVOR_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this, m_rba_coord_map);
-    m_cb_builder = new_record<FABGEN3_GLEVOR_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_hssi_builder = FABGEN3_NEW(FABGEN3_GLEVOR_HSSI_BUILDER, m_basic_info, m_die_info, dirt_inner);
+    create_owned_objects();
   } catch (...) {
     delete_owned_objects();
     release_die_data();
@@ -429,6 +416,24 @@ FABGEN3_GLEVOR_UNIFIED_BUILDER::FABGEN3_GLEVOR_UNIFIED_BUILDER(const DEV_BASIC_I
       FABGEN3_REPORT("Unsupported device");
       break;
   }
+}
+
+void FABGEN3_GLEVOR_UNIFIED_BUILDER::create_owned_objects() {
+  m_lab_builder = new_record<FABGEN3_VESKA_LAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_rba_coord_map = FABGEN3_NEW(FABGEN3_GLEVOR_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
+  ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
+  m_io_builder =
+      FABGEN3_NEW(FABGEN3_GLEVOR_IO_BUILDER, m_basic_info, m_die_info, m_pad_info, dirt_inner, this, m_rba_coord_map);
+  m_option_reg_builder = new_record<FABGEN3_GLEVOR_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_meab_builder = new_record<FABGEN3_VESKA_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_mac_builder = new_record<FABGEN3_VESKA_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_pll_builder = new_record<FABGEN3_GLEVOR_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_pll_builder->m_unified_builder = this;
+  m_pll_builder->m_rba_coord_map = m_rba_coord_map;
+  m_clocks_builder =
+      FABGEN3_NEW(FABGEN3_GLEVOR_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this, m_rba_coord_map);
+  m_cb_builder = new_record<FABGEN3_GLEVOR_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_hssi_builder = FABGEN3_NEW(FABGEN3_GLEVOR_HSSI_BUILDER, m_basic_info, m_die_info, dirt_inner);
 }
 
 FABGEN3_GLEVOR_UNIFIED_BUILDER::~FABGEN3_GLEVOR_UNIFIED_BUILDER() {
@@ -456,6 +461,11 @@ void FABGEN3_GLEVOR_UNIFIED_BUILDER::delete_owned_objects() {
 // ================================================================ build phase
 
 ASMDB_DIE* FABGEN3_GLEVOR_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
+  // What the block builders keep of an earlier die goes with them.
+  m_built_die.begin_build([this] {
+    delete_owned_objects();
+    create_owned_objects();
+  });
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7_x_cram_cols, false, m_int_data_9, 0u, m_int_data_11);
   auto describe = [&](FABGEN3_VESKA_BLOCK_KIND kind) {
     return fabgen3_add_veska_block_description(die, m_basic_info, m_die_info, m_cram_cols, kind, FABGEN3_THIS_FILE);
@@ -464,7 +474,7 @@ ASMDB_DIE* FABGEN3_GLEVOR_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
     const int device = static_cast<int>(m_basic_info->get_device_enum());
     const bool lab_only = fabgen3_logic_block_only(basic_info);
     m_lab_builder->build_lab_groups(die, describe(FABGEN3_VESKA_BLOCK_LAB));
-    if (lab_only) return die;
+    if (lab_only) return m_built_die.built(die);
     // The IO groups (the transceiver interface groups among them) come before the other
     // block descriptions.
     m_io_builder->build_io_groups(die);
@@ -487,12 +497,13 @@ ASMDB_DIE* FABGEN3_GLEVOR_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
     mem_delete_object(die);
     throw;
   }
-  return die;
+  return m_built_die.built(die);
 }
 
 // ================================================================ reading
 
 void FABGEN3_GLEVOR_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  if (!m_built_die.is_built_last(die, FABGEN3_THIS_FILE)) return;
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_cram_cols, m_int_data_9);
   // Each file reads with its own tables, as on a new builder.
   m_hssi_builder->clear_rba_tables();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fabgen3_built_die.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_GLEVOR_CB_BUILDER;
@@ -90,8 +91,10 @@ class FABGEN3_GLEVOR_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
                                  ASMDB_DIRT* dirt);
   ~FABGEN3_GLEVOR_UNIFIED_BUILDER() override;
 
-  // Only boolean 58 of the argument is read (logic-array blocks alone).
+  // Only boolean 58 of the argument is read (logic-array blocks alone). A second die is built
+  // by block builders made afresh.
   ASMDB_DIE* build_asmdb(const DEV_BASIC_INFO* basic_info) override;
+  // Reads into the die built last only.
   void read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) override;
   FABGEN3_GLEVOR_UNIFIED_BUILDER* cast_to_glevor_unified_builder() override { return this; }
 
@@ -126,10 +129,16 @@ class FABGEN3_GLEVOR_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   bool m_is_1_spine_device = false;  // false on every GLEVOR device
 
  private:
+  // Creates the coordinate map and the block builders, in their fixed order. An exception
+  // leaves what was created in place for the caller to release.
+  void create_owned_objects();
   // Deletes what the builder owns, in the release order, and nulls the pointers.
   void delete_owned_objects();
   // Gives back the place and route data loaded at construction.
   void release_die_data();
+
+  const DEV_PAD_INFO* m_pad_info = nullptr;  // for the IO builder
+  FABGEN3_BUILT_DIE m_built_die;
 };
 
 #endif  // FABGEN3_GLEVOR_H

@@ -112,22 +112,27 @@ FABGEN3_MOLTA_UNIFIED_BUILDER::FABGEN3_MOLTA_UNIFIED_BUILDER(const DEV_BASIC_INF
                                                              const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
     : FABGEN_UNIFIED_BUILDER(dirt) {
   fabgen3_begin_bromix_family_builder(*this, basic_info, die_info, FABGEN3_THIS_FILE);
+  m_pad_info = pad_info;
 
   // A constructor that throws leaves no destructor to run: give back what was created and
   // loaded so far before the exception goes on.
   try {
-    fabgen3_create_bromix_members(*this, pad_info, m_dirt, FABGEN3_THIS_FILE);
-    // A die whose description lacks the element has no transceivers.
-    const DEV_ELEMENT_DESC* const hssi_desc = m_basic_info->get_element_by_enum(kElementHssi);
-    m_has_hssi = hssi_desc != nullptr && m_die_info->get_num_instances(hssi_desc) > 0;
-    if (m_has_hssi) {
-      m_hssi_builder = FABGEN3_NEW(FABGEN3_MOLTA_HSSI_BUILDER, m_basic_info, m_die_info,
-                                   m_dirt != nullptr ? m_dirt->get_inner() : nullptr);
-    }
+    create_owned_objects();
   } catch (...) {
     release_die_data();
     delete_owned_objects();
     throw;
+  }
+}
+
+void FABGEN3_MOLTA_UNIFIED_BUILDER::create_owned_objects() {
+  fabgen3_create_bromix_members(*this, m_pad_info, m_dirt, FABGEN3_THIS_FILE);
+  // A die whose description lacks the element has no transceivers.
+  const DEV_ELEMENT_DESC* const hssi_desc = m_basic_info->get_element_by_enum(kElementHssi);
+  m_has_hssi = hssi_desc != nullptr && m_die_info->get_num_instances(hssi_desc) > 0;
+  if (m_has_hssi) {
+    m_hssi_builder = FABGEN3_NEW(FABGEN3_MOLTA_HSSI_BUILDER, m_basic_info, m_die_info,
+                                 m_dirt != nullptr ? m_dirt->get_inner() : nullptr);
   }
 }
 
@@ -165,14 +170,19 @@ bool FABGEN3_MOLTA_UNIFIED_BUILDER::logic_only(const DEV_BASIC_INFO* basic_info)
 // ================================================================ build phase
 
 ASMDB_DIE* FABGEN3_MOLTA_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
+  // What the block builders keep of an earlier die goes with them.
+  m_built_die.begin_build([this] {
+    delete_owned_objects();
+    create_owned_objects();
+  });
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7_times_8, false, m_int_data_9, 0u, m_int_data_11);
   // The die is the caller's only once it is returned: an exception on the way deletes it
   // with everything already added to it.
   try {
     m_lab_builder->build_asmdb_for_lab_and_mlab(die, m_int_data_8);
-    if (logic_only(basic_info)) return die;
+    if (logic_only(basic_info)) return m_built_die.built(die);
     fabgen3_build_bromix_block_groups(*this, die, FABGEN3_THIS_FILE);
-    if (m_hssi_builder == nullptr) return die;
+    if (m_hssi_builder == nullptr) return m_built_die.built(die);
     ASMDB_BLOCK_INFO* const hssi_cff_info = FABGEN3_NEW(ASMDB_BLOCK_INFO, block_type(kBlockHssiCff), 0u);
     hssi_cff_info->initialize_data_type(data_type(3), 2);
     hssi_cff_info->initialize_data_type(data_type(8), 1);
@@ -187,12 +197,13 @@ ASMDB_DIE* FABGEN3_MOLTA_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basi
     FABGEN3_DELETE(die);
     throw;
   }
-  return die;
+  return m_built_die.built(die);
 }
 
 // ================================================================ reading phase
 
 void FABGEN3_MOLTA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  if (!m_built_die.is_built_last(die, FABGEN3_THIS_FILE)) return;
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
   // The transceiver tables are the file's too.
   if (m_hssi_builder != nullptr) m_hssi_builder->clear_rba_tables();

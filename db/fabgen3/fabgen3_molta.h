@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fabgen3_bromix.h"
+#include "fabgen3_built_die.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_BROMIX_CLOCKS_BUILDER;
@@ -44,8 +45,10 @@ class FABGEN3_MOLTA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   ~FABGEN3_MOLTA_UNIFIED_BUILDER() override;
 
   // The die is built from the information given at construction; only the logic-only switch
-  // (boolean 58) is read from the argument.
+  // (boolean 58) is read from the argument. A second die is built by block builders made
+  // afresh.
   ASMDB_DIE* build_asmdb(const DEV_BASIC_INFO* basic_info) override;
+  // Reads into the die built last only.
   void read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) override;
   FABGEN3_MOLTA_UNIFIED_BUILDER* cast_to_molta_unified_builder() override { return this; }
 
@@ -102,10 +105,16 @@ class FABGEN3_MOLTA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
  private:
   // Whether boolean 58 of the basic information is valid and set: the logic-array blocks alone.
   static bool logic_only(const DEV_BASIC_INFO* basic_info);
+  // Creates the maps and the block builders, in their fixed order. An exception leaves what
+  // was created in place for the caller to release.
+  void create_owned_objects();
   // Deletes what the builder owns, in the release order, and nulls the pointers.
   void delete_owned_objects();
   // Gives back the die data loaded at construction.
   void release_die_data();
+
+  const DEV_PAD_INFO* m_pad_info = nullptr;  // for the DQS logic and IO builders
+  FABGEN3_BUILT_DIE m_built_die;
 };
 
 #endif  // FABGEN3_MOLTA_H

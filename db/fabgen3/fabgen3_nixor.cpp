@@ -46,6 +46,7 @@ FABGEN3_NIXOR_UNIFIED_BUILDER::FABGEN3_NIXOR_UNIFIED_BUILDER(const DEV_BASIC_INF
   m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
   m_basic_info = basic_info;
   m_die_info = die_info;
+  m_pad_info = pad_info;
 
   fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE, FABGEN3_THIS_FILE);
 
@@ -53,27 +54,30 @@ FABGEN3_NIXOR_UNIFIED_BUILDER::FABGEN3_NIXOR_UNIFIED_BUILDER(const DEV_BASIC_INF
   // and loaded so far before the exception goes on. The coordinate map comes first: the IO
   // and clock builders keep a pointer to it.
   try {
-    ASMDB_DIRT_INNER* const inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
-    m_rba_coord_map = FABGEN3_NEW(FABGEN3_VESKA_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
-    m_lab_builder = new_block_builder<FABGEN3_VESKA_LAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_io_builder =
-        FABGEN3_NEW(FABGEN3_VESKA_IO_BUILDER, m_basic_info, m_die_info, pad_info, inner, this, m_rba_coord_map);
-    m_meab_builder = new_block_builder<FABGEN3_VESKA_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mac_builder = new_block_builder<FABGEN3_VESKA_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_option_reg_builder = new_block_builder<FABGEN3_VESKA_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_clocks_builder =
-        FABGEN3_NEW(FABGEN3_VESKA_CLOCKS_BUILDER, m_basic_info, m_die_info, inner, this, m_rba_coord_map);
-    m_pll_builder = new_block_builder<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_pll_builder->m_unified_builder = this;
-    m_cb_builder = new_block_builder<FABGEN3_NIXOR_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_dim_builder = FABGEN3_NEW(FABGEN3_NIXOR_DIM_BUILDER);
-    m_dim_builder->m_basic_info = m_basic_info;
-    m_dim_builder->m_die_info = m_die_info;
+    create_owned_objects();
   } catch (...) {
     delete_owned_objects();
     release_die_data();
     throw;
   }
+}
+
+void FABGEN3_NIXOR_UNIFIED_BUILDER::create_owned_objects() {
+  ASMDB_DIRT_INNER* const inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
+  m_rba_coord_map = FABGEN3_NEW(FABGEN3_VESKA_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
+  m_lab_builder = new_block_builder<FABGEN3_VESKA_LAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_io_builder =
+      FABGEN3_NEW(FABGEN3_VESKA_IO_BUILDER, m_basic_info, m_die_info, m_pad_info, inner, this, m_rba_coord_map);
+  m_meab_builder = new_block_builder<FABGEN3_VESKA_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_mac_builder = new_block_builder<FABGEN3_VESKA_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_option_reg_builder = new_block_builder<FABGEN3_VESKA_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_clocks_builder = FABGEN3_NEW(FABGEN3_VESKA_CLOCKS_BUILDER, m_basic_info, m_die_info, inner, this, m_rba_coord_map);
+  m_pll_builder = new_block_builder<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_pll_builder->m_unified_builder = this;
+  m_cb_builder = new_block_builder<FABGEN3_NIXOR_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_dim_builder = FABGEN3_NEW(FABGEN3_NIXOR_DIM_BUILDER);
+  m_dim_builder->m_basic_info = m_basic_info;
+  m_dim_builder->m_die_info = m_die_info;
 }
 
 FABGEN3_NIXOR_UNIFIED_BUILDER::~FABGEN3_NIXOR_UNIFIED_BUILDER() {
@@ -99,13 +103,19 @@ void FABGEN3_NIXOR_UNIFIED_BUILDER::delete_owned_objects() {
 }
 
 ASMDB_DIE* FABGEN3_NIXOR_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
+  // What the block builders keep of an earlier die goes with them.
+  m_built_die.begin_build([this] {
+    delete_owned_objects();
+    create_owned_objects();
+  });
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7_times_8, false, m_int_data_9, 0u, m_int_data_11);
-  return fabgen3_build_veska_layout_die(*this, die, basic_info, m_int_data_8, FABGEN3_THIS_FILE);
+  return m_built_die.built(fabgen3_build_veska_layout_die(*this, die, basic_info, m_int_data_8, FABGEN3_THIS_FILE));
 }
 
 // ---------------------------------------------------------------- reading
 
 void FABGEN3_NIXOR_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  if (!m_built_die.is_built_last(die, FABGEN3_THIS_FILE)) return;
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
   fabgen3_read_veska_rba_sections(*this, file, rba_line_parser, die, FABGEN3_THIS_FILE);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "fabgen3_built_die.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_DURNE_SERDES_DPA_BUILDER;
@@ -34,8 +35,10 @@ class FABGEN3_PELTRA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   FABGEN3_PELTRA_UNIFIED_BUILDER(const FABGEN3_PELTRA_UNIFIED_BUILDER&) = delete;
   FABGEN3_PELTRA_UNIFIED_BUILDER& operator=(const FABGEN3_PELTRA_UNIFIED_BUILDER&) = delete;
 
-  // The argument is not read: the die comes from the information given at construction.
+  // The argument is not read: the die comes from the information given at construction. A
+  // second die is built by block builders made afresh.
   ASMDB_DIE* build_asmdb(const DEV_BASIC_INFO* basic_info) override;
+  // Each reads into the die built last only.
   void read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) override;
   bool builder_uses_bvp() override { return true; }
   // The DURNE BVP reader, with the builder's own basic and die information.
@@ -73,10 +76,16 @@ class FABGEN3_PELTRA_UNIFIED_BUILDER : public FABGEN_UNIFIED_BUILDER {
   FABGEN3_PELTRA_HSSI_BUILDER* m_hssi_builder = nullptr;
 
  private:
+  // Creates the block builders, in member order. An exception leaves what was created in
+  // place for the caller to release.
+  void create_owned_objects();
   // Deletes what the builder owns, in member order, and nulls the pointers.
   void delete_owned_objects();
   // Gives back the die data loaded at construction.
   void release_die_data();
+
+  const DEV_PAD_INFO* m_pad_info = nullptr;  // for the DQS, OCT and IO builders
+  FABGEN3_BUILT_DIE m_built_die;
 };
 
 #endif  // FABGEN3_PELTRA_H

@@ -119,38 +119,43 @@ FABGEN3_SORVIK_UNIFIED_BUILDER::FABGEN3_SORVIK_UNIFIED_BUILDER(const DEV_BASIC_I
   m_int_data_11 = static_cast<uint32_t>(basic_info->get_int_data(static_cast<DEV_BASIC_INFO_INT_ENUM>(11)));
   m_basic_info = basic_info;
   m_die_info = die_info;
+  m_pad_info = pad_info;
 
   fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE_GIDS, FABGEN3_THIS_FILE);
 
-  ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
   // A constructor that throws leaves no destructor to run: give back what was created and
   // loaded so far before the exception goes on.
   try {
-    // The maps first: the builders after them keep pointers to them.
-    m_rba_coord_map = FABGEN3_NEW(FABGEN3_BROMIX_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
-    m_addr_map = FABGEN3_NEW(FABGEN3_BROMIX_ADDRESS_MAP, m_basic_info, m_die_info, m_dirt);
-    m_lab_builder = FABGEN3_NEW(FABGEN3_BROMIX_LAB_BUILDER, m_basic_info, m_die_info, dirt_inner);
-    m_meab_builder = new_record<FABGEN3_BROMIX_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_mac_builder = new_record<FABGEN3_BROMIX_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    // The PLL builder has no owner on a SORVIK die.
-    m_pll_builder = new_record<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_pll_builder->m_unified_builder = nullptr;
-    m_option_reg_builder = new_record<FABGEN3_BROMIX_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_dll_builder = new_record<FABGEN3_BROMIX_DLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
-    m_dll_builder->m_addr_map = m_addr_map;
-    m_dqs_logic_builder =
-        FABGEN3_NEW(FABGEN3_SORVIK_DQS_LOGIC_BUILDER, m_basic_info, m_die_info, pad_info, m_dirt, m_addr_map);
-    m_clocks_builder = FABGEN3_NEW(FABGEN3_BROMIX_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this);
-    m_serdes_dpa_builder =
-        FABGEN3_NEW(FABGEN3_BROMIX_SERDES_DPA_BUILDER, m_basic_info, m_die_info, m_dirt, m_addr_map, m_rba_coord_map);
-    m_io_builder = FABGEN3_NEW(FABGEN3_SORVIK_IO_BUILDER, m_basic_info, m_die_info, pad_info, dirt_inner, this,
-                               m_addr_map, m_rba_coord_map);
-    m_hssi_builder = FABGEN3_NEW(FABGEN3_SORVIK_HSSI_BUILDER, m_basic_info, m_die_info, dirt_inner);
+    create_owned_objects();
   } catch (...) {
     release_die_data();
     delete_owned_objects();
     throw;
   }
+}
+
+void FABGEN3_SORVIK_UNIFIED_BUILDER::create_owned_objects() {
+  ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
+  // The maps first: the builders after them keep pointers to them.
+  m_rba_coord_map = FABGEN3_NEW(FABGEN3_BROMIX_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
+  m_addr_map = FABGEN3_NEW(FABGEN3_BROMIX_ADDRESS_MAP, m_basic_info, m_die_info, m_dirt);
+  m_lab_builder = FABGEN3_NEW(FABGEN3_BROMIX_LAB_BUILDER, m_basic_info, m_die_info, dirt_inner);
+  m_meab_builder = new_record<FABGEN3_BROMIX_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_mac_builder = new_record<FABGEN3_BROMIX_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  // The PLL builder has no owner on a SORVIK die.
+  m_pll_builder = new_record<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_pll_builder->m_unified_builder = nullptr;
+  m_option_reg_builder = new_record<FABGEN3_BROMIX_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_dll_builder = new_record<FABGEN3_BROMIX_DLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_dll_builder->m_addr_map = m_addr_map;
+  m_dqs_logic_builder =
+      FABGEN3_NEW(FABGEN3_SORVIK_DQS_LOGIC_BUILDER, m_basic_info, m_die_info, m_pad_info, m_dirt, m_addr_map);
+  m_clocks_builder = FABGEN3_NEW(FABGEN3_BROMIX_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this);
+  m_serdes_dpa_builder =
+      FABGEN3_NEW(FABGEN3_BROMIX_SERDES_DPA_BUILDER, m_basic_info, m_die_info, m_dirt, m_addr_map, m_rba_coord_map);
+  m_io_builder = FABGEN3_NEW(FABGEN3_SORVIK_IO_BUILDER, m_basic_info, m_die_info, m_pad_info, dirt_inner, this,
+                             m_addr_map, m_rba_coord_map);
+  m_hssi_builder = FABGEN3_NEW(FABGEN3_SORVIK_HSSI_BUILDER, m_basic_info, m_die_info, dirt_inner);
 }
 
 FABGEN3_SORVIK_UNIFIED_BUILDER::~FABGEN3_SORVIK_UNIFIED_BUILDER() {
@@ -181,6 +186,11 @@ void FABGEN3_SORVIK_UNIFIED_BUILDER::delete_owned_objects() {
 // ================================================================ build phase
 
 ASMDB_DIE* FABGEN3_SORVIK_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
+  // What the block builders keep of an earlier die goes with them.
+  m_built_die.begin_build([this] {
+    delete_owned_objects();
+    create_owned_objects();
+  });
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7x8, false, m_int_data_9, 0u, m_int_data_11);
   // Without basic information to ask, the whole die is built.
   const bool lab_only = basic_info != nullptr && fabgen3_logic_block_only(basic_info);
@@ -188,7 +198,7 @@ ASMDB_DIE* FABGEN3_SORVIK_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
   // with everything already added to it.
   try {
     m_lab_builder->build_asmdb_for_lab_and_mlab(die, m_int_data_8);
-    if (lab_only) return die;
+    if (lab_only) return m_built_die.built(die);
     m_io_builder->build_io_groups(die);
     m_meab_builder->build_meab_groups(
         die, fabgen3_add_veska_block_description(die, m_basic_info, m_die_info, m_int_data_8, FABGEN3_VESKA_BLOCK_MEAB,
@@ -235,12 +245,13 @@ ASMDB_DIE* FABGEN3_SORVIK_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* bas
     FABGEN3_DELETE(die);
     throw;
   }
-  return die;
+  return m_built_die.built(die);
 }
 
 // ================================================================ reading
 
 void FABGEN3_SORVIK_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  if (!m_built_die.is_built_last(die, FABGEN3_THIS_FILE)) return;
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_int_data_8, m_int_data_9);
   fabgen3_forget_last_rba_file(*this);
   m_hssi_builder->clear_rba_tables();

@@ -236,6 +236,9 @@ int32_t FABGEN3_VESKA_RBA_COORD_MAP::get_clock_buffer_ic_index(int x, int y, int
 
 // ================================================================ family builder
 
+using fabgen3_owned::new_record;
+using fabgen3_owned::release;
+
 FABGEN3_VESKA_UNIFIED_BUILDER::FABGEN3_VESKA_UNIFIED_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                              const DEV_PAD_INFO* pad_info, ASMDB_DIRT* dirt)
     : FABGEN_UNIFIED_BUILDER(dirt) {
@@ -246,50 +249,14 @@ FABGEN3_VESKA_UNIFIED_BUILDER::FABGEN3_VESKA_UNIFIED_BUILDER(const DEV_BASIC_INF
   m_int_data_7x8 = m_int_data_7 * m_cram_cols;
   m_basic_info = basic_info;
   m_die_info = die_info;
+  m_pad_info = pad_info;
 
   fabgen3_load_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE, FABGEN3_THIS_FILE);
 
   // A constructor that throws leaves no destructor to run: give back what was created
   // and loaded so far before the exception goes on.
   try {
-    m_rba_coord_map = FABGEN3_NEW(FABGEN3_VESKA_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
-
-    m_lab_builder = FABGEN3_NEW(FABGEN3_VESKA_LAB_BUILDER);
-    m_lab_builder->m_basic_info = m_basic_info;
-    m_lab_builder->m_die_info = m_die_info;
-    m_lab_builder->m_dirt = m_dirt;
-
-    m_io_builder = FABGEN3_NEW(FABGEN3_VESKA_IO_BUILDER, m_basic_info, m_die_info, pad_info,
-                               m_dirt != nullptr ? m_dirt->get_inner() : nullptr, this, m_rba_coord_map);
-
-    m_option_reg_builder = FABGEN3_NEW(FABGEN3_VESKA_OPTION_REG_BUILDER);
-    m_option_reg_builder->m_basic_info = m_basic_info;
-    m_option_reg_builder->m_die_info = m_die_info;
-    m_option_reg_builder->m_dirt = m_dirt;
-
-    m_meab_builder = FABGEN3_NEW(FABGEN3_VESKA_MEAB_BUILDER);
-    m_meab_builder->m_basic_info = m_basic_info;
-    m_meab_builder->m_die_info = m_die_info;
-    m_meab_builder->m_dirt = m_dirt;
-
-    m_mac_builder = FABGEN3_NEW(FABGEN3_VESKA_MAC_BUILDER);
-    m_mac_builder->m_basic_info = m_basic_info;
-    m_mac_builder->m_die_info = m_die_info;
-    m_mac_builder->m_dirt = m_dirt;
-
-    m_pll_builder = FABGEN3_NEW(FABGEN3_BROMIX_PLL_BUILDER);
-    m_pll_builder->m_basic_info = m_basic_info;
-    m_pll_builder->m_die_info = m_die_info;
-    m_pll_builder->m_dirt = m_dirt;
-    m_pll_builder->m_unified_builder = this;
-
-    m_clocks_builder = FABGEN3_NEW(FABGEN3_VESKA_CLOCKS_BUILDER, m_basic_info, m_die_info,
-                                   m_dirt != nullptr ? m_dirt->get_inner() : nullptr, this, m_rba_coord_map);
-
-    m_cb_builder = FABGEN3_NEW(FABGEN3_VESKA_CB_BUILDER);
-    m_cb_builder->m_basic_info = m_basic_info;
-    m_cb_builder->m_die_info = m_die_info;
-    m_cb_builder->m_dirt = m_dirt;
+    create_owned_objects();
   } catch (...) {
     delete_owned_objects();
     release_die_data();
@@ -325,6 +292,22 @@ FABGEN3_VESKA_UNIFIED_BUILDER::FABGEN3_VESKA_UNIFIED_BUILDER(const DEV_BASIC_INF
   }
 }
 
+void FABGEN3_VESKA_UNIFIED_BUILDER::create_owned_objects() {
+  ASMDB_DIRT_INNER* const dirt_inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
+  m_rba_coord_map = FABGEN3_NEW(FABGEN3_VESKA_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
+  m_lab_builder = new_record<FABGEN3_VESKA_LAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_io_builder =
+      FABGEN3_NEW(FABGEN3_VESKA_IO_BUILDER, m_basic_info, m_die_info, m_pad_info, dirt_inner, this, m_rba_coord_map);
+  m_option_reg_builder = new_record<FABGEN3_VESKA_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_meab_builder = new_record<FABGEN3_VESKA_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_mac_builder = new_record<FABGEN3_VESKA_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_pll_builder = new_record<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_pll_builder->m_unified_builder = this;
+  m_clocks_builder =
+      FABGEN3_NEW(FABGEN3_VESKA_CLOCKS_BUILDER, m_basic_info, m_die_info, dirt_inner, this, m_rba_coord_map);
+  m_cb_builder = new_record<FABGEN3_VESKA_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+}
+
 FABGEN3_VESKA_UNIFIED_BUILDER::~FABGEN3_VESKA_UNIFIED_BUILDER() {
   release_die_data();
   delete_owned_objects();
@@ -333,8 +316,6 @@ FABGEN3_VESKA_UNIFIED_BUILDER::~FABGEN3_VESKA_UNIFIED_BUILDER() {
 void FABGEN3_VESKA_UNIFIED_BUILDER::release_die_data() {
   fabgen3_release_die_data(m_die_info, FABGEN3_DIE_DATA_PLACE_ROUTE);
 }
-
-using fabgen3_owned::release;
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::delete_owned_objects() {
   release(m_lab_builder);
@@ -349,13 +330,19 @@ void FABGEN3_VESKA_UNIFIED_BUILDER::delete_owned_objects() {
 }
 
 ASMDB_DIE* FABGEN3_VESKA_UNIFIED_BUILDER::build_asmdb(const DEV_BASIC_INFO* basic_info) {
+  // What the block builders keep of an earlier die goes with them.
+  m_built_die.begin_build([this] {
+    delete_owned_objects();
+    create_owned_objects();
+  });
   ASMDB_DIE* die = FABGEN3_NEW(ASMDB_DIE, m_int_data_7x8, false, m_int_data_9, 0u, m_int_data_11);
-  return fabgen3_build_veska_layout_die(*this, die, basic_info, m_cram_cols, FABGEN3_THIS_FILE);
+  return m_built_die.built(fabgen3_build_veska_layout_die(*this, die, basic_info, m_cram_cols, FABGEN3_THIS_FILE));
 }
 
 // ---------------------------------------------------------------- reading
 
 void FABGEN3_VESKA_UNIFIED_BUILDER::read_rba(FABGEN_RBA_FILE& file, ASMDB_DIE* die) {
+  if (!m_built_die.is_built_last(die, FABGEN3_THIS_FILE)) return;
   FABGEN_JEV_RBA_LINE_PARSER_WITH_Z rba_line_parser(m_basic_info, m_die_info, m_int_data_7, m_cram_cols, m_int_data_9);
   fabgen3_read_veska_rba_sections(*this, file, rba_line_parser, die, FABGEN3_THIS_FILE);
 }
