@@ -131,9 +131,6 @@ class FABGEN3_GLEVOR_IO_BUILDER {
 
   // ---- PLL input interconnect lines (fabgen3_glevor_pll.cpp; reports filed there)
 
-  // Reports a pad number past the IO cells of the line's place; a place without IO cells is
-  // silent (its lines feed other blocks).
-  void report_io_number_past_cells(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned pad_number) const;
   // LEIM mux id of a PLL input: 1 to 10, "CNT_SEL" n 11 + n; 0 for a name of no input.
   uint32_t calculate_pll_leim_mux_id(const std::string& name) const;
   // False, reported, for a counter-select name whose bus bit is past the bus's three: it has
