@@ -159,9 +159,9 @@ TEST_F(GlevorBitNumbersTest, AnIoNumberPastTheCellsOfItsPlaceIsReadWithoutARepor
 // ---------------------------------------------------------------- PLL counter select
 
 // The counter-select bus has three bits (groups 757 of index 0 to 2): a bus bit past them,
-// read whole ("CNT_SEL12" is bit 12, not 1 or 2), is reported once per line, first and second
-// stage alike, and is neither placed nor filed in the PLL's interconnect record.
-TEST_F(GlevorBitNumbersTest, CounterSelectBitPastTheBusIsReportedAndNotWritten) {
+// read whole ("CNT_SEL12" is bit 12, not 1 or 2), finds no group, so neither stage of it is
+// placed, and a file that holds it reads without a report.
+TEST_F(GlevorBitNumbersTest, CounterSelectBitPastTheBusFindsNoGroupAndIsNotReported) {
   const std::string example_die = die_of(m_rba);
   ASSERT_EQ(report_texts(), S{});
   for (const char* name : {"R3C8_PLL_CNT_SEL3", "R3C8_PLL_CNT_SEL12", "R3C3_PLL_CNT_SEL21"}) {
@@ -173,9 +173,7 @@ TEST_F(GlevorBitNumbersTest, CounterSelectBitPastTheBusIsReportedAndNotWritten) 
                            std::string("IH_LEIM_2A 0 0 3 3 0 72101 A0 ") + name + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0\n" +
                                "IH_LEIM_2B 0 0 3 3 0 72102 A0 " + name + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n");
     EXPECT_EQ(die_of(rba), example_die);
-    const S expected(3, std::string("Unexpected CNT_SEL index in RBA: ") + name);
-    EXPECT_EQ(report_texts(), expected);
-    EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor_pll"), expected);
+    EXPECT_EQ(report_texts(), S{});
   }
 }
 

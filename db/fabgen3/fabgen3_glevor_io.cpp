@@ -644,8 +644,6 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   if (to_clock) {
     route_clock_line(parser, die, state, first_stage, stage2_bit, faulty_entries);
   } else if (pll_index != -1) {
-    // Neither stage of a counter-select bit past the bus is placed or recorded.
-    if (!pll_input_bus_in_range(state.second_name)) return;
     uint32_t leim_mux_id = 0;
     if (!first_stage) {
       leim_mux_id = calculate_pll_leim_mux_id(state.second_name);
