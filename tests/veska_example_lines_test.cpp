@@ -1,10 +1,10 @@
 // Lines added to the bundled VESKA and NIXOR examples (examples/{veska,nixor}_small.{json,rba})
 // whose number names no bit of the line's own: a counter-select bus past the three, a
 // power-down bit above 10 with a feedback source, a LAB clock-mux line on the local line's
-// position and a MEAB clear past the two. Each is read with the rest of the example next to
-// the sound line whose bit it would take: the die is the die without it, and the line's report
-// is the only one. An IO number past the cells of its place names nothing at all: its lines are
-// read without a report, and the die is the same.
+// position and a MEAB clear on another input's. Each is read with the rest of the example next
+// to the sound line whose bit it would take: the die is the die without it, and the line's
+// report is the only one. A MEAB clear past every input and an IO number past the cells of its
+// place name nothing at all: they are read without a report, and the die is the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +86,7 @@ TEST_P(VeskaExampleLinesTest, ANumberPastItsOwnBitsTakesNoOtherLinesBit) {
        {},
        meab_lines(2, "E_CLR"),
        REPORTS(3, {"db/fabgen3/fabgen3_veska_meab", "Unexpected MEAB Input Signal"})},
+      {"MEAB clear 8, past the inputs", {}, meab_lines(8, "E_CLR"), {}},
       {"IO number 2 at a place of two IO cells, on LEIM and DCD lines",
        {},
        {{"IH_LEIM_1 0 0 0 5 0 60001 ",
