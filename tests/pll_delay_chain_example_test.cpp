@@ -49,59 +49,48 @@ TEST_F(PllDelayChainExampleTest, ACounterPastTheChainsLeavesTheExampleDieAsItWas
     S reports;                // those of the faulty line
     const char* path;
   };
-  const char* const veska_anchor = "SW_P_CFF 0 1 0 1 0 40222 RDLY2 COUNTER_C1";
-  const char* const glevor_anchor = "P_CFF 5 7 0 0 0 60009 CRRDLY2 COUNTER_N";
-  const std::string glevor_c1 = "P_CFF 5 7 0 0 0 60901 CRRDLY2 COUNTER_C1\n";
-  const char* const lr_anchor = "SW_P_CFF_LR 0 5 0 5 0 9000 CRDPA_EN1 DPA";
-  const std::string lr_c1 = "SW_P_CFF_LR 0 5 0 5 0 97100 CR1DLY2 COUNTER_C1\n";
-  const char* const veska_path = "db/fabgen3/fabgen3_bromix_pll";
-  const char* const glevor_path = "db/fabgen3/fabgen3_glevor_pll";
+  // A VESKA or NIXOR field name after the example's C1 line; a GLEVOR owner name after a C1
+  // line added beside the example's N line; a BROMIX, SORVIK or MOLTA bit name beside a C1
+  // line added after the left/right PLL's line.
+  auto veska = [&](const char* example, const char* field, const S& reports) {
+    return CASE{example,
+                "SW_P_CFF 0 1 0 1 0 40222 RDLY2 COUNTER_C1",
+                "",
+                40222,
+                std::string("SW_P_CFF 0 1 0 1 0 40999 RDLY2 ") + field + "\n",
+                example == std::string("veska_small") ? "813:-1:42@0/2" : "",
+                reports,
+                "db/fabgen3/fabgen3_bromix_pll"};
+  };
+  auto glevor = [&](const char* owner, const S& reports) {
+    return CASE{"glevor_small",
+                "P_CFF 5 7 0 0 0 60009 CRRDLY2 COUNTER_N",
+                "P_CFF 5 7 0 0 0 60901 CRRDLY2 COUNTER_C1\n",
+                60901,
+                std::string("P_CFF 5 7 0 0 0 60902 CRRDLY2 ") + owner + "\n",
+                "",
+                reports,
+                "db/fabgen3/fabgen3_glevor_pll"};
+  };
+  auto left_right = [&](const char* example, const char* bit, const char* field) {
+    return CASE{example,
+                "SW_P_CFF_LR 0 5 0 5 0 9000 CRDPA_EN1 DPA",
+                "SW_P_CFF_LR 0 5 0 5 0 97100 CR1DLY2 COUNTER_C1\n",
+                97100,
+                std::string("SW_P_CFF_LR 0 5 0 5 0 97101 ") + bit + " " + field + "\n",
+                "",
+                {},
+                "db/fabgen3/fabgen3_bromix_pll"};
+  };
   const CASE cases[] = {
-      {"veska_small", veska_anchor, "", 40222, "SW_P_CFF 0 1 0 1 0 40999 RDLY2 COUNTER_C12\n", "813:-1:42@0/2", counter,
-       veska_path},
-      {"veska_small",
-       veska_anchor,
-       "",
-       40222,
-       "SW_P_CFF 0 1 0 1 0 40999 RDLY2 COUNTER_C7\n",
-       "813:-1:42@0/2",
-       {},
-       veska_path},
-      {"nixor_small", veska_anchor, "", 40222, "SW_P_CFF 0 1 0 1 0 40999 RDLY2 COUNTER_C6\n", "", {}, veska_path},
-      {"glevor_small", glevor_anchor, glevor_c1, 60901, "P_CFF 5 7 0 0 0 60902 CRRDLY2 COUNTER_C12\n", "", counter,
-       glevor_path},
-      {"glevor_small",
-       glevor_anchor,
-       glevor_c1,
-       60901,
-       "P_CFF 5 7 0 0 0 60902 CRRDLY2 COUNTER_C6\n",
-       "",
-       {},
-       glevor_path},
-      {"bromix_small",
-       lr_anchor,
-       lr_c1,
-       97100,
-       "SW_P_CFF_LR 0 5 0 5 0 97101 CR10DLY2 COUNTER_C10\n",
-       "",
-       {},
-       veska_path},
-      {"sorvik_small",
-       lr_anchor,
-       lr_c1,
-       97100,
-       "SW_P_CFF_LR 0 5 0 5 0 97101 CR12DLY2 COUNTER_C1\n",
-       "",
-       {},
-       veska_path},
-      {"molta_small",
-       lr_anchor,
-       lr_c1,
-       97100,
-       "SW_P_CFF_LR 0 5 0 5 0 97101 CR10DLY2 COUNTER_C10\n",
-       "",
-       {},
-       veska_path},
+      veska("veska_small", "COUNTER_C12", counter),
+      veska("veska_small", "COUNTER_C7", {}),
+      veska("nixor_small", "COUNTER_C6", {}),
+      glevor("COUNTER_C12", counter),
+      glevor("COUNTER_C6", {}),
+      left_right("bromix_small", "CR10DLY2", "COUNTER_C10"),
+      left_right("sorvik_small", "CR12DLY2", "COUNTER_C1"),
+      left_right("molta_small", "CR10DLY2", "COUNTER_C10"),
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.example) + " " + c.faulty_line);
