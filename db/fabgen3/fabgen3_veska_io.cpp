@@ -611,8 +611,8 @@ struct FABGEN3_VESKA_IO_BUILDER::CRAM_STATE {
 
 unsigned FABGEN3_VESKA_IO_BUILDER::find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned io_number,
                                                 int32_t& io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
-  // An IO number past the cells of the place names none: the line has no IO destination, and
-  // files made for the larger variants of a device hold such lines.
+  // An IO number past the cells of the place names none: the line has no IO destination (one
+  // file may serve variants of the device with fewer cells).
   unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
   parser->calculate_block_gid(gid, IO_ELEMENT, IO_SUBLOCATION_STEP * io_number);
   io_index = -1;
