@@ -961,18 +961,21 @@ std::vector<std::vector<int>> die_entries(ASMDB_DIE* die) {
 }
 
 // The counter of a VESKA delay-chain line is the whole number after "COUNTER_C": "COUNTER_C12"
-// is counter 12, not C1's chain. A counter past the chains is reported and writes nothing;
-// the other counters the field name holds are written as usual. C5, the counter beyond the
-// chains that such lines name, carries nothing (VeskaBitRules).
+// is counter 12, not C1's chain. A counter past the chains that begins with a chain's digit
+// would be read as that chain's: it is reported and writes nothing; the other counters the
+// field name holds are written as usual. A counter past the chains that names none of them
+// (C5, the one such lines name, C6, C50) carries nothing and is not reported (VeskaBitRules).
 TEST_F(PllReadTest, DelayChainCounterIsTheWholeNumberAfterItsName) {
   build_veska(&m_other_owner);
   const std::vector<BIT_CASE> cases = {
       {"RDLY2", "COUNTER_C12", {}, {VESKA_COUNTER}, {}},
       {"RDLY4", "COUNTER_C10", {}, {VESKA_COUNTER}, {}},
       {"RDLY0", "COUNTER_C49", {}, {VESKA_COUNTER}, {}},
-      {"RDLY1", "COUNTER_C6", {}, {VESKA_COUNTER}, {}},
-      {"RDLY3", "COUNTER_C99999999999", {}, {VESKA_COUNTER}, {}},
-      {"RDLY3", "COUNTER_C05", {}, {}, {}},
+      {"RDLY3", "COUNTER_C05", {}, {VESKA_COUNTER}, {}},
+      {"RDLY3", "COUNTER_C5", {}, {}, {}},
+      {"RDLY1", "COUNTER_C6", {}, {}, {}},
+      {"RDLY2", "COUNTER_C50", {}, {}, {}},
+      {"RDLY3", "COUNTER_C99999999999", {}, {}, {}},
       // A second spelling of C1.
       {"RDLY1", "COUNTER_C01", {{LVDS, 813, -1, 1}}, {}, {}},
       {"RDLY2", "COUNTER_C1_COUNTER_C3", {{LVDS, 813, -1, 2}, {LVDS, 815, -1, 2}}, {}, {}},
@@ -1003,8 +1006,8 @@ TEST_F(PllReadTest, ACounterPastTheDelayChainsLeavesTheDieAsItWas) {
 }
 
 // The BROMIX chains of the output counters: the number of "CR<k>DLY" is read whole. "CR01DLY" is
-// C1's; a number past the counters of both PLL kinds ("CR10DLY", never C1's) is reported and
-// written nowhere; "CR7DLY" to "CR9DLY" on a left/right PLL carry nothing.
+// C1's; a number past the counters of both PLL kinds ("CR10DLY", never C1's) names no chain and,
+// as "CR7DLY" to "CR9DLY" on a left/right PLL, is consumed without a write or a report.
 TEST_F(PllReadTest, CounterDelayChainNumbersAreReadWhole) {
   build_bromix(48);
   run(LR_READER, "SW_P_CFF_LR",
@@ -1012,9 +1015,9 @@ TEST_F(PllReadTest, CounterDelayChainNumbersAreReadWhole) {
           {"CR6DLY4", "COUNTER_C6", {{LVDS, 818, -1, 4}}, {}, {}},
           {"CR01DLY2", "COUNTER_C1", {{LVDS, 813, -1, 2}}, {}, {}},
           {"CR9DLY0", "COUNTER_C9", {}, {}, {}},
-          {"CR10DLY2", "COUNTER_C10", {}, {unexpected("CR10DLY2", "COUNTER_C10")}, {}},
-          {"CR12DLY3", "COUNTER_C1", {}, {unexpected("CR12DLY3", "COUNTER_C1")}, {}},
-          {"CR64DLY0", "COUNTER_C6", {}, {unexpected("CR64DLY0", "COUNTER_C6")}, {}},
+          {"CR10DLY2", "COUNTER_C10", {}, {}, {}},
+          {"CR12DLY3", "COUNTER_C1", {}, {}, {}},
+          {"CR64DLY0", "COUNTER_C6", {}, {}, {}},
           // Digits not followed by "DLY" name no chain.
           {"CR1XDLY2", "COUNTER_C1", {}, {}, {}},
       });
@@ -1024,8 +1027,8 @@ TEST_F(PllReadTest, CounterDelayChainNumbersAreReadWhole) {
       {
           {"CR9DLY3", "COUNTER_C9", {{GENERAL, 821, -1, 3}}, {}, {}},
           {"CR09DLY1", "COUNTER_C9", {{GENERAL, 821, -1, 1}}, {}, {}},
-          {"CR10DLY1", "COUNTER_C10", {}, {unexpected("CR10DLY1", "COUNTER_C10")}, {}},
-          {"CR19DLY4", "COUNTER_C1", {}, {unexpected("CR19DLY4", "COUNTER_C1")}, {}},
+          {"CR10DLY1", "COUNTER_C10", {}, {}, {}},
+          {"CR19DLY4", "COUNTER_C1", {}, {}, {}},
       });
 }
 
@@ -1060,8 +1063,11 @@ TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
       {"CRRDLY2", "COUNTER_C1", {"813:-1:42@1/2"}, {}},
       {"CRRDLY2", "COUNTER_C12", {}, {kCounter}},
       {"CRRDLY4", "COUNTER_C40", {}, {kCounter}},
-      {"CRRDLY0", "COUNTER_C7", {}, {kCounter}},
+      {"CRRDLY4", "COUNTER_C05", {}, {kCounter}},
+      // Past the chains and naming none of them: consumed silently.
+      {"CRRDLY0", "COUNTER_C7", {}, {}},
       {"CRRDLY3", "COUNTER_C5", {}, {}},
+      {"CRRDLY3", "COUNTER_C512", {}, {}},
       {"CRRDLY1", "COUNTER_C04", {"816:-1:42@1/1"}, {}},
       {"CRRDLY3", "COUNTER_N_COUNTER_C21", {"811:-1:42@1/3"}, {kCounter}},
       {"CRRDLY1", "COUNTER_X", {}, {}},

@@ -125,12 +125,43 @@ TEST_F(GlevorBitNumbersTest, ClockInputSelectBitPastItsOwnBitsIsReportedAndNotWr
   }
 }
 
+// ---------------------------------------------------------------- IO number
+
+// The number that ends an IO line's first name (or a DCD line's pad number) is the pad's at the
+// line's place: one past the cells of the place names no cell, so the line has no IO
+// destination. A file that holds such lines, on LEIM and DCD lines alike, reads without a
+// report, and the die is the example's.
+TEST_F(GlevorBitNumbersTest, AnIoNumberPastTheCellsOfItsPlaceIsReadWithoutAReport) {
+  const std::string example_die = die_of(m_rba);
+  ASSERT_EQ(report_texts(), S{});
+  std::string rba = m_rba;
+  const struct {
+    const char* after;
+    const char* line;
+  } added[] = {
+      {"IH_LEIM_1 0 0 0 2 0 72000 ", "IH_LEIM_1 0 0 0 2 0 72100 DOUT1 X LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0\n"},
+      {"IV_LEIM_1 0 0 4 4 0 72004 ", "IV_LEIM_1 0 0 4 4 0 72101 OE2 X LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 X 0\n"},
+      {"IH_LEIM_2B 0 0 0 2 0 72021 ",
+       "IH_LEIM_2A 0 0 0 2 0 72102 DOUT1 X MXA0 LEIM0 BUF MXA1 MXA_D INV 0\n"
+       "IH_LEIM_2B 0 0 0 2 0 72103 DOUT1 X MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n"},
+      {"IV_LEIM_2B 0 0 4 4 0 72025 ", "IV_LEIM_2A 0 0 4 4 0 72104 OE2 X MXA0 LEIM0 BUF MXA1 MXA_D INV X 0\n"},
+      {"IRH_DCD_CFG 0 0 0 2 0 72040 ", "IRH_DCD_CFG 0 0 0 2 0 72105 IO2 1\n"},
+      {"IRV_DCD_CFG 0 0 4 4 0 72043 ", "IRV_DCD_CFG 0 0 4 4 0 72106 IO38 2\n"},
+      {"IH_DCD_MUX 0 0 0 2 0 72044 ", "IH_DCD_MUX 0 0 0 2 0 72107 CLKIN PCLK0 1\n"},
+      {"IV_DCD_MUX 0 0 4 4 0 72045 ", "IV_DCD_MUX 0 0 4 4 0 72108 CLKOUT CLK 2\n"},
+  };
+  for (const auto& a : added) rba = with_lines_after(rba, a.after, a.line);
+  ASSERT_FALSE(rba.empty());
+  EXPECT_EQ(die_of(rba), example_die);
+  EXPECT_EQ(report_texts(), S{});
+}
+
 // ---------------------------------------------------------------- PLL counter select
 
 // The counter-select bus has three bits (groups 757 of index 0 to 2): a bus bit past them,
-// read whole ("CNT_SEL12" is bit 12, not 1 or 2), is reported once per line, first and second
-// stage alike, and is neither placed nor filed in the PLL's interconnect record.
-TEST_F(GlevorBitNumbersTest, CounterSelectBitPastTheBusIsReportedAndNotWritten) {
+// read whole ("CNT_SEL12" is bit 12, not 1 or 2), finds no group, so neither stage of it is
+// placed, and a file that holds it reads without a report.
+TEST_F(GlevorBitNumbersTest, CounterSelectBitPastTheBusFindsNoGroupAndIsNotReported) {
   const std::string example_die = die_of(m_rba);
   ASSERT_EQ(report_texts(), S{});
   for (const char* name : {"R3C8_PLL_CNT_SEL3", "R3C8_PLL_CNT_SEL12", "R3C3_PLL_CNT_SEL21"}) {
@@ -142,9 +173,7 @@ TEST_F(GlevorBitNumbersTest, CounterSelectBitPastTheBusIsReportedAndNotWritten) 
                            std::string("IH_LEIM_2A 0 0 3 3 0 72101 A0 ") + name + " MXA0 LEIM0 BUF MXA1 MXA_D INV 0\n" +
                                "IH_LEIM_2B 0 0 3 3 0 72102 A0 " + name + " MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0\n");
     EXPECT_EQ(die_of(rba), example_die);
-    const S expected(3, std::string("Unexpected CNT_SEL index in RBA: ") + name);
-    EXPECT_EQ(report_texts(), expected);
-    EXPECT_EQ(reports_from("db/fabgen3/fabgen3_glevor_pll"), expected);
+    EXPECT_EQ(report_texts(), S{});
   }
 }
 

@@ -1,5 +1,5 @@
 // The GLEVOR IO "$CRAM" reader on the bundled example, read whole, with its device in
-// logic-array-only mode. (The example with lines added is a case of the reader tests.)
+// logic-array-only mode, and with lines for the clock buffers added.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "asmdb_export.h"
+#include "example_lines.h"
 #include "fabgen3_glevor.h"
 #include "fabgen_device.h"
 #include "fabgen_rba_file.h"
@@ -92,6 +93,53 @@ TEST_F(GlevorIoExampleTest, LogicArrayOnlyLeavesTheInterfaceSilent) {
   run(false);
   EXPECT_EQ(report_texts(), S{});
   EXPECT_FALSE(hits(m_die.get(), 200000).empty());
+}
+
+// Lines into a clock buffer reach the clocks builder through the IO reader, read with the rest
+// of the example: an "IH_HSSI_CLKIN" line whose target holds "COREIN" and whose source holds
+// "HSSIIN" sets the level-2 bit of that COREIN (which the fill-in would mark -5), one whose
+// source is another stays the transceiver builder's; first and second-stage lines of a dynamic
+// mux control and an output enable set their groups' muxes. Each case changes exactly these
+// entries of the example's die, and nothing is reported.
+TEST_F(GlevorIoExampleTest, ClockBufferLinesReachTheClocksBuilderThroughTheReader) {
+  struct CASE {
+    const char* what;
+    std::vector<example_lines::ADDED_LINE> lines;
+    S changed;
+  };
+  const char* const last_clkin = "IH_HSSI_CLKIN 0 2 0 2 0 199985 ";
+  const char* const last_leim_1 = "IH_LEIM_1 0 0 0 1 0 72011 ";
+  const char* const last_leim_2 = "IH_LEIM_2B 0 0 0 1 0 72035 ";
+  const CASE cases[] = {
+      {"transceiver clock into COREIN 1 of the left block",
+       {{last_clkin, "IH_HSSI_CLKIN 0 0 0 1 0 199990 X R0C0_COREIN1 HSSIIN0 0"}},
+       {"2333:1:74@0/2/0=-5->199990"}},
+      {"a source of no interface LEIM is no clock line",
+       {{last_clkin, "IH_HSSI_CLKIN 0 0 0 1 0 199990 X R0C0_COREIN1 IOR0 0"}},
+       {}},
+      {"dynamic mux control 3: mux 1 of the block, its second select",
+       {{last_leim_1, "IH_LEIM_1 0 0 0 1 0 72012 A0 R0C0_DYN_CMXCTL3 LAB_18 MXA0 LAB_19 MXA1 LAB_20 MXA2 0"}},
+       {"2334:3:74@0/0/0=-1->72012"}},
+      {"output enable 1, both stages",
+       {{last_leim_1, "IH_LEIM_1 0 0 0 1 0 72012 A0 R0C0_ENOUT1 LAB_18 MXA0 LAB_19 MXA1 LAB_20 MXA2 0"},
+        {last_leim_2, "IH_LEIM_2A 0 0 0 1 0 72036 A0 R0C0_ENOUT1 MXA0 LEIM0 BUF MXA1 MXA_D INV 0"},
+        {"IH_LEIM_2A 0 0 0 1 0 72036 ", "IH_LEIM_2B 0 0 0 1 0 72037 A0 R0C0_ENOUT1 MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"}},
+       {"2336:1:74@0/0/0=-1->72012", "2336:1:74@0/1/0=-1->72036", "2336:1:74@0/1/1=-1->72037"}},
+  };
+  example_lines::EXAMPLE_READER example;
+  ASSERT_TRUE(example.load("glevor_small")) << example.m_error;
+  const std::string rba = example_lines::example_rba("glevor_small");
+  ASSERT_TRUE(example.read(rba));
+  ASSERT_EQ(report_texts(), S{});
+  const std::map<std::string, int> without = example_lines::entries_of(*example.m_die);
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string with = example_lines::with_lines(rba, c.lines);
+    ASSERT_FALSE(with.empty());
+    ASSERT_TRUE(example.read(with));
+    EXPECT_EQ(report_texts(), S{});
+    EXPECT_EQ(example_lines::changed_entries(without, example_lines::entries_of(*example.m_die)), c.changed);
+  }
 }
 
 }  // namespace

@@ -76,34 +76,31 @@ TEST_F(GlevorIoReadTest, WithoutTheFamilyBuilderTheClockLinesAreConsumedAndTheIo
 // ================================================================ IO cell lines
 
 // The number a line's first name ends in is the pad's IO number at its place. A number past
-// the place's cells names none: when the line feeds no other block it is reported, once per
-// line, and writes nothing. A place without IO cells, and a line that also feeds another
-// block (whose first name need not name a cell), stay silent.
-TEST_F(GlevorIoReadTest, AnIoNumberPastTheCellsOfItsPlaceIsReported) {
-  const std::string past = std::string(IO_PATH) + ": Unexpected IO number in RBA";
+// the place's cells names none: the line has no IO destination and is read without a report,
+// writing nothing of a cell (nor another cell's entry); its other destinations are served.
+TEST_F(GlevorIoReadTest, AnIoNumberPastTheCellsOfItsPlaceNamesNoCellAndIsNotReported) {
   struct CASE {
     std::string lines;
-    S reports;
+    S written;  // where the line at 2000 lands
   };
   const CASE cases[] = {
-      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT1", "X"), {past}},  // one HIO cell, z 0
-      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT10", "X"), {past}},
-      {leim_1("IV_LEIM_1", 4, 3, 2000, "OE2", "X"), {past}},  // two VIO cells, z 0 and 7
-      {leim_2("IH_LEIM_2A", 0, 1, 2000, "DOUT1", "X"), {past, past}},
-      {leim_2("IV_LEIM_2A", 4, 3, 2000, "OE2", "X"), {past, past}},
-      {cram("IRH_DCD_CFG", 0, 1, 2000, "IO_CFG0 1"), {past}},
+      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT1", "X"), {}},  // one HIO cell, z 0
+      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT10", "X"), {}},
+      {leim_1("IV_LEIM_1", 4, 3, 2000, "OE2", "X"), {}},  // two VIO cells, z 0 and 7
+      {leim_2("IH_LEIM_2A", 0, 1, 2000, "DOUT1", "X"), {}},
+      {leim_2("IV_LEIM_2A", 4, 3, 2000, "OE2", "X"), {}},
+      {cram("IRH_DCD_CFG", 0, 1, 2000, "IO_CFG0 1"), {}},
+      {cram("IH_DCD_MUX", 0, 1, 2000, "CLKIN PCLK0 1"), {}},
       {leim_1("IH_LEIM_1", 3, 1, 2000, "DOUT1", "X"), {}},  // no IO cell at the place
-      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT1", "IO_R_OCTCLKUSR"), {}},
+      {leim_1("IH_LEIM_1", 0, 1, 2000, "DOUT1", "IO_R_OCTCLKUSR"), {"1023/-1/99:1.0.0"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.lines);
     IO_RIG rig;
     read_cram(rig, c.lines);
-    EXPECT_EQ(reports_with_paths(), c.reports);
-    if (!c.reports.empty()) {
-      EXPECT_TRUE(rig.where(2000).empty());
-      EXPECT_TRUE(rig.where(2001).empty());
-    }
+    EXPECT_EQ(reports_with_paths(), S{});
+    EXPECT_EQ(rig.where(2000), c.written);
+    EXPECT_TRUE(rig.where(2001).empty());
   }
 }
 

@@ -1,9 +1,10 @@
 // Lines added to the bundled VESKA and NIXOR examples (examples/{veska,nixor}_small.{json,rba})
 // whose number names no bit of the line's own: a counter-select bus past the three, a
 // power-down bit above 10 with a feedback source, a LAB clock-mux line on the local line's
-// position, a MEAB clear past the two and an IO number past the cells of its place. Each is read
-// with the rest of the example next to the sound line whose bit it would take: the die is the
-// die without it, and the line's report is the only one.
+// position and a MEAB clear on another input's. Each is read with the rest of the example next
+// to the sound line whose bit it would take: the die is the die without it, and the line's
+// report is the only one. A MEAB clear past every input and an IO number past the cells of its
+// place name nothing at all: they are read without a report, and the die is the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,11 +86,16 @@ TEST_P(VeskaExampleLinesTest, ANumberPastItsOwnBitsTakesNoOtherLinesBit) {
        {},
        meab_lines(2, "E_CLR"),
        REPORTS(3, {"db/fabgen3/fabgen3_veska_meab", "Unexpected MEAB Input Signal"})},
-      {"IO number 2 at a place of two IO cells",
+      {"MEAB clear 8, past the inputs", {}, meab_lines(8, "E_CLR"), {}},
+      {"IO number 2 at a place of two IO cells, on LEIM and DCD lines",
        {},
        {{"IH_LEIM_1 0 0 0 5 0 60001 ",
-         "IH_LEIM_1 0 0 0 5 0 60002 DOUT2 NONE LAB_LINE3 NODE0 LAB_LINE4 NODE1 LAB_LINE5 NODE2 0"}},
-       {{"db/fabgen3/fabgen3_veska_io", "Unexpected IO number in RBA"}}},
+         "IH_LEIM_1 0 0 0 5 0 60002 DOUT2 NONE LAB_LINE3 NODE0 LAB_LINE4 NODE1 LAB_LINE5 NODE2 0"},
+        {"IH_LEIM_2B 0 0 0 5 0 60101 ", "IH_LEIM_2A 0 0 0 5 0 60102 DOUT2 NONE MXA0 LEIM0 BUF MXA1 MXA_D INV 0"},
+        {"IH_LEIM_2A 0 0 0 5 0 60102 ", "IH_LEIM_2B 0 0 0 5 0 60103 DOUT2 NONE MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"},
+        {"IRH_DCD_CFG 0 0 0 5 0 60200 ", "IRH_DCD_CFG 0 0 0 5 0 60202 IO_CFG19 2"},
+        {"IH_DCD_MUX 0 0 0 5 0 60210 ", "IH_DCD_MUX 0 0 0 5 0 60212 CLKIN PCLK2 2"}},
+       {}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);

@@ -113,40 +113,32 @@ TEST_F(VeskaIoCramTest, VioLineIsOneColumnLeftAndWritesTheSharedAuxAndSelection)
 }
 
 // The IO number that ends a line's first name is the IO cell of its place (sub-location 7 x
-// the number). Past the place's IO cells the line is reported and writes nothing of its IO
-// cell (not another cell's entry), while its other destinations are still served; a place
-// without IO cells stays a place of no IO line, read without a report.
-TEST_F(VeskaIoCramTest, IoNumberPastTheCellsOfItsPlaceIsReported) {
-  struct CASE {
-    std::string line;
-    bool reported;
+// the number). Past the place's IO cells the number names none: the line has no IO
+// destination and is read without a report, writing nothing of an IO cell (not another
+// cell's entry), while its other destinations are still served.
+TEST_F(VeskaIoCramTest, IoNumberPastTheCellsOfItsPlaceNamesNoCellAndIsNotReported) {
+  const std::string cases[] = {
+      leim_1(0, 3, 2000, "DOUT2", "NONE", triple(1, 2, 3)),  // two cells, z 0 and 7
+      leim_1(0, 3, 2000, "DOUT20", "NONE", triple(1, 2, 3)),
+      leim_1(9, 3, 2000, "DOUT1", "NONE", triple(1, 2, 3)),  // one cell
+      leim_1(5, 9, 2000, "OE2", "NONE", triple(1, 2, -1), true),
+      leim_1(0, 3, 2000, "DOUT613566757", "NONE", triple(1, 2, 3)),  // 7 x n wraps to z 3
+      leim_2(0, 3, 2000, "DOUT2", "NONE"),                           // both lines
+      leim_2(5, 9, 2000, "OE8", "NONE", true),
+      line("IRH_DCD_CFG", 0, 3, 2000, "IO_CFG0 2"),
+      line("IH_DCD_MUX", 9, 3, 2000, "CLKIN PCLK1 1"),
+      leim_1(5, 5, 2000, "DOUT1", "NONE", triple(1, 2, 3)),  // no IO cell at the place
+      leim_2(5, 5, 2000, "DOUT1", "NONE"),
   };
-  const CASE cases[] = {
-      {leim_1(0, 3, 2000, "DOUT2", "NONE", triple(1, 2, 3)), true},  // two cells, z 0 and 7
-      {leim_1(0, 3, 2000, "DOUT20", "NONE", triple(1, 2, 3)), true},
-      {leim_1(9, 3, 2000, "DOUT1", "NONE", triple(1, 2, 3)), true},  // one cell
-      {leim_1(5, 9, 2000, "OE2", "NONE", triple(1, 2, -1), true), true},
-      {leim_1(0, 3, 2000, "DOUT613566757", "NONE", triple(1, 2, 3)), true},  // 7 x n wraps to z 3
-      {leim_2(0, 3, 2000, "DOUT2", "NONE"), true},                           // both lines
-      {leim_2(5, 9, 2000, "OE8", "NONE", true), true},
-      {line("IRH_DCD_CFG", 0, 3, 2000, "IO_CFG0 2"), true},
-      {line("IH_DCD_MUX", 9, 3, 2000, "CLKIN PCLK1 1"), true},
-      {leim_1(5, 5, 2000, "DOUT1", "NONE", triple(1, 2, 3)), false},  // no IO cell at the place
-      {leim_2(5, 5, 2000, "DOUT1", "NONE"), false},
-  };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.line);
+  for (const std::string& c : cases) {
+    SCOPED_TRACE(c);
     auto rig = make_rig();
-    read_cram(*rig, c.line);
-    const unsigned lines = static_cast<unsigned>(std::count(c.line.begin(), c.line.end(), '\n'));
-    EXPECT_EQ(reports_with_paths(),
-              c.reported ? std::vector<std::string>(lines, std::string(IO_PATH) + ": Unexpected IO number in RBA")
-                         : std::vector<std::string>());
+    read_cram(*rig, c);
+    EXPECT_EQ(reports_with_paths(), std::vector<std::string>());
     EXPECT_FALSE(rig->value_used(2000));
     EXPECT_FALSE(rig->value_used(2001));
   }
-  // A line that also feeds a clock buffer need not name a cell: it is not reported, and its
-  // clock-buffer destination is written.
+  // A line that also feeds a clock buffer writes that destination.
   auto rig = make_rig();
   read_cram(*rig, leim_1(9, 3, 77, "DOUT1", "COREIN1", triple(1, 2, 3)) + leim_2(9, 3, 78, "DOUT1", "COREIN1"));
   EXPECT_EQ(reports_with_paths(), std::vector<std::string>());

@@ -410,7 +410,9 @@ TEST_F(VeskaMeabReadTest, SignalsAddressTheirCachesAndGroups) {
       // 7 - n would be a clock enable's or a clock's input.
       {"E_CLR", 2, 66, 0, 0, 0, 0, {"Unexpected MEAB Input Signal"}},
       {"E_CLR", 7, 71, 0, 0, 0, 0, {"Unexpected MEAB Input Signal"}},
-      {"E_CLR", 8, 72, 0, 0, 0, 0, {"Unexpected MEAB Input Signal"}},
+      // 7 - n names no input: no group, as for "E_CLK" 2.
+      {"E_CLR", 8, 72, 0, 0, 0, 0, {}},
+      {"E_CLR", 40, 104, 0, 0, 0, 0, {}},
       {"E_CLKEN", 0, 66, 650, 3, 0, 0, {}},
       {"E_CLKEN", 1, 67, 650, 2, 0, 0, {}},
       {"E_CLKEN", 2, 68, 650, 5, 0, 0, {}},

@@ -769,8 +769,10 @@ constexpr const char* kVeskaCounterCheck = "(counter_C_index >= 0) && (counter_C
 // The delay chains of the M, N and output counters that a field name holds ("RDLY" lines of
 // VESKA, NIXOR and GLEVOR): every counter it names, as its group type (810, 811, then 812 +
 // k for Ck). The number after "COUNTER_C" is read whole, so "COUNTER_C12" names counter 12,
-// not C1's chain. A counter past the chains names no bit and answers `past` true, but for C5
-// (the counter beyond the five chains, which such lines may name and which carries nothing).
+// not C1's chain. A counter past the chains names no bit. Where its first digit is that of
+// a chain ("COUNTER_C12", "COUNTER_C05") the name would be read as that chain's, so it
+// answers `past` true; one that begins with 5 to 9 ("COUNTER_C5", "COUNTER_C7") is a counter
+// without a chain, which such lines may name and which carries nothing.
 struct DELAY_CHAINS {
   bool m = false, n = false;
   unsigned counters = 0;  // bit k: chain Ck
@@ -780,11 +782,14 @@ DELAY_CHAINS delay_chains_of(const std::string& field_name) {
   DELAY_CHAINS chains;
   chains.m = contains(field_name, "COUNTER_M");
   chains.n = contains(field_name, "COUNTER_N");
-  fabgen3_for_each_number_after(field_name, "COUNTER_C", [&chains](unsigned k, std::size_t) {
-    if (k <= ASM_PLL_COUNTER_VESKA_MAX)
+  fabgen3_for_each_number_after(field_name, "COUNTER_C", [&](unsigned k, std::size_t end) {
+    if (k <= ASM_PLL_COUNTER_VESKA_MAX) {
       chains.counters |= 1u << k;
-    else if (k != ASM_PLL_COUNTER_VESKA_MAX + 1)
-      chains.past = true;
+      return;
+    }
+    std::size_t first = end;  // back to the first digit, which follows the word's "C"
+    while (fabgen3_is_digit(field_name[first - 1])) --first;
+    if (static_cast<unsigned>(field_name[first] - '0') <= ASM_PLL_COUNTER_VESKA_MAX) chains.past = true;
   });
   return chains;
 }
@@ -1295,9 +1300,10 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_common_bromix_rba_cff_pll(FABGEN_JEV_RBA_L
     if (contains(field_name, "COUNTER_N")) set_pll_bit(parser, die, 811, -1, block_type, n);
     const unsigned num_delay_chains = block_type == kBlockGeneralPll ? 10 : 7;
     if (contains(field_name, "COUNTER_C")) {
+      // "CR10DLY" and up name no chain of either PLL kind (no "CR<digit>DLY" is in them): the
+      // line is consumed and writes nothing, as "CR7DLY" to "CR9DLY" on a left/right PLL.
       unsigned chains = 0;
-      if (!fabgen3_pll_delay_chains(bit_name, num_delay_chains, &chains))
-        report_bit(kUnexpectedBit, bit_name, field_name);
+      fabgen3_pll_delay_chains(bit_name, num_delay_chains, &chains);
       for (unsigned k = 0; k < num_delay_chains; ++k)
         if ((chains >> k & 1u) != 0) set_pll_bit(parser, die, 812 + static_cast<int>(k), -1, block_type, n);
     }

@@ -510,21 +510,8 @@ unsigned FABGEN3_GLEVOR_IO_BUILDER::find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH
   parser->calculate_block_gid(gid, IO_ELEMENT, IO_SUBLOCATION_STEP * pad_number);
   io_index = -1;
   block_type = block(0);
-  if (gid != DEV_ILLEGAL_GLOBAL_ID)
-    io_index = calculate_io_type_and_index(gid, block_type);
-  else
-    report_io_number_past_cells(parser, pad_number);
+  if (gid != DEV_ILLEGAL_GLOBAL_ID) io_index = calculate_io_type_and_index(gid, block_type);
   return gid;
-}
-
-void FABGEN3_GLEVOR_IO_BUILDER::report_io_number_past_cells(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                            unsigned pad_number) const {
-  // A place without IO cells is no IO line's (its line feeds another block); at a place with
-  // IO cells the number is past them.
-  if (pad_number == 0) return;
-  unsigned first = DEV_ILLEGAL_GLOBAL_ID;
-  parser->calculate_block_gid(first, IO_ELEMENT, 0);
-  if (first != DEV_ILLEGAL_GLOBAL_ID) FABGEN3_REPORT("Unexpected IO number in RBA");
 }
 
 unsigned FABGEN3_GLEVOR_IO_BUILDER::hio_set_of(unsigned gid) const {
@@ -596,11 +583,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const bool to_clock = contains(state.second_name, "COREIN") || contains(state.second_name, "DYN_CMXCTL") ||
                         contains(state.second_name, "ENOUT");
 
-  // IO cell. A line that feeds no other block and names no cell of a place that has cells
-  // carries an IO number past them.
-  if (gid == DEV_ILLEGAL_GLOBAL_ID && !to_interface && !to_hssi_leim && !to_cb && !to_oct && !to_clock &&
-      pll_index == -1)
-    report_io_number_past_cells(parser, pad_number);
+  // IO cell. A pad number past the cells of the place names none: the line has no IO
+  // destination (a file may serve a variant of the device with fewer cells).
   if (gid != DEV_ILLEGAL_GLOBAL_ID && !to_interface) {
     const unsigned hio_index = hio_set_of(gid);
     FABGEN3_VESKA_RBA_LEIM_MAP* map = is_vio ? state.vio_map : state.hio_maps[hio_index];
@@ -660,8 +644,6 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   if (to_clock) {
     route_clock_line(parser, die, state, first_stage, stage2_bit, faulty_entries);
   } else if (pll_index != -1) {
-    // Neither stage of a counter-select bit past the bus is placed or recorded.
-    if (!pll_input_bus_in_range(state.second_name)) return;
     uint32_t leim_mux_id = 0;
     if (!first_stage) {
       leim_mux_id = calculate_pll_leim_mux_id(state.second_name);

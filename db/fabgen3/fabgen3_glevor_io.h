@@ -131,14 +131,8 @@ class FABGEN3_GLEVOR_IO_BUILDER {
 
   // ---- PLL input interconnect lines (fabgen3_glevor_pll.cpp; reports filed there)
 
-  // Reports a pad number past the IO cells of the line's place; a place without IO cells is
-  // silent (its lines feed other blocks).
-  void report_io_number_past_cells(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned pad_number) const;
   // LEIM mux id of a PLL input: 1 to 10, "CNT_SEL" n 11 + n; 0 for a name of no input.
   uint32_t calculate_pll_leim_mux_id(const std::string& name) const;
-  // False, reported, for a counter-select name whose bus bit is past the bus's three: it has
-  // no group, and its mux id files it under no input of the PLL. Every other name is true.
-  bool pll_input_bus_in_range(const std::string& name) const;
   // `caches` holds the PLL's thirteen caches, by mux id - 1; `block_type` 42 or 44.
   void handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& name,
                             unsigned* line_index, unsigned pll_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,

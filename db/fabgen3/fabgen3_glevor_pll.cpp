@@ -156,15 +156,6 @@ uint32_t FABGEN3_GLEVOR_IO_BUILDER::calculate_pll_leim_mux_id(const std::string&
   return signal->id;
 }
 
-bool FABGEN3_GLEVOR_IO_BUILDER::pll_input_bus_in_range(const std::string& name) const {
-  const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_group_order(name.c_str());
-  if (signal == nullptr || signal->id != PLL_INPUT_SIGNAL_CNT_SEL) return true;
-  const int bus = fabgen_get_index_from_string_at_end(name);
-  if (bus <= signal->veska_max_index) return true;
-  FABGEN3_REPORT("Unexpected CNT_SEL index in RBA: " + name);
-  return false;
-}
-
 void FABGEN3_GLEVOR_IO_BUILDER::handle_ioim1_for_pll(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                      const std::string& name, unsigned* line_index, unsigned pll_index,
                                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,

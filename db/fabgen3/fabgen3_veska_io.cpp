@@ -610,21 +610,14 @@ struct FABGEN3_VESKA_IO_BUILDER::CRAM_STATE {
 };
 
 unsigned FABGEN3_VESKA_IO_BUILDER::find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned io_number,
-                                                int32_t& io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type,
-                                                bool feeds_other_block) const {
+                                                int32_t& io_index, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const {
+  // An IO number past the cells of the place names none: the line has no IO destination (one
+  // file may serve variants of the device with fewer cells).
   unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
   parser->calculate_block_gid(gid, IO_ELEMENT, IO_SUBLOCATION_STEP * io_number);
   io_index = -1;
   block_type = block(0);
-  if (gid != DEV_ILLEGAL_GLOBAL_ID) {
-    io_index = calculate_io_type_and_index(gid, block_type);
-  } else if (io_number != 0 && !feeds_other_block) {
-    // A place without IO cells is no IO line's (its line feeds another block); at a place
-    // with IO cells the number is past them.
-    unsigned first = DEV_ILLEGAL_GLOBAL_ID;
-    parser->calculate_block_gid(first, IO_ELEMENT, 0);
-    if (first != DEV_ILLEGAL_GLOBAL_ID) FABGEN3_REPORT("Unexpected IO number in RBA");
-  }
+  if (gid != DEV_ILLEGAL_GLOBAL_ID) io_index = calculate_io_type_and_index(gid, block_type);
   return gid;
 }
 
@@ -659,8 +652,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
   const int32_t pll_index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser) : -1;
   const bool to_oct = names_oct_signal(state.second_name);
   const bool to_clock_buffer = names_clock_buffer_signal(state.second_name);
-  const bool feeds_other_block = to_oct || to_clock_buffer || pll_index != -1;
-  const unsigned gid = find_io_cell(parser, io_number, io_index, block_type, feeds_other_block);
+  const unsigned gid = find_io_cell(parser, io_number, io_index, block_type);
 
   // IO cell.
   if (gid != DEV_ILLEGAL_GLOBAL_ID && (block_type == HIO_BLOCK || block_type == VIO_BLOCK)) {
@@ -723,8 +715,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
   const int32_t pll_index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser) : -1;
   const bool to_oct = names_oct_signal(state.second_name);
   const bool to_clock_buffer = names_clock_buffer_signal(state.second_name);
-  const bool feeds_other_block = to_oct || to_clock_buffer || pll_index != -1;
-  const unsigned gid = find_io_cell(parser, io_number, io_index, block_type, feeds_other_block);
+  const unsigned gid = find_io_cell(parser, io_number, io_index, block_type);
 
   // IO cell: the line is recorded before its handler, so a 2B line finds both records.
   if (gid != DEV_ILLEGAL_GLOBAL_ID) {

@@ -219,11 +219,9 @@ class FABGEN3_VESKA_IO_BUILDER {
                               CRAM_STATE& state);
   void read_cram_dcd_mux_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                               CRAM_STATE& state, bool is_vio);
-  // The IO cell at the line's place: its gid (-1 when none), pin index and block type. An IO
-  // number past the IO cells of a place that has some is reported, unless the line also
-  // feeds another block (`feeds_other_block`): that line's IO number need not name a cell.
+  // The IO cell at the line's place: its gid (-1 when none), pin index and block type.
   unsigned find_io_cell(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, unsigned io_number, int32_t& io_index,
-                        ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, bool feeds_other_block = false) const;
+                        ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type) const;
   // Which of the two HIO state sets an HIO cell uses: 1 when its pad is on the right.
   unsigned hio_set_of(unsigned gid) const;
 

@@ -1044,13 +1044,14 @@ void FABGEN3_VESKA_MEAB_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned mu
     first_type = RAM_PIA_TO_INPUT_JEV;
     first_index = 1 - n;
   } else if (signal_name == "E_CLR") {
-    // Two clears, inputs 7 and 6 of the control group; a higher number would land on a
-    // clock enable's or a clock's input (E_CLR 2 on E_CLKEN 2's).
-    if (n == 0 || n == 1) {
-      first_type = RAM_PIA_TO_INPUT_JEV;
-      first_index = 7 - n;
-    } else {
+    // Two clears, inputs 7 and 6 of the control group. Numbers 2 to 7 would land on a clock
+    // enable's or a clock's input (E_CLR 2 on E_CLKEN 2's); from 8 on, 7 - n names no input
+    // and the line finds no group, as any number past the inputs does.
+    first_type = RAM_PIA_TO_INPUT_JEV;
+    first_index = 7 - n;
+    if (n >= 2 && n <= 7) {
       FABGEN3_REPORT("Unexpected MEAB Input Signal");
+      first_type = 0;
     }
   } else if (signal_name == "E_CLKEN") {
     if (n < 4) {
