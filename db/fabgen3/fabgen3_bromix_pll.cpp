@@ -1300,10 +1300,9 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_common_bromix_rba_cff_pll(FABGEN_JEV_RBA_L
     if (contains(field_name, "COUNTER_N")) set_pll_bit(parser, die, 811, -1, block_type, n);
     const unsigned num_delay_chains = block_type == kBlockGeneralPll ? 10 : 7;
     if (contains(field_name, "COUNTER_C")) {
-      // "CR10DLY" and up name no chain of either PLL kind (no "CR<digit>DLY" is in them): the
-      // line is consumed and writes nothing, as "CR7DLY" to "CR9DLY" on a left/right PLL.
-      unsigned chains = 0;
-      fabgen3_pll_delay_chains(bit_name, num_delay_chains, &chains);
+      // "CR10DLY" and up name no chain of either PLL kind: the line is consumed and writes
+      // nothing, as "CR7DLY" to "CR9DLY" on a left/right PLL.
+      const unsigned chains = fabgen3_pll_delay_chains(bit_name, num_delay_chains);
       for (unsigned k = 0; k < num_delay_chains; ++k)
         if ((chains >> k & 1u) != 0) set_pll_bit(parser, die, 812 + static_cast<int>(k), -1, block_type, n);
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fabgen3_bromix_pll.h"
+#include "fabgen3_name_numbers.h"
 
 namespace {
 
@@ -54,14 +55,12 @@ void read_delay_chain(const PLL_LINE& line) {
   if (contains(line.name, "COUNTER_M")) line.set(810, -1, line.n);
   if (contains(line.name, "COUNTER_N")) line.set(811, -1, line.n);
   if (!contains(line.name, "COUNTER_C")) return;
-  // One row per chain of the PLL's counters. A name that holds none of them ("CR7DLY" to
-  // "CR9DLY" of a left/right PLL, "CR10DLY") is a known bit that carries nothing.
-  const unsigned chains = num_counters(line.block_type);
-  char chain_name[] = "CR0DLY";
-  for (unsigned k = 0; k < chains; ++k) {
-    chain_name[2] = static_cast<char>('0' + k);
-    if (contains(line.name, chain_name)) line.set(812 + static_cast<int>(k), -1, line.n);
-  }
+  // One chain per "CR<k>DLY" of the PLL's counters. A name that holds none of them ("CR7DLY"
+  // to "CR9DLY" of a left/right PLL, "CR10DLY") is a known bit that carries nothing.
+  const unsigned num_chains = num_counters(line.block_type);
+  const unsigned chains = fabgen3_pll_delay_chains(line.name, num_chains);
+  for (unsigned k = 0; k < num_chains; ++k)
+    if ((chains >> k & 1u) != 0) line.set(812 + static_cast<int>(k), -1, line.n);
 }
 
 // Steps D: the output counters; the counter is the name's number after "CR" ("CR3HI5...",

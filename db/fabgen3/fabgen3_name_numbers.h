@@ -41,22 +41,16 @@ void fabgen3_for_each_number_after(std::string_view name, std::string_view word,
   }
 }
 
-// The output counters' delay chains a PLL bit name holds: bit k of `chains` for every
-// "CR<k>DLY" of it with k below `num_chains` ("CR01DLY" is chain 1's). False when one k is
-// past the counters of both PLL kinds (from ten on: "CR10DLY" is no chain "CR1"), whose bit
-// no chain owns. "CR7DLY" to "CR9DLY" of a left/right PLL, which has seven chains, carry
-// nothing and are neither.
-inline bool fabgen3_pll_delay_chains(std::string_view name, unsigned num_chains, unsigned* chains) {
-  constexpr unsigned kMostChains = 10;
-  bool known = true;
+// The output counters' delay chains a PLL bit name holds: bit k of the answer for every
+// "CR<k>DLY" of it with k below `num_chains`, k read whole ("CR01DLY" is chain 1's, "CR10DLY"
+// is no chain "CR1"). A k past the PLL's chains ("CR7DLY" to "CR9DLY" of a left/right PLL,
+// which has seven, or "CR10DLY") names a bit that carries nothing.
+inline unsigned fabgen3_pll_delay_chains(std::string_view name, unsigned num_chains) {
+  unsigned chains = 0;
   fabgen3_for_each_number_after(name, "CR", [&](unsigned k, std::size_t end) {
-    if (name.compare(end, 3, "DLY") != 0) return;
-    if (k < num_chains)
-      *chains |= 1u << k;
-    else if (k >= kMostChains)
-      known = false;
+    if (name.compare(end, 3, "DLY") == 0 && k < num_chains) chains |= 1u << k;
   });
-  return known;
+  return chains;
 }
 
 #endif  // FABGEN3_NAME_NUMBERS_H
