@@ -708,8 +708,8 @@ TEST_F(GlevorBuilderTest, PllNumberOfTheSourceToken) {
     std::vector<std::string> reports;
   };
   const std::string range = "pll_index > 0 && pll_index < 10";
-  // The whole number after "PLL" is the PLL; one that names no PLL 1 to 9 (none there is 0)
-  // stores nothing: 0 is a VSS row's value, and 12 read as 1 would be PLL 1's.
+  // The whole number after "PLL" is the PLL. PLL 0 (none there is 0) is reported and stored as
+  // 0; one past 9 is reported and stores nothing, since 12 read as 1 would be PLL 1's.
   const CASE cases[] = {
       {"PLL4", {4}, {}},
       {"CLK_PLL7_OUT", {7}, {}},
@@ -718,9 +718,9 @@ TEST_F(GlevorBuilderTest, PllNumberOfTheSourceToken) {
       {"PLL9", {9}, {}},
       {"PLL07", {7}, {}},
       {"PLL3A1", {3}, {}},
-      {"PLL0", {}, {range}},
-      {"PLLX", {}, {range}},
-      {"XPLL", {}, {range}},
+      {"PLL0", {0}, {range}},
+      {"PLLX", {0}, {range}},
+      {"XPLL", {0}, {range}},
       {"CLK3", {}, {"pll_str"}},
       {"PLL12", {}, {range}},
       {"PLL10", {}, {range}},

@@ -163,7 +163,10 @@ bool pll_select_number(const std::string& source, uint32_t* number) {
   const std::string::size_type pll_str = source.find("PLL");
   if (!FABGEN3_CHECK(pll_str != std::string::npos, "pll_str")) return false;
   const int pll_index = fabgen3_number_or_0_at(source, pll_str + 3);
-  if (!FABGEN3_CHECK(pll_index > 0 && pll_index < 10, "pll_index > 0 && pll_index < 10")) return false;
+  // PLL 0 (or no number) is reported and stored as 0, the row's own value; a number past 9
+  // would be read as another PLL's and is stored as none.
+  const bool in_range = FABGEN3_CHECK(pll_index > 0 && pll_index < 10, "pll_index > 0 && pll_index < 10");
+  if (!in_range && pll_index != 0) return false;
   *number = static_cast<uint32_t>(pll_index);
   return true;
 }
