@@ -976,8 +976,9 @@ TEST_F(PllReadTest, DelayChainCounterIsTheWholeNumberAfterItsName) {
       {"RDLY1", "COUNTER_C6", {}, {}, {}},
       {"RDLY2", "COUNTER_C50", {}, {}, {}},
       {"RDLY3", "COUNTER_C99999999999", {}, {}, {}},
-      // A second spelling of C1.
-      {"RDLY1", "COUNTER_C01", {{LVDS, 813, -1, 1}}, {}, {}},
+      // Read as C0's chain by its first digit, but the number is 1.
+      {"RDLY1", "COUNTER_C01", {}, {VESKA_COUNTER}, {}},
+      {"RDLY1", "COUNTER_C00", {{LVDS, 812, -1, 1}}, {}, {}},
       {"RDLY2", "COUNTER_C1_COUNTER_C3", {{LVDS, 813, -1, 2}, {LVDS, 815, -1, 2}}, {}, {}},
       // The M chain of the line is written; the counter past the chains is not.
       {"RDLY2", "COUNTER_M_COUNTER_C12", {{LVDS, 810, -1, 2}}, {VESKA_COUNTER}, {}},
@@ -1005,15 +1006,15 @@ TEST_F(PllReadTest, ACounterPastTheDelayChainsLeavesTheDieAsItWas) {
   EXPECT_EQ(report_paths(), std::vector<std::string>{BROMIX_PLL_PATH});
 }
 
-// The BROMIX chains of the output counters: the number of "CR<k>DLY" is read whole. "CR01DLY" is
-// C1's; a number past the counters of both PLL kinds ("CR10DLY", never C1's) names no chain and,
-// as "CR7DLY" to "CR9DLY" on a left/right PLL, is consumed without a write or a report.
+// The BROMIX chains of the output counters: a chain is a "CR<k>DLY" of the name. A name with
+// none of them ("CR10DLY", never C1's, or "CR01DLY") names no chain and, as "CR7DLY" to "CR9DLY"
+// on a left/right PLL, is consumed without a write or a report.
 TEST_F(PllReadTest, CounterDelayChainNumbersAreReadWhole) {
   build_bromix(48);
   run(LR_READER, "SW_P_CFF_LR",
       {
           {"CR6DLY4", "COUNTER_C6", {{LVDS, 818, -1, 4}}, {}, {}},
-          {"CR01DLY2", "COUNTER_C1", {{LVDS, 813, -1, 2}}, {}, {}},
+          {"CR01DLY2", "COUNTER_C1", {}, {}, {}},
           {"CR9DLY0", "COUNTER_C9", {}, {}, {}},
           {"CR10DLY2", "COUNTER_C10", {}, {}, {}},
           {"CR12DLY3", "COUNTER_C1", {}, {}, {}},
@@ -1026,7 +1027,7 @@ TEST_F(PllReadTest, CounterDelayChainNumbersAreReadWhole) {
   run(TB_READER, "SW_P_CFF_TB",
       {
           {"CR9DLY3", "COUNTER_C9", {{GENERAL, 821, -1, 3}}, {}, {}},
-          {"CR09DLY1", "COUNTER_C9", {{GENERAL, 821, -1, 1}}, {}, {}},
+          {"CR09DLY1", "COUNTER_C9", {}, {}, {}},
           {"CR10DLY1", "COUNTER_C10", {}, {}, {}},
           {"CR19DLY4", "COUNTER_C1", {}, {}, {}},
       });
@@ -1068,7 +1069,7 @@ TEST_F(StdPllDelayChainTest, CounterIsTheWholeNumberAfterItsName) {
       {"CRRDLY0", "COUNTER_C7", {}, {}},
       {"CRRDLY3", "COUNTER_C5", {}, {}},
       {"CRRDLY3", "COUNTER_C512", {}, {}},
-      {"CRRDLY1", "COUNTER_C04", {"816:-1:42@1/1"}, {}},
+      {"CRRDLY1", "COUNTER_C04", {}, {kCounter}},
       {"CRRDLY3", "COUNTER_N_COUNTER_C21", {"811:-1:42@1/3"}, {kCounter}},
       {"CRRDLY1", "COUNTER_X", {}, {}},
   };

@@ -91,14 +91,14 @@ TEST_P(DurneBitNumbersTest, DelayChainNamesOfNoChainReadSilently) {
        "CR6DLY_COUNTER_C4",
        {"CR7DLY_COUNTER_C0", "CR7DLY_COUNTER_C4", "CR8DLY_COUNTER_C2", "CR9DLY_COUNTER_C0", "CR9DLY_COUNTER_C4"},
        {}},
-      // "CR10DLY" or "CR70DLY" is no chain of the first digit.
+      // "CR01DLY" is no "CR1DLY", nor "CR10DLY" or "CR70DLY" a chain of the first digit.
       {"names that hold no chain's, on a left/right PLL",
        "CR6DLY_COUNTER_C4",
-       {"CR10DLY_COUNTER_C1", "CR70DLY_COUNTER_C1"},
+       {"CR10DLY_COUNTER_C1", "CR70DLY_COUNTER_C1", "CR01DLY_COUNTER_C1"},
        {}},
       {"names that hold no chain's, on a top/bottom PLL",
        "CR7DLY_COUNTER_C0",
-       {"CR10DLY_COUNTER_C1", "CR11DLY_COUNTER_C4"},
+       {"CR10DLY_COUNTER_C1", "CR11DLY_COUNTER_C4", "CR01DLY_COUNTER_C1"},
        {}},
   });
 }

@@ -672,8 +672,8 @@ TEST_F(DurneClocksPllTest, PllCommonRules) {
       {42, "CR70DLY1_COUNTER_C", {}, {}, {}},  // not chain 7
       {44, "CR10DLY1_COUNTER_C", {}, {}, {}},
       {44, "CR11DLY1_COUNTER_C", {}, {}, {}},
-      {44, "CR01DLY2_COUNTER_C", {{813, -1, 44, 2}}, {}, {}},  // chain 1, read whole
-      {44, "CRDLY_LVDSOUT7", {{2408, -1, 42, 2}}, {}, {}},     // always the left/right PLLs' delays
+      {44, "CR01DLY2_COUNTER_C", {}, {}, {}},               // no chain's row
+      {44, "CRDLY_LVDSOUT7", {{2408, -1, 42, 2}}, {}, {}},  // always the left/right PLLs' delays
       {42, "CRDLY_LVDSOUT19", {{2410, -1, 42, 4}}, {}, {}},
       {42, "CRDLY_LVDSOUT20", {}, {lvds + "CRDLY_LVDSOUT20 "}, {}},
       {44, "CR3HI5_COUNTER_C", {{712, 3, 44, 5}}, {}, {}},

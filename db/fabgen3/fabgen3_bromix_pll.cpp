@@ -768,11 +768,11 @@ constexpr const char* kVeskaCounterCheck = "(counter_C_index >= 0) && (counter_C
 
 // The delay chains of the M, N and output counters that a field name holds ("RDLY" lines of
 // VESKA, NIXOR and GLEVOR): every counter it names, as its group type (810, 811, then 812 +
-// k for Ck). The number after "COUNTER_C" is read whole, so "COUNTER_C12" names counter 12,
-// not C1's chain. A counter past the chains names no bit. Where its first digit is that of
-// a chain ("COUNTER_C12", "COUNTER_C05") the name would be read as that chain's, so it
-// answers `past` true; one that begins with 5 to 9 ("COUNTER_C5", "COUNTER_C7") is a counter
-// without a chain, which such lines may name and which carries nothing.
+// k for Ck). A chain Ck is named by "COUNTER_C<k>"; its number is read whole, so a longer
+// number whose first digit is that of a chain ("COUNTER_C12", "COUNTER_C05", "COUNTER_C01")
+// would be read as that chain's and answers `past` true. One that begins with 5 to 9
+// ("COUNTER_C5", "COUNTER_C7") is a counter without a chain, which such lines may name and
+// which carries nothing.
 struct DELAY_CHAINS {
   bool m = false, n = false;
   unsigned counters = 0;  // bit k: chain Ck
@@ -783,13 +783,14 @@ DELAY_CHAINS delay_chains_of(const std::string& field_name) {
   chains.m = contains(field_name, "COUNTER_M");
   chains.n = contains(field_name, "COUNTER_N");
   fabgen3_for_each_number_after(field_name, "COUNTER_C", [&](unsigned k, std::size_t end) {
-    if (k <= ASM_PLL_COUNTER_VESKA_MAX) {
-      chains.counters |= 1u << k;
-      return;
-    }
     std::size_t first = end;  // back to the first digit, which follows the word's "C"
     while (fabgen3_is_digit(field_name[first - 1])) --first;
-    if (static_cast<unsigned>(field_name[first] - '0') <= ASM_PLL_COUNTER_VESKA_MAX) chains.past = true;
+    const unsigned digit = static_cast<unsigned>(field_name[first] - '0');
+    if (digit > ASM_PLL_COUNTER_VESKA_MAX) return;
+    if (k == digit)
+      chains.counters |= 1u << k;
+    else
+      chains.past = true;
   });
   return chains;
 }

@@ -42,14 +42,16 @@ void fabgen3_for_each_number_after(std::string_view name, std::string_view word,
 }
 
 // The output counters' delay chains a PLL bit name holds: bit k of the answer for every
-// "CR<k>DLY" of it with k below `num_chains`, k read whole ("CR01DLY" is chain 1's, "CR10DLY"
-// is no chain "CR1"). A k past the PLL's chains ("CR7DLY" to "CR9DLY" of a left/right PLL,
-// which has seven, or "CR10DLY") names a bit that carries nothing.
+// "CR<k>DLY" in it with k below `num_chains` (at most ten). A name holding no chain's row
+// ("CR7DLY" to "CR9DLY" of a left/right PLL, which has seven, or "CR10DLY", "CR01DLY", which are
+// no chain's) names a bit that carries nothing.
 inline unsigned fabgen3_pll_delay_chains(std::string_view name, unsigned num_chains) {
   unsigned chains = 0;
-  fabgen3_for_each_number_after(name, "CR", [&](unsigned k, std::size_t end) {
-    if (name.compare(end, 3, "DLY") == 0 && k < num_chains) chains |= 1u << k;
-  });
+  char row[] = "CR0DLY";
+  for (unsigned k = 0; k < num_chains && k < 10; ++k) {
+    row[2] = static_cast<char>('0' + k);
+    if (name.find(row) != std::string_view::npos) chains |= 1u << k;
+  }
   return chains;
 }
 
