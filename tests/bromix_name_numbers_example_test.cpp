@@ -34,36 +34,45 @@ constexpr int NEW_ADDRESS = 990000;
 constexpr const char* EMPTY_X = "12";
 constexpr const char* EMPTY_Y = "4";
 
-// The text with lines put after the first line that holds the name token `anchor` (a token
-// past the line's address): that line with each of `names` in the anchor's place, addresses
-// from NEW_ADDRESS on, with `moved` at the empty place. "" when no line holds the token.
-std::string with_lines_like(const std::string& text, const std::string& anchor, const std::vector<std::string>& names,
-                            bool moved) {
-  std::size_t begin = 0;
-  while (begin < text.size()) {
+// The text with lines put after the first line (with `last` the last one) that holds the name
+// token `anchor` (a token past the line's address), of the line kind `prefix` when one is
+// given: that line with each of `names` in the anchor's place, addresses from NEW_ADDRESS on,
+// with `moved` at the empty place. "" when no line holds the token.
+std::string with_lines_like(const std::string& text, const char* prefix, const std::string& anchor, bool last,
+                            const std::vector<std::string>& names, bool moved) {
+  std::size_t after = std::string::npos;  // the end of the anchor line
+  std::vector<std::string> tokens;
+  std::size_t at = 0;  // the anchor's token
+  for (std::size_t begin = 0; begin < text.size() && (last || after == std::string::npos);) {
     std::size_t end = text.find('\n', begin);
     end = end == std::string::npos ? text.size() : end + 1;
     std::istringstream in(text.substr(begin, end - begin));
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;) tokens.push_back(t);
-    for (std::size_t t = 7; t < tokens.size(); ++t) {
-      if (tokens[t] != anchor) continue;
-      // Both the line's RBA and its device place.
-      if (moved) tokens[1] = tokens[3] = EMPTY_X, tokens[2] = tokens[4] = EMPTY_Y;
-      std::string added;
-      for (std::size_t k = 0; k < names.size(); ++k) {
-        tokens[6] = std::to_string(NEW_ADDRESS + static_cast<int>(k));
-        tokens[t] = names[k];
-        std::string line;
-        for (const std::string& token : tokens) line += (line.empty() ? "" : " ") + token;
-        added += line + "\n";
-      }
-      return text.substr(0, end) + added + text.substr(end);
+    std::vector<std::string> line_tokens;
+    for (std::string t; in >> t;) line_tokens.push_back(t);
+    for (std::size_t t = 7; t < line_tokens.size(); ++t) {
+      if (line_tokens[t] != anchor || (prefix != nullptr && line_tokens[0] != prefix)) continue;
+      after = end;
+      tokens = line_tokens;
+      at = t;
+      break;
     }
     begin = end;
   }
-  ADD_FAILURE() << "no line holds " << anchor;
-  return std::string();
+  if (after == std::string::npos) {
+    ADD_FAILURE() << "no line holds " << anchor;
+    return std::string();
+  }
+  // Both the line's RBA and its device place.
+  if (moved) tokens[1] = tokens[3] = EMPTY_X, tokens[2] = tokens[4] = EMPTY_Y;
+  std::string added;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    tokens[6] = std::to_string(NEW_ADDRESS + static_cast<int>(k));
+    tokens[at] = names[k];
+    std::string line;
+    for (const std::string& token : tokens) line += (line.empty() ? "" : " ") + token;
+    added += line + "\n";
+  }
+  return text.substr(0, after) + added + text.substr(after);
 }
 
 // The example's device with a second SERDES pair (receiver and transmitter channel 1) at
@@ -91,6 +100,8 @@ struct CASE {
   const char* anchor;       // the name token of the line the added lines follow
   std::vector<std::string> names;
   std::vector<REPORT> reports;
+  const char* prefix = nullptr;  // the anchor line's kind, when the token stands in lines of others
+  bool last = false;             // after the last anchor line
 };
 
 class BromixNameNumbersTest : public QUIET_HOST_TEST, public ::testing::WithParamInterface<FAMILY> {
@@ -126,7 +137,7 @@ class BromixNameNumbersTest : public QUIET_HOST_TEST, public ::testing::WithPara
     const std::string copy_die = die_of(copy_json, text, &copy_reports);
     for (const CASE& c : cases) {
       SCOPED_TRACE(c.what);
-      const std::string rba = with_lines_like(text, c.anchor, c.names, c.anchor[0] == 'D');
+      const std::string rba = with_lines_like(text, c.prefix, c.anchor, c.last, c.names, c.anchor[0] == 'D');
       ASSERT_FALSE(rba.empty());
       REPORTS made;
       const std::string die = die_of(c.serdes_pair_at_0_0 ? copy_json : example_json, rba, &made);
@@ -179,6 +190,32 @@ TEST_P(BromixNameNumbersTest, ARowOrColumnOfNoBlockIsTheMissReportAndWritesNothi
        {"LRPLLR4294967302C1PFDEN"},
        no_pll},
   });
+}
+
+TEST_P(BromixNameNumbersTest, NumbersTheReadersSkipReadSilently) {
+  std::vector<CASE> cases;
+  if (!GetParam().sorvik) {
+    const std::vector<CASE> bromix_blocks = {
+        {"OCT register bits past 22",
+         false,
+         "ROCTCSR22",
+         {"ROCTCSR23", "ROCTCSR24", "ROCTCSR65", "ROCTCSR230", "ROCTCSR99999999999"},
+         {}},
+        {"reference-code bits past the defaults' (\"RCODE25C17\" is no bit 7)",
+         false,
+         "RCODE25C7",
+         {"RCODE25C8", "RCODE25C10", "RCODE25C17", "RCODE85C8", "RCODE85C12", "RCODE25C99999999999"},
+         {}},
+        {"first-stage RAM inputs past their groups",
+         false,
+         "ADD_B0",
+         {"ADD_A14", "ADD_B36", "BE_A8", "BE_B4", "DIN_A72", "DIN_B36", "ADD_A99999999999"},
+         {}},
+        {"a second-stage RAM input past its groups", false, "DIN_A0", {"DIN_A72", "BE_B4"}, {}, "SW_MR_LEIM_2"},
+    };
+    cases.insert(cases.end(), bromix_blocks.begin(), bromix_blocks.end());
+  }
+  run(cases);
 }
 
 INSTANTIATE_TEST_SUITE_P(
