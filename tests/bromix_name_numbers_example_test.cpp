@@ -193,7 +193,34 @@ TEST_P(BromixNameNumbersTest, ARowOrColumnOfNoBlockIsTheMissReportAndWritesNothi
 }
 
 TEST_P(BromixNameNumbersTest, NumbersTheReadersSkipReadSilently) {
-  std::vector<CASE> cases;
+  std::vector<CASE> cases = {
+      // Inputs 0, 3 and 19 carry nothing, and so does every number whose digits begin with
+      // theirs ("IOREG_DPA05" is read as input 0's line, "IOREG_DPA30" as input 3's); the
+      // others past 19 are reported. The lines follow the run's lines of every input, whose
+      // first setting a second spelling of the input would replace.
+      {"DPA register inputs that read as inputs without groups",
+       false,
+       "DPA_R8C19_IOREG_DPA8",
+       {"DPA_R8C19_IOREG_DPA05", "DPA_R8C19_IOREG_DPA012", "DPA_R8C19_IOREG_DPA00"},
+       {},
+       "IH_LEIM_1",
+       true},
+      // Past the IO register's ports: the IO cell's own "Bad Index", and nothing from the DPA
+      // interface.
+      {"DPA register inputs past the IO register's ports that read as inputs without groups",
+       false,
+       "DPA_R8C19_IOREG_DPA8",
+       {"DPA_R8C19_IOREG_DPA30", "DPA_R8C19_IOREG_DPA39", "DPA_R8C19_IOREG_DPA190"},
+       {{GetParam().io_path, "Bad Index"}, {GetParam().io_path, "Bad Index"}, {GetParam().io_path, "Bad Index"}},
+       "IH_LEIM_1",
+       true},
+      {"DPA clock selects of inputs that read as input 0",
+       false,
+       "DPA_R8C19_IOREG_DPA1",
+       {"DPA_R8C19_IOREG_DPA01", "DPA_R8C19_IOREG_DPA02"},
+       {},
+       "IH_CLKMUX"},
+  };
   if (!GetParam().sorvik) {
     const std::vector<CASE> bromix_blocks = {
         {"OCT register bits past 22",
