@@ -121,10 +121,11 @@ class BromixNameNumbersTest : public QUIET_HOST_TEST, public ::testing::WithPara
     *made = example_lines::reports();
     return m_example.die_json();
   }
-  // Each case read on the example (or the device copy): its reports after the lines' own those
-  // of the copy without them, and not one entry of the die differs from the die read without
-  // the lines, so they wrote nothing and replaced no other line's bit. DPA lines are read at the
-  // empty place, away from the IO cells that the example's DPA lines also reach.
+  // Each case read on the example (or the device copy): its reports are the lines' own (on the
+  // copy followed by those the copy makes without them), and not one entry of the die differs
+  // from the die read without the lines, so they wrote nothing and replaced no other line's bit.
+  // DPA lines are read at the empty place, away from the IO cells that the example's DPA lines
+  // also reach.
   void run(const std::vector<CASE>& cases) {
     const std::string text = example_lines::example_rba(example());
     const std::string example_json = example_lines::example_json(example());
@@ -137,7 +138,8 @@ class BromixNameNumbersTest : public QUIET_HOST_TEST, public ::testing::WithPara
     const std::string copy_die = die_of(copy_json, text, &copy_reports);
     for (const CASE& c : cases) {
       SCOPED_TRACE(c.what);
-      const std::string rba = with_lines_like(text, c.prefix, c.anchor, c.last, c.names, c.anchor[0] == 'D');
+      const bool dpa = std::string(c.anchor).rfind("DPA_", 0) == 0;
+      const std::string rba = with_lines_like(text, c.prefix, c.anchor, c.last, c.names, dpa);
       ASSERT_FALSE(rba.empty());
       REPORTS made;
       const std::string die = die_of(c.serdes_pair_at_0_0 ? copy_json : example_json, rba, &made);
