@@ -874,6 +874,10 @@ TEST_F(BromixServicesTest, DpaNameToDevicePlace) {
       {"IOREG_DPA7_PR0003C0002", 5, 2, {"count < 4", "count < 4"}},
       {"IOREG_DPA7_PR3C3", 77, 88, {MISS}},
       {"IOREG_DPA7_PR2C3", 77, 88, {MISS}},
+      // Rows and columns past the die: the map's key, 16 bits of each, would take them for
+      // row 3, column 2.
+      {"IOREG_DPA7_PR65539C2", 77, 88, {"count < 4", "count < 4", MISS}},
+      {"IOREG_DPA7_PR2C65538", 77, 88, {"count < 4", "count < 4", MISS}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -899,10 +903,11 @@ TEST_F(BromixServicesTest, SerdesInstancesAtTheDpaPlaceSecondFirst) {
 
 TEST_F(BromixServicesTest, AMissingBlockOrPlaceIsReportedAndTheOtherLookupGoesOn) {
   auto builder = make();
-  // No address-map row: the place stays (0, 0), where both elements have a block.
+  // No address-map row: no place, and no channel; (0, 0), where both elements have a block,
+  // does not stand in for it.
   unsigned first = 9, second = 9;
   builder->calculate_serdes_dpa_indexes("IOREG_DPA7_PR1C1", &first, &second);
-  EXPECT_EQ(std::make_tuple(first, second), std::make_tuple(0u, 1u));
+  EXPECT_EQ(std::make_tuple(first, second), std::make_tuple(static_cast<unsigned>(-1), static_cast<unsigned>(-1)));
   EXPECT_EQ(bromix_reports(),
             std::vector<std::string>{"this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)"});
   // Only element 67 at the place: one report for element 66, which gets the "no block" answer.

@@ -796,10 +796,10 @@ TEST_F(BromixIoCramTest, TheTransceiverFillInRunsOnlyWithTransceivers) {
 }
 
 // DPA lines ask the MOLTA owner for their SERDES/DPA channel, through the owner's own address
-// map: the owner reports a DPA name whose block that map lacks, and nothing when it holds it.
+// map: the owner reports a DPA name whose block that map lacks (and looks for no channel), and
+// nothing when it holds it.
 TEST_F(BromixIoCramTest, DpaLinesTakeTheirChannelFromTheMoltaOwnersAddressMap) {
   const std::string no_block = "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)";
-  const std::string no_channel = "gid != DEV_ILLEGAL_GLOBAL_ID";
   struct CASE {
     const char* name;
     bool mapped;
@@ -810,12 +810,12 @@ TEST_F(BromixIoCramTest, DpaLinesTakeTheirChannelFromTheMoltaOwnersAddressMap) {
       {"clock mux, block not mapped",
        false,
        rba_line("IH_CLKMUX", 0, 0, 2, 3, 4321, "IOREG_DPAR4C3_1 HCLKMXIN0"),
-       {no_block, no_channel, no_channel}},
+       {no_block}},
       {"clock mux, block mapped", true, rba_line("IH_CLKMUX", 0, 0, 2, 3, 4321, "IOREG_DPAR4C3_1 HCLKMXIN0"), {}},
       {"LEIM, block not mapped",
        false,
        leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG13", 4321, 0, 0, 0, 2, 3),
-       {no_block, no_channel, no_channel}},
+       {no_block}},
       {"LEIM, block mapped", true, leim_1("IH_LEIM_1", PAIRS, "DPA_R4C3_IOREG13", 4321, 0, 0, 0, 2, 3), {}},
   };
   for (const CASE& c : cases) {

@@ -449,7 +449,8 @@ TEST_F(BromixMapsTest, FunctionNameScan) {
       {"NAME", -1, -1, {NO_P, NO_R, NO_C, R_DIGIT, C_DIGIT}},
       {"12R3", 11, 11, {NO_P, NO_R, NO_C}},  // no P: digits from the name's start
       {"", -1, -1, {NO_P, NO_R, NO_C, R_DIGIT, C_DIGIT}},
-      {"PR4294967297C1", 0, 0, {FOUR, FOUR, FOUR, FOUR, FOUR, FOUR, FOUR}},  // wraps in 32 bits
+      // Read whole: a number too large for an int is the largest, never wrapped to row 1.
+      {"PR4294967297C1", 2147483646, 0, {FOUR, FOUR, FOUR, FOUR, FOUR, FOUR, FOUR}},
       {"PR\xB2"
        "C1",
        -1,

@@ -427,8 +427,8 @@ TEST_F(BromixMramReadTest, FaultyFirstStageLinesWriteOnlyWhatIsSound) {
       {"7 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 AB_WE 3", {"Unexpected index", "leim_index == 5"}, {}},
       {"0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 NA 3", {}, {}},
       {"0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 XYZ 3", {NOT_NA_REPORT, NOT_NA_REPORT}, {}},
-      // Past the 72 data inputs: no group, reported.
-      {"0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 DIN_A72 3", {"Unexpected Index"}, {}},
+      // Past the 72 data inputs: no group.
+      {"0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 DIN_A72 3", {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rest);
@@ -685,10 +685,10 @@ TEST_F(BromixMramReadTest, RunsComeInTheirOrderAndAnEarlierRunAfterALaterOneIsLe
                                           {{646, -1, 0, 72 * 64 + 1}, 6}}));
 }
 
-// A numbered input past its groups ("ADD_A14", "BE_B4", "DIN_B36") names none, and its cache
-// would be another input's: each line is reported, first and second stage, and writes nothing.
+// A numbered input past its groups ("ADD_A14", "BE_B4", "DIN_B36") names none: each line, first
+// and second stage, writes nothing (its cache, another input's, is not used) and is no error.
 // "ADD_B14" is "DIN_B14"'s group and is written as such.
-TEST_F(BromixMramReadTest, ANumberedInputPastItsGroupsIsReportedAndWritesNothing) {
+TEST_F(BromixMramReadTest, ANumberedInputPastItsGroupsWritesNothingSilently) {
   for (const char* input : {"ADD_A14", "ADD_B36", "BE_A8", "BE_B4", "DIN_A72", "DIN_B36", "DIN_A99999999999"}) {
     SCOPED_TRACE(input);
     m_die.reset();
@@ -696,8 +696,7 @@ TEST_F(BromixMramReadTest, ANumberedInputPastItsGroupsIsReportedAndWritesNothing
     const std::string name = input;
     EXPECT_FALSE(read(cram("SW_MR_LEIM_1", 1, "0 PIA1 MUX0 PIA2 MUX1 PIA3 MUX2 " + name + " 0") +
                       cram("SW_MR_LEIM_2", 2, "0 MUXB1 " + name + " 0")));
-    EXPECT_EQ(reports(), (std::vector<std::string>{"Unexpected Index", "Unexpected Index"}));
-    EXPECT_TRUE(reports_carry_block_path());
+    EXPECT_TRUE(reports().empty());
     EXPECT_TRUE(bits_written().empty());
   }
   m_die.reset();

@@ -671,9 +671,9 @@ TEST_F(BromixOctTest, RoctcsrBitsByNumber) {
   }
 }
 
-// The register's number is read whole and bounded: past bit 23 ("ROCTCSR24", "ROCTCSR230", never
-// bit 2 or 23) a line is reported and writes no group.
-TEST_F(BromixOctTest, RoctcsrBitsPastTheRegisterAreReported) {
+// The register's number is read whole: past bit 22 ("ROCTCSR24", "ROCTCSR230", never bit 2 or
+// 23) a line writes no group and is skipped without a message.
+TEST_F(BromixOctTest, RoctcsrBitsPastTheRegisterAreSkippedSilently) {
   for (const char* name : {"ROCTCSR24", "ROCTCSR65", "ROCTCSR230", "ROCTCSR99999999999"}) {
     SCOPED_TRACE(name);
     FAMILY f;
@@ -682,10 +682,8 @@ TEST_F(BromixOctTest, RoctcsrBitsPastTheRegisterAreReported) {
     f.io->build_oct_calibration_archgroups(die.get());
     LINE line(f.device, cram("O_CFFOCT", 2, 7, 3000, name) + cram("O_CFFOCT", 2, 7, 3001, "ROCTCSR5"), true);
     EXPECT_FALSE(f.io->read_rba_cff_oct(*line.file, line.parser.get(), die.get()));
-    EXPECT_EQ(report_texts(), std::vector<std::string>{"Unexpected Bit"});
-    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
-      EXPECT_EQ(r.path, "db/fabgen3/fabgen3_bromix_oct");
-    // Nothing holds the faulty line's address; the next line is read as usual.
+    EXPECT_TRUE(report_texts().empty());
+    // Nothing holds the skipped line's address; the next line is read as usual.
     for (unsigned g = 0; g < die->get_num_arch_groups(); ++g) {
       ASMDB_ARCH_GROUP_BASE* group = die->get_arch_group(g);
       if (ASMDB_ARCH_GROUP_DUMB* dumb = group->cast_to_dumb()) {

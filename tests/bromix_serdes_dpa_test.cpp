@@ -574,7 +574,8 @@ TEST_F(BromixDpaLinesTest, PclkInputAtAPlaceWithoutAPclkAddsNoPclk) {
 
 // The input's number is read whole: "IOREG_DPA20" is no input 2 line, "IOREG_DPA100" no input
 // 10 line. A number past the nineteen inputs is the unknown-entry report and writes nothing;
-// "IOREG_DPA012" is input 12.
+// one whose digits begin with those of an input without groups (0, 3, 19: "IOREG_DPA012",
+// "IOREG_DPA30", "IOREG_DPA190") is that input's line, which writes nothing without a report.
 TEST_F(BromixDpaLinesTest, RegisterInputNumbersAreReadWhole) {
   struct CASE {
     const char* input;
@@ -587,7 +588,10 @@ TEST_F(BromixDpaLinesTest, RegisterInputNumbersAreReadWhole) {
       {"IOREG_DPA40", 0, 0, 0, {"Unexpected RBA entry\n"}},
       {"IOREG_DPA100", 0, 0, 0, {"Unexpected RBA entry\n"}},
       {"IOREG_DPA99999999999", 0, 0, 0, {"Unexpected RBA entry\n"}},
-      {"IOREG_DPA012", 1950, -1, 0, {}},
+      {"IOREG_DPA012", 0, 0, 0, {}},
+      {"IOREG_DPA05", 0, 0, 0, {}},
+      {"IOREG_DPA30", 0, 0, 0, {}},
+      {"IOREG_DPA190", 0, 0, 0, {}},
       {"IOREG_DPAX5", 0, 0, 0, {"Unexpected RBA entry\n"}},
   };
   for (const CASE& c : cases) {
@@ -613,10 +617,10 @@ TEST_F(BromixDpaLinesTest, RegisterInputNumbersAreReadWhole) {
 
 TEST_F(BromixDpaLinesTest, TransmitterClockMuxSetsTheClockSelect) {
   // The input's number is read whole: inputs 12 and 21 take no clock, and never input 1's or
-  // 2's select.
+  // 2's select; "IOREG_DPA01" is input 0's line.
   const std::tuple<const char*, unsigned, int> cases[] = {
-      {"X_IOREG_DPA2", 1, 4},   {"X_IOREG_DPA1", 0, 9},   {"X_IOREG_DPA01", 0, 9}, {"X_IOREG_DPA12", 1, -1},
-      {"X_IOREG_DPA21", 1, -1}, {"X_IOREG_DPA10", 0, -1}, {"X_IOREG_DPA3", 1, -1}, {"X_IOREG_DPA2", NONE, -1}};
+      {"X_IOREG_DPA2", 1, 4},   {"X_IOREG_DPA1", 0, 9},   {"X_IOREG_DPA01", 0, -1}, {"X_IOREG_DPA12", 1, -1},
+      {"X_IOREG_DPA21", 1, -1}, {"X_IOREG_DPA10", 0, -1}, {"X_IOREG_DPA3", 1, -1},  {"X_IOREG_DPA2", NONE, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::get<0>(c));
     build();

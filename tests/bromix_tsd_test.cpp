@@ -236,9 +236,10 @@ TEST_F(BromixTsdTest, CffBitsByName) {
   }
 }
 
-// The reference codes have eight bits: a code bit past them ("RCODE85C8", "RCODE25C12") is the
-// unknown-bit report and adds no default bit; "RCODE85C07" is bit 7.
-TEST_F(BromixTsdTest, ReferenceCodeBitsPastTheCodeAreReported) {
+// Only the defaults' code bits add a default bit: a number past the codes' eight bits
+// ("RCODE85C8", "RCODE25C12") adds nothing and is no error, as for any other number outside the
+// defaults; "RCODE85C07" is bit 7.
+TEST_F(BromixTsdTest, ReferenceCodeBitsPastTheCodeAddNothingSilently) {
   const std::pair<const char*, bool> cases[] = {{"RCODE85C8", false},  {"RCODE25C12", false},
                                                 {"RCODE85C64", false}, {"RCODE25C40", false},
                                                 {"RCODE85C07", true},  {"RCODE25C99999999999", false}};
@@ -247,11 +248,8 @@ TEST_F(BromixTsdTest, ReferenceCodeBitsPastTheCodeAreReported) {
     DIE_PTR die = build();
     LINE line(m_device, cram("T_CFFADCTSD", 0, 0, 4321, name) + cram("T_CFFADCTSD", 0, 0, 4322, "RCODE85C0"), true);
     EXPECT_FALSE(m_tsd.read_rba_cff_tsd(*line.file, line.parser.get(), die.get()));
-    EXPECT_EQ(report_texts(),
-              in_code ? std::vector<std::string>{} : std::vector<std::string>{"Invalid TSD CFF bit name."});
-    for (const MSG_REPORT_RECORD& r : MSG_INTERNAL_ERROR::get_reports())
-      EXPECT_EQ(r.path, "db/fabgen3/fabgen3_bromix_tsd");
-    // The next line's default bit is added as always; the faulty line's is not.
+    EXPECT_TRUE(report_texts().empty());
+    // The next line's default bit is added as always; the line past the code's is not.
     EXPECT_EQ(die->get_default_bits(), in_code ? (std::vector<int>{4321, 4322}) : std::vector<int>{4322});
   }
 }

@@ -42,6 +42,7 @@ constexpr int kFamilySorvik = 40;
 constexpr int kZSerdes66 = 125;
 constexpr int kZSerdes67 = 126;
 constexpr int kZPclk = 127;
+constexpr uint32_t kNoInstance = 0xFFFFFFFFu;  // the instance number of no block (-1)
 constexpr ASMDB_DIRT_TYPE kDirtPllParent = static_cast<ASMDB_DIRT_TYPE>(23);
 constexpr ASMDB_DIRT_TYPE kDirtLvdsPllGids = static_cast<ASMDB_DIRT_TYPE>(42);
 constexpr ASMDB_DIRT_TYPE kDirtGeneralPllGids = static_cast<ASMDB_DIRT_TYPE>(44);
@@ -85,22 +86,20 @@ bool fits_data_type(const ASMDB_BLOCK_INFO* info, int type, unsigned index,
 
 // One number of a function name, read from the character after `letter_pos` (from the
 // name's start when the letter was not found): the digits counted from 1, answered
-// counted from 0 (-1 when there are none). Accumulates in unsigned 32-bit arithmetic.
+// counted from 0 (-1 when there are none). The digits are read whole, and a number too large
+// for an int reads as the largest int: a wrap would name a smaller row or column, another
+// block's.
 int32_t scan_number_after(const std::string& func_name, std::string::size_type letter_pos, const char* not_digit,
                           const char* report_path) {
-  std::string::size_type pos = letter_pos == std::string::npos ? 0 : letter_pos + 1;
+  const std::string::size_type pos = letter_pos == std::string::npos ? 0 : letter_pos + 1;
   const auto is_digit = [&func_name](std::string::size_type p) {
     return p < func_name.size() && std::isdigit(static_cast<unsigned char>(func_name[p])) != 0;
   };
   if (!is_digit(pos)) FABGEN3_REPORT_AT(report_path, not_digit);
-  uint32_t value = 0;
-  unsigned count = 0;
-  for (; is_digit(pos); ++pos, ++count) {
-    // More than three digits: a warning, the digit still counts.
-    FABGEN3_CHECK_AT(report_path, count < 3, "count < 4");
-    value = value * 10u + static_cast<uint32_t>(func_name[pos] - '0');
-  }
-  return static_cast<int32_t>(value - 1u);
+  std::string::size_type end = pos;
+  // More than three digits: a warning for each digit past the third, which still counts.
+  for (unsigned count = 0; is_digit(end); ++end, ++count) FABGEN3_CHECK_AT(report_path, count < 3, "count < 4");
+  return fabgen_digits_value(func_name.data() + pos, func_name.data() + end) - 1;
 }
 
 }  // namespace
@@ -437,28 +436,35 @@ bool FABGEN3_BROMIX_ADDRESS_MAP::get(uint32_t sw_block_col, uint32_t sw_block_ro
 
 // ================================================================ coordinate services
 
-void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+bool fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
                                      const std::string& func_name, uint32_t* out_x, uint32_t* out_y,
                                      const char* report_path) {
   int32_t row = -1, col = -1;
   fabgen3_scan_rba_func_name(func_name, &row, &col, report_path);
-  const uint32_t x_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_X, report_path));
-  const uint32_t y_extent = static_cast<uint32_t>(location_extent(basic_info, DEV_LOCATION_Y, report_path));
-  // The name counts rows and columns from 1 in the table's frame; the map is keyed turned
-  // over against the largest index (extent - 1).
-  const uint32_t sw_block_row = y_extent - static_cast<uint32_t>(row) - 2u;
-  const uint32_t sw_block_col = x_extent - static_cast<uint32_t>(col) - 2u;
+  const int32_t x_extent = location_extent(basic_info, DEV_LOCATION_X, report_path);
+  const int32_t y_extent = location_extent(basic_info, DEV_LOCATION_Y, report_path);
+  // The name's row and column (the scan's numbers plus 1) are the table's, which names the
+  // die's blocks, 0 to the largest index. Past the die a number names no block: the map's key
+  // keeps 16 bits of each, so it would find another block's row.
+  const bool in_die = row < y_extent - 1 && col < x_extent - 1;
   std::string tag;
-  FABGEN3_CHECK_AT(report_path, addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y),
-                   "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
+  // The map is keyed turned over against the largest index (extent - 1).
+  const bool found = in_die && addr_map->get(static_cast<uint32_t>(x_extent - col - 2),
+                                             static_cast<uint32_t>(y_extent - row - 2), &tag, out_x, out_y);
+  return FABGEN3_CHECK_AT(report_path, found, "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)");
 }
 
 void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
                                           const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const std::string& func_name,
                                           uint32_t* first, uint32_t* second, const char* report_path) {
-  // A block missing from the address map leaves the place at (0, 0).
   uint32_t x = 0, y = 0;
-  fabgen3_calculate_dpa_sw_coords(basic_info, addr_map, func_name, &x, &y, report_path);
+  // A block missing from the address map has no place: neither output names a channel, and
+  // no place stands in for it.
+  if (!fabgen3_calculate_dpa_sw_coords(basic_info, addr_map, func_name, &x, &y, report_path)) {
+    *second = kNoInstance;
+    *first = kNoInstance;
+    return;
+  }
   DEV_LOCATION loc;
   loc[DEV_LOCATION_X] = static_cast<int>(x);
   loc[DEV_LOCATION_Y] = static_cast<int>(y);

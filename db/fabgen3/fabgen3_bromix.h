@@ -80,8 +80,9 @@ bool fabgen3_compare_rba_coord_map_entry_by_sec_y_x(const FABGEN3_BROMIX_RBA_COO
 
 // The row and column that an RBA function name carries after its first 'P': the digits after
 // the first 'R' and the first 'C' at or after that 'P', each counted from 1 in the name and
-// answered counted from 0 (a missing number gives -1). Every irregularity is reported with
-// the failed condition and the scan goes on; it never reads past the name.
+// answered counted from 0 (a missing number gives -1; one too large for an int is read as the
+// largest int). Every irregularity is reported with the failed condition and the scan goes
+// on; it never reads past the name.
 void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col);
 // The same for a family builder that shares the scan: its reports carry `report_path`.
 void fabgen3_scan_rba_func_name(const std::string& func_name, int32_t* row, int32_t* col, const char* report_path);
@@ -209,14 +210,17 @@ class FABGEN3_BROMIX_ADDRESS_MAP {
 // The DPA and address-map services of the family builders that keep a BROMIX address map
 // (BROMIX, SORVIK, MOLTA). Each family builder offers them under the same names over its own
 // maps; their reports carry `report_path`, the family builder's source path. Each answers
-// through its outputs and leaves them alone when the address map lacks the block.
+// through its outputs; the two position services leave them alone when the address map
+// lacks the block.
 
-// Device x and y of the block whose row and column a DPA function name carries.
-void fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
+// Device x and y of the block whose row and column a DPA function name carries; false, after
+// the report, when no block of the die's address map has them.
+bool fabgen3_calculate_dpa_sw_coords(const DEV_BASIC_INFO* basic_info, const FABGEN3_BROMIX_ADDRESS_MAP* addr_map,
                                      const std::string& func_name, uint32_t* out_x, uint32_t* out_y,
                                      const char* report_path);
 // Instance numbers of the element-67 block (first, Z 126) and the element-66 block (second,
-// Z 125) at that block's place; the second is written first.
+// Z 125) at that block's place; the second is written first. Both are -1 when the address
+// map lacks the block.
 void fabgen3_calculate_serdes_dpa_indexes(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info,
                                           const FABGEN3_BROMIX_ADDRESS_MAP* addr_map, const std::string& func_name,
                                           uint32_t* first, uint32_t* second, const char* report_path);

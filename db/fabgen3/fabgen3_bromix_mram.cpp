@@ -209,13 +209,7 @@ ASMDB_ARCH_GROUP_CALC* line_group(FABGEN3_BROMIX_MRAM_BUILDER& builder, const FA
                                   unsigned sub_index, const std::string& eab_input_string, int* cache_index) {
   *cache_index = builder.get_cache_index(eab_input_string, leim_index);
   ASMDB_ARCH_GROUP_CALC* group = nullptr;
-  int numbered_type = 0;
-  builder.get_leim_arch_group(st.die, leim_index, sub_index, eab_input_string, &group, &numbered_type);
-  // A number past its input's groups names none of them (and its cache is another input's):
-  // reported on a die that holds the input's groups at all.
-  if (group == nullptr && numbered_type != 0 &&
-      fabgen_find_arch_group_calc(st.die, static_cast<ASMDB_ARCH_GROUP_TYPE>(numbered_type), 0, MRAM_BLOCK) != nullptr)
-    FABGEN3_REPORT("Unexpected Index");
+  builder.get_leim_arch_group(st.die, leim_index, sub_index, eab_input_string, &group);
   if (*cache_index < 0 || *cache_index >= static_cast<int>(FABGEN3_BROMIX_MRAM_BUILDER::NUM_INDEX_CACHES))
     return nullptr;
   return group;
@@ -426,10 +420,9 @@ int FABGEN3_BROMIX_MRAM_BUILDER::get_cache_index(const std::string& eab_input_st
 
 void FABGEN3_BROMIX_MRAM_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned leim_index, unsigned sub_index,
                                                       const std::string& eab_input_string,
-                                                      ASMDB_ARCH_GROUP_CALC** calc1, int* numbered_type) {
+                                                      ASMDB_ARCH_GROUP_CALC** calc1) {
   if (!FABGEN3_CHECK(calc1 != nullptr, "calc1 != NULL")) return;
   *calc1 = nullptr;
-  if (numbered_type != nullptr) *numbered_type = 0;
   const long long n = fabgen_get_index_from_string_at_end(eab_input_string);
   const long long leim = leim_index;
   const bool control = eab_input_string == "A_ADDSTL" || eab_input_string == "B_ADDSTL" ||
@@ -437,22 +430,16 @@ void FABGEN3_BROMIX_MRAM_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned l
                        eab_input_string == "AB_CLR" || eab_input_string == "AB_RE" || eab_input_string == "AB_WE";
   int type = 0;
   long long index = 0;
-  // An address, byte-enable or data input, whose number is its group's index.
-  bool numbered = false;
   if (contains(eab_input_string, "ADD_B")) {
-    numbered = true;
     type = n <= 13 ? 572 : 577;
     index = n;
   } else if (contains(eab_input_string, "ADD_A")) {
-    numbered = true;
     type = 573;
     index = n;
   } else if (contains(eab_input_string, "BE_A")) {
-    numbered = true;
     type = 570;
     index = n;
   } else if (contains(eab_input_string, "BE_B")) {
-    numbered = true;
     type = 571;
     index = n;
   } else if (control) {
@@ -497,18 +484,15 @@ void FABGEN3_BROMIX_MRAM_BUILDER::get_leim_arch_group(ASMDB_DIE* die, unsigned l
       }
     }
   } else if (contains(eab_input_string, "DIN_A")) {
-    numbered = true;
     type = 576;
     index = n;
   } else if (contains(eab_input_string, "DIN_B")) {
-    numbered = true;
     type = 577;
     index = n;
   } else {
     if (eab_input_string != "NA") FABGEN3_REPORT(NOT_NA_TEXT);
     return;
   }
-  if (numbered_type != nullptr && numbered) *numbered_type = type;
   if (index < INT_MIN || index > INT_MAX) return;
   *calc1 =
       fabgen_find_arch_group_calc(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(type), static_cast<int>(index), MRAM_BLOCK);

@@ -27,10 +27,9 @@ class FABGEN3_BROMIX_MRAM_BUILDER {
   // The index cache (0 to 161) of the input that an interconnect line names, or 999.
   int get_cache_index(const std::string& eab_input_string, unsigned leim_index);
   // The input group that an interconnect line reaches, or null. The control inputs reach one
-  // only on sub-index 3. For an address, byte-enable or data input, whose number is its
-  // group's index, `numbered_type` (when given) gets the group type looked up; else 0.
+  // only on sub-index 3.
   void get_leim_arch_group(ASMDB_DIE* die, unsigned leim_index, unsigned sub_index, const std::string& eab_input_string,
-                           ASMDB_ARCH_GROUP_CALC** calc1, int* numbered_type = nullptr);
+                           ASMDB_ARCH_GROUP_CALC** calc1);
   // After the interconnect lines: every LAB line that no first-stage line connected to the
   // input group becomes -2 in its aux and selection mux; the hole count is checked.
   void fill_in_unpopulated_pia_input_mux(ASMDB_DIE* die, ASMDB_ARCH_GROUP_TYPE type, int index,

@@ -489,9 +489,7 @@ bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_J
     const unsigned k = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
     unsigned oct_index = 0;
     const bool located = locate_oct(*this, parser, true, &oct_index);
-    // Bits above 22 have no group: bit 23 carries nothing and is skipped silently, a number
-    // past it names no bit of the register and is reported.
-    if (named && k > NUM_ROCTCSR_BITS) FABGEN3_REPORT("Unexpected Bit");
+    // Bits above 22 have no group.
     if (named && located && k < NUM_ROCTCSR_BITS) {
       const ROCTCSR_BIT& bit = ROCTCSR_BITS[k];
       const int address = parser->get_bit_address();

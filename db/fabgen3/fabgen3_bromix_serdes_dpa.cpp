@@ -260,14 +260,25 @@ const DPA_INPUT kDpaInputs[] = {
 constexpr unsigned kNumDpaInputs = sizeof kDpaInputs / sizeof kDpaInputs[0];
 
 // The register input a node name holds: the whole number after its "IOREG_DPA" ("IOREG_DPA12"
-// is input 12, never input 1); false when no "IOREG_DPA" of it is followed by a digit. A
-// number past the inputs reads as kNumDpaInputs.
+// is input 12, never input 1); false when no "IOREG_DPA" of it is followed by a digit. Inputs
+// 0, 3 and 19 carry nothing, and a number whose digits begin with theirs ("IOREG_DPA05",
+// "IOREG_DPA30", "IOREG_DPA190") is read as that input, a line that is dropped without a
+// message. Any other number past the inputs would be taken for the input its first digits
+// name ("IOREG_DPA20" for input 2): it reads as kNumDpaInputs.
 bool dpa_register_input(const std::string& name, unsigned* number) {
   bool found = false;
-  fabgen3_for_each_number_after(name, "IOREG_DPA", [&](unsigned n, std::size_t) {
+  fabgen3_for_each_number_after(name, "IOREG_DPA", [&](unsigned n, std::size_t end) {
     if (found) return;
     found = true;
-    *number = std::min(n, kNumDpaInputs);
+    std::size_t first = end;
+    while (first > 0 && fabgen3_is_digit(name[first - 1])) --first;
+    const char lead = name[first];
+    if (lead == '0' || lead == '3')
+      *number = static_cast<unsigned>(lead - '0');
+    else if (name.compare(first, 2, "19") == 0)
+      *number = 19;
+    else
+      *number = std::min(n, kNumDpaInputs);
   });
   return found;
 }

@@ -66,9 +66,7 @@ struct TSD_CFF_ROW {
   bool default_bit;          // the line's bit is also a default bit of the die
   unsigned default_numbers;  // TSD_CODE: bit b set for trailing number b
 };
-// The bits of the 25 and 85 degree reference codes that default to 1 (codes 153 and 213), of
-// the codes' eight bits.
-const unsigned CODE_BITS = 8;
+// The bits of the 25 and 85 degree reference codes that default to 1 (codes 153 and 213).
 const unsigned CODE_25C_DEFAULTS = (1u << 0) | (1u << 3) | (1u << 4) | (1u << 7);
 const unsigned CODE_85C_DEFAULTS = (1u << 0) | (1u << 2) | (1u << 4) | (1u << 6) | (1u << 7);
 // Tested in this order; the first word the name contains decides ("ROFFSET" only for names
@@ -219,9 +217,7 @@ bool FABGEN3_BROMIX_TSD_BUILDER::read_rba_cff_tsd(FABGEN_RBA_FILE& file, FABGEN_
       if (row->default_bit) die->add_default_bit(address);
       switch (row->effect) {
         case TSD_CODE:
-          // A bit past the code's eight names no bit of it.
-          if (!FABGEN3_CHECK(number < CODE_BITS, "Invalid TSD CFF bit name.")) break;
-          if ((row->default_numbers >> number & 1u) != 0) die->add_default_bit(address);
+          if (number < 32 && (row->default_numbers >> number & 1u) != 0) die->add_default_bit(address);
           break;
         case TSD_DUMB: {
           ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(row->type), -1, TSD_BLOCK);

@@ -1,0 +1,257 @@
+// Numbers in the names of BROMIX, SORVIK and MOLTA lines, on the bundled examples with a few
+// lines added after a line of the example:
+// - the row and column that a DPA or PLL function name carries ("DPA_R8C19_IOREG_DPA17",
+//   "LRPLLR6C1PFDEN"): a row or column of no block (no address-map row holds it, or it lies
+//   past the map key's 16 bits, or past 32 bits) gets the lookup's miss report and writes
+//   nothing; on a device copy with a second SERDES pair at (0, 0) that pair keeps its groups
+//   as they were;
+// - numbers that name no bit or group and that these blocks' readers skip by their own rules
+//   (an OCT register bit past 22, a reference-code bit past the defaults', a RAM input past its
+//   groups, a DPA register input that reads as one of the inputs that carry nothing): a sound
+//   file that holds them reads without a report.
+// Either way the die is the die read without the added lines.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "example_lines.h"
+#include "test_support.h"
+
+namespace {
+
+using example_lines::REPORT;
+using example_lines::REPORTS;
+using json = nlohmann::json;
+
+// Where the added lines' addresses start: no line of the examples has one so high.
+constexpr int NEW_ADDRESS = 990000;
+
+// A place of the examples' dies where no block stands: a line there reaches no IO cell and
+// shares no port with another line.
+constexpr const char* EMPTY_X = "12";
+constexpr const char* EMPTY_Y = "4";
+
+// The text with lines put after the first line (with `last` the last one) that holds the name
+// token `anchor` (a token past the line's address), of the line kind `prefix` when one is
+// given: that line with each of `names` in the anchor's place, addresses from NEW_ADDRESS on,
+// with `moved` at the empty place. "" when no line holds the token.
+std::string with_lines_like(const std::string& text, const char* prefix, const std::string& anchor, bool last,
+                            const std::vector<std::string>& names, bool moved) {
+  std::size_t after = std::string::npos;  // the end of the anchor line
+  std::vector<std::string> tokens;
+  std::size_t at = 0;  // the anchor's token
+  for (std::size_t begin = 0; begin < text.size() && (last || after == std::string::npos);) {
+    std::size_t end = text.find('\n', begin);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::istringstream in(text.substr(begin, end - begin));
+    std::vector<std::string> line_tokens;
+    for (std::string t; in >> t;) line_tokens.push_back(t);
+    for (std::size_t t = 7; t < line_tokens.size(); ++t) {
+      if (line_tokens[t] != anchor || (prefix != nullptr && line_tokens[0] != prefix)) continue;
+      after = end;
+      tokens = line_tokens;
+      at = t;
+      break;
+    }
+    begin = end;
+  }
+  if (after == std::string::npos) {
+    ADD_FAILURE() << "no line holds " << anchor;
+    return std::string();
+  }
+  // Both the line's RBA and its device place.
+  if (moved) tokens[1] = tokens[3] = EMPTY_X, tokens[2] = tokens[4] = EMPTY_Y;
+  std::string added;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    tokens[6] = std::to_string(NEW_ADDRESS + static_cast<int>(k));
+    tokens[at] = names[k];
+    std::string line;
+    for (const std::string& token : tokens) line += (line.empty() ? "" : " ") + token;
+    added += line + "\n";
+  }
+  return text.substr(0, after) + added + text.substr(after);
+}
+
+// The example's device with a second SERDES pair (receiver and transmitter channel 1) at
+// (0, 0), where no address-map row names a block.
+std::string with_serdes_pair_at_0_0(const std::string& device_json) {
+  json device = json::parse(device_json);
+  device["elements"]["66"]["instances"].push_back({{"gid", 3310}, {"x", 0}, {"y", 0}, {"z", 125}});
+  device["elements"]["67"]["instances"].push_back({{"gid", 3311}, {"x", 0}, {"y", 0}, {"z", 126}});
+  return device.dump();
+}
+
+struct FAMILY {
+  const char* name;         // the example's family
+  const char* family_path;  // the family builder's reports (the DPA coordinate services)
+  const char* io_path;      // the IO reader's
+  bool sorvik;              // its own IO and OCT readers, no TSD and no large RAM
+};
+
+const char* const MAP_PATH = "db/fabgen3/fabgen3_bromix";  // the coordinate map's PLL lookup
+const char* const MISS = "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)";
+
+struct CASE {
+  const char* what;
+  bool serdes_pair_at_0_0;  // read on the device copy
+  const char* anchor;       // the name token of the line the added lines follow
+  std::vector<std::string> names;
+  std::vector<REPORT> reports;
+  const char* prefix = nullptr;  // the anchor line's kind, when the token stands in lines of others
+  bool last = false;             // after the last anchor line
+};
+
+class BromixNameNumbersTest : public QUIET_HOST_TEST, public ::testing::WithParamInterface<FAMILY> {
+ protected:
+  void TearDown() override {
+    m_example.reset();
+    QUIET_HOST_TEST::TearDown();
+  }
+  std::string example() const { return std::string(GetParam().name) + "_small"; }
+  // The die of `rba` read on the device text; its reports are kept.
+  std::string die_of(const std::string& device_json, const std::string& rba, REPORTS* made) {
+    EXPECT_TRUE(m_example.load_text(device_json, example() + ".json")) << m_example.m_error;
+    const bool built = m_example.build();
+    EXPECT_TRUE(built);
+    if (!built) return std::string();
+    m_example.read_rba(rba);
+    *made = example_lines::reports();
+    return m_example.die_json();
+  }
+  // Each case read on the example (or the device copy): its reports are the lines' own (on the
+  // copy followed by those the copy makes without them), and not one entry of the die differs
+  // from the die read without the lines, so they wrote nothing and replaced no other line's bit.
+  // DPA lines are read at the empty place, away from the IO cells that the example's DPA lines
+  // also reach.
+  void run(const std::vector<CASE>& cases) {
+    const std::string text = example_lines::example_rba(example());
+    const std::string example_json = example_lines::example_json(example());
+    const std::string copy_json = with_serdes_pair_at_0_0(example_json);
+    REPORTS example_reports, copy_reports;
+    const std::string example_die = die_of(example_json, text, &example_reports);
+    ASSERT_TRUE(example_reports.empty());
+    // The copy's second pair has channels no line of the example reaches: the fill-ins count
+    // their holes.
+    const std::string copy_die = die_of(copy_json, text, &copy_reports);
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(c.what);
+      const bool dpa = std::string(c.anchor).rfind("DPA_", 0) == 0;
+      const std::string rba = with_lines_like(text, c.prefix, c.anchor, c.last, c.names, dpa);
+      ASSERT_FALSE(rba.empty());
+      REPORTS made;
+      const std::string die = die_of(c.serdes_pair_at_0_0 ? copy_json : example_json, rba, &made);
+      REPORTS expected(c.reports.begin(), c.reports.end());
+      if (c.serdes_pair_at_0_0) expected.insert(expected.end(), copy_reports.begin(), copy_reports.end());
+      EXPECT_EQ(made, expected);
+      EXPECT_TRUE(die == (c.serdes_pair_at_0_0 ? copy_die : example_die));
+    }
+  }
+
+  example_lines::EXAMPLE_READER m_example;
+};
+
+TEST_P(BromixNameNumbersTest, ARowOrColumnOfNoBlockIsTheMissReportAndWritesNothing) {
+  const FAMILY& family = GetParam();
+  const REPORT miss{family.family_path, MISS};
+  const REPORT long_dpa{family.family_path, "count < 4"};
+  const REPORT long_pll{MAP_PATH, "count < 4"};
+  // The PLL interface reader's own reports of a line whose PLL is none; SORVIK's first checks
+  // the PLL's number.
+  std::vector<REPORT> no_pll = {long_pll, long_pll, long_pll, long_pll,
+                                long_pll, long_pll, long_pll, {MAP_PATH, "gid != DEV_ILLEGAL_GLOBAL_ID"}};
+  if (family.sorvik)
+    no_pll.push_back({"db/fabgen3/fabgen3_bromix_pll", "(DWORD)pll_index < m_rba_coord_map->get_num_lvds_plls()"});
+  no_pll.push_back({family.io_path, "pll_index != -1"});
+  run({
+      {"a DPA interface line of a block no address-map row holds",
+       true,
+       "DPA_R8C19_IOREG_DPA17",
+       {"DPA_R7C19_IOREG_DPA17"},
+       {miss}},
+      {"a DPA clock-mux line of a block no address-map row holds",
+       true,
+       "DPA_R8C19_IOREG_DPA2",
+       {"DPA_R7C19_IOREG_DPA2"},
+       {miss}},
+      {"a DPA row past the map key's 16 bits (R65544 is R8 there)",
+       false,
+       "DPA_R8C19_IOREG_DPA17",
+       {"DPA_R65544C19_IOREG_DPA17"},
+       {long_dpa, long_dpa, miss}},
+      {"a DPA row past 32 bits (R4294967304 wraps to R8)",
+       true,
+       "DPA_R8C19_IOREG_DPA17",
+       {"DPA_R4294967304C19_IOREG_DPA17"},
+       {long_dpa, long_dpa, long_dpa, long_dpa, long_dpa, long_dpa, long_dpa, miss}},
+      {"a PLL row past 32 bits (R4294967302 wraps to R6)",
+       false,
+       "LRPLLR6C1PFDEN",
+       {"LRPLLR4294967302C1PFDEN"},
+       no_pll},
+  });
+}
+
+TEST_P(BromixNameNumbersTest, NumbersTheReadersSkipReadSilently) {
+  std::vector<CASE> cases = {
+      // Inputs 0, 3 and 19 carry nothing, and so does every number whose digits begin with
+      // theirs ("IOREG_DPA05" is read as input 0's line, "IOREG_DPA30" as input 3's); the
+      // others past 19 are reported. The lines follow the run's lines of every input, whose
+      // first setting a second spelling of the input would replace.
+      {"DPA register inputs that read as inputs without groups",
+       false,
+       "DPA_R8C19_IOREG_DPA8",
+       {"DPA_R8C19_IOREG_DPA05", "DPA_R8C19_IOREG_DPA012", "DPA_R8C19_IOREG_DPA00"},
+       {},
+       "IH_LEIM_1",
+       true},
+      // Past the IO register's ports: the IO cell's own "Bad Index", and nothing from the DPA
+      // interface.
+      {"DPA register inputs past the IO register's ports that read as inputs without groups",
+       false,
+       "DPA_R8C19_IOREG_DPA8",
+       {"DPA_R8C19_IOREG_DPA30", "DPA_R8C19_IOREG_DPA39", "DPA_R8C19_IOREG_DPA190"},
+       {{GetParam().io_path, "Bad Index"}, {GetParam().io_path, "Bad Index"}, {GetParam().io_path, "Bad Index"}},
+       "IH_LEIM_1",
+       true},
+      {"DPA clock selects of inputs that read as input 0",
+       false,
+       "DPA_R8C19_IOREG_DPA1",
+       {"DPA_R8C19_IOREG_DPA01", "DPA_R8C19_IOREG_DPA02"},
+       {},
+       "IH_CLKMUX"},
+  };
+  if (!GetParam().sorvik) {
+    const std::vector<CASE> bromix_blocks = {
+        {"OCT register bits past 22",
+         false,
+         "ROCTCSR22",
+         {"ROCTCSR23", "ROCTCSR24", "ROCTCSR65", "ROCTCSR230", "ROCTCSR99999999999"},
+         {}},
+        {"reference-code bits past the defaults' (\"RCODE25C17\" is no bit 7)",
+         false,
+         "RCODE25C7",
+         {"RCODE25C8", "RCODE25C10", "RCODE25C17", "RCODE85C8", "RCODE85C12", "RCODE25C99999999999"},
+         {}},
+        {"first-stage RAM inputs past their groups",
+         false,
+         "ADD_B0",
+         {"ADD_A14", "ADD_B36", "BE_A8", "BE_B4", "DIN_A72", "DIN_B36", "ADD_A99999999999"},
+         {}},
+        {"a second-stage RAM input past its groups", false, "DIN_A0", {"DIN_A72", "BE_B4"}, {}, "SW_MR_LEIM_2"},
+    };
+    cases.insert(cases.end(), bromix_blocks.begin(), bromix_blocks.end());
+  }
+  run(cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BromixNameNumbersTest,
+    ::testing::Values(FAMILY{"bromix", "db/fabgen3/fabgen3_bromix", "db/fabgen3/fabgen3_bromix_io", false},
+                      FAMILY{"sorvik", "db/fabgen3/fabgen3_sorvik", "db/fabgen3/fabgen3_sorvik_io", true},
+                      FAMILY{"molta", "db/fabgen3/fabgen3_molta", "db/fabgen3/fabgen3_bromix_io", false}),
+    [](const ::testing::TestParamInfo<FAMILY>& info) { return std::string(info.param.name); });
+
+}  // namespace
