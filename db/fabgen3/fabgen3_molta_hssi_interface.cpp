@@ -5,8 +5,8 @@
 // clang-format on
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi.h"
@@ -1376,10 +1376,12 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE* die,
     if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) return false;
     const std::size_t begin = start + std::strlen(part);
     const std::size_t end = name.find('_', begin);
-    const std::string text = name.substr(begin, end == npos ? npos : end - begin);
+    const std::string_view text = std::string_view(name).substr(begin, end == npos ? npos : end - begin);
     // A channel text with other than digits names no channel: the record writes nothing.
     if (!FABGEN3_CHECK(text.find_first_not_of("0123456789") == npos, "found")) return false;
-    const int channel = text.empty() ? 0 : std::atoi(text.c_str());
+    // Read whole (a number past an int's reads as the largest): a channel past the quad's is
+    // the index scheme's to report, never a wrapped-round channel of the quad.
+    const int channel = fabgen_digits_value(text.data(), text.data() + text.size());
     const int instance = get_hssi_index(quad_icd_index, record.m_block_type, channel);
     if (instance < 0) return false;  // reported by the lookup
     const bool cmu1_pll = block == 233 && record.m_arch_group_type == 1840 && channel == 1;
