@@ -1,9 +1,15 @@
-// Numbers in the transceiver interface names of MOLTA, read whole, on the bundled example with
-// one line added: a PCS-bypass channel past an int is past the quad's channels.
+// Numbers in the transceiver interface names of SORVIK and MOLTA, read whole, on each
+// family's bundled example with one line added. An interface LEIM line ("IH_LEIM_1") whose
+// destination spells a signal's number otherwise (a leading zero) is that signal's: its
+// setting is the one the signal's own lines number its LAB lines with, so a copy of the
+// signal's second line with the name respelled takes that line's setting and nothing else.
+// A longer number names no signal of the interface: the unmatched-bit record, and no bit of
+// the signal it begins like. A PCS-bypass channel past an int is past the quad's channels.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,9 +21,47 @@ namespace {
 
 using example_lines::REPORTS;
 
+const char* const HSSI_PATH = "db/fabgen3/fabgen3_hssi";
 const char* const MOLTA_HSSI = "db/fabgen3/fabgen3_molta_hssi";
+const char* const MOLTA_INTERFACE = "db/fabgen3/fabgen3_molta_hssi_interface";
+const char* const UNKNOWN = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
 const char* const CHANNEL = "Unexpected channel index";
 const char* const INTERFACE_FILE = "hssi_interface.txt";
+
+// The line that holds `anchor` with its address and destination (its last name but one)
+// replaced.
+std::string respelled(const std::string& line, int address, const std::string& name) {
+  std::istringstream in(line);
+  std::vector<std::string> tokens;
+  for (std::string token; in >> token;) tokens.push_back(token);
+  EXPECT_GE(tokens.size(), 9u) << line;
+  if (tokens.size() < 9) return std::string();
+  tokens[6] = std::to_string(address);
+  tokens[tokens.size() - 2] = name;
+  std::string out;
+  for (const std::string& token : tokens) out += (out.empty() ? "" : " ") + token;
+  return out;
+}
+
+// The configuration-bit address of a line.
+int address_of(const std::string& line) {
+  std::istringstream in(line);
+  std::string token;
+  for (int i = 0; i < 7 && in >> token; ++i) {
+  }
+  return std::stoi(token);
+}
+
+// One added interface LEIM line: a copy of the second line of `signal` (the one whose LAB
+// lines take setting 1) with the destination `name`. A second spelling of a signal names the
+// group place of that setting; a name that is no signal names none and gets `reports`.
+struct SPELLING {
+  const char* what;
+  const char* signal;
+  const char* name;
+  std::vector<std::string> places;  // "type:index:block@instance" of each of the signal's groups
+  REPORTS reports;
+};
 
 struct READ {
   std::map<std::string, int> entries;
@@ -65,10 +109,90 @@ class HssiInterfaceNumbersTest : public QUIET_HOST_TEST {
     return out;
   }
 
+  // Reads each spelling's line into the example and checks what it writes: the signal's
+  // setting 1 in each of its groups (the copied line's, whose address it replaces, as a later
+  // duplicate does) and nothing else; or, for no signal, the reports and nothing (the
+  // example's later lines own the CMU test-in LEIM that all its interface lines share).
+  void check(const std::vector<SPELLING>& cases);
+
   example_lines::EXAMPLE_READER m_example;
   std::string m_text;
   READ m_base;
 };
+
+void HssiInterfaceNumbersTest::check(const std::vector<SPELLING>& cases) {
+  int address = 400000;
+  for (const SPELLING& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string anchor = std::string(" LAB3 NODE0 LAB4 NODE1 LAB5 NODE2 ") + c.signal + " ";
+    const std::string copied = example_lines::line_holding(m_text, anchor);
+    ASSERT_FALSE(copied.empty()) << anchor;
+    const std::string line = respelled(copied, ++address, c.name);
+    std::vector<std::string> changes;
+    const READ read = with_line(anchor, line, changes);
+    EXPECT_EQ(read.reports, c.reports);
+    std::vector<std::string> expected;
+    for (const std::string& place : c.places)
+      expected.push_back(place + "/0/1=" + std::to_string(address_of(copied)) + "->" + std::to_string(address));
+    EXPECT_EQ(changes, expected);
+    const bool unknown = !c.reports.empty() && c.reports.front().second == UNKNOWN;
+    EXPECT_EQ(read.interface_file, unknown ? std::string("LEIM: ") + c.name + "\n" : std::string());
+  }
+}
+
+const REPORTS kUnknown = {{HSSI_PATH, UNKNOWN}};
+
+// By the kind of number: one ending a signal's word ("RCV1", "VC0_1"), one inside it
+// ("VC0_1", "A1A2", "PIPEX1"), a unit's (the CMU, PMA or PCS of the quad), a bus index
+// after the word ("TXD5", "LINK2" + "1", "VC0_0" + "5") and the 10G corner's word and bit
+// numbers ("RX_OC5", "PMPHS_1TAP3", "CRU_RPDOF_0" + "3").
+TEST_F(HssiInterfaceNumbersTest, MoltaReadsTheNumbersOfAnInterfaceSignalWhole) {
+  ASSERT_TRUE(load("molta_small"));
+  const std::vector<SPELLING> cases = {
+      // Longer numbers: no signal of the interface; the CMU of a quad is 0 or 1.
+      {"RCV10 beside RCV1", "HSSI_HIPH0_BISTEN_RCV1", "HSSI_HIPH0_BISTEN_RCV10", {}, kUnknown},
+      {"VC0_10 beside VC0_1", "HSSI_HIPH0_TX_EOP_VC0_1", "HSSI_HIPH0_TX_EOP_VC0_10", {}, kUnknown},
+      {"VC10 beside VC1", "HSSI_HIPH0_RX_MASK_VC1", "HSSI_HIPH0_RX_MASK_VC10", {}, kUnknown},
+      {"CMU10 beside CMU1",
+       "HSSI_QUADL0_CMU1_RX_DET_CLK",
+       "HSSI_QUADL0_CMU10_RX_DET_CLK",
+       {},
+       {{MOLTA_INTERFACE, CHANNEL}}},
+      // Leading zeros: the signal's own setting.
+      {"RCV00", "HSSI_HIPH0_BISTEN_RCV0", "HSSI_HIPH0_BISTEN_RCV00", {"1377:-1:227@0"}, {}},
+      {"RCV01 is RCV1, not RCV0", "HSSI_HIPH0_BISTEN_RCV1", "HSSI_HIPH0_BISTEN_RCV01", {"1378:-1:227@0"}, {}},
+      {"VC01 is VC1, not VC0", "HSSI_HIPH0_RX_MASK_VC1", "HSSI_HIPH0_RX_MASK_VC01", {"1427:-1:227@0"}, {}},
+      {"VC00_1", "HSSI_HIPH0_TX_EOP_VC0_1", "HSSI_HIPH0_TX_EOP_VC00_1", {"1451:-1:227@0"}, {}},
+      {"A01A2", "HSSI_QUADL0_PCS0_A1A2_SIZE", "HSSI_QUADL0_PCS0_A01A2_SIZE", {"1284:-1:217@0"}, {}},
+      {"PIPEX01", "HSSI_HIPH0_DBG_PIPEX1_RX3", "HSSI_HIPH0_DBG_PIPEX01_RX3", {"1391:3:227@0"}, {}},
+      {"CMU01 is CMU1, not CMU0", "HSSI_QUADL0_CMU1_RX_DET_CLK", "HSSI_QUADL0_CMU01_RX_DET_CLK", {"1350:5:68@0"}, {}},
+      {"PMA01", "HSSI_QUADL0_PMA1_RX_DET_CLK", "HSSI_QUADL0_PMA01_RX_DET_CLK", {"1350:1:68@0"}, {}},
+      {"PCS01", "HSSI_QUADL0_PCS1_TXD5", "HSSI_QUADL0_PCS01_TXD5", {"1321:5:218@1", "1322:5:218@1"}, {}},
+      {"TXD05", "HSSI_QUADL0_PCS1_TXD5", "HSSI_QUADL0_PCS1_TXD05", {"1321:5:218@1", "1322:5:218@1"}, {}},
+      {"LINK2 bus 01", "HSSI_HIPH0_DL_CTRL_LINK21", "HSSI_HIPH0_DL_CTRL_LINK201", {"1394:1:227@0"}, {}},
+      {"VC00_0 bus 05", "HSSI_HIPH0_TX_DATA_VC0_05", "HSSI_HIPH0_TX_DATA_VC00_005", {"1446:5:227@0"}, {}},
+      {"RX_OC05", "HSSI_10GC0_RX_OC5", "HSSI_10GC0_RX_OC05", {"1654:7:223@0"}, {}},
+      {"PMPHS_01TAP", "HSSI_10GC0_PMPHS_1TAP3", "HSSI_10GC0_PMPHS_01TAP3", {"1654:9:224@0"}, {}},
+      {"CRU_RPDOF_0 bit 03", "HSSI_10GC0_CRU_RPDOF_03", "HSSI_10GC0_CRU_RPDOF_003", {"1654:36:223@0"}, {}},
+  };
+  check(cases);
+}
+
+// SORVIK's interface has "RCV0", "VC0_0"/"VC0_1" and the units' signals of its quads.
+TEST_F(HssiInterfaceNumbersTest, SorvikReadsTheNumbersOfAnInterfaceSignalWhole) {
+  ASSERT_TRUE(load("sorvik_small"));
+  const std::vector<SPELLING> cases = {
+      {"VC0_10 beside VC0_1", "HSSI_HIPL0_TX_EOP_VC0_1", "HSSI_HIPL0_TX_EOP_VC0_10", {}, kUnknown},
+      {"RCV00", "HSSI_HIPL0_BISTEN_RCV0", "HSSI_HIPL0_BISTEN_RCV00", {"1377:-1:227@0"}, {}},
+      {"VC00", "HSSI_HIPL0_RX_MASK_VC0", "HSSI_HIPL0_RX_MASK_VC00", {"1426:-1:227@0"}, {}},
+      {"VC00_1", "HSSI_HIPL0_TX_EOP_VC0_1", "HSSI_HIPL0_TX_EOP_VC00_1", {"1451:-1:227@0"}, {}},
+      {"PMA01", "HSSI_QUADL0_PMA1_RX_DET_CLK", "HSSI_QUADL0_PMA01_RX_DET_CLK", {"1350:1:68@0"}, {}},
+      {"CMU01", "HSSI_QUADL0_CMU1_PLDCLK", "HSSI_QUADL0_CMU01_PLDCLK", {"1359:-1:233@1"}, {}},
+      {"TXD05", "HSSI_QUADL0_PCS1_TXD5", "HSSI_QUADL0_PCS1_TXD05", {"1321:5:218@1", "1322:5:218@1"}, {}},
+      {"LINK2 bus 01", "HSSI_HIPL0_DL_CTRL_LINK21", "HSSI_HIPL0_DL_CTRL_LINK201", {"1394:1:227@0"}, {}},
+  };
+  check(cases);
+}
 
 // "H_CFF_PMA_6G" PCS-bypass bits: the channel after "CH" or "CMU" is read whole, so channel
 // 4294967296 is past the quad's four (not channel 0, whose "CH0_RPCSBYPSS24" keeps its bit)

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,28 @@ class FABGEN3_HSSI_BUILDER {
     FABGEN_MUX_INDEX_CACHE* cache;  // first stage only
   };
   FABGEN3_HSSI_LEIM_LINE_MEMO<LEIM_LINE_STEP> m_leim_line_memo;
+
+  // The name whose index cache numbers the settings of an interface LEIM group instance: the
+  // first name of the read whose line's first record reached it. A second spelling of that
+  // signal, its numbers read whole ("..._RCV01" beside "..._RCV1"), takes the same cache, so
+  // that its settings are the signal's own. Of one die; forgotten when a read ends.
+  struct LEIM_SIGNAL {
+    const ASMDB_ARCH_GROUP_STD* group;
+    uint32_t instance;
+    bool operator==(const LEIM_SIGNAL& other) const { return group == other.group && instance == other.instance; }
+  };
+  struct LEIM_SIGNAL_HASH {
+    std::size_t operator()(const LEIM_SIGNAL& signal) const {
+      return std::hash<const void*>()(signal.group) ^ (std::size_t{signal.instance} * 2654435761u);
+    }
+  };
+  MEM_UNORDERED_MAP<LEIM_SIGNAL, std::string, LEIM_SIGNAL_HASH> m_leim_signal_names;
+  unsigned long long m_leim_signal_serial = 0;  // the die's
+  // The index cache of a first-stage line: that of the name its primary record's group
+  // instance (null: none, the line's own name) was first reached with.
+  FABGEN_MUX_INDEX_CACHE* leim_signal_cache(FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record, const ASMDB_DIE* die,
+                                            const std::string& name, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
+                                            const ASMDB_ARCH_GROUP_STD* group, uint32_t instance);
 
  protected:
   // Reused lists of the coordinate map's nodes: the index lookups run on every interface
