@@ -4,7 +4,8 @@
 // setting is the one the signal's own lines number its LAB lines with, so a copy of the
 // signal's second line with the name respelled takes that line's setting and nothing else.
 // A longer number names no signal of the interface: the unmatched-bit record, and no bit of
-// the signal it begins like. A PCS-bypass channel past an int is past the quad's channels.
+// the signal it begins like; a CMU past the quad's two gets the index scheme's report. A
+// PCS-bypass channel past an int is past the quad's channels.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -158,6 +159,12 @@ TEST_F(HssiInterfaceNumbersTest, MoltaReadsTheNumbersOfAnInterfaceSignalWhole) {
        "HSSI_QUADL0_CMU10_RX_DET_CLK",
        {},
        {{MOLTA_INTERFACE, CHANNEL}}},
+      // The CMU PLL's switch finds its instance through the index scheme, whose reports follow.
+      {"a switch of CMU10",
+       "HSSI_QUADL0_CMU1_PCIE_SW",
+       "HSSI_QUADL0_CMU10_PCIE_SW",
+       {},
+       {{MOLTA_INTERFACE, CHANNEL}, {MOLTA_HSSI, CHANNEL}, {MOLTA_HSSI, "iter != gid_map->end()"}}},
       // Leading zeros: the signal's own setting.
       {"RCV00", "HSSI_HIPH0_BISTEN_RCV0", "HSSI_HIPH0_BISTEN_RCV00", {"1377:-1:227@0"}, {}},
       {"RCV01 is RCV1, not RCV0", "HSSI_HIPH0_BISTEN_RCV1", "HSSI_HIPH0_BISTEN_RCV01", {"1378:-1:227@0"}, {}},
@@ -166,6 +173,11 @@ TEST_F(HssiInterfaceNumbersTest, MoltaReadsTheNumbersOfAnInterfaceSignalWhole) {
       {"A01A2", "HSSI_QUADL0_PCS0_A1A2_SIZE", "HSSI_QUADL0_PCS0_A01A2_SIZE", {"1284:-1:217@0"}, {}},
       {"PIPEX01", "HSSI_HIPH0_DBG_PIPEX1_RX3", "HSSI_HIPH0_DBG_PIPEX01_RX3", {"1391:3:227@0"}, {}},
       {"CMU01 is CMU1, not CMU0", "HSSI_QUADL0_CMU1_RX_DET_CLK", "HSSI_QUADL0_CMU01_RX_DET_CLK", {"1350:5:68@0"}, {}},
+      {"a switch of CMU01",
+       "HSSI_QUADL0_CMU1_PCIE_SW",
+       "HSSI_QUADL0_CMU01_PCIE_SW",
+       {"1362:-1:233@1", "1362:-1:240@0"},
+       {}},
       {"PMA01", "HSSI_QUADL0_PMA1_RX_DET_CLK", "HSSI_QUADL0_PMA01_RX_DET_CLK", {"1350:1:68@0"}, {}},
       {"PCS01", "HSSI_QUADL0_PCS1_TXD5", "HSSI_QUADL0_PCS01_TXD5", {"1321:5:218@1", "1322:5:218@1"}, {}},
       {"TXD05", "HSSI_QUADL0_PCS1_TXD5", "HSSI_QUADL0_PCS1_TXD05", {"1321:5:218@1", "1322:5:218@1"}, {}},
