@@ -1,4 +1,4 @@
-// Numbers in the transceiver interface names of SORVIK and MOLTA, read whole, on each
+// Numbers in the transceiver interface names of SORVIK, MOLTA and GLEVOR, read whole, on each
 // family's bundled example with one line added. An interface LEIM line ("IH_LEIM_1") whose
 // destination spells a signal's number otherwise (a leading zero) is that signal's: its
 // setting is the one the signal's own lines number its LAB lines with, so a copy of the
@@ -29,19 +29,29 @@ const char* const UNKNOWN = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt
 const char* const CHANNEL = "Unexpected channel index";
 const char* const INTERFACE_FILE = "hssi_interface.txt";
 
-// The line that holds `anchor` with its address and destination (its last name but one)
-// replaced.
-std::string respelled(const std::string& line, int address, const std::string& name) {
+// A line with its address and the token `signal` replaced.
+std::string respelled(const std::string& line, int address, const std::string& signal, const std::string& name) {
   std::istringstream in(line);
   std::vector<std::string> tokens;
   for (std::string token; in >> token;) tokens.push_back(token);
   EXPECT_GE(tokens.size(), 9u) << line;
   if (tokens.size() < 9) return std::string();
   tokens[6] = std::to_string(address);
-  tokens[tokens.size() - 2] = name;
+  for (std::string& token : tokens)
+    if (token == signal) token = name;
   std::string out;
   for (const std::string& token : tokens) out += (out.empty() ? "" : " ") + token;
   return out;
+}
+
+// The second line of the text that names the signal; "" for none.
+std::string second_line_of(const std::string& text, const std::string& signal) {
+  const std::string word = " " + signal + " ";
+  const std::size_t first = text.find(word);
+  if (first == std::string::npos) return std::string();
+  const std::size_t next = text.find(word, text.find('\n', first));
+  if (next == std::string::npos) return std::string();
+  return example_lines::line_holding(text.substr(text.rfind('\n', next) + 1), word);
 }
 
 // The configuration-bit address of a line.
@@ -125,10 +135,10 @@ void HssiInterfaceNumbersTest::check(const std::vector<SPELLING>& cases) {
   int address = 400000;
   for (const SPELLING& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string anchor = std::string(" LAB3 NODE0 LAB4 NODE1 LAB5 NODE2 ") + c.signal + " ";
-    const std::string copied = example_lines::line_holding(m_text, anchor);
-    ASSERT_FALSE(copied.empty()) << anchor;
-    const std::string line = respelled(copied, ++address, c.name);
+    const std::string copied = second_line_of(m_text, c.signal);
+    ASSERT_FALSE(copied.empty()) << c.signal;
+    const std::string anchor = copied + "\n";
+    const std::string line = respelled(copied, ++address, c.signal, c.name);
     std::vector<std::string> changes;
     const READ read = with_line(anchor, line, changes);
     EXPECT_EQ(read.reports, c.reports);
@@ -142,6 +152,7 @@ void HssiInterfaceNumbersTest::check(const std::vector<SPELLING>& cases) {
 }
 
 const REPORTS kUnknown = {{HSSI_PATH, UNKNOWN}};
+const REPORTS kGlevorUnknown = {{"db/fabgen3/fabgen3_glevor_hssi_interface", UNKNOWN}};
 
 // By the kind of number: one ending a signal's word ("RCV1", "VC0_1"), one inside it
 // ("VC0_1", "A1A2", "PIPEX1"), a unit's (the CMU, PMA or PCS of the quad), a bus index
@@ -202,6 +213,19 @@ TEST_F(HssiInterfaceNumbersTest, SorvikReadsTheNumbersOfAnInterfaceSignalWhole) 
       {"CMU01", "HSSI_QUADL0_CMU1_PLDCLK", "HSSI_QUADL0_CMU01_PLDCLK", {"1359:-1:233@1"}, {}},
       {"TXD05", "HSSI_QUADL0_PCS1_TXD5", "HSSI_QUADL0_PCS1_TXD05", {"1321:5:218@1", "1322:5:218@1"}, {}},
       {"LINK2 bus 01", "HSSI_HIPL0_DL_CTRL_LINK21", "HSSI_HIPL0_DL_CTRL_LINK201", {"1394:1:227@0"}, {}},
+  };
+  check(cases);
+}
+
+// GLEVOR's interface reads its records through the same matchers and numbers its lines'
+// settings the same way.
+TEST_F(HssiInterfaceNumbersTest, GlevorReadsTheNumbersOfAnInterfaceSignalWhole) {
+  ASSERT_TRUE(load("glevor_small"));
+  const std::vector<SPELLING> cases = {
+      {"RCV01 beside RCV0", "HSSI_HIPH0_BISTEN_RCV0", "HSSI_HIPH0_BISTEN_RCV01", {}, kGlevorUnknown},
+      {"VC0_01 beside VC0_0", "HSSI_HIPH0_TX_EOP_VC0_0", "HSSI_HIPH0_TX_EOP_VC0_01", {}, kGlevorUnknown},
+      {"RCV00", "HSSI_HIPH0_BISTEN_RCV0", "HSSI_HIPH0_BISTEN_RCV00", {"1377:-1:227@0"}, {}},
+      {"VC00", "HSSI_HIPH0_RX_MASK_VC0", "HSSI_HIPH0_RX_MASK_VC00", {"1426:-1:227@0"}, {}},
   };
   check(cases);
 }

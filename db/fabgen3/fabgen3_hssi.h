@@ -304,9 +304,8 @@ class FABGEN3_HSSI_BUILDER {
   FABGEN3_HSSI_LEIM_LINE_MEMO<LEIM_LINE_STEP> m_leim_line_memo;
 
   // The name whose index cache numbers the settings of an interface LEIM group instance: the
-  // first name of the read whose line's first record reached it. A second spelling of that
-  // signal, its numbers read whole ("..._RCV01" beside "..._RCV1"), takes the same cache, so
-  // that its settings are the signal's own. Of one die; forgotten when a read ends.
+  // first name of the read whose line's first record reached it (see leim_signal_cache). Of
+  // one die; forgotten when a read ends.
   struct LEIM_SIGNAL {
     const ASMDB_ARCH_GROUP_STD* group;
     uint32_t instance;
@@ -319,13 +318,16 @@ class FABGEN3_HSSI_BUILDER {
   };
   MEM_UNORDERED_MAP<LEIM_SIGNAL, std::string, LEIM_SIGNAL_HASH> m_leim_signal_names;
   unsigned long long m_leim_signal_serial = 0;  // the die's
-  // The index cache of a first-stage line: that of the name its primary record's group
-  // instance (null: none, the line's own name) was first reached with.
+
+ protected:
+  // The index cache of a first-stage interface LEIM line: that of the name the group instance
+  // of its primary record (null: none, the line's own name) was first reached with, so that a
+  // second spelling of a signal, its numbers read whole ("..._RCV01" beside "..._RCV1"),
+  // numbers its settings as the signal's own lines do.
   FABGEN_MUX_INDEX_CACHE* leim_signal_cache(FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record, const ASMDB_DIE* die,
                                             const std::string& name, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
                                             const ASMDB_ARCH_GROUP_STD* group, uint32_t instance);
 
- protected:
   // Reused lists of the coordinate map's nodes: the index lookups run on every interface
   // line, and a fresh list each time was a heap allocation per line. Each is filled and read
   // within one call that makes no other lookup.
