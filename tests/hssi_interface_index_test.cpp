@@ -33,7 +33,7 @@ POSITIONS every_record(TABLE& table, const std::string& name) {
 
 // Names made of the tables' own patterns in the places the files put them, and near misses:
 // every unit word before a pattern, a number, a letter or nothing after it, the pattern
-// alone and cut short by a character.
+// alone and cut short by a character, and its numbers spelled with a leading zero.
 std::vector<std::string> names_of(const std::vector<const TABLE*>& tables) {
   static const char* const kUnits[] = {"HSSI_QUADL0_PCS1_",
                                        "HSSI_QUADR1_PMA2_",
@@ -56,8 +56,17 @@ std::vector<std::string> names_of(const std::vector<const TABLE*>& tables) {
     for (const HELPER& record : *table) patterns.insert(record.m_pattern);
   std::set<std::string> names;
   for (const std::string& pattern : patterns) {
-    for (const char* unit : kUnits)
+    // The pattern's numbers spelled with a leading zero: the words hold no digit.
+    std::string respelled;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      const bool digit = pattern[i] >= '0' && pattern[i] <= '9';
+      if (digit && (i == 0 || pattern[i - 1] < '0' || pattern[i - 1] > '9')) respelled += '0';
+      respelled += pattern[i];
+    }
+    for (const char* unit : kUnits) {
       for (const char* end : kEnds) names.insert(unit + pattern + end);
+      names.insert(unit + respelled);
+    }
     if (pattern.size() > 1) names.insert(std::string("HSSI_QUADL0_PCS1_") + pattern.substr(0, pattern.size() - 1));
   }
   return std::vector<std::string>(names.begin(), names.end());
@@ -140,7 +149,8 @@ TEST_F(HssiInterfaceIndexWordsTest, SorvikTablesGiveTheRecordsTryingEveryRecordG
                                   });
 }
 
-// What each matcher asks of a name: its pattern, the quad word, or nothing known.
+// What each matcher asks of a name: its pattern (the longest piece without a digit, since a
+// name may spell the pattern's numbers otherwise), the quad word, or nothing known.
 TEST(HssiInterfaceNameNeed, EachMatcherNamesTheWordItSearchesFor) {
   struct CASE {
     HELPER::STR_MATCH match;
@@ -148,7 +158,8 @@ TEST(HssiInterfaceNameNeed, EachMatcherNamesTheWordItSearchesFor) {
     HELPER::NAME_NEED need;
     const char* word;
   } cases[] = {
-      {&HELPER::generic_str_match, "A1A2_SIZE", HELPER::NAME_NEED::WORD, "A1A2_SIZE"},
+      {&HELPER::generic_str_match, "BISTEN_RCV0", HELPER::NAME_NEED::WORD, "BISTEN_RCV"},
+      {&HELPER::generic_str_match, "A1A2_SIZE", HELPER::NAME_NEED::WORD, "_SIZE"},
       {&HELPER::generic_str_match_followed_by_number, "_TXD", HELPER::NAME_NEED::WORD, "_TXD"},
       {&HELPER::rpcsbypss_str_match, "RPCSBYPSS", HELPER::NAME_NEED::WORD, "RPCSBYPSS"},
       {&HELPER::rpmadirect_pll_str_match, "RPMADIRECT", HELPER::NAME_NEED::WORD, "RPMADIRECT"},

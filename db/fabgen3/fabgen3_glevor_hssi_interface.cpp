@@ -607,6 +607,10 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   ASMDB_ARCH_GROUP_STD* group = nullptr;
   ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
   uint32_t instance = 0;
+  // The line's settings are numbered by one cache, the signal's: the first row that writes
+  // picks it.
+  FABGEN_MUX_INDEX_CACHE* line_cache = nullptr;
+  bool line_cache_known = false;
 
   // One row's write; the row's position in the table is its mux id in the LEIM maps.
   auto apply = [&](const HELPER& record, LEIM_LINE_STEP& step) {
@@ -617,7 +621,12 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
       case 0: {
         if (line_indices == nullptr) return;
         if (!step.cache_known) {
-          step.cache = const_cast<HELPER&>(record).fabgen3_lookup_hssi_interface_index_cache(signal_name, cache_map);
+          // A main row's group instance is the signal; a sub-group row's line keeps its name's.
+          if (!line_cache_known)
+            line_cache = leim_signal_cache(const_cast<HELPER&>(record), die, signal_name, cache_map,
+                                           record.m_is_subarchgroup ? nullptr : group, instance);
+          line_cache_known = true;
+          step.cache = line_cache;
           step.cache_known = true;
           m_leim_line_memo.cache_map_size = cache_map->size();
         }

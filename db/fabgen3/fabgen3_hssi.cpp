@@ -440,10 +440,11 @@ void FABGEN3_HSSI_BUILDER::forget_name_memos() {
   for (FABGEN3_HSSI_INTERFACE_INDEX& table : m_handler_tables) table.forget_names();
   m_group_indices.clear();
   m_leim_line_memo.forget();
+  m_leim_signal_names.clear();
 }
 
 std::size_t FABGEN3_HSSI_BUILDER::num_remembered_names() const {
-  std::size_t names = m_group_indices.size() + (m_leim_line_memo.valid ? 1u : 0u);
+  std::size_t names = m_group_indices.size() + (m_leim_line_memo.valid ? 1u : 0u) + m_leim_signal_names.size();
   for (const FABGEN3_HSSI_INTERFACE_INDEX& table : m_handler_tables) names += table.remembered_names();
   return names;
 }
@@ -551,6 +552,20 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_rpmadirect(ASMDB_DIE* die, cons
     report_unmatched_bit(FABGEN3_THIS_FILE, "RPMADIRECT: ", "**** Unable to handle rpmadirect: ", name);
 }
 
+FABGEN_MUX_INDEX_CACHE* FABGEN3_HSSI_BUILDER::leim_signal_cache(HELPER& record, const ASMDB_DIE* die,
+                                                                const std::string& name,
+                                                                FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
+                                                                const ASMDB_ARCH_GROUP_STD* group, uint32_t instance) {
+  if (group == nullptr || die == nullptr) return record.fabgen3_lookup_hssi_interface_index_cache(name, cache_map);
+  if (m_leim_signal_serial != die->get_serial()) {
+    m_leim_signal_names.clear();
+    m_leim_signal_serial = die->get_serial();
+  }
+  // Only a new signal stores a name.
+  const auto found = m_leim_signal_names.try_emplace(LEIM_SIGNAL{group, instance}, name).first;
+  return record.fabgen3_lookup_hssi_interface_index_cache(found->second, cache_map);
+}
+
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                       const std::string& bit_name, const uint32_t& leim_number,
                                                       FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
@@ -592,6 +607,9 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   ASMDB_ARCH_GROUP_STD* arch_group_std = nullptr;
   ASMDB_ARCH_GROUP_DUMB* arch_group_dumb = nullptr;
   uint32_t index = 0;
+  // The line's settings are numbered by one cache, the signal's: the first record that
+  // writes picks it.
+  FABGEN_MUX_INDEX_CACHE* line_cache = nullptr;
   // Answers whether the record renamed the line (an unnamed LEIM's own name): the records
   // after it are matched against the new name.
   table.for_each_match(name, [&](HELPER& record) {
@@ -628,8 +646,14 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     if (renamed)
       stl_sprintf(own_name, "%s_%d_%d", name.c_str(), static_cast<int>(leim_number), static_cast<int>(index));
     FABGEN_MUX_INDEX_CACHE* cache = nullptr;
-    if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL"))
-      cache = record.fabgen3_lookup_hssi_interface_index_cache(name, cache_map);
+    if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL")) {
+      // A primary record's group instance is the signal; a sub-group's or an unnamed LEIM's
+      // line keeps its name's cache.
+      if (line_cache == nullptr)
+        line_cache = leim_signal_cache(record, die, name, cache_map,
+                                       record.m_is_subarchgroup || renamed ? nullptr : arch_group_std, index);
+      cache = line_cache;
+    }
     if (cache != nullptr) {
       const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
       fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, line_indices,

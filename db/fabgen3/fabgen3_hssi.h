@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -302,7 +303,31 @@ class FABGEN3_HSSI_BUILDER {
   };
   FABGEN3_HSSI_LEIM_LINE_MEMO<LEIM_LINE_STEP> m_leim_line_memo;
 
+  // The name whose index cache numbers the settings of an interface LEIM group instance: the
+  // first name of the read whose line's first record reached it (see leim_signal_cache). Of
+  // one die; forgotten when a read ends.
+  struct LEIM_SIGNAL {
+    const ASMDB_ARCH_GROUP_STD* group;
+    uint32_t instance;
+    bool operator==(const LEIM_SIGNAL& other) const { return group == other.group && instance == other.instance; }
+  };
+  struct LEIM_SIGNAL_HASH {
+    std::size_t operator()(const LEIM_SIGNAL& signal) const {
+      return std::hash<const void*>()(signal.group) ^ (std::size_t{signal.instance} * 2654435761u);
+    }
+  };
+  MEM_UNORDERED_MAP<LEIM_SIGNAL, std::string, LEIM_SIGNAL_HASH> m_leim_signal_names;
+  unsigned long long m_leim_signal_serial = 0;  // the die's
+
  protected:
+  // The index cache of a first-stage interface LEIM line: that of the name the group instance
+  // of its primary record (null: none, the line's own name) was first reached with, so that a
+  // second spelling of a signal, its numbers read whole ("..._RCV01" beside "..._RCV1"),
+  // numbers its settings as the signal's own lines do.
+  FABGEN_MUX_INDEX_CACHE* leim_signal_cache(FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record, const ASMDB_DIE* die,
+                                            const std::string& name, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
+                                            const ASMDB_ARCH_GROUP_STD* group, uint32_t instance);
+
   // Reused lists of the coordinate map's nodes: the index lookups run on every interface
   // line, and a fresh list each time was a heap allocation per line. Each is filled and read
   // within one call that makes no other lookup.

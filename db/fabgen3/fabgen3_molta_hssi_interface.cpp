@@ -5,8 +5,8 @@
 // clang-format on
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi.h"
@@ -14,6 +14,7 @@
 #include "fabgen3_hssi_interface_rows.h"
 #include "fabgen3_hssi_tx_bus.h"
 #include "fabgen3_molta_hssi.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_sorvik_hssi.h"
 
 namespace {
@@ -29,6 +30,50 @@ bool contains(const std::string& name, const std::string& word) { return name.fi
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Where `pattern` stands in the name with its numbers read whole: its other characters as
+// written, each of its numbers against the whole number the name holds there, so that
+// "BISTEN_RCV1" is not in "BISTEN_RCV10" and "TX_EOP_VC0_1" is in "TX_EOP_VC00_1". With
+// `bus_follows` a bus index follows the pattern, so a number that ends the pattern is
+// compared as written ("DL_CTRL_LINK2" is in "DL_CTRL_LINK212"). Gives the start of the first
+// such place and the end of the pattern there; an empty pattern stands at 0.
+bool find_numbered(std::string_view name, std::string_view pattern, bool bus_follows, std::size_t& begin,
+                   std::size_t& end) {
+  const std::size_t size = name.size();
+  for (std::size_t start = 0; start == 0 || start < size; ++start) {
+    // A number of the pattern never starts inside one of the name.
+    if (!pattern.empty() && is_digit(pattern[0]) && start > 0 && is_digit(name[start - 1])) continue;
+    std::size_t at = start;
+    std::size_t p = 0;
+    bool found = true;
+    while (found && p < pattern.size()) {
+      if (!is_digit(pattern[p])) {
+        found = at < size && name[at] == pattern[p];
+        ++at;
+        ++p;
+        continue;
+      }
+      std::size_t p_end = p;
+      while (p_end < pattern.size() && is_digit(pattern[p_end])) ++p_end;
+      if (bus_follows && p_end == pattern.size()) {
+        found = name.compare(at, p_end - p, pattern.substr(p)) == 0;
+        at += p_end - p;
+      } else {
+        std::size_t at_end = at;
+        while (at_end < size && is_digit(name[at_end])) ++at_end;
+        found = at_end > at && fabgen_digits_value(name.data() + at, name.data() + at_end) ==
+                                   fabgen_digits_value(pattern.data() + p, pattern.data() + p_end);
+        at = at_end;
+      }
+      p = p_end;
+    }
+    if (!found) continue;
+    begin = start;
+    end = at;
+    return true;
+  }
+  return false;
+}
+
 // The number the name ends in, compared unsigned (a name ending in no digit gives 0).
 uint32_t trailing_number(const std::string& name) {
   return static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
@@ -43,6 +88,16 @@ std::string cmu_number_text(const std::string& name, std::size_t start) {
   const std::size_t begin = start + 3;
   const std::size_t end = name.find('_', start + 1);
   return std::string(name, begin, end == npos ? npos : end - begin);
+}
+
+// The number after the first "CMU" of the name that a digit follows, read whole; -1 when
+// there is none. A quad has CMUs 0 and 1: "CMU10" is no "CMU1".
+int quad_cmu_number(const std::string& name) {
+  int cmu = -1;
+  fabgen3_for_each_number_after(name, "CMU", [&cmu](unsigned number, std::size_t) {
+    if (cmu < 0) cmu = static_cast<int>(number);
+  });
+  return cmu;
 }
 
 bool all_digits(const std::string& text) {
@@ -117,10 +172,18 @@ const SIGNAL_WORD kCmuWords[] = {
     {"SER_PDB", false, 0, 0, 0, nullptr},
 };
 
+// Whether the name holds the word, its numbers read whole; the bit number of a word that has
+// one follows it ("CRU_RPDOF_180" in "CRU_RPDOF_1802").
+bool holds_word(const std::string& name, const SIGNAL_WORD& word) {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  return find_numbered(name, word.word, word.has_bit, begin, end);
+}
+
 template <std::size_t N>
 const SIGNAL_WORD* signal_word_of(const std::string& name, const SIGNAL_WORD (&words)[N]) {
   for (const SIGNAL_WORD& word : words)
-    if (contains(name, word.word)) return &word;
+    if (holds_word(name, word)) return &word;
   return nullptr;
 }
 
@@ -174,12 +237,12 @@ bool HELPER::get_subarchgroup_info(ASMDB_DIE* die, const std::string& name, PRIM
 bool HELPER::generic_arch_index(const std::string& name, int& arch_index) {
   arch_index = -1;
   if (m_index_size == -1) return true;
-  const std::size_t start = name.find(m_pattern);
+  std::size_t start = 0;
+  std::size_t end = 0;
   // A name without the pattern has no bus index: it names none of the record's groups.
-  if (start == npos) return false;
+  if (!find_pattern(name, start, end)) return false;
   // Only the digits after the pattern count, even where the pattern ends in digits.
-  const uint32_t bus_index =
-      static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name.c_str() + start + m_pattern.size()));
+  const uint32_t bus_index = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name.c_str() + end));
   FABGEN3_CHECK_AT(m_report_path, bus_index < static_cast<uint32_t>(m_index_size),
                    "bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)");
   arch_index = static_cast<int>(bus_index);
@@ -291,19 +354,31 @@ bool HELPER::match_mode(const std::string& name) {
   return quad_word == nullptr || contains(name, quad_word);
 }
 
-bool HELPER::generic_str_match(const std::string& name) { return match_mode(name) && contains(name, m_pattern); }
+bool HELPER::find_pattern(const std::string& name, std::size_t& begin, std::size_t& end) const {
+  const bool bus_follows = m_index_size != -1 && !m_pattern.empty() && is_digit(m_pattern.back());
+  return find_numbered(name, m_pattern, bus_follows, begin, end);
+}
+
+bool HELPER::holds_pattern(const std::string& name) const {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  return find_pattern(name, begin, end);
+}
+
+bool HELPER::generic_str_match(const std::string& name) { return match_mode(name) && holds_pattern(name); }
 
 bool HELPER::generic_str_match_followed_by_number(const std::string& name) {
   if (!match_mode(name)) return false;
-  const std::size_t start = name.find(m_pattern);
-  if (start == npos) return false;
-  for (std::size_t i = start + m_pattern.size(); i < name.size(); ++i)
+  std::size_t start = 0;
+  std::size_t end = 0;
+  if (!find_pattern(name, start, end)) return false;
+  for (std::size_t i = end; i < name.size(); ++i)
     if (!is_digit(name[i])) return false;
   return true;
 }
 
 bool HELPER::rx_pcs_str_match(const std::string& name) {
-  return contains(name, "HSSI_QUAD") && m_block_type == B(219) && contains(name, "_PCS") && contains(name, m_pattern);
+  return contains(name, "HSSI_QUAD") && m_block_type == B(219) && contains(name, "_PCS") && holds_pattern(name);
 }
 
 bool HELPER::rx_power_down_str_match(const std::string& name) {
@@ -477,13 +552,11 @@ bool HELPER::get_cmu_pcie_sw_arch_group(ASMDB_DIE* die, const std::string& name,
                                         ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
                                         unsigned& index) {
   (void)info;
-  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
-  if (contains(name, "CMU0"))
-    block_type = B(239);
-  else if (contains(name, "CMU1"))
-    block_type = B(240);
-  else
-    return false;
+  const int cmu = quad_cmu_number(name);
+  if (cmu < 0) return false;
+  // Another number would take a CMU's block that the name does not name.
+  if (!FABGEN3_CHECK_AT(m_report_path, cmu < 2, "Unexpected channel index")) return false;
+  const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = cmu == 0 ? B(239) : B(240);
   FABGEN3_HSSI_BUILDER* builder = owner();
   if (builder == nullptr) return false;
   index = static_cast<unsigned>(builder->get_group_index(name, block_type));
@@ -592,7 +665,7 @@ bool HELPER::rpcsbypss_cmu_match(const std::string& name) {
 }
 
 bool HELPER::high_speed_pldclk_str_match(const std::string& name) {
-  if (!match_mode(name) || !contains(name, m_pattern)) return false;
+  if (!match_mode(name) || !holds_pattern(name)) return false;
   switch (static_cast<int>(m_block_type)) {
     case 235:
     case 236:
@@ -633,7 +706,7 @@ bool HELPER::get_cmu_urstpcs_arch_group(ASMDB_DIE* die, const std::string& name,
                                         ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
                                         unsigned& index) {
   (void)info;
-  if (!contains(name, m_pattern)) return false;
+  if (!holds_pattern(name)) return false;
   FABGEN3_HSSI_BUILDER* builder = owner();
   if (builder == nullptr) return false;
   return quad_cmu_lookup(*this, builder, die, name, builder->get_quad_channel_index_from_rba_string(name),
@@ -680,13 +753,15 @@ bool HELPER::get_cmu_rx_det_clk_arch_group(ASMDB_DIE* die, const std::string& na
                                            ASMDB_ARCH_GROUP_STD*& arch_group_std,
                                            ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)info;
-  const bool cmu0 = contains(name, "CMU0");
-  const bool cmu1 = !cmu0 && contains(name, "CMU1");
-  if (!cmu0 && !cmu1 && !contains(name, "PMA")) return false;
+  // The CMUs' groups follow the channels': a CMU past the quad's two would take a channel's
+  // or none.
+  const int cmu = quad_cmu_number(name);
+  if (cmu < 0 && !contains(name, "PMA")) return false;
+  if (!FABGEN3_CHECK_AT(m_report_path, cmu < 2, "Unexpected channel index")) return false;
   FABGEN3_HSSI_BUILDER* builder = owner();
   if (builder == nullptr) return false;
-  int64_t arch_index = cmu0 ? 4 : 5;
-  if (!cmu0 && !cmu1 && !channel_of_quad(*this, builder, name, arch_index)) return false;
+  int64_t arch_index = 4 + cmu;
+  if (cmu < 0 && !channel_of_quad(*this, builder, name, arch_index)) return false;
   return quad_cmu_lookup(*this, builder, die, name, arch_index, arch_group_std, arch_group_dumb, index);
 }
 
@@ -729,7 +804,7 @@ bool extra10g_lookup(HELPER& record, ASMDB_DIE* die, const std::string& name, co
 bool HELPER::extra10g_rx_pma_str_match(const std::string& name) {
   if (!match_mode(name) || m_block_type != B(223)) return false;
   for (const SIGNAL_WORD& word : kRxPmaWords) {
-    if (!contains(name, word.word)) continue;
+    if (!holds_word(name, word)) continue;
     // "RX_OC" bits end in their number; an "RX_OC" name ending otherwise is another signal.
     if (std::strcmp(word.word, "RX_OC") == 0 && !(!name.empty() && is_digit(name.back()))) continue;
     return true;
@@ -1376,10 +1451,12 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_rpcsbypss(ASMDB_DIE* die,
     if (!FABGEN3_CHECK(start != npos, "start != STL_STRING::npos")) return false;
     const std::size_t begin = start + std::strlen(part);
     const std::size_t end = name.find('_', begin);
-    const std::string text = name.substr(begin, end == npos ? npos : end - begin);
+    const std::string_view text = std::string_view(name).substr(begin, end == npos ? npos : end - begin);
     // A channel text with other than digits names no channel: the record writes nothing.
     if (!FABGEN3_CHECK(text.find_first_not_of("0123456789") == npos, "found")) return false;
-    const int channel = text.empty() ? 0 : std::atoi(text.c_str());
+    // Read whole (a number past an int's reads as the largest): a channel past the quad's is
+    // the index scheme's to report, never a wrapped-round channel of the quad.
+    const int channel = fabgen_digits_value(text.data(), text.data() + text.size());
     const int instance = get_hssi_index(quad_icd_index, record.m_block_type, channel);
     if (instance < 0) return false;  // reported by the lookup
     const bool cmu1_pll = block == 233 && record.m_arch_group_type == 1840 && channel == 1;
@@ -1412,8 +1489,18 @@ HELPER::NAME_NEED HELPER::name_need(std::string_view& word) const {
   };
   for (const STR_MATCH matcher : kPatternMatchers) {
     if (m_str_match != matcher) continue;
-    if (m_pattern.empty()) return NAME_NEED::ANY_NAME;
-    word = m_pattern;
+    // The pattern's numbers are read whole, so a name may write them otherwise: what it
+    // holds as written is the longest piece without a digit.
+    const std::string_view pattern = m_pattern;
+    std::string_view longest;
+    for (std::size_t at = 0; at < pattern.size();) {
+      std::size_t piece_end = at;
+      while (piece_end < pattern.size() && !is_digit(pattern[piece_end])) ++piece_end;
+      if (piece_end - at > longest.size()) longest = pattern.substr(at, piece_end - at);
+      at = piece_end + 1;
+    }
+    if (longest.empty()) return NAME_NEED::ANY_NAME;
+    word = longest;
     return NAME_NEED::WORD;
   }
   if (m_str_match == &HELPER::rx_power_down_str_match || m_str_match == &HELPER::rxurst_str_match ||

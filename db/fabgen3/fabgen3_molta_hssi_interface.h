@@ -7,6 +7,7 @@
 #ifndef FABGEN3_MOLTA_HSSI_INTERFACE_H
 #define FABGEN3_MOLTA_HSSI_INTERFACE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -237,6 +238,10 @@ class FABGEN3_MOLTA_HSSI_INTERFACE_HELPER {
   // The group index of the generic lookup: -1 for an unindexed record, else the number
   // that ends the name after the pattern. False for a name without the pattern.
   bool generic_arch_index(const std::string& name, int& arch_index);
+  // Where the pattern stands in the name, its numbers read whole (a bus index may follow a
+  // number that ends the pattern of an indexed record); false when it does not.
+  bool find_pattern(const std::string& name, std::size_t& begin, std::size_t& end) const;
+  bool holds_pattern(const std::string& name) const;
   // A sub-group's lookup: the primary's instance, and the group of the arch index (none
   // when it is negative).
   bool find_sub_group(ASMDB_DIE* die, int arch_index, int32_t instance, ASMDB_ARCH_GROUP_STD*& arch_group_std,
