@@ -457,7 +457,8 @@ TEST_F(BromixClocksTest, CoreInputsAppendInOrderWithRepeats) {
 }
 
 TEST_F(BromixClocksTest, FaultyCoreInputsAppendNothing) {
-  device(2, 48, {{700, 0, 5, 0, 45, 0}, {701, 0, 5, 1, 45, 1}});
+  // The left edge's third GCLK buffer carries no network of the die's two.
+  device(2, 48, {{700, 0, 5, 0, 45, 0}, {701, 0, 5, 1, 45, 1}, {702, 0, 5, 2, 45, 2}});
   FABGEN3_BROMIX_CLOCKS_BUILDER& b = build();
   clear_reports();
   struct CASE {
@@ -470,6 +471,10 @@ TEST_F(BromixClocksTest, FaultyCoreInputsAppendNothing) {
       {0, 5, "GCKDRV1", 75, {"Invalid clkbuf block type.", "Invalid clkbuf block type."}},
       {5, 5, "GCKDRV1", GCLK, {"illegal GCLK location."}},
       {0, 5, "GCKDRV2", GCLK, {"corein_index < corein_mapping.size()"}},
+      // Past the edge's three GCLKs (the bottom edge's first) or a cluster's four inputs (the
+      // next cluster's first).
+      {0, 5, "GCKDRV3", GCLK, {"illegal GCLK location."}},
+      {0, 5, "QCKDRV4", QCLK, {"illegal QCLK core input."}},
       {7, 12, "QCKDRV0", QCLK, {"Invalid clkbuf location."}},
   };
   for (const CASE& c : cases) {
@@ -666,7 +671,14 @@ TEST_F(BromixClocksLeimTest, FaultyLinesWriteNothingOfTheirOwn) {
   };
   const CASE cases[] = {
       {"no signal word", 0, 5, "HCLKNETWK_OTHER1", {12, 13, 14}, 0, {"Unrecognized LEIM signal name."}},
-      {"no group at that index", 7, 40, "VCLKNETWK_GCKDRV0", {12, 13, 14}, 0, {"arch_group != NULL"}},
+      {"no buffer on that edge",
+       7,
+       40,
+       "VCLKNETWK_GCKDRV0",
+       {12, 13, 14},
+       0,
+       {"illegal GCLK location.", "arch_group != NULL"}},
+      {"no group at that index", 20, 20, "HCLKNETWK_QCKDRV0", {12, 13, 14}, 0, {"arch_group != NULL"}},
       {"a place on no edge",
        5,
        5,
@@ -688,13 +700,14 @@ TEST_F(BromixClocksLeimTest, FaultyLinesWriteNothingOfTheirOwn) {
 }
 
 TEST_F(BromixClocksLeimTest, CacheBeyondTheCountsOrMissingIsReported) {
-  // GCLK index 2 + 3 at the bottom edge is 5: beyond the 4 GCLK caches, although the die has
-  // a group 2345 of index 5 (from a buffer whose network index is 5).
-  add_clkbuf({790, 7, 40, 0, 45, 5});
+  // GCLK index 4 + 1 at the top edge is 5: beyond the 4 GCLK caches, although the die has a
+  // group 2345 of index 5 (from a buffer whose network index is 5).
+  add_clkbuf({790, 7, 40, 0, 45, 4});
+  add_clkbuf({791, 7, 40, 1, 45, 5});
   build();
   clocks()->build_clocks_groups(new_die());
   clear_reports();
-  leim(7, 0, "VCLKNETWK_GCKDRV3", {12, 13, 14}, 0, 950);
+  leim(7, 40, "VCLKNETWK_GCKDRV1", {12, 13, 14}, 0, 950);
   EXPECT_EQ(reports_of(CLOCKS), S{"clkbuf_index < num_clkbuf_caches"});
   // A cache the reader did not make.
   mem_delete_object(m_caches[5][1]);
@@ -1127,7 +1140,8 @@ TEST_F(BromixClockCffTest, InvertTablesByReaderAndRow) {
 // at (0, 20) gets QCLKs z 16-19 (networks 16-19), the outer row 3 QCLKs z 1-5 (networks
 // 21-25); the GCLKs of the left edge count z from 0.
 TEST_F(BromixClockCffTest, InvertTablesEveryRangeAtBothEnds) {
-  std::vector<CLKBUF_AT> extra;
+  // Two more GCLK buffers on the left edge, so that z 3 of each GCLK range is the edge's own.
+  std::vector<CLKBUF_AT> extra = {{960, 0, 22, 2, 45, 4}, {961, 0, 22, 3, 45, 5}};
   for (int z = 16; z < 20; ++z) extra.push_back({900u + z, 0, 20, z, 48, z});
   for (int z = 1; z < 6; ++z) extra.push_back({950u + z, 0, 3, z, 48, 20 + z});
   const INVERT_CASE cases[] = {

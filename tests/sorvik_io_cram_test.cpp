@@ -376,11 +376,13 @@ TEST_F(SorvikIoCramTest, PllFeedbackFastMux) {
     EXPECT_EQ(mux_values(group->get_mux(0, 0)), c.mux);
     EXPECT_EQ(count_reports_of("Unexpected PLL Fast Mux feedback input!"), c.unexpected);
   }
-  // No PLL there, or a setting past the mux: reported, nothing written.
+  // No PLL there, or a horizontal setting past 5 (past the mux too): reported, nothing written
+  // but the marks.
   SORVIK_RIG rig;
   rig.read(clkmux("IH_CLKMUX", "LRPLLPLLR9C9FBIN", "RCLK3", 40) + clkmux("IH_CLKMUX", "LRPLLPLLR6C1FBIN", "RCLK9", 41));
   EXPECT_EQ(count_reports_of("pll_index != -1"), 1);
-  EXPECT_EQ(count_reports_of("mux_bit < mux->get_size()"), 1);
+  EXPECT_EQ(count_reports_of("Unexpected PLL Fast Mux feedback input!"), 1);
+  EXPECT_EQ(count_reports_of("mux_bit < mux->get_size()"), 0);
   EXPECT_EQ(mux_values(rig.std_group(2315, -1, 42)->get_mux(0, 0)),
             (std::vector<int>{-1, -1, -1, -1, -1, -1, -3, -3, -3}));
 }

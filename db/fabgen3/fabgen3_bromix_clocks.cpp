@@ -414,13 +414,27 @@ int32_t FABGEN3_BROMIX_CLOCKS_BUILDER::qclk_cluster_from_table(uint32_t x, uint3
 uint32_t FABGEN3_BROMIX_CLOCKS_BUILDER::calculate_clkbuf_index(uint32_t x, uint32_t y, uint32_t z,
                                                                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
   if (block_type == kBlockGclk) {
-    // A corner belongs to its horizontal edge.
-    if (y == 0) return m_gclk_bottom_offset + z;
-    if (y == m_max_y) return m_gclk_top_offset + z;
-    if (x == 0) return m_gclk_left_offset + z;
-    if (x == m_max_x) return m_gclk_right_offset + z;
-    FABGEN3_REPORT("illegal GCLK location.");
-    return kNoIndex;
+    // A corner belongs to its horizontal edge. z counts the edge's own buffers: past them it
+    // would name the next edge's.
+    uint32_t offset = 0, count = 0;
+    if (y == 0) {
+      offset = m_gclk_bottom_offset;
+      count = m_num_bottom_gclks;
+    } else if (y == m_max_y) {
+      offset = m_gclk_top_offset;
+      count = m_num_top_gclks;
+    } else if (x == 0) {
+      offset = m_gclk_left_offset;
+      count = m_num_left_gclks;
+    } else if (x == m_max_x) {
+      offset = m_gclk_right_offset;
+      count = m_num_right_gclks;
+    }
+    if (z >= count) {
+      FABGEN3_REPORT("illegal GCLK location.");
+      return kNoIndex;
+    }
+    return offset + z;
   }
   if (block_type == kBlockQclk) {
     const DEV_ELEMENT_DESC* elem_desc = m_basic_info->get_element_by_enum(kElementClkbuf);
@@ -469,6 +483,11 @@ uint32_t FABGEN3_BROMIX_CLOCKS_BUILDER::calculate_corein_index(uint32_t x, uint3
   if (block_type == kBlockQclk) {
     const int32_t cluster = get_qclk_cluster_index(x, y);
     if (cluster < 0) return kNoIndex;  // reported
+    // Past the cluster's inputs z would name the next cluster's.
+    if (z >= kCoreinsPerCluster) {
+      FABGEN3_REPORT("illegal QCLK core input.");
+      return kNoIndex;
+    }
     return kCoreinsPerCluster * static_cast<uint32_t>(cluster) + z;
   }
   FABGEN3_REPORT("Invalid clkbuf block type.");

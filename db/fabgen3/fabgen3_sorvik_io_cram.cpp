@@ -404,10 +404,17 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::pll_fast_mux(const std::string& de
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(m_die, PLL_FB_FAST_MUX, -1, LVDS_PLL_BLOCK);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
   const unsigned instance = static_cast<unsigned>(pll_index);
-  fabgen3_set_std_bit(group, m_parser->get_cram_bit_address(), trailing_number(source), instance, 0);
-  // A horizontal row's feedback never uses the last three inputs.
-  if (vertical) return;
-  for (unsigned setting : PLL_FB_UNUSED_SETTINGS) fabgen3_set_std_bit(group, -3, setting, instance, 0);
+  const int address = m_parser->get_cram_bit_address();
+  const unsigned setting = trailing_number(source);
+  if (vertical) {
+    fabgen3_set_std_bit(group, address, setting, instance, 0);
+    return;
+  }
+  // A horizontal row's feedback never uses the last three inputs: its sources own the settings
+  // before them. A higher number writes nothing (its bit would go under the marks).
+  if (FABGEN3_CHECK(setting < PLL_FB_UNUSED_SETTINGS[0], "Unexpected PLL Fast Mux feedback input!"))
+    fabgen3_set_std_bit(group, address, setting, instance, 0);
+  for (unsigned unused : PLL_FB_UNUSED_SETTINGS) fabgen3_set_std_bit(group, -3, unused, instance, 0);
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa_clock(const std::string& destination, const std::string& source) {
