@@ -20,7 +20,7 @@ using example_lines::REPORT;
 
 const char* const CLOCKS = "db/fabgen3/fabgen3_bromix_clocks";
 const REPORT ILLEGAL_GCLK = {CLOCKS, "illegal GCLK location."};
-const REPORT ILLEGAL_COREIN = {CLOCKS, "illegal QCLK core input."};
+const REPORT ILLEGAL_COREIN = {CLOCKS, "illegal QCLK location."};
 const REPORT NO_GROUP = {CLOCKS, "arch_group != NULL"};
 
 // No line of the examples has an address so high.

@@ -474,7 +474,7 @@ TEST_F(BromixClocksTest, FaultyCoreInputsAppendNothing) {
       // Past the edge's three GCLKs (the bottom edge's first) or a cluster's four inputs (the
       // next cluster's first).
       {0, 5, "GCKDRV3", GCLK, {"illegal GCLK location."}},
-      {0, 5, "QCKDRV4", QCLK, {"illegal QCLK core input."}},
+      {0, 5, "QCKDRV4", QCLK, {"illegal QCLK location."}},
       {7, 12, "QCKDRV0", QCLK, {"Invalid clkbuf location."}},
   };
   for (const CASE& c : cases) {

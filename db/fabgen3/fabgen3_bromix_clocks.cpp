@@ -485,7 +485,7 @@ uint32_t FABGEN3_BROMIX_CLOCKS_BUILDER::calculate_corein_index(uint32_t x, uint3
     if (cluster < 0) return kNoIndex;  // reported
     // Past the cluster's inputs z would name the next cluster's.
     if (z >= kCoreinsPerCluster) {
-      FABGEN3_REPORT("illegal QCLK core input.");
+      FABGEN3_REPORT("illegal QCLK location.");
       return kNoIndex;
     }
     return kCoreinsPerCluster * static_cast<uint32_t>(cluster) + z;
