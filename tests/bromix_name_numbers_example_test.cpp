@@ -9,12 +9,16 @@
 //   (an OCT register bit past 22, a reference-code bit past the defaults', a RAM input past its
 //   groups, a DPA register input that reads as one of the inputs that carry nothing): a sound
 //   file that holds them reads without a report.
-// Either way the die is the die read without the added lines.
+// Either way the die is the die read without the added lines. And a PLL input name whose
+// number is written with a leading zero ("LRPLLR6C1CLKEN00"), spelt so on a line of the example
+// in place of the input's own name, is that input's: the die is the example's, without a report.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "example_lines.h"
@@ -73,6 +77,28 @@ std::string with_lines_like(const std::string& text, const char* prefix, const s
     added += line + "\n";
   }
   return text.substr(0, after) + added + text.substr(after);
+}
+
+// The text with the name token `name` of the first line of the kind `prefix` that holds it
+// (with `last` the last one) spelt `spelling` instead; "" when no line holds it.
+std::string with_name_spelt(const std::string& text, const char* prefix, const std::string& name, bool last,
+                            const std::string& spelling) {
+  std::size_t found = std::string::npos;  // the name's place in the text
+  for (std::size_t begin = 0; begin < text.size() && (last || found == std::string::npos);) {
+    std::size_t end = text.find('\n', begin);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string_view line(text.data() + begin, end - begin);
+    if (line.compare(0, std::strlen(prefix) + 1, std::string(prefix) + " ") == 0) {
+      const std::size_t at = line.find(" " + name + " ");
+      if (at != std::string_view::npos) found = begin + at + 1;
+    }
+    begin = end;
+  }
+  if (found == std::string::npos) {
+    ADD_FAILURE() << "no " << prefix << " line holds " << name;
+    return std::string();
+  }
+  return text.substr(0, found) + spelling + text.substr(found + name.size());
 }
 
 // The example's device with a second SERDES pair (receiver and transmitter channel 1) at
@@ -245,6 +271,43 @@ TEST_P(BromixNameNumbersTest, NumbersTheReadersSkipReadSilently) {
     cases.insert(cases.end(), bromix_blocks.begin(), bromix_blocks.end());
   }
   run(cases);
+}
+
+// A PLL input name with a number written with a leading zero is a second spelling of that
+// input: its triples take the settings of the input's own lines. Each case spells one
+// first-stage line of the example so, the input's last one or its first (which then starts the
+// input's numbering): the die is the example's, and the fill-in finds one cache per input and
+// every setting written.
+TEST_P(BromixNameNumbersTest, ASecondSpellingOfAPllInputTakesTheInputsSettings) {
+  struct SPELLING {
+    const char* prefix;
+    const char* name;
+    const char* spelling;
+    bool last;
+  };
+  std::vector<SPELLING> spellings = {
+      {"IH_LEIM_1", "LRPLLR6C1CLKEN0", "LRPLLR6C1CLKEN00", true},
+      {"IH_LEIM_1", "LRPLLR6C1CLKEN0", "LRPLLR06C1CLKEN0", true},
+      {"IH_LEIM_1", "LRPLLR6C1CLKEN0", "LRPLLR6C001CLKEN0", true},
+      {"IH_LEIM_1", "LRPLLR6C1CLKEN0", "LRPLLR006C01CLKEN000", false},
+      {"IH_LEIM_1", "LRPLLR6C1PFDEN", "LRPLLR06C1PFDEN", false},
+  };
+  // The general PLL's lines are those of a vertical row.
+  if (!GetParam().sorvik) spellings.push_back({"IV_LEIM_1", "TBPLLR23C11CLKEN5", "TBPLLR023C11CLKEN05", true});
+  const std::string text = example_lines::example_rba(example());
+  const std::string example_json = example_lines::example_json(example());
+  REPORTS example_reports;
+  const std::string example_die = die_of(example_json, text, &example_reports);
+  ASSERT_TRUE(example_reports.empty());
+  for (const SPELLING& s : spellings) {
+    SCOPED_TRACE(std::string(s.spelling) + (s.last ? " on the last line" : " on the first line"));
+    const std::string rba = with_name_spelt(text, s.prefix, s.name, s.last, s.spelling);
+    ASSERT_FALSE(rba.empty());
+    REPORTS made;
+    const std::string die = die_of(example_json, rba, &made);
+    EXPECT_EQ(made, REPORTS());
+    EXPECT_TRUE(die == example_die);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -175,7 +175,8 @@ class FABGEN3_BROMIX_IO_BUILDER {
 
   // PLL input LEIM lines (reports filed under the PLL builder's source). One bit of the
   // input group that the signal in `name` selects, at instance `pll_index` of block type 42
-  // or 44; first and second stage as in handle_leim_for_io, the cache keyed by `name`.
+  // or 44; first and second stage as in handle_leim_for_io, the cache keyed by `name` with
+  // its numbers written without leading zeros.
   void handle_pll_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned pll_index,
                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& name,
                                  FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, const unsigned* line_indices,

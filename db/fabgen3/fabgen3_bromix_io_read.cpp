@@ -24,6 +24,7 @@
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
+#include "fabgen3_name_numbers.h"
 
 namespace {
 
@@ -1020,7 +1021,13 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_pll_interface_leim(FABGEN_JEV_RBA_LINE_PA
     return;
   }
   if (!FABGEN3_CHECK_AT(PLL_SOURCE, index_cache_map != nullptr, "index_cache_map != NULL")) return;
-  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_pll_index_cache(name, index_cache_map);
+  // One cache per input of a PLL: a second spelling of the input, a number of its name written
+  // with a leading zero ("LRPLLR6C1CLKEN00"), numbers its triples in the input's own cache, so
+  // that its settings are the input's and replace no other line's.
+  FABGEN_MUX_INDEX_CACHE* cache =
+      fabgen3_has_leading_zero(name)
+          ? fabgen3_lookup_pll_index_cache(fabgen3_without_leading_zeros(name), index_cache_map)
+          : fabgen3_lookup_pll_index_cache(name, index_cache_map);
   write_first_stage(PLL_SOURCE, group, pll_index, address, cache->get_mux_index(line_indices), line_indices,
                     faulty_entries, false);
 }

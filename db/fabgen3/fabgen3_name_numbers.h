@@ -5,6 +5,7 @@
 #define FABGEN3_NAME_NUMBERS_H
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "fabgen_unified_base_export.h"
@@ -39,6 +40,28 @@ void fabgen3_for_each_number_after(std::string_view name, std::string_view word,
     while (end < name.size() && fabgen3_is_digit(name[end])) ++end;
     visit(static_cast<unsigned>(number), end);
   }
+}
+
+// Whether a number of the name is written with a leading zero ("CLKEN00", "R06"): the name is
+// then a second spelling of the one whose numbers are written without.
+inline bool fabgen3_has_leading_zero(std::string_view name) {
+  for (std::size_t i = 0; i + 1 < name.size(); ++i)
+    if (name[i] == '0' && fabgen3_is_digit(name[i + 1]) && (i == 0 || !fabgen3_is_digit(name[i - 1]))) return true;
+  return false;
+}
+
+// The name with each of its numbers written without leading zeros: "LRPLLR06C1CLKEN00" is
+// "LRPLLR6C1CLKEN0". It makes a string: asked only for a name that has such a zero.
+inline std::string fabgen3_without_leading_zeros(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool number_start = i == 0 || !fabgen3_is_digit(name[i - 1]);
+    if (number_start)
+      while (i + 1 < name.size() && name[i] == '0' && fabgen3_is_digit(name[i + 1])) ++i;
+    out += name[i];
+  }
+  return out;
 }
 
 // The output counters' delay chains a PLL bit name holds: bit k of the answer for every
