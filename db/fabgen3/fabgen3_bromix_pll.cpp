@@ -782,10 +782,8 @@ DELAY_CHAINS delay_chains_of(const std::string& field_name) {
   DELAY_CHAINS chains;
   chains.m = contains(field_name, "COUNTER_M");
   chains.n = contains(field_name, "COUNTER_N");
-  fabgen3_for_each_number_after(field_name, "COUNTER_C", [&](unsigned k, std::size_t end) {
-    std::size_t first = end;  // back to the first digit, which follows the word's "C"
-    while (fabgen3_is_digit(field_name[first - 1])) --first;
-    const unsigned digit = static_cast<unsigned>(field_name[first] - '0');
+  fabgen3_for_each_number_after(field_name, "COUNTER_C", [&](unsigned k, std::string_view digits) {
+    const unsigned digit = static_cast<unsigned>(digits[0] - '0');
     if (digit > ASM_PLL_COUNTER_VESKA_MAX) return;
     if (k == digit)
       chains.counters |= 1u << k;

@@ -267,15 +267,13 @@ constexpr unsigned kNumDpaInputs = sizeof kDpaInputs / sizeof kDpaInputs[0];
 // name ("IOREG_DPA20" for input 2): it reads as kNumDpaInputs.
 bool dpa_register_input(const std::string& name, unsigned* number) {
   bool found = false;
-  fabgen3_for_each_number_after(name, "IOREG_DPA", [&](unsigned n, std::size_t end) {
+  fabgen3_for_each_number_after(name, "IOREG_DPA", [&](unsigned n, std::string_view digits) {
     if (found) return;
     found = true;
-    std::size_t first = end;
-    while (first > 0 && fabgen3_is_digit(name[first - 1])) --first;
-    const char lead = name[first];
+    const char lead = digits[0];
     if (lead == '0' || lead == '3')
       *number = static_cast<unsigned>(lead - '0');
-    else if (name.compare(first, 2, "19") == 0)
+    else if (digits.substr(0, 2) == "19")
       *number = 19;
     else
       *number = std::min(n, kNumDpaInputs);

@@ -28,8 +28,6 @@ constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE B(int b) { return static_cast<ASMDB_ARCH_G
 bool contains(const std::string& name, const char* word) { return name.find(word) != npos; }
 bool contains(const std::string& name, const std::string& word) { return name.find(word) != npos; }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Where `pattern` stands in the name with its numbers read whole: its other characters as
 // written, each of its numbers against the whole number the name holds there, so that
 // "BISTEN_RCV1" is not in "BISTEN_RCV10" and "TX_EOP_VC0_1" is in "TX_EOP_VC00_1". With
@@ -41,25 +39,25 @@ bool find_numbered(std::string_view name, std::string_view pattern, bool bus_fol
   const std::size_t size = name.size();
   for (std::size_t start = 0; start == 0 || start < size; ++start) {
     // A number of the pattern never starts inside one of the name.
-    if (!pattern.empty() && is_digit(pattern[0]) && start > 0 && is_digit(name[start - 1])) continue;
+    if (!pattern.empty() && fabgen3_is_digit(pattern[0]) && start > 0 && fabgen3_is_digit(name[start - 1])) continue;
     std::size_t at = start;
     std::size_t p = 0;
     bool found = true;
     while (found && p < pattern.size()) {
-      if (!is_digit(pattern[p])) {
+      if (!fabgen3_is_digit(pattern[p])) {
         found = at < size && name[at] == pattern[p];
         ++at;
         ++p;
         continue;
       }
       std::size_t p_end = p;
-      while (p_end < pattern.size() && is_digit(pattern[p_end])) ++p_end;
+      while (p_end < pattern.size() && fabgen3_is_digit(pattern[p_end])) ++p_end;
       if (bus_follows && p_end == pattern.size()) {
         found = name.compare(at, p_end - p, pattern.substr(p)) == 0;
         at += p_end - p;
       } else {
         std::size_t at_end = at;
-        while (at_end < size && is_digit(name[at_end])) ++at_end;
+        while (at_end < size && fabgen3_is_digit(name[at_end])) ++at_end;
         found = at_end > at && fabgen_digits_value(name.data() + at, name.data() + at_end) ==
                                    fabgen_digits_value(pattern.data() + p, pattern.data() + p_end);
         at = at_end;
@@ -94,7 +92,7 @@ std::string cmu_number_text(const std::string& name, std::size_t start) {
 // there is none. A quad has CMUs 0 and 1: "CMU10" is no "CMU1".
 int quad_cmu_number(const std::string& name) {
   int cmu = -1;
-  fabgen3_for_each_number_after(name, "CMU", [&cmu](unsigned number, std::size_t) {
+  fabgen3_for_each_number_after(name, "CMU", [&cmu](unsigned number, std::string_view) {
     if (cmu < 0) cmu = static_cast<int>(number);
   });
   return cmu;
@@ -102,7 +100,7 @@ int quad_cmu_number(const std::string& name) {
 
 bool all_digits(const std::string& text) {
   bool digits = true;
-  for (char c : text) digits = digits && is_digit(c);
+  for (char c : text) digits = digits && fabgen3_is_digit(c);
   return digits;
 }
 
@@ -355,7 +353,7 @@ bool HELPER::match_mode(const std::string& name) {
 }
 
 bool HELPER::find_pattern(const std::string& name, std::size_t& begin, std::size_t& end) const {
-  const bool bus_follows = m_index_size != -1 && !m_pattern.empty() && is_digit(m_pattern.back());
+  const bool bus_follows = m_index_size != -1 && !m_pattern.empty() && fabgen3_is_digit(m_pattern.back());
   return find_numbered(name, m_pattern, bus_follows, begin, end);
 }
 
@@ -373,7 +371,7 @@ bool HELPER::generic_str_match_followed_by_number(const std::string& name) {
   std::size_t end = 0;
   if (!find_pattern(name, start, end)) return false;
   for (std::size_t i = end; i < name.size(); ++i)
-    if (!is_digit(name[i])) return false;
+    if (!fabgen3_is_digit(name[i])) return false;
   return true;
 }
 
@@ -806,7 +804,7 @@ bool HELPER::extra10g_rx_pma_str_match(const std::string& name) {
   for (const SIGNAL_WORD& word : kRxPmaWords) {
     if (!holds_word(name, word)) continue;
     // "RX_OC" bits end in their number; an "RX_OC" name ending otherwise is another signal.
-    if (std::strcmp(word.word, "RX_OC") == 0 && !(!name.empty() && is_digit(name.back()))) continue;
+    if (std::strcmp(word.word, "RX_OC") == 0 && !(!name.empty() && fabgen3_is_digit(name.back()))) continue;
     return true;
   }
   return false;
@@ -1495,7 +1493,7 @@ HELPER::NAME_NEED HELPER::name_need(std::string_view& word) const {
     std::string_view longest;
     for (std::size_t at = 0; at < pattern.size();) {
       std::size_t piece_end = at;
-      while (piece_end < pattern.size() && !is_digit(pattern[piece_end])) ++piece_end;
+      while (piece_end < pattern.size() && !fabgen3_is_digit(pattern[piece_end])) ++piece_end;
       if (piece_end - at > longest.size()) longest = pattern.substr(at, piece_end - at);
       at = piece_end + 1;
     }

@@ -27,18 +27,18 @@ inline int fabgen3_number_or_0_at(std::string_view name, std::size_t position) {
   return number < 0 ? 0 : number;
 }
 
-// Calls `visit(number, end)` for every `word` of the name that a digit follows, in name order,
-// with the number and the position just past its digits; occurrences without a digit after
-// them are passed over.
+// Calls `visit(number, digits)` for every `word` of the name that a digit follows, in name
+// order, with the number and its digits as written; occurrences without a digit after them
+// are passed over.
 template <class VISIT>
 void fabgen3_for_each_number_after(std::string_view name, std::string_view word, VISIT visit) {
   for (std::size_t at = name.find(word); at != std::string_view::npos; at = name.find(word, at + 1)) {
     const std::size_t start = at + word.size();
-    const int number = fabgen3_number_at(name, start);
-    if (number < 0) continue;
     std::size_t end = start;
     while (end < name.size() && fabgen3_is_digit(name[end])) ++end;
-    visit(static_cast<unsigned>(number), end);
+    if (end == start) continue;
+    visit(static_cast<unsigned>(fabgen_digits_value(name.data() + start, name.data() + end)),
+          name.substr(start, end - start));
   }
 }
 

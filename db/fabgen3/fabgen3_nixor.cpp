@@ -22,16 +22,7 @@
 
 namespace {
 
-// A block builder that holds the basic information, the die information and the tree root.
-template <class T>
-T* new_block_builder(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info, ASMDB_DIRT* dirt) {
-  T* builder = FABGEN3_NEW(T);
-  builder->m_basic_info = basic_info;
-  builder->m_die_info = die_info;
-  builder->m_dirt = dirt;
-  return builder;
-}
-
+using fabgen3_owned::new_record;
 using fabgen3_owned::release;
 
 }  // namespace
@@ -65,16 +56,16 @@ FABGEN3_NIXOR_UNIFIED_BUILDER::FABGEN3_NIXOR_UNIFIED_BUILDER(const DEV_BASIC_INF
 void FABGEN3_NIXOR_UNIFIED_BUILDER::create_owned_objects() {
   ASMDB_DIRT_INNER* const inner = m_dirt != nullptr ? m_dirt->get_inner() : nullptr;
   m_rba_coord_map = FABGEN3_NEW(FABGEN3_VESKA_RBA_COORD_MAP, m_basic_info, m_die_info, m_dirt);
-  m_lab_builder = new_block_builder<FABGEN3_VESKA_LAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_lab_builder = new_record<FABGEN3_VESKA_LAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
   m_io_builder =
       FABGEN3_NEW(FABGEN3_VESKA_IO_BUILDER, m_basic_info, m_die_info, m_pad_info, inner, this, m_rba_coord_map);
-  m_meab_builder = new_block_builder<FABGEN3_VESKA_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
-  m_mac_builder = new_block_builder<FABGEN3_VESKA_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
-  m_option_reg_builder = new_block_builder<FABGEN3_VESKA_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_meab_builder = new_record<FABGEN3_VESKA_MEAB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_mac_builder = new_record<FABGEN3_VESKA_MAC_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_option_reg_builder = new_record<FABGEN3_VESKA_OPTION_REG_BUILDER>(m_basic_info, m_die_info, m_dirt);
   m_clocks_builder = FABGEN3_NEW(FABGEN3_VESKA_CLOCKS_BUILDER, m_basic_info, m_die_info, inner, this, m_rba_coord_map);
-  m_pll_builder = new_block_builder<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_pll_builder = new_record<FABGEN3_BROMIX_PLL_BUILDER>(m_basic_info, m_die_info, m_dirt);
   m_pll_builder->m_unified_builder = this;
-  m_cb_builder = new_block_builder<FABGEN3_NIXOR_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
+  m_cb_builder = new_record<FABGEN3_NIXOR_CB_BUILDER>(m_basic_info, m_die_info, m_dirt);
   m_dim_builder = FABGEN3_NEW(FABGEN3_NIXOR_DIM_BUILDER);
   m_dim_builder->m_basic_info = m_basic_info;
   m_dim_builder->m_die_info = m_die_info;
