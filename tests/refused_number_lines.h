@@ -1,0 +1,112 @@
+// A bundled example read with one number of one record line refused by the file ("x", or a
+// number too large for 32 bits, in place of a plain number): such a line writes nothing and
+// changes nothing else, so the die is the die of the example without that line, and the file's
+// "expected a number" report is the only report the line adds.
+#ifndef REFUSED_NUMBER_LINES_H
+#define REFUSED_NUMBER_LINES_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "example_lines.h"
+
+namespace refused_numbers {
+
+// A line of an example, by its head (the first line that begins with it), and the token of it
+// that the file is to refuse, counted from 0 (the bit type).
+struct REFUSED_LINE {
+  const char* head;
+  unsigned token;
+};
+
+// Two ways of a token that the file refuses as a number: no number, and one past 32 bits.
+inline const char* const kRefusedSpellings[] = {"x", "4294967296"};
+
+// Where the first line of `text` that begins with `head` begins; npos for none.
+inline std::size_t line_start(const std::string& text, const std::string& head) {
+  if (text.compare(0, head.size(), head) == 0) return 0;
+  const std::size_t at = text.find("\n" + head);
+  return at == std::string::npos ? at : at + 1;
+}
+
+// Its line number, from 1.
+inline unsigned line_number_at(const std::string& text, std::size_t start) {
+  return 1 + static_cast<unsigned>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+}
+
+// `text` with token `token` of the line at `start` replaced by `spelling`; "" when the line has
+// no such token.
+inline std::string with_token(const std::string& text, std::size_t start, unsigned token, const std::string& spelling) {
+  const std::size_t end = std::min(text.find('\n', start), text.size());
+  std::size_t p = start;
+  for (unsigned k = 0;; ++k) {
+    while (p < end && (text[p] == ' ' || text[p] == '\t')) ++p;
+    if (p >= end) return std::string();
+    std::size_t q = p;
+    while (q < end && text[q] != ' ' && text[q] != '\t' && text[q] != '\r') ++q;
+    if (k == token) return text.substr(0, p) + spelling + text.substr(q);
+    p = q;
+  }
+}
+
+// `text` without the line at `start`.
+inline std::string without_line(const std::string& text, std::size_t start) {
+  const std::size_t end = text.find('\n', start);
+  return text.substr(0, start) + (end == std::string::npos ? std::string() : text.substr(end + 1));
+}
+
+inline example_lines::REPORTS sorted(example_lines::REPORTS reports) {
+  std::sort(reports.begin(), reports.end());
+  return reports;
+}
+
+// Reads `text` (the example's RBA text, its device loaded into `reader`) with the line's token
+// refused in each spelling, and without the line: the same die, and the same reports but the
+// file's one report of the token.
+inline void expect_refused_line_writes_nothing(example_lines::EXAMPLE_READER& reader, const std::string& text,
+                                               const REFUSED_LINE& line) {
+  SCOPED_TRACE(std::string("line ") + line.head + ", token " + std::to_string(line.token));
+  const std::size_t start = line_start(text, line.head);
+  ASSERT_NE(start, std::string::npos) << "no line begins with " << line.head;
+  const unsigned number = line_number_at(text, start);
+
+  ASSERT_TRUE(reader.read(without_line(text, start)));
+  const std::string die_without = reader.die_json();
+  const std::map<std::string, int> entries_without = example_lines::entries_of(*reader.m_die);
+  const example_lines::REPORTS reports_without = example_lines::reports();
+
+  for (const char* spelling : kRefusedSpellings) {
+    SCOPED_TRACE(std::string("refused as ") + spelling);
+    const std::string variant = with_token(text, start, line.token, spelling);
+    ASSERT_FALSE(variant.empty()) << "the line has no token " << line.token;
+    ASSERT_TRUE(reader.read(variant));
+    example_lines::REPORTS expected = reports_without;
+    expected.emplace_back("db/host/fabgen_rba_file",
+                          "RBA line " + std::to_string(number) + ": expected a number, got \"" + spelling + "\"");
+    EXPECT_EQ(sorted(example_lines::reports()), sorted(expected));
+    if (reader.die_json() != die_without) {
+      // The entries that moved say which write the line made; the codes are in the JSON.
+      std::vector<std::string> changed =
+          example_lines::changed_entries(entries_without, example_lines::entries_of(*reader.m_die));
+      if (changed.size() > 12) changed.resize(12);
+      ADD_FAILURE() << "the die differs from the die without the line; entries: " << ::testing::PrintToString(changed);
+    }
+  }
+}
+
+// The same for every line of a table, on the bundled example `example`.
+template <std::size_t N>
+void expect_refused_lines_write_nothing(const std::string& example, const REFUSED_LINE (&lines)[N]) {
+  example_lines::EXAMPLE_READER reader;
+  ASSERT_TRUE(reader.load(example)) << reader.m_error;
+  const std::string text = example_lines::example_rba(example);
+  for (const REFUSED_LINE& line : lines) expect_refused_line_writes_nothing(reader, text, line);
+}
+
+}  // namespace refused_numbers
+
+#endif  // REFUSED_NUMBER_LINES_H
