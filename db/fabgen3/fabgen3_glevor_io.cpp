@@ -16,6 +16,7 @@
 #include "fabgen3_io_cell_lines.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_rba_frame.h"
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -526,8 +527,11 @@ unsigned FABGEN3_GLEVOR_IO_BUILDER::hio_set_of(unsigned gid) const {
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                           CRAM_STATE& state) {
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name >> state.third_name >> number;
+  // Checked before the interface code gets the line's names.
+  if (refused.any()) return;
   if (state.glevor == nullptr) return;
   if (state.hssi != nullptr)
     state.hssi->handle_hssi_interface_clkmux(parser, die, state.second_name, state.first_name, state.third_name);
@@ -540,6 +544,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const std::string& prefix = parser->get_bit_type();
   const bool is_vio = first_stage ? !is_prefix(prefix, "IH_LEIM_1") : contains(prefix, "IV_");
   const unsigned stage2_bit = contains(prefix, "_2A") ? 0u : 1u;
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name;
   if (first_stage) {
@@ -551,6 +556,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   }
   if (is_vio) file >> state.token;
   file >> number;
+  // Checked before any destination, the transceiver interface among them, gets the line.
+  if (refused.any()) return;
   const unsigned pad_number = number_at_end(state.first_name);
   if (is_vio) lower_y(parser);
 
@@ -679,6 +686,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
 // `kind`: 0 a DCD configuration line, 1 "IH_DCD_MUX", 2 "IV_DCD_MUX".
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_dcd_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                    ASMDB_DIE* die, CRAM_STATE& state, int kind) {
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned pad_number = 0;
   bool is_vio = false;
   if (kind == 0) {
@@ -689,6 +697,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_dcd_line(FABGEN_RBA_FILE& file, FABGEN
     // Mux kind, then source node.
     file >> state.first_name >> state.second_name >> pad_number;
   }
+  if (refused.any()) return;
   if (is_vio) lower_y(parser);
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
