@@ -15,6 +15,7 @@
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cell_lines.h"
 #include "fabgen3_io_cram_runs.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska_leim_map.h"
@@ -94,6 +95,18 @@ struct CB_TILE {
   const char* tile;
 };
 const CB_TILE CB_TILES[] = {{297, "R1C33"}, {298, "R6C52"}, {300, "R1C81"}, {303, "R13C117"}};
+
+// Whether the name begins with the tile's name, its row and column compared as numbers: a
+// leading zero is how a number is written, so "R01C033_ED_CLK" lies on tile "R1C33".
+bool begins_with_tile(const std::string& name, const char* tile) {
+  std::size_t i = 0;
+  for (std::size_t j = 0; tile[j] != '\0'; ++j, ++i) {
+    if (fabgen3_is_digit(tile[j]) && (j == 0 || !fabgen3_is_digit(tile[j - 1])))
+      while (i + 1 < name.size() && name[i] == '0' && fabgen3_is_digit(name[i + 1])) ++i;
+    if (i >= name.size() || name[i] != tile[j]) return false;
+  }
+  return true;
+}
 
 // "$CFF" pad bits. The number a name carries must name a bit of its mux: RINBUF 4 bits,
 // RPCDN 8 (bit 8 of its mux is "RPCDNEXTRA"'s), RPCDP 8, RPCDSR 2, RLVDSA 2 (named 1 and 2),
@@ -500,7 +513,7 @@ struct FABGEN3_GLEVOR_IO_BUILDER::CRAM_STATE {
   // Whether the second name begins with the control block's tile of the device.
   bool names_cb_input(const std::string& name) const {
     for (const CB_TILE& tile : CB_TILES)
-      if (static_cast<int>(device) == tile.device) return begins_with(name, tile.tile) && !contains(name, "_NC_");
+      if (static_cast<int>(device) == tile.device) return begins_with_tile(name, tile.tile) && !contains(name, "_NC_");
     return false;
   }
 };
