@@ -142,4 +142,27 @@ TEST_F(GlevorIoExampleTest, ClockBufferLinesReachTheClocksBuilderThroughTheReade
   }
 }
 
+// The example's control-block lines (first stage, 2A and 2B of "R1C33_ED_CLK") with the tile's
+// row or column written with a leading zero are the same lines: the same die, and no report.
+TEST_F(GlevorIoExampleTest, ControlBlockLinesWithLeadingZerosInTheirTileAreTheSameLines) {
+  example_lines::EXAMPLE_READER example;
+  ASSERT_TRUE(example.load("glevor_small")) << example.m_error;
+  const std::string rba = example_lines::example_rba("glevor_small");
+  ASSERT_TRUE(example.read(rba));
+  ASSERT_EQ(report_texts(), S{});
+  const std::string die = example.die_json();
+  const std::string name = " R1C33_ED_CLK ";
+  for (const char* spelling : {" R01C33_ED_CLK ", " R1C033_ED_CLK ", " R001C0033_ED_CLK "}) {
+    SCOPED_TRACE(spelling);
+    std::string with = rba;
+    unsigned lines = 0;
+    for (std::size_t at = with.find(name); at != std::string::npos; at = with.find(name, at + 1), ++lines)
+      with.replace(at, name.size(), spelling);
+    ASSERT_EQ(lines, 3u);
+    ASSERT_TRUE(example.read(with));
+    EXPECT_EQ(report_texts(), S{});
+    EXPECT_TRUE(example.die_json() == die) << "the die differs from the example's";
+  }
+}
+
 }  // namespace

@@ -275,8 +275,13 @@ TEST_F(GlevorIoReadTest, ControlBlockLinesByTheDevicesTile) {
     const char* second;
     bool reaches;
   };
-  const CASE cases[] = {{297, "R1C33_ED_CLK", true},     {298, "R1C33_ED_CLK", false},  {298, "R6C52_ED_CLK", true},
-                        {297, "R1C33_NC_ED_CLK", false}, {303, "R13C117_ED_CLK", true}, {300, "R1C33_ED_CLK", false}};
+  // The tile's row and column are numbers: written with leading zeros they name the same tile.
+  const CASE cases[] = {
+      {297, "R1C33_ED_CLK", true},     {298, "R1C33_ED_CLK", false},     {298, "R6C52_ED_CLK", true},
+      {297, "R1C33_NC_ED_CLK", false}, {303, "R13C117_ED_CLK", true},    {300, "R1C33_ED_CLK", false},
+      {297, "R01C33_ED_CLK", true},    {297, "R1C033_ED_CLK", true},     {303, "R013C00117_ED_CLK", true},
+      {298, "R01C33_ED_CLK", false},   {297, "R01C33_NC_ED_CLK", false}, {297, "R1C3_ED_CLK", false},
+      {297, "R10C33_ED_CLK", false}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::to_string(c.device) + " " + c.second);
     IO_RIG rig(c.device);

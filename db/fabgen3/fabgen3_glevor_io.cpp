@@ -15,7 +15,9 @@
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cell_lines.h"
 #include "fabgen3_io_cram_runs.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_rba_frame.h"
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -93,6 +95,18 @@ struct CB_TILE {
   const char* tile;
 };
 const CB_TILE CB_TILES[] = {{297, "R1C33"}, {298, "R6C52"}, {300, "R1C81"}, {303, "R13C117"}};
+
+// Whether the name begins with the tile's name, its row and column compared as numbers: a
+// leading zero is how a number is written, so "R01C033_ED_CLK" lies on tile "R1C33".
+bool begins_with_tile(const std::string& name, const char* tile) {
+  std::size_t i = 0;
+  for (std::size_t j = 0; tile[j] != '\0'; ++j, ++i) {
+    if (fabgen3_is_digit(tile[j]) && (j == 0 || !fabgen3_is_digit(tile[j - 1])))
+      while (i + 1 < name.size() && name[i] == '0' && fabgen3_is_digit(name[i + 1])) ++i;
+    if (i >= name.size() || name[i] != tile[j]) return false;
+  }
+  return true;
+}
 
 // "$CFF" pad bits. The number a name carries must name a bit of its mux: RINBUF 4 bits,
 // RPCDN 8 (bit 8 of its mux is "RPCDNEXTRA"'s), RPCDP 8, RPCDSR 2, RLVDSA 2 (named 1 and 2),
@@ -499,7 +513,7 @@ struct FABGEN3_GLEVOR_IO_BUILDER::CRAM_STATE {
   // Whether the second name begins with the control block's tile of the device.
   bool names_cb_input(const std::string& name) const {
     for (const CB_TILE& tile : CB_TILES)
-      if (static_cast<int>(device) == tile.device) return begins_with(name, tile.tile) && !contains(name, "_NC_");
+      if (static_cast<int>(device) == tile.device) return begins_with_tile(name, tile.tile) && !contains(name, "_NC_");
     return false;
   }
 };
@@ -526,8 +540,11 @@ unsigned FABGEN3_GLEVOR_IO_BUILDER::hio_set_of(unsigned gid) const {
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                           CRAM_STATE& state) {
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name >> state.third_name >> number;
+  // Checked before the interface code gets the line's names.
+  if (refused.any()) return;
   if (state.glevor == nullptr) return;
   if (state.hssi != nullptr)
     state.hssi->handle_hssi_interface_clkmux(parser, die, state.second_name, state.first_name, state.third_name);
@@ -540,6 +557,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const std::string& prefix = parser->get_bit_type();
   const bool is_vio = first_stage ? !is_prefix(prefix, "IH_LEIM_1") : contains(prefix, "IV_");
   const unsigned stage2_bit = contains(prefix, "_2A") ? 0u : 1u;
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name;
   if (first_stage) {
@@ -551,6 +569,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   }
   if (is_vio) file >> state.token;
   file >> number;
+  // Checked before any destination, the transceiver interface among them, gets the line.
+  if (refused.any()) return;
   const unsigned pad_number = number_at_end(state.first_name);
   if (is_vio) lower_y(parser);
 
@@ -679,6 +699,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
 // `kind`: 0 a DCD configuration line, 1 "IH_DCD_MUX", 2 "IV_DCD_MUX".
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_dcd_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                    ASMDB_DIE* die, CRAM_STATE& state, int kind) {
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned pad_number = 0;
   bool is_vio = false;
   if (kind == 0) {
@@ -689,6 +710,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_dcd_line(FABGEN_RBA_FILE& file, FABGEN
     // Mux kind, then source node.
     file >> state.first_name >> state.second_name >> pad_number;
   }
+  if (refused.any()) return;
   if (is_vio) lower_y(parser);
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_cb.h"
 #include "fabgen3_veska_leim_map.h"
@@ -102,11 +103,16 @@ bool fabgen3_read_rba_cram_cb(const FABGEN3_CB_LAYOUT& layout, FABGEN_RBA_FILE& 
 
   // "CB_LEIM_1": index, a token, three (source, destination) pairs, row.
   while (more && parser->get_bit_type() == "CB_LEIM_1") {
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     unsigned index = 0;
     unsigned row = 0;
     file >> index >> skipped;
     for (unsigned i = 0; i < 3; ++i) file >> sources[i] >> destinations[i];
     file >> row;
+    if (refused.any()) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     ASMDB_ARCH_GROUP_STD* group = fabgen3_get_cb_leim_arch_group_std(layout, die, index, row);
 
     // A node the line does not name stays a constant input.
@@ -156,11 +162,16 @@ bool fabgen3_read_rba_cram_cb(const FABGEN3_CB_LAYOUT& layout, FABGEN_RBA_FILE& 
   for (unsigned half = 0; half < 2; ++half) {
     const char* prefix = half == 0 ? "CB_LEIM_2A" : "CB_LEIM_2B";
     while (more && parser->get_bit_type() == prefix) {
+      const FABGEN3_REFUSED_NUMBERS refused(file);
       unsigned index = 0;
       unsigned row = 0;
       file >> index >> skipped;
       for (unsigned i = 0; i < 2; ++i) file >> sources[i] >> destinations[i] >> polarities[i];
       file >> row;
+      if (refused.any()) {
+        more = parser->read_rba_cram_prefix(file);
+        continue;
+      }
       ASMDB_ARCH_GROUP_STD* group = fabgen3_get_cb_leim_arch_group_std(layout, die, index, row);
       if (group != nullptr) {
         group->set_mux_bit_value(parser->get_cram_bit_address(), half, 0, 1);

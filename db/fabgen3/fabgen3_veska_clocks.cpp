@@ -7,6 +7,7 @@
 #include "fabgen3_clkbuf_numbers.h"
 #include "fabgen3_clock_interface_leim.h"
 #include "fabgen3_gclk_mux_bits.h"
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_leim_map.h"
@@ -522,8 +523,10 @@ bool FABGEN3_VESKA_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
           break;
         }
         case kSpineGclkSel: {
+          const FABGEN3_REFUSED_NUMBERS refused(file);
           unsigned position = 0;
           file >> token >> position >> bit_name;
+          if (refused.any()) break;
           const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
           const uint32_t index = calculate_clkmux_index(parser, position);
           if (index == kNoIndex) break;  // reported

@@ -15,6 +15,7 @@
 #include "fabgen3_io_cell_lines.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_nixor.h"
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_leim_map.h"
@@ -627,12 +628,14 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
                                                      ASMDB_DIE* die, CRAM_STATE& state) {
   const bool is_vio = !is_prefix(parser->get_bit_type(), "IH_LEIM_1");
   const unsigned labline_limit = is_vio ? state.vio_lines : state.hio_lines;
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name;
   for (unsigned pair = 0; pair < NUM_LEIM_INTERNAL_NODES; ++pair)
     file >> state.lab_line_names[pair] >> state.node_names[pair];
   if (is_vio) file >> state.token;
   file >> number;
+  if (refused.any()) return;
   const unsigned io_number = number_at_end(state.first_name);
   const unsigned clock_interface_index = number_at_end(state.second_name);
   if (is_vio) shift_vio_x(parser);
@@ -699,6 +702,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
                                                      ASMDB_DIE* die, CRAM_STATE& state) {
   const bool is_vio = contains(parser->get_bit_type(), "IV_");
   const unsigned stage2_bit = contains(parser->get_bit_type(), "_2A") ? 0u : 1u;
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name;
   // Each entry: source, destination, polarity, as the LEIM map reads them.
@@ -706,6 +710,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
     file >> state.sources[entry] >> state.destinations[entry] >> state.polarities[entry];
   if (is_vio) file >> state.token;
   file >> number;
+  if (refused.any()) return;
   const unsigned clock_interface_index = number_at_end(state.second_name);
   const unsigned io_number = number_at_end(state.first_name);
   if (is_vio) shift_vio_x(parser);
@@ -765,8 +770,10 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
 void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_cfg_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                       ASMDB_DIE* die, CRAM_STATE& state) {
   const bool is_vio = !is_prefix(parser->get_bit_type(), "IRH_DCD_CFG");
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned io_number = 0;
   file >> state.first_name >> io_number;
+  if (refused.any()) return;
   if (is_vio) shift_vio_x(parser);
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);
@@ -778,9 +785,11 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_cfg_line(FABGEN_RBA_FILE& file, FAB
 
 void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_mux_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                       ASMDB_DIE* die, CRAM_STATE& state, bool is_vio) {
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned io_number = 0;
   // Mux kind, then source node.
   file >> state.first_name >> state.second_name >> io_number;
+  if (refused.any()) return;
   if (is_vio) shift_vio_x(parser);
   int32_t io_index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(0);

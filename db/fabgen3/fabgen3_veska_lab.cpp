@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -491,16 +492,22 @@ inline bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, std::st
 // checking it; answers whether the line may write. `out` gets what the text sets.
 bool FABGEN3_VESKA_LAB_BUILDER::decode_leim_1_text(FABGEN_RBA_FILE& file, READ_STATE& state, LEIM_1_TEXT& out) {
   const unsigned num_pia = state.sizes.num_pia_lines;
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   int le_number = 0;
   int unused = 0;
+  std::string_view names[3];
+  std::string_view node_names[3];
   file >> le_number >> state.mux_name;
+  for (unsigned pair = 0; pair < 3; ++pair) file >> names[pair] >> node_names[pair];
+  file >> unused;
+  // A refused number names no line: the triple kept from the line before stays as it is.
+  if (refused.any()) return false;
   // A faulty entry costs only its own writes; a line without an input mux of its own (an
   // unknown mux name or LE number) or with a node the triple lacks writes nothing.
   bool line_ok = true;
   for (unsigned pair = 0; pair < 3; ++pair) {
-    std::string_view name;
-    std::string_view node_name;
-    file >> name >> node_name;
+    const std::string_view name = names[pair];
+    const std::string_view node_name = node_names[pair];
     const int node_index = fabgen_get_index_from_string_at_end(node_name);
     if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
       line_ok = false;
@@ -524,7 +531,6 @@ bool FABGEN3_VESKA_LAB_BUILDER::decode_leim_1_text(FABGEN_RBA_FILE& file, READ_S
     out.set_entries |= bit;
     out.entries[node_index] = entry;
   }
-  file >> unused;
   const int letter = input_letter(le_number, state.mux_name);
   if (letter < 0) {
     FABGEN3_REPORT("Error in\tRBA file");
@@ -639,12 +645,17 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_2_lines(FABGEN_RBA_FILE& file, FABGEN_
   bool section = true;
   const std::string_view bit_type = is_2b ? "SW_L_LEIM_2B" : "SW_L_LEIM_2A";
   while (section && is_bit_type(parser, bit_type)) {
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     int le_number = 0;
     int unused = 0;
     file >> le_number >> state.mux_name;
     for (unsigned entry = 0; entry < 2; ++entry)
       file >> state.sources[entry] >> state.destinations[entry] >> state.polarities[entry];
     file >> unused;
+    if (refused.any()) {
+      section = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const int letter = input_letter(le_number, state.mux_name);
     // An unknown mux name or LE number names no LEIM: the line writes nothing.
     bool line_ok = FABGEN3_CHECK(letter >= 0, "Error in\tRBA file");
@@ -713,8 +724,13 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_lut_lines(FABGEN_RBA_FILE& file, FABGEN_JEV
   bool section = true;
   ASMDB_ARCH_GROUP_CALC* group = state.group(LE_LUT_FUNCTION, -1);
   while (section && is_bit_type(parser, "SW_L_LUT")) {
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     int le_number = 0;
     file >> le_number >> state.name;
+    if (refused.any()) {
+      section = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(state.name));
     if (check_le_number(le_number, state.sizes.num_le_per_lab, false) &&
         FABGEN3_CHECK(group != nullptr, "arch_group_calc != NULL"))
@@ -728,8 +744,13 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_lemode_lines(FABGEN_RBA_FILE& file, FABGEN_
                                                   READ_STATE& state) {
   bool section = true;
   while (section && is_bit_type(parser, "SW_L_LEMODE")) {
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     int le_number = 0;
     file >> le_number >> state.name;
+    if (refused.any()) {
+      section = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(state.name));
     const LAB_BIT_TARGET* target = nullptr;
     const unsigned num_families = sizeof(LAB_LEMODE_FAMILIES) / sizeof(LAB_LEMODE_FAMILIES[0]);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -306,11 +307,13 @@ void FABGEN3_VESKA_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_J
                                                  ASMDB_DIE* die, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map,
                                                  FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines,
                                                  LINE_TOKENS& tokens) {
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned mux_id = 0;
   unsigned unused = 0;
   file >> mux_id >> tokens.name;
   for (unsigned pair = 0; pair < 3; ++pair) file >> tokens.sources[pair] >> tokens.nodes[pair];
   file >> unused;
+  if (refused.any()) return;
 
   ASMDB_ARCH_GROUP_CALC* group = find_leim_group(die, mux_id);
   if (group == nullptr) return;
@@ -361,12 +364,14 @@ void FABGEN3_VESKA_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_J
 void FABGEN3_VESKA_MAC_BUILDER::read_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                  ASMDB_DIE* die, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map, bool is_2b,
                                                  LINE_TOKENS& tokens) {
+  const FABGEN3_REFUSED_NUMBERS refused(file);
   unsigned mux_id = 0;
   unsigned unused = 0;
   file >> mux_id >> tokens.name;
   for (unsigned entry = 0; entry < 2; ++entry)
     file >> tokens.sources[entry] >> tokens.destinations[entry] >> tokens.polarities[entry];
   file >> unused;
+  if (refused.any()) return;
 
   if (is_2b)
     leim_map.read_2B_line(mux_id, tokens.sources, tokens.destinations, tokens.polarities);

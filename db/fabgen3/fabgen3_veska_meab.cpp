@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -583,17 +584,26 @@ void read_leim_1_lines(MEAB_CRAM_STATE& st, MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>&
   // and whether it was reported (bit k of faulty_entries).
   unsigned line_index[3] = {NO_LINE, NO_LINE, NO_LINE};
   unsigned faulty_entries = 0;
-  std::string signal_name, line_name, node_name;
+  std::string signal_name, line_names[3], node_names[3];
   while (st.takes("SW_M_LEIM_1")) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned mux_number = 0;
     int unused = 0;
     st.file >> mux_number >> signal_name;
+    for (unsigned pair = 0; pair < 3; ++pair) st.file >> line_names[pair] >> node_names[pair];
+    st.file >> unused;
+    // A refused number names no input: the triple kept from the line before stays as it is.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     const int32_t cache_index = st.builder->get_cache_index(signal_name, mux_number);
     // A faulty entry costs only its own writes; a node the triple lacks drops the line.
     bool line_ok = true;
     for (unsigned pair = 0; pair < 3; ++pair) {
-      st.file >> line_name >> node_name;
+      const std::string& line_name = line_names[pair];
+      const std::string& node_name = node_names[pair];
       const unsigned node = static_cast<unsigned>(fabgen_get_index_from_string_at_end(node_name));
       if (!FABGEN3_CHECK(node < 3, "index < 3")) {
         line_ok = false;  // the triple has no entry for it
@@ -609,7 +619,6 @@ void read_leim_1_lines(MEAB_CRAM_STATE& st, MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>&
           faulty_entries |= bit;
       }
     }
-    st.file >> unused;
 
     ASMDB_ARCH_GROUP_CALC* groups[2] = {nullptr, nullptr};
     st.builder->get_leim_arch_group(st.die, mux_number, signal_name, &groups[0], &groups[1]);
@@ -632,12 +641,17 @@ void read_leim_2_lines(MEAB_CRAM_STATE& st, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map
   std::string signal_name, sources[2], destinations[2], polarities[2];
   while (st.takes(prefix)) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned mux_number = 0;
     int unused = 0;
     st.file >> mux_number >> signal_name;
-    const int32_t cache_index = st.builder->get_cache_index(signal_name, mux_number);
     for (unsigned i = 0; i < 2; ++i) st.file >> sources[i] >> destinations[i] >> polarities[i];
     st.file >> unused;
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
+    const int32_t cache_index = st.builder->get_cache_index(signal_name, mux_number);
 
     ASMDB_ARCH_GROUP_CALC* groups[2] = {nullptr, nullptr};
     st.builder->get_leim_arch_group(st.die, mux_number, signal_name, &groups[0], &groups[1]);
@@ -813,8 +827,13 @@ void read_eram_lines(MEAB_CRAM_STATE& st) {
                                     : nullptr;
   while (st.takes("SW_M_ERAM")) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     if (meab_constant_dirt != nullptr) {
       if (cols_dirt == nullptr) FABGEN3_REPORT("temp_dirt != NULL");
       if (rows_dirt == nullptr) FABGEN3_REPORT("temp_dirt != NULL");
