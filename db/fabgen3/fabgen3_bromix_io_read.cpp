@@ -25,6 +25,7 @@
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_name_numbers.h"
+#include "fabgen3_refused_numbers.h"
 
 namespace {
 
@@ -545,14 +546,17 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_fast_mux(const std::string& des
 // ---------------------------------------------------------------- LEIM lines
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
+  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  m_file >> m_leim_number;
+  for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_lab_line_names[i] >> m_node_names[i];
+  m_file >> m_destination >> m_trailing;
+  // A number the file refused: the line writes nothing and numbers no triple.
+  if (refused.any()) return;
   m_first_stage = true;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_1";
   m_labline_limit = m_is_vio ? m_num_vio_lablines : m_num_hior_lablines;
   m_rba_row = m_parser->get_rba_y();
   m_rba_col = m_parser->get_rba_x();
-  m_file >> m_leim_number;
-  for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_lab_line_names[i] >> m_node_names[i];
-  m_file >> m_destination >> m_trailing;
 
   // Every line starts from "no line" at each node: a node the line does not name reaches
   // nothing.
@@ -565,11 +569,14 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_2_line() {
+  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  m_file >> m_leim_number >> m_node_name >> m_destination >> m_trailing;
+  // A number the file refused: the line writes nothing.
+  if (refused.any()) return;
   m_first_stage = false;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_2";
   m_rba_row = m_parser->get_rba_y();
   m_rba_col = m_parser->get_rba_x();
-  m_file >> m_leim_number >> m_node_name >> m_destination >> m_trailing;
   m_setting = trailing_number(m_node_name);
   route_destination(m_destination);
 }
@@ -1093,9 +1100,11 @@ bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
                                                                       const std::string&, unsigned)) {
     while (more && (parser->get_cff_name() == h_prefix || parser->get_cff_name() == v_prefix)) {
       const bool is_vertical = parser->get_cff_name() != h_prefix;
+      const FABGEN3_REFUSED_NUMBERS refused(file);
       file >> bit_name >> io_name >> port_code;
       if (fourth_token) file >> dropped;
-      (this->*handle)(is_vertical, parser, die, bit_name, io_name, port_code);
+      // A number the file refused: the line writes nothing.
+      if (!refused.any()) (this->*handle)(is_vertical, parser, die, bit_name, io_name, port_code);
       more = parser->read_rba_cff_prefix(file);
     }
   };

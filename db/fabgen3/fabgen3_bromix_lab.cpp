@@ -5,6 +5,7 @@
 #include "fabgen3_bromix_lab.h"
 
 #include "fabgen3_line_memo.h"
+#include "fabgen3_refused_numbers.h"
 
 #include <algorithm>
 #include <iostream>
@@ -970,13 +971,18 @@ namespace {
 // Reads and decodes the text of a first-stage line after its leading fields.
 void read_first_stage(FABGEN_RBA_FILE& file, LEIM_STATE& state, LEIM_DESTINATION_CACHE& destinations,
                       LEIM_FIRST_STAGE* line) {
-  std::string_view line_name, node_name, destination;
+  const FABGEN3_REFUSED_NUMBERS refused(file);
+  std::string_view line_names[3], node_names[3], destination;
   int unused = 0;
   file >> unused;
+  for (unsigned pair = 0; pair < 3; ++pair) file >> line_names[pair] >> node_names[pair];
+  file >> destination >> unused;
+  // A number the file refused: the line writes nothing and numbers no triple.
+  if (refused.any()) return;
   // A node outside the three gives its line no slot: the line writes nothing.
   bool nodes_ok = true;
   for (unsigned pair = 0; pair < 3; ++pair) {
-    file >> line_name >> node_name;
+    const std::string_view line_name = line_names[pair], node_name = node_names[pair];
     const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_name));
     if (!FABGEN3_CHECK(node_index < 3, "node_index < 3")) {
       nodes_ok = false;
@@ -997,7 +1003,6 @@ void read_first_stage(FABGEN_RBA_FILE& file, LEIM_STATE& state, LEIM_DESTINATION
       line->line_ok[node_index] = false;
     }
   }
-  file >> destination >> unused;
   if (nodes_ok && destinations.decode(state, destination, &line->target)) {
     line->mux_index = state.caches[line->target.cache].get_mux_index(line->line_index);
     line->write = FABGEN3_CHECK(line->mux_index < state.sizes.first_stage, "mux_index < (TOTAL_PIA_PER_LAB / 6)");
@@ -1061,10 +1066,13 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
 
   CERR << second_prefix << "\n";
   while (more && is_prefix(parser, second_prefix)) {
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     file >> unused >> node_name >> destination >> unused;
     const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_name));
     LEIM_TARGET target;
-    if (FABGEN3_CHECK(node_index < 3, "node_index < 3") && second_destinations.decode(state, destination, &target)) {
+    // A number the file refused: the line writes nothing.
+    if (!refused.any() && FABGEN3_CHECK(node_index < 3, "node_index < 3") &&
+        second_destinations.decode(state, destination, &target)) {
       const int address = parser->get_cram_bit_address();
       target.group->set_mux_bit_value(address, node_index, 1, target.instance);
       if (target.second != nullptr) target.second->set_mux_bit_value(address, node_index, 1, target.instance);
@@ -1125,10 +1133,16 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lut_crams(FABGEN_RBA_FILE& file, FABGEN_JE
   bool more = true;
   CERR << prefix << "\n";
   while (more && is_prefix(parser, prefix)) {
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     file >> ale;
     if (mlab) file >> unused >> unused;
     file >> bit_name;
     if (mlab) file >> row_offset;
+    // A number the file refused: the line writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
     int half = -1;
     if (contains(bit_name, "RB0LUT"))
@@ -1166,7 +1180,10 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGE
     // The text after the leading fields decoded once: its checks made no report then.
     const LE_MODE_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, LE_MODE_TEXT& out) {
       int ale = 0;
+      const FABGEN3_REFUSED_NUMBERS refused(f);
       f >> ale >> bit_name;
+      // A number the file refused: the line writes nothing (the file's report keeps it out of the memo).
+      if (refused.any()) return;
       const unsigned func_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
       bool found = false;
       int block = -1;

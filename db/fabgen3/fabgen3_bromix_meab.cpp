@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fabgen3_bromix_ram.h"
+#include "fabgen3_refused_numbers.h"
 
 namespace {
 
@@ -294,11 +295,20 @@ bool contains(std::string_view name, const char* text) { return name.find(text) 
 // `caches`: the builder's, fresh for this file.
 void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& st, FABGEN3_RAM_INDEX_CACHES& caches) {
   CERR << "SW_M_LEIM_1\n";
-  std::string_view line_name, node_name, unused_name;  // read in place
+  std::string_view unused_name;  // read in place
   while (st.takes("SW_M_LEIM_1")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned leim_index = 0, unused = 0;
+    std::string_view line_names[3], node_names[3];
     st.file >> leim_index;
+    for (unsigned pair = 0; pair < 3; ++pair) st.file >> line_names[pair] >> node_names[pair];
+    st.file >> unused_name >> unused;
+    // A number the file refused: the line writes nothing and numbers no triple.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     ASMDB_ARCH_GROUP_CALC* calc1 = nullptr;
     ASMDB_ARCH_GROUP_CALC* calc2 = nullptr;
     builder.get_leim_arch_group(st.die, leim_index, &calc1, &calc2);
@@ -306,7 +316,7 @@ void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
     unsigned line_index[3] = {RAM_NO_LINE, RAM_NO_LINE, RAM_NO_LINE};
     bool nodes_ok = true;
     for (unsigned pair = 0; pair < 3; ++pair) {
-      st.file >> line_name >> node_name;
+      const std::string_view line_name = line_names[pair], node_name = node_names[pair];
       const unsigned node = static_cast<unsigned>(fabgen_get_index_from_string_at_end(node_name));
       if (!FABGEN3_CHECK(node < 3, "index < 3")) {
         nodes_ok = false;  // the triple has no place for it: the line writes nothing
@@ -319,7 +329,6 @@ void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
         FABGEN3_CHECK(line_index[node] < st.num_lines, LINE_INDEX_TEXT);
       }
     }
-    st.file >> unused_name >> unused;
     if (nodes_ok && (calc1 != nullptr || calc2 != nullptr)) {
       // Both groups of a LEIM number their first-stage bits through its one cache.
       const unsigned setting = caches[leim_index]->get_mux_index(line_index);
@@ -338,8 +347,14 @@ void read_leim_2_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string_view destination, node_name, unused_name;  // read in place
   while (st.takes("SW_M_LEIM_2")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned unused = 0;
-    st.file >> destination >> node_name;
+    st.file >> destination >> node_name >> unused_name >> unused;
+    // A number the file refused: the line writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     ASMDB_ARCH_GROUP_CALC* calc1 = nullptr;
     ASMDB_ARCH_GROUP_CALC* calc2 = nullptr;
     builder.get_leim_arch_group(st.die, static_cast<unsigned>(fabgen_get_index_from_string_at_end(destination)), &calc1,
@@ -352,7 +367,6 @@ void read_leim_2_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
           if (group != nullptr) group->set_mux_bit_value(address, node, 1, 0);
       }
     }
-    st.file >> unused_name >> unused;
     st.next_line();
   }
 }
@@ -403,9 +417,12 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
   CERR << "SW_M_ERAM\n";
   while (st.takes("SW_M_ERAM")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    fabgen3_ram_write_content_bit(st, RAM_CONTENT_JEV_MEAB, column, row, fabgen3_ram_meab_content_column, address);
+    // A number the file refused: the line writes nothing.
+    if (!refused.any())
+      fabgen3_ram_write_content_bit(st, RAM_CONTENT_JEV_MEAB, column, row, fabgen3_ram_meab_content_column, address);
     st.next_line();
   }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fabgen3_bromix_ram.h"
+#include "fabgen3_refused_numbers.h"
 
 namespace {
 
@@ -218,17 +219,25 @@ ASMDB_ARCH_GROUP_CALC* line_group(FABGEN3_BROMIX_MRAM_BUILDER& builder, const FA
 // `caches`: the builder's, fresh for this file.
 void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& st, FABGEN3_RAM_INDEX_CACHES& caches) {
   CERR << "SW_MR_LEIM_1\n";
-  std::string_view source_name, node_name;  // read in place
   std::string eab_input_string;
   while (st.takes("SW_MR_LEIM_1")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned leim_index = 0, row = 0;
+    std::string_view source_names[3], node_names[3];
     st.file >> leim_index;
+    for (unsigned pair = 0; pair < 3; ++pair) st.file >> source_names[pair] >> node_names[pair];
+    st.file >> eab_input_string >> row;
+    // A number the file refused: the line writes nothing and numbers no triple.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     // Every line starts without lines: a position it does not name holds none.
     unsigned line_index[3] = {RAM_NO_LINE, RAM_NO_LINE, RAM_NO_LINE};
     bool nodes_ok = true;
     for (unsigned pair = 0; pair < 3; ++pair) {
-      st.file >> source_name >> node_name;
+      const std::string_view source_name = source_names[pair], node_name = node_names[pair];
       const unsigned index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(node_name));
       if (!FABGEN3_CHECK(index < 3, "index < 3")) {
         nodes_ok = false;  // the triple has no place for it: the line writes nothing
@@ -244,7 +253,6 @@ void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
         FABGEN3_CHECK(line_index[index] < st.num_lines, LINE_INDEX_TEXT);
       }
     }
-    st.file >> eab_input_string >> row;
     int cache_index = 0;
     ASMDB_ARCH_GROUP_CALC* group = line_group(builder, st, leim_index, row, eab_input_string, &cache_index);
     if (group != nullptr && nodes_ok) {
@@ -263,8 +271,14 @@ void read_leim_2_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string eab_input_string;
   while (st.takes("SW_MR_LEIM_2")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned leim_index = 0, row = 0;
     st.file >> leim_index >> node_name >> eab_input_string >> row;
+    // A number the file refused: the line writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     int cache_index = 0;
     ASMDB_ARCH_GROUP_CALC* group = line_group(builder, st, leim_index, row, eab_input_string, &cache_index);
     if (group != nullptr) {
@@ -281,8 +295,14 @@ void read_sec_lines(FABGEN3_RAM_READ& st) {
   std::string func_name;
   while (st.takes("SW_MR_SEC")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned row = 0;
     st.file >> func_name >> row;
+    // A number the file refused: the line writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     FABGEN3_CHECK(contains(func_name, "RSECMUX"), "strstr(func_name.c_str(), \"RSECMUX\")");
     // The usage-mode bits of the control bits are those of the later families' MEAB.
     if (row == ACTIVE_ROW)
@@ -296,9 +316,11 @@ void read_clock_mux_lines(FABGEN3_RAM_READ& st) {
   std::string destination, source;
   while (st.takes("SW_MR_CLKMUX")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned row = 0;
     st.file >> destination >> source >> row;
-    if (row == ACTIVE_ROW)
+    // A number the file refused: the line writes nothing.
+    if (!refused.any() && row == ACTIVE_ROW)
       fabgen3_ram_apply_clock_mux(st, CLOCK_MUX_ROWS, sizeof CLOCK_MUX_ROWS / sizeof CLOCK_MUX_ROWS[0], destination,
                                   static_cast<unsigned>(fabgen_get_index_from_string_at_end(source)), address);
     st.next_line();
@@ -327,10 +349,13 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
   CERR << "SW_MR_ERAM\n";
   while (st.takes("SW_MR_ERAM")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_NUMBERS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    fabgen3_ram_write_content_bit(st, RAM_CONTENT_BROMIX_MRAM, fabgen3_ram_fold_mram_column(column), row,
-                                  fabgen3_ram_mram_content_column, address);
+    // A number the file refused: the line writes nothing.
+    if (!refused.any())
+      fabgen3_ram_write_content_bit(st, RAM_CONTENT_BROMIX_MRAM, fabgen3_ram_fold_mram_column(column), row,
+                                    fabgen3_ram_mram_content_column, address);
     st.next_line();
   }
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fabgen3_refused_numbers.h"
+
 namespace {
 
 ASMDB_ARCH_GROUP_TYPE T(int t) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(t); }
@@ -275,7 +277,13 @@ bool fabgen3_read_dqs_logic_cff(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSE
         for (int bit = table.rows[r].first; bit <= table.rows[r].last; ++bit)
           if (bit >= 0 && static_cast<unsigned>(bit) < table.num_bits) row_of_bit[bit] = &table.rows[r];
     }
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     file >> bit_name >> func_name >> number >> pad_token >> stem_token;
+    // A number the file refused: the line writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name.c_str()));
     const int bit_address = parser->get_bit_address();
 

@@ -5,6 +5,7 @@
 // clang-format on
 
 #include "fabgen3_hssi_quad_bits.h"
+#include "fabgen3_refused_numbers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -807,7 +808,13 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABG
   std::string name;
   while (result && parser->get_prefix() == "QUAD") {
     int channel = 0;
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     file >> channel >> name;
+    // A number the file refused: the line writes nothing.
+    if (refused.any()) {
+      result = parser->read_rba_dprio_prefix(file);
+      continue;
+    }
     const int bit_address = parser->get_bit_address();
     bool repeat = false;
     uint32_t pass_count = 0;

@@ -15,6 +15,7 @@
 #include "fabgen3_hssi_interface_clkmux.h"
 #include "fabgen3_hssi_leim_bits.h"
 #include "fabgen3_hssi_quad_bits.h"
+#include "fabgen3_refused_numbers.h"
 
 namespace {
 
@@ -1310,7 +1311,13 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FAB
   std::string name;
   while (more && gen_strcmp(parser->get_block_name().c_str(), "QUAD") == 0) {
     int channel = 0;
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     file >> channel >> name;
+    // A number the file refused: the line writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_dprio_prefix(file);
+      continue;
+    }
     const int bit_address = parser->get_bit_address();
     const bool passed_over = is_passed_over_reserved(name, true) ||
                              (has(name, "ROC_IP") && parser->calculate_dprio_base_register(bit_address) > 15);

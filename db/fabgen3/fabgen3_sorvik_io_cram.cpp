@@ -17,6 +17,7 @@
 #include "fabgen3_device_modes.h"
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cram_runs.h"
+#include "fabgen3_refused_numbers.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
@@ -350,8 +351,11 @@ bool FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read() {
 // ---------------------------------------------------------------- clock-mux run
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_clkmux_line() {
-  m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
+  const FABGEN3_REFUSED_NUMBERS refused(m_file);
   m_file >> m_number >> m_destination >> m_source;
+  // A number the file refused: the line writes nothing and gives no port.
+  if (refused.any()) return;
+  m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
   const std::string& destination = m_destination;
   const std::string& source = m_source;
   // The LEIM lines of a clock-mux node ask here for the blocks it drives.
@@ -434,14 +438,17 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa_clock(const std::string& desti
 // ---------------------------------------------------------------- LEIM runs
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
+  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  m_file >> m_leim_number;
+  for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_line_names[i] >> m_node_names[i];
+  m_file >> m_destination >> m_number;
+  // A number the file refused: the line writes nothing, and its slots keep the lines they held.
+  if (refused.any()) return;
   m_first_stage = true;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_1";
   m_labline_limit = m_is_vio ? m_vio_lablines : m_hio_lablines;
   m_rba_x = m_parser->get_rba_x();
   m_rba_y = m_parser->get_rba_y();
-  m_file >> m_leim_number;
-  for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_line_names[i] >> m_node_names[i];
-  m_file >> m_destination >> m_number;
 
   const bool nodes_in_range = fabgen3_decode_io_leim_pairs(m_line_names, m_node_names, m_labline_limit, NO_LINE,
                                                            m_line_index, m_faulty_entries);
@@ -450,11 +457,14 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_2_line() {
+  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  m_file >> m_leim_number >> m_source >> m_destination >> m_number;
+  // A number the file refused: the line writes nothing.
+  if (refused.any()) return;
   m_first_stage = false;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_2";
   m_rba_x = m_parser->get_rba_x();
   m_rba_y = m_parser->get_rba_y();
-  m_file >> m_leim_number >> m_source >> m_destination >> m_number;
   m_setting = trailing_number(m_source);
   route_destination(m_destination);
 }
