@@ -118,6 +118,8 @@ bool is_default_pma_rpi(uint32_t n) { return n == 4 || n == 13 || n == 22 || n =
 FABGEN3_GLEVOR_HSSI_BUILDER::FABGEN3_GLEVOR_HSSI_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                          ASMDB_DIRT_INNER* dirt)
     : FABGEN3_HSSI_BUILDER(basic_info, die_info, dirt), m_pairs(FABGEN3_THIS_FILE, false) {
+  // "HIPH00", "Q00": the numbers of "HIPH0", "Q0", whose blocks they name.
+  m_index_text_numbers = true;
   build_hssi_gid_maps();
   build_hssi_hip_maps();
 }
