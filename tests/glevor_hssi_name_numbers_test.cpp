@@ -1,7 +1,8 @@
 // Numbers of the GLEVOR transceiver names read with the rest of the bundled example
 // (examples/glevor_small.{json,rba}): an index text written with leading zeros ("H00", "Q00",
 // "A00") names the block of its number, so a line that spells it so is the line of the name
-// without them.
+// without them; and a central CSR number past 319 gives no channel of the quad, so none of
+// the line's handlers writes a channel's bit by it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,9 +14,14 @@
 
 namespace {
 
+using example_lines::REPORT;
 using example_lines::REPORTS;
+using example_lines::with_lines_after;
 
 const char* const EXAMPLE = "glevor_small";
+const char* const CORE_PATH = "db/fabgen3/fabgen3_glevor_hssi";
+const char* const CENTRAL =
+    "Unexpected CSR_CENTRL_IN bit - There are no central channels in Glevor - except for the PCS CMU";
 
 // `text` with its one `from` replaced by `to`; "" when `from` is not in it exactly once.
 std::string respelled(const std::string& text, const std::string& from, const std::string& to) {
@@ -117,6 +123,50 @@ TEST_F(GlevorHssiNameNumbersTest, AnIndexTextOfAnotherNumberIsStillReported) {
   die_of(rba);
   EXPECT_EQ(example_lines::reports(),
             (REPORTS{{"db/fabgen3/fabgen3_hssi", "Unrecognized index found in the RBA: H01"}}));
+}
+
+// ---------------------------------------------------------------- central CSR numbers
+
+// A central CSR line ("CSR_CENTRL_IN700", channel 0 only as the value to go on with; "...400",
+// channel 1) whose translation names a bit that a handler places by the line's channel: the PMA
+// rows that set the bit on every channel of the quad in the group the channel picks (receive
+// and transmit), and a transmit PCS bit on the channel's two blocks. The line keeps its central
+// report and writes nothing: the die is the example's, whose "CSR_CHNL_IN_CH0_23" line keeps
+// its bit of the same group.
+TEST_F(GlevorHssiNameNumbersTest, ACentralCsrLineSetsNoChannelsBitByTheChannelItGoesOnWith) {
+  const char* const names[] = {"RNTRI_ICDRTREE", "RDN",         "RUP",           "RNTRI_LVDSTREE",
+                               "RTXCLK_EN_B",    "RTXCLK_EN_T", "RSEL_LVDSTREE", "RPRBS_SEL"};
+  for (const char* csr : {"CSR_CENTRL_IN700", "CSR_CENTRL_IN400"}) {
+    for (const char* name : names) {
+      SCOPED_TRACE(std::string(csr) + " " + name);
+      std::string rba = with_lines_after(m_rba, "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_24 RUP",
+                                         std::string("HSSI_DPRIO_RBA_MAP ") + csr + " " + name + "\n");
+      rba = with_lines_after(rba, "CSR_CHNL_IN_CH0_23 Q0", std::string("H_CFF_PCS 0 0 0 0 0 61193 ") + csr + " Q0\n");
+      EXPECT_EQ(die_of(rba), m_example_die);
+      EXPECT_EQ(example_lines::reports(), (REPORTS{{CORE_PATH, CENTRAL}}));
+    }
+  }
+}
+
+// The bits of such a line that take no channel stay: the central block's, and a quad-wide bit
+// spread over every channel of the quad with the central block's.
+TEST_F(GlevorHssiNameNumbersTest, ACentralCsrLineKeepsTheBitsThatTakeNoChannel) {
+  struct CASE {
+    const char* name;
+    std::vector<std::string> places;
+  } cases[] = {
+      {"RPOWERDOWN", {"1073:0:68@0"}},
+      {"RDESKEWEN", {"1080:-1:217@0", "1080:-1:68@0"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string rba = with_lines_after(m_rba, "HSSI_DPRIO_RBA_MAP CSR_CHNL_IN_CH0_24 RUP",
+                                       std::string("HSSI_DPRIO_RBA_MAP CSR_CENTRL_IN700 ") + c.name + "\n");
+    rba = with_lines_after(rba, "CSR_CHNL_IN_CH0_23 Q0", "H_CFF_PCS 0 0 0 0 0 61193 CSR_CENTRL_IN700 Q0\n");
+    die_of(rba);
+    EXPECT_EQ(example_lines::reports(), (REPORTS{{CORE_PATH, CENTRAL}}));
+    EXPECT_EQ(example_lines::places_of(*m_example.m_die, 61193), c.places);
+  }
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ int FABGEN3_GLEVOR_HSSI_BUILDER::get_hssi_index(uint32_t icd_index, ASMDB_ARCH_G
   // No block named (reported where the index text was read): nothing to place.
   if (icd_index == NO_INDEX) return kNoIndex;
   const INDEX_ROW* row = index_row_of(block_type);
+  // A line whose name gives no channel has no block of a channel (its name was reported).
+  if (channel == NO_LINE_CHANNEL && row != nullptr && row->channels) return kNoIndex;
   // The place the coordinate map lists for the icd index; a block type outside the scheme
   // is looked for among the quads.
   std::vector<const ASMDB_DIRT*> children;
@@ -401,6 +403,9 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t qua
   // of the quad's: a bit on a channel's block would land on another channel's. The quad's own
   // block and its central block take no channel.
   const bool channel_ok = fabgen3_hssi_csr_channel(name, channel, kGlevorCsrRules);
+  // A central number past 319 gives only the channel the reader goes on with: the handlers get
+  // none, so that none of them picks a channel's group or sets a channel's bit by it.
+  const int handler_channel = !channel_ok && channel >= 0 && channel <= 3 ? NO_LINE_CHANNEL : channel;
   const auto iter = m_quad_dprio_translation_map.find(name);
   // A CSR name the table lacks is no bit of this device.
   if (iter == m_quad_dprio_translation_map.end()) return;
@@ -413,7 +418,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t qua
   uint32_t pass_count = 0;
   fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, translated, [&]() {
     FABGEN3_HSSI_QUAD_BIT bit;
-    if (!offer_to_handlers(false, die, quad, channel, translated, bit_address, bit, repeat, pass_count)) {
+    if (!offer_to_handlers(false, die, quad, handler_channel, translated, bit_address, bit, repeat, pass_count)) {
       if (!ignore_rba_h_cff_pcs_bit(translated))
         FABGEN3_REPORT("ERROR: Found unknown CFF bit in HSSI H_CFF_PCS section: " + translated);
       return;
