@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fabgen3_hssi_quad_bits.h"
+#include "fabgen3_refused_numbers.h"
 
 namespace {
 
@@ -461,11 +462,14 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FAB
   bool more = true;
   std::string name;
   while (more && parser->prefix_is("QUAD")) {
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     unsigned line_channel = 0;
     file >> line_channel >> name;
     const int bit_address = parser->get_bit_address();
-    // Only the DPRIO names of the translation table are bits of this device.
-    if (m_quad_dprio_reverse_translation_map.find(name) != m_quad_dprio_reverse_translation_map.end()) {
+    // A channel the file refused (its 0 is channel 0's) names no bit; only the DPRIO names of
+    // the translation table are bits of this device.
+    if (!refused.any() &&
+        m_quad_dprio_reverse_translation_map.find(name) != m_quad_dprio_reverse_translation_map.end()) {
       // The channel is the twin's instance; one past the twin is reported where it is placed.
       const int channel = line_channel > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(line_channel);
       bool repeat = false;
