@@ -116,6 +116,20 @@ TEST_F(GlevorHssiNameNumbersTest, AnIndexTextWithLeadingZerosIsTheTextWithout) {
   EXPECT_EQ(example_lines::reports(), REPORTS{});
 }
 
+// An interface clock that an HSSIIN LEIM feeds, on a second line in its second spelling, is the
+// clock's line given twice: the fill-ins count the clock once, so the die and the reports are
+// those of the file with the line twice as written (the count check of the test-in clock
+// muxes reports there as it does for any such clock).
+TEST_F(GlevorHssiNameNumbersTest, ALeimFedClockInItsSecondSpellingIsTheClock) {
+  const std::string clock = "IH_HSSI_CLKIN 0 2 0 2 0 199986 HSSI_CLKMUX6 HSSI_HIPH0_CORE_CLK_IN HSSIIN3 0\n";
+  const std::string second = "IH_HSSI_CLKIN 0 2 0 2 0 199986 HSSI_CLKMUX6 HSSI_HIPH00_CORE_CLK_IN HSSIIN3 0\n";
+  const std::string anchor = "HSSI_CLKMUX5 HSSI_AUXA0_CAL_CLK IOR5";
+  const std::string twice = die_of(with_lines_after(m_rba, anchor, clock + clock));
+  const REPORTS reports_twice = example_lines::reports();
+  EXPECT_EQ(die_of(with_lines_after(m_rba, anchor, clock + second)), twice);
+  EXPECT_EQ(example_lines::reports(), reports_twice);
+}
+
 // A number of its own is still another block's: "H01" is hard IP 1, which the device lacks.
 TEST_F(GlevorHssiNameNumbersTest, AnIndexTextOfAnotherNumberIsStillReported) {
   const std::string rba = respelled(m_rba, "CSR_HIP_IN12 H0\n", "CSR_HIP_IN12 H01\n");
