@@ -102,6 +102,12 @@ class GlevorHssiPmaTest : public QUIET_HOST_TEST {
     m_builder->process_hssi_quad_dprio_translation_tables(key, value);
     read("$DPRIO", "QUAD " + std::to_string(address) + " " + std::to_string(channel) + " " + name + "\n", true);
   }
+  // The same for a central CSR name, "CSR_CENTRL_IN" and the number.
+  void read_central_line(unsigned number, const std::string& name, int address) {
+    std::string key = "CSR_CENTRL_IN" + std::to_string(number), value = name;
+    m_builder->process_hssi_quad_dprio_translation_tables(key, value);
+    read("$CFF", "H_CFF_PCS 0 0 0 0 0 " + std::to_string(address) + " " + key + " Q1\n", false);
+  }
   void read_cff_line(int channel, const std::string& name, int address, const char* quad = "Q1") {
     std::string key = "CSR_CHNL_IN_CH" + std::to_string(channel) + "_K" + std::to_string(address), value = name;
     m_builder->process_hssi_quad_dprio_translation_tables(key, value);
@@ -882,6 +888,35 @@ TEST_F(GlevorHssiPmaTest, QuadWideNamesStayWithinTheHandlersChannelCount) {
   EXPECT_TRUE(placed(503).empty());
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), 1u);
   EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().front().text, "found");
+}
+
+// A central CSR number past 319 gives its channel (1 up to 639, 0 from 640) only as the value
+// the reader goes on with: on quads of four channels, whose groups of channel 1 are there, no
+// row that sets its bit on every channel of the quad writes it (neither in the group that
+// channel would pick nor in another), and no transmit PCS bit goes on that channel's blocks.
+// The central report is the line's only one. Up to 319 the number is channel 0's.
+TEST_F(GlevorHssiPmaTest, ACentralCsrNumberPastTheQuadsPicksNoChannelsGroup) {
+  placed_die();
+  make(true);
+  const char* const central =
+      "Unexpected CSR_CENTRL_IN bit - There are no central channels in Glevor - except for the PCS CMU";
+  int address = 5000;
+  for (unsigned number : {320u, 400u, 639u, 640u, 700u}) {
+    for (const char* name : {"RNTRI_ICDRTREE", "RDN", "RUP", "RNTRI_LVDSTREE", "RSEL_LVDSTREE", "RTXCLK_EN_B",
+                             "RTXCLK_EN_T", "RPRBS_SEL"}) {
+      SCOPED_TRACE(std::to_string(number) + " " + name);
+      read_central_line(number, name, ++address);
+      ASSERT_EQ(MSG_INTERNAL_ERROR::get_reports().size(), 1u);
+      EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().front().text, central);
+      EXPECT_EQ(MSG_INTERNAL_ERROR::get_reports().front().path, std::string("db/fabgen3/fabgen3_glevor_hssi"));
+      EXPECT_TRUE(placed(address).empty());
+    }
+  }
+  read_central_line(319, "RUP", 5100);
+  EXPECT_TRUE(MSG_INTERNAL_ERROR::get_reports().empty());
+  std::set<PLACED> want;
+  for (unsigned i = 4; i < 8; ++i) want.insert({false, 2518, 219, 0, i, 1});
+  EXPECT_EQ(placed(5100), want);
 }
 
 TEST_F(GlevorHssiPmaTest, WithoutQuadsNoChannelIsSetAndNothingDivides) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fabgen3_hssi_quad_bits.h"
+#include "fabgen3_refused_numbers.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ bool is_default_pma_rpi(uint32_t n) { return n == 4 || n == 13 || n == 22 || n =
 FABGEN3_GLEVOR_HSSI_BUILDER::FABGEN3_GLEVOR_HSSI_BUILDER(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info,
                                                          ASMDB_DIRT_INNER* dirt)
     : FABGEN3_HSSI_BUILDER(basic_info, die_info, dirt), m_pairs(FABGEN3_THIS_FILE, false) {
+  // "HIPH00", "Q00": the numbers of "HIPH0", "Q0", whose blocks they name.
+  m_index_text_numbers = true;
   build_hssi_gid_maps();
   build_hssi_hip_maps();
 }
@@ -171,6 +174,8 @@ int FABGEN3_GLEVOR_HSSI_BUILDER::get_hssi_index(uint32_t icd_index, ASMDB_ARCH_G
   // No block named (reported where the index text was read): nothing to place.
   if (icd_index == NO_INDEX) return kNoIndex;
   const INDEX_ROW* row = index_row_of(block_type);
+  // A line whose name gives no channel has no block of a channel (its name was reported).
+  if (channel == NO_LINE_CHANNEL && row != nullptr && row->channels) return kNoIndex;
   // The place the coordinate map lists for the icd index; a block type outside the scheme
   // is looked for among the quads.
   std::vector<const ASMDB_DIRT*> children;
@@ -399,6 +404,9 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t qua
   // of the quad's: a bit on a channel's block would land on another channel's. The quad's own
   // block and its central block take no channel.
   const bool channel_ok = fabgen3_hssi_csr_channel(name, channel, kGlevorCsrRules);
+  // A central number past 319 gives only the channel the reader goes on with: the handlers get
+  // none, so that none of them picks a channel's group or sets a channel's bit by it.
+  const int handler_channel = !channel_ok && channel >= 0 && channel <= 3 ? NO_LINE_CHANNEL : channel;
   const auto iter = m_quad_dprio_translation_map.find(name);
   // A CSR name the table lacks is no bit of this device.
   if (iter == m_quad_dprio_translation_map.end()) return;
@@ -411,7 +419,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::read_pcs_csr_line(ASMDB_DIE* die, uint32_t qua
   uint32_t pass_count = 0;
   fabgen3_hssi_quad_bit_passes(repeat, MAX_PASSES, translated, [&]() {
     FABGEN3_HSSI_QUAD_BIT bit;
-    if (!offer_to_handlers(false, die, quad, channel, translated, bit_address, bit, repeat, pass_count)) {
+    if (!offer_to_handlers(false, die, quad, handler_channel, translated, bit_address, bit, repeat, pass_count)) {
       if (!ignore_rba_h_cff_pcs_bit(translated))
         FABGEN3_REPORT("ERROR: Found unknown CFF bit in HSSI H_CFF_PCS section: " + translated);
       return;
@@ -454,11 +462,14 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FAB
   bool more = true;
   std::string name;
   while (more && parser->prefix_is("QUAD")) {
+    const FABGEN3_REFUSED_NUMBERS refused(file);
     unsigned line_channel = 0;
     file >> line_channel >> name;
     const int bit_address = parser->get_bit_address();
-    // Only the DPRIO names of the translation table are bits of this device.
-    if (m_quad_dprio_reverse_translation_map.find(name) != m_quad_dprio_reverse_translation_map.end()) {
+    // A channel the file refused (its 0 is channel 0's) names no bit; only the DPRIO names of
+    // the translation table are bits of this device.
+    if (!refused.any() &&
+        m_quad_dprio_reverse_translation_map.find(name) != m_quad_dprio_reverse_translation_map.end()) {
       // The channel is the twin's instance; one past the twin is reported where it is placed.
       const int channel = line_channel > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(line_channel);
       bool repeat = false;

@@ -9,6 +9,7 @@
 #ifndef FABGEN3_GLEVOR_HSSI_H
 #define FABGEN3_GLEVOR_HSSI_H
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -42,6 +43,13 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // NO_INDEX names no block (its index text was reported where it was read): NO_INDEX,
   // without a report.
   int get_hssi_index(uint32_t icd_index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, int channel) const override;
+  // The channel the quad bit handlers get for a CSR name whose number gives no channel of the
+  // quad (a central number past 319, reported), in place of the one the reader goes on with:
+  // a bit that channel would place, or whose group it would pick, would be another channel's.
+  // It places nothing on a channel's block (no report: the name's was made) and picks no
+  // group; the blocks that take no channel, and the spreads over every channel of the quad,
+  // stay.
+  static constexpr int NO_LINE_CHANNEL = INT_MIN;
   // Interface bits passed over silently: names holding one of fourteen fragments.
   bool ignore_hssi_interface_bit(const std::string& name) const override;
   // The interface tables: LEIM (130 signals, then the CMU test-in row), invert (the same 130

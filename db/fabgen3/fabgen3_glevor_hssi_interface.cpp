@@ -14,6 +14,7 @@
 #include "fabgen3_hssi_interface_rows.h"
 #include "fabgen3_hssi_tx_bus.h"
 #include "fabgen3_leim_first_stage.h"
+#include "fabgen3_name_numbers.h"
 
 // The GLEVOR transceiver interface: its tables, groups and bit handlers, the order of the
 // hard IPs and the hard IP serving a quad.
@@ -822,7 +823,11 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
     uint32_t setting = 0;
     bool has_setting = true;
     if (from_leim) {
-      m_hssi_clk2leim_map[target_name] = 1;
+      // A second spelling of the clock ("HSSI_HIPH00_...") is the clock: one entry.
+      if (fabgen3_has_leading_zero(target_name))
+        m_hssi_clk2leim_map[fabgen3_without_leading_zeros(target_name)] = 1;
+      else
+        m_hssi_clk2leim_map[target_name] = 1;
     } else if (numbered) {
       const uint64_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(source_name.c_str()));
       has_setting = FABGEN3_CHECK(n + 1 < kClkmuxInputs, "bit_index < 7");

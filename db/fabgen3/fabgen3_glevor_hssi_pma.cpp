@@ -371,6 +371,8 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::set_pma_bit_on_quad(bool local, ASMDB_DIE* die
                                                       const std::string& name, int bit_address, bool tx) {
   const SELF_SET_ROW* row = tx ? self_set_row_of(kTxSelfSetRows, name) : self_set_row_of(kRxSelfSetRows, name);
   if (row == nullptr) return false;
+  // A name that gives no channel of the quad picks neither group (reported where it was read).
+  if (channel == NO_LINE_CHANNEL) return true;
   const int type = !row->dumb ? row->type : channel == 0 ? row->channel_0_type : channel == 3 ? row->channel_3_type : 0;
   if (type == 0) return true;  // the channels between have no such bit
   // The handlers count the channels per quad from the TX PCS; the STD rows go over at most

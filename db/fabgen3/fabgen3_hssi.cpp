@@ -12,6 +12,7 @@
 #include "fabgen3_input_holes.h"
 #include "fabgen3_io_leim_fill_in.h"
 #include "fabgen3_molta_hssi_interface.h"
+#include "fabgen3_name_numbers.h"
 
 namespace {
 
@@ -335,6 +336,11 @@ int FABGEN3_HSSI_BUILDER::get_group_index(const std::string& name, ASMDB_ARCH_GR
 int FABGEN3_HSSI_BUILDER::get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                                     const std::string& index_text, bool* recognized) {
   if (recognized != nullptr) *recognized = false;
+  // A second spelling ("H00") is looked for only where the text as written names no block:
+  // the text names its own element first.
+  const bool second_spelling = m_index_text_numbers && fabgen3_has_leading_zero(index_text);
+  const std::string plain = second_spelling ? fabgen3_without_leading_zeros(index_text) : std::string();
+  const ASMDB_DIRT* plain_match = nullptr;
   std::vector<const ASMDB_DIRT*>& elements = m_coord_map_elements;
   elements.clear();
   get_dirt_coord_map_children(block_type, elements);
@@ -343,10 +349,16 @@ int FABGEN3_HSSI_BUILDER::get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE 
     const ASMDB_DIRT* icd_index_string_dirt = element->get_child(kDirtIcdIndexString);
     if (!FABGEN3_CHECK(icd_index_dirt != nullptr, "icd_index_dirt != NULL")) continue;
     if (!FABGEN3_CHECK(icd_index_string_dirt != nullptr, "icd_index_string_dirt != NULL")) continue;
-    if (index_text == icd_index_string_dirt->get_string_data(0)) {
+    const std::string& element_text = icd_index_string_dirt->get_string_data(0);
+    if (index_text == element_text) {
       if (recognized != nullptr) *recognized = true;
       return static_cast<int>(icd_index_dirt->get_int_data(0));
     }
+    if (second_spelling && plain_match == nullptr && plain == element_text) plain_match = icd_index_dirt;
+  }
+  if (plain_match != nullptr) {
+    if (recognized != nullptr) *recognized = true;
+    return static_cast<int>(plain_match->get_int_data(0));
   }
   FABGEN3_REPORT("Unrecognized index found in the RBA: " + index_text);
   return 0;

@@ -175,8 +175,9 @@ class FABGEN3_HSSI_BUILDER {
   // the family's get_hssi_index of the name's icd index and channel. -1 (NO_INDEX as an
   // unsigned index) when the name's index text is unknown.
   int get_group_index(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
-  // The icd index of the element of that block kind whose icd index string is the text;
-  // 0, reported, when none is. `recognized` (when given) tells which.
+  // The icd index of the element of that block kind whose icd index string is the text (or,
+  // with m_index_text_numbers, the text without leading zeros); 0, reported, when none is.
+  // `recognized` (when given) tells which.
   int get_index_from_rba_string(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& index_text,
                                 bool* recognized = nullptr);
   // Appends the coordinate-map elements of that block kind, in tree order.
@@ -327,6 +328,11 @@ class FABGEN3_HSSI_BUILDER {
   FABGEN_MUX_INDEX_CACHE* leim_signal_cache(FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record, const ASMDB_DIE* die,
                                             const std::string& name, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
                                             const ASMDB_ARCH_GROUP_STD* group, uint32_t instance);
+
+  // Whether an index text with a number written with leading zeros ("H00", "Q01") names the
+  // block of the text without them, as a second spelling of it; else it names none. The
+  // families that read the numbers of their names so turn it on.
+  bool m_index_text_numbers = false;
 
   // Reused lists of the coordinate map's nodes: the index lookups run on every interface
   // line, and a fresh list each time was a heap allocation per line. Each is filled and read
