@@ -9,9 +9,11 @@
 //   (an OCT register bit past 22, a reference-code bit past the defaults', a RAM input past its
 //   groups, a DPA register input that reads as one of the inputs that carry nothing): a sound
 //   file that holds them reads without a report.
-// Either way the die is the die read without the added lines. And a PLL input name whose
-// number is written with a leading zero ("LRPLLR6C1CLKEN00"), spelt so on a line of the example
-// in place of the input's own name, is that input's: the die is the example's, without a report.
+// Either way the die is the die read without the added lines. And a name whose number is
+// written with a leading zero (a PLL input "LRPLLR6C1CLKEN00", an ALE input "LE1_DATAC01"),
+// spelt so on a line of the example in place of the name written plainly, is that name: the
+// die is the example's, without a report. An ALE input whose number names no input
+// ("LE1_DATAC10") is reported and writes nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -118,7 +120,17 @@ struct FAMILY {
 };
 
 const char* const MAP_PATH = "db/fabgen3/fabgen3_bromix";  // the coordinate map's PLL lookup
+const char* const LAB_PATH = "db/fabgen3/fabgen3_bromix_lab";
 const char* const MISS = "this->m_addr_map->get(sw_block_col, sw_block_row, &tag, out_x, out_y)";
+
+// A name of the example's lines of one kind spelt another way, on the kind's first line that
+// holds it or its last.
+struct SPELLING {
+  const char* prefix;
+  const char* name;
+  const char* spelling;
+  bool last;
+};
 
 struct CASE {
   const char* what;
@@ -173,6 +185,25 @@ class BromixNameNumbersTest : public QUIET_HOST_TEST, public ::testing::WithPara
       if (c.serdes_pair_at_0_0) expected.insert(expected.end(), copy_reports.begin(), copy_reports.end());
       EXPECT_EQ(made, expected);
       EXPECT_TRUE(die == (c.serdes_pair_at_0_0 ? copy_die : example_die));
+    }
+  }
+
+  // Each spelling on its line of the example reads as the name written plainly: no report, and
+  // the die is the example's.
+  void expect_the_examples_die(const std::vector<SPELLING>& spellings) {
+    const std::string text = example_lines::example_rba(example());
+    const std::string example_json = example_lines::example_json(example());
+    REPORTS example_reports;
+    const std::string example_die = die_of(example_json, text, &example_reports);
+    ASSERT_TRUE(example_reports.empty());
+    for (const SPELLING& s : spellings) {
+      SCOPED_TRACE(std::string(s.prefix) + " " + s.spelling + (s.last ? " on the last line" : " on the first line"));
+      const std::string rba = with_name_spelt(text, s.prefix, s.name, s.last, s.spelling);
+      ASSERT_FALSE(rba.empty());
+      REPORTS made;
+      const std::string die = die_of(example_json, rba, &made);
+      EXPECT_EQ(made, REPORTS());
+      EXPECT_TRUE(die == example_die);
     }
   }
 
@@ -279,12 +310,6 @@ TEST_P(BromixNameNumbersTest, NumbersTheReadersSkipReadSilently) {
 // input's numbering): the die is the example's, and the fill-in finds one cache per input and
 // every setting written.
 TEST_P(BromixNameNumbersTest, ASecondSpellingOfAPllInputTakesTheInputsSettings) {
-  struct SPELLING {
-    const char* prefix;
-    const char* name;
-    const char* spelling;
-    bool last;
-  };
   std::vector<SPELLING> spellings = {
       {"IH_LEIM_1", "LRPLLR6C1CLKEN0", "LRPLLR6C1CLKEN00", true},
       {"IH_LEIM_1", "LRPLLR6C1CLKEN0", "LRPLLR06C1CLKEN0", true},
@@ -294,20 +319,48 @@ TEST_P(BromixNameNumbersTest, ASecondSpellingOfAPllInputTakesTheInputsSettings) 
   };
   // The general PLL's lines are those of a vertical row.
   if (!GetParam().sorvik) spellings.push_back({"IV_LEIM_1", "TBPLLR23C11CLKEN5", "TBPLLR023C11CLKEN05", true});
-  const std::string text = example_lines::example_rba(example());
-  const std::string example_json = example_lines::example_json(example());
-  REPORTS example_reports;
-  const std::string example_die = die_of(example_json, text, &example_reports);
-  ASSERT_TRUE(example_reports.empty());
-  for (const SPELLING& s : spellings) {
-    SCOPED_TRACE(std::string(s.spelling) + (s.last ? " on the last line" : " on the first line"));
-    const std::string rba = with_name_spelt(text, s.prefix, s.name, s.last, s.spelling);
-    ASSERT_FALSE(rba.empty());
-    REPORTS made;
-    const std::string die = die_of(example_json, rba, &made);
-    EXPECT_EQ(made, REPORTS());
-    EXPECT_TRUE(die == example_die);
-  }
+  expect_the_examples_die(spellings);
+}
+
+// An ALE input's number is read whole, however it is written: "LE1_DATAC01" is "LE1_DATAC1",
+// of the first stage and of the second, in the LAB and in the MLAB (with its LUT-RAM input);
+// "LE1_DATAE00" is "LE1_DATAE0" and "LE01" ALE 1.
+TEST_P(BromixNameNumbersTest, ASecondSpellingOfAnAleInputIsThatInput) {
+  expect_the_examples_die({
+      {"SW_L_LEIM_1", "LE1_DATAC1", "LE1_DATAC01", false},
+      {"SW_L_LEIM_1", "LE1_DATAC1", "LE01_DATAC001", true},
+      {"SW_L_LEIM_1", "LE1_DATAE1", "LE1_DATAE01", false},
+      {"SW_L_LEIM_1", "LE1_DATAF1", "LE1_DATAF01", true},
+      {"SW_L_LEIM_1", "LE1_DATAE0", "LE1_DATAE00", false},
+      {"SW_L_LEIM_2", "LE1_DATAF1", "LE1_DATAF01", true},
+      {"SW_ML_LEIM_1", "LE1_DATAC1", "LE1_DATAC01", false},
+      {"SW_ML_LEIM_1", "LE1_DATAE1", "LE1_DATAE01", true},
+      {"SW_ML_LEIM_1", "LE1_DATAF1", "LE1_DATAF01", false},
+      {"SW_ML_LEIM_1", "LE1_DATAF0", "LE1_DATAF000", true},
+      {"SW_ML_LEIM_2", "LE1_DATAF1", "LE1_DATAF01", false},
+  });
+}
+
+// An ALE input whose number names none of the two of its letter ("LE1_DATAC10" is no
+// "LE1_DATAC1", "LE1_DATAC05" no "LE1_DATAC0") names no input: the destination's report, and
+// the line writes nothing, in either stage.
+TEST_P(BromixNameNumbersTest, AnAleInputNumberOfNoInputIsReportedAndWritesNothing) {
+  const REPORT no_input{LAB_PATH, "Error in RBA file"};
+  run({
+      {"LAB first-stage lines",
+       false,
+       "LE1_DATAC1",
+       {"LE1_DATAC10", "LE1_DATAC05", "LE1_DATAC2", "LE1_DATAE10", "LE1_DATAF11", "LE1_DATAC99999999999"},
+       {no_input, no_input, no_input, no_input, no_input, no_input},
+       "SW_L_LEIM_1"},
+      {"MLAB first-stage lines",
+       false,
+       "LE1_DATAF1",
+       {"LE1_DATAF10", "LE1_DATAE010"},
+       {no_input, no_input},
+       "SW_ML_LEIM_1"},
+      {"second-stage lines", false, "LE1_DATAF1", {"LE1_DATAF10", "LE1_DATAE11"}, {no_input, no_input}, "SW_L_LEIM_2"},
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
