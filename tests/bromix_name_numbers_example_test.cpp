@@ -10,17 +10,19 @@
 //   groups, a DPA register input that reads as one of the inputs that carry nothing): a sound
 //   file that holds them reads without a report.
 // Either way the die is the die read without the added lines. And a name whose number is
-// written with a leading zero (a PLL input "LRPLLR6C1CLKEN00", an ALE input "LE1_DATAC01"),
-// spelt so on a line of the example in place of the name written plainly, is that name: the
-// die is the example's, without a report. An ALE input whose number names no input
-// ("LE1_DATAC10") is reported and writes nothing.
+// written with a leading zero (a PLL input "LRPLLR6C1CLKEN00", a DPA register input
+// "DPA_R08C19_IOREG_DPA13", an ALE input "LE1_DATAC01"), spelt so on a line of the example in
+// place of the name written plainly, is that name: the die is the example's, without a report.
+// An ALE input whose number names no input ("LE1_DATAC10") is reported and writes nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "example_lines.h"
@@ -109,6 +111,17 @@ std::string with_serdes_pair_at_0_0(const std::string& device_json) {
   json device = json::parse(device_json);
   device["elements"]["66"]["instances"].push_back({{"gid", 3310}, {"x", 0}, {"y", 0}, {"z", 125}});
   device["elements"]["67"]["instances"].push_back({{"gid", 3311}, {"x", 0}, {"y", 0}, {"z", 126}});
+  return device.dump();
+}
+
+// The example's device with an IO pad at the DPA lines' place (0, 3) and the Z of their IO
+// cell input 1 (31): the DPA lines of the example then reach an IO cell too, as the SORVIK
+// example's do.
+std::string with_pad_at_the_dpa_place(const std::string& device_json) {
+  json device = json::parse(device_json);
+  device["elements"]["602"]["instances"].push_back({{"gid", 5050}, {"x", 0}, {"y", 3}, {"z", 31}});
+  device["pads"].push_back(
+      {{"gid", 5050}, {"bool", {{"8", true}, {"3", true}}}, {"string", {{"1", "K9"}, {"5", "IO2C0L"}, {"7", "A0"}}}});
   return device.dump();
 }
 
@@ -253,14 +266,15 @@ TEST_P(BromixNameNumbersTest, ARowOrColumnOfNoBlockIsTheMissReportAndWritesNothi
 
 TEST_P(BromixNameNumbersTest, NumbersTheReadersSkipReadSilently) {
   std::vector<CASE> cases = {
-      // Inputs 0, 3 and 19 carry nothing, and so does every number whose digits begin with
-      // theirs ("IOREG_DPA05" is read as input 0's line, "IOREG_DPA30" as input 3's); the
-      // others past 19 are reported. The lines follow the run's lines of every input, whose
-      // first setting a second spelling of the input would replace.
+      // Inputs 0, 3 and 19 carry nothing, and so does every number past 19 whose digits,
+      // leading zeros left out, begin with theirs ("IOREG_DPA30" and "IOREG_DPA030" are read
+      // as input 3's line); the others past 19 are reported. The lines follow the run's lines
+      // of every input, whose first setting a line numbered in a cache of its own would
+      // replace.
       {"DPA register inputs that read as inputs without groups",
        false,
        "DPA_R8C19_IOREG_DPA8",
-       {"DPA_R8C19_IOREG_DPA05", "DPA_R8C19_IOREG_DPA012", "DPA_R8C19_IOREG_DPA00"},
+       {"DPA_R8C19_IOREG_DPA00", "DPA_R8C19_IOREG_DPA000", "DPA_R8C19_IOREG_DPA03"},
        {},
        "IH_LEIM_1",
        true},
@@ -269,14 +283,19 @@ TEST_P(BromixNameNumbersTest, NumbersTheReadersSkipReadSilently) {
       {"DPA register inputs past the IO register's ports that read as inputs without groups",
        false,
        "DPA_R8C19_IOREG_DPA8",
-       {"DPA_R8C19_IOREG_DPA30", "DPA_R8C19_IOREG_DPA39", "DPA_R8C19_IOREG_DPA190"},
-       {{GetParam().io_path, "Bad Index"}, {GetParam().io_path, "Bad Index"}, {GetParam().io_path, "Bad Index"}},
+       {"DPA_R8C19_IOREG_DPA30", "DPA_R8C19_IOREG_DPA39", "DPA_R8C19_IOREG_DPA190", "DPA_R8C19_IOREG_DPA030",
+        "DPA_R8C19_IOREG_DPA0190"},
+       {{GetParam().io_path, "Bad Index"},
+        {GetParam().io_path, "Bad Index"},
+        {GetParam().io_path, "Bad Index"},
+        {GetParam().io_path, "Bad Index"},
+        {GetParam().io_path, "Bad Index"}},
        "IH_LEIM_1",
        true},
-      {"DPA clock selects of inputs that read as input 0",
+      {"DPA clock selects of inputs that take no clock",
        false,
        "DPA_R8C19_IOREG_DPA1",
-       {"DPA_R8C19_IOREG_DPA01", "DPA_R8C19_IOREG_DPA02"},
+       {"DPA_R8C19_IOREG_DPA00", "DPA_R8C19_IOREG_DPA03"},
        {},
        "IH_CLKMUX"},
   };
@@ -320,6 +339,68 @@ TEST_P(BromixNameNumbersTest, ASecondSpellingOfAPllInputTakesTheInputsSettings) 
   // The general PLL's lines are those of a vertical row.
   if (!GetParam().sorvik) spellings.push_back({"IV_LEIM_1", "TBPLLR23C11CLKEN5", "TBPLLR023C11CLKEN05", true});
   expect_the_examples_die(spellings);
+}
+
+// A DPA register input name with a number written with a leading zero (its row, its column or
+// its input) is that input's line: on the last first-stage line of the input it keeps the
+// setting of the input's own cache (in a cache of its own it would take setting 0 and replace
+// the first line's address), on a second-stage or clock-mux line it writes the input's bit.
+// The IO cell the line also reaches numbers it in the plain name's cache too.
+TEST_P(BromixNameNumbersTest, ASecondSpellingOfADpaInputIsThatInput) {
+  expect_the_examples_die({
+      {"IH_LEIM_1", "DPA_R8C19_IOREG_DPA13", "DPA_R08C19_IOREG_DPA13", true},
+      {"IH_LEIM_1", "DPA_R8C19_IOREG_DPA17", "DPA_R8C019_IOREG_DPA17", true},
+      {"IH_LEIM_1", "DPA_R8C19_IOREG_DPA12", "DPA_R8C19_IOREG_DPA012", true},
+      {"IH_LEIM_1", "DPA_R8C19_IOREG_DPA5", "DPA_R8C19_IOREG_DPA05", false},
+      {"IH_LEIM_1", "DPA_R8C19_IOREG_DPA18", "DPA_R008C019_IOREG_DPA018", true},
+      {"IH_LEIM_2", "DPA_R8C19_IOREG_DPA18", "DPA_R8C19_IOREG_DPA018", true},
+      {"IH_LEIM_2", "DPA_R8C19_IOREG_DPA12", "DPA_R8C19_IOREG_DPA012", false},
+      {"IH_CLKMUX", "DPA_R8C19_IOREG_DPA2", "DPA_R8C19_IOREG_DPA02", false},
+      {"IH_CLKMUX", "DPA_R8C19_IOREG_DPA1", "DPA_R8C19_IOREG_DPA001", false},
+  });
+}
+
+// A copy of an input's last first-stage line, with an address of its own, is a duplicate of
+// that line however the name is written: it replaces that line's address at the input's last
+// setting (and at the IO cell's), and the copy spelt with a leading zero gives the die and the
+// reports of the copy spelt plainly: none on the example, and on a BROMIX or MOLTA device copy
+// whose DPA place holds an IO pad, the fill-in's of that pad's cell alone.
+TEST_P(BromixNameNumbersTest, ACopyOfADpaLineSpeltWithALeadingZeroIsTheCopySpeltPlainly) {
+  const std::string text = example_lines::example_rba(example());
+  const std::string example_json = example_lines::example_json(example());
+  std::vector<std::string> devices = {example_json};
+  if (!GetParam().sorvik) devices.push_back(with_pad_at_the_dpa_place(example_json));
+  struct COPY {
+    const char* plain;
+    const char* spelling;
+    bool io_cell;  // its IO cell input is one of the pad site's (Z 31), not of Z 0
+  };
+  const COPY copies[] = {
+      {"DPA_R8C19_IOREG_DPA13", "DPA_R08C19_IOREG_DPA13", true},
+      {"DPA_R8C19_IOREG_DPA17", "DPA_R8C019_IOREG_DPA17", true},
+      {"DPA_R8C19_IOREG_DPA12", "DPA_R8C19_IOREG_DPA012", false},
+  };
+  for (std::size_t d = 0; d < devices.size(); ++d) {
+    const bool pad_there = d > 0 || GetParam().sorvik;
+    for (const auto& [plain, spelling, io_cell] : copies) {
+      SCOPED_TRACE(std::string(spelling) + (d == 0 ? " on the example" : " on the device with a pad there"));
+      REPORTS plain_reports, made;
+      const std::string plain_die =
+          die_of(devices[d], with_lines_like(text, "IH_LEIM_1", plain, true, {plain}, false), &plain_reports);
+      const std::map<std::string, int> plain_entries = example_lines::entries_of(*m_example.m_die);
+      const std::string die =
+          die_of(devices[d], with_lines_like(text, "IH_LEIM_1", plain, true, {spelling}, false), &made);
+      if (d == 0) {
+        EXPECT_EQ(plain_reports, REPORTS());
+      }
+      EXPECT_EQ(made, plain_reports);
+      EXPECT_TRUE(die == plain_die) << ::testing::PrintToString(
+          example_lines::changed_entries(plain_entries, example_lines::entries_of(*m_example.m_die)));
+      // The copy's address stands on the input's bit, and on the IO cell's where the line
+      // reaches one.
+      EXPECT_EQ(example_lines::places_of(*m_example.m_die, NEW_ADDRESS).size(), pad_there && io_cell ? 2u : 1u);
+    }
+  }
 }
 
 // An ALE input's number is read whole, however it is written: "LE1_DATAC01" is "LE1_DATAC1",

@@ -739,8 +739,12 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
                                                                       : DEV_ILLEGAL_GLOBAL_ID;
   BLOCK_TYPE block_type = NO_BLOCK;
   const int32_t io_index = m_io.calculate_io_type_and_index(gid, block_type);
+  // A second spelling of the DPA name (a number written with a leading zero) numbers the IO
+  // cell's triples in the cache of the name written plainly.
+  std::string plain_name;
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), dpa_name, stage_faulty());
+                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(),
+                          fabgen3_plain_spelling(dpa_name, plain_name), stage_faulty());
 
   uint32_t first = 0;
   uint32_t second = 0;
