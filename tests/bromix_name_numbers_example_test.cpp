@@ -84,7 +84,8 @@ std::string with_lines_like(const std::string& text, const char* prefix, const s
 }
 
 // The text with the name token `name` of the first line of the kind `prefix` that holds it
-// (with `last` the last one) spelt `spelling` instead; "" when no line holds it.
+// (with `last` the last one; the token may end the line) spelt `spelling` instead; "" when no
+// line holds it.
 std::string with_name_spelt(const std::string& text, const char* prefix, const std::string& name, bool last,
                             const std::string& spelling) {
   std::size_t found = std::string::npos;  // the name's place in the text
@@ -93,7 +94,8 @@ std::string with_name_spelt(const std::string& text, const char* prefix, const s
     end = end == std::string::npos ? text.size() : end + 1;
     const std::string_view line(text.data() + begin, end - begin);
     if (line.compare(0, std::strlen(prefix) + 1, std::string(prefix) + " ") == 0) {
-      const std::size_t at = line.find(" " + name + " ");
+      std::size_t at = line.find(" " + name + " ");
+      if (at == std::string_view::npos) at = line.find(" " + name + "\n");
       if (at != std::string_view::npos) found = begin + at + 1;
     }
     begin = end;
@@ -401,6 +403,19 @@ TEST_P(BromixNameNumbersTest, ACopyOfADpaLineSpeltWithALeadingZeroIsTheCopySpelt
       EXPECT_EQ(example_lines::places_of(*m_example.m_die, NEW_ADDRESS).size(), pad_there && io_cell ? 2u : 1u);
     }
   }
+}
+
+// A transceiver clock-mux line from one of the fast-mux inputs 8 to 10 ties that input's
+// test-in LEIM, also where the input's number is written with a leading zero ("HCLKMXIN08"),
+// on a line with an interface destination or with none ("NA"): the die is the example's.
+TEST_P(BromixNameNumbersTest, ASecondSpellingOfATiedFastInputIsThatInput) {
+  if (std::string(GetParam().name) != "molta") GTEST_SKIP() << "no transceivers";
+  expect_the_examples_die({
+      {"IH_CLKMUX", "HCLKMXIN8", "HCLKMXIN08", false},
+      {"IH_CLKMUX", "HCLKMXIN10", "HCLKMXIN010", false},
+      {"IH_CLKMUX", "HCLKMXIN9", "HCLKMXIN09", true},
+      {"IH_CLKMUX", "HCLKMXIN10", "HCLKMXIN0010", true},
+  });
 }
 
 // An ALE input's number is read whole, however it is written: "LE1_DATAC01" is "LE1_DATAC1",
