@@ -502,6 +502,13 @@ TEST_F(BromixDpaLinesTest, FirstStageLineRecordsTheCodesOfItsLines) {
   EXPECT_EQ(mux_values(std_group(2013, 8, IFB)->get_mux(1, 0)), unset_but(12, {{1, 404}}));
   EXPECT_EQ(m_caches.size(), 2u);
   EXPECT_EQ(serdes_reports(), S{});
+  // A number written with a leading zero is a second spelling of the input: its triples are
+  // numbered in the cache of the name written plainly, a new triple after that name's three.
+  leim("X_IOREG_DPA05", {3, 4, 5}, 0, 0, 1, 405);
+  leim("X_IOREG_DPA005", {6, 7, 8}, 0, 0, 1, 406);
+  EXPECT_EQ(mux_values(std_group(2013, 8, IFB)->get_mux(1, 0)), unset_but(12, {{1, 405}, {3, 406}}));
+  EXPECT_EQ(m_caches.size(), 2u);
+  EXPECT_EQ(serdes_reports(), S{});
 }
 
 TEST_F(BromixDpaLinesTest, FaultyLinesWriteNothingOfTheirOwn) {
@@ -573,9 +580,11 @@ TEST_F(BromixDpaLinesTest, PclkInputAtAPlaceWithoutAPclkAddsNoPclk) {
 }
 
 // The input's number is read whole: "IOREG_DPA20" is no input 2 line, "IOREG_DPA100" no input
-// 10 line. A number past the nineteen inputs is the unknown-entry report and writes nothing;
-// one whose digits begin with those of an input without groups (0, 3, 19: "IOREG_DPA012",
-// "IOREG_DPA30", "IOREG_DPA190") is that input's line, which writes nothing without a report.
+// 10 line, and leading zeros are only how it is written ("IOREG_DPA012" is input 12's line,
+// "IOREG_DPA05" input 5's). A number past the nineteen inputs is the unknown-entry report and
+// writes nothing; one whose digits, leading zeros left out, begin with those of input 3 or 19
+// ("IOREG_DPA30", "IOREG_DPA030", "IOREG_DPA190") is that input's line, which writes nothing
+// without a report.
 TEST_F(BromixDpaLinesTest, RegisterInputNumbersAreReadWhole) {
   struct CASE {
     const char* input;
@@ -588,10 +597,15 @@ TEST_F(BromixDpaLinesTest, RegisterInputNumbersAreReadWhole) {
       {"IOREG_DPA40", 0, 0, 0, {"Unexpected RBA entry\n"}},
       {"IOREG_DPA100", 0, 0, 0, {"Unexpected RBA entry\n"}},
       {"IOREG_DPA99999999999", 0, 0, 0, {"Unexpected RBA entry\n"}},
-      {"IOREG_DPA012", 0, 0, 0, {}},
-      {"IOREG_DPA05", 0, 0, 0, {}},
+      {"IOREG_DPA020", 0, 0, 0, {"Unexpected RBA entry\n"}},
+      {"IOREG_DPA012", 1950, -1, 0, {}},
+      {"IOREG_DPA05", 2013, 8, 1, {}},
+      {"IOREG_DPA0017", 2013, 0, 1, {}},
+      {"IOREG_DPA00", 0, 0, 0, {}},
       {"IOREG_DPA30", 0, 0, 0, {}},
+      {"IOREG_DPA030", 0, 0, 0, {}},
       {"IOREG_DPA190", 0, 0, 0, {}},
+      {"IOREG_DPA0190", 0, 0, 0, {}},
       {"IOREG_DPAX5", 0, 0, 0, {"Unexpected RBA entry\n"}},
   };
   for (const CASE& c : cases) {
@@ -617,10 +631,11 @@ TEST_F(BromixDpaLinesTest, RegisterInputNumbersAreReadWhole) {
 
 TEST_F(BromixDpaLinesTest, TransmitterClockMuxSetsTheClockSelect) {
   // The input's number is read whole: inputs 12 and 21 take no clock, and never input 1's or
-  // 2's select; "IOREG_DPA01" is input 0's line.
+  // 2's select; "IOREG_DPA01" and "IOREG_DPA002" are inputs 1 and 2, "IOREG_DPA012" input 12.
   const std::tuple<const char*, unsigned, int> cases[] = {
-      {"X_IOREG_DPA2", 1, 4},   {"X_IOREG_DPA1", 0, 9},   {"X_IOREG_DPA01", 0, -1}, {"X_IOREG_DPA12", 1, -1},
-      {"X_IOREG_DPA21", 1, -1}, {"X_IOREG_DPA10", 0, -1}, {"X_IOREG_DPA3", 1, -1},  {"X_IOREG_DPA2", NONE, -1}};
+      {"X_IOREG_DPA2", 1, 4},    {"X_IOREG_DPA1", 0, 9},    {"X_IOREG_DPA01", 0, 9},  {"X_IOREG_DPA002", 1, 4},
+      {"X_IOREG_DPA012", 1, -1}, {"X_IOREG_DPA12", 1, -1},  {"X_IOREG_DPA21", 1, -1}, {"X_IOREG_DPA10", 0, -1},
+      {"X_IOREG_DPA3", 1, -1},   {"X_IOREG_DPA2", NONE, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::get<0>(c));
     build();

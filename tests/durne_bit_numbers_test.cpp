@@ -2,7 +2,9 @@
 // added to a block's run, whose number is read whole and names no bit of its own (a bit past
 // the mux, a select the block lacks), are reported with their path and write nothing, so the
 // die is the example's die; the known names that carry nothing, and the numbers a check admits
-// that find no group, read without a report.
+// that find no group, read without a report. A buffer or LVDS bit name whose number is written
+// with a leading zero ("RRDSEL01"), spelt so on its line of the example, is the name written
+// plainly: the die is the example's, without a report.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -40,6 +42,26 @@ std::string with_lines_after(const std::string& text, const std::string& anchor,
     added += head + std::to_string(NEW_ADDRESS + static_cast<int>(k)) + " " + names[k] + "\n";
   return example_lines::with_lines_after(text, key, added);
 }
+
+// The example's text with the bit name of the first line of `block` that ends in it spelt
+// `spelling` instead; empty when the example has no such line.
+std::string with_bit_name_spelt(const std::string& text, const std::string& block, const std::string& name,
+                                const std::string& spelling) {
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t end = text.find('\n', begin);
+    end = end == std::string::npos ? text.size() : end;
+    const std::string line = text.substr(begin, end - begin);
+    const std::string tail = " " + name;
+    if (line.compare(0, block.size() + 1, block + " ") == 0 && line.size() > tail.size() &&
+        line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+      return text.substr(0, end - name.size()) + spelling + text.substr(end);
+    begin = end + 1;
+  }
+  ADD_FAILURE() << "no " << block << " line ends in " << name;
+  return std::string();
+}
+
+const char* const IO_PATH = "db/fabgen3/fabgen3_durne_io";
 
 struct CASE {
   const char* what;
@@ -149,6 +171,54 @@ TEST_P(DurneBitNumbersTest, IndicesWithoutAGroupReadSilently) {
       {"a fifth clock-mux select", "CR_RCLKMUXSEL3", {"CR_RCLKMUXSEL4"}, {}},
       {"a fifth signal invert", "RPICE3", {"RPICE4", "RPICLK4", "RPICLR4"}, {}},
       {"core-PLL selects past the two", "RPLLDAT1", {"RPLLDAT2", "RPLLDAT3", "RPLLDAT10", "RPLLDAT99999999999"}, {}},
+  });
+}
+
+// A number written with a leading zero is how the name is written: a row whose token holds a
+// number takes the name of that number only ("RRDSEL01" is "RRDSEL1", which carries nothing,
+// and never "RRDSEL0", whose bit it would replace). Spelt so on its own line, each name reads
+// as the example's line.
+TEST_P(DurneBitNumbersTest, ASecondSpellingOfABufferOrLvdsBitIsThatBit) {
+  struct SPELLING {
+    const char* block;
+    const char* name;
+    const char* spelling;
+  };
+  const SPELLING spellings[] = {
+      {"DURNE_IO_LVDS", "RRDSEL1", "RRDSEL01"},    {"DURNE_IO_LVDS", "RRDSEL0", "RRDSEL00"},
+      {"DURNE_IO_LVDS", "RLVDSIE0", "RLVDSIE000"}, {"DURNE_IO_LVDS", "RKICK3", "RKICK03"},
+      {"DURNE_IO_LVDS", "RVOD5", "RVOD005"},       {"DURNE_IO", "S3NS4", "S03NS04"},
+      {"DURNE_IO", "RINBUF1", "RINBUF01"},         {"DURNE_IO", "RPDLY1", "RPDLY01"},
+  };
+  const std::string text = example_lines::example_rba(example());
+  std::vector<REPORT> made;
+  const std::string example_die = die_of(text, &made);
+  ASSERT_TRUE(made.empty());
+  for (const SPELLING& c : spellings) {
+    SCOPED_TRACE(std::string(c.block) + " " + c.spelling);
+    const std::string rba = with_bit_name_spelt(text, c.block, c.name, c.spelling);
+    ASSERT_FALSE(rba.empty());
+    const std::string die = die_of(rba, &made);
+    EXPECT_EQ(made, std::vector<REPORT>());
+    EXPECT_TRUE(die == example_die);
+  }
+}
+
+// A leading zero written before another number: the name of that number, reported where it
+// names no bit ("RRDSEL05" is "RRDSEL5", "RLVDSIE01" "RLVDSIE1") and read silently where its
+// row takes the line and sets nothing ("RRDSEL010" is "RRDSEL10", which holds "RRDSEL1"). A row
+// that tests the whole name knows no second spelling: "RTERM01" is unknown.
+TEST_P(DurneBitNumbersTest, ALeadingZeroBeforeAnotherNumberIsThatNumbersName) {
+  const std::string unsupported = "Unsupported BUFFER bit: ";
+  run({
+      {"LVDS names of no bit",
+       "RRDSEL1",
+       {"RRDSEL05", "RLVDSIE01", "RLVDSIE05", "RTERM01"},
+       {{IO_PATH, unsupported + "RRDSEL05"},
+        {IO_PATH, unsupported + "RLVDSIE01"},
+        {IO_PATH, unsupported + "RLVDSIE05"},
+        {IO_PATH, unsupported + "RTERM01"}}},
+      {"LVDS names taken without a bit", "RRDSEL1", {"RRDSEL010", "RRDSEL012", "RRDSEL001"}, {}},
   });
 }
 

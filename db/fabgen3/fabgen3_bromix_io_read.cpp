@@ -80,6 +80,13 @@ constexpr unsigned NUM_DQS_LOGIC_CACHES = 23;
 constexpr unsigned NUM_LEVELING_CACHES = 3;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+// Whether a clock-mux source is one of the fast-mux inputs 8 to 10, whose lines without a
+// destination tie a transceiver test-in LEIM: "HCLKMXIN010" is input 10's.
+bool is_tied_fast_input(const std::string& source) {
+  std::string plain;
+  const std::string& name = fabgen3_plain_spelling(source, plain);
+  return contains(name, "HCLKMXIN8") || contains(name, "HCLKMXIN9") || contains(name, "HCLKMXIN10");
+}
 // Compares exactly the characters of `prefix`; a shorter text does not match. Char by char
 // against the text's terminating NUL, which no prefix character equals: the routes test a
 // line's name against a dozen prefixes, and a length and a compare call each cost more.
@@ -429,8 +436,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_clkmux_line() {
 
   const std::string& destination = m_destination;
   const std::string& source = m_source;
-  if (m_owner.molta != nullptr && destination == "NA" && !m_is_vio && m_owner.has_hssi &&
-      (contains(source, "HCLKMXIN8") || contains(source, "HCLKMXIN9") || contains(source, "HCLKMXIN10"))) {
+  if (m_owner.molta != nullptr && destination == "NA" && !m_is_vio && m_owner.has_hssi && is_tied_fast_input(source)) {
     if (FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers())
       hssi->handle_hssi_interface_clkmux(m_parser, m_die, destination, source);
   } else if (destination == "NA") {
@@ -746,8 +752,12 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
                                                                       : DEV_ILLEGAL_GLOBAL_ID;
   BLOCK_TYPE block_type = NO_BLOCK;
   const int32_t io_index = m_io.calculate_io_type_and_index(gid, block_type);
+  // A second spelling of the DPA name (a number written with a leading zero) numbers the IO
+  // cell's triples in the cache of the name written plainly.
+  std::string plain_name;
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), dpa_name, stage_faulty());
+                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(),
+                          fabgen3_plain_spelling(dpa_name, plain_name), stage_faulty());
 
   uint32_t first = 0;
   uint32_t second = 0;

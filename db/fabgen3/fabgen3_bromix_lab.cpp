@@ -5,6 +5,7 @@
 #include "fabgen3_bromix_lab.h"
 
 #include "fabgen3_line_memo.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_refused_numbers.h"
 
 #include <algorithm>
@@ -351,26 +352,30 @@ struct LAB_BIT_TARGET {
   unsigned bit;
 };
 
-// An ALE input named in an interconnect destination: its LUT input and, in the MLAB, the
+// An ALE input named in an interconnect destination: the word that names it and, for the
+// inputs that come in pairs, the number after that word; its LUT input and, in the MLAB, the
 // LUT-RAM input fed from it (type 0: none).
 struct LEIM_ALE_INPUT {
-  const char* text;
+  const char* word;
+  int number;  // -1: the word alone names the input
   int lut_input;
   int lutram_type;
   int lutram_index;
 };
-// Tested top to bottom; the first whose text the destination holds names the input.
+// Tested top to bottom; the first the destination holds names the input. A number is read
+// whole, however it is written: "_DATAC01" is "_DATAC1"'s, and "_DATAC10" or "_DATAC2" no
+// input's.
 // clang-format off
 const LEIM_ALE_INPUT LEIM_ALE_INPUTS[NUM_ALE_INPUTS] = {
-  // text      LUT input  LUT-RAM group                 index
-  {"_DATAA",   0,         LE_LUTRAM_READ_ADDRESS_INPUT, 0},
-  {"_DATAB",   1,         LE_LUTRAM_READ_ADDRESS_INPUT, 1},
-  {"_DATAC0",  2,         LE_LUTRAM_READ_ADDRESS_INPUT, 2},
-  {"_DATAC1",  3,         LE_LUTRAM_READ_ADDRESS_INPUT, 3},
-  {"_DATAE0",  4,         LE_LUTRAM_READ_ADDRESS_INPUT, 5},
-  {"_DATAF0",  5,         LE_LUTRAM_READ_ADDRESS_INPUT, 4},
-  {"_DATAE1",  6,         0,                            0},
-  {"_DATAF1",  7,         LE_LUTRAM_WRITE_PORT_INPUT,   -1},
+  // word     number  LUT input  LUT-RAM group                 index
+  {"_DATAA",  -1,     0,         LE_LUTRAM_READ_ADDRESS_INPUT, 0},
+  {"_DATAB",  -1,     1,         LE_LUTRAM_READ_ADDRESS_INPUT, 1},
+  {"_DATAC",  0,      2,         LE_LUTRAM_READ_ADDRESS_INPUT, 2},
+  {"_DATAC",  1,      3,         LE_LUTRAM_READ_ADDRESS_INPUT, 3},
+  {"_DATAE",  0,      4,         LE_LUTRAM_READ_ADDRESS_INPUT, 5},
+  {"_DATAF",  0,      5,         LE_LUTRAM_READ_ADDRESS_INPUT, 4},
+  {"_DATAE",  1,      6,         0,                            0},
+  {"_DATAF",  1,      7,         LE_LUTRAM_WRITE_PORT_INPUT,   -1},
 };
 // clang-format on
 // The write port takes no bits of these two ALEs (their instances are marked unconnected).
@@ -828,7 +833,10 @@ bool decode_destination(const LEIM_STATE& state, const std::string& destination,
     if (!check_ale(ale)) return false;
     const LEIM_ALE_INPUT* input = nullptr;
     for (const LEIM_ALE_INPUT& row : LEIM_ALE_INPUTS) {
-      if (contains(destination, row.text)) {
+      const bool named = row.number < 0
+                             ? contains(destination, row.word)
+                             : fabgen3_holds_number_after(destination, row.word, static_cast<unsigned>(row.number));
+      if (named) {
         input = &row;
         break;
       }

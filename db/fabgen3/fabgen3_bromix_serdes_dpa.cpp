@@ -260,23 +260,28 @@ const DPA_INPUT kDpaInputs[] = {
 constexpr unsigned kNumDpaInputs = sizeof kDpaInputs / sizeof kDpaInputs[0];
 
 // The register input a node name holds: the whole number after its "IOREG_DPA" ("IOREG_DPA12"
-// is input 12, never input 1); false when no "IOREG_DPA" of it is followed by a digit. Inputs
-// 0, 3 and 19 carry nothing, and a number whose digits begin with theirs ("IOREG_DPA05",
-// "IOREG_DPA30", "IOREG_DPA190") is read as that input, a line that is dropped without a
-// message. Any other number past the inputs would be taken for the input its first digits
-// name ("IOREG_DPA20" for input 2): it reads as kNumDpaInputs.
+// is input 12, never input 1), however it is written ("IOREG_DPA012" is input 12 too); false
+// when no "IOREG_DPA" of it is followed by a digit. Inputs 0, 3 and 19 carry nothing, and so
+// does a number past 19 whose digits, leading zeros left out, begin with theirs ("IOREG_DPA30",
+// "IOREG_DPA030", "IOREG_DPA190"): a line that is dropped without a message. Any other number
+// past the inputs would be taken for the input its first digits name ("IOREG_DPA20" for
+// input 2): it reads as kNumDpaInputs.
 bool dpa_register_input(const std::string& name, unsigned* number) {
   bool found = false;
   fabgen3_for_each_number_after(name, "IOREG_DPA", [&](unsigned n, std::string_view digits) {
     if (found) return;
     found = true;
-    const char lead = digits[0];
-    if (lead == '0' || lead == '3')
-      *number = static_cast<unsigned>(lead - '0');
+    if (n < kNumDpaInputs) {
+      *number = n;
+      return;
+    }
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits[0] == '3')
+      *number = 3;
     else if (digits.substr(0, 2) == "19")
       *number = 19;
     else
-      *number = std::min(n, kNumDpaInputs);
+      *number = kNumDpaInputs;
   });
   return found;
 }
@@ -638,7 +643,12 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_serdes_dpa_interface_leim(
   auto* first_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 0));
   auto* second_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 1));
   if (!FABGEN3_CHECK(first_stage != nullptr && second_stage != nullptr, "heterogeneous_mux != NULL")) return;
-  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_serdes_dpa_index_cache(name, index_cache_map);
+  // One cache per register input: a second spelling of the input, a number of its name
+  // written with a leading zero ("DPA_R08C19_IOREG_DPA13"), numbers its triples in the input's
+  // own cache, so that its settings are the input's and replace no other line's.
+  std::string plain;
+  FABGEN_MUX_INDEX_CACHE* cache =
+      fabgen3_lookup_serdes_dpa_index_cache(fabgen3_plain_spelling(name, plain), index_cache_map);
   // A triple beyond the first stage's settings has no bit and no code: the line writes nothing.
   const unsigned mux_index = cache->get_mux_index(line_indices);
   if (!FABGEN3_CHECK(mux_index < first_stage->get_size(), "mux_index < mux->get_size()")) return;

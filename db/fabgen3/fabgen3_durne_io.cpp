@@ -12,6 +12,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_dirt_nodes.h"
 #include "fabgen3_io_group_rows.h"
+#include "fabgen3_name_numbers.h"
 
 namespace {
 
@@ -415,10 +416,14 @@ const BIT_ROW LVDS_BITS[] = {
 
 bool contains(const std::string& text, const char* word) { return std::strstr(text.c_str(), word) != nullptr; }
 
+// A whole-name row takes the name as written; a contained token is looked for in the name's
+// plain spelling (`plain_name`), so that a number written with a leading zero meets its own
+// row: "RRDSEL01" is "RRDSEL1"'s, never "RRDSEL0"'s.
 template <std::size_t N>
-const BIT_ROW* find_bit_row(const BIT_ROW (&rows)[N], const std::string& bit_name, const std::string& block_name) {
+const BIT_ROW* find_bit_row(const BIT_ROW (&rows)[N], const std::string& bit_name, const std::string& plain_name,
+                            const std::string& block_name) {
   for (const BIT_ROW& row : rows) {
-    const bool named = row.test == EQUAL ? bit_name == row.token : contains(bit_name, row.token);
+    const bool named = row.test == EQUAL ? bit_name == row.token : contains(plain_name, row.token);
     if (!named) continue;
     if (row.block_test == OCT_BLOCK && !contains(block_name, "DURNE_IO_OCT")) continue;
     if (row.block_test == IO_BLOCK && !contains(block_name, "DURNE_IO")) continue;
@@ -438,7 +443,9 @@ void report_unsupported_buffer_bit(const std::string& bit_name) {
 template <std::size_t N>
 void set_buffer_bit(const BIT_ROW (&rows)[N], const std::string& bit_name, FABGEN_JEV_RBA_LINE_PARSER* parser,
                     ASMDB_DIE* die) {
-  const BIT_ROW* row = find_bit_row(rows, bit_name, parser->get_block_name());
+  std::string scratch;
+  const BIT_ROW* row =
+      find_bit_row(rows, bit_name, fabgen3_plain_spelling(bit_name, scratch), parser->get_block_name());
   if (row == nullptr) {
     report_unsupported_buffer_bit(bit_name);
     return;

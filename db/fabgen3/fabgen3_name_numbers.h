@@ -64,6 +64,24 @@ inline std::string fabgen3_without_leading_zeros(std::string_view name) {
   return out;
 }
 
+// The name as its plain spelling, each number written without leading zeros: the name itself
+// when it has no such zero, else that spelling made in `scratch` (only a second spelling
+// allocates). A reader whose table rows hold numbers tests this spelling, so that "RRDSEL01"
+// meets the row of "RRDSEL1" and never that of "RRDSEL0".
+inline const std::string& fabgen3_plain_spelling(const std::string& name, std::string& scratch) {
+  if (!fabgen3_has_leading_zero(name)) return name;
+  scratch = fabgen3_without_leading_zeros(name);
+  return scratch;
+}
+
+// Whether a `word` of the name is followed by the number `number`, read whole however it is
+// written: "LE1_DATAC01" holds "_DATAC" 1, and neither 0 nor (in "LE1_DATAC10") 1.
+inline bool fabgen3_holds_number_after(std::string_view name, std::string_view word, unsigned number) {
+  bool held = false;
+  fabgen3_for_each_number_after(name, word, [&](unsigned n, std::string_view) { held = held || n == number; });
+  return held;
+}
+
 // The output counters' delay chains a PLL bit name holds: bit k of the answer for every
 // "CR<k>DLY" in it with k below `num_chains` (at most ten). A name holding no chain's row
 // ("CR7DLY" to "CR9DLY" of a left/right PLL, which has seven, or "CR10DLY", "CR01DLY", which are

@@ -17,6 +17,7 @@
 #include "fabgen3_device_modes.h"
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cram_runs.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_refused_numbers.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
@@ -504,9 +505,13 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::route_destination(const std::strin
       FABGEN3_CHECK(!m_is_vio, "!is_vio");
       transceiver(name);
       break;
-    case ROUTE_DPA:
-      dpa(name, name);
+    case ROUTE_DPA: {
+      // A second spelling of the DPA name (a number written with a leading zero) numbers the
+      // IO cell's triples in the cache of the name written plainly.
+      std::string plain_name;
+      dpa(name, fabgen3_plain_spelling(name, plain_name));
       break;
+    }
     case ROUTE_DQS_LOGIC:
       dqs_logic(name);
       break;
