@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "example_lines.h"
@@ -98,13 +100,59 @@ inline void expect_refused_line_writes_nothing(example_lines::EXAMPLE_READER& re
   }
 }
 
-// The same for every line of a table, on the bundled example `example`.
+// Whether `text` read with the lines' tokens refused (the lines at `starts`, each once) in
+// each spelling gives the die of `text` without those lines, with the same reports but the
+// file's one report of each token. Makes no failure of its own.
+inline bool refused_lines_write_nothing(example_lines::EXAMPLE_READER& reader, const std::string& text,
+                                        std::vector<std::pair<std::size_t, const REFUSED_LINE*>> lines) {
+  // From the last line back: each edit leaves the places of the lines before it.
+  std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::string without = text;
+  for (const auto& line : lines) without = without_line(without, line.first);
+  if (!reader.read(without)) return false;
+  const std::string die_without = reader.die_json();
+  const example_lines::REPORTS reports_without = example_lines::reports();
+  for (const char* spelling : kRefusedSpellings) {
+    std::string variant = text;
+    example_lines::REPORTS expected = reports_without;
+    for (const auto& line : lines) {
+      variant = with_token(variant, line.first, line.second->token, spelling);
+      if (variant.empty()) return false;
+      expected.emplace_back("db/host/fabgen_rba_file", "RBA line " + std::to_string(line_number_at(text, line.first)) +
+                                                           ": expected a number, got \"" + spelling + "\"");
+    }
+    if (!reader.read(variant)) return false;
+    if (sorted(example_lines::reports()) != sorted(expected) || reader.die_json() != die_without) return false;
+  }
+  return true;
+}
+
+// The same for every line of a table, on the bundled example `example`. The lines are read in
+// batches, each line once in a batch, the whole batch refused at once: a line that writes
+// nothing and changes nothing else leaves the others as they are. A batch that fails is
+// checked line by line, which names the line and what it wrote.
 template <std::size_t N>
 void expect_refused_lines_write_nothing(const std::string& example, const REFUSED_LINE (&lines)[N]) {
   example_lines::EXAMPLE_READER reader;
   ASSERT_TRUE(reader.load(example)) << reader.m_error;
   const std::string text = example_lines::example_rba(example);
-  for (const REFUSED_LINE& line : lines) expect_refused_line_writes_nothing(reader, text, line);
+  std::vector<std::vector<std::pair<std::size_t, const REFUSED_LINE*>>> batches;
+  for (const REFUSED_LINE& line : lines) {
+    const std::size_t start = line_start(text, line.head);
+    ASSERT_NE(start, std::string::npos) << "no line begins with " << line.head;
+    auto batch = std::find_if(batches.begin(), batches.end(), [start](const auto& b) {
+      return std::none_of(b.begin(), b.end(), [start](const auto& l) { return l.first == start; });
+    });
+    if (batch == batches.end()) {
+      batches.emplace_back();
+      batch = std::prev(batches.end());
+    }
+    batch->emplace_back(start, &line);
+  }
+  for (const auto& batch : batches) {
+    if (refused_lines_write_nothing(reader, text, batch)) continue;
+    for (const auto& line : batch) expect_refused_line_writes_nothing(reader, text, *line.second);
+  }
 }
 
 }  // namespace refused_numbers
