@@ -1,8 +1,9 @@
-// The bundled VESKA example with one number of one record line refused by the file ("x", or a
-// number past 32 bits): every reader that reads a number writes nothing for such a line and
-// changes nothing it keeps for later lines, so the die is the die without the line and the
-// file's report is the line's only one. One row per reader and numeric token (0: the bit type,
-// 1-6: the leading fields); the IO lines once per block they reach.
+// The bundled VESKA and NIXOR examples with one number of one record line refused by the file
+// ("x", or a number past 32 bits): every reader that reads a number writes nothing for such a
+// line and changes nothing it keeps for later lines, so the die is the die without the line and
+// the file's report is the line's only one. One row per reader and numeric token (0: the bit
+// type, 1-6: the leading fields); the IO lines once per block they reach. NIXOR reads its LAB,
+// IO, MEAB, MAC and clock lines with the VESKA readers, and its example holds the same lines.
 #include <gtest/gtest.h>
 
 #include "refused_number_lines.h"
@@ -12,7 +13,8 @@ namespace {
 
 using refused_numbers::REFUSED_LINE;
 
-const REFUSED_LINE kVeskaLines[] = {
+// The lines both examples hold.
+const REFUSED_LINE kVeskaBlockLines[] = {
     // LAB: the LE number (-1, the LAB's own, and an LE's) and the trailing number.
     {"SW_L_LEIM_1 0 0 0 0 0 1000 ", 7},
     {"SW_L_LEIM_1 0 0 0 0 0 1036 ", 7},
@@ -60,7 +62,11 @@ const REFUSED_LINE kVeskaLines[] = {
     {"SW_D_LEIM_2B 0 0 0 0 0 30002 ", 15},
     // Clock spine: the clock buffer of a clock-input select bit.
     {"C_GCLK_SEL 0 0 0 5 0 50011 ", 8},
-    // Control block: the index and the row.
+};
+
+// The control block: the index and the row.
+// clang-format off
+const REFUSED_LINE kVeskaCbLines[] = {
     {"CB_LEIM_1 0 0 0 0 0 51000 ", 7},
     {"CB_LEIM_1 0 0 0 0 0 51000 ", 15},
     {"CB_LEIM_2A 0 0 0 0 0 51001 ", 7},
@@ -68,11 +74,32 @@ const REFUSED_LINE kVeskaLines[] = {
     {"CB_LEIM_2B 0 0 0 0 0 51002 ", 7},
     {"CB_LEIM_2B 0 0 0 0 0 51002 ", 15},
 };
+// clang-format on
+// NIXOR's control block reads its own lines; they share one index cache, so a refused line in
+// the middle of them numbers no triple of its own.
+// clang-format off
+const REFUSED_LINE kNixorCbLines[] = {
+    // The index and the row, of a line that lines of other triples follow.
+    {"CB_LEIM_1 0 0 0 0 0 51001 ", 7},
+    {"CB_LEIM_1 0 0 0 0 0 51001 ", 15},
+    {"CB_LEIM_2A 0 0 0 0 0 51011 ", 7},
+    {"CB_LEIM_2A 0 0 0 0 0 51011 ", 15},
+    {"CB_LEIM_2B 0 0 0 0 0 51021 ", 7},
+    {"CB_LEIM_2B 0 0 0 0 0 51021 ", 15},
+};
+// clang-format on
 
 using VeskaRefusedNumbersTest = QUIET_HOST_TEST;
+using NixorRefusedNumbersTest = QUIET_HOST_TEST;
 
 TEST_F(VeskaRefusedNumbersTest, ALineWithARefusedNumberWritesNothing) {
-  refused_numbers::expect_refused_lines_write_nothing("veska_small", kVeskaLines);
+  refused_numbers::expect_refused_lines_write_nothing("veska_small", kVeskaBlockLines);
+  refused_numbers::expect_refused_lines_write_nothing("veska_small", kVeskaCbLines);
+}
+
+TEST_F(NixorRefusedNumbersTest, ALineWithARefusedNumberWritesNothing) {
+  refused_numbers::expect_refused_lines_write_nothing("nixor_small", kVeskaBlockLines);
+  refused_numbers::expect_refused_lines_write_nothing("nixor_small", kNixorCbLines);
 }
 
 }  // namespace
