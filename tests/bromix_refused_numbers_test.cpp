@@ -60,7 +60,7 @@ const REFUSED_LINE kBromixLines[] = {
 };
 // clang-format on
 
-TEST(BromixRefusedNumbers, ALineWithARefusedNumberWritesNothing) {
+TEST(BromixRefusedNumbersTest, ALineWithARefusedNumberWritesNothing) {
   refused_numbers::expect_refused_lines_write_nothing("bromix_small", kBromixLines);
 }
 

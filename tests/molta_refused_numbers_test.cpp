@@ -43,7 +43,7 @@ const REFUSED_LINE kMoltaLines[] = {
 };
 // clang-format on
 
-TEST(MoltaRefusedNumbers, ALineWithARefusedNumberWritesNothing) {
+TEST(MoltaRefusedNumbersTest, ALineWithARefusedNumberWritesNothing) {
   refused_numbers::expect_refused_lines_write_nothing("molta_small", kMoltaLines);
 }
 

@@ -44,7 +44,7 @@ const REFUSED_LINE kSorvikLines[] = {
 };
 // clang-format on
 
-TEST(SorvikRefusedNumbers, ALineWithARefusedNumberWritesNothing) {
+TEST(SorvikRefusedNumbersTest, ALineWithARefusedNumberWritesNothing) {
   refused_numbers::expect_refused_lines_write_nothing("sorvik_small", kSorvikLines);
 }
 
