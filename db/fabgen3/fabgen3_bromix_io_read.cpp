@@ -80,13 +80,6 @@ constexpr unsigned NUM_DQS_LOGIC_CACHES = 23;
 constexpr unsigned NUM_LEVELING_CACHES = 3;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-// Whether a clock-mux source is one of the fast-mux inputs 8 to 10, whose lines without a
-// destination tie a transceiver test-in LEIM: "HCLKMXIN010" is input 10's.
-bool is_tied_fast_input(const std::string& source) {
-  std::string plain;
-  const std::string& name = fabgen3_plain_spelling(source, plain);
-  return contains(name, "HCLKMXIN8") || contains(name, "HCLKMXIN9") || contains(name, "HCLKMXIN10");
-}
 // Compares exactly the characters of `prefix`; a shorter text does not match. Char by char
 // against the text's terminating NUL, which no prefix character equals: the routes test a
 // line's name against a dozen prefixes, and a length and a compare call each cost more.
@@ -436,7 +429,8 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_clkmux_line() {
 
   const std::string& destination = m_destination;
   const std::string& source = m_source;
-  if (m_owner.molta != nullptr && destination == "NA" && !m_is_vio && m_owner.has_hssi && is_tied_fast_input(source)) {
+  if (m_owner.molta != nullptr && destination == "NA" && !m_is_vio && m_owner.has_hssi &&
+      FABGEN3_MOLTA_HSSI_BUILDER::is_tied_fast_input(source)) {
     if (FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers())
       hssi->handle_hssi_interface_clkmux(m_parser, m_die, destination, source);
   } else if (destination == "NA") {
@@ -1041,10 +1035,8 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_pll_interface_leim(FABGEN_JEV_RBA_LINE_PA
   // One cache per input of a PLL: a second spelling of the input, a number of its name written
   // with a leading zero ("LRPLLR6C1CLKEN00"), numbers its triples in the input's own cache, so
   // that its settings are the input's and replace no other line's.
-  FABGEN_MUX_INDEX_CACHE* cache =
-      fabgen3_has_leading_zero(name)
-          ? fabgen3_lookup_pll_index_cache(fabgen3_without_leading_zeros(name), index_cache_map)
-          : fabgen3_lookup_pll_index_cache(name, index_cache_map);
+  std::string plain;
+  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_pll_index_cache(fabgen3_plain_spelling(name, plain), index_cache_map);
   write_first_stage(PLL_SOURCE, group, pll_index, address, cache->get_mux_index(line_indices), line_indices,
                     faulty_entries, false);
 }

@@ -824,10 +824,8 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
     bool has_setting = true;
     if (from_leim) {
       // A second spelling of the clock ("HSSI_HIPH00_...") is the clock: one entry.
-      if (fabgen3_has_leading_zero(target_name))
-        m_hssi_clk2leim_map[fabgen3_without_leading_zeros(target_name)] = 1;
-      else
-        m_hssi_clk2leim_map[target_name] = 1;
+      std::string plain;
+      m_hssi_clk2leim_map[fabgen3_plain_spelling(target_name, plain)] = 1;
     } else if (numbered) {
       const uint64_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(source_name.c_str()));
       has_setting = FABGEN3_CHECK(n + 1 < kClkmuxInputs, "bit_index < 7");

@@ -1328,6 +1328,12 @@ const char* const kBadFastInput = "Invalid HSSI INTERFACE fast mux input number.
 
 }  // namespace
 
+bool FABGEN3_MOLTA_HSSI_BUILDER::is_tied_fast_input(const std::string& source_name) {
+  std::string plain;
+  const std::string& source = fabgen3_plain_spelling(source_name, plain);
+  return contains(source, "HCLKMXIN8") || contains(source, "HCLKMXIN9") || contains(source, "HCLKMXIN10");
+}
+
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                               const std::string& target_name,
                                                               const std::string& source_name) {
@@ -1367,11 +1373,8 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
   bool handled = fabgen3_hssi_walk_clkmux_table(*this, index, die, target_name, source_name, bit_address,
                                                 resolve_testin, record_fast_input);
 
-  // Fast-mux inputs 8 to 10 also tie their test-in LEIM: bit 0 of its third mux. The input is
-  // told by its number, however it is written ("HCLKMXIN010" is input 10).
-  std::string plain_source;
-  const std::string& source = fabgen3_plain_spelling(source_name, plain_source);
-  if (contains(source, "HCLKMXIN8") || contains(source, "HCLKMXIN9") || contains(source, "HCLKMXIN10")) {
+  // Fast-mux inputs 8 to 10 also tie their test-in LEIM: bit 0 of its third mux.
+  if (is_tied_fast_input(source_name)) {
     handled = true;
     const bool tied_input = known_input && input >= 8;
     // An input of another number (reported above when out of range) has no third mux.
