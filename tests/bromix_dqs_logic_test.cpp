@@ -848,7 +848,8 @@ TEST_F(DqsLogicTest, DqsLogicPadTokenForms) {
       {"an extra block that is not there", dqs_line(0, "RPSTAMBLE", "VSS", 700, "2B", 2), -1, {NOT_FOUND}},
       {"the whole pad name", dqs_line(0, "RPSTAMBLE", "PAD0A01"), -1, {NOT_FOUND}},
       {"an unknown pad", dqs_line(0, "RPSTAMBLE", "ZZ9"), -1, {NOT_FOUND}},
-      {"no pad token", cram("IRH_DCD_DQS", 700, "DQSBIT0 RPSTAMBLE 0"), -1, {NOT_FOUND}},
+      // A line cut short: the file's report is its only one.
+      {"no pad token", cram("IRH_DCD_DQS", 700, "DQSBIT0 RPSTAMBLE 0"), -1, {}},
       {"a bad name test still needs its pad",
        dqs_line(0, "X", "ZZ9"),
        -1,

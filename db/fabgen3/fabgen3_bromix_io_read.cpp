@@ -25,7 +25,7 @@
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_name_numbers.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -546,7 +546,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_fast_mux(const std::string& des
 // ---------------------------------------------------------------- LEIM lines
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number;
   for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_lab_line_names[i] >> m_node_names[i];
   m_file >> m_destination >> m_trailing;
@@ -569,7 +569,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_2_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number >> m_node_name >> m_destination >> m_trailing;
   // A number the file refused: the line writes nothing.
   if (refused.any()) return;
@@ -1102,7 +1102,7 @@ bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
                                                                       const std::string&, unsigned)) {
     while (more && (parser->get_cff_name() == h_prefix || parser->get_cff_name() == v_prefix)) {
       const bool is_vertical = parser->get_cff_name() != h_prefix;
-      const FABGEN3_REFUSED_NUMBERS refused(file);
+      const FABGEN3_REFUSED_TOKENS refused(file);
       file >> bit_name >> io_name >> port_code;
       if (fourth_token) file >> dropped;
       // A number the file refused: the line writes nothing.

@@ -6,7 +6,7 @@
 
 #include "fabgen3_line_memo.h"
 #include "fabgen3_name_numbers.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 #include <algorithm>
 #include <iostream>
@@ -979,7 +979,7 @@ namespace {
 // Reads and decodes the text of a first-stage line after its leading fields.
 void read_first_stage(FABGEN_RBA_FILE& file, LEIM_STATE& state, LEIM_DESTINATION_CACHE& destinations,
                       LEIM_FIRST_STAGE* line) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   std::string_view line_names[3], node_names[3], destination;
   int unused = 0;
   file >> unused;
@@ -1074,7 +1074,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
 
   CERR << second_prefix << "\n";
   while (more && is_prefix(parser, second_prefix)) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> node_name >> destination >> unused;
     const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_name));
     LEIM_TARGET target;
@@ -1141,7 +1141,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lut_crams(FABGEN_RBA_FILE& file, FABGEN_JE
   bool more = true;
   CERR << prefix << "\n";
   while (more && is_prefix(parser, prefix)) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> ale;
     if (mlab) file >> unused >> unused;
     file >> bit_name;
@@ -1188,7 +1188,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGE
     // The text after the leading fields decoded once: its checks made no report then.
     const LE_MODE_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, LE_MODE_TEXT& out) {
       int ale = 0;
-      const FABGEN3_REFUSED_NUMBERS refused(f);
+      const FABGEN3_REFUSED_TOKENS refused(f);
       f >> ale >> bit_name;
       // A number the file refused: the line writes nothing (the file's report keeps it out of the memo).
       if (refused.any()) return;

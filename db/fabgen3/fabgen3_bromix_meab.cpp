@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fabgen3_bromix_ram.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -298,7 +298,7 @@ void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string_view unused_name;  // read in place
   while (st.takes("SW_M_LEIM_1")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned leim_index = 0, unused = 0;
     std::string_view line_names[3], node_names[3];
     st.file >> leim_index;
@@ -347,7 +347,7 @@ void read_leim_2_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string_view destination, node_name, unused_name;  // read in place
   while (st.takes("SW_M_LEIM_2")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned unused = 0;
     st.file >> destination >> node_name >> unused_name >> unused;
     // A number the file refused: the line writes nothing.
@@ -417,7 +417,7 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
   CERR << "SW_M_ERAM\n";
   while (st.takes("SW_M_ERAM")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
     // A number the file refused: the line writes nothing.

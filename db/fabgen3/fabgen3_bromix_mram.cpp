@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fabgen3_bromix_ram.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -222,7 +222,7 @@ void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string eab_input_string;
   while (st.takes("SW_MR_LEIM_1")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned leim_index = 0, row = 0;
     std::string_view source_names[3], node_names[3];
     st.file >> leim_index;
@@ -271,7 +271,7 @@ void read_leim_2_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string eab_input_string;
   while (st.takes("SW_MR_LEIM_2")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned leim_index = 0, row = 0;
     st.file >> leim_index >> node_name >> eab_input_string >> row;
     // A number the file refused: the line writes nothing.
@@ -295,7 +295,7 @@ void read_sec_lines(FABGEN3_RAM_READ& st) {
   std::string func_name;
   while (st.takes("SW_MR_SEC")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned row = 0;
     st.file >> func_name >> row;
     // A number the file refused: the line writes nothing.
@@ -316,7 +316,7 @@ void read_clock_mux_lines(FABGEN3_RAM_READ& st) {
   std::string destination, source;
   while (st.takes("SW_MR_CLKMUX")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned row = 0;
     st.file >> destination >> source >> row;
     // A number the file refused: the line writes nothing.
@@ -349,7 +349,7 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
   CERR << "SW_MR_ERAM\n";
   while (st.takes("SW_MR_ERAM")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
     // A number the file refused: the line writes nothing.

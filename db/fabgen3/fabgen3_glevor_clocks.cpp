@@ -11,7 +11,7 @@
 #include "fabgen3_clock_interface_leim.h"
 #include "fabgen3_gclk_mux_bits.h"
 #include "fabgen3_glevor.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -468,7 +468,7 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
           read_gclk_mux_bit(parser, die, address, bit_name);
           break;
         case kSpineGclkSel: {
-          const FABGEN3_REFUSED_NUMBERS refused(file);
+          const FABGEN3_REFUSED_TOKENS refused(file);
           unsigned mux_number = 0;
           file >> token >> mux_number >> bit_name;
           if (refused.any()) break;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fabgen3_hssi_quad_bits.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -462,7 +462,7 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FAB
   bool more = true;
   std::string name;
   while (more && parser->prefix_is("QUAD")) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     unsigned line_channel = 0;
     file >> line_channel >> name;
     const int bit_address = parser->get_bit_address();

@@ -17,7 +17,7 @@
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_name_numbers.h"
 #include "fabgen3_rba_frame.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -540,7 +540,7 @@ unsigned FABGEN3_GLEVOR_IO_BUILDER::hio_set_of(unsigned gid) const {
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                           CRAM_STATE& state) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name >> state.third_name >> number;
   // Checked before the interface code gets the line's names.
@@ -557,7 +557,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const std::string& prefix = parser->get_bit_type();
   const bool is_vio = first_stage ? !is_prefix(prefix, "IH_LEIM_1") : contains(prefix, "IV_");
   const unsigned stage2_bit = contains(prefix, "_2A") ? 0u : 1u;
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name;
   if (first_stage) {
@@ -699,7 +699,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
 // `kind`: 0 a DCD configuration line, 1 "IH_DCD_MUX", 2 "IV_DCD_MUX".
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_dcd_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                    ASMDB_DIE* die, CRAM_STATE& state, int kind) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned pad_number = 0;
   bool is_vio = false;
   if (kind == 0) {

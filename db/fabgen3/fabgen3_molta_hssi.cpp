@@ -5,7 +5,7 @@
 // clang-format on
 
 #include "fabgen3_hssi_quad_bits.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 #include <algorithm>
 #include <cstring>
@@ -808,7 +808,7 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABG
   std::string name;
   while (result && parser->get_prefix() == "QUAD") {
     int channel = 0;
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> channel >> name;
     // A number the file refused: the line writes nothing.
     if (refused.any()) {

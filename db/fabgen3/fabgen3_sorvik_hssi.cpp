@@ -15,7 +15,7 @@
 #include "fabgen3_hssi_interface_clkmux.h"
 #include "fabgen3_hssi_leim_bits.h"
 #include "fabgen3_hssi_quad_bits.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -1311,7 +1311,7 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FAB
   std::string name;
   while (more && gen_strcmp(parser->get_block_name().c_str(), "QUAD") == 0) {
     int channel = 0;
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> channel >> name;
     // A number the file refused: the line writes nothing.
     if (refused.any()) {

@@ -18,7 +18,7 @@
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_name_numbers.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
@@ -352,7 +352,7 @@ bool FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read() {
 // ---------------------------------------------------------------- clock-mux run
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_clkmux_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_number >> m_destination >> m_source;
   // A number the file refused: the line writes nothing and gives no port.
   if (refused.any()) return;
@@ -439,7 +439,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa_clock(const std::string& desti
 // ---------------------------------------------------------------- LEIM runs
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number;
   for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_line_names[i] >> m_node_names[i];
   m_file >> m_destination >> m_number;
@@ -458,7 +458,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_2_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number >> m_source >> m_destination >> m_number;
   // A number the file refused: the line writes nothing.
   if (refused.any()) return;

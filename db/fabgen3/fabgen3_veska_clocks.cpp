@@ -7,7 +7,7 @@
 #include "fabgen3_clkbuf_numbers.h"
 #include "fabgen3_clock_interface_leim.h"
 #include "fabgen3_gclk_mux_bits.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_leim_map.h"
@@ -523,7 +523,7 @@ bool FABGEN3_VESKA_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
           break;
         }
         case kSpineGclkSel: {
-          const FABGEN3_REFUSED_NUMBERS refused(file);
+          const FABGEN3_REFUSED_TOKENS refused(file);
           unsigned position = 0;
           file >> token >> position >> bit_name;
           if (refused.any()) break;

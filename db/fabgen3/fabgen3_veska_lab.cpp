@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -492,7 +492,7 @@ inline bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, std::st
 // checking it; answers whether the line may write. `out` gets what the text sets.
 bool FABGEN3_VESKA_LAB_BUILDER::decode_leim_1_text(FABGEN_RBA_FILE& file, READ_STATE& state, LEIM_1_TEXT& out) {
   const unsigned num_pia = state.sizes.num_pia_lines;
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   int le_number = 0;
   int unused = 0;
   std::string_view names[3];
@@ -645,7 +645,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_2_lines(FABGEN_RBA_FILE& file, FABGEN_
   bool section = true;
   const std::string_view bit_type = is_2b ? "SW_L_LEIM_2B" : "SW_L_LEIM_2A";
   while (section && is_bit_type(parser, bit_type)) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     int le_number = 0;
     int unused = 0;
     file >> le_number >> state.mux_name;
@@ -724,7 +724,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_lut_lines(FABGEN_RBA_FILE& file, FABGEN_JEV
   bool section = true;
   ASMDB_ARCH_GROUP_CALC* group = state.group(LE_LUT_FUNCTION, -1);
   while (section && is_bit_type(parser, "SW_L_LUT")) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     int le_number = 0;
     file >> le_number >> state.name;
     if (refused.any()) {
@@ -744,7 +744,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_lemode_lines(FABGEN_RBA_FILE& file, FABGEN_
                                                   READ_STATE& state) {
   bool section = true;
   while (section && is_bit_type(parser, "SW_L_LEMODE")) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     int le_number = 0;
     file >> le_number >> state.name;
     if (refused.any()) {

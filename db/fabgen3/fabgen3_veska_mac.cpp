@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -307,7 +307,7 @@ void FABGEN3_VESKA_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_J
                                                  ASMDB_DIE* die, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map,
                                                  FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines,
                                                  LINE_TOKENS& tokens) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned mux_id = 0;
   unsigned unused = 0;
   file >> mux_id >> tokens.name;
@@ -364,7 +364,7 @@ void FABGEN3_VESKA_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_J
 void FABGEN3_VESKA_MAC_BUILDER::read_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                  ASMDB_DIE* die, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map, bool is_2b,
                                                  LINE_TOKENS& tokens) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned mux_id = 0;
   unsigned unused = 0;
   file >> mux_id >> tokens.name;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -587,7 +587,7 @@ void read_leim_1_lines(MEAB_CRAM_STATE& st, MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>&
   std::string signal_name, line_names[3], node_names[3];
   while (st.takes("SW_M_LEIM_1")) {
     const int address = st.parser->get_cram_bit_address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned mux_number = 0;
     int unused = 0;
     st.file >> mux_number >> signal_name;
@@ -641,7 +641,7 @@ void read_leim_2_lines(MEAB_CRAM_STATE& st, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map
   std::string signal_name, sources[2], destinations[2], polarities[2];
   while (st.takes(prefix)) {
     const int address = st.parser->get_cram_bit_address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned mux_number = 0;
     int unused = 0;
     st.file >> mux_number >> signal_name;
@@ -827,7 +827,7 @@ void read_eram_lines(MEAB_CRAM_STATE& st) {
                                     : nullptr;
   while (st.takes("SW_M_ERAM")) {
     const int address = st.parser->get_cram_bit_address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
     if (refused.any()) {
