@@ -647,7 +647,9 @@ bool HELPER::rpcsbypss_din_match(const std::string& name) {
 }
 
 bool HELPER::rpcsbypss_cmu_match(const std::string& name) {
-  if (!contains(name, "CMU") || !contains(name, m_pattern)) return false;
+  // The pattern's number is read whole: "RPCSBYPSS020" is "RPCSBYPSS20"'s, as the trailing
+  // number below is.
+  if (!contains(name, "CMU") || !holds_pattern(name)) return false;
   const uint32_t n = trailing_number(name);
   const int c = cmu_number(name, m_report_path);
   switch (static_cast<int>(m_block_type)) {
