@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fabgen3_durne_lines.h"
+#include "fabgen3_name_numbers.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ constexpr unsigned NUM_DUMB = sizeof DUMB_ARCH_GROUP_TYPES / sizeof DUMB_ARCH_GR
 static_assert(NUM_DUMB == sizeof DUMB_ARCH_GROUP_POLARITIES / sizeof(bool), "one polarity per type");
 static_assert(NUM_DUMB == sizeof DUMB_ARCH_GROUP_DEFAULTS / sizeof(int), "one default per type");
 
-// Bit names that belong to other blocks' settings: taken without effect.
+// Bit names that belong to other blocks' settings: taken without effect. They are looked for in
+// the name's plain spelling, so that "S03NS4" is "S3NS4", as the IO reader takes it.
 const char* const IGNORED_WORDS[] = {"JTAG_ID", "OCTENG", "S3NS4", "FCNWB"};
 
 void add_default(ASMDB_DIE* die, ASMDB_ARCH_GROUP_BASE* group, int setting) {
@@ -144,10 +146,12 @@ bool FABGEN3_DURNE_CB_BUILDER::read_rba_cram_cb(FABGEN_RBA_FILE& file, FABGEN_JE
                                                 ASMDB_DIE* die) {
   bool more = true;
   std::string bit_name;
+  std::string scratch;  // a second spelling's plain one
   while (more && fabgen3_durne_is_block_line(*parser, BLOCK_NAMES, 1)) {
     file >> bit_name;
+    const std::string& plain_name = fabgen3_plain_spelling(bit_name, scratch);
     bool ignored = false;
-    for (const char* word : IGNORED_WORDS) ignored = ignored || contains(bit_name, word);
+    for (const char* word : IGNORED_WORDS) ignored = ignored || contains(plain_name, word);
     if (!ignored) {
       const int address = parser->get_cram_bit_address();
       if (contains(bit_name, "OPT_REG"))

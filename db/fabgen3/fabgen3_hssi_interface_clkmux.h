@@ -12,10 +12,22 @@
 
 #include "fabgen3_hssi.h"
 #include "fabgen3_hssi_quad_bits.h"
+#include "fabgen3_name_numbers.h"
 
 // The settings of an interface clock mux: 0 is the fast-mux input ("HCLKMXIN"), n + 1 the
 // source "RCLKn" (n from 0 to 5).
 constexpr uint32_t FABGEN3_HSSI_CLKMUX_SETTINGS = 7;
+
+// The key of a destination's CMU test-in record: the destination as its rows read it, its
+// numbers whole ("..._PCS00_..." is channel 0's) but its index text ("L0" of "HSSI_QUADL0_",
+// up to the name's second "_") as written, since the name scheme looks that text up as it
+// stands. The destination itself unless it is a second spelling.
+inline const std::string& fabgen3_hssi_clkmux_record_key(const std::string& destination, std::string& scratch) {
+  const std::size_t first = destination.find('_');
+  const std::size_t index_end = first == std::string::npos ? first : destination.find('_', first + 1);
+  if (index_end == std::string::npos) return destination;
+  return fabgen3_plain_spelling_from(destination, index_end, scratch);
+}
 
 // Answers whether a record took the destination. `resolve_sub(record, group, instance)`
 // resolves a matched sub-group record and answers whether it applies; `on_fast_input(record)`

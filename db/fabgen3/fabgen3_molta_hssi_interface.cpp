@@ -647,7 +647,9 @@ bool HELPER::rpcsbypss_din_match(const std::string& name) {
 }
 
 bool HELPER::rpcsbypss_cmu_match(const std::string& name) {
-  if (!contains(name, "CMU") || !contains(name, m_pattern)) return false;
+  // The pattern's number is read whole: "RPCSBYPSS020" is "RPCSBYPSS20"'s, as the trailing
+  // number below is.
+  if (!contains(name, "CMU") || !holds_pattern(name)) return false;
   const uint32_t n = trailing_number(name);
   const int c = cmu_number(name, m_report_path);
   switch (static_cast<int>(m_block_type)) {
@@ -1350,12 +1352,16 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
   // line records nothing for it and writes no test-in bit.
   const bool known_input = fast_input && input < kNumFastInputs;
   if (fast_input && !known_input) FABGEN3_REPORT(kBadFastInput);
+  // The test-in record is filed and found as the rows read the destination: the lines of
+  // "..._PCS00_..." and "..._PCS0_..." feed one destination.
+  std::string scratch;
+  const std::string& destination = fabgen3_hssi_clkmux_record_key(target_name, scratch);
 
   auto resolve_testin = [&](HELPER& record, ASMDB_ARCH_GROUP_STD*& group, unsigned& instance) {
     if (record.m_arch_group_type != static_cast<ASMDB_ARCH_GROUP_TYPE>(kClkmuxTestinType)) return false;
     if (fast_input && !known_input) return false;
     // The line that fed the destination from a fast-mux input chose its test-in mux.
-    const auto stored = m_primary_arch_info_map.find(target_name);
+    const auto stored = m_primary_arch_info_map.find(destination);
     if (stored == m_primary_arch_info_map.end()) return false;
     const PRIMARY_ARCH_INFO& entry = stored->second;
     if (testin_index(entry.m_rba_y, entry.m_leim_index, record.m_index_size) < 0) {
@@ -1368,7 +1374,7 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
   auto record_fast_input = [&](HELPER&) {
     if (!known_input) return;
     info.m_leim_index = static_cast<int32_t>(input) + kFastInputLeimBase;
-    m_primary_arch_info_map[target_name] = info;
+    m_primary_arch_info_map[destination] = info;
   };
   bool handled = fabgen3_hssi_walk_clkmux_table(*this, index, die, target_name, source_name, bit_address,
                                                 resolve_testin, record_fast_input);

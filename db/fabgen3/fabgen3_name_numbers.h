@@ -74,6 +74,18 @@ inline const std::string& fabgen3_plain_spelling(const std::string& name, std::s
   return scratch;
 }
 
+// The same for the numbers that start at `from` or after it, the characters before it kept as
+// written ("HSSI_QUADL00_PCS00_X" from 12 is "HSSI_QUADL00_PCS0_X"): for a name whose first
+// part is a text looked up as written. `from` stands where no number runs on past it.
+inline const std::string& fabgen3_plain_spelling_from(const std::string& name, std::size_t from, std::string& scratch) {
+  if (from >= name.size()) return name;
+  const std::string_view tail = std::string_view(name).substr(from);
+  if (!fabgen3_has_leading_zero(tail)) return name;
+  scratch.assign(name, 0, from);
+  scratch += fabgen3_without_leading_zeros(tail);
+  return scratch;
+}
+
 // Whether a `word` of the name is followed by the number `number`, read whole however it is
 // written: "LE1_DATAC01" holds "_DATAC" 1, and neither 0 nor (in "LE1_DATAC10") 1.
 inline bool fabgen3_holds_number_after(std::string_view name, std::string_view word, unsigned number) {

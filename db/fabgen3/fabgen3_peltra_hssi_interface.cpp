@@ -14,6 +14,7 @@
 
 #include "fabgen3_hssi_tx_bus.h"
 #include "fabgen3_molta_hssi_interface.h"
+#include "fabgen3_name_numbers.h"
 #include "fabgen3_peltra_hssi.h"
 
 namespace {
@@ -277,7 +278,10 @@ bool H::rpmadirect_pll_str_match(const std::string& name, const std::string& pre
 
 bool H::rpcsbypss_cmu_match(const std::string& name, const std::string& prefix) {
   (void)prefix;
-  if (!contains(name, "CMU") || !contains(name, m_pattern)) return false;
+  // The pattern's number is read whole: "RPCSBYPSS020" is "RPCSBYPSS20"'s, as the trailing
+  // number below is.
+  std::string scratch;
+  if (!contains(name, "CMU") || !contains(fabgen3_plain_spelling(name, scratch), m_pattern)) return false;
   const uint32_t n = trailing_number(name);
   const int c = cmu_number(name);
   switch (static_cast<int>(m_block_type)) {

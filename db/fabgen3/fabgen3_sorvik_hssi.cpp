@@ -745,9 +745,13 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
   int leim = -1;
   if (hclkmxin)
     leim = get_corresponding_leim_index(static_cast<uint32_t>(fabgen_get_index_from_string_at_end(source_name)));
+  // The test-in record is filed and found as the rows read the destination: the lines of
+  // "..._PCS00_..." and "..._PCS0_..." feed one destination.
+  std::string scratch;
+  const std::string& destination = fabgen3_hssi_clkmux_record_key(target_name, scratch);
   auto record_fast_input = [&]() {
     info.m_leim_index = leim;
-    m_primary_arch_info_map[target_name] = info;
+    m_primary_arch_info_map[destination] = info;
   };
 
   // The CMU test-in record: an "HCLKMXIN" line records its test-in LEIM and sets the test-in
@@ -761,7 +765,7 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
       record_fast_input();
       return testin && record.get_subarchgroup_info(die, target_name, info, group, dumb, instance);
     }
-    const auto stored = m_primary_arch_info_map.find(target_name);
+    const auto stored = m_primary_arch_info_map.find(destination);
     if (stored == m_primary_arch_info_map.end() || !testin) return false;
     info = stored->second;
     return record.get_subarchgroup_info(die, target_name, info, group, dumb, instance);
