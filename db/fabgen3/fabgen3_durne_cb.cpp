@@ -145,12 +145,16 @@ bool FABGEN3_DURNE_CB_BUILDER::read_rba_cram_cb(FABGEN_RBA_FILE& file, FABGEN_JE
   bool more = true;
   std::string bit_name;
   while (more && fabgen3_durne_is_block_line(*parser, BLOCK_NAMES, 1)) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
     bool ignored = false;
     for (const char* word : IGNORED_WORDS) ignored = ignored || contains(bit_name, word);
     if (!ignored) {
       const int address = parser->get_cram_bit_address();
-      if (contains(bit_name, "OPT_REG"))
+      if (refused.any()) {
+        // A line that ends before its bit name names no bit: it sets nothing and the reading
+        // goes on.
+      } else if (contains(bit_name, "OPT_REG"))
         more = handle_durne_option_reg_bit(die, bit_name, address);
       else
         more = handle_durne_cb_bit(die, bit_name, address);
