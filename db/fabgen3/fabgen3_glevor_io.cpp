@@ -813,28 +813,33 @@ bool FABGEN3_GLEVOR_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
   std::string bit_name;
   bool more = true;
   while (more && is_prefix(parser->get_cff_name(), "IOH_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    read_cff_pad_line(parser, die, name, bit_name, false);
+    if (!refused.any()) read_cff_pad_line(parser, die, name, bit_name, false);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "IOV_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    if (name.compare(0, 8, "NOTUSED3") != 0) read_cff_pad_line(parser, die, name, bit_name, true);
+    if (!refused.any() && name.compare(0, 8, "NOTUSED3") != 0) read_cff_pad_line(parser, die, name, bit_name, true);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "VR_TEST")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    fabgen3_read_io_vr_test_bit(die, bit_name, parser->get_bit_address(), FABGEN3_THIS_FILE);
+    if (!refused.any()) fabgen3_read_io_vr_test_bit(die, bit_name, parser->get_bit_address(), FABGEN3_THIS_FILE);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "VR_TRIM")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    fabgen3_read_io_vr_trim_bit(bit_name, FABGEN3_THIS_FILE);
+    if (!refused.any()) fabgen3_read_io_vr_trim_bit(bit_name, FABGEN3_THIS_FILE);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "OCT_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    if (!contains(bit_name, "REXTRA")) handle_cff_for_oct_calibration(parser, die, name, bit_name);
+    if (!refused.any() && !contains(bit_name, "REXTRA")) handle_cff_for_oct_calibration(parser, die, name, bit_name);
     more = parser->read_rba_cff_prefix(file);
   }
   return more;

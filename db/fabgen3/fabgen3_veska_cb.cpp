@@ -188,14 +188,20 @@ bool fabgen3_read_rba_cram_cb(const FABGEN3_CB_LAYOUT& layout, FABGEN_RBA_FILE& 
 
   // "WB_SEL": a token; the bit is a default bit of the die.
   while (more && parser->get_bit_type() == "WB_SEL") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> skipped;
-    die->add_default_bit(parser->get_cram_bit_address());
+    if (!refused.any()) die->add_default_bit(parser->get_cram_bit_address());
     more = parser->read_rba_cram_prefix(file);
   }
 
   // "CBI_INV": the invert bit's name, whose trailing number picks the input.
   while (more && parser->get_bit_type() == "CBI_INV") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> skipped;
+    if (refused.any()) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(skipped));
     const FABGEN3_CB_INPUT* input = nullptr;
     for (unsigned i = 0; i < layout.num_inputs && input == nullptr; ++i) {

@@ -685,7 +685,12 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_clkmux_lines(FABGEN_RBA_FILE& file, FABGEN_
                                                   READ_STATE& state) {
   bool section = true;
   while (section && is_bit_type(parser, "SW_L_CLKMUX")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> state.mux_name >> state.name;
+    if (refused.any()) {
+      section = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned position = static_cast<unsigned>(fabgen_get_index_from_string(state.name));
     const int address = parser->get_cram_bit_address();
     LAB_BIT_TARGET targets[2];
@@ -792,7 +797,12 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_sec_lines(FABGEN_RBA_FILE& file, FABGEN_JEV
   const unsigned num_rsmux = sizeof(LAB_RSMUX_TARGETS) / sizeof(LAB_RSMUX_TARGETS[0]);
   const unsigned num_rscnt = sizeof(LAB_RSCNT_TARGETS) / sizeof(LAB_RSCNT_TARGETS[0]);
   while (section && is_bit_type(parser, "SW_L_SEC")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> state.name;
+    if (refused.any()) {
+      section = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(state.name));
     const int address = parser->get_cram_bit_address();
     const LAB_BIT_TARGET* target = nullptr;

@@ -515,20 +515,23 @@ bool FABGEN3_VESKA_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN_
 
   CERR << "SW_D_SLCT\n";
   while (in_phase("SW_D_SLCT")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> tokens.name;
-    read_slct_line(parser, die, tokens.name);
+    if (!refused.any()) read_slct_line(parser, die, tokens.name);
     next_line();
   }
   CERR << "SW_D_SEC\n";
   while (in_phase("SW_D_SEC")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> tokens.name;
-    read_sec_line(parser, die, tokens.name);
+    if (!refused.any()) read_sec_line(parser, die, tokens.name);
     next_line();
   }
   CERR << "SW_D_CLKMUX\n";
   while (in_phase("SW_D_CLKMUX")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> tokens.destinations[0] >> tokens.sources[0];
-    read_clkmux_line(parser, die, tokens.destinations[0], tokens.sources[0]);
+    if (!refused.any()) read_clkmux_line(parser, die, tokens.destinations[0], tokens.sources[0]);
     next_line();
   }
   return in_section;

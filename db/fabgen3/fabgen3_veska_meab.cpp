@@ -711,7 +711,12 @@ void read_core_ctl_lines(MEAB_CRAM_STATE& st) {
   std::string bit_name;
   while (st.takes("SW_M_CORE_CTL")) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> bit_name;
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     const int number = fabgen_get_index_from_string(bit_name);
     const CORE_CTL_ROW* match = nullptr;
     for (const CORE_CTL_ROW& row : CORE_CTL_ROWS) {
@@ -777,7 +782,12 @@ void read_sec_lines(MEAB_CRAM_STATE& st) {
   std::string bit_name;
   while (st.takes("SW_M_SEC")) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> bit_name;
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     if (const SEC_ROW* row = find_sec_row(bit_name)) {
       set_setting_bit(st, row->type, row->index, row->setting, address);
     } else if (bit_name.find("N7D") == std::string::npos) {
@@ -794,7 +804,12 @@ void read_clock_lines(MEAB_CRAM_STATE& st, const char* prefix, const CLOCK_INPUT
   std::string clock_name, source_name;
   while (st.takes(prefix)) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> clock_name >> source_name;
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     // Source n is setting n + 2; settings 0 and 1 come from SW_M_SEC bits.
     const unsigned setting = static_cast<unsigned>(fabgen_get_index_from_string(source_name)) + 2u;
     const CLOCK_INPUT_ROW* match = nullptr;
