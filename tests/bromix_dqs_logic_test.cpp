@@ -971,6 +971,17 @@ TEST_F(DqsLogicTest, LevelingBitsReachTheBankRecordedAtTheBlocksPlace) {
   }
 }
 
+// A leveling line that ends after its address names no bit (an empty name would read as bit 0,
+// "LEVBIT0"): it writes nothing and the file's report is its only one; the run goes on.
+TEST_F(DqsLogicTest, ALevelingLineCutShortWritesNothing) {
+  RIG rig;
+  add_leveling_rig(rig);
+  LINE l = cff_text(rig, cram("DDR_CFF_LEV", 3, 4, 900, "") + cram("DDR_CFF_LEV", 3, 4, 901, "LEVBIT2"));
+  EXPECT_FALSE(rig.builder->read_rba_cff_leveling(*l.file, l.parser.get(), rig.die.get()));
+  EXPECT_EQ(written(*rig.die, 54), (std::map<ENTRY, int>{{ENTRY(499, -1, 1, 0, 0), 901}}));
+  EXPECT_EQ(report_texts(), TEXTS{"RBA line 2: expected more tokens"});
+}
+
 // A "$CFF" leveling line reaches the bank a "$CRAM" leveling line recorded at the block's
 // place: two "$CRAM" lines that differ only in X (or Y) record banks 2B and 3C apart, and two
 // "$CFF" lines of one run that differ only in that coordinate reach those banks' blocks.

@@ -421,8 +421,11 @@ bool FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read() {
 // ---------------------------------------------------------------- clock-mux lines
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_clkmux_line() {
-  m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_destination >> m_source;
+  // A line cut short writes nothing, stores no port and hands nothing on.
+  if (refused.any()) return;
+  m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
   // The LEIM lines of a clock-mux node ask for the ports it feeds here.
   if (contains(m_source, "CLKMX"))
     m_io.put_port_info(m_source, m_parser->get_rba_y(), m_parser->get_rba_x(), m_destination);

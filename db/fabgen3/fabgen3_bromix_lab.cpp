@@ -953,10 +953,12 @@ struct LE_MODE_TEXT {
   bool ok = false;
 };
 
-// What a clock-mux line's text names: its clock (NUM_CLOCKS: none) and bit.
+// What a clock-mux line's text names: its clock (NUM_CLOCKS: none) and bit; `cut` when the
+// line ended before its tokens did (it names no bit and takes no report of its own).
 struct CLKMUX_TEXT {
   std::size_t clock = 0;
   unsigned bit = 0;
+  bool cut = false;
 };
 
 // What a secondary-signal line's text names: a row of the RSMUX or the RSCNT groups, a
@@ -1102,13 +1104,23 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_clkmux_crams(FABGEN_RBA_FILE& file, FABGEN
   while (more && is_prefix(parser, prefix)) {
     // The text after the leading fields decoded once: its checks made no report then.
     const CLKMUX_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, CLKMUX_TEXT& out) {
+      const FABGEN3_REFUSED_TOKENS refused(f);
       f >> clock_name >> line_name;
+      // A line cut short writes nothing (the file's report keeps it out of the memo).
+      if (refused.any()) {
+        out.cut = true;
+        return;
+      }
       out.bit = static_cast<unsigned>(fabgen_get_index_from_string(line_name)) + 2u;
       out.clock = NUM_CLOCKS;
       for (std::size_t k = 0; k < NUM_CLOCKS; ++k)
         if (as_c_string(clock_name) == LAB_CLOCK_LINES[k].clock) out.clock = k;
       if (out.clock == NUM_CLOCKS) FABGEN3_REPORT("Error in RBA file");
     });
+    if (text.cut) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const std::size_t clock = text.clock;
     const unsigned bit = text.bit;
     ASMDB_ARCH_GROUP_CALC* group = clock != NUM_CLOCKS ? groups[clock].get(die, LAB_CLOCK_LINES[clock].type,
@@ -1243,7 +1255,10 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lsec_crams(FABGEN_RBA_FILE& file, FABGEN_J
   while (more && is_prefix(parser, prefix)) {
     // The text after the leading fields decoded once: its checks made no report then.
     const LSEC_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, LSEC_TEXT& out) {
+      const FABGEN3_REFUSED_TOKENS refused(f);
       f >> bit_name;
+      // A line cut short names nothing (the file's report keeps it out of the memo).
+      if (refused.any()) return;
       const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
       out.n = n;
       if (contains(bit_name, "RSMUX")) {

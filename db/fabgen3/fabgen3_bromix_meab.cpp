@@ -376,7 +376,13 @@ void read_core_ctl_lines(FABGEN3_RAM_READ& st, bool later) {
   std::string func_name;
   while (st.takes("SW_M_CORE_CTL")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> func_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string(func_name));
     if (contains(func_name, "RXCOREA")) {
       if (FABGEN3_CHECK(bit < sizeof PORT_A_ROWS / sizeof PORT_A_ROWS[0], "Unexpected bit index"))
@@ -394,7 +400,13 @@ void read_sec_lines(FABGEN3_RAM_READ& st, bool later) {
   std::string func_name;
   while (st.takes("SW_M_SEC")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> func_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     FABGEN3_CHECK(contains(func_name, "RSECMUX"), "strstr(func_name.c_str(), \"RSECMUX\")");
     fabgen3_ram_apply_sec_bit(st, static_cast<unsigned>(fabgen_get_index_from_string(func_name)), later, address);
     st.next_line();
@@ -406,9 +418,12 @@ void read_clock_mux_lines(FABGEN3_RAM_READ& st) {
   std::string clock_name, source_name;
   while (st.takes("SW_M_CLKMUX")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> clock_name >> source_name;
-    fabgen3_ram_apply_clock_mux(st, CLOCK_MUX_ROWS, sizeof CLOCK_MUX_ROWS / sizeof CLOCK_MUX_ROWS[0], clock_name,
-                                static_cast<unsigned>(fabgen_get_index_from_string(source_name)), address);
+    // A line cut short writes nothing.
+    if (!refused.any())
+      fabgen3_ram_apply_clock_mux(st, CLOCK_MUX_ROWS, sizeof CLOCK_MUX_ROWS / sizeof CLOCK_MUX_ROWS[0], clock_name,
+                                  static_cast<unsigned>(fabgen_get_index_from_string(source_name)), address);
     st.next_line();
   }
 }

@@ -332,7 +332,13 @@ void read_core_ctl_lines(FABGEN3_RAM_READ& st, bool molta) {
   std::string func_name;
   while (st.takes("SW_MR_CORE_CTL")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> func_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     const FABGEN3_RAM_BIT_ROW* rows = contains(func_name, "RXCOREA")   ? PORT_A_ROWS
                                       : contains(func_name, "RXCOREB") ? PORT_B_ROWS
                                                                        : nullptr;
