@@ -553,7 +553,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
   m_file >> m_leim_number;
   for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_lab_line_names[i] >> m_node_names[i];
   m_file >> m_destination >> m_trailing;
-  // A number the file refused: the line writes nothing and numbers no triple.
+  // A token the file refused or could not give: the line writes nothing and numbers no triple.
   if (refused.any()) return;
   m_first_stage = true;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_1";
@@ -574,7 +574,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_2_line() {
   const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number >> m_node_name >> m_destination >> m_trailing;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
   m_first_stage = false;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_2";
@@ -1108,7 +1108,7 @@ bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
       const FABGEN3_REFUSED_TOKENS refused(file);
       file >> bit_name >> io_name >> port_code;
       if (fourth_token) file >> dropped;
-      // A number the file refused: the line writes nothing.
+      // A token the file refused or could not give: the line writes nothing.
       if (!refused.any()) (this->*handle)(is_vertical, parser, die, bit_name, io_name, port_code);
       more = parser->read_rba_cff_prefix(file);
     }

@@ -987,7 +987,7 @@ void read_first_stage(FABGEN_RBA_FILE& file, LEIM_STATE& state, LEIM_DESTINATION
   file >> unused;
   for (unsigned pair = 0; pair < 3; ++pair) file >> line_names[pair] >> node_names[pair];
   file >> destination >> unused;
-  // A number the file refused: the line writes nothing and numbers no triple.
+  // A token the file refused or could not give: the line writes nothing and numbers no triple.
   if (refused.any()) return;
   // A node outside the three gives its line no slot: the line writes nothing.
   bool nodes_ok = true;
@@ -1080,7 +1080,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
     file >> unused >> node_name >> destination >> unused;
     const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_name));
     LEIM_TARGET target;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any() && FABGEN3_CHECK(node_index < 3, "node_index < 3") &&
         second_destinations.decode(state, destination, &target)) {
       const int address = parser->get_cram_bit_address();
@@ -1158,7 +1158,7 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lut_crams(FABGEN_RBA_FILE& file, FABGEN_JE
     if (mlab) file >> unused >> unused;
     file >> bit_name;
     if (mlab) file >> row_offset;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       more = parser->read_rba_cram_prefix(file);
       continue;
@@ -1202,7 +1202,8 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGE
       int ale = 0;
       const FABGEN3_REFUSED_TOKENS refused(f);
       f >> ale >> bit_name;
-      // A number the file refused: the line writes nothing (the file's report keeps it out of the memo).
+      // A token the file refused or could not give: the line writes nothing (the file's report keeps it out of the
+      // memo).
       if (refused.any()) return;
       const unsigned func_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
       bool found = false;

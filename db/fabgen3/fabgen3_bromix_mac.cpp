@@ -672,7 +672,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::decode_leim_1_line(FABGEN_RBA_FILE& file, ASMDB
   file >> leim_id;
   for (unsigned pair = 0; pair < 3; ++pair) file >> tokens.line_names[pair] >> tokens.node_names[pair];
   file >> tokens.destination >> row;
-  // A number the file refused: the line writes nothing and numbers no triple.
+  // A token the file refused or could not give: the line writes nothing and numbers no triple.
   if (refused.any()) return;
 
   unsigned row_argument = 0;
@@ -744,7 +744,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_
   unsigned leim_id = 0;
   unsigned row = 0;
   file >> leim_id >> tokens.node_names[0] >> tokens.destination >> row;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
 
   unsigned row_argument = 0;
@@ -763,7 +763,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_rowslct_line(FABGEN_RBA_FILE& file, FABGEN
   const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned row = 0;
   file >> row >> tokens.bit_name;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
   const std::string_view name = tokens.bit_name;
 
@@ -844,7 +844,7 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_clkmux_line(FABGEN_RBA_FILE& file, FABGEN_
   const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned row = 0;
   file >> row >> tokens.destination >> tokens.source;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
   int type = NO_GROUP;
   if (tokens.destination == "LABCLKA") {

@@ -304,7 +304,7 @@ void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
     st.file >> leim_index;
     for (unsigned pair = 0; pair < 3; ++pair) st.file >> line_names[pair] >> node_names[pair];
     st.file >> unused_name >> unused;
-    // A number the file refused: the line writes nothing and numbers no triple.
+    // A token the file refused or could not give: the line writes nothing and numbers no triple.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -350,7 +350,7 @@ void read_leim_2_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
     const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned unused = 0;
     st.file >> destination >> node_name >> unused_name >> unused;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -435,7 +435,7 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
     const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any())
       fabgen3_ram_write_content_bit(st, RAM_CONTENT_JEV_MEAB, column, row, fabgen3_ram_meab_content_column, address);
     st.next_line();

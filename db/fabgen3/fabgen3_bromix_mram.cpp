@@ -228,7 +228,7 @@ void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
     st.file >> leim_index;
     for (unsigned pair = 0; pair < 3; ++pair) st.file >> source_names[pair] >> node_names[pair];
     st.file >> eab_input_string >> row;
-    // A number the file refused: the line writes nothing and numbers no triple.
+    // A token the file refused or could not give: the line writes nothing and numbers no triple.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -274,7 +274,7 @@ void read_leim_2_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
     const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned leim_index = 0, row = 0;
     st.file >> leim_index >> node_name >> eab_input_string >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -298,7 +298,7 @@ void read_sec_lines(FABGEN3_RAM_READ& st) {
     const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned row = 0;
     st.file >> func_name >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -319,7 +319,7 @@ void read_clock_mux_lines(FABGEN3_RAM_READ& st) {
     const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned row = 0;
     st.file >> destination >> source >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any() && row == ACTIVE_ROW)
       fabgen3_ram_apply_clock_mux(st, CLOCK_MUX_ROWS, sizeof CLOCK_MUX_ROWS / sizeof CLOCK_MUX_ROWS[0], destination,
                                   static_cast<unsigned>(fabgen_get_index_from_string_at_end(source)), address);
@@ -358,7 +358,7 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
     const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any())
       fabgen3_ram_write_content_bit(st, RAM_CONTENT_BROMIX_MRAM, fabgen3_ram_fold_mram_column(column), row,
                                     fabgen3_ram_mram_content_column, address);

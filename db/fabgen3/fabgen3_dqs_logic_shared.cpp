@@ -279,7 +279,7 @@ bool fabgen3_read_dqs_logic_cff(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSE
     }
     const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name >> func_name >> number >> pad_token >> stem_token;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       more = parser->read_rba_cff_prefix(file);
       continue;

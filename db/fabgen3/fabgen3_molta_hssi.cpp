@@ -822,7 +822,7 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABG
     int channel = 0;
     const FABGEN3_REFUSED_TOKENS refused(file);
     file >> channel >> name;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       result = parser->read_rba_dprio_prefix(file);
       continue;

@@ -666,7 +666,7 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
     const bool is_vertical = parser->get_cff_name() != "IRH_DCD_CFG";
     const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name >> io_name >> port_index;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any()) handle_dcdcfg_for_io(is_vertical, parser, die, bit_name, io_name, port_index);
     more = parser->read_rba_cff_prefix(file);
   }
@@ -676,7 +676,7 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
     const bool is_vertical = parser->get_cff_name() != "IOH_CFFCFG";
     const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name >> io_name >> port_index >> port;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any()) handle_cffcfg_for_io(is_vertical, parser, die, bit_name, io_name, port_index, port);
     more = parser->read_rba_cff_prefix(file);
   }
@@ -685,7 +685,7 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
     const FABGEN3_REFUSED_TOKENS refused(file);
     // The fourth token is not the handler's.
     file >> bit_name >> io_name >> port_index >> port;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any()) handle_cfflvd_for_io(is_vertical, parser, die, bit_name, io_name, port_index);
     more = parser->read_rba_cff_prefix(file);
   }

@@ -354,7 +354,7 @@ bool FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read() {
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_clkmux_line() {
   const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_number >> m_destination >> m_source;
-  // A number the file refused: the line writes nothing and gives no port.
+  // A token the file refused or could not give: the line writes nothing and gives no port.
   if (refused.any()) return;
   m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
   const std::string& destination = m_destination;
@@ -443,7 +443,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
   m_file >> m_leim_number;
   for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_line_names[i] >> m_node_names[i];
   m_file >> m_destination >> m_number;
-  // A number the file refused: the line writes nothing, and its slots keep the lines they held.
+  // A token the file refused or could not give: the line writes nothing, and its slots keep the lines they held.
   if (refused.any()) return;
   m_first_stage = true;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_1";
@@ -460,7 +460,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_2_line() {
   const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number >> m_source >> m_destination >> m_number;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
   m_first_stage = false;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_2";

@@ -500,7 +500,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::decode_leim_1_text(FABGEN_RBA_FILE& file, READ_S
   file >> le_number >> state.mux_name;
   for (unsigned pair = 0; pair < 3; ++pair) file >> names[pair] >> node_names[pair];
   file >> unused;
-  // A refused number names no line: the triple kept from the line before stays as it is.
+  // A refused or missing token names no line: the triple kept from the line before stays as it is.
   if (refused.any()) return false;
   // A faulty entry costs only its own writes; a line without an input mux of its own (an
   // unknown mux name or LE number) or with a node the triple lacks writes nothing.

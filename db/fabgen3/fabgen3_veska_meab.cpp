@@ -593,7 +593,7 @@ void read_leim_1_lines(MEAB_CRAM_STATE& st, MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>&
     st.file >> mux_number >> signal_name;
     for (unsigned pair = 0; pair < 3; ++pair) st.file >> line_names[pair] >> node_names[pair];
     st.file >> unused;
-    // A refused number names no input: the triple kept from the line before stays as it is.
+    // A refused or missing token names no input: the triple kept from the line before stays as it is.
     if (refused.any()) {
       st.next_line();
       continue;
