@@ -848,7 +848,8 @@ TEST_F(DqsLogicTest, DqsLogicPadTokenForms) {
       {"an extra block that is not there", dqs_line(0, "RPSTAMBLE", "VSS", 700, "2B", 2), -1, {NOT_FOUND}},
       {"the whole pad name", dqs_line(0, "RPSTAMBLE", "PAD0A01"), -1, {NOT_FOUND}},
       {"an unknown pad", dqs_line(0, "RPSTAMBLE", "ZZ9"), -1, {NOT_FOUND}},
-      {"no pad token", cram("IRH_DCD_DQS", 700, "DQSBIT0 RPSTAMBLE 0"), -1, {NOT_FOUND}},
+      // A line cut short: the file's report is its only one.
+      {"no pad token", cram("IRH_DCD_DQS", 700, "DQSBIT0 RPSTAMBLE 0"), -1, {}},
       {"a bad name test still needs its pad",
        dqs_line(0, "X", "ZZ9"),
        -1,
@@ -968,6 +969,17 @@ TEST_F(DqsLogicTest, LevelingBitsReachTheBankRecordedAtTheBlocksPlace) {
     EXPECT_EQ(l.parser->get_cff_name(), "DDR_CFF_DLL");
     EXPECT_TRUE(written(*rig.die, 54).empty());
   }
+}
+
+// A leveling line that ends after its address names no bit (an empty name would read as bit 0,
+// "LEVBIT0"): it writes nothing and the file's report is its only one; the run goes on.
+TEST_F(DqsLogicTest, ALevelingLineCutShortWritesNothing) {
+  RIG rig;
+  add_leveling_rig(rig);
+  LINE l = cff_text(rig, cram("DDR_CFF_LEV", 3, 4, 900, "") + cram("DDR_CFF_LEV", 3, 4, 901, "LEVBIT2"));
+  EXPECT_FALSE(rig.builder->read_rba_cff_leveling(*l.file, l.parser.get(), rig.die.get()));
+  EXPECT_EQ(written(*rig.die, 54), (std::map<ENTRY, int>{{ENTRY(499, -1, 1, 0, 0), 901}}));
+  EXPECT_EQ(report_texts(), TEXTS{"RBA line 2: expected more tokens"});
 }
 
 // A "$CFF" leveling line reaches the bank a "$CRAM" leveling line recorded at the block's

@@ -311,6 +311,21 @@ TEST_F(GlevorPllCffTest, LinesWithoutAPllWriteNothing) {
   EXPECT_EQ(report_texts(), std::vector<std::string>{});
 }
 
+TEST_F(GlevorPllCffTest, ALineCutShortWritesNothingAndLooksUpNoPll) {
+  // Cut after the address or after the bit name, at a PLL's place and at the entry without a
+  // PLL (whose lookup would report): only the file reports the line. The next line still
+  // reaches its PLL.
+  const std::string cuts[] = {"P_CFF 2 2 0 0 0 777\n", "P_CFF 2 2 0 0 0 777 CR_PLLEN\n", "P_CFF 4 4 0 0 0 777\n",
+                              "P_CFF 4 4 0 0 0 777 CR_LFR1\n"};
+  for (const std::string& cut : cuts) {
+    SCOPED_TRACE(cut);
+    EXPECT_FALSE(read(cut + line(2, "CR_T0", "X", 778)));
+    EXPECT_EQ(places(), std::vector<PLACE>{});
+    EXPECT_EQ(places(778), (std::vector<PLACE>{{831, -1, 42, 1, -1}}));
+    EXPECT_EQ(report_texts(), std::vector<std::string>{"RBA line 2: expected more tokens"});
+  }
+}
+
 TEST_F(GlevorPllCffTest, EntryWithoutItsDeviceXWritesNothing) {
   // An entry at RBA (6, 6) without device X, its Y that of fast PLL 0 at (0, 1): reported and
   // skipped, so no PLL at X 0 takes the line's bit. The next line still reaches its PLL.

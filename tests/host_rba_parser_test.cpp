@@ -175,7 +175,19 @@ TEST_F(HostRbaParser, ShortLineIsReportedOnceAndNeverTakesTheNextLine) {
   unsigned u = 5;
   ASSERT_TRUE(p.read_section_name(file));
   ASSERT_TRUE(p.read_rba_cram_prefix(file));
-  file >> a >> b >> c >> n >> u;
+  // Each token the line could not give counts, as a refused number does, whatever it is read
+  // into: a reader drops the line on the count.
+  EXPECT_EQ(file.get_refused_token_count(), 0u);
+  file >> a;
+  EXPECT_EQ(file.get_refused_token_count(), 0u);
+  file >> b;
+  EXPECT_EQ(file.get_refused_token_count(), 1u);
+  std::string_view view = "x";
+  file >> view;
+  EXPECT_TRUE(view.empty());
+  EXPECT_EQ(file.get_refused_token_count(), 2u);
+  file >> c >> n >> u;
+  EXPECT_EQ(file.get_refused_token_count(), 5u);
   EXPECT_EQ(a, "ONLY");
   EXPECT_EQ(b, "");
   EXPECT_EQ(c, "");
@@ -188,6 +200,7 @@ TEST_F(HostRbaParser, ShortLineIsReportedOnceAndNeverTakesTheNextLine) {
   file >> a >> b;
   EXPECT_EQ(a, "NEXT");
   EXPECT_EQ(b, "TOKENS");
+  EXPECT_EQ(file.get_refused_token_count(), 5u);
   // The last line is short as well: one more report, with its own line number.
   file >> a;
   file >> a;
@@ -364,6 +377,7 @@ TEST_F(HostRbaParser, NumbersReadWithTheOperator) {
   EXPECT_EQ(big, 4294967295u);
   EXPECT_EQ(low, -2147483648);
   EXPECT_EQ(report_texts(), (std::vector<std::string>{"RBA line 2: expected a number, got \"abc\""}));
+  EXPECT_EQ(file.get_refused_token_count(), 1u);
 }
 
 TEST_F(HostRbaParser, FileWithoutRecordLinesReadsAcrossLinesFromTheStart) {

@@ -64,11 +64,11 @@ TEST_F(NixorDimTest, EachKindSkipsItsOwnNumberOfFields) {
     for (const unsigned given : {c.tokens, c.tokens - 1}) {
       SCOPED_TRACE(std::string(c.prefix) + " with " + std::to_string(given) + " fields");
       MSG_INTERNAL_ERROR::clear_reports();
-      // A second line of the kind follows: it is taken only if the first was read whole.
+      // A second line of the kind follows: it is taken only if the first was read whole. A
+      // line one short (the reader asked one more) names no bit: only the file reports it.
       EXPECT_FALSE(read(dim(c.prefix, 5, given) + dim(c.prefix, 6, c.tokens)));
-      EXPECT_EQ(report_texts(),
-                given == c.tokens ? S{} : S{"RBA line 2: expected more tokens"});  // one short: asked one more
-      EXPECT_EQ(m_die->get_default_bits(), (V{5, 6}));
+      EXPECT_EQ(report_texts(), given == c.tokens ? S{} : S{"RBA line 2: expected more tokens"});
+      EXPECT_EQ(m_die->get_default_bits(), (given == c.tokens ? V{5, 6} : V{6}));
     }
   }
 }

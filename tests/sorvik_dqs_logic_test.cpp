@@ -1096,11 +1096,11 @@ TEST_F(SorvikDqsLogicTest, CffPadNamesTestsAndFaults) {
       if (std::get<3>(e.first) < 100) got.insert(e);
     EXPECT_EQ(got, expected);
   }
-  // A last line without a pad token names no pad.
+  // A last line cut before its pad token: the file's report is its only one.
   rig.build();
   LINE empty = cff_text(rig, cram("IRH_DCD_DQS", 5, "DQSBIT0 RPSTAMBLE 0"));
   EXPECT_FALSE(rig.builder->read_rba_cff_dqs_logic(*empty.file, empty.parser.get(), rig.die.get()));
-  EXPECT_EQ(dqs_reports(), TEXTS{gid_miss});
+  EXPECT_EQ(dqs_reports(), TEXTS{});
   EXPECT_EQ(rig.dumb_group(336, -1, 51)->get_bit_value(0), -1);
   // A line of another kind: nothing read.
   rig.build();

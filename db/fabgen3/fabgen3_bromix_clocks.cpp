@@ -13,6 +13,7 @@
 #include "fabgen3_bromix_family.h"
 #include "fabgen3_bromix_io.h"
 #include "fabgen3_molta.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_veska_leim_map.h"
 
@@ -787,10 +788,13 @@ bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
   for (const RUN& run : kRuns) {
     while (more && parser->get_prefix() == run.prefix) {
       const int address = parser->get_cram_bit_address();
+      // A line cut short writes nothing.
+      const FABGEN3_REFUSED_TOKENS refused(file);
       switch (run.kind) {
         case kSupplyTied:
           file >> name >> source_0 >> node_0;
           for (unsigned pair = 1; pair < run.pairs; ++pair) file >> scratch >> scratch;
+          if (refused.any()) break;
           if (contains(source_0, "VCC") || contains(source_0, "VSS") ||
               (run.na_is_supply && contains(source_0, "NA"))) {
             FABGEN3_CHECK(contains(node_0, "P10"), "strstr(node_name[0].c_str(), \"P10\")");
@@ -799,11 +803,13 @@ bool FABGEN3_BROMIX_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
           break;
         case kP10Node:
           file >> node_0 >> scratch;
+          if (refused.any()) break;
           if (contains(node_0, "P10")) die->add_default_bit(address);
           break;
         case kSpineClock:
           // The last "VCC" line of a key wins; without one, its first "PCLK" line.
           file >> name >> source_0;
+          if (refused.any()) break;
           if (contains(source_0, "VCC"))
             spine_clock_bits[name] = address;
           else if (contains(source_0, "PCLK"))

@@ -11,6 +11,7 @@
 #include "fabgen3_bromix_interface_leim.h"
 #include "fabgen3_dll_codes.h"
 #include "fabgen3_io_leim_fill_in.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -434,7 +435,13 @@ bool FABGEN3_BROMIX_DLL_BUILDER::read_rba_cff_dll(FABGEN_RBA_FILE& file, FABGEN_
   std::string bit_name;
   std::string tag_name;
   while (more && parser->get_cff_name() == "DDR_CFF_DLL") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
     const DLL_DESCS descs(m_basic_info);
     uint32_t x = 0, y = 0;

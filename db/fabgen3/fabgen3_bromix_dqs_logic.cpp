@@ -10,6 +10,7 @@
 
 #include "fabgen3_bromix.h"
 #include "fabgen3_dqs_logic_shared.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -603,7 +604,13 @@ bool FABGEN3_BROMIX_DQS_LOGIC_BUILDER::read_rba_cff_leveling(FABGEN_RBA_FILE& rb
   bool more = true;
   std::string bit_name;
   while (more && rba_line_parser->get_cff_name() == "DDR_CFF_LEV") {
+    const FABGEN3_REFUSED_TOKENS refused(rba_file);
     rba_file >> bit_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = rba_line_parser->read_rba_cff_prefix(rba_file);
+      continue;
+    }
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name.c_str()));
     const int bit_position = rba_line_parser->get_bit_address();
 

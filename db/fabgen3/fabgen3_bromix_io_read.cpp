@@ -25,7 +25,7 @@
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_name_numbers.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -421,8 +421,11 @@ bool FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read() {
 // ---------------------------------------------------------------- clock-mux lines
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_clkmux_line() {
-  m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_destination >> m_source;
+  // A line cut short writes nothing, stores no port and hands nothing on.
+  if (refused.any()) return;
+  m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
   // The LEIM lines of a clock-mux node ask for the ports it feeds here.
   if (contains(m_source, "CLKMX"))
     m_io.put_port_info(m_source, m_parser->get_rba_y(), m_parser->get_rba_x(), m_destination);
@@ -546,11 +549,11 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_fast_mux(const std::string& des
 // ---------------------------------------------------------------- LEIM lines
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number;
   for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_lab_line_names[i] >> m_node_names[i];
   m_file >> m_destination >> m_trailing;
-  // A number the file refused: the line writes nothing and numbers no triple.
+  // A token the file refused or could not give: the line writes nothing and numbers no triple.
   if (refused.any()) return;
   m_first_stage = true;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_1";
@@ -569,9 +572,9 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_2_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number >> m_node_name >> m_destination >> m_trailing;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
   m_first_stage = false;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_2";
@@ -1102,10 +1105,10 @@ bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
                                                                       const std::string&, unsigned)) {
     while (more && (parser->get_cff_name() == h_prefix || parser->get_cff_name() == v_prefix)) {
       const bool is_vertical = parser->get_cff_name() != h_prefix;
-      const FABGEN3_REFUSED_NUMBERS refused(file);
+      const FABGEN3_REFUSED_TOKENS refused(file);
       file >> bit_name >> io_name >> port_code;
       if (fourth_token) file >> dropped;
-      // A number the file refused: the line writes nothing.
+      // A token the file refused or could not give: the line writes nothing.
       if (!refused.any()) (this->*handle)(is_vertical, parser, die, bit_name, io_name, port_code);
       more = parser->read_rba_cff_prefix(file);
     }

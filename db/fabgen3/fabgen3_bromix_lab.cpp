@@ -6,7 +6,7 @@
 
 #include "fabgen3_line_memo.h"
 #include "fabgen3_name_numbers.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 #include <algorithm>
 #include <iostream>
@@ -953,10 +953,12 @@ struct LE_MODE_TEXT {
   bool ok = false;
 };
 
-// What a clock-mux line's text names: its clock (NUM_CLOCKS: none) and bit.
+// What a clock-mux line's text names: its clock (NUM_CLOCKS: none) and bit; `cut` when the
+// line ended before its tokens did (it names no bit and takes no report of its own).
 struct CLKMUX_TEXT {
   std::size_t clock = 0;
   unsigned bit = 0;
+  bool cut = false;
 };
 
 // What a secondary-signal line's text names: a row of the RSMUX or the RSCNT groups, a
@@ -979,13 +981,13 @@ namespace {
 // Reads and decodes the text of a first-stage line after its leading fields.
 void read_first_stage(FABGEN_RBA_FILE& file, LEIM_STATE& state, LEIM_DESTINATION_CACHE& destinations,
                       LEIM_FIRST_STAGE* line) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   std::string_view line_names[3], node_names[3], destination;
   int unused = 0;
   file >> unused;
   for (unsigned pair = 0; pair < 3; ++pair) file >> line_names[pair] >> node_names[pair];
   file >> destination >> unused;
-  // A number the file refused: the line writes nothing and numbers no triple.
+  // A token the file refused or could not give: the line writes nothing and numbers no triple.
   if (refused.any()) return;
   // A node outside the three gives its line no slot: the line writes nothing.
   bool nodes_ok = true;
@@ -1074,11 +1076,11 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_leim_crams(FABGEN_RBA_FILE& file, FABGEN_J
 
   CERR << second_prefix << "\n";
   while (more && is_prefix(parser, second_prefix)) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> node_name >> destination >> unused;
     const unsigned node_index = static_cast<unsigned>(fabgen_get_index_from_string(node_name));
     LEIM_TARGET target;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any() && FABGEN3_CHECK(node_index < 3, "node_index < 3") &&
         second_destinations.decode(state, destination, &target)) {
       const int address = parser->get_cram_bit_address();
@@ -1102,13 +1104,23 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_clkmux_crams(FABGEN_RBA_FILE& file, FABGEN
   while (more && is_prefix(parser, prefix)) {
     // The text after the leading fields decoded once: its checks made no report then.
     const CLKMUX_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, CLKMUX_TEXT& out) {
+      const FABGEN3_REFUSED_TOKENS refused(f);
       f >> clock_name >> line_name;
+      // A line cut short writes nothing (the file's report keeps it out of the memo).
+      if (refused.any()) {
+        out.cut = true;
+        return;
+      }
       out.bit = static_cast<unsigned>(fabgen_get_index_from_string(line_name)) + 2u;
       out.clock = NUM_CLOCKS;
       for (std::size_t k = 0; k < NUM_CLOCKS; ++k)
         if (as_c_string(clock_name) == LAB_CLOCK_LINES[k].clock) out.clock = k;
       if (out.clock == NUM_CLOCKS) FABGEN3_REPORT("Error in RBA file");
     });
+    if (text.cut) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const std::size_t clock = text.clock;
     const unsigned bit = text.bit;
     ASMDB_ARCH_GROUP_CALC* group = clock != NUM_CLOCKS ? groups[clock].get(die, LAB_CLOCK_LINES[clock].type,
@@ -1141,12 +1153,12 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lut_crams(FABGEN_RBA_FILE& file, FABGEN_JE
   bool more = true;
   CERR << prefix << "\n";
   while (more && is_prefix(parser, prefix)) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> ale;
     if (mlab) file >> unused >> unused;
     file >> bit_name;
     if (mlab) file >> row_offset;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       more = parser->read_rba_cram_prefix(file);
       continue;
@@ -1188,9 +1200,10 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_le_mode_crams(FABGEN_RBA_FILE& file, FABGE
     // The text after the leading fields decoded once: its checks made no report then.
     const LE_MODE_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, LE_MODE_TEXT& out) {
       int ale = 0;
-      const FABGEN3_REFUSED_NUMBERS refused(f);
+      const FABGEN3_REFUSED_TOKENS refused(f);
       f >> ale >> bit_name;
-      // A number the file refused: the line writes nothing (the file's report keeps it out of the memo).
+      // A token the file refused or could not give: the line writes nothing (the file's report keeps it out of the
+      // memo).
       if (refused.any()) return;
       const unsigned func_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
       bool found = false;
@@ -1243,7 +1256,10 @@ bool FABGEN3_BROMIX_LAB_BUILDER::read_lsec_crams(FABGEN_RBA_FILE& file, FABGEN_J
   while (more && is_prefix(parser, prefix)) {
     // The text after the leading fields decoded once: its checks made no report then.
     const LSEC_TEXT& text = memo.read(file, [&](FABGEN_RBA_FILE& f, LSEC_TEXT& out) {
+      const FABGEN3_REFUSED_TOKENS refused(f);
       f >> bit_name;
+      // A line cut short names nothing (the file's report keeps it out of the memo).
+      if (refused.any()) return;
       const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
       out.n = n;
       if (contains(bit_name, "RSMUX")) {

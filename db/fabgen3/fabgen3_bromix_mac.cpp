@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -666,13 +666,13 @@ ASMDB_ARCH_GROUP_CALC* FABGEN3_BROMIX_MAC_BUILDER::find_leim_group(ASMDB_DIE* di
 void FABGEN3_BROMIX_MAC_BUILDER::decode_leim_1_line(FABGEN_RBA_FILE& file, ASMDB_DIE* die,
                                                     FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines,
                                                     LINE_TOKENS& tokens, LEIM_1_WRITES& writes) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned leim_id = 0;
   unsigned row = 0;
   file >> leim_id;
   for (unsigned pair = 0; pair < 3; ++pair) file >> tokens.line_names[pair] >> tokens.node_names[pair];
   file >> tokens.destination >> row;
-  // A number the file refused: the line writes nothing and numbers no triple.
+  // A token the file refused or could not give: the line writes nothing and numbers no triple.
   if (refused.any()) return;
 
   unsigned row_argument = 0;
@@ -740,11 +740,11 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_
 // LEIM ID, node name, destination, row.
 void FABGEN3_BROMIX_MAC_BUILDER::read_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                   ASMDB_DIE* die, LINE_TOKENS& tokens) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned leim_id = 0;
   unsigned row = 0;
   file >> leim_id >> tokens.node_names[0] >> tokens.destination >> row;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
 
   unsigned row_argument = 0;
@@ -760,10 +760,10 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_
 // Row, bit name.
 void FABGEN3_BROMIX_MAC_BUILDER::read_rowslct_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                    ASMDB_DIE* die, LINE_TOKENS& tokens) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned row = 0;
   file >> row >> tokens.bit_name;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
   const std::string_view name = tokens.bit_name;
 
@@ -841,10 +841,10 @@ void FABGEN3_BROMIX_MAC_BUILDER::read_rowslct_line(FABGEN_RBA_FILE& file, FABGEN
 // Row, destination, source.
 void FABGEN3_BROMIX_MAC_BUILDER::read_clkmux_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                   ASMDB_DIE* die, LINE_TOKENS& tokens) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned row = 0;
   file >> row >> tokens.destination >> tokens.source;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
   int type = NO_GROUP;
   if (tokens.destination == "LABCLKA") {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fabgen3_bromix_ram.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -298,13 +298,13 @@ void read_leim_1_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string_view unused_name;  // read in place
   while (st.takes("SW_M_LEIM_1")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned leim_index = 0, unused = 0;
     std::string_view line_names[3], node_names[3];
     st.file >> leim_index;
     for (unsigned pair = 0; pair < 3; ++pair) st.file >> line_names[pair] >> node_names[pair];
     st.file >> unused_name >> unused;
-    // A number the file refused: the line writes nothing and numbers no triple.
+    // A token the file refused or could not give: the line writes nothing and numbers no triple.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -347,10 +347,10 @@ void read_leim_2_lines(FABGEN3_BROMIX_MEAB_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string_view destination, node_name, unused_name;  // read in place
   while (st.takes("SW_M_LEIM_2")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned unused = 0;
     st.file >> destination >> node_name >> unused_name >> unused;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -376,7 +376,13 @@ void read_core_ctl_lines(FABGEN3_RAM_READ& st, bool later) {
   std::string func_name;
   while (st.takes("SW_M_CORE_CTL")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> func_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string(func_name));
     if (contains(func_name, "RXCOREA")) {
       if (FABGEN3_CHECK(bit < sizeof PORT_A_ROWS / sizeof PORT_A_ROWS[0], "Unexpected bit index"))
@@ -394,7 +400,13 @@ void read_sec_lines(FABGEN3_RAM_READ& st, bool later) {
   std::string func_name;
   while (st.takes("SW_M_SEC")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> func_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     FABGEN3_CHECK(contains(func_name, "RSECMUX"), "strstr(func_name.c_str(), \"RSECMUX\")");
     fabgen3_ram_apply_sec_bit(st, static_cast<unsigned>(fabgen_get_index_from_string(func_name)), later, address);
     st.next_line();
@@ -406,9 +418,12 @@ void read_clock_mux_lines(FABGEN3_RAM_READ& st) {
   std::string clock_name, source_name;
   while (st.takes("SW_M_CLKMUX")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> clock_name >> source_name;
-    fabgen3_ram_apply_clock_mux(st, CLOCK_MUX_ROWS, sizeof CLOCK_MUX_ROWS / sizeof CLOCK_MUX_ROWS[0], clock_name,
-                                static_cast<unsigned>(fabgen_get_index_from_string(source_name)), address);
+    // A line cut short writes nothing.
+    if (!refused.any())
+      fabgen3_ram_apply_clock_mux(st, CLOCK_MUX_ROWS, sizeof CLOCK_MUX_ROWS / sizeof CLOCK_MUX_ROWS[0], clock_name,
+                                  static_cast<unsigned>(fabgen_get_index_from_string(source_name)), address);
     st.next_line();
   }
 }
@@ -417,10 +432,10 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
   CERR << "SW_M_ERAM\n";
   while (st.takes("SW_M_ERAM")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any())
       fabgen3_ram_write_content_bit(st, RAM_CONTENT_JEV_MEAB, column, row, fabgen3_ram_meab_content_column, address);
     st.next_line();

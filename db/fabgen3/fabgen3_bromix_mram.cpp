@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fabgen3_bromix_ram.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -222,13 +222,13 @@ void read_leim_1_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string eab_input_string;
   while (st.takes("SW_MR_LEIM_1")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned leim_index = 0, row = 0;
     std::string_view source_names[3], node_names[3];
     st.file >> leim_index;
     for (unsigned pair = 0; pair < 3; ++pair) st.file >> source_names[pair] >> node_names[pair];
     st.file >> eab_input_string >> row;
-    // A number the file refused: the line writes nothing and numbers no triple.
+    // A token the file refused or could not give: the line writes nothing and numbers no triple.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -271,10 +271,10 @@ void read_leim_2_lines(FABGEN3_BROMIX_MRAM_BUILDER& builder, FABGEN3_RAM_READ& s
   std::string eab_input_string;
   while (st.takes("SW_MR_LEIM_2")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned leim_index = 0, row = 0;
     st.file >> leim_index >> node_name >> eab_input_string >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -295,10 +295,10 @@ void read_sec_lines(FABGEN3_RAM_READ& st) {
   std::string func_name;
   while (st.takes("SW_MR_SEC")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned row = 0;
     st.file >> func_name >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -316,10 +316,10 @@ void read_clock_mux_lines(FABGEN3_RAM_READ& st) {
   std::string destination, source;
   while (st.takes("SW_MR_CLKMUX")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned row = 0;
     st.file >> destination >> source >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any() && row == ACTIVE_ROW)
       fabgen3_ram_apply_clock_mux(st, CLOCK_MUX_ROWS, sizeof CLOCK_MUX_ROWS / sizeof CLOCK_MUX_ROWS[0], destination,
                                   static_cast<unsigned>(fabgen_get_index_from_string_at_end(source)), address);
@@ -332,7 +332,13 @@ void read_core_ctl_lines(FABGEN3_RAM_READ& st, bool molta) {
   std::string func_name;
   while (st.takes("SW_MR_CORE_CTL")) {
     const int address = st.address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> func_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     const FABGEN3_RAM_BIT_ROW* rows = contains(func_name, "RXCOREA")   ? PORT_A_ROWS
                                       : contains(func_name, "RXCOREB") ? PORT_B_ROWS
                                                                        : nullptr;
@@ -349,10 +355,10 @@ void read_eram_lines(FABGEN3_RAM_READ& st) {
   CERR << "SW_MR_ERAM\n";
   while (st.takes("SW_MR_ERAM")) {
     const int address = st.address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any())
       fabgen3_ram_write_content_bit(st, RAM_CONTENT_BROMIX_MRAM, fabgen3_ram_fold_mram_column(column), row,
                                     fabgen3_ram_mram_content_column, address);

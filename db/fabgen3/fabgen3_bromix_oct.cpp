@@ -18,6 +18,7 @@
 #include "fabgen3_bromix_io.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_oct_rows.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -483,7 +484,13 @@ bool FABGEN3_BROMIX_IO_BUILDER::read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_J
   bool more = true;
   std::string bit_name;
   while (more && parser->get_cff_name() == "O_CFFOCT") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     // A bit of another name would land on a "ROCTCSR" bit's place: it gets none.
     const bool named = FABGEN3_CHECK(contains(bit_name, "ROCTCSR"), "strstr(bit_name.c_str(), \"ROCTCSR\")");
     const unsigned k = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));

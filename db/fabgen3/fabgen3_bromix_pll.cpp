@@ -10,6 +10,7 @@
 
 #include "fabgen3_bromix.h"
 #include "fabgen3_name_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik_io.h"
 #include "fabgen3_veska.h"
 
@@ -755,10 +756,13 @@ void read_input_bit(const PLL_INPUT_BIT_ROW (&rows)[N], FABGEN_JEV_RBA_LINE_PARS
   }
 }
 
-// Reads the two tokens that follow a $CFF line head.
-void read_names(FABGEN_RBA_FILE& file, std::string& bit_name, std::string& field_name) {
+// Reads the two tokens that follow a $CFF line head; false when the line ends before them
+// (the file reports it): such a line names no bit.
+bool read_names(FABGEN_RBA_FILE& file, std::string& bit_name, std::string& field_name) {
+  const FABGEN3_REFUSED_TOKENS refused(file);
   file >> bit_name;
   file >> field_name;
+  return !refused.any();
 }
 
 // The output counter index a VESKA counter line names in its field name; false (with the
@@ -1506,7 +1510,10 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_bromix_rba_cff_pll_v(FABGEN_RBA_FILE& file
   bool status = true;
   std::string bit_name, field_name;
   while (status && equals(parser->get_cff_name(), "SW_P_CFF_TB")) {
-    read_names(file, bit_name, field_name);
+    if (!read_names(file, bit_name, field_name)) {
+      status = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const unsigned n = bit_index_of(bit_name);
     if (read_common_bromix_rba_cff_pll(parser, die, bit_name, field_name, kBlockGeneralPll)) {
     } else if (contains(bit_name, "CR_IN")) {
@@ -1543,7 +1550,10 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_bromix_rba_cff_pll_h(FABGEN_RBA_FILE& file
   bool status = true;
   std::string bit_name, field_name;
   while (status && equals(parser->get_cff_name(), "SW_P_CFF_LR")) {
-    read_names(file, bit_name, field_name);
+    if (!read_names(file, bit_name, field_name)) {
+      status = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const unsigned n = bit_index_of(bit_name);
     if (read_common_bromix_rba_cff_pll(parser, die, bit_name, field_name, kBlockPll)) {
     } else if (contains(bit_name, "CR_IN")) {
@@ -1583,7 +1593,10 @@ bool FABGEN3_BROMIX_PLL_BUILDER::read_veska_rba_cff_pll(FABGEN_RBA_FILE& file, F
   bool status = true;
   std::string bit_name, field_name;
   while (status && equals(parser->get_cff_name(), "SW_P_CFF")) {
-    read_names(file, bit_name, field_name);
+    if (!read_names(file, bit_name, field_name)) {
+      status = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const unsigned n = bit_index_of(bit_name);
     if (!read_common_rba_cff_pll(parser, die, bit_name, field_name, kBlockPll))
       read_veska_bit(parser, die, bit_name, field_name, n);

@@ -11,6 +11,7 @@
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_family.h"
 #include "fabgen3_name_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_serdes_dpa_rows.h"
 #include "fabgen3_veska_leim_map.h"
 
@@ -549,7 +550,13 @@ bool FABGEN3_BROMIX_SERDES_DPA_BUILDER::read_rba_cff_serdes_dpa(FABGEN_RBA_FILE&
        << "\n";
   bool more = true;
   while (more && parser->get_cff_name() == "IOH_CFFSDEDPA") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> m_bit_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const uint32_t k = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(m_bit_name));
     // Both channels of the line's block, whichever side the bit is of. A block the address
     // map lacks has neither.

@@ -9,6 +9,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix_interface_leim.h"
 #include "fabgen3_bromix_io.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -207,7 +208,13 @@ bool FABGEN3_BROMIX_TSD_BUILDER::read_rba_cff_tsd(FABGEN_RBA_FILE& file, FABGEN_
   bool more = true;
   std::string bit_name;
   while (more && contains(parser->get_cff_name(), "T_CFFADCTSD")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const TSD_CFF_ROW* row = find_cff_row(bit_name);
     const int address = parser->get_bit_address();
     const unsigned number = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));

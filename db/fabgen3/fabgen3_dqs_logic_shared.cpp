@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -277,9 +277,9 @@ bool fabgen3_read_dqs_logic_cff(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSE
         for (int bit = table.rows[r].first; bit <= table.rows[r].last; ++bit)
           if (bit >= 0 && static_cast<unsigned>(bit) < table.num_bits) row_of_bit[bit] = &table.rows[r];
     }
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name >> func_name >> number >> pad_token >> stem_token;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       more = parser->read_rba_cff_prefix(file);
       continue;

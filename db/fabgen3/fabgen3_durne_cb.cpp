@@ -148,13 +148,17 @@ bool FABGEN3_DURNE_CB_BUILDER::read_rba_cram_cb(FABGEN_RBA_FILE& file, FABGEN_JE
   std::string bit_name;
   std::string scratch;  // a second spelling's plain one
   while (more && fabgen3_durne_is_block_line(*parser, BLOCK_NAMES, 1)) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
     const std::string& plain_name = fabgen3_plain_spelling(bit_name, scratch);
     bool ignored = false;
     for (const char* word : IGNORED_WORDS) ignored = ignored || contains(plain_name, word);
     if (!ignored) {
       const int address = parser->get_cram_bit_address();
-      if (contains(bit_name, "OPT_REG"))
+      if (refused.any()) {
+        // A line that ends before its bit name names no bit: it sets nothing and the reading
+        // goes on.
+      } else if (contains(bit_name, "OPT_REG"))
         more = handle_durne_option_reg_bit(die, bit_name, address);
       else
         more = handle_durne_cb_bit(die, bit_name, address);

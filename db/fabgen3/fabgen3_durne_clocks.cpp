@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fabgen3_refused_tokens.h"
+
 namespace {
 
 ASMDB_ARCH_GROUP_TYPE group_type(int type) { return static_cast<ASMDB_ARCH_GROUP_TYPE>(type); }
@@ -485,8 +487,10 @@ bool FABGEN3_DURNE_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
   std::string_view bit_name;  // read in place
   for (unsigned p = 0; p < NUM_SPINE_PHASES; ++p) {
     while (more && contains(parser->get_prefix(), SPINE_PHASES[p])) {
+      const FABGEN3_REFUSED_TOKENS refused(file);
       file >> bit_name;
-      read_spine_line(die, p + 1, bit_name, parser->get_cram_bit_address());
+      // A line that ends before its bit name names no bit: it writes nothing.
+      if (!refused.any()) read_spine_line(die, p + 1, bit_name, parser->get_cram_bit_address());
       more = parser->read_rba_cram_prefix(file);
     }
   }
@@ -499,8 +503,9 @@ bool FABGEN3_DURNE_CLOCKS_BUILDER::read_rba_cram_clockspine_prog_invert(FABGEN_R
   bool more = true;
   std::string_view bit_name;
   while (more && contains(parser->get_prefix(), "DURNE_LEVEL_SHIFTER")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    read_level_shifter_line(die, bit_name, parser->get_cram_bit_address());
+    if (!refused.any()) read_level_shifter_line(die, bit_name, parser->get_cram_bit_address());
     more = parser->read_rba_cram_prefix(file);
   }
   return more;

@@ -8,6 +8,7 @@
 
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_dll_codes.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -212,8 +213,11 @@ bool FABGEN3_DURNE_DLL_BUILDER::read_rba_cram_dll(FABGEN_RBA_FILE& file, FABGEN_
   std::string name;
   // The clock-split lines come first; one after a DLL line is read below as a DLL line.
   while (more && contains(parser->get_bit_type(), "DURNE_DLL_CLK_SPLIT")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name;
-    if (contains(name, "CR_MIGRATE_DLL")) {
+    if (refused.any()) {
+      // A line that ends before its bit name names no bit: it writes nothing.
+    } else if (contains(name, "CR_MIGRATE_DLL")) {
       ASMDB_ARCH_GROUP_DUMB* group = fabgen_find_arch_group_dumb(die, group_type(2480), -1, block(94));
       if (group != nullptr) fabgen3_set_dumb_bit(group, parser->get_cram_bit_address(), 0);
     } else {
@@ -222,8 +226,11 @@ bool FABGEN3_DURNE_DLL_BUILDER::read_rba_cram_dll(FABGEN_RBA_FILE& file, FABGEN_
     more = parser->read_rba_cram_prefix(file);
   }
   while (more && contains(parser->get_bit_type(), "DURNE_DLL")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name;
-    if (contains(name, "RDDR")) {
+    if (refused.any()) {
+      // Cut short: as above.
+    } else if (contains(name, "RDDR")) {
       const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(name));
       if (FABGEN3_CHECK(n <= LAST_BIT, "unknown Bromix DLL CFF bit")) {
         const BIT_ROW* row = BIT_LOOKUP_TABLE.rows[n];

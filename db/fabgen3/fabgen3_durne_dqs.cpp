@@ -650,7 +650,13 @@ bool FABGEN3_DURNE_DQS_BUILDER::read_rba_cram_dqs(FABGEN_RBA_FILE& file, FABGEN_
   bool more = true;
   std::string bit_name;  // kept across lines so that its storage is reused
   while (more && fabgen3_durne_is_block_line(*parser, DQS_NAMES, std::size(DQS_NAMES))) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
+    // A line that ends before its bit name names no bit: it writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     int n = fabgen_get_index_from_string_at_end(bit_name);
     const int address = parser->get_bit_address();
     if (!contains(bit_name, "RDQS")) n = -1;
@@ -717,7 +723,12 @@ bool FABGEN3_DURNE_DQS_BUILDER::read_rba_cram_leveling(FABGEN_RBA_FILE& file, FA
   bool more = true;
   std::string bit_name;
   while (more && fabgen3_durne_is_block_line(*parser, LEVELING_NAMES, std::size(LEVELING_NAMES))) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
+    if (refused.any()) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const int address = parser->get_bit_address();
     const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
     bool eco = false;

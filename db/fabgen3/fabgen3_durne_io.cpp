@@ -13,6 +13,7 @@
 #include "fabgen3_dirt_nodes.h"
 #include "fabgen3_io_group_rows.h"
 #include "fabgen3_name_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -795,8 +796,10 @@ bool FABGEN3_DURNE_IO_BUILDER::read_rba_cram_io(FABGEN_RBA_FILE& file, FABGEN_JE
   std::string bit_name;
   for (const RUN& run : RUNS) {
     while (more && contains(parser->get_block_name(), run.word)) {
+      const FABGEN3_REFUSED_TOKENS refused(file);
       file >> bit_name;
-      (this->*run.handler)(bit_name, parser, die);
+      // A line that ends before its bit name names no bit: it writes nothing.
+      if (!refused.any()) (this->*run.handler)(bit_name, parser, die);
       more = parser->read_rba_cram_prefix(file);
     }
   }

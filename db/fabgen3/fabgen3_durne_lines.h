@@ -1,13 +1,16 @@
 // The "$CRAM" reader contract of the DURNE block builders whose groups are not built yet: each
 // takes the consecutive lines of its own blocks, one bit name a line, and sets nothing, so a
 // DURNE file reads through its whole chain. The readers that set bits (MLAB, MAC, SERDES/DPA,
-// configuration block, TSD) test their block names with the same matcher.
+// configuration block, TSD) test their block names with the same matcher. A line that ends
+// before its bit name names no bit (the file reports it): each reader takes it and sets
+// nothing, and the chain goes on with the next line.
 #ifndef FABGEN3_DURNE_LINES_H
 #define FABGEN3_DURNE_LINES_H
 
 #include <cstddef>
 #include <string_view>
 
+#include "fabgen3_refused_tokens.h"
 #include "fabgen_unified_base_export.h"
 
 // How a reader recognises its block names: the whole prefix, or a prefix holding the name.

@@ -398,9 +398,11 @@ bool FABGEN3_DURNE_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN_
   while (more && fabgen3_durne_is_block_line(*parser, BLOCK_NAMES, 1)) {
     const int address = parser->get_cram_bit_address();
     const MAC_WRITES& writes = m_memo.read(file, [die](FABGEN_RBA_FILE& f, MAC_WRITES& out) {
+      const FABGEN3_REFUSED_TOKENS refused(f);
       std::string_view bit_name;  // read in place: decoded before the next line
       f >> bit_name;
-      decode_bit(die, bit_name, out);
+      // A line that ends before its bit name names no bit: it writes nothing.
+      if (!refused.any()) decode_bit(die, bit_name, out);
     });
     write_bit(writes, address);
     more = parser->read_rba_cram_prefix(file);

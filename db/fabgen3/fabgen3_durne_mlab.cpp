@@ -163,9 +163,12 @@ bool FABGEN3_DURNE_MLAB_BUILDER::read_rba_cram_mlab(FABGEN_RBA_FILE& file, FABGE
     const int address = parser->get_cram_bit_address();
     bool decoded = false;
     const MLAB_WRITE& write = m_memo.read(file, [die, &decoded](FABGEN_RBA_FILE& f, MLAB_WRITE& out) {
+      const FABGEN3_REFUSED_TOKENS refused(f);
       std::string_view token;  // read in place: decoded before the next line
       f >> token;
       decoded = true;
+      // A line that ends before its bit name names no bit: nothing to log or write.
+      if (refused.any()) return;
       out.log_line.assign(token.data(), token.size()).push_back('\n');
       // Logged before the decoding's reports, as every line is.
       CERR << std::string_view(out.log_line);

@@ -9,6 +9,7 @@
 
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_oct_rows.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -219,9 +220,12 @@ bool FABGEN3_DURNE_OCT_BUILDER::read_rba_cram_oct(FABGEN_RBA_FILE& file, FABGEN_
   bool more = true;
   std::string name;
   while (more && parser->get_bit_type() == "DURNE_OCT_LOGIC") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name;
     const int address = parser->get_cram_bit_address();
-    if (contains(name, "ROCTS2P")) {
+    if (refused.any()) {
+      // A line that ends before its bit name names no bit: it writes nothing.
+    } else if (contains(name, "ROCTS2P")) {
       const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(name));
       // The S2P group has four bits; another number sets nothing and adds no default bit.
       if (FABGEN3_CHECK(n < S2P_BITS, "(func_index >= 0) && (func_index <=3)")) {
@@ -243,8 +247,11 @@ bool FABGEN3_DURNE_OCT_BUILDER::read_rba_cram_oct(FABGEN_RBA_FILE& file, FABGEN_
   }
   // The calibration block's lines; an OCT-logic line after them is read here too.
   while (more && contains(parser->get_bit_type(), "DURNE_OCT")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name;
-    if (contains(name, "ROCTCSR")) {
+    if (refused.any()) {
+      // Cut short: as above.
+    } else if (contains(name, "ROCTCSR")) {
       const int n = fabgen_get_index_from_string(name);
       const FABGEN3_OCT_CSR_BIT* bit = n >= 0 && n < NUM_ROCTCSR_BITS ? &ROCTCSR_BITS[n] : nullptr;
       if (bit == nullptr || bit->type == 0) {

@@ -8,6 +8,7 @@
 
 #include "fabgen3_bromix_pll.h"
 #include "fabgen3_name_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -248,9 +249,13 @@ bool FABGEN3_DURNE_PLL_BUILDER::read_rba_cram_pll(FABGEN_RBA_FILE& file, FABGEN_
     // A top/bottom name wins over a left/right one in the same prefix.
     const bool tb = contains(prefix, "DURNE_TB_GPLL");
     if (!tb && !contains(prefix, "DURNE_LR_FPLL")) break;
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    const unsigned n = static_cast<unsigned>(fabgen_get_last_index_from_string(bit_name));
-    read_pll_line(PLL_LINE{parser, die, tb ? TB_PLL : LR_PLL, bit_name, n});
+    // A line that ends before its bit name names no bit: it writes nothing.
+    if (!refused.any()) {
+      const unsigned n = static_cast<unsigned>(fabgen_get_last_index_from_string(bit_name));
+      read_pll_line(PLL_LINE{parser, die, tb ? TB_PLL : LR_PLL, bit_name, n});
+    }
     more = parser->read_rba_cram_prefix(file);
   }
   return more;

@@ -7,6 +7,8 @@
 #include <climits>
 #include <string>
 
+#include "fabgen3_refused_tokens.h"
+
 // Reports go out under the calling builder's path.
 #define DURNE_RAM_REPORT(PATH, TEXT) MSG_INTERNAL_ERROR::report((TEXT), "FABGEN3", (PATH), __LINE__)
 #define DURNE_RAM_CHECK(PATH, COND, TEXT) ((COND) ? true : (DURNE_RAM_REPORT(PATH, TEXT), false))
@@ -242,8 +244,10 @@ bool fabgen3_durne_ram_read_lines(const FABGEN3_DURNE_RAM_READER& reader, FABGEN
   std::string_view bit_name;  // read in place: decoded before the next line
   while (more && parser->prefix_is(reader.prefix)) {
     const int address = parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    fabgen3_durne_ram_read_bit(reader, st, bit_name, address);
+    // A line that ends before its bit name names no bit: it writes nothing.
+    if (!refused.any()) fabgen3_durne_ram_read_bit(reader, st, bit_name, address);
     more = parser->read_rba_cram_prefix(file);
   }
   return more;

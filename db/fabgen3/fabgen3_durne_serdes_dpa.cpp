@@ -183,8 +183,10 @@ template <std::size_t N>
 bool read_run(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
               const FABGEN3_DURNE_BLOCK_NAME* block_name, const ROW (&rows)[N], std::string& name, bool more) {
   while (more && fabgen3_durne_is_block_line(*parser, block_name, 1)) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name;
-    read_bit(die, rows, name, parser->get_cram_bit_address());
+    // A line that ends before its bit name names no bit: it writes nothing.
+    if (!refused.any()) read_bit(die, rows, name, parser->get_cram_bit_address());
     more = parser->read_rba_cram_prefix(file);
   }
   return more;

@@ -186,8 +186,10 @@ bool FABGEN3_DURNE_TSD_BUILDER::read_rba_cram_tsd(FABGEN_RBA_FILE& file, FABGEN_
   bool more = true;
   std::string bit_name;
   while (more && fabgen3_durne_is_block_line(*parser, BLOCK_NAMES, 1)) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    read_bit(die, bit_name, parser->get_cram_bit_address());
+    // A line that ends before its bit name names no bit: it writes nothing.
+    if (!refused.any()) read_bit(die, bit_name, parser->get_cram_bit_address());
     more = parser->read_rba_cram_prefix(file);
   }
   return more;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fabgen3_glevor_io.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -96,8 +97,9 @@ bool FABGEN3_GLEVOR_CB_BUILDER::read_rba_cram_cb(FABGEN_RBA_FILE& file, FABGEN_J
   bool more = true;
   std::string_view token;
   while (more && parser->prefix_is("WB_SEL")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> token;
-    die->add_default_bit(parser->get_cram_bit_address());
+    if (!refused.any()) die->add_default_bit(parser->get_cram_bit_address());
     more = parser->read_rba_cram_prefix(file);
   }
   return more;

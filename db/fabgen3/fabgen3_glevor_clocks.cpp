@@ -11,7 +11,7 @@
 #include "fabgen3_clock_interface_leim.h"
 #include "fabgen3_gclk_mux_bits.h"
 #include "fabgen3_glevor.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -451,24 +451,24 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
     if (stage.banner != nullptr) CERR << stage.banner << "\n";
     while (more && parser->get_bit_type() == stage.prefix) {
       const int address = parser->get_cram_bit_address();
+      const FABGEN3_REFUSED_TOKENS refused(file);
       switch (stage.action) {
         case kSpinePwrdn:
           file >> bit_name >> source_name;
-          read_pwrdn_bit(die, address, bit_name, source_name);
+          if (!refused.any()) read_pwrdn_bit(die, address, bit_name, source_name);
           break;
         case kSpineClk1:
           for (unsigned k = 0; k < m_num_clk1_line_tokens; ++k) file >> token;
           break;
         case kSpineVssClk:
           file >> token >> source_name;
-          if (contains(source_name, "VSS")) die->add_default_bit(address);
+          if (!refused.any() && contains(source_name, "VSS")) die->add_default_bit(address);
           break;
         case kSpineGclkMux:
           file >> bit_name;
-          read_gclk_mux_bit(parser, die, address, bit_name);
+          if (!refused.any()) read_gclk_mux_bit(parser, die, address, bit_name);
           break;
         case kSpineGclkSel: {
-          const FABGEN3_REFUSED_NUMBERS refused(file);
           unsigned mux_number = 0;
           file >> token >> mux_number >> bit_name;
           if (refused.any()) break;
@@ -493,6 +493,7 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
         }
         case kSpineDqsDelay: {
           file >> bit_name;
+          if (refused.any()) break;
           // Five delay bits per clock mux.
           const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name.c_str()));
           const unsigned index = calculate_clkmux_index(parser, n / 5);
@@ -503,6 +504,7 @@ bool FABGEN3_GLEVOR_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fi
         }
         case kSpineFbPwrdn: {
           file >> bit_name;
+          if (refused.any()) break;
           const unsigned k = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name.c_str()));
           // Only bits 0 and 1 name a PLL; another number would pick one by guess.
           if (!FABGEN3_CHECK(k == 0 || k == 1, "bit_index == 0 || bit_index == 1")) break;

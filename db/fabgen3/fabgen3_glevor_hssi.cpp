@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fabgen3_hssi_quad_bits.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -381,7 +381,13 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_pcs(FABGEN_RBA_FILE& file, FABGEN
   // Kept across lines so that their storage is reused.
   std::string name, index_text;
   while (more && parser->prefix_is("H_CFF_PCS")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool quad_known = false;
     const uint32_t quad = static_cast<uint32_t>(get_index_from_rba_string(B(65), index_text, &quad_known));
     const int bit_address = parser->get_bit_address();
@@ -462,7 +468,7 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FAB
   bool more = true;
   std::string name;
   while (more && parser->prefix_is("QUAD")) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     unsigned line_channel = 0;
     file >> line_channel >> name;
     const int bit_address = parser->get_bit_address();

@@ -10,6 +10,7 @@
 
 #include "fabgen3_glevor_hssi_hip_arch_group_generated.h"
 #include "fabgen3_hssi_hip.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -123,7 +124,13 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN
   // Kept across lines so that their storage is reused.
   std::string name, index_text;
   while (more && parser->prefix_is("H_CFF_HIP")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const int bit_address = parser->get_bit_address();
     const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
 

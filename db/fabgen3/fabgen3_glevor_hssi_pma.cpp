@@ -10,6 +10,7 @@
 
 #include "fabgen3_hssi_pma_engine.h"
 #include "fabgen3_hssi_quad_bits.h"
+#include "fabgen3_refused_tokens.h"
 
 // The transceiver PMA of GLEVOR: its 96 group rows (channel clocks, transmitter, receiver,
 // clock-data recovery and its PLL counters) on the shared PMA row engine, the two PMA bit
@@ -458,7 +459,13 @@ bool FABGEN3_GLEVOR_HSSI_BUILDER::read_rba_h_cff_pma(FABGEN_RBA_FILE& file, FABG
   // Kept across lines so that their storage is reused.
   std::string name, index_text;
   while (more && parser->prefix_is("H_CFF_PMA")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool quad_known = false;
     const uint32_t quad = static_cast<uint32_t>(get_index_from_rba_string(B(65), index_text, &quad_known));
     const int bit_address = parser->get_bit_address();

@@ -17,7 +17,7 @@
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_name_numbers.h"
 #include "fabgen3_rba_frame.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -540,7 +540,7 @@ unsigned FABGEN3_GLEVOR_IO_BUILDER::hio_set_of(unsigned gid) const {
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_hssi_clkin_line(FABGEN_RBA_FILE& file,
                                                           FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                           CRAM_STATE& state) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name >> state.third_name >> number;
   // Checked before the interface code gets the line's names.
@@ -557,7 +557,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   const std::string& prefix = parser->get_bit_type();
   const bool is_vio = first_stage ? !is_prefix(prefix, "IH_LEIM_1") : contains(prefix, "IV_");
   const unsigned stage2_bit = contains(prefix, "_2A") ? 0u : 1u;
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name;
   if (first_stage) {
@@ -699,7 +699,7 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
 // `kind`: 0 a DCD configuration line, 1 "IH_DCD_MUX", 2 "IV_DCD_MUX".
 void FABGEN3_GLEVOR_IO_BUILDER::read_cram_dcd_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                    ASMDB_DIE* die, CRAM_STATE& state, int kind) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned pad_number = 0;
   bool is_vio = false;
   if (kind == 0) {
@@ -813,28 +813,33 @@ bool FABGEN3_GLEVOR_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
   std::string bit_name;
   bool more = true;
   while (more && is_prefix(parser->get_cff_name(), "IOH_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    read_cff_pad_line(parser, die, name, bit_name, false);
+    if (!refused.any()) read_cff_pad_line(parser, die, name, bit_name, false);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "IOV_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    if (name.compare(0, 8, "NOTUSED3") != 0) read_cff_pad_line(parser, die, name, bit_name, true);
+    if (!refused.any() && name.compare(0, 8, "NOTUSED3") != 0) read_cff_pad_line(parser, die, name, bit_name, true);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "VR_TEST")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    fabgen3_read_io_vr_test_bit(die, bit_name, parser->get_bit_address(), FABGEN3_THIS_FILE);
+    if (!refused.any()) fabgen3_read_io_vr_test_bit(die, bit_name, parser->get_bit_address(), FABGEN3_THIS_FILE);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "VR_TRIM")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    fabgen3_read_io_vr_trim_bit(bit_name, FABGEN3_THIS_FILE);
+    if (!refused.any()) fabgen3_read_io_vr_trim_bit(bit_name, FABGEN3_THIS_FILE);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "OCT_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    if (!contains(bit_name, "REXTRA")) handle_cff_for_oct_calibration(parser, die, name, bit_name);
+    if (!refused.any() && !contains(bit_name, "REXTRA")) handle_cff_for_oct_calibration(parser, die, name, bit_name);
     more = parser->read_rba_cff_prefix(file);
   }
   return more;

@@ -9,6 +9,7 @@
 #include "fabgen3_glevor_io.h"
 #include "fabgen3_io_cell_groups.h"
 #include "fabgen3_io_cell_lines.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -119,10 +120,15 @@ bool FABGEN3_GLEVOR_PLL_BUILDER::read_glevor_rba_cff_pll(FABGEN_RBA_FILE& file,
   // Kept across lines so that reading a name reuses its buffer.
   std::string bit_name, field_name;
   while (status && parser->get_cff_name() == "P_CFF") {
-    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(0);
-    const int pll_index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser, block_type) : -1;
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
     file >> field_name;
+    if (refused.any()) {
+      status = parser->read_rba_cff_prefix(file);
+      continue;
+    }
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(0);
+    const int pll_index = m_rba_coord_map != nullptr ? m_rba_coord_map->calculate_pll_index(parser, block_type) : -1;
     if (!fabgen3_read_std_common_pll_bit(parser, die, bit_name, field_name, pll_index, block_type, FABGEN3_THIS_FILE))
       fabgen3_read_std_pll_bit(parser, die, bit_name, field_name, pll_index, block_type, FABGEN3_THIS_FILE);
     status = parser->read_rba_cff_prefix(file);

@@ -5,6 +5,8 @@
 #include "fabgen3_bit_writes.h"
 // clang-format on
 
+#include "fabgen3_refused_tokens.h"
+
 namespace {
 
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE kAuxBlock = static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(71);
@@ -118,7 +120,13 @@ bool fabgen3_read_rba_cff_aux(FABGEN3_HSSI_BUILDER& builder, FABGEN_RBA_FILE& fi
   // Kept across lines so that their storage is reused.
   std::string name, index_text, rpi_name;
   while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_PMA_AUX") == 0) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool recognized = false;
     const uint32_t icd_index =
         static_cast<uint32_t>(builder.get_index_from_rba_string(kAuxBlock, index_text, &recognized));
@@ -184,8 +192,10 @@ bool fabgen3_read_rba_cff_default_bits(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LIN
   bool more = true;
   std::string_view token;
   while (more && parser->prefix_is(cff_name)) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     for (unsigned i = 0; i < tokens; ++i) file >> token;
-    die->add_default_bit(parser->get_bit_address());
+    // A line cut short sets no default bit.
+    if (!refused.any()) die->add_default_bit(parser->get_bit_address());
     more = parser->read_rba_cff_prefix(file);
   }
   return more;

@@ -5,7 +5,7 @@
 // clang-format on
 
 #include "fabgen3_hssi_quad_bits.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 #include <algorithm>
 #include <cstring>
@@ -591,7 +591,13 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FABG
   std::string translated;
   std::string name, index_text;
   while (result && parser->get_cff_name() == "H_CFF_PCS_6G") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short: it writes nothing and keeps the channel as it was.
+    if (refused.any()) {
+      result = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool recognized = false;
     const int quad = get_index_from_rba_string(B(65), index_text, &recognized);
     const int bit_address = parser->get_bit_address();
@@ -743,7 +749,13 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FABG
   bool result = true;
   std::string name, index_text;
   while (result && parser->get_cff_name() == "H_CFF_PMA_6G") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      result = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool recognized = false;
     const uint32_t quad = static_cast<uint32_t>(get_index_from_rba_string(B(65), index_text, &recognized));
     const int bit_address = parser->get_bit_address();
@@ -808,9 +820,9 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FABG
   std::string name;
   while (result && parser->get_prefix() == "QUAD") {
     int channel = 0;
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> channel >> name;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       result = parser->read_rba_dprio_prefix(file);
       continue;

@@ -4,6 +4,7 @@
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_hssi_aux.h"
+#include "fabgen3_refused_tokens.h"
 // clang-format on
 
 #include <cstdint>
@@ -311,7 +312,13 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_10g(FABGEN_RBA_FILE& file, FABGEN_
   // Kept across lines so that their storage is reused.
   std::string name, index_text, rpi_name;
   while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_PMA_10G") == 0) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool recognized = false;
     uint32_t icd_index = static_cast<uint32_t>(get_index_from_rba_string(kCornerBlock, index_text, &recognized));
     const int bit_address = parser->get_bit_address();

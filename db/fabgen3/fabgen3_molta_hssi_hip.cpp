@@ -10,6 +10,7 @@
 
 #include "fabgen3_hssi_hip.h"
 #include "fabgen3_molta_hssi_hip_arch_group_generated.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -170,7 +171,13 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN_
   bool more = true;
   std::string name, index_text, rpi_name;
   while (more && parser->get_cff_name() == "H_CFF_HIP_LC") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const int bit_address = parser->get_bit_address();
     const uint32_t n = static_cast<uint32_t>(fabgen_get_index_from_string_at_end(name));
     const HIP_LC_DISPATCH dispatch = dispatch_hip_lc_bit(name, n);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fabgen3_nixor_dim.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ bool FABGEN3_NIXOR_DIM_BUILDER::read_rba_cram_dim(FABGEN_RBA_FILE& file, FABGEN_
   bool more = true;
   for (const DIM_RUN& run : kDimRuns) {
     while (more && parser->get_bit_type() == run.prefix) {
+      const FABGEN3_REFUSED_TOKENS refused(file);
       for (unsigned k = 0; k < run.tokens; ++k) file >> skipped;
-      die->add_default_bit(parser->get_cram_bit_address());
+      if (!refused.any()) die->add_default_bit(parser->get_cram_bit_address());
       more = parser->read_rba_cram_prefix(file);
     }
   }

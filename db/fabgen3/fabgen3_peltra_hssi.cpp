@@ -15,6 +15,7 @@
 #include "fabgen3.h"
 #include "fabgen3_durne_lines.h"
 #include "fabgen3_hssi_quad_bits.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -295,13 +296,17 @@ const char* const kPlacedReservedNames[] = {
 
 bool contains(const std::string& text, const char* word) { return text.find(word) != npos; }
 
-// Reads the line's block name and bit name into the reader's warm strings.
-void read_line_names(FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser, std::string& block_name,
+// Reads the line's block name and bit name into the reader's warm strings; false for a line
+// cut short before its bit name, which writes nothing and changes nothing else.
+bool read_line_names(FABGEN_RBA_FILE& file, const FABGEN_JEV_RBA_LINE_PARSER& parser, std::string& block_name,
                      std::string& bit_name) {
-  block_name.assign(parser.get_prefix());
+  const FABGEN3_REFUSED_TOKENS refused(file);
   std::string_view token;
   file >> token;
+  if (refused.any()) return false;
+  block_name.assign(parser.get_prefix());
   bit_name.assign(token.data(), token.size());
+  return true;
 }
 
 // The location order of the host.
@@ -1054,7 +1059,10 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi_pma(FABGEN_RBA_FILE& file,
   std::string& bit_name = m_line_bit_name;
   std::string& translated = m_line_translated_name;
   while (more && contains(parser->get_prefix(), "DURNE_HSSI_PMA")) {
-    read_line_names(file, *parser, block_name, raw_name);
+    if (!read_line_names(file, *parser, block_name, raw_name)) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     bit_name.assign(raw_name);
     // Looked up before the NOP test: a skipped line of an unknown quad is reported too.
     const uint32_t icd_index = icd_index_of(B(65), block_name);
@@ -1104,8 +1112,7 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi_lc(FABGEN_RBA_FILE& file,
   std::string& block_name = m_line_block_name;
   std::string& bit_name = m_line_bit_name;
   while (more && contains(parser->get_prefix(), "DURNE_HSSI_LC")) {
-    read_line_names(file, *parser, block_name, bit_name);
-    if (!is_csr_nop(bit_name)) {
+    if (read_line_names(file, *parser, block_name, bit_name) && !is_csr_nop(bit_name)) {
       const int bit_address = parser->get_bit_address();
       const uint32_t icd_index = icd_index_of(B(kLcTank), block_name);
       bool handled = is_hip_cram(bit_name) && handle_hip_bit(die, bit_name, bit_address, icd_index, -1);
@@ -1126,8 +1133,7 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi_aux(FABGEN_RBA_FILE& file,
   std::string& bit_name = m_line_bit_name;
   std::string& rpi_name = m_line_translated_name;
   while (more && contains(parser->get_prefix(), "DURNE_HSSI_AUX")) {
-    read_line_names(file, *parser, block_name, bit_name);
-    if (!is_csr_nop(bit_name)) {
+    if (read_line_names(file, *parser, block_name, bit_name) && !is_csr_nop(bit_name)) {
       const uint32_t icd_index = icd_index_of(B(71), block_name);
       const int bit_address = parser->get_bit_address();
       CERR << "AUX " << bit_name << "\n";
@@ -1152,10 +1158,11 @@ bool FABGEN3_PELTRA_HSSI_BUILDER::read_rba_cram_hssi_misc(FABGEN_RBA_FILE& file,
     // No NOP test here: reserved and not-used names go to the handler like any other.
     while (more && contains(parser->get_prefix(), run.word)) {
       const int bit_address = parser->get_bit_address();
-      read_line_names(file, *parser, block_name, bit_name);
-      const uint32_t icd_index = icd_index_of(B(run.block_type), block_name);
-      if (!handle_hssi_misc_standard_bit(die, bit_name, bit_address, icd_index, 0, 0, 0))
-        FABGEN3_REPORT(run.unknown + bit_name);
+      if (read_line_names(file, *parser, block_name, bit_name)) {
+        const uint32_t icd_index = icd_index_of(B(run.block_type), block_name);
+        if (!handle_hssi_misc_standard_bit(die, bit_name, bit_address, icd_index, 0, 0, 0))
+          FABGEN3_REPORT(run.unknown + bit_name);
+      }
       more = parser->read_rba_cram_prefix(file);
     }
   }

@@ -15,7 +15,7 @@
 #include "fabgen3_hssi_interface_clkmux.h"
 #include "fabgen3_hssi_leim_bits.h"
 #include "fabgen3_hssi_quad_bits.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 
 namespace {
 
@@ -1173,7 +1173,13 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pcs(FABGEN_RBA_FILE& file, FAB
   // Kept across lines so that their storage is reused.
   std::string name, index_text, standard_name;
   while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_PCS_6G") == 0) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short: it writes nothing and keeps the channel as it was.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool recognized = false;
     const int quad = get_index_from_rba_string(B(65), index_text, &recognized);
     const int bit_address = parser->get_bit_address();
@@ -1287,7 +1293,13 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip_lc(FABGEN_RBA_FILE& file, FAB
   bool more = true;
   std::string name, index_text;
   while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_HIP_LC") == 0) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool recognized = false;
     const int quad = get_index_from_rba_string(B(65), index_text, &recognized);
     const int bit_address = parser->get_bit_address();
@@ -1315,9 +1327,9 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_dprio_quad(FABGEN_RBA_FILE& file, FAB
   std::string name;
   while (more && gen_strcmp(parser->get_block_name().c_str(), "QUAD") == 0) {
     int channel = 0;
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> channel >> name;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (refused.any()) {
       more = parser->read_rba_dprio_prefix(file);
       continue;

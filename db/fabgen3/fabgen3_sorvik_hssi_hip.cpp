@@ -9,6 +9,7 @@
 // bits, the hard IP's wrap-back bit and its programmable-invert bits.
 
 #include "fabgen3_hssi_hip.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik_hssi_hip_arch_group_generated.h"
 
 namespace {
@@ -99,7 +100,13 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_hip(FABGEN_RBA_FILE& file, FABGEN
   // Kept across lines so that their storage is reused.
   std::string name, index_text;
   while (more && parser->get_cff_name() == "H_CFF_HIP") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     // Every line's text is looked up among the quads; the RPI and wrap-back bits belong to
     // the quad's hard IP, the others to the hard IP the text names.
     bool quad_known = false;

@@ -8,6 +8,7 @@
 
 #include "fabgen3_hssi_pma_engine.h"
 #include "fabgen3_hssi_quad_bits.h"
+#include "fabgen3_refused_tokens.h"
 
 // The transceiver PMA of SORVIK: its group rows (clocking, TX and RX PMA, PLLs, clock
 // dividers and the LC clock tree) on the shared PMA row engine.
@@ -492,7 +493,13 @@ bool FABGEN3_SORVIK_HSSI_BUILDER::read_rba_cff_6g_pma(FABGEN_RBA_FILE& file, FAB
   // Kept across lines so that their storage is reused.
   std::string name, index_text;
   while (more && gen_strcmp(parser->get_cff_name().c_str(), "H_CFF_PMA_6G") == 0) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> name >> index_text;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     bool recognized = false;
     const int quad = get_index_from_rba_string(B(65), index_text, &recognized);
     // An unknown index text names no quad (reported): quad 0 would be another quad's.

@@ -13,7 +13,7 @@
 #include "fabgen3_bromix_interface_leim.h"
 #include "fabgen3_dirt_nodes.h"
 #include "fabgen3_io_group_rows.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
@@ -664,9 +664,9 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
   unsigned port_index = 0;
   while (more && (parser->get_cff_name() == "IRH_DCD_CFG" || parser->get_cff_name() == "IRV_DCD_CFG")) {
     const bool is_vertical = parser->get_cff_name() != "IRH_DCD_CFG";
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name >> io_name >> port_index;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any()) handle_dcdcfg_for_io(is_vertical, parser, die, bit_name, io_name, port_index);
     more = parser->read_rba_cff_prefix(file);
   }
@@ -674,18 +674,18 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JE
     more = sorvik->m_dqs_logic_builder->read_rba_cff_dqs_logic(file, parser, die);
   while (more && (parser->get_cff_name() == "IOH_CFFCFG" || parser->get_cff_name() == "IOV_CFFCFG")) {
     const bool is_vertical = parser->get_cff_name() != "IOH_CFFCFG";
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name >> io_name >> port_index >> port;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any()) handle_cffcfg_for_io(is_vertical, parser, die, bit_name, io_name, port_index, port);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && (parser->get_cff_name() == "IOH_CFFLVD" || parser->get_cff_name() == "IOV_CFFLVD")) {
     const bool is_vertical = parser->get_cff_name() != "IOH_CFFLVD";
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     // The fourth token is not the handler's.
     file >> bit_name >> io_name >> port_index >> port;
-    // A number the file refused: the line writes nothing.
+    // A token the file refused or could not give: the line writes nothing.
     if (!refused.any()) handle_cfflvd_for_io(is_vertical, parser, die, bit_name, io_name, port_index);
     more = parser->read_rba_cff_prefix(file);
   }

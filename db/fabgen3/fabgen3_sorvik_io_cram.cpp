@@ -18,7 +18,7 @@
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_name_numbers.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
@@ -352,9 +352,9 @@ bool FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read() {
 // ---------------------------------------------------------------- clock-mux run
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_clkmux_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_number >> m_destination >> m_source;
-  // A number the file refused: the line writes nothing and gives no port.
+  // A token the file refused or could not give: the line writes nothing and gives no port.
   if (refused.any()) return;
   m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
   const std::string& destination = m_destination;
@@ -439,11 +439,11 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa_clock(const std::string& desti
 // ---------------------------------------------------------------- LEIM runs
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number;
   for (unsigned i = 0; i < NUM_LEIM_INTERNAL_NODES; ++i) m_file >> m_line_names[i] >> m_node_names[i];
   m_file >> m_destination >> m_number;
-  // A number the file refused: the line writes nothing, and its slots keep the lines they held.
+  // A token the file refused or could not give: the line writes nothing, and its slots keep the lines they held.
   if (refused.any()) return;
   m_first_stage = true;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_1";
@@ -458,9 +458,9 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_2_line() {
-  const FABGEN3_REFUSED_NUMBERS refused(m_file);
+  const FABGEN3_REFUSED_TOKENS refused(m_file);
   m_file >> m_leim_number >> m_source >> m_destination >> m_number;
-  // A number the file refused: the line writes nothing.
+  // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
   m_first_stage = false;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_2";

@@ -12,6 +12,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix_interface_leim.h"
 #include "fabgen3_oct_rows.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik_io.h"
 
 namespace {
@@ -310,7 +311,13 @@ bool FABGEN3_SORVIK_IO_BUILDER::read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_J
   bool more = true;
   std::string bit_name;
   while (more && parser->get_cff_name() == "O_CFFOCT") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
+    // A line cut short writes nothing.
+    if (refused.any()) {
+      more = parser->read_rba_cff_prefix(file);
+      continue;
+    }
     const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
     const int address = parser->get_bit_address();
     if (contains(bit_name, "ROCTCSR")) {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_cb.h"
 #include "fabgen3_veska_leim_map.h"
@@ -103,7 +103,7 @@ bool fabgen3_read_rba_cram_cb(const FABGEN3_CB_LAYOUT& layout, FABGEN_RBA_FILE& 
 
   // "CB_LEIM_1": index, a token, three (source, destination) pairs, row.
   while (more && parser->get_bit_type() == "CB_LEIM_1") {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     unsigned index = 0;
     unsigned row = 0;
     file >> index >> skipped;
@@ -162,7 +162,7 @@ bool fabgen3_read_rba_cram_cb(const FABGEN3_CB_LAYOUT& layout, FABGEN_RBA_FILE& 
   for (unsigned half = 0; half < 2; ++half) {
     const char* prefix = half == 0 ? "CB_LEIM_2A" : "CB_LEIM_2B";
     while (more && parser->get_bit_type() == prefix) {
-      const FABGEN3_REFUSED_NUMBERS refused(file);
+      const FABGEN3_REFUSED_TOKENS refused(file);
       unsigned index = 0;
       unsigned row = 0;
       file >> index >> skipped;
@@ -188,14 +188,20 @@ bool fabgen3_read_rba_cram_cb(const FABGEN3_CB_LAYOUT& layout, FABGEN_RBA_FILE& 
 
   // "WB_SEL": a token; the bit is a default bit of the die.
   while (more && parser->get_bit_type() == "WB_SEL") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> skipped;
-    die->add_default_bit(parser->get_cram_bit_address());
+    if (!refused.any()) die->add_default_bit(parser->get_cram_bit_address());
     more = parser->read_rba_cram_prefix(file);
   }
 
   // "CBI_INV": the invert bit's name, whose trailing number picks the input.
   while (more && parser->get_bit_type() == "CBI_INV") {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> skipped;
+    if (refused.any()) {
+      more = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned bit = static_cast<unsigned>(fabgen_get_index_from_string_at_end(skipped));
     const FABGEN3_CB_INPUT* input = nullptr;
     for (unsigned i = 0; i < layout.num_inputs && input == nullptr; ++i) {

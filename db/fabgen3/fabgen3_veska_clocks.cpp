@@ -7,7 +7,7 @@
 #include "fabgen3_clkbuf_numbers.h"
 #include "fabgen3_clock_interface_leim.h"
 #include "fabgen3_gclk_mux_bits.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_leim_map.h"
@@ -467,9 +467,11 @@ bool FABGEN3_VESKA_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
     if (stage.banner != nullptr) CERR << stage.banner << "\n";
     while (more && parser->get_bit_type() == stage.prefix) {
       const int address = parser->get_cram_bit_address();
+      const FABGEN3_REFUSED_TOKENS refused(file);
       switch (stage.action) {
         case kSpinePwrdn: {
           file >> bit_name >> source_name;
+          if (refused.any()) break;
           const unsigned bit_index = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
           if (bit_index < kMaxCSpPwrdnBitIndex) {
             die->add_default_bit(address);
@@ -495,10 +497,11 @@ bool FABGEN3_VESKA_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
         }
         case kSpineVssClk:
           file >> token >> source_name;
-          if (contains(source_name, "VSS")) die->add_default_bit(address);
+          if (!refused.any() && contains(source_name, "VSS")) die->add_default_bit(address);
           break;
         case kSpineGclkMux: {
           file >> bit_name;
+          if (refused.any()) break;
           const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
           FABGEN3_GCLK_MUX_ACTION action = FABGEN3_GCLK_NONE;
           if (!fabgen3_gclk_mux_action(bit_name, &action)) {
@@ -523,7 +526,6 @@ bool FABGEN3_VESKA_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
           break;
         }
         case kSpineGclkSel: {
-          const FABGEN3_REFUSED_NUMBERS refused(file);
           unsigned position = 0;
           file >> token >> position >> bit_name;
           if (refused.any()) break;
@@ -536,6 +538,7 @@ bool FABGEN3_VESKA_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
         }
         case kSpineDqsDelay: {
           file >> bit_name;
+          if (refused.any()) break;
           // Five delay bits per clock buffer along the edge.
           const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(bit_name));
           const uint32_t index = calculate_clkmux_index(parser, n / 5);
@@ -546,6 +549,7 @@ bool FABGEN3_VESKA_CLOCKS_BUILDER::read_rba_cram_clockspine(FABGEN_RBA_FILE& fil
         }
         case kSpineFbPwrdn: {
           file >> token;
+          if (refused.any()) break;
           convert_clock_to_pll_coord(parser);
           const int32_t pll_index = FABGEN3_CHECK(m_rba_coord_map != nullptr, "m_rba_coord_map != NULL")
                                         ? m_rba_coord_map->calculate_pll_index(parser)

@@ -15,7 +15,7 @@
 #include "fabgen3_io_cell_lines.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_nixor.h"
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska.h"
 #include "fabgen3_veska_clocks.h"
 #include "fabgen3_veska_leim_map.h"
@@ -628,7 +628,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_1_line(FABGEN_RBA_FILE& file, FABG
                                                      ASMDB_DIE* die, CRAM_STATE& state) {
   const bool is_vio = !is_prefix(parser->get_bit_type(), "IH_LEIM_1");
   const unsigned labline_limit = is_vio ? state.vio_lines : state.hio_lines;
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name;
   for (unsigned pair = 0; pair < NUM_LEIM_INTERNAL_NODES; ++pair)
@@ -702,7 +702,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
                                                      ASMDB_DIE* die, CRAM_STATE& state) {
   const bool is_vio = contains(parser->get_bit_type(), "IV_");
   const unsigned stage2_bit = contains(parser->get_bit_type(), "_2A") ? 0u : 1u;
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned number = 0;
   file >> state.first_name >> state.second_name;
   // Each entry: source, destination, polarity, as the LEIM map reads them.
@@ -770,7 +770,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_leim_2_line(FABGEN_RBA_FILE& file, FABG
 void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_cfg_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                       ASMDB_DIE* die, CRAM_STATE& state) {
   const bool is_vio = !is_prefix(parser->get_bit_type(), "IRH_DCD_CFG");
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned io_number = 0;
   file >> state.first_name >> io_number;
   if (refused.any()) return;
@@ -785,7 +785,7 @@ void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_cfg_line(FABGEN_RBA_FILE& file, FAB
 
 void FABGEN3_VESKA_IO_BUILDER::read_cram_dcd_mux_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                       ASMDB_DIE* die, CRAM_STATE& state, bool is_vio) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned io_number = 0;
   // Mux kind, then source node.
   file >> state.first_name >> state.second_name >> io_number;
@@ -874,28 +874,33 @@ bool FABGEN3_VESKA_IO_BUILDER::read_rba_cff_io(FABGEN_RBA_FILE& file, FABGEN_JEV
   bool more = true;
 
   while (more && is_prefix(parser->get_cff_name(), "IOH_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    read_cff_pad_line(parser, die, name, bit_name, false);
+    if (!refused.any()) read_cff_pad_line(parser, die, name, bit_name, false);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "IOV_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    read_cff_pad_line(parser, die, name, bit_name, true);
+    if (!refused.any()) read_cff_pad_line(parser, die, name, bit_name, true);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "VR_TEST")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    fabgen3_read_io_vr_test_bit(die, bit_name, parser->get_bit_address(), FABGEN3_THIS_FILE);
+    if (!refused.any()) fabgen3_read_io_vr_test_bit(die, bit_name, parser->get_bit_address(), FABGEN3_THIS_FILE);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "VR_TRIM")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> bit_name;
-    fabgen3_read_io_vr_trim_bit(bit_name, FABGEN3_THIS_FILE);
+    if (!refused.any()) fabgen3_read_io_vr_trim_bit(bit_name, FABGEN3_THIS_FILE);
     more = parser->read_rba_cff_prefix(file);
   }
   while (more && is_prefix(parser->get_cff_name(), "OCT_CFF")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> unused >> name >> bit_name;
-    if (!contains(bit_name, "REXTRA")) handle_cff_for_oct_calibration(parser, die, name, bit_name);
+    if (!refused.any() && !contains(bit_name, "REXTRA")) handle_cff_for_oct_calibration(parser, die, name, bit_name);
     more = parser->read_rba_cff_prefix(file);
   }
   return more;

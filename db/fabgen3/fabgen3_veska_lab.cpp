@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -492,7 +492,7 @@ inline bool is_bit_type(const FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, std::st
 // checking it; answers whether the line may write. `out` gets what the text sets.
 bool FABGEN3_VESKA_LAB_BUILDER::decode_leim_1_text(FABGEN_RBA_FILE& file, READ_STATE& state, LEIM_1_TEXT& out) {
   const unsigned num_pia = state.sizes.num_pia_lines;
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   int le_number = 0;
   int unused = 0;
   std::string_view names[3];
@@ -500,7 +500,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::decode_leim_1_text(FABGEN_RBA_FILE& file, READ_S
   file >> le_number >> state.mux_name;
   for (unsigned pair = 0; pair < 3; ++pair) file >> names[pair] >> node_names[pair];
   file >> unused;
-  // A refused number names no line: the triple kept from the line before stays as it is.
+  // A refused or missing token names no line: the triple kept from the line before stays as it is.
   if (refused.any()) return false;
   // A faulty entry costs only its own writes; a line without an input mux of its own (an
   // unknown mux name or LE number) or with a node the triple lacks writes nothing.
@@ -645,7 +645,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_leim_2_lines(FABGEN_RBA_FILE& file, FABGEN_
   bool section = true;
   const std::string_view bit_type = is_2b ? "SW_L_LEIM_2B" : "SW_L_LEIM_2A";
   while (section && is_bit_type(parser, bit_type)) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     int le_number = 0;
     int unused = 0;
     file >> le_number >> state.mux_name;
@@ -685,7 +685,12 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_clkmux_lines(FABGEN_RBA_FILE& file, FABGEN_
                                                   READ_STATE& state) {
   bool section = true;
   while (section && is_bit_type(parser, "SW_L_CLKMUX")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> state.mux_name >> state.name;
+    if (refused.any()) {
+      section = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned position = static_cast<unsigned>(fabgen_get_index_from_string(state.name));
     const int address = parser->get_cram_bit_address();
     LAB_BIT_TARGET targets[2];
@@ -724,7 +729,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_lut_lines(FABGEN_RBA_FILE& file, FABGEN_JEV
   bool section = true;
   ASMDB_ARCH_GROUP_CALC* group = state.group(LE_LUT_FUNCTION, -1);
   while (section && is_bit_type(parser, "SW_L_LUT")) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     int le_number = 0;
     file >> le_number >> state.name;
     if (refused.any()) {
@@ -744,7 +749,7 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_lemode_lines(FABGEN_RBA_FILE& file, FABGEN_
                                                   READ_STATE& state) {
   bool section = true;
   while (section && is_bit_type(parser, "SW_L_LEMODE")) {
-    const FABGEN3_REFUSED_NUMBERS refused(file);
+    const FABGEN3_REFUSED_TOKENS refused(file);
     int le_number = 0;
     file >> le_number >> state.name;
     if (refused.any()) {
@@ -792,7 +797,12 @@ bool FABGEN3_VESKA_LAB_BUILDER::read_sec_lines(FABGEN_RBA_FILE& file, FABGEN_JEV
   const unsigned num_rsmux = sizeof(LAB_RSMUX_TARGETS) / sizeof(LAB_RSMUX_TARGETS[0]);
   const unsigned num_rscnt = sizeof(LAB_RSCNT_TARGETS) / sizeof(LAB_RSCNT_TARGETS[0]);
   while (section && is_bit_type(parser, "SW_L_SEC")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> state.name;
+    if (refused.any()) {
+      section = parser->read_rba_cram_prefix(file);
+      continue;
+    }
     const unsigned n = static_cast<unsigned>(fabgen_get_index_from_string_at_end(state.name));
     const int address = parser->get_cram_bit_address();
     const LAB_BIT_TARGET* target = nullptr;

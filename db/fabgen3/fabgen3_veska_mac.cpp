@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -307,7 +307,7 @@ void FABGEN3_VESKA_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_J
                                                  ASMDB_DIE* die, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map,
                                                  FABGEN_MUX_INDEX_CACHE* caches, unsigned num_pia_lines,
                                                  LINE_TOKENS& tokens) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned mux_id = 0;
   unsigned unused = 0;
   file >> mux_id >> tokens.name;
@@ -364,7 +364,7 @@ void FABGEN3_VESKA_MAC_BUILDER::read_leim_1_line(FABGEN_RBA_FILE& file, FABGEN_J
 void FABGEN3_VESKA_MAC_BUILDER::read_leim_2_line(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                  ASMDB_DIE* die, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map, bool is_2b,
                                                  LINE_TOKENS& tokens) {
-  const FABGEN3_REFUSED_NUMBERS refused(file);
+  const FABGEN3_REFUSED_TOKENS refused(file);
   unsigned mux_id = 0;
   unsigned unused = 0;
   file >> mux_id >> tokens.name;
@@ -515,20 +515,23 @@ bool FABGEN3_VESKA_MAC_BUILDER::read_rba_cram_mac(FABGEN_RBA_FILE& file, FABGEN_
 
   CERR << "SW_D_SLCT\n";
   while (in_phase("SW_D_SLCT")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> tokens.name;
-    read_slct_line(parser, die, tokens.name);
+    if (!refused.any()) read_slct_line(parser, die, tokens.name);
     next_line();
   }
   CERR << "SW_D_SEC\n";
   while (in_phase("SW_D_SEC")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> tokens.name;
-    read_sec_line(parser, die, tokens.name);
+    if (!refused.any()) read_sec_line(parser, die, tokens.name);
     next_line();
   }
   CERR << "SW_D_CLKMUX\n";
   while (in_phase("SW_D_CLKMUX")) {
+    const FABGEN3_REFUSED_TOKENS refused(file);
     file >> tokens.destinations[0] >> tokens.sources[0];
-    read_clkmux_line(parser, die, tokens.destinations[0], tokens.sources[0]);
+    if (!refused.any()) read_clkmux_line(parser, die, tokens.destinations[0], tokens.sources[0]);
     next_line();
   }
   return in_section;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "fabgen3_refused_numbers.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -587,13 +587,13 @@ void read_leim_1_lines(MEAB_CRAM_STATE& st, MEM_VECTOR<FABGEN_MUX_INDEX_CACHE*>&
   std::string signal_name, line_names[3], node_names[3];
   while (st.takes("SW_M_LEIM_1")) {
     const int address = st.parser->get_cram_bit_address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned mux_number = 0;
     int unused = 0;
     st.file >> mux_number >> signal_name;
     for (unsigned pair = 0; pair < 3; ++pair) st.file >> line_names[pair] >> node_names[pair];
     st.file >> unused;
-    // A refused number names no input: the triple kept from the line before stays as it is.
+    // A refused or missing token names no input: the triple kept from the line before stays as it is.
     if (refused.any()) {
       st.next_line();
       continue;
@@ -641,7 +641,7 @@ void read_leim_2_lines(MEAB_CRAM_STATE& st, FABGEN3_VESKA_RBA_LEIM_MAP& leim_map
   std::string signal_name, sources[2], destinations[2], polarities[2];
   while (st.takes(prefix)) {
     const int address = st.parser->get_cram_bit_address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned mux_number = 0;
     int unused = 0;
     st.file >> mux_number >> signal_name;
@@ -711,7 +711,12 @@ void read_core_ctl_lines(MEAB_CRAM_STATE& st) {
   std::string bit_name;
   while (st.takes("SW_M_CORE_CTL")) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> bit_name;
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     const int number = fabgen_get_index_from_string(bit_name);
     const CORE_CTL_ROW* match = nullptr;
     for (const CORE_CTL_ROW& row : CORE_CTL_ROWS) {
@@ -777,7 +782,12 @@ void read_sec_lines(MEAB_CRAM_STATE& st) {
   std::string bit_name;
   while (st.takes("SW_M_SEC")) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> bit_name;
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     if (const SEC_ROW* row = find_sec_row(bit_name)) {
       set_setting_bit(st, row->type, row->index, row->setting, address);
     } else if (bit_name.find("N7D") == std::string::npos) {
@@ -794,7 +804,12 @@ void read_clock_lines(MEAB_CRAM_STATE& st, const char* prefix, const CLOCK_INPUT
   std::string clock_name, source_name;
   while (st.takes(prefix)) {
     const int address = st.parser->get_cram_bit_address();
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     st.file >> clock_name >> source_name;
+    if (refused.any()) {
+      st.next_line();
+      continue;
+    }
     // Source n is setting n + 2; settings 0 and 1 come from SW_M_SEC bits.
     const unsigned setting = static_cast<unsigned>(fabgen_get_index_from_string(source_name)) + 2u;
     const CLOCK_INPUT_ROW* match = nullptr;
@@ -827,7 +842,7 @@ void read_eram_lines(MEAB_CRAM_STATE& st) {
                                     : nullptr;
   while (st.takes("SW_M_ERAM")) {
     const int address = st.parser->get_cram_bit_address();
-    const FABGEN3_REFUSED_NUMBERS refused(st.file);
+    const FABGEN3_REFUSED_TOKENS refused(st.file);
     unsigned column = 0, row = 0;
     st.file >> column >> row;
     if (refused.any()) {

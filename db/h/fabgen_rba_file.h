@@ -92,9 +92,11 @@ class FABGEN_RBA_FILE {
   void set_end_flag() { m_end = true; }
   // Physical line number (from 1) of the current record line, or of the last line read.
   unsigned get_line_number() const { return m_line_number; }
-  // How many numbers read from the file so far were no number (each reported, read as 0): a
-  // reader that must not build a record on such a 0 compares it before and after the record.
-  unsigned get_bad_number_count() const { return m_bad_numbers; }
+  // How many tokens the file could not give so far: numbers that were no number or too large
+  // (each reported, read as 0), and tokens read past the end of a record line (read as "" or 0,
+  // the line reported once). A reader that must not build a record on such a token compares it
+  // before and after the record.
+  unsigned get_refused_token_count() const { return m_refused_tokens; }
 
  private:
   friend class FABGEN_JEV_RBA_LINE_PARSER;
@@ -194,7 +196,7 @@ class FABGEN_RBA_FILE {
   bool m_short_reported = false;
   bool m_end = false;
   unsigned m_line_number = 0;
-  unsigned m_bad_numbers = 0;
+  unsigned m_refused_tokens = 0;
 };
 
 // Leading fields of the current line, read by the prefix readers. A prefix reader answers

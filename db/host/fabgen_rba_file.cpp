@@ -163,7 +163,7 @@ void FABGEN_RBA_FILE::reset() {
   m_short_reported = false;
   m_end = false;
   m_line_number = 0;
-  m_bad_numbers = 0;
+  m_refused_tokens = 0;
 }
 
 void FABGEN_RBA_FILE::fill() {
@@ -396,6 +396,9 @@ void FABGEN_RBA_FILE::take_rest_of_line(const char*& begin, std::size_t& length)
 }
 
 void FABGEN_RBA_FILE::report_short_line() {
+  // Every token the line could not give counts: a reader drops the line on it as on a refused
+  // number. The report is made once per line.
+  ++m_refused_tokens;
   if (m_short_reported) return;
   m_short_reported = true;
   char text[64];
@@ -404,7 +407,7 @@ void FABGEN_RBA_FILE::report_short_line() {
 }
 
 void FABGEN_RBA_FILE::report_not_a_number(const char* begin, std::size_t length) {
-  ++m_bad_numbers;
+  ++m_refused_tokens;
   report_expected("a number", begin, length);
 }
 
