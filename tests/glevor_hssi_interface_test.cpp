@@ -879,7 +879,8 @@ TEST_F(GlevorHssiInterfaceTest, TheTxDataBusSharesItsPositions) {
       {19, {"1322:19:218@1/0.0", "1321:18:218@1/0.0", "1323:1:218@1/0.0"}, {}},
       {20, {"1322:20:218@1/0.0", "1321:19:218@1/0.0", "1324:1:218@1/0.0"}, {}},
       {21, {"1322:21:218@1/0.0", "1325:1:218@1/0.0"}, {}},
-      // Past the bus: no group, and none of the sub-groups takes it.
+      // Past the bus: no group, and none of the sub-groups takes it; nor the test-in group,
+      // whose entry holds the line before.
       {22, {}, {"bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)", "ret != NULL", "arch_group != NULL"}},
   };
   int address = 800;
@@ -887,7 +888,7 @@ TEST_F(GlevorHssiInterfaceTest, TheTxDataBusSharesItsPositions) {
     MSG_INTERNAL_ERROR::clear_reports();
     leim1("HSSI_QUADQ0_PCS1_TXD" + std::to_string(c.position), ++address, 2, 3, lines);
     std::vector<std::string> expected = c.groups;
-    expected.push_back("1360:3:228@0/0.0");
+    if (c.reports.empty()) expected.push_back("1360:3:228@0/0.0");
     std::vector<std::string> got = hits(m_die.get(), address);
     std::sort(expected.begin(), expected.end());
     std::sort(got.begin(), got.end());

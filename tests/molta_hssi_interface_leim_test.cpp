@@ -137,7 +137,8 @@ TEST_F(MoltaHssiInterfaceLeimTest, NamesWhoseGroupsTheRowsWorkOut) {
 
 // The channel groups of a quad's CMU families come first, the two CMUs' after them at 4 and
 // 5: a "_PMA" channel past the quad's four (read whole) names no group, is reported once per
-// line and bit, and leaves the CMU's bit alone; the LEIM line keeps its test-in bit.
+// line and bit, and leaves the CMU's bit alone. Such a LEIM line sets no test-in bit either:
+// the entry it would take holds the first line's.
 TEST_F(MoltaHssiInterfaceLeimTest, AChannelPastTheQuadsNamesNoCmuGroup) {
   const char* const interface_path = "db/fabgen3/fabgen3_molta_hssi_interface";
   struct CASE {
@@ -162,7 +163,7 @@ TEST_F(MoltaHssiInterfaceLeimTest, AChannelPastTheQuadsNamesNoCmuGroup) {
     MSG_INTERNAL_ERROR::clear_reports();
     leim(c.name, ++address);
     std::vector<PLACE> expected = c.leim;
-    expected.emplace_back(1360, 0, 228, 0u);
+    if (c.reports.empty()) expected.emplace_back(1360, 0, 228, 0u);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(places_of(m_die.get(), address), expected);
     EXPECT_EQ(report_texts(), c.reports);

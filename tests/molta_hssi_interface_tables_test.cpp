@@ -751,8 +751,7 @@ TEST_F(MoltaHssiInterfaceTablesTest, ClockMuxTestInRowFollowsTheExtent) {
 TEST_F(MoltaHssiInterfaceTablesTest, BaseBuildCensus) {
   for (int extent : {2, 3}) {
     m_device->basic_info.set_location_extent(DEV_LOCATION_Y, extent);
-    std::unique_ptr<ASMDB_DIE> die(
-        MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+    DIE_PTR die(MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
     MSG_INTERNAL_ERROR::clear_reports();
     m_builder->FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(die.get(), 4, 16, 3);
     EXPECT_TRUE(report_texts().empty());
@@ -781,10 +780,8 @@ TEST_F(MoltaHssiInterfaceTablesTest, BaseBuildCensus) {
 // The MOLTA build adds, after the base's groups, 52 PCS-bypass DUMB groups and the nine
 // fixed groups, the seven mapped ones each after its default.
 TEST_F(MoltaHssiInterfaceTablesTest, MoltaBuildAddsPcsBypassAndFixedGroups) {
-  std::unique_ptr<ASMDB_DIE> base(
-      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
-  std::unique_ptr<ASMDB_DIE> die(
-      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  DIE_PTR base(MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  DIE_PTR die(MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
   m_builder->FABGEN3_HSSI_BUILDER::build_hssi_interface_archgroups(base.get(), 4, 16, 3);
   MSG_INTERNAL_ERROR::clear_reports();
   m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
@@ -831,8 +828,7 @@ TEST_F(MoltaHssiInterfaceTablesTest, MappedFixedGroupsRowByRow) {
                                                 DEV_STANDIN_DIE_INFO::INSTANCE{block.second, 2, 0, 0, {{0, 1}}, {}}));
   }
   m_builder = std::make_unique<BUILDER>(&m_device->basic_info, &m_device->die_info, m_device->dirt);
-  std::unique_ptr<ASMDB_DIE> die(
-      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  DIE_PTR die(MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
   MSG_INTERNAL_ERROR::clear_reports();
   m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
   EXPECT_TRUE(report_texts().empty());
@@ -882,8 +878,7 @@ TEST_F(MoltaHssiInterfaceTablesTest, HardIpPowerDownGroupByNumberOfHardIps) {
       ASSERT_TRUE(device.die_info.add_instance(
           EL(695), DEV_STANDIN_DIE_INFO::INSTANCE{static_cast<unsigned>(900 + n), 1, n, 0, {{0, 1}}, {}}));
     BUILDER builder(&device.basic_info, &device.die_info, device.dirt);
-    std::unique_ptr<ASMDB_DIE> die(
-        MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+    DIE_PTR die(MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
     builder.build_hssi_interface_archgroups(die.get(), 4, 16, 3);
     ASMDB_ARCH_GROUP_BASE* found = nullptr;
     for (unsigned g = 0; g < die->get_num_arch_groups(); ++g)
@@ -897,8 +892,7 @@ TEST_F(MoltaHssiInterfaceTablesTest, HardIpPowerDownGroupByNumberOfHardIps) {
 // Bias-control bits: the number at the end picks the bit of the two-bit mux; a larger
 // number or a missing group is reported and writes nothing.
 TEST_F(MoltaHssiInterfaceTablesTest, BiasControlBits) {
-  std::unique_ptr<ASMDB_DIE> die(
-      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  DIE_PTR die(MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
   m_builder->build_hssi_interface_archgroups(die.get(), 4, 16, 3);
   struct CASE {
     const char* name;
@@ -933,8 +927,7 @@ TEST_F(MoltaHssiInterfaceTablesTest, BiasControlBits) {
 // Select bits of the AUX, LC and 10G-corner lines: "WRPBCKSELIN" bit 0 (taking precedence),
 // "PMASELIN" bit 1; a name with neither is recorded in the interface file and writes nothing.
 TEST_F(MoltaHssiInterfaceTablesTest, AuxLcAnd10gSelectBits) {
-  std::unique_ptr<ASMDB_DIE> die(
-      MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
+  DIE_PTR die(MEM_NEW("TEST", "tests/molta_hssi_interface_tables_test", ASMDB_DIE, 0u, false, 0u, 0u, 0u));
   // Without the group nothing happens.
   m_builder->handle_hssi_interface_aux_lc_10g(die.get(), "HSSI_AUX_PMASELIN", 5, 0, BT(71));
   EXPECT_TRUE(report_texts().empty());

@@ -567,12 +567,14 @@ bool instance_in_group(const ASMDB_ARCH_GROUP_STD* group, uint32_t instance) {
   return FABGEN3_CHECK(instance < group->get_num_instances(), "index < arch_group->get_num_instances()");
 }
 
-// Writes the bit address into a setting of one instance's mux in a slot, when the mux has it.
-void set_slot_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t setting, uint32_t instance, uint32_t slot) {
+// Writes the bit address into a setting of one instance's mux in a slot, when the mux has it;
+// whether it did.
+bool set_slot_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t setting, uint32_t instance, uint32_t slot) {
   const ASMDB_MUX* mux = group->get_mux(instance, slot);
-  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
-  if (!FABGEN3_CHECK(setting < mux->get_size(), "mux_bit < mux->get_size()")) return;
+  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return false;
+  if (!FABGEN3_CHECK(setting < mux->get_size(), "mux_bit < mux->get_size()")) return false;
   group->set_mux_bit_value(bit_address, setting, instance, slot);
+  return true;
 }
 
 }  // namespace
@@ -613,14 +615,25 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   FABGEN_MUX_INDEX_CACHE* line_cache = nullptr;
   bool line_cache_known = false;
 
-  // One row's write; the row's position in the table is its mux id in the LEIM maps.
-  auto apply = [&](const HELPER& record, LEIM_LINE_STEP& step) {
-    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
-    if (!writable || !instance_in_group(group, instance)) return;
+  // One row's write, and whether it set the line's bit; the row's position in the table is
+  // its mux id in the LEIM maps. With `weigh` (the CMU test-in row of a line its rows
+  // reported and did not place) nothing is written, recorded or numbered where the write
+  // would replace another line's value.
+  auto apply = [&](const HELPER& record, LEIM_LINE_STEP& step, bool weigh) {
+    if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return false;
+    if (!writable || !instance_in_group(group, instance)) return false;
     const uint32_t mux_id = static_cast<uint32_t>(&record - first_record);
     switch (mux_slot) {
       case 0: {
-        if (line_indices == nullptr) return;
+        if (line_indices == nullptr) return false;
+        if (weigh) {
+          const FABGEN_MUX_INDEX_CACHE* known =
+              line_cache_known ? line_cache : cache_kept_under(signal_name, cache_map);
+          uint32_t kept[3];
+          FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indices, faulty_entries, kept);
+          if (first_stage_meets_other(group, instance, bit_address, peek_setting(known, line_indices), kept, false))
+            return false;
+        }
         if (!step.cache_known) {
           // A main row's group instance is the signal; a sub-group row's line keeps its name's.
           if (!line_cache_known)
@@ -632,17 +645,17 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
           m_leim_line_memo.cache_map_size = cache_map->size();
         }
         FABGEN_MUX_INDEX_CACHE* cache = step.cache;
-        if (cache == nullptr) return;
+        if (cache == nullptr) return false;
         const uint32_t setting = cache->get_mux_index(line_indices);
         ASMDB_HETEROGENEOUS_ENCODED_MUX* stage = fabgen3_heterogeneous_mux(group, instance, 0);
-        if (!FABGEN3_CHECK(stage != nullptr, "mux != NULL")) return;
+        if (!FABGEN3_CHECK(stage != nullptr, "mux != NULL")) return false;
         uint32_t kept[3];
         FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indices, faulty_entries, kept);
         map->store_line_indicies(mux_id, kept);
         // A setting past the first stage, or past a 32-bit line code, has no bit to set.
         if (!FABGEN3_CHECK(setting < stage->get_size() && setting < 32,
                            "mux_index < mux->get_size() && mux_index < 32"))
-          return;
+          return false;
         group->set_mux_bit_value(bit_address, setting, instance, 0);
         ASMDB_SIMPLE_MUX* lines = stage->get_mapping_mux();
         for (uint32_t n = 0; n < 3; ++n) {
@@ -651,21 +664,26 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
           if (!FABGEN3_CHECK(line < lines->get_size(), "line_indicies[i] < map->get_size()")) continue;
           lines->set_bit_value(line, static_cast<int>(1u << setting));
         }
-        return;
+        return true;
       }
       case 1:
+        // A group instance's second-stage codes are written by the 2B line that sets its
+        // setting 1, so that setting tells whether a 2B line's codes would replace another's.
+        if (weigh && entry_meets_other(group, instance, 1, leim2_bit, bit_address)) return false;
         if (leim2_bit == 0)
           map->read_2A_line(mux_id, sources, destinations, polarities);
         else
           map->read_2B_line(mux_id, sources, destinations, polarities);
-        set_slot_bit(group, bit_address, leim2_bit, instance, 1);
-        if (leim2_bit == 1) map->set_heterogeneous_mux(mux_id, group, instance);
-        return;
+        {
+          const bool wrote = set_slot_bit(group, bit_address, leim2_bit, instance, 1);
+          if (leim2_bit == 1) map->set_heterogeneous_mux(mux_id, group, instance);
+          return wrote;
+        }
       case 2:
-        set_slot_bit(group, bit_address, 0, instance, 2);
-        return;
+        if (weigh && entry_meets_other(group, instance, 2, 0, bit_address)) return false;
+        return set_slot_bit(group, bit_address, 0, instance, 2);
       default:
-        return;
+        return false;
     }
   };
 
@@ -675,7 +693,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
     for (LEIM_LINE_STEP& step : memo.steps) {
       group = step.group;
       instance = step.instance;
-      apply(*step.record, step);
+      apply(*step.record, step, false);
     }
     return;
   }
@@ -683,6 +701,10 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   // Reports made outside the writes keep the line from being remembered.
   const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
   std::size_t write_reports = 0;
+  // Whether a row before the CMU test-in one set the line's bit, and whether the test-in
+  // write was weighed (such a line is not remembered: its write depends on the entries).
+  bool placed = false;
+  bool weighed = false;
   index.for_each_match(signal_name, [&](HELPER& record) {
     record.m_hssi_builder = this;
     bool matched = false;
@@ -701,16 +723,24 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
       matched = record.get_subarchgroup_info(die, signal_name, info, group, dumb, instance);
     }
     if (!matched) return false;
+    // A line its rows reported (or will report: no main row took it) and did not place
+    // writes its test-in bit only where no other line's value is.
+    const bool testin = record.m_is_subarchgroup && record.m_arch_group_type == kGroupTestinLeim;
+    const bool weigh =
+        testin && !placed &&
+        (found ? MSG_INTERNAL_ERROR::get_report_count() != reports_before : !ignore_hssi_interface_bit(signal_name));
+    weighed = weighed || weigh;
     memo.steps.push_back({&record, group, instance, false, nullptr});
     const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
-    apply(record, memo.steps.back());
+    const bool wrote = apply(record, memo.steps.back(), weigh);
+    placed = placed || (wrote && !testin);
     write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
     return false;
   });
   if (!found && !ignore_hssi_interface_bit(signal_name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", signal_name);
   // A line no primary row took asks the family about its name on every bit.
-  if (!found || !index.is_fixed() || die == nullptr ||
+  if (!found || weighed || !index.is_fixed() || die == nullptr ||
       MSG_INTERNAL_ERROR::get_report_count() - reports_before != write_reports)
     return;
   memo.keep(die, signal_name, hssiin_index, info.m_rba_y, info.m_sw_x, false, cache_map);

@@ -115,18 +115,28 @@ void set_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int bit_address, uint32_t instan
 }
 
 // Makes the configuration bit bit `bit` of the mux in `slot` of one instance of an STD
-// group. NO_INDEX was reported where it arose.
-void set_std_mux_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t bit, uint32_t instance, uint32_t slot) {
-  if (instance == NO_INDEX) return;
-  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "index < arch_group->get_num_instances()")) return;
+// group. NO_INDEX was reported where it arose. Whether the bit was set.
+bool set_std_mux_bit(ASMDB_ARCH_GROUP_STD* group, int bit_address, uint32_t bit, uint32_t instance, uint32_t slot) {
+  if (instance == NO_INDEX) return false;
+  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "index < arch_group->get_num_instances()")) return false;
   const ASMDB_MUX* mux = group->get_mux(instance, slot);
-  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
-  if (!FABGEN3_CHECK(bit < mux->get_size(), "mux_bit < mux->get_size()")) return;
+  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return false;
+  if (!FABGEN3_CHECK(bit < mux->get_size(), "mux_bit < mux->get_size()")) return false;
   group->set_mux_bit_value(bit_address, bit, instance, slot);
+  return true;
 }
 
 ASMDB_HETEROGENEOUS_ENCODED_MUX* heterogeneous_mux(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t slot) {
   return fabgen3_heterogeneous_mux(group, instance, slot);
+}
+
+// Whether a first-stage write at `setting` sets the instance's bit (else it is refused with a
+// report).
+bool first_stage_takes(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t setting) {
+  if (instance >= group->get_num_instances()) return false;
+  const ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = heterogeneous_mux(group, instance, 0);
+  return first_stage != nullptr && heterogeneous_mux(group, instance, 1) != nullptr &&
+         setting < first_stage->get_size() && setting < 32;
 }
 
 // What a primary record that took the name leaves for the sub-group records after it.
@@ -578,6 +588,59 @@ FABGEN_MUX_INDEX_CACHE* FABGEN3_HSSI_BUILDER::leim_signal_cache(HELPER& record, 
   return record.fabgen3_lookup_hssi_interface_index_cache(found->second, cache_map);
 }
 
+uint32_t FABGEN3_HSSI_BUILDER::peek_setting(const FABGEN_MUX_INDEX_CACHE* cache, const uint32_t* line_indices) {
+  if (cache == nullptr || cache->get_num_indices() == 0) return 0;
+  // The cache numbers what it is asked: a copy is asked instead. Only the lines weighed so
+  // come here, and few of them under a name that has a cache.
+  FABGEN_MUX_INDEX_CACHE copy(*cache);
+  return copy.get_mux_index(line_indices);
+}
+
+FABGEN_MUX_INDEX_CACHE* FABGEN3_HSSI_BUILDER::cache_kept_under(const std::string& key,
+                                                               const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map) {
+  if (cache_map == nullptr) return nullptr;
+  const auto it = cache_map->find(key);
+  return it == cache_map->end() ? nullptr : it->second;
+}
+
+namespace {
+
+// Whether an entry holds a value another line wrote there: set, and not the one to write.
+bool holds_other(const ASMDB_MUX* mux, uint32_t position, int value) {
+  if (mux == nullptr || position >= mux->get_size()) return false;
+  const int held = mux->get_bit_value(position);
+  return held != -1 && held != value;
+}
+
+}  // namespace
+
+bool FABGEN3_HSSI_BUILDER::first_stage_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, int bit_address,
+                                                   uint32_t setting, const uint32_t* line_indices, bool node_codes) {
+  if (group == nullptr || line_indices == nullptr || instance >= group->get_num_instances()) return false;
+  ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = heterogeneous_mux(group, instance, 0);
+  ASMDB_HETEROGENEOUS_ENCODED_MUX* second_stage = node_codes ? heterogeneous_mux(group, instance, 1) : nullptr;
+  if (first_stage == nullptr || (node_codes && second_stage == nullptr)) return false;
+  if (setting >= first_stage->get_size() || setting >= 32) return false;
+  if (holds_other(first_stage, setting, bit_address)) return true;
+  const ASMDB_SIMPLE_MUX* first_codes = first_stage->get_mapping_mux();
+  const ASMDB_SIMPLE_MUX* node_map = node_codes ? second_stage->get_mapping_mux() : nullptr;
+  for (uint32_t node = 0; node < 3; ++node) {
+    const uint32_t line = line_indices[node];
+    // A line past either map gets no code.
+    if (line == FABGEN3_LEIM_NO_LINE || line >= first_codes->get_size()) continue;
+    if (node_map != nullptr && line >= node_map->get_size()) continue;
+    if (holds_other(first_codes, line, static_cast<int>(1u << setting))) return true;
+    if (node_map != nullptr && holds_other(node_map, line, static_cast<int>(1u << node))) return true;
+  }
+  return false;
+}
+
+bool FABGEN3_HSSI_BUILDER::entry_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t slot,
+                                             uint32_t setting, int bit_address) {
+  if (group == nullptr || instance >= group->get_num_instances()) return false;
+  return holds_other(group->get_mux(instance, slot), setting, bit_address);
+}
+
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                       const std::string& bit_name, const uint32_t& leim_number,
                                                       FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
@@ -622,6 +685,10 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   // The line's settings are numbered by one cache, the signal's: the first record that
   // writes picks it.
   FABGEN_MUX_INDEX_CACHE* line_cache = nullptr;
+  // Whether a record before the CMU test-in one set the line's bit, and whether the test-in
+  // write was weighed (such a line is not remembered: its write depends on the entries).
+  bool placed = false;
+  bool weighed = false;
   // Answers whether the record renamed the line (an unnamed LEIM's own name): the records
   // after it are matched against the new name.
   table.for_each_match(name, [&](HELPER& record) {
@@ -646,10 +713,19 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     if (!success) return false;
     if (!FABGEN3_CHECK(arch_group_std != nullptr, "arch_group != NULL")) return false;
     if (index == NO_INDEX) return false;  // reported where the index was lost
+    // A line its records reported (or will report: no primary took it) and did not place
+    // writes its test-in bit only where no other line's value is.
+    const bool testin = record.m_is_subarchgroup && record.m_arch_group_type == kGroupCmuTestinLeim;
+    const bool weigh =
+        testin && !placed &&
+        (handled ? MSG_INTERNAL_ERROR::get_report_count() != reports_before : !ignore_hssi_interface_bit(name));
+    weighed = weighed || weigh;
     if (line_indices == nullptr) {
+      if (weigh && entry_meets_other(arch_group_std, index, 1, second_stage_bit, bit_address)) return false;
       const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
-      set_std_mux_bit(arch_group_std, bit_address, second_stage_bit, index, 1);
+      const bool wrote = set_std_mux_bit(arch_group_std, bit_address, second_stage_bit, index, 1);
       write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
+      placed = placed || (wrote && !testin);
       memo.steps.push_back({arch_group_std, index, nullptr});
       return false;
     }
@@ -657,6 +733,13 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     const bool renamed = name == "NA";
     if (renamed)
       stl_sprintf(own_name, "%s_%d_%d", name.c_str(), static_cast<int>(leim_number), static_cast<int>(index));
+    if (weigh) {
+      // Weighed before the line is numbered: a write dropped leaves its cache as it was.
+      const FABGEN_MUX_INDEX_CACHE* known = line_cache != nullptr ? line_cache : cache_kept_under(name, cache_map);
+      if (first_stage_meets_other(arch_group_std, index, bit_address, peek_setting(known, line_indices), line_indices,
+                                  true))
+        return renamed;
+    }
     FABGEN_MUX_INDEX_CACHE* cache = nullptr;
     if (FABGEN3_CHECK(cache_map != nullptr, "cache_map != NULL")) {
       // A primary record's group instance is the signal; a sub-group's or an unnamed LEIM's
@@ -668,8 +751,10 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     }
     if (cache != nullptr) {
       const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
-      fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, line_indices,
-                                     cache->get_mux_index(line_indices), FABGEN3_HSSI_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
+      const uint32_t setting = cache->get_mux_index(line_indices);
+      placed = placed || (!testin && first_stage_takes(arch_group_std, index, setting));
+      fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, line_indices, setting,
+                                     FABGEN3_HSSI_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
       write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
       memo.steps.push_back({arch_group_std, index, cache});
     }
@@ -678,7 +763,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   if (!handled && !ignore_hssi_interface_bit(name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", name);
   // A line no primary record handled asks the family about its name on every bit.
-  if (!handled || !table.is_fixed() || die == nullptr || cache_map == nullptr ||
+  if (!handled || weighed || !table.is_fixed() || die == nullptr || cache_map == nullptr ||
       MSG_INTERNAL_ERROR::get_report_count() - reports_before != write_reports)
     return;
   memo.keep(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map);

@@ -329,6 +329,28 @@ class FABGEN3_HSSI_BUILDER {
                                             const std::string& name, FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
                                             const ASMDB_ARCH_GROUP_STD* group, uint32_t instance);
 
+  // A line that its records reported and did not place (an index text of no block, a bus
+  // index past its width, a channel past the quad's, a name no record takes) still reaches
+  // the CMU test-in group of its LEIM; there it writes only where every entry it would write
+  // is unset or holds what it writes, so that it never replaces another line's. These weigh
+  // such a write before it is made, so that a write dropped numbers no triple either.
+  //
+  // The setting an index cache would give the triple, without numbering it (no cache yet: a
+  // new cache's first).
+  static uint32_t peek_setting(const FABGEN_MUX_INDEX_CACHE* cache, const uint32_t* line_indices);
+  // The cache kept under the key, or null; none is made.
+  static FABGEN_MUX_INDEX_CACHE* cache_kept_under(const std::string& key,
+                                                  const FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map);
+  // Whether a first-stage write on the instance (the address at `setting`, the code
+  // 1 << setting of each line in the first stage's line map and, with `node_codes`, 1 << node
+  // in the second stage's) would replace a value another line wrote. A write the muxes refuse
+  // (an instance, setting or line past them) meets nothing here: it reports as it is made.
+  static bool first_stage_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, int bit_address, uint32_t setting,
+                                      const uint32_t* line_indices, bool node_codes);
+  // The same for the address at `setting` of the mux in `slot`.
+  static bool entry_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t slot, uint32_t setting,
+                                int bit_address);
+
   // Whether an index text with a number written with leading zeros ("H00", "Q01") names the
   // block of the text without them, as a second spelling of it; else it names none. The
   // families that read the numbers of their names so turn it on.

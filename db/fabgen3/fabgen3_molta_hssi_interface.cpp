@@ -31,9 +31,12 @@ bool contains(const std::string& name, const std::string& word) { return name.fi
 // Where `pattern` stands in the name with its numbers read whole: its other characters as
 // written, each of its numbers against the whole number the name holds there, so that
 // "BISTEN_RCV1" is not in "BISTEN_RCV10" and "TX_EOP_VC0_1" is in "TX_EOP_VC00_1". With
-// `bus_follows` a bus index follows the pattern, so a number that ends the pattern is
-// compared as written ("DL_CTRL_LINK2" is in "DL_CTRL_LINK212"). Gives the start of the first
-// such place and the end of the pattern there; an empty pattern stands at 0.
+// `bus_follows` a bus index follows the pattern. Where the name's digits there run to its
+// end, they hold the pattern's last number and the bus index written on: that number is
+// compared as written ("DL_CTRL_LINK2" is in "DL_CTRL_LINK212"). Where the bus index comes
+// after them, they are the pattern's number alone, read whole ("DL_CTRL_LINK2" is in
+// "DL_CTRL_LINK02_3", not in "DL_CTRL_LINK20_3"). Gives the start of the first such place and
+// the end of the pattern there; an empty pattern stands at 0.
 bool find_numbered(std::string_view name, std::string_view pattern, bool bus_follows, std::size_t& begin,
                    std::size_t& end) {
   const std::size_t size = name.size();
@@ -52,12 +55,12 @@ bool find_numbered(std::string_view name, std::string_view pattern, bool bus_fol
       }
       std::size_t p_end = p;
       while (p_end < pattern.size() && fabgen3_is_digit(pattern[p_end])) ++p_end;
-      if (bus_follows && p_end == pattern.size()) {
+      std::size_t at_end = at;
+      while (at_end < size && fabgen3_is_digit(name[at_end])) ++at_end;
+      if (bus_follows && p_end == pattern.size() && at_end == size) {
         found = name.compare(at, p_end - p, pattern.substr(p)) == 0;
         at += p_end - p;
       } else {
-        std::size_t at_end = at;
-        while (at_end < size && fabgen3_is_digit(name[at_end])) ++at_end;
         found = at_end > at && fabgen_digits_value(name.data() + at, name.data() + at_end) ==
                                    fabgen_digits_value(pattern.data() + p, pattern.data() + p_end);
         at = at_end;

@@ -1,0 +1,508 @@
+// The CMU test-in group of an interface LEIM, on the bundled examples of GLEVOR, SORVIK and
+// MOLTA with a line added after the lines of its kind. Every interface LEIM line also reaches
+// the test-in group of its LEIM, at the setting the line's index cache gives it. A line that
+// its rows report and do not place (an index text of no block, a bus index past its row's
+// width, a channel past the quad's or of no block here, a name no row takes) writes there
+// only where every entry it would write is unset: onto another line's entry it writes no
+// bit, no code of its LAB lines, and records and numbers nothing, so the die is that of the
+// file without the line, and its reports are its own. Onto unset entries it still writes
+// (and is reported); a line whose row placed its bit, and a name passed over silently, keep
+// their test-in write.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "example_lines.h"
+#include "test_support.h"
+
+namespace {
+
+using example_lines::ADDED_LINE;
+using example_lines::REPORT;
+using example_lines::REPORTS;
+
+const char* const HSSI = "db/fabgen3/fabgen3_hssi";
+const char* const GLEVOR_INTERFACE = "db/fabgen3/fabgen3_glevor_hssi_interface";
+const char* const GLEVOR_HSSI = "db/fabgen3/fabgen3_glevor_hssi";
+const char* const MOLTA_INTERFACE = "db/fabgen3/fabgen3_molta_hssi_interface";
+const char* const MOLTA_HSSI = "db/fabgen3/fabgen3_molta_hssi";
+const char* const SORVIK_HSSI = "db/fabgen3/fabgen3_sorvik_hssi";
+const char* const UNKNOWN = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
+const char* const BUS = "bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)";
+const char* const CHANNEL = "Unexpected channel index";
+const char* const INTERFACE_FILE = "hssi_interface.txt";
+
+// Where each example's lines of a kind end: its last first-stage interface LEIM line (for
+// SORVIK and MOLTA, whose test-in groups the unnamed "NA" lines fill, the last of those), and
+// GLEVOR's last second-stage line.
+const char* const GLEVOR_FIRST_STAGE = "200139 HSSIIN9 HSSI_AUXA0_TEST_CNTL LAB_39";
+const char* const GLEVOR_SECOND_STAGE = "IH_LEIM_2B 0 2 0 2 0 199991 HSSIIN0";
+const char* const SORVIK_FIRST_STAGE = "329119 103 LAB45 NODE0 LAB46 NODE1 LAB47 NODE2 NA";
+const char* const MOLTA_FIRST_STAGE = "333471 103 LAB45 NODE0 LAB46 NODE1 LAB47 NODE2 NA";
+// And their last second-stage line.
+const char* const SORVIK_SECOND_STAGE = "200516 46 NODE2 DLL_NCTLCOREIN_B6";
+const char* const MOLTA_SECOND_STAGE = "101710 128 NODE2 DPA_R8C19_IOREG_DPA7";
+
+// A GLEVOR first-stage line of HSSIIN21 on the LAB lines of its setting 11; SORVIK's and
+// MOLTA's of LEIM 0 and 64 on block row 0 and x 0 (test-in group 0), on those of setting 1.
+std::string glevor_line(int address, const std::string& name) {
+  return "IH_LEIM_1 0 2 0 2 0 " + std::to_string(address) + " HSSIIN21 " + name +
+         " LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2 0";
+}
+std::string sorvik_line(int address, const std::string& name) {
+  return "IH_LEIM_1 0 0 0 0 0 " + std::to_string(address) + " 0 LAB3 NODE0 LAB4 NODE1 LAB5 NODE2 " + name + " 0";
+}
+std::string molta_line(int address, const std::string& name) {
+  return "IH_LEIM_1 0 0 0 0 0 " + std::to_string(address) + " 64 LAB3 NODE0 LAB4 NODE1 LAB5 NODE2 " + name + " 0";
+}
+// A SORVIK or MOLTA second-stage line: bit 1 of the LEIM's second stage.
+std::string sorvik_stage_2(int address, const std::string& name) {
+  return "IH_LEIM_2 0 0 0 0 0 " + std::to_string(address) + " 0 NODE1 " + name + " 0";
+}
+std::string molta_stage_2(int address, const std::string& name) {
+  return "IH_LEIM_2 0 0 0 0 0 " + std::to_string(address) + " 64 NODE1 " + name + " 0";
+}
+
+// The interface signal a line names: GLEVOR's after its LEIM, SORVIK's and MOLTA's before its
+// last token.
+std::string destination_of(const std::string& family, const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> tokens;
+  for (std::string token; in >> token;) tokens.push_back(token);
+  if (tokens.size() < 10) return std::string();
+  return family == "glevor" ? tokens[8] : tokens[tokens.size() - 2];
+}
+
+// Sets an entry of an STD group of the die: "type:index:block@instance/slot/position", or
+// ".../line N" for the code of LAB line N in a heterogeneous mux; false when there is none.
+bool set_place(ASMDB_DIE* die, const std::string& place, int value) {
+  int type = 0;
+  int index = 0;
+  int block = 0;
+  unsigned instance = 0;
+  unsigned slot = 0;
+  char rest[32] = {};
+  if (std::sscanf(place.c_str(), "%d:%d:%d@%u/%u/%31[^\n]", &type, &index, &block, &instance, &slot, rest) != 6)
+    return false;
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index,
+                                                           static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(block));
+  if (group == nullptr || instance >= group->get_num_instances()) return false;
+  ASMDB_MUX* mux = group->get_mux(instance, slot);
+  if (mux == nullptr) return false;
+  unsigned line = 0;
+  if (std::sscanf(rest, "line %u", &line) == 1) {
+    if (mux->get_kind() != ASMDB_MUX_KIND_HETEROGENEOUS_ENCODED) return false;
+    mux = static_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(mux)->get_mapping_mux();
+  } else {
+    line = static_cast<unsigned>(std::atoi(rest));
+  }
+  if (line >= mux->get_size()) return false;
+  mux->set_bit_value(line, value);
+  return true;
+}
+
+struct READ {
+  std::string die;  // as JSON
+  REPORTS reports;
+  std::string interface_file;
+};
+
+class HssiInterfaceTestinTest : public QUIET_HOST_TEST {
+ protected:
+  void TearDown() override {
+    m_example.reset();
+    std::remove(INTERFACE_FILE);
+    DEV_PART_MANAGER::clear_base_devices();
+    QUIET_HOST_TEST::TearDown();
+  }
+  // The family's example, read as it is (cleanly); false when it does not load.
+  bool load(const std::string& family) {
+    if (family == m_family) return true;
+    m_family.clear();
+    if (!m_example.load(family + "_small")) {
+      ADD_FAILURE() << m_example.m_error;
+      return false;
+    }
+    m_text = example_lines::example_rba(family + "_small");
+    m_base = read(m_text);
+    EXPECT_EQ(m_base.reports, REPORTS{}) << "the example reads cleanly";
+    if (m_text.empty()) return false;
+    m_family = family;
+    return true;
+  }
+  // `writes` (place, value) are made on the die read before it is taken: the file's die with
+  // the entries a line is to write.
+  READ read(const std::string& text, const std::vector<std::pair<std::string, int>>& writes = {}) {
+    std::remove(INTERFACE_FILE);
+    READ out;
+    if (!m_example.read(text)) {
+      ADD_FAILURE() << "no builder";
+      return out;
+    }
+    for (const auto& [place, value] : writes) EXPECT_TRUE(set_place(m_example.m_die.get(), place, value)) << place;
+    out.die = m_example.die_json();
+    out.reports = example_lines::reports();
+    out.interface_file = read_file(INTERFACE_FILE);
+    return out;
+  }
+  // The example (or `text`) with the lines added, each after the last line holding its anchor.
+  READ with(const std::vector<ADDED_LINE>& lines) { return with(m_text, lines); }
+  READ with(const std::string& text, const std::vector<ADDED_LINE>& lines) {
+    const std::string edited = example_lines::with_lines(text, lines, true);
+    EXPECT_FALSE(edited.empty());
+    return read(edited);
+  }
+
+  example_lines::EXAMPLE_READER m_example;
+  std::string m_family;
+  std::string m_text;
+  READ m_base;
+};
+
+// `before` with `line`'s reports after its own.
+REPORTS and_then(REPORTS before, const REPORTS& line) {
+  before.insert(before.end(), line.begin(), line.end());
+  return before;
+}
+
+// ---------------------------------------------------------------- a write dropped
+
+// A line whose rows report and place nothing, added after lines that hold every entry of its
+// test-in write, reads as the file without it: the same die (the test-in bit, the codes of
+// its LAB lines and the LEIM's other lines' settings, which a numbered triple would shift),
+// with the line's reports, and an unknown name's line in the interface file. By family and
+// cause, on first-stage lines and on second-stage lines (after one of their own, for SORVIK
+// and MOLTA, whose examples have none).
+TEST_F(HssiInterfaceTestinTest, AReportedLineWritesNothingOverAnotherLinesTestinEntries) {
+  struct CASE {
+    const char* family;
+    const char* what;
+    std::vector<ADDED_LINE> before;  // lines the file has besides the example's
+    ADDED_LINE line;
+    REPORTS reports;
+  };
+  const REPORTS glevor_unknown = {{GLEVOR_INTERFACE, UNKNOWN}};
+  const REPORTS glevor_bus = {
+      {GLEVOR_INTERFACE, BUS}, {GLEVOR_INTERFACE, "ret != NULL"}, {GLEVOR_INTERFACE, "arch_group != NULL"}};
+  const REPORTS base_unknown = {{HSSI, UNKNOWN}};
+  const REPORTS base_bus = {{MOLTA_INTERFACE, BUS}, {MOLTA_INTERFACE, "ret != NULL"}, {HSSI, "arch_group != NULL"}};
+  auto index = [](const std::string& text) { return REPORTS{{HSSI, "Unrecognized index found in the RBA: " + text}}; };
+  const std::string molta_stage_1 = molta_stage_2(999100, "HSSI_QUADL0_PCS0_A1A2_SIZE");
+  const CASE cases[] = {
+      // A copy of the last line of setting 11 of HSSIIN21's "PLD_CLK", its hard IP H1.
+      {"glevor",
+       "a hard IP of no block",
+       {},
+       {"200307 HSSIIN21 HSSI_HIPH0_PLD_CLK", glevor_line(200305, "HSSI_HIPH1_PLD_CLK")},
+       index("H1")},
+      // On LAB lines no line of the LEIM has: no triple is kept for the second stage either,
+      // whose 2B line would code them in the test-in group of HSSIIN0.
+      {"glevor",
+       "a hard IP of no block on LAB lines of no other line",
+       {},
+       {GLEVOR_FIRST_STAGE,
+        "IH_LEIM_1 0 2 0 2 0 300015 HSSIIN21 HSSI_HIPH1_PLD_CLK LAB_42 MXA0 LAB_43 MXA1 LAB_44 MXA2 0"},
+       index("H1")},
+      {"glevor",
+       "an AUX block of none",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300001, "HSSI_AUXA1_CAL_CLK")},
+       index("A1")},
+      {"glevor",
+       "a quad of none",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300002, "HSSI_QUADQ1_PCS0_A1A2_SIZE")},
+       index("Q1")},
+      {"glevor",
+       "a bus index past 5",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300003, "HSSI_HIPH0_TL_APP_MSI_NUM_5")},
+       glevor_bus},
+      {"glevor",
+       "a bus index past 12",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300004, "HSSI_HIPH0_EXTRAIN_12")},
+       glevor_bus},
+      {"glevor",
+       "a data bit past 22",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300005, "HSSI_QUADQ0_PCS0_TXD22")},
+       glevor_bus},
+      {"glevor",
+       "a channel past 3",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300006, "HSSI_QUADQ0_PCS4_A1A2_SIZE")},
+       {{GLEVOR_HSSI, CHANNEL}}},
+      {"glevor",
+       "a channel of no block",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300007, "HSSI_QUADQ0_PCS1_A1A2_SIZE")},
+       {{GLEVOR_HSSI, "gid != DEV_ILLEGAL_GLOBAL_ID"}, {GLEVOR_HSSI, "iter != gid_map->end()"}}},
+      {"glevor",
+       "a detect clock of channel 4",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300008, "HSSI_QUADQ0_PMA4_RX_DET_CLK")},
+       {{GLEVOR_INTERFACE, "arch_group != NULL"}}},
+      {"glevor",
+       "a name no row takes",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300009, "HSSI_HIPH0_NOSUCH")},
+       glevor_unknown},
+      {"glevor",
+       "RCV01 beside RCV0",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300010, "HSSI_HIPH0_BISTEN_RCV01")},
+       glevor_unknown},
+      {"glevor",
+       "LINK20, not LINK2",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300011, "HSSI_HIPH0_DL_CTRL_LINK20_3")},
+       glevor_unknown},
+      {"glevor",
+       "VC0_05, not VC0_0",
+       {},
+       {GLEVOR_FIRST_STAGE, glevor_line(300012, "HSSI_HIPH0_TX_DATA_VC0_05_19")},
+       glevor_unknown},
+      {"glevor",
+       "a 2A line of a hard IP of no block",
+       {},
+       {GLEVOR_SECOND_STAGE, "IH_LEIM_2A 0 2 0 2 0 300013 HSSIIN0 HSSI_HIPH1_PLD_CLK MXA0 LEIM0 BUF MXA1 MXA_D INV 0"},
+       index("H1")},
+      {"glevor",
+       "a 2B line of a name no row takes",
+       {},
+       {GLEVOR_SECOND_STAGE, "IH_LEIM_2B 0 2 0 2 0 300014 HSSIIN0 HSSI_HIPH0_NOSUCH MXA2 LEIM0 BUF MXA_D LEIM0 BUF 0"},
+       glevor_unknown},
+
+      {"sorvik",
+       "a name no row takes",
+       {},
+       {SORVIK_FIRST_STAGE, sorvik_line(999002, "HSSI_QUADL0_NOSUCH")},
+       base_unknown},
+      {"sorvik",
+       "a quad of none",
+       {},
+       {SORVIK_FIRST_STAGE, sorvik_line(999003, "HSSI_QUADL9_PCS0_A1A2_SIZE")},
+       index("L9")},
+      {"sorvik", "a hard IP of none", {}, {SORVIK_FIRST_STAGE, sorvik_line(999004, "HSSI_HIPL1_PLD_CLK")}, index("L1")},
+      {"sorvik",
+       "a bus index past 12",
+       {},
+       {SORVIK_FIRST_STAGE, sorvik_line(999005, "HSSI_HIPL0_EXTRAIN_12")},
+       base_bus},
+      {"sorvik",
+       "a channel past 3",
+       {},
+       {SORVIK_FIRST_STAGE, sorvik_line(999006, "HSSI_QUADL0_PCS4_A1A2_SIZE")},
+       {{SORVIK_HSSI, CHANNEL}}},
+      {"sorvik",
+       "a detect clock of channel 4",
+       {},
+       {SORVIK_FIRST_STAGE, sorvik_line(999007, "HSSI_QUADL0_PMA4_RX_DET_CLK")},
+       {{MOLTA_INTERFACE, CHANNEL}}},
+      // The entry holds the clock network's line of the LEIM.
+      {"sorvik",
+       "a second-stage line of a quad of none",
+       {},
+       {SORVIK_SECOND_STAGE, sorvik_stage_2(999101, "HSSI_QUADL9_PCS0_A1A2_SIZE")},
+       index("L9")},
+
+      {"molta", "a name no row takes", {}, {MOLTA_FIRST_STAGE, molta_line(999002, "HSSI_QUADL0_NOSUCH")}, base_unknown},
+      {"molta",
+       "a quad of none",
+       {},
+       {MOLTA_FIRST_STAGE, molta_line(999003, "HSSI_QUADL9_PCS0_A1A2_SIZE")},
+       index("L9")},
+      {"molta", "a data bit past 44", {}, {MOLTA_FIRST_STAGE, molta_line(999004, "HSSI_QUADL0_PCS0_TXD44")}, base_bus},
+      {"molta",
+       "a channel past 3",
+       {},
+       {MOLTA_FIRST_STAGE, molta_line(999005, "HSSI_QUADL0_PCS4_A1A2_SIZE")},
+       {{MOLTA_HSSI, CHANNEL}}},
+      {"molta",
+       "a detect clock of channel 4",
+       {},
+       {MOLTA_FIRST_STAGE, molta_line(999006, "HSSI_QUADL0_PMA4_RX_DET_CLK")},
+       {{MOLTA_INTERFACE, CHANNEL}}},
+      {"molta",
+       "LINK20, not LINK2",
+       {},
+       {MOLTA_FIRST_STAGE, molta_line(999007, "HSSI_HIPH0_DL_CTRL_LINK20_3")},
+       base_unknown},
+      {"molta",
+       "VC0_05, not VC0_0",
+       {},
+       {MOLTA_FIRST_STAGE, molta_line(999008, "HSSI_HIPH0_TX_DATA_VC0_05_19")},
+       base_unknown},
+      {"molta",
+       "a second-stage line of a name no row takes",
+       {{MOLTA_SECOND_STAGE, molta_stage_1}},
+       {molta_stage_1, molta_stage_2(999101, "HSSI_QUADL0_NOSUCH")},
+       base_unknown},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + ": " + c.what);
+    ASSERT_TRUE(load(c.family));
+    const READ without = c.before.empty() ? m_base : with(c.before);
+    std::vector<ADDED_LINE> lines = c.before;
+    lines.push_back(c.line);
+    const READ read = with(lines);
+    EXPECT_TRUE(read.die == without.die) << "the die differs";
+    EXPECT_EQ(read.reports, and_then(without.reports, c.reports));
+    const bool unknown = c.reports.size() == 1 && c.reports[0].second == UNKNOWN;
+    EXPECT_EQ(read.interface_file, unknown ? "LEIM: " + destination_of(c.family, c.line.line) + "\n" : "");
+  }
+}
+
+// ---------------------------------------------------------------- a write kept
+
+// The file's lines without those that hold `word`.
+std::string lines_without(const std::string& text, const std::string& word) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    if (text.substr(start, end - start).find(word) == std::string::npos) out.append(text, start, end - start);
+    start = end;
+  }
+  return out;
+}
+
+REPORTS sorted(REPORTS reports) {
+  std::sort(reports.begin(), reports.end());
+  return reports;
+}
+
+// The test-in writes that stay, each against the die of the file without the line with the
+// entries the line writes: a reported line onto entries still unset (GLEVOR's with the lines
+// of its LEIM taken out, whose entries the fill-in then marks; MOLTA's second stage, which no
+// line of the example sets), a name passed over silently onto another line's entries, and a
+// line whose row placed its bit (a copy of a line of the example with a new address, as a
+// later duplicate does; a second spelling of its name is that line).
+TEST_F(HssiInterfaceTestinTest, ATestinWriteStaysOntoUnsetEntriesForIgnoredNamesAndForPlacedLines) {
+  using WRITES = std::vector<std::pair<std::string, int>>;
+  struct CASE {
+    const char* family;
+    const char* what;
+    const char* taken_out;  // a word of the example's lines that the file lacks, or null
+    std::vector<ADDED_LINE> lines;
+    WRITES writes;
+    REPORTS reports;
+  };
+  const WRITES glevor_codes_of_0 = {
+      {"1360:21:228@0/0/line 33", 1}, {"1360:21:228@0/0/line 34", 1}, {"1360:21:228@0/0/line 35", 1}};
+  auto with_codes = [](WRITES writes, const WRITES& codes) {
+    writes.insert(writes.end(), codes.begin(), codes.end());
+    return writes;
+  };
+  const REPORT h1 = {HSSI, "Unrecognized index found in the RBA: H1"};
+  const CASE cases[] = {
+      {"glevor",
+       "a hard IP of no block onto a LEIM with no other line",
+       " HSSIIN21 ",
+       {{GLEVOR_FIRST_STAGE, glevor_line(300020, "HSSI_HIPH1_PLD_CLK")}},
+       with_codes({{"1360:21:228@0/0/0", 300020}}, glevor_codes_of_0),
+       {h1}},
+      {"glevor",
+       "a name no row takes onto a LEIM with no other line",
+       " HSSIIN21 ",
+       {{GLEVOR_FIRST_STAGE, glevor_line(300021, "HSSI_HIPH0_NOSUCH")}},
+       with_codes({{"1360:21:228@0/0/0", 300021}}, glevor_codes_of_0),
+       {{GLEVOR_INTERFACE, UNKNOWN}}},
+      // The name's first line, dropped onto another LEIM's entries, numbered nothing: its
+      // second, onto the LEIM with no other line, takes the name's first setting.
+      {"glevor",
+       "a name's line dropped, then one onto a LEIM with no other line",
+       " HSSIIN21 ",
+       {{GLEVOR_FIRST_STAGE,
+         "IH_LEIM_1 0 2 0 2 0 300026 HSSIIN20 HSSI_HIPH1_PLD_CLK LAB_0 MXA0 LAB_1 MXA1 LAB_2 MXA2 0"},
+        {"300026 HSSIIN20 HSSI_HIPH1_PLD_CLK", glevor_line(300027, "HSSI_HIPH1_PLD_CLK")}},
+       with_codes({{"1360:21:228@0/0/0", 300027}}, glevor_codes_of_0),
+       {h1, h1}},
+      {"molta",
+       "a second-stage line of a quad of none",
+       nullptr,
+       {{MOLTA_SECOND_STAGE, molta_stage_2(999110, "HSSI_QUADL9_PCS0_A1A2_SIZE")}},
+       {{"1360:0:228@0/1/1", 999110}},
+       {{HSSI, "Unrecognized index found in the RBA: L9"}}},
+      {"glevor",
+       "a name passed over silently",
+       nullptr,
+       {{GLEVOR_FIRST_STAGE, glevor_line(300022, "HSSI_QUADQ0_PCS0_EXTRA")}},
+       with_codes({{"1360:21:228@0/0/0", 300022}}, glevor_codes_of_0),
+       {}},
+      {"molta",
+       "a name passed over silently",
+       nullptr,
+       {{MOLTA_FIRST_STAGE, molta_line(999111, "HSSI_QUADL0_PCS0_EXTRA")}},
+       {{"1360:0:228@0/0/0", 999111},
+        {"1360:0:228@0/0/line 3", 1},
+        {"1360:0:228@0/0/line 4", 1},
+        {"1360:0:228@0/0/line 5", 1}},
+       {}},
+      {"glevor",
+       "a sound line",
+       nullptr,
+       {{GLEVOR_FIRST_STAGE, glevor_line(300023, "HSSI_HIPH0_PLD_CLK")}},
+       {{"1423:-1:227@0/0/11", 300023}, {"1360:21:228@0/0/11", 300023}},
+       {}},
+      {"glevor",
+       "LINK02 is LINK2",
+       nullptr,
+       {{GLEVOR_FIRST_STAGE,
+         "IH_LEIM_1 0 2 0 2 0 300024 HSSIIN0 HSSI_HIPH0_DL_CTRL_LINK02_3 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2 0"}},
+       {{"1394:3:227@0/0/11", 300024}, {"1360:0:228@0/0/11", 300024}},
+       {}},
+      {"glevor",
+       "VC0_00 is VC0_0",
+       nullptr,
+       {{GLEVOR_FIRST_STAGE,
+         "IH_LEIM_1 0 2 0 2 0 300025 HSSIIN0 HSSI_HIPH0_TX_DATA_VC0_00_19 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2 0"}},
+       {{"1446:19:227@0/0/11", 300025}, {"1360:0:228@0/0/11", 300025}},
+       {}},
+      {"molta",
+       "a sound line",
+       nullptr,
+       {{MOLTA_FIRST_STAGE,
+         "IH_LEIM_1 0 0 0 0 0 999112 64 LAB42 NODE0 LAB43 NODE1 LAB44 NODE2 HSSI_10GC0_CRU_FREQLOCK 0"}},
+       {{"1654:0:234@0/0/14", 999112}, {"1360:0:228@0/0/14", 999112}},
+       {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + ": " + c.what);
+    ASSERT_TRUE(load(c.family));
+    const std::string text = c.taken_out != nullptr ? lines_without(m_text, c.taken_out) : m_text;
+    const READ named = read(text, c.writes);
+    const READ got = with(text, c.lines);
+    EXPECT_TRUE(got.die == named.die) << "the die differs";
+    EXPECT_EQ(sorted(got.reports), sorted(and_then(named.reports, c.reports)));
+    const bool unknown = c.reports.size() == 1 && c.reports[0].second == UNKNOWN;
+    EXPECT_EQ(got.interface_file, unknown ? "LEIM: " + destination_of(c.family, c.lines[0].line) + "\n" : "");
+  }
+}
+
+// A GLEVOR clock line of a hard IP of no block, fed by an HSSIIN LEIM whose clock input a line
+// before it set: the LEIM's test-in clock input keeps that line's bit (the reports are the
+// clock line's, twice: its clock-mux rows' and its LEIM rows').
+TEST_F(HssiInterfaceTestinTest, AReportedClockLineKeepsTheLeimsTestinClockInput) {
+  ASSERT_TRUE(load("glevor"));
+  const ADDED_LINE sound = {"HSSI_CLKMUX5 HSSI_AUXA0_CAL_CLK IOR5",
+                            "IH_HSSI_CLKIN 0 2 0 2 0 199986 HSSI_CLKMUX6 HSSI_HIPH0_CORE_CLK_IN HSSIIN3 0"};
+  const ADDED_LINE reported = {"HSSI_CLKMUX6 HSSI_HIPH0_CORE_CLK_IN HSSIIN3",
+                               "IH_HSSI_CLKIN 0 2 0 2 0 300030 HSSI_CLKMUX6 HSSI_HIPH1_CORE_CLK_IN HSSIIN3 0"};
+  with({sound, reported});
+  const std::map<std::string, int> entries = example_lines::entries_of(*m_example.m_die);
+  EXPECT_EQ(entries.at("1360:3:228@0/2/0"), 199986);
+  const REPORTS reports = example_lines::reports();
+  const REPORT index = {HSSI, "Unrecognized index found in the RBA: H1"};
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), index), 2);
+}
+
+}  // namespace
