@@ -111,6 +111,7 @@ struct READ {
   std::string die;  // as JSON
   REPORTS reports;
   std::string interface_file;
+  std::map<std::string, int> entries;  // the die's, by place
 };
 
 class HssiInterfaceTestinTest : public QUIET_HOST_TEST {
@@ -147,6 +148,7 @@ class HssiInterfaceTestinTest : public QUIET_HOST_TEST {
     }
     for (const auto& [place, value] : writes) EXPECT_TRUE(set_place(m_example.m_die.get(), place, value)) << place;
     out.die = m_example.die_json();
+    out.entries = example_lines::entries_of(*m_example.m_die);
     out.reports = example_lines::reports();
     out.interface_file = read_file(INTERFACE_FILE);
     return out;
@@ -503,6 +505,282 @@ TEST_F(HssiInterfaceTestinTest, AReportedClockLineKeepsTheLeimsTestinClockInput)
   const REPORTS reports = example_lines::reports();
   const REPORT index = {HSSI, "Unrecognized index found in the RBA: H1"};
   EXPECT_EQ(std::count(reports.begin(), reports.end(), index), 2);
+}
+
+// ---------------------------------------------------------------- clock-mux lines
+
+// A transceiver clock-mux line reaches the CMU test-in clock mux of its place as well (GLEVOR:
+// the test-in row takes every line; SORVIK and MOLTA: a fast-mux line files the destination's
+// test-in record, which its "RCLK" lines find), and a fast-mux line of SORVIK, or of MOLTA's
+// inputs 8 to 10, ties its test-in LEIM. A line whose destination's rows report and place
+// nothing writes neither where the entry holds another line's value, and files no record.
+
+const char* const GLEVOR_CLOCKS = "HSSI_CLKMUX5 HSSI_AUXA0_CAL_CLK IOR5";  // the example's last clock line
+const char* const MOLTA_CLOCKS = "299100 NA HCLKMXIN10";                   // and MOLTA's
+const char* const MOLTA_TESTIN_COUNT = "num_indexes*2 == (int)(num_not_set + m_hssi_clk2leim_map.size() )";
+const char* const SORVIK_TESTIN_COUNT = "num_indexes == (int)(num_not_set + m_hssi_clk2leim_map.size() )";
+const char* const GLEVOR_LEIM_COUNT = "num_indexes == (int)(sub_archgroup_not_set + m_hssi_clk2leim_map.size())";
+const char* const GLEVOR_TESTIN_COUNT =
+    "m_hssi_interface_cmu_testin_width == static_cast<DWORD>(testin_fast_mux_not_set + m_hssi_clk2leim_map.size())";
+
+std::string glevor_clock(int address, int clock_mux, const std::string& destination, const std::string& source) {
+  return "IH_HSSI_CLKIN 0 2 0 2 0 " + std::to_string(address) + " HSSI_CLKMUX" + std::to_string(clock_mux) + " " +
+         destination + " " + source + " 0";
+}
+std::string molta_clock(int address, const std::string& destination, const std::string& source) {
+  return "IH_CLKMUX 5 0 0 0 0 " + std::to_string(address) + " " + destination + " " + source;
+}
+std::string sorvik_clock(int address, const std::string& destination, const std::string& source) {
+  return "IH_CLKMUX 5 0 0 0 0 " + std::to_string(address) + " 0 " + destination + " " + source;
+}
+// The SORVIK example has no transceiver clock-mux lines: a destination's lines (its fast-mux
+// input, then RCLK0 to RCLK5), added after its clock-mux lines, read clean.
+std::vector<ADDED_LINE> sorvik_clocks(int address, const std::string& destination, int fast_input) {
+  std::vector<ADDED_LINE> out;
+  for (int k = -1; k < 6; ++k)
+    out.push_back(
+        {"IH_CLKMUX ", sorvik_clock(address++, destination,
+                                    k < 0 ? "HCLKMXIN" + std::to_string(fast_input) : "RCLK" + std::to_string(k))});
+  return out;
+}
+std::vector<ADDED_LINE> joined(std::vector<ADDED_LINE> first, const std::vector<ADDED_LINE>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+// Clock-mux lines whose destination's rows report and place nothing, added after lines that
+// hold the entries their test-in writes would take, read as the file without them, with
+// their reports alone: no test-in setting, no tie, no record (so no later "RCLK" line of the
+// destination finds one, and the fill-in's count stays).
+TEST_F(HssiInterfaceTestinTest, AReportedClockMuxLineWritesNothingOverAnotherLinesTestinEntries) {
+  struct CASE {
+    const char* family;
+    const char* what;
+    std::vector<ADDED_LINE> before;  // lines the file has besides the example's
+    std::vector<ADDED_LINE> lines;
+    REPORTS reports;
+  };
+  auto index = [](const std::string& text) { return REPORTS{{HSSI, "Unrecognized index found in the RBA: " + text}}; };
+  auto twice = [](const REPORTS& once) { return and_then(once, once); };
+  const std::vector<ADDED_LINE> sorvik_sound = joined(sorvik_clocks(990000, "HSSI_QUADL0_PCS0_PLD_RX_CLK", 0),
+                                                      sorvik_clocks(990007, "HSSI_QUADL0_PMA0_RX_DET_CLK", 1));
+  // A clock mux fed from a LEIM, all of whose inputs are set: the fill-ins count it as fed.
+  std::vector<ADDED_LINE> glevor_from_leim;
+  for (int k = 0; k < 6; ++k)
+    glevor_from_leim.push_back(
+        {GLEVOR_CLOCKS, glevor_clock(199990 + k, 6, "HSSI_HIPH0_CORE_CLK_IN", "IOR" + std::to_string(k))});
+  glevor_from_leim.push_back({GLEVOR_CLOCKS, glevor_clock(199986, 6, "HSSI_HIPH0_CORE_CLK_IN", "HSSIIN3")});
+  const CASE cases[] = {
+      {"glevor",
+       "a quad of none",
+       {},
+       {{GLEVOR_CLOCKS, glevor_clock(300040, 0, "HSSI_QUADQ1_PCS0_PLD_RX_CLK", "IOR0")}},
+       index("Q1")},
+      {"glevor",
+       "a hard IP of none",
+       {},
+       {{GLEVOR_CLOCKS, glevor_clock(300041, 4, "HSSI_HIPH1_PLD_CLK", "IOR4")}},
+       index("H1")},
+      {"glevor",
+       "an AUX block of none",
+       {},
+       {{GLEVOR_CLOCKS, glevor_clock(300042, 5, "HSSI_AUXA1_CAL_CLK", "IOR5")}},
+       index("A1")},
+      {"glevor",
+       "a channel of no block",
+       {},
+       {{GLEVOR_CLOCKS, glevor_clock(300043, 0, "HSSI_QUADQ0_PCS1_PLD_RX_CLK", "IOR0")}},
+       {{GLEVOR_HSSI, "gid != DEV_ILLEGAL_GLOBAL_ID"}, {GLEVOR_HSSI, "iter != gid_map->end()"}}},
+      {"glevor",
+       "a channel past 3",
+       {},
+       {{GLEVOR_CLOCKS, glevor_clock(300044, 1, "HSSI_QUADQ0_PCS4_PLD_TX_CLK", "IOR1")}},
+       {{GLEVOR_HSSI, CHANNEL}}},
+      {"glevor",
+       "a detect clock of channel 4",
+       {},
+       {{GLEVOR_CLOCKS, glevor_clock(300045, 2, "HSSI_QUADQ0_PMA4_RX_DET_CLK", "IOR2")}},
+       {{GLEVOR_INTERFACE, "arch_group != NULL"}}},
+      // Fed from a LEIM: its clock-mux rows' reports, then its LEIM rows'; the LEIM's test-in
+      // clock input keeps the line's before too. The destinations fed from a LEIM still list
+      // the line's, which both fill-ins count as one more fed mux.
+      {"glevor",
+       "a hard IP of none fed from a LEIM",
+       glevor_from_leim,
+       {{"199986 HSSI_CLKMUX6", glevor_clock(300046, 6, "HSSI_HIPH1_CORE_CLK_IN", "HSSIIN3")}},
+       and_then(twice(index("H1")), {{GLEVOR_INTERFACE, GLEVOR_LEIM_COUNT}, {GLEVOR_INTERFACE, GLEVOR_TESTIN_COUNT}})},
+
+      {"molta",
+       "a quad of none",
+       {},
+       {{MOLTA_CLOCKS, molta_clock(399000, "HSSI_QUADL1_PMA0_RX_DET_CLK", "HCLKMXIN2")}},
+       index("L1")},
+      // The fast-mux line files no record, so its "RCLK" line finds none.
+      {"molta",
+       "a quad of none, then its RCLK line",
+       {},
+       {{MOLTA_CLOCKS, molta_clock(399001, "HSSI_QUADL1_PMA0_RX_DET_CLK", "HCLKMXIN2")},
+        {"399001 HSSI_QUADL1", molta_clock(399002, "HSSI_QUADL1_PMA0_RX_DET_CLK", "RCLK2")}},
+       twice(index("L1"))},
+      {"molta",
+       "a hard IP of none on input 8",
+       {},
+       {{MOLTA_CLOCKS, molta_clock(399003, "HSSI_HIPH1_HIP_MDC", "HCLKMXIN8")}},
+       index("H1")},
+      {"molta",
+       "a hard IP of none on input 9",
+       {},
+       {{MOLTA_CLOCKS, molta_clock(399004, "HSSI_HIPH1_PLD_CLK", "HCLKMXIN9")}},
+       index("H1")},
+      {"molta",
+       "an AUX block of none on input 10",
+       {},
+       {{MOLTA_CLOCKS, molta_clock(399005, "HSSI_AUXA1_CAL_CLK", "HCLKMXIN10")}},
+       index("A1")},
+
+      {"sorvik",
+       "a quad of none",
+       sorvik_sound,
+       {{"IH_CLKMUX ", sorvik_clock(990100, "HSSI_QUADL9_PCS0_PLD_RX_CLK", "HCLKMXIN0")}},
+       index("L9")},
+      {"sorvik",
+       "a quad of none, then its RCLK line",
+       sorvik_sound,
+       {{"IH_CLKMUX ", sorvik_clock(990101, "HSSI_QUADL9_PCS0_PLD_RX_CLK", "HCLKMXIN0")},
+        {"IH_CLKMUX ", sorvik_clock(990102, "HSSI_QUADL9_PCS0_PLD_RX_CLK", "RCLK2")}},
+       twice(index("L9"))},
+      {"sorvik",
+       "a hard IP of none",
+       sorvik_sound,
+       {{"IH_CLKMUX ", sorvik_clock(990103, "HSSI_HIPL1_PLD_CLK", "HCLKMXIN1")}},
+       index("L1")},
+      {"sorvik",
+       "a channel past 3",
+       sorvik_sound,
+       {{"IH_CLKMUX ", sorvik_clock(990104, "HSSI_QUADL0_PCS4_PLD_RX_CLK", "HCLKMXIN0")}},
+       {{SORVIK_HSSI, CHANNEL}}},
+      {"sorvik",
+       "a detect clock of channel 4",
+       sorvik_sound,
+       {{"IH_CLKMUX ", sorvik_clock(990105, "HSSI_QUADL0_PMA4_RX_DET_CLK", "HCLKMXIN1")}},
+       {{MOLTA_INTERFACE, CHANNEL}}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + ": " + c.what);
+    ASSERT_TRUE(load(c.family));
+    const READ without = c.before.empty() ? m_base : with(c.before);
+    EXPECT_EQ(without.reports, m_base.reports) << "the lines before read cleanly";
+    const READ read = with(joined(c.before, c.lines));
+    EXPECT_EQ(example_lines::changed_entries(without.entries, read.entries), std::vector<std::string>());
+    EXPECT_TRUE(read.die == without.die) << "the die differs";
+    EXPECT_EQ(read.reports, and_then(without.reports, c.reports));
+    EXPECT_EQ(read.interface_file, "");
+  }
+}
+
+// The test-in writes of clock-mux lines that stay, each against the die of the file without
+// the line with the entries the line writes: a reported line onto entries still unset (it
+// files its record, and the fill-in's count says so), a name passed over silently, and a line
+// whose row placed its bit (a copy of a sound line with a new address).
+TEST_F(HssiInterfaceTestinTest, AClockMuxTestinWriteStaysOntoUnsetEntriesForIgnoredNamesAndForPlacedLines) {
+  using WRITES = std::vector<std::pair<std::string, int>>;
+  struct CASE {
+    const char* family;
+    const char* what;
+    std::vector<ADDED_LINE> base;  // lines the file has besides the example's
+    const char* taken_out;         // a word of the example's lines that the file lacks, or null
+    std::vector<ADDED_LINE> lines;
+    WRITES writes;
+    REPORTS reports;
+  };
+  const REPORT h1 = {HSSI, "Unrecognized index found in the RBA: H1"};
+  const REPORT l1 = {HSSI, "Unrecognized index found in the RBA: L1"};
+  const CASE cases[] = {
+      {"glevor",
+       "a hard IP of none onto an unset setting",
+       {},
+       "199984 HSSI_CLKMUX4",
+       {{GLEVOR_CLOCKS, glevor_clock(300060, 4, "HSSI_HIPH1_PLD_CLK", "IOR4")}},
+       {{"1361:4:228@0/0/5", 300060}},
+       {h1}},
+      {"glevor",
+       "a name passed over silently",
+       {},
+       nullptr,
+       {{GLEVOR_CLOCKS, glevor_clock(300061, 4, "HSSI_QUADQ0_PCS0_EXTRA", "IOR4")}},
+       {{"1361:4:228@0/0/5", 300061}},
+       {}},
+      {"glevor",
+       "a sound line",
+       {},
+       nullptr,
+       {{GLEVOR_CLOCKS, glevor_clock(300062, 4, "HSSI_HIPH0_PLD_CLK", "IOR4")}},
+       {{"1279:-1:227@0/0/5", 300062}, {"1361:4:228@0/0/5", 300062}},
+       {}},
+
+      {"molta",
+       "a quad of none onto an unset setting",
+       {},
+       "299014 HSSI_QUADL0_PMA0_RX_DET_CLK HCLKMXIN2",
+       {{MOLTA_CLOCKS, molta_clock(399010, "HSSI_QUADL1_PMA0_RX_DET_CLK", "HCLKMXIN2")}},
+       {{"1361:31:228@0/0/0", 399010}},
+       {l1, {MOLTA_HSSI, MOLTA_TESTIN_COUNT}}},
+      {"molta",
+       "a quad of none onto unset settings, then its RCLK line",
+       {},
+       "299014 HSSI_QUADL0_PMA0_RX_DET_CLK HCLKMXIN2",
+       {{MOLTA_CLOCKS, molta_clock(399014, "HSSI_QUADL1_PMA0_RX_DET_CLK", "HCLKMXIN2")},
+        {"399014 HSSI_QUADL1", molta_clock(399015, "HSSI_QUADL1_PMA0_RX_DET_CLK", "RCLK2")}},
+       {{"1361:31:228@0/0/0", 399014}, {"1361:31:228@0/0/3", 399015}},
+       {l1, l1, {MOLTA_HSSI, MOLTA_TESTIN_COUNT}}},
+      {"molta",
+       "a hard IP of none onto an unset tie",
+       {},
+       "299056 HSSI_HIPH0_HIP_MDC HCLKMXIN8",
+       {{MOLTA_CLOCKS, molta_clock(399011, "HSSI_HIPH1_HIP_MDC", "HCLKMXIN8")}},
+       {{"1360:37:228@0/2/0", 399011}},
+       {h1}},
+      {"molta",
+       "a sound line",
+       {},
+       nullptr,
+       {{MOLTA_CLOCKS, molta_clock(399012, "HSSI_QUADL0_PMA0_RX_DET_CLK", "HCLKMXIN2")}},
+       {{"1273:0:68@0/0/0", 399012}, {"1361:31:228@0/0/0", 399012}},
+       {}},
+      {"molta",
+       "a sound line on input 8",
+       {},
+       nullptr,
+       {{MOLTA_CLOCKS, molta_clock(399013, "HSSI_HIPH0_HIP_MDC", "HCLKMXIN8")}},
+       {{"1278:-1:227@0/0/0", 399013}, {"1361:37:228@0/0/0", 399013}, {"1360:37:228@0/2/0", 399013}},
+       {}},
+
+      {"sorvik",
+       "a hard IP of none onto unset entries",
+       sorvik_clocks(990000, "HSSI_QUADL0_PCS0_PLD_RX_CLK", 0),
+       nullptr,
+       {{"IH_CLKMUX ", sorvik_clock(990110, "HSSI_HIPL1_PLD_CLK", "HCLKMXIN1")}},
+       {{"1361:62:228@0/0/0", 990110}, {"1360:62:228@0/2/0", 990110}},
+       {l1, {SORVIK_HSSI, SORVIK_TESTIN_COUNT}}},
+      {"sorvik",
+       "a sound line",
+       sorvik_clocks(990000, "HSSI_QUADL0_PCS0_PLD_RX_CLK", 0),
+       nullptr,
+       {{"IH_CLKMUX ", sorvik_clock(990111, "HSSI_QUADL0_PCS0_PLD_RX_CLK", "HCLKMXIN0")}},
+       {{"1276:-1:217@0/0/0", 990111}, {"1361:56:228@0/0/0", 990111}, {"1360:56:228@0/2/0", 990111}},
+       {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + ": " + c.what);
+    ASSERT_TRUE(load(c.family));
+    std::string text = c.taken_out != nullptr ? lines_without(m_text, c.taken_out) : m_text;
+    if (!c.base.empty()) text = example_lines::with_lines(text, c.base, true);
+    const READ named = read(text, c.writes);
+    const READ got = with(text, c.lines);
+    EXPECT_EQ(example_lines::changed_entries(named.entries, got.entries), std::vector<std::string>());
+    EXPECT_TRUE(got.die == named.die) << "the die differs";
+    EXPECT_EQ(sorted(got.reports), sorted(and_then(named.reports, c.reports)));
+  }
 }
 
 }  // namespace

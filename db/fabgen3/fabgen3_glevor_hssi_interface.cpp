@@ -828,6 +828,10 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
   ASMDB_ARCH_GROUP_STD* group = nullptr;
   ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
   uint32_t instance = 0;
+  // Whether a main row set the line's bit: a line the main rows reported and did not place
+  // writes its CMU test-in setting only where no other line's value is.
+  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
+  bool placed = false;
   index.for_each_match(target_name, [&](HELPER& record) {
     handled = true;
     record.m_hssi_builder = this;
@@ -864,8 +868,13 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
       FABGEN3_REPORT("Invalid HSSI INTERFACE fast mux input signal.");
       has_setting = false;
     }
-    if (has_group && has_setting && instance_in_group(group, instance))
-      set_slot_bit(group, bit_address, setting, instance, 0);
+    if (!has_group || !has_setting || !instance_in_group(group, instance)) return false;
+    const bool testin = record.m_is_subarchgroup && record.m_arch_group_type == kGroupTestinClkmux;
+    if (testin && !placed && MSG_INTERNAL_ERROR::get_report_count() != reports_before &&
+        entry_meets_other(group, instance, 0, setting, bit_address))
+      return false;
+    const bool wrote = set_slot_bit(group, bit_address, setting, instance, 0);
+    placed = placed || (wrote && !testin);
     return false;
   });
   if (from_leim) {

@@ -267,6 +267,11 @@ class FABGEN3_HSSI_BUILDER {
   // the next "_" or the name's end. False when the word is absent.
   static bool interface_channel_text(const std::string& name, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                      std::string& text);
+  // Whether writing the address at `setting` of the instance's mux in `slot` would replace a
+  // value another line wrote there (a reported line's second-path write is dropped then). A
+  // write the mux refuses meets nothing here: it reports as it is made.
+  static bool entry_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t slot, uint32_t setting,
+                                int bit_address);
 
  protected:
   enum TABLE_KIND { TABLE_LEIM, TABLE_INVERT, TABLE_RPMADIRECT, TABLE_CLKMUX, NUM_HANDLER_TABLES };
@@ -347,9 +352,8 @@ class FABGEN3_HSSI_BUILDER {
   // (an instance, setting or line past them) meets nothing here: it reports as it is made.
   static bool first_stage_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, int bit_address, uint32_t setting,
                                       const uint32_t* line_indices, bool node_codes);
-  // The same for the address at `setting` of the mux in `slot`.
-  static bool entry_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t slot, uint32_t setting,
-                                int bit_address);
+  // entry_meets_other, among the public helpers, weighs the address at `setting` of the mux in
+  // `slot` so (the clock-mux walk of fabgen3_hssi_interface_clkmux.h uses it too).
 
   // Whether an index text with a number written with leading zeros ("H00", "Q01") names the
   // block of the text without them, as a second spelling of it; else it names none. The

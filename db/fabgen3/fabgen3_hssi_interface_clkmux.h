@@ -29,20 +29,42 @@ inline const std::string& fabgen3_hssi_clkmux_record_key(const std::string& dest
   return fabgen3_plain_spelling_from(destination, index_end, scratch);
 }
 
-// Answers whether a record took the destination. `resolve_sub(record, group, instance)`
+// What the walk of one line did.
+struct FABGEN3_HSSI_CLKMUX_WALK {
+  bool handled = false;  // a record took the destination
+  bool placed = false;   // a record other than the CMU test-in one set the line's bit
+  // The CMU test-in write was not made: the line was reported, no other record set its bit,
+  // and the entry holds another line's value. Such a line files no test-in record either.
+  bool testin_dropped = false;
+};
+
+// Whether the entry holds the line's address: the write was made.
+inline bool fabgen3_hssi_clkmux_holds(const ASMDB_ARCH_GROUP_STD* group, int instance, uint32_t setting,
+                                      int bit_address) {
+  if (group == nullptr || instance < 0 || static_cast<uint32_t>(instance) >= group->get_num_instances()) return false;
+  const ASMDB_MUX* mux = group->get_mux(static_cast<uint32_t>(instance), 0);
+  return mux != nullptr && setting < mux->get_size() && mux->get_bit_value(setting) == bit_address;
+}
+
+// Walks the records that take the destination. `resolve_sub(record, group, instance)`
 // resolves a matched sub-group record and answers whether it applies; `on_fast_input(record)`
 // hears of every other record that applies to a line with a fast-mux source, before the
-// records after it are tried. The records are the index's (found by its hashed finder) or,
-// in the other form, those of a table tried one by one.
+// records after it are tried. A line that the records before the CMU test-in one reported
+// and did not place writes its test-in setting only where no other line's value is. The
+// records are the index's (found by its hashed finder) or, in the other form, those of a
+// table tried one by one.
 template <class RESOLVE_SUB, class ON_FAST_INPUT>
-static bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_INDEX& index,
-                                           ASMDB_DIE* die, const std::string& destination, const std::string& source,
-                                           int bit_address, RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
+static FABGEN3_HSSI_CLKMUX_WALK fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder,
+                                                               FABGEN3_HSSI_INTERFACE_INDEX& index, ASMDB_DIE* die,
+                                                               const std::string& destination,
+                                                               const std::string& source, int bit_address,
+                                                               RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
   const bool fast_input = source.find("HCLKMXIN") != std::string::npos;
   const bool rclk = !fast_input && source.find("RCLK") != std::string::npos;
-  bool handled = false;
+  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
+  FABGEN3_HSSI_CLKMUX_WALK line;
   index.for_each_match(destination, [&](FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record) {
-    handled = true;
+    line.handled = true;
     record.m_hssi_builder = &builder;
     ASMDB_ARCH_GROUP_STD* group = nullptr;
     ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
@@ -76,24 +98,33 @@ static bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN
       FABGEN3_REPORT("Invalid HSSI INTERFACE fast mux input signal.");
       has_setting = false;
     }
-    if (has_group && has_setting)
-      fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, static_cast<int>(instance));
+    if (!has_group || !has_setting) return false;
+    const int at = static_cast<int>(instance);
+    if (record.m_is_subarchgroup && !line.placed && MSG_INTERNAL_ERROR::get_report_count() != reports_before &&
+        FABGEN3_HSSI_BUILDER::entry_meets_other(group, static_cast<uint32_t>(at), 0, setting, bit_address)) {
+      line.testin_dropped = true;
+      return false;
+    }
+    fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, at);
+    if (!record.m_is_subarchgroup && fabgen3_hssi_clkmux_holds(group, at, setting, bit_address)) line.placed = true;
     return false;
   });
-  return handled;
+  return line;
 }
 
 template <class RESOLVE_SUB, class ON_FAST_INPUT>
-static bool fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder, FABGEN3_HSSI_INTERFACE_TABLE& table,
-                                           ASMDB_DIE* die, const std::string& destination, const std::string& source,
-                                           int bit_address, RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
+static FABGEN3_HSSI_CLKMUX_WALK fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUILDER& builder,
+                                                               FABGEN3_HSSI_INTERFACE_TABLE& table, ASMDB_DIE* die,
+                                                               const std::string& destination,
+                                                               const std::string& source, int bit_address,
+                                                               RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
   // Not fixed: every record is tried against the destination, in table order.
   FABGEN3_HSSI_INTERFACE_INDEX index;
   index.refill(false).swap(table);
-  const bool handled =
+  const FABGEN3_HSSI_CLKMUX_WALK line =
       fabgen3_hssi_walk_clkmux_table(builder, index, die, destination, source, bit_address, resolve_sub, on_fast_input);
   index.table().swap(table);
-  return handled;
+  return line;
 }
 
 #endif  // FABGEN3_HSSI_INTERFACE_CLKMUX_H

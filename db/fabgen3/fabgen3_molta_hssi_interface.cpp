@@ -1360,29 +1360,39 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
   std::string scratch;
   const std::string& destination = fabgen3_hssi_clkmux_record_key(target_name, scratch);
 
+  // A fast-mux line's record of its test-in mux, filed once the walk has weighed its test-in
+  // write (a write dropped files none); the records after the one that made it read it here.
+  bool filing = false;
   auto resolve_testin = [&](HELPER& record, ASMDB_ARCH_GROUP_STD*& group, unsigned& instance) {
     if (record.m_arch_group_type != static_cast<ASMDB_ARCH_GROUP_TYPE>(kClkmuxTestinType)) return false;
     if (fast_input && !known_input) return false;
     // The line that fed the destination from a fast-mux input chose its test-in mux.
-    const auto stored = m_primary_arch_info_map.find(destination);
-    if (stored == m_primary_arch_info_map.end()) return false;
-    const PRIMARY_ARCH_INFO& entry = stored->second;
-    if (testin_index(entry.m_rba_y, entry.m_leim_index, record.m_index_size) < 0) {
+    const PRIMARY_ARCH_INFO* entry = &info;
+    if (!filing) {
+      const auto stored = m_primary_arch_info_map.find(destination);
+      if (stored == m_primary_arch_info_map.end()) return false;
+      entry = &stored->second;
+    }
+    if (testin_index(entry->m_rba_y, entry->m_leim_index, record.m_index_size) < 0) {
       group = nullptr;  // no such test-in mux on this die: reported as a missing group
       return true;
     }
     ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
-    return record.get_subarchgroup_info(die, target_name, entry, group, dumb, instance);
+    return record.get_subarchgroup_info(die, target_name, *entry, group, dumb, instance);
   };
   auto record_fast_input = [&](HELPER&) {
     if (!known_input) return;
     info.m_leim_index = static_cast<int32_t>(input) + kFastInputLeimBase;
-    m_primary_arch_info_map[destination] = info;
+    filing = true;
   };
-  bool handled = fabgen3_hssi_walk_clkmux_table(*this, index, die, target_name, source_name, bit_address,
-                                                resolve_testin, record_fast_input);
+  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
+  const FABGEN3_HSSI_CLKMUX_WALK line = fabgen3_hssi_walk_clkmux_table(*this, index, die, target_name, source_name,
+                                                                       bit_address, resolve_testin, record_fast_input);
+  if (filing && !line.testin_dropped) m_primary_arch_info_map[destination] = info;
+  bool handled = line.handled;
 
-  // Fast-mux inputs 8 to 10 also tie their test-in LEIM: bit 0 of its third mux.
+  // Fast-mux inputs 8 to 10 also tie their test-in LEIM: bit 0 of its third mux. A line
+  // reported and placed nothing ties it only where no other line's bit is.
   if (is_tied_fast_input(source_name)) {
     handled = true;
     const bool tied_input = known_input && input >= 8;
@@ -1395,9 +1405,12 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
           index >= 0
               ? fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), index, B(kTestinBlock))
               : nullptr;
+      const uint32_t at = info.m_sw_x != 0 ? 1 : 0;
+      const bool weigh = !line.placed && MSG_INTERNAL_ERROR::get_report_count() != reports_before;
       if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL") &&
-          FABGEN3_CHECK(group->get_num_mux_slots() > 2, "mux != NULL"))
-        fabgen3_set_std_bit(group, bit_address, 0, info.m_sw_x != 0 ? 1 : 0, 2);
+          FABGEN3_CHECK(group->get_num_mux_slots() > 2, "mux != NULL") &&
+          !(weigh && entry_meets_other(group, at, 2, 0, bit_address)))
+        fabgen3_set_std_bit(group, bit_address, 0, at, 2);
     }
   }
   if (!handled && !ignore_hssi_interface_bit(target_name))

@@ -749,9 +749,12 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
   // "..._PCS00_..." and "..._PCS0_..." feed one destination.
   std::string scratch;
   const std::string& destination = fabgen3_hssi_clkmux_record_key(target_name, scratch);
+  // The record is filed once the walk has weighed the line's test-in write (a write dropped
+  // files none).
+  bool filing = false;
   auto record_fast_input = [&]() {
     info.m_leim_index = leim;
-    m_primary_arch_info_map[destination] = info;
+    filing = true;
   };
 
   // The CMU test-in record: an "HCLKMXIN" line records its test-in LEIM and sets the test-in
@@ -773,17 +776,23 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
   auto record_named_fast_input = [&](FABGEN3_MOLTA_HSSI_INTERFACE_HELPER&) {
     if (leim >= 0) record_fast_input();
   };
-  bool handled = fabgen3_hssi_walk_clkmux_table(*this, table, die, target_name, source_name, bit_address,
-                                                resolve_testin, record_named_fast_input);
+  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
+  const FABGEN3_HSSI_CLKMUX_WALK line = fabgen3_hssi_walk_clkmux_table(
+      *this, table, die, target_name, source_name, bit_address, resolve_testin, record_named_fast_input);
+  if (filing && !line.testin_dropped) m_primary_arch_info_map[destination] = info;
+  bool handled = line.handled;
   if (hclkmxin) {
     handled = true;
-    // The test-in LEIM of a block-0 line feeds the input: bit 0 of its third mux.
+    // The test-in LEIM of a block-0 line feeds the input: bit 0 of its third mux. A line
+    // reported and placed nothing ties it only where no other line's bit is.
     if (leim >= 0 && info.m_sw_x == 0) {
       ASMDB_ARCH_GROUP_STD* leim_group = fabgen_find_arch_group_std(
           die, T(1360), FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(parser->get_rba_y(), leim),
           B(228));
+      const bool weigh = !line.placed && MSG_INTERNAL_ERROR::get_report_count() != reports_before;
       if (FABGEN3_CHECK(leim_group != nullptr, "arch_group != NULL")) {
-        if (FABGEN3_CHECK(leim_group->get_num_mux_slots() > 2, "mux != NULL"))
+        if (FABGEN3_CHECK(leim_group->get_num_mux_slots() > 2, "mux != NULL") &&
+            !(weigh && entry_meets_other(leim_group, 0, 2, 0, bit_address)))
           fabgen3_set_std_bit(leim_group, bit_address, 0, 0, 2);
       }
     }
