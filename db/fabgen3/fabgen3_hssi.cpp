@@ -130,15 +130,6 @@ ASMDB_HETEROGENEOUS_ENCODED_MUX* heterogeneous_mux(ASMDB_ARCH_GROUP_STD* group, 
   return fabgen3_heterogeneous_mux(group, instance, slot);
 }
 
-// Whether a first-stage write at `setting` sets the instance's bit (else it is refused with a
-// report).
-bool first_stage_takes(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, uint32_t setting) {
-  if (instance >= group->get_num_instances()) return false;
-  const ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = heterogeneous_mux(group, instance, 0);
-  return first_stage != nullptr && heterogeneous_mux(group, instance, 1) != nullptr &&
-         setting < first_stage->get_size() && setting < 32;
-}
-
 // What a primary record that took the name leaves for the sub-group records after it.
 void update_primary_info(PRIMARY_ARCH_INFO& info, const HELPER& record, const std::string& name, uint32_t index) {
   info.m_group_type = static_cast<int32_t>(record.m_arch_group_type);
@@ -751,10 +742,10 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     }
     if (cache != nullptr) {
       const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
-      const uint32_t setting = cache->get_mux_index(line_indices);
-      placed = placed || (!testin && first_stage_takes(arch_group_std, index, setting));
-      fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, line_indices, setting,
-                                     FABGEN3_HSSI_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
+      const bool wrote = fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, line_indices,
+                                                        cache->get_mux_index(line_indices), FABGEN3_HSSI_LEIM_1_TEXTS,
+                                                        FABGEN3_THIS_FILE);
+      placed = placed || (wrote && !testin);
       write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
       memo.steps.push_back({arch_group_std, index, cache});
     }

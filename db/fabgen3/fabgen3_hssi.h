@@ -352,8 +352,7 @@ class FABGEN3_HSSI_BUILDER {
   // (an instance, setting or line past them) meets nothing here: it reports as it is made.
   static bool first_stage_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32_t instance, int bit_address, uint32_t setting,
                                       const uint32_t* line_indices, bool node_codes);
-  // entry_meets_other, among the public helpers, weighs the address at `setting` of the mux in
-  // `slot` so (the clock-mux walk of fabgen3_hssi_interface_clkmux.h uses it too).
+  // (entry_meets_other, public above for the clock-mux walk, weighs one entry so.)
 
   // Whether an index text with a number written with leading zeros ("H00", "Q01") names the
   // block of the text without them, as a second spelling of it; else it names none. The

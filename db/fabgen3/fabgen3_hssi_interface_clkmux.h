@@ -38,14 +38,6 @@ struct FABGEN3_HSSI_CLKMUX_WALK {
   bool testin_dropped = false;
 };
 
-// Whether the entry holds the line's address: the write was made.
-inline bool fabgen3_hssi_clkmux_holds(const ASMDB_ARCH_GROUP_STD* group, int instance, uint32_t setting,
-                                      int bit_address) {
-  if (group == nullptr || instance < 0 || static_cast<uint32_t>(instance) >= group->get_num_instances()) return false;
-  const ASMDB_MUX* mux = group->get_mux(static_cast<uint32_t>(instance), 0);
-  return mux != nullptr && setting < mux->get_size() && mux->get_bit_value(setting) == bit_address;
-}
-
 // Walks the records that take the destination. `resolve_sub(record, group, instance)`
 // resolves a matched sub-group record and answers whether it applies; `on_fast_input(record)`
 // hears of every other record that applies to a line with a fast-mux source, before the
@@ -105,8 +97,8 @@ static FABGEN3_HSSI_CLKMUX_WALK fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUIL
       line.testin_dropped = true;
       return false;
     }
-    fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, at);
-    if (!record.m_is_subarchgroup && fabgen3_hssi_clkmux_holds(group, at, setting, bit_address)) line.placed = true;
+    const bool wrote = fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, at);
+    line.placed = line.placed || (wrote && !record.m_is_subarchgroup);
     return false;
   });
   return line;

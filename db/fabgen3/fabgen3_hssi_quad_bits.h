@@ -76,16 +76,17 @@ static inline bool fabgen3_hssi_csr_channel(std::string& name, int& channel) {
 }
 
 // Bit `setting` of mux 0 of `instance` (negative: none, nothing written); a position past
-// the group or its mux is reported and not written.
+// the group or its mux is reported and not written. Whether the bit was set.
 template <class GROUP>
-static inline void fabgen3_hssi_set_quad_mux_bit(GROUP* group, int bit_address, uint32_t setting, int instance) {
-  if (instance < 0) return;
+static inline bool fabgen3_hssi_set_quad_mux_bit(GROUP* group, int bit_address, uint32_t setting, int instance) {
+  if (instance < 0) return false;
   const unsigned at = static_cast<unsigned>(instance);
-  if (!FABGEN3_CHECK(at < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return;
+  if (!FABGEN3_CHECK(at < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return false;
   const ASMDB_MUX* mux = group->get_mux(at, 0);
-  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
-  if (!FABGEN3_CHECK(setting < mux->get_size(), "setting < mux->get_size()")) return;
+  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return false;
+  if (!FABGEN3_CHECK(setting < mux->get_size(), "setting < mux->get_size()")) return false;
   group->set_mux_bit_value(bit_address, setting, at, 0);
+  return true;
 }
 
 static inline void fabgen3_hssi_set_quad_dumb_bit(ASMDB_ARCH_GROUP_DUMB* group, int bit_address, int instance) {

@@ -12,20 +12,20 @@ ASMDB_HETEROGENEOUS_ENCODED_MUX* fabgen3_heterogeneous_mux(ASMDB_ARCH_GROUP_STD*
              : nullptr;
 }
 
-void fabgen3_write_leim_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
+bool fabgen3_write_leim_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
                                     const unsigned* line_index, unsigned setting, const FABGEN3_LEIM_1_TEXTS& texts,
                                     const char* path) {
   if (texts.instance != nullptr && !FABGEN3_CHECK_AT(path, instance < group->get_num_instances(), texts.instance))
-    return;
+    return false;
   ASMDB_HETEROGENEOUS_ENCODED_MUX* first_stage = fabgen3_heterogeneous_mux(group, instance, 0);
   ASMDB_HETEROGENEOUS_ENCODED_MUX* second_stage = fabgen3_heterogeneous_mux(group, instance, 1);
   if (first_stage == nullptr || second_stage == nullptr) {
     if (texts.stages != nullptr) FABGEN3_REPORT_AT(path, texts.stages);
-    return;
+    return false;
   }
   // The setting is a bit of the first stage and the shift of its code, a 32-bit word: a LEIM
   // with more settings than either gets none of them.
-  if (!FABGEN3_CHECK_AT(path, setting < first_stage->get_size() && setting < 32, texts.setting)) return;
+  if (!FABGEN3_CHECK_AT(path, setting < first_stage->get_size() && setting < 32, texts.setting)) return false;
   group->set_mux_bit_value(bit_address, setting, instance, 0);
   ASMDB_SIMPLE_MUX* map0 = first_stage->get_mapping_mux();
   ASMDB_SIMPLE_MUX* map1 = second_stage->get_mapping_mux();
@@ -39,4 +39,5 @@ void fabgen3_write_leim_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instan
     map0->set_bit_value(line, static_cast<int>(1u << setting));
     map1->set_bit_value(line, static_cast<int>(1u << node));
   }
+  return true;
 }

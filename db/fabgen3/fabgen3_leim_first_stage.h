@@ -27,8 +27,8 @@ ASMDB_HETEROGENEOUS_ENCODED_MUX* fabgen3_heterogeneous_mux(ASMDB_ARCH_GROUP_STD*
 // A first-stage line on one instance: bit `setting` of the first stage, and the codes of the
 // three routing lines (FABGEN3_LEIM_NO_LINE: none). A setting that cannot be written is
 // reported and nothing is written; a line past the maps only skips its own codes. Reports
-// carry `path`.
-void fabgen3_write_leim_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
+// carry `path`. Whether the first stage's bit was set.
+bool fabgen3_write_leim_first_stage(ASMDB_ARCH_GROUP_STD* group, unsigned instance, int bit_address,
                                     const unsigned* line_index, unsigned setting, const FABGEN3_LEIM_1_TEXTS& texts,
                                     const char* path);
 
