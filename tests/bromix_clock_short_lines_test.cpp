@@ -5,12 +5,10 @@
 // fixture without the line and the file's "expected more tokens" is the line's only report.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "example_lines.h"
+#include "refused_number_lines.h"
 
 namespace {
 
@@ -37,35 +35,6 @@ const CUT_LINE kCutLines[] = {
 };
 // clang-format on
 
-// Where the line begins, its line number (from 1), and the text with the line cut or blanked
-// (a blank line keeps the numbers of the lines after it).
-struct EDIT {
-  std::size_t start = std::string::npos;
-  std::size_t end = 0;
-  unsigned number = 0;
-};
-
-EDIT find_line(const std::string& text, const std::string& head) {
-  EDIT e;
-  const std::size_t at = text.find("\n" + head);
-  if (at == std::string::npos) return e;
-  e.start = at + 1;
-  e.end = std::min(text.find('\n', e.start), text.size());
-  e.number =
-      1 + static_cast<unsigned>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(e.start), '\n'));
-  return e;
-}
-
-// The line's first `kept` tokens (0: none).
-std::string cut_text(const std::string& text, const EDIT& e, unsigned kept) {
-  std::size_t p = e.start;
-  for (unsigned k = 0; k < kept; ++k) {
-    while (p < e.end && text[p] == ' ') ++p;
-    while (p < e.end && text[p] != ' ') ++p;
-  }
-  return text.substr(0, p) + text.substr(e.end);
-}
-
 TEST(BromixClockShortLinesTest, AClockSpineOrSerdesLineCutShortWritesNothing) {
   example_lines::EXAMPLE_READER reader;
   ASSERT_TRUE(reader.load("bromix_small")) << reader.m_error;
@@ -73,24 +42,9 @@ TEST(BromixClockShortLinesTest, AClockSpineOrSerdesLineCutShortWritesNothing) {
   ASSERT_FALSE(text.empty());
   for (const CUT_LINE& line : kCutLines) {
     SCOPED_TRACE(std::string(line.head) + "cut to " + std::to_string(line.kept) + " tokens");
-    const EDIT e = find_line(text, line.head);
-    ASSERT_NE(e.start, std::string::npos) << "no line begins with " << line.head;
-
-    ASSERT_TRUE(reader.read(cut_text(text, e, 0)));
-    const std::string die_without = reader.die_json();
-    const std::map<std::string, int> entries_without = example_lines::entries_of(*reader.m_die);
-    example_lines::REPORTS expected = example_lines::reports();
-    expected.emplace_back("db/host/fabgen_rba_file", "RBA line " + std::to_string(e.number) + ": expected more tokens");
-
-    ASSERT_TRUE(reader.read(cut_text(text, e, line.kept)));
-    example_lines::REPORTS got = example_lines::reports();
-    std::sort(expected.begin(), expected.end());
-    std::sort(got.begin(), got.end());
-    EXPECT_EQ(got, expected);
-    if (reader.die_json() != die_without)
-      ADD_FAILURE() << "the die differs from the die without the line; entries: "
-                    << ::testing::PrintToString(
-                           example_lines::changed_entries(entries_without, example_lines::entries_of(*reader.m_die)));
+    const std::size_t start = refused_numbers::line_start(text, line.head);
+    ASSERT_NE(start, std::string::npos) << "no line begins with " << line.head;
+    EXPECT_EQ(refused_numbers::short_lines_fault(reader, text, {refused_numbers::cut_at(text, start, line.kept)}), "");
   }
 }
 

@@ -7,18 +7,13 @@
 // name that sets a bit and a name passed over.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "example_lines.h"
 #include "refused_number_lines.h"
 #include "test_support.h"
 
 namespace {
-
-using example_lines::REPORTS;
 
 // A line of the example by its head (the first line that begins with it).
 struct SHORT_LINE {
@@ -42,20 +37,6 @@ const SHORT_LINE kTransceiverLines[] = {
 };
 // clang-format on
 
-// `text` with the line at `start` cut after its seven leading fields, or (cut false) left blank:
-// a blank line reads as no line and keeps the numbers of the lines after it.
-std::string edited(const std::string& text, std::size_t start, bool cut) {
-  const std::size_t end = std::min(text.find('\n', start), text.size());
-  std::size_t kept = start;
-  if (cut) {
-    for (int field = 0; field < 7; ++field) {
-      while (kept < end && text[kept] == ' ') ++kept;
-      while (kept < end && text[kept] != ' ') ++kept;
-    }
-  }
-  return text.substr(0, kept) + text.substr(end);
-}
-
 class PeltraHssiShortLinesTest : public QUIET_HOST_TEST {
  protected:
   void TearDown() override {
@@ -72,22 +53,8 @@ TEST_F(PeltraHssiShortLinesTest, ATransceiverLineCutShortWritesNothing) {
     SCOPED_TRACE(line.what);
     const std::size_t start = refused_numbers::line_start(text, line.head);
     ASSERT_NE(start, std::string::npos) << "no line begins with " << line.head;
-    const unsigned number = refused_numbers::line_number_at(text, start);
-
-    ASSERT_TRUE(m_example.read(edited(text, start, false)));
-    const std::string die_without = m_example.die_json();
-    const std::map<std::string, int> entries_without = example_lines::entries_of(*m_example.m_die);
-    REPORTS expected = example_lines::reports();
-    expected.emplace_back("db/host/fabgen_rba_file", "RBA line " + std::to_string(number) + ": expected more tokens");
-
-    ASSERT_TRUE(m_example.read(edited(text, start, true)));
-    EXPECT_EQ(refused_numbers::sorted(example_lines::reports()), refused_numbers::sorted(expected));
-    if (m_example.die_json() != die_without) {
-      std::vector<std::string> changed =
-          example_lines::changed_entries(entries_without, example_lines::entries_of(*m_example.m_die));
-      if (changed.size() > 12) changed.resize(12);
-      ADD_FAILURE() << "the die differs from the die without the line; entries: " << ::testing::PrintToString(changed);
-    }
+    // Cut right after its seven leading fields.
+    EXPECT_EQ(refused_numbers::short_lines_fault(m_example, text, {refused_numbers::cut_at(text, start, 7)}), "");
   }
 }
 

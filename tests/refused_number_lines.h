@@ -1,7 +1,8 @@
 // A bundled example read with one number of one record line refused by the file ("x", or a
-// number too large for 32 bits, in place of a plain number): such a line writes nothing and
-// changes nothing else, so the die is the die of the example without that line, and the file's
-// "expected a number" report is the only report the line adds.
+// number too large for 32 bits, in place of a plain number), or with lines cut short: such a
+// line writes nothing and changes nothing else, so the die is the die of the example without
+// that line, and the file's report ("expected a number", "expected more tokens") is the only
+// report the line adds.
 #ifndef REFUSED_NUMBER_LINES_H
 #define REFUSED_NUMBER_LINES_H
 
@@ -153,6 +154,81 @@ void expect_refused_lines_write_nothing(const std::string& example, const REFUSE
     if (refused_lines_write_nothing(reader, text, batch)) continue;
     for (const auto& line : batch) expect_refused_line_writes_nothing(reader, text, *line.second);
   }
+}
+
+// ---------------------------------------------------------------- lines cut short
+
+// A record line that ends before a token its reader takes is the same: the file reports
+// "expected more tokens" once for the line, and the line writes nothing and changes nothing else.
+
+// A line of a text to cut: where it begins, its number (from 1), and how many of its tokens it
+// keeps.
+struct CUT_AT {
+  std::size_t start;
+  unsigned number;
+  unsigned kept;
+};
+
+// The cut of the line at `start` of `text`.
+inline CUT_AT cut_at(const std::string& text, std::size_t start, unsigned kept) {
+  return CUT_AT{start, line_number_at(text, start), kept};
+}
+
+// `text` with each line cut after its first `kept` tokens, or (with `blank`) left blank: a blank
+// line reads as no line and keeps the numbers of the lines after it.
+inline std::string with_lines_cut(const std::string& text, std::vector<CUT_AT> cuts, bool blank) {
+  // From the last line back: each edit leaves the places of the lines before it.
+  std::sort(cuts.begin(), cuts.end(), [](const CUT_AT& a, const CUT_AT& b) { return a.start > b.start; });
+  std::string out = text;
+  for (const CUT_AT& c : cuts) {
+    const std::size_t end = std::min(out.find('\n', c.start), out.size());
+    std::size_t p = c.start;
+    for (unsigned k = 0; !blank && k < c.kept; ++k) {
+      while (p < end && (out[p] == ' ' || out[p] == '\t')) ++p;
+      while (p < end && out[p] != ' ' && out[p] != '\t' && out[p] != '\r') ++p;
+    }
+    out.erase(p, end - p);
+  }
+  return out;
+}
+
+// The file's report of a short line, by its number from 1.
+inline std::string short_line_report(unsigned number) {
+  return "RBA line " + std::to_string(number) + ": expected more tokens";
+}
+
+// How `text` (the example's RBA text or an edit of it, its device loaded into `reader`) read with
+// the lines cut differs from it read with them blank, whose reports gain the file's one report
+// of each line: "" when it does not (nor when a read fails, which the caller's read shows).
+inline std::string short_lines_fault(example_lines::EXAMPLE_READER& reader, const std::string& text,
+                                     const std::vector<CUT_AT>& cuts) {
+  if (!reader.read(with_lines_cut(text, cuts, true))) return "the text without the lines is not read";
+  const std::string die_without = reader.die_json();
+  const std::map<std::string, int> entries_without = example_lines::entries_of(*reader.m_die);
+  example_lines::REPORTS expected = example_lines::reports();
+  for (const CUT_AT& c : cuts) expected.emplace_back("db/host/fabgen_rba_file", short_line_report(c.number));
+  if (!reader.read(with_lines_cut(text, cuts, false))) return "the text with the lines cut is not read";
+  expected = sorted(expected);
+  const example_lines::REPORTS got = sorted(example_lines::reports());
+  std::string why;
+  if (got != expected) {
+    example_lines::REPORTS extra, missing;
+    std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(), std::back_inserter(missing));
+    if (extra.size() > 4) extra.resize(4);
+    if (missing.size() > 4) missing.resize(4);
+    why += "reports added: " + ::testing::PrintToString(extra) + ", missing: " + ::testing::PrintToString(missing);
+  }
+  if (reader.die_json() != die_without) {
+    // The entries that moved say which write a line made; the codes are in the JSON.
+    std::vector<std::string> changed =
+        example_lines::changed_entries(entries_without, example_lines::entries_of(*reader.m_die));
+    const std::size_t n = changed.size();
+    if (changed.size() > 12) changed.resize(12);
+    why += (why.empty() ? "" : "; ") + std::string("the die differs from the die without the lines (") +
+           std::to_string(n) + " entries): " + ::testing::PrintToString(changed);
+  }
+  return why;
 }
 
 }  // namespace refused_numbers

@@ -17,16 +17,15 @@
 #include <vector>
 
 #include "example_lines.h"
+#include "refused_number_lines.h"
 
 namespace {
 
-// One line of the example as tokens, with where each token ends in the line's text.
+// One line of the example as tokens.
 struct RECORD_LINE {
   unsigned number;  // from 1
   std::size_t start;
-  std::size_t length;  // without the line end
   std::vector<std::string> tokens;
-  std::vector<std::size_t> token_ends;
   unsigned num_leading;
 };
 
@@ -60,14 +59,13 @@ std::vector<RECORD_LINE> swept_lines(const std::string& text) {
   for (unsigned number = 1; start < text.size(); ++number) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    RECORD_LINE line{number, start, end - start, {}, {}, 0};
+    RECORD_LINE line{number, start, {}, 0};
     for (std::size_t p = start; p < end;) {
       while (p < end && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
       if (p >= end) break;
       std::size_t q = p;
       while (q < end && !std::isspace(static_cast<unsigned char>(text[q]))) ++q;
       line.tokens.push_back(text.substr(p, q - p));
-      line.token_ends.push_back(q - start);
       p = q;
     }
     start = end + 1;
@@ -104,19 +102,12 @@ std::string describe(const CUT& cut) {
          std::string(cut.line->tokens[0]) + " ... " + cut.line->tokens[cut.kept - 1] + "\"";
 }
 
-// `text` with every cut line cut, or (cut false) left blank: a blank line reads as no line and
-// keeps the numbers of the lines after it.
-std::string edited(const std::string& text, std::vector<CUT> cuts, bool cut) {
-  std::sort(cuts.begin(), cuts.end(), [](const CUT& a, const CUT& b) { return a.line->start > b.line->start; });
-  std::string out = text;
-  for (const CUT& c : cuts) {
-    const std::size_t kept = cut ? c.line->token_ends[c.kept - 1] : 0;
-    out.replace(c.line->start + kept, c.line->length - kept, "");
-  }
+// Where the cuts are in the text.
+std::vector<refused_numbers::CUT_AT> places_of(const std::vector<CUT>& cuts) {
+  std::vector<refused_numbers::CUT_AT> out;
+  for (const CUT& c : cuts) out.push_back({c.line->start, c.line->number, c.kept});
   return out;
 }
-
-std::string short_report(unsigned number) { return "RBA line " + std::to_string(number) + ": expected more tokens"; }
 
 class SHORT_LINE_SWEEP {
  public:
@@ -128,44 +119,19 @@ class SHORT_LINE_SWEEP {
 
   // The cuts of `cuts` that the file reports as short lines when they are read together.
   std::vector<CUT> reported(const std::vector<CUT>& cuts) {
-    if (!m_reader.read(edited(m_text, cuts, true))) return {};
+    if (!m_reader.read(refused_numbers::with_lines_cut(m_text, places_of(cuts), false))) return {};
     std::set<std::string> texts;
     for (const auto& r : example_lines::reports()) texts.insert(r.second);
     std::vector<CUT> out;
     for (const CUT& c : cuts)
-      if (texts.count(short_report(c.line->number)) != 0) out.push_back(c);
+      if (texts.count(refused_numbers::short_line_report(c.line->number)) != 0) out.push_back(c);
     return out;
   }
 
   // Whether the cuts read together give the die and reports of the example without those
   // lines, with the file's one report of each; `why` says how they differ.
   bool write_nothing(const std::vector<CUT>& cuts, std::string& why) {
-    if (!m_reader.read(edited(m_text, cuts, false))) return false;
-    const std::string die_without = m_reader.die_json();
-    const auto entries_without = example_lines::entries_of(*m_reader.m_die);
-    example_lines::REPORTS expected = example_lines::reports();
-    for (const CUT& c : cuts) expected.emplace_back("db/host/fabgen_rba_file", short_report(c.line->number));
-    if (!m_reader.read(edited(m_text, cuts, true))) return false;
-    example_lines::REPORTS got = example_lines::reports();
-    std::sort(expected.begin(), expected.end());
-    std::sort(got.begin(), got.end());
-    why.clear();
-    if (got != expected) {
-      example_lines::REPORTS extra, missing;
-      std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(), std::back_inserter(extra));
-      std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(), std::back_inserter(missing));
-      if (extra.size() > 4) extra.resize(4);
-      if (missing.size() > 4) missing.resize(4);
-      why += "reports added: " + ::testing::PrintToString(extra) + ", missing: " + ::testing::PrintToString(missing);
-    }
-    if (m_reader.die_json() != die_without) {
-      std::vector<std::string> changed =
-          example_lines::changed_entries(entries_without, example_lines::entries_of(*m_reader.m_die));
-      const std::size_t n = changed.size();
-      if (changed.size() > 6) changed.resize(6);
-      why += (why.empty() ? "" : "; ") + std::string("the die differs (") + std::to_string(n) +
-             " entries): " + ::testing::PrintToString(changed);
-    }
+    why = refused_numbers::short_lines_fault(m_reader, m_text, places_of(cuts));
     return why.empty();
   }
 
