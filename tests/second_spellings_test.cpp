@@ -189,48 +189,70 @@ const char* const MOLTA_CMU0_BYPASS = "H_CFF_PMA_6G 0 1 0 1 0 990000 CMU0_RPCSBY
 // recorded.
 const char* const MOLTA_TESTIN_COUNT = "num_indexes*2 == (int)(num_not_set + m_hssi_clk2leim_map.size() )";
 
+// A family's transceiver clock-mux lines of three destinations: each one's fast-mux line and
+// one of its "RCLK" lines.
+struct CLOCK_LINES {
+  const char* pcs_fast;
+  const char* pcs_rclk2;
+  const char* pma_fast;
+  const char* pma_rclk5;
+  const char* cmu_fast;
+  const char* cmu_rclk0;
+};
+
+// Their respellings (MOLTA's and SORVIK's alike): a fast-mux line files the destination's
+// test-in record, which its "RCLK" lines find, however the channel's number is written; the
+// quad's index text is looked up as written, so "L00" names no quad and its line finds no
+// destination's record; channel 1 has no test-in record, so channel 0's setting stays unset,
+// and the fill-in's count (`testin_count`, under the family's `hssi_path`) says so.
+std::vector<SPELLING> clock_spellings(const CLOCK_LINES& l, const char* hssi_path, const char* testin_count) {
+  return {
+      {l.pcs_fast, "HSSI_QUADL0_PCS0_PLD_RX_CLK", "HSSI_QUADL0_PCS00_PLD_RX_CLK", DIE_OF::SOUND_TEXT, {}},
+      {l.pcs_rclk2, "HSSI_QUADL0_PCS0_PLD_RX_CLK", "HSSI_QUADL0_PCS00_PLD_RX_CLK", DIE_OF::SOUND_TEXT, {}},
+      {l.pma_fast, "HSSI_QUADL0_PMA0_RX_DET_CLK", "HSSI_QUADL0_PMA00_RX_DET_CLK", DIE_OF::SOUND_TEXT, {}},
+      {l.pma_rclk5, "HSSI_QUADL0_PMA0_RX_DET_CLK", "HSSI_QUADL0_PMA000_RX_DET_CLK", DIE_OF::SOUND_TEXT, {}},
+      {l.cmu_fast, "HSSI_QUADL0_CMU0_PLDCLK", "HSSI_QUADL0_CMU00_PLDCLK", DIE_OF::SOUND_TEXT, {}},
+      {l.cmu_rclk0, "HSSI_QUADL0_CMU0_PLDCLK", "HSSI_QUADL0_CMU000_PLDCLK", DIE_OF::SOUND_TEXT, {}},
+      {l.pcs_rclk2,
+       "HSSI_QUADL0_PCS0_PLD_RX_CLK",
+       "HSSI_QUADL00_PCS0_PLD_RX_CLK",
+       DIE_OF::TEXT_WITHOUT_LINE,
+       {{HSSI_PATH, "Unrecognized index found in the RBA: L00"}, {hssi_path, testin_count}}},
+      {l.pcs_rclk2,
+       "HSSI_QUADL0_PCS0_PLD_RX_CLK",
+       "HSSI_QUADL0_PCS01_PLD_RX_CLK",
+       DIE_OF::PLAIN_RESPELLING,
+       {{hssi_path, testin_count}},
+       "HSSI_QUADL0_PCS1_PLD_RX_CLK"},
+  };
+}
+
+std::vector<SPELLING> joined(std::vector<SPELLING> first, const std::vector<SPELLING>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
 TEST_F(SecondSpellingsTest, Molta) {
   const std::string text =
       example_lines::with_lines(example_lines::example_rba("molta_small"), {{MOLTA_CMU1_BYPASS, MOLTA_CMU0_BYPASS}});
-  const char* const pcs_fast = "IH_CLKMUX 5 0 0 0 0 299000 HSSI_QUADL0_PCS0_PLD_RX_CLK HCLKMXIN0";
-  const char* const pcs_rclk2 = "IH_CLKMUX 5 0 0 0 0 299003 HSSI_QUADL0_PCS0_PLD_RX_CLK RCLK2";
-  const char* const pma_fast = "IH_CLKMUX 5 0 0 0 0 299014 HSSI_QUADL0_PMA0_RX_DET_CLK HCLKMXIN2";
-  const char* const pma_rclk5 = "IH_CLKMUX 5 0 0 0 0 299020 HSSI_QUADL0_PMA0_RX_DET_CLK RCLK5";
-  const char* const cmu_fast = "IH_CLKMUX 5 0 0 0 0 299035 HSSI_QUADL0_CMU0_PLDCLK HCLKMXIN5";
-  const char* const cmu_rclk0 = "IH_CLKMUX 5 0 0 0 0 299036 HSSI_QUADL0_CMU0_PLDCLK RCLK0";
+  const CLOCK_LINES clocks = {"IH_CLKMUX 5 0 0 0 0 299000 HSSI_QUADL0_PCS0_PLD_RX_CLK HCLKMXIN0",
+                              "IH_CLKMUX 5 0 0 0 0 299003 HSSI_QUADL0_PCS0_PLD_RX_CLK RCLK2",
+                              "IH_CLKMUX 5 0 0 0 0 299014 HSSI_QUADL0_PMA0_RX_DET_CLK HCLKMXIN2",
+                              "IH_CLKMUX 5 0 0 0 0 299020 HSSI_QUADL0_PMA0_RX_DET_CLK RCLK5",
+                              "IH_CLKMUX 5 0 0 0 0 299035 HSSI_QUADL0_CMU0_PLDCLK HCLKMXIN5",
+                              "IH_CLKMUX 5 0 0 0 0 299036 HSSI_QUADL0_CMU0_PLDCLK RCLK0"};
   run("molta_small", text,
-      {
-          {MOLTA_CMU1_BYPASS, "CMU1_RPCSBYPSS20", "CMU1_RPCSBYPSS020", DIE_OF::SOUND_TEXT, {}},
-          {MOLTA_CMU0_BYPASS, "CMU0_RPCSBYPSS20", "CMU0_RPCSBYPSS020", DIE_OF::SOUND_TEXT, {}},
-          {MOLTA_CMU1_BYPASS,
-           "CMU1_RPCSBYPSS20",
-           "CMU1_RPCSBYPSS0200",
-           DIE_OF::TEXT_WITHOUT_LINE,
-           {{MOLTA_INTERFACE_PATH, "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit."}}},
-          // A fast-mux line files the destination's test-in record, which its "RCLK" lines
-          // find.
-          {pcs_fast, "HSSI_QUADL0_PCS0_PLD_RX_CLK", "HSSI_QUADL0_PCS00_PLD_RX_CLK", DIE_OF::SOUND_TEXT, {}},
-          {pcs_rclk2, "HSSI_QUADL0_PCS0_PLD_RX_CLK", "HSSI_QUADL0_PCS00_PLD_RX_CLK", DIE_OF::SOUND_TEXT, {}},
-          {pma_fast, "HSSI_QUADL0_PMA0_RX_DET_CLK", "HSSI_QUADL0_PMA00_RX_DET_CLK", DIE_OF::SOUND_TEXT, {}},
-          {pma_rclk5, "HSSI_QUADL0_PMA0_RX_DET_CLK", "HSSI_QUADL0_PMA000_RX_DET_CLK", DIE_OF::SOUND_TEXT, {}},
-          {cmu_fast, "HSSI_QUADL0_CMU0_PLDCLK", "HSSI_QUADL0_CMU00_PLDCLK", DIE_OF::SOUND_TEXT, {}},
-          {cmu_rclk0, "HSSI_QUADL0_CMU0_PLDCLK", "HSSI_QUADL0_CMU000_PLDCLK", DIE_OF::SOUND_TEXT, {}},
-          // The quad's index text is looked up as written: "L00" names no quad, and its
-          // line finds no destination's record.
-          {pcs_rclk2,
-           "HSSI_QUADL0_PCS0_PLD_RX_CLK",
-           "HSSI_QUADL00_PCS0_PLD_RX_CLK",
-           DIE_OF::TEXT_WITHOUT_LINE,
-           {{HSSI_PATH, "Unrecognized index found in the RBA: L00"}, {MOLTA_HSSI_PATH, MOLTA_TESTIN_COUNT}}},
-          // Channel 1 has no test-in record: channel 0's setting stays unset, and the count
-          // says so.
-          {pcs_rclk2,
-           "HSSI_QUADL0_PCS0_PLD_RX_CLK",
-           "HSSI_QUADL0_PCS01_PLD_RX_CLK",
-           DIE_OF::PLAIN_RESPELLING,
-           {{MOLTA_HSSI_PATH, MOLTA_TESTIN_COUNT}},
-           "HSSI_QUADL0_PCS1_PLD_RX_CLK"},
-      });
+      joined(
+          {
+              {MOLTA_CMU1_BYPASS, "CMU1_RPCSBYPSS20", "CMU1_RPCSBYPSS020", DIE_OF::SOUND_TEXT, {}},
+              {MOLTA_CMU0_BYPASS, "CMU0_RPCSBYPSS20", "CMU0_RPCSBYPSS020", DIE_OF::SOUND_TEXT, {}},
+              {MOLTA_CMU1_BYPASS,
+               "CMU1_RPCSBYPSS20",
+               "CMU1_RPCSBYPSS0200",
+               DIE_OF::TEXT_WITHOUT_LINE,
+               {{MOLTA_INTERFACE_PATH, "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit."}}},
+          },
+          clock_spellings(clocks, MOLTA_HSSI_PATH, MOLTA_TESTIN_COUNT)));
 }
 
 const char* const SORVIK_HSSI_PATH = "db/fabgen3/fabgen3_sorvik_hssi";
@@ -255,34 +277,14 @@ std::string sorvik_text_with_transceiver_clocks() {
 }
 
 TEST_F(SecondSpellingsTest, Sorvik) {
-  const char* const pcs_fast = "IH_CLKMUX 5 0 0 0 0 990000 0 HSSI_QUADL0_PCS0_PLD_RX_CLK HCLKMXIN0";
-  const char* const pcs_rclk2 = "IH_CLKMUX 5 0 0 0 0 990003 0 HSSI_QUADL0_PCS0_PLD_RX_CLK RCLK2";
-  const char* const pma_fast = "IH_CLKMUX 5 0 0 0 0 990007 0 HSSI_QUADL0_PMA0_RX_DET_CLK HCLKMXIN1";
-  const char* const pma_rclk5 = "IH_CLKMUX 5 0 0 0 0 990013 0 HSSI_QUADL0_PMA0_RX_DET_CLK RCLK5";
-  const char* const cmu_fast = "IH_CLKMUX 5 0 0 0 0 990014 0 HSSI_QUADL0_CMU0_PLDCLK HCLKMXIN2";
-  const char* const cmu_rclk0 = "IH_CLKMUX 5 0 0 0 0 990015 0 HSSI_QUADL0_CMU0_PLDCLK RCLK0";
+  const CLOCK_LINES clocks = {"IH_CLKMUX 5 0 0 0 0 990000 0 HSSI_QUADL0_PCS0_PLD_RX_CLK HCLKMXIN0",
+                              "IH_CLKMUX 5 0 0 0 0 990003 0 HSSI_QUADL0_PCS0_PLD_RX_CLK RCLK2",
+                              "IH_CLKMUX 5 0 0 0 0 990007 0 HSSI_QUADL0_PMA0_RX_DET_CLK HCLKMXIN1",
+                              "IH_CLKMUX 5 0 0 0 0 990013 0 HSSI_QUADL0_PMA0_RX_DET_CLK RCLK5",
+                              "IH_CLKMUX 5 0 0 0 0 990014 0 HSSI_QUADL0_CMU0_PLDCLK HCLKMXIN2",
+                              "IH_CLKMUX 5 0 0 0 0 990015 0 HSSI_QUADL0_CMU0_PLDCLK RCLK0"};
   run("sorvik_small", sorvik_text_with_transceiver_clocks(),
-      {
-          {pcs_fast, "HSSI_QUADL0_PCS0_PLD_RX_CLK", "HSSI_QUADL0_PCS00_PLD_RX_CLK", DIE_OF::SOUND_TEXT, {}},
-          {pcs_rclk2, "HSSI_QUADL0_PCS0_PLD_RX_CLK", "HSSI_QUADL0_PCS00_PLD_RX_CLK", DIE_OF::SOUND_TEXT, {}},
-          {pma_fast, "HSSI_QUADL0_PMA0_RX_DET_CLK", "HSSI_QUADL0_PMA00_RX_DET_CLK", DIE_OF::SOUND_TEXT, {}},
-          {pma_rclk5, "HSSI_QUADL0_PMA0_RX_DET_CLK", "HSSI_QUADL0_PMA000_RX_DET_CLK", DIE_OF::SOUND_TEXT, {}},
-          {cmu_fast, "HSSI_QUADL0_CMU0_PLDCLK", "HSSI_QUADL0_CMU00_PLDCLK", DIE_OF::SOUND_TEXT, {}},
-          {cmu_rclk0, "HSSI_QUADL0_CMU0_PLDCLK", "HSSI_QUADL0_CMU000_PLDCLK", DIE_OF::SOUND_TEXT, {}},
-          // The quad's index text is looked up as written: "L00" names no quad, and its
-          // line finds no destination's record.
-          {pcs_rclk2,
-           "HSSI_QUADL0_PCS0_PLD_RX_CLK",
-           "HSSI_QUADL00_PCS0_PLD_RX_CLK",
-           DIE_OF::TEXT_WITHOUT_LINE,
-           {{HSSI_PATH, "Unrecognized index found in the RBA: L00"}, {SORVIK_HSSI_PATH, SORVIK_TESTIN_COUNT}}},
-          {pcs_rclk2,
-           "HSSI_QUADL0_PCS0_PLD_RX_CLK",
-           "HSSI_QUADL0_PCS01_PLD_RX_CLK",
-           DIE_OF::PLAIN_RESPELLING,
-           {{SORVIK_HSSI_PATH, SORVIK_TESTIN_COUNT}},
-           "HSSI_QUADL0_PCS1_PLD_RX_CLK"},
-      });
+      clock_spellings(clocks, SORVIK_HSSI_PATH, SORVIK_TESTIN_COUNT));
 }
 
 }  // namespace
