@@ -171,6 +171,12 @@ inline REPORTS reports() {
   return out;
 }
 
+// The reports in order, for comparing reports made in another order.
+inline REPORTS sorted(REPORTS reports) {
+  std::sort(reports.begin(), reports.end());
+  return reports;
+}
+
 // ---------------------------------------------------------------- the die's entries
 
 // One entry of a group of the die: a mux position of a stored instance and slot, or the bit of

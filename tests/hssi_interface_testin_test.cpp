@@ -26,6 +26,7 @@ namespace {
 using example_lines::ADDED_LINE;
 using example_lines::REPORT;
 using example_lines::REPORTS;
+using example_lines::sorted;
 
 const char* const HSSI = "db/fabgen3/fabgen3_hssi";
 const char* const GLEVOR_INTERFACE = "db/fabgen3/fabgen3_glevor_hssi_interface";
@@ -375,11 +376,6 @@ std::string lines_without(const std::string& text, const std::string& word) {
     start = end;
   }
   return out;
-}
-
-REPORTS sorted(REPORTS reports) {
-  std::sort(reports.begin(), reports.end());
-  return reports;
 }
 
 // The test-in writes that stay, each against the die of the file without the line with the

@@ -62,10 +62,7 @@ inline std::string without_line(const std::string& text, std::size_t start) {
   return text.substr(0, start) + (end == std::string::npos ? std::string() : text.substr(end + 1));
 }
 
-inline example_lines::REPORTS sorted(example_lines::REPORTS reports) {
-  std::sort(reports.begin(), reports.end());
-  return reports;
-}
+using example_lines::sorted;
 
 // Reads `text` (the example's RBA text, its device loaded into `reader`) with the line's token
 // refused in each spelling, and without the line: the same die, and the same reports but the
