@@ -29,6 +29,7 @@
 #include "fabgen3_durne_tsd.h"
 #include "fabgen3_owned.h"
 #include "fabgen3_rba_frame.h"
+#include "fabgen3_refused_tokens.h"
 #include "fabgen3_short_text.h"
 #include "gen_export.h"
 #include "wys_export.h"
@@ -584,7 +585,7 @@ void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_
   ASMDB_VX_NODE_DATA node;
   while (!file.get_end_flag() && !has_dollar(token)) {
     const int cnumber = fabgen_get_index_from_string_at_end(token);
-    const unsigned bad_numbers = file.get_refused_token_count();
+    const FABGEN3_REFUSED_TOKENS refused(file);
     unsigned id = 0, x = 0, y = 0, z = 0;
     file >> id >> x >> y >> z;
     if (file.get_end_flag()) {
@@ -592,7 +593,7 @@ void read_bvp_nodes(FABGEN_RBA_FILE& file, std::string& token, bool fringe, MEM_
       break;
     }
     // A field that is no number was reported by the file; no node is made of its 0.
-    if (file.get_refused_token_count() == bad_numbers) {
+    if (!refused.any()) {
       int element = 0, wysiwyg = UNSUPPORTED_WYSIWYG;
       if (const CNUMBER_ROW* row = table.find(static_cast<unsigned>(cnumber))) {
         element = row->element;
@@ -658,7 +659,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
     while (!file.get_end_flag() && name.find('$') == std::string_view::npos) {
       ASMDB_VX_WIRE_DATA wire;
       wire.dst_node_name = name;
-      const unsigned bad_numbers = file.get_refused_token_count();
+      const FABGEN3_REFUSED_TOKENS refused(file);
       unsigned dst_index = 0, src_index = 0;
       file >> wire.dst_node_id >> dst_port >> dst_index >> name;
       wire.src_node_name = name;
@@ -676,7 +677,7 @@ void FABGEN3_DURNE_UNIFIED_BUILDER::read_durne_bvp(FABGEN_RBA_FILE& file, ASMDB_
       const int* const src_type = node_types.find(wire.src_node_id);
       const bool missing_node = dst_type == nullptr || src_type == nullptr;
       // A field that is no number was reported by the file; no wire is made of its 0.
-      if (file.get_refused_token_count() != bad_numbers) {
+      if (refused.any()) {
       } else if (missing_node && !source_is_vss && !source_is_vcc) {
         FABGEN3_REPORT("!missing_node || source_is_vss || source_is_vcc");
       } else {
