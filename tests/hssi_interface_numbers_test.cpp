@@ -15,19 +15,18 @@
 #include <vector>
 
 #include "example_lines.h"
-#include "fabgen_device.h"
-#include "test_support.h"
+#include "hssi_interface_example.h"
 
 namespace {
 
 using example_lines::REPORTS;
+using hssi_interface_example::READ;
 
 const char* const HSSI_PATH = "db/fabgen3/fabgen3_hssi";
 const char* const MOLTA_HSSI = "db/fabgen3/fabgen3_molta_hssi";
 const char* const MOLTA_INTERFACE = "db/fabgen3/fabgen3_molta_hssi_interface";
 const char* const UNKNOWN = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
 const char* const CHANNEL = "Unexpected channel index";
-const char* const INTERFACE_FILE = "hssi_interface.txt";
 
 // A line with its address and the token `signal` replaced.
 std::string respelled(const std::string& line, int address, const std::string& signal, const std::string& name) {
@@ -74,43 +73,8 @@ struct SPELLING {
   REPORTS reports;
 };
 
-struct READ {
-  std::map<std::string, int> entries;
-  REPORTS reports;
-  std::string interface_file;
-};
-
-class HssiInterfaceNumbersTest : public QUIET_HOST_TEST {
+class HssiInterfaceNumbersTest : public hssi_interface_example::EXAMPLE_TEST {
  protected:
-  void TearDown() override {
-    m_example.reset();
-    std::remove(INTERFACE_FILE);
-    DEV_PART_MANAGER::clear_base_devices();
-    QUIET_HOST_TEST::TearDown();
-  }
-  bool load(const std::string& example) {
-    if (!m_example.load(example)) {
-      ADD_FAILURE() << m_example.m_error;
-      return false;
-    }
-    m_text = example_lines::example_rba(example);
-    m_base = read(m_text);
-    EXPECT_EQ(m_base.reports, REPORTS{}) << "the example reads cleanly";
-    EXPECT_EQ(m_base.interface_file, "");
-    return !m_text.empty();
-  }
-  READ read(const std::string& text) {
-    std::remove(INTERFACE_FILE);
-    READ out;
-    if (!m_example.read(text)) {
-      ADD_FAILURE() << "no builder";
-      return out;
-    }
-    out.entries = example_lines::entries_of(*m_example.m_die);
-    out.reports = example_lines::reports();
-    out.interface_file = read_file(INTERFACE_FILE);
-    return out;
-  }
   // The example with `line` after the line that holds `anchor`: its reports, the entries it
   // changes and what it appends to the interface file.
   READ with_line(const std::string& anchor, const std::string& line, std::vector<std::string>& changes) {
@@ -125,10 +89,6 @@ class HssiInterfaceNumbersTest : public QUIET_HOST_TEST {
   // duplicate does) and nothing else; or, for no signal, the reports and nothing (the
   // example's later lines own the CMU test-in LEIM that all its interface lines share).
   void check(const std::vector<SPELLING>& cases);
-
-  example_lines::EXAMPLE_READER m_example;
-  std::string m_text;
-  READ m_base;
 };
 
 void HssiInterfaceNumbersTest::check(const std::vector<SPELLING>& cases) {

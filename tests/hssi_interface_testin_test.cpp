@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "example_lines.h"
-#include "test_support.h"
+#include "hssi_interface_example.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ const char* const SORVIK_HSSI = "db/fabgen3/fabgen3_sorvik_hssi";
 const char* const UNKNOWN = "Unknown HSSI INTERFACE bit.  See hssi_interface.txt for offending bit.";
 const char* const BUS = "bus_index >=0 && bus_index <static_cast<DWORD>(m_index_size)";
 const char* const CHANNEL = "Unexpected channel index";
-const char* const INTERFACE_FILE = "hssi_interface.txt";
+using hssi_interface_example::INTERFACE_FILE;
+using hssi_interface_example::READ;
 
 // Where each example's lines of a kind end: its last first-stage interface LEIM line (for
 // SORVIK and MOLTA, whose test-in groups the unnamed "NA" lines fill, the last of those), and
@@ -108,51 +109,16 @@ bool set_place(ASMDB_DIE* die, const std::string& place, int value) {
   return true;
 }
 
-struct READ {
-  std::string die;  // as JSON
-  REPORTS reports;
-  std::string interface_file;
-  std::map<std::string, int> entries;  // the die's, by place
-};
-
-class HssiInterfaceTestinTest : public QUIET_HOST_TEST {
+class HssiInterfaceTestinTest : public hssi_interface_example::EXAMPLE_TEST {
  protected:
-  void TearDown() override {
-    m_example.reset();
-    std::remove(INTERFACE_FILE);
-    DEV_PART_MANAGER::clear_base_devices();
-    QUIET_HOST_TEST::TearDown();
-  }
-  // The family's example, read as it is (cleanly); false when it does not load.
-  bool load(const std::string& family) {
-    if (family == m_family) return true;
-    m_family.clear();
-    if (!m_example.load(family + "_small")) {
-      ADD_FAILURE() << m_example.m_error;
-      return false;
-    }
-    m_text = example_lines::example_rba(family + "_small");
-    m_base = read(m_text);
-    EXPECT_EQ(m_base.reports, REPORTS{}) << "the example reads cleanly";
-    if (m_text.empty()) return false;
-    m_family = family;
-    return true;
-  }
-  // `writes` (place, value) are made on the die read before it is taken: the file's die with
-  // the entries a line is to write.
+  // The family's example ("glevor"), read as it is.
+  bool load(const std::string& family) { return EXAMPLE_TEST::load(family + "_small"); }
+  // `text` read with the entries `writes` (place, value) made on the die before it is taken:
+  // the file's die with the entries a line is to write.
   READ read(const std::string& text, const std::vector<std::pair<std::string, int>>& writes = {}) {
-    std::remove(INTERFACE_FILE);
-    READ out;
-    if (!m_example.read(text)) {
-      ADD_FAILURE() << "no builder";
-      return out;
-    }
-    for (const auto& [place, value] : writes) EXPECT_TRUE(set_place(m_example.m_die.get(), place, value)) << place;
-    out.die = m_example.die_json();
-    out.entries = example_lines::entries_of(*m_example.m_die);
-    out.reports = example_lines::reports();
-    out.interface_file = read_file(INTERFACE_FILE);
-    return out;
+    return EXAMPLE_TEST::read(text, [&writes](ASMDB_DIE* die) {
+      for (const auto& [place, value] : writes) EXPECT_TRUE(set_place(die, place, value)) << place;
+    });
   }
   // The example (or `text`) with the lines added, each after the last line holding its anchor.
   READ with(const std::vector<ADDED_LINE>& lines) { return with(m_text, lines); }
@@ -161,11 +127,6 @@ class HssiInterfaceTestinTest : public QUIET_HOST_TEST {
     EXPECT_FALSE(edited.empty());
     return read(edited);
   }
-
-  example_lines::EXAMPLE_READER m_example;
-  std::string m_family;
-  std::string m_text;
-  READ m_base;
 };
 
 // `before` with `line`'s reports after its own.
