@@ -516,9 +516,12 @@ TEST_F(HssiInterfaceTestinTest, AReportedClockMuxLineWritesNothingOverAnotherLin
     std::vector<ADDED_LINE> before;  // lines the file has besides the example's
     std::vector<ADDED_LINE> lines;
     REPORTS reports;
+    std::string interface_file = "";
   };
   auto index = [](const std::string& text) { return REPORTS{{HSSI, "Unrecognized index found in the RBA: " + text}}; };
   auto twice = [](const REPORTS& once) { return and_then(once, once); };
+  const REPORTS fed_counts = {{GLEVOR_INTERFACE, GLEVOR_LEIM_COUNT}, {GLEVOR_INTERFACE, GLEVOR_TESTIN_COUNT}};
+  const REPORTS glevor_unknown = {{GLEVOR_INTERFACE, UNKNOWN}};
   const std::vector<ADDED_LINE> sorvik_sound = joined(sorvik_clocks(990000, "HSSI_QUADL0_PCS0_PLD_RX_CLK", 0),
                                                       sorvik_clocks(990007, "HSSI_QUADL0_PMA0_RX_DET_CLK", 1));
   // A clock mux fed from a LEIM, all of whose inputs are set: the fill-ins count it as fed.
@@ -565,7 +568,34 @@ TEST_F(HssiInterfaceTestinTest, AReportedClockMuxLineWritesNothingOverAnotherLin
        "a hard IP of none fed from a LEIM",
        glevor_from_leim,
        {{"199986 HSSI_CLKMUX6", glevor_clock(300046, 6, "HSSI_HIPH1_CORE_CLK_IN", "HSSIIN3")}},
-       and_then(twice(index("H1")), {{GLEVOR_INTERFACE, GLEVOR_LEIM_COUNT}, {GLEVOR_INTERFACE, GLEVOR_TESTIN_COUNT}})},
+       and_then(twice(index("H1")), fed_counts)},
+      // Fed from a LEIM, and taken by no clock-mux row but the test-in one: no report until
+      // the LEIM handler's, made after the clock-mux rows are walked, which the test-in write
+      // waits for.
+      {"glevor",
+       "a name no row takes fed from a LEIM",
+       glevor_from_leim,
+       {{"199986 HSSI_CLKMUX6", glevor_clock(300047, 6, "HSSI_HIPH0_NOSUCH", "HSSIIN3")}},
+       and_then(glevor_unknown, fed_counts),
+       "LEIM: HSSI_HIPH0_NOSUCH\n"},
+      {"glevor",
+       "LINK20, not LINK2, fed from a LEIM",
+       glevor_from_leim,
+       {{"199986 HSSI_CLKMUX6", glevor_clock(300048, 6, "HSSI_HIPH0_DL_CTRL_LINK20_3", "HSSIIN3")}},
+       and_then(glevor_unknown, fed_counts),
+       "LEIM: HSSI_HIPH0_DL_CTRL_LINK20_3\n"},
+      {"glevor",
+       "a quad name no row takes fed from a LEIM",
+       glevor_from_leim,
+       {{"199986 HSSI_CLKMUX6", glevor_clock(300049, 6, "HSSI_QUADQ0_NOSUCH", "HSSIIN3")}},
+       and_then(glevor_unknown, fed_counts),
+       "LEIM: HSSI_QUADQ0_NOSUCH\n"},
+      {"glevor",
+       "an AUX name no row takes fed from a LEIM",
+       glevor_from_leim,
+       {{"199986 HSSI_CLKMUX6", glevor_clock(300050, 6, "HSSI_AUXA0_NOSUCH", "HSSIIN3")}},
+       and_then(glevor_unknown, fed_counts),
+       "LEIM: HSSI_AUXA0_NOSUCH\n"},
 
       {"molta",
        "a quad of none",
@@ -631,7 +661,7 @@ TEST_F(HssiInterfaceTestinTest, AReportedClockMuxLineWritesNothingOverAnotherLin
     EXPECT_EQ(example_lines::changed_entries(without.entries, read.entries), std::vector<std::string>());
     EXPECT_TRUE(read.die == without.die) << "the die differs";
     EXPECT_EQ(read.reports, and_then(without.reports, c.reports));
-    EXPECT_EQ(read.interface_file, "");
+    EXPECT_EQ(read.interface_file, c.interface_file);
   }
 }
 
@@ -660,6 +690,14 @@ TEST_F(HssiInterfaceTestinTest, AClockMuxTestinWriteStaysOntoUnsetEntriesForIgno
        {{GLEVOR_CLOCKS, glevor_clock(300060, 4, "HSSI_HIPH1_PLD_CLK", "IOR4")}},
        {{"1361:4:228@0/0/5", 300060}},
        {h1}},
+      // Reported by the LEIM handler after the clock-mux rows: both test-in entries were unset.
+      {"glevor",
+       "a name no row takes fed from a LEIM onto unset inputs",
+       {},
+       nullptr,
+       {{GLEVOR_CLOCKS, glevor_clock(300064, 6, "HSSI_HIPH0_NOSUCH", "HSSIIN3")}},
+       {{"1361:6:228@0/0/0", 300064}, {"1360:3:228@0/2/0", 300064}},
+       {{GLEVOR_INTERFACE, UNKNOWN}, {GLEVOR_INTERFACE, GLEVOR_TESTIN_COUNT}}},
       {"glevor",
        "a name passed over silently",
        {},
@@ -737,6 +775,175 @@ TEST_F(HssiInterfaceTestinTest, AClockMuxTestinWriteStaysOntoUnsetEntriesForIgno
     EXPECT_EQ(example_lines::changed_entries(named.entries, got.entries), std::vector<std::string>());
     EXPECT_TRUE(got.die == named.die) << "the die differs";
     EXPECT_EQ(sorted(got.reports), sorted(and_then(named.reports, c.reports)));
+  }
+}
+
+// ---------------------------------------------------------------- clock-buffer LEIM lines
+
+// A SORVIK LEIM line to a clock buffer ("HCLKNETWK_...") of block column 0 also reaches the CMU
+// test-in LEIM of its LEIM number, at the clock builder's setting of its triple (0 where that
+// builder numbered none) with the codes of its LAB lines, or, on the second stage, at its own
+// setting. A line the clock builder reports and places nothing for (a signal of no buffer, a
+// buffer of no group, a triple past the buffer's settings) writes there only where every
+// entry and code it would set is unset.
+
+const char* const SORVIK_LAST_FIRST_STAGE = "20095 11 LAB33 IN0 LAB34 IN1 LAB35 IN2 DQS1R8C19_NUPDTEN_CORE";
+const char* const SORVIK_LAST_SECOND_STAGE = "200329 29 NODE2 OCTNCLRUSR";
+const char* const CLOCKS = "db/fabgen3/fabgen3_bromix_clocks";
+
+std::string clock_buffer_line(int address, int leim, const std::string& lines, const std::string& name) {
+  return "IH_LEIM_1 0 0 0 6 0 " + std::to_string(address) + " " + std::to_string(leim) + " " + lines + " " + name +
+         " 0";
+}
+std::string clock_buffer_stage_2(int address, int leim, const std::string& node, const std::string& name) {
+  return "IH_LEIM_2 0 0 0 6 0 " + std::to_string(address) + " " + std::to_string(leim) + " " + node + " " + name + " 0";
+}
+const char* const LAB_3_TO_5 = "LAB3 NODE0 LAB4 NODE1 LAB5 NODE2";
+
+// Added after the lines of their stage, onto test-in entries (setting, codes of LAB3 to LAB5)
+// that other lines hold: the die of the file without the line, with its reports alone.
+TEST_F(HssiInterfaceTestinTest, AReportedClockBufferLineWritesNothingOverAnotherLinesTestinLeimEntries) {
+  struct CASE {
+    const char* what;
+    ADDED_LINE line;
+    REPORTS reports;
+  };
+  const REPORTS unknown = {{CLOCKS, "Unrecognized LEIM signal name."}};
+  const CASE cases[] = {
+      {"a signal of no buffer",
+       {SORVIK_LAST_FIRST_STAGE, clock_buffer_line(999005, 5, LAB_3_TO_5, "HCLKNETWK_NOSUCH1")},
+       unknown},
+      {"a global buffer of none",
+       {SORVIK_LAST_FIRST_STAGE, clock_buffer_line(999005, 5, LAB_3_TO_5, "HCLKNETWK_GCKDRV99")},
+       {{CLOCKS, "illegal GCLK location."}, {CLOCKS, "arch_group != NULL"}}},
+      {"a quadrant buffer of none",
+       {SORVIK_LAST_FIRST_STAGE, clock_buffer_line(999005, 5, LAB_3_TO_5, "HCLKNETWK_QCKDRV77")},
+       {{CLOCKS, "illegal QCLK location."}, {CLOCKS, "arch_group != NULL"}}},
+      // Its thirteenth triple: setting 12 of the test-in LEIM is another line's.
+      {"a triple past the buffer's settings",
+       {SORVIK_LAST_FIRST_STAGE,
+        clock_buffer_line(999007, 5, "LAB39 NODE0 LAB40 NODE1 LAB41 NODE2", "HCLKNETWK_GCKDRV1")},
+       {{CLOCKS, "mux_index < mux->get_size()"}}},
+      {"a second-stage line of a signal of no buffer",
+       {SORVIK_LAST_SECOND_STAGE, clock_buffer_stage_2(999006, 0, "NODE1", "HCLKNETWK_NOSUCH0")},
+       unknown},
+  };
+  ASSERT_TRUE(load("sorvik"));
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    const READ read = with({c.line});
+    EXPECT_EQ(example_lines::changed_entries(m_base.entries, read.entries), std::vector<std::string>());
+    EXPECT_TRUE(read.die == m_base.die) << "the die differs";
+    EXPECT_EQ(read.reports, and_then(m_base.reports, c.reports));
+  }
+}
+
+// The file's lines without the first-stage lines of a LEIM number at block row and column 0:
+// the lines of the test-in LEIM of that number (its own and the clock buffers' it feeds).
+std::string without_first_stage_of_leim(const std::string& text, int leim) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::istringstream in(text.substr(start, end - start));
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token && tokens.size() < 8;) tokens.push_back(token);
+    const bool of_leim = tokens.size() == 8 && tokens[0] == "IH_LEIM_1" && tokens[2] == "0" && tokens[3] == "0" &&
+                         tokens[7] == std::to_string(leim);
+    if (!of_leim) out.append(text, start, end - start);
+    start = end;
+  }
+  return out;
+}
+
+// The test-in writes that stay, each against the die of the file without the line with the
+// entries the line writes: a reported line onto entries still unset, and a copy of a sound
+// line with a new address, which its buffer's group and the test-in LEIM both take.
+TEST_F(HssiInterfaceTestinTest, AClockBufferTestinWriteStaysOntoUnsetEntriesAndForPlacedLines) {
+  using WRITES = std::vector<std::pair<std::string, int>>;
+  struct CASE {
+    const char* what;
+    bool leim_5_taken_out;  // the file lacks the first-stage lines of LEIM 5
+    ADDED_LINE line;
+    WRITES writes;
+    REPORTS reports;
+  };
+  // Setting 0 and the codes of LAB3 to LAB5 in both stages.
+  const WRITES setting_0 = {{"1360:5:228@0/0/0", 999020}, {"1360:5:228@0/0/line 3", 1}, {"1360:5:228@0/0/line 4", 1},
+                            {"1360:5:228@0/0/line 5", 1}, {"1360:5:228@0/1/line 3", 1}, {"1360:5:228@0/1/line 4", 2},
+                            {"1360:5:228@0/1/line 5", 4}};
+  const CASE cases[] = {
+      {"a signal of no buffer onto a LEIM with no other line",
+       true,
+       {SORVIK_LAST_FIRST_STAGE, clock_buffer_line(999020, 5, LAB_3_TO_5, "HCLKNETWK_NOSUCH1")},
+       setting_0,
+       {{CLOCKS, "Unrecognized LEIM signal name."}}},
+      {"a second-stage line of a signal of no buffer onto an unset setting",
+       false,
+       {SORVIK_LAST_SECOND_STAGE, clock_buffer_stage_2(999021, 8, "NODE1", "HCLKNETWK_NOSUCH0")},
+       {{"1360:8:228@0/1/1", 999021}},
+       {{CLOCKS, "Unrecognized LEIM signal name."}}},
+      {"a sound line",
+       false,
+       {SORVIK_LAST_FIRST_STAGE, clock_buffer_line(999022, 5, LAB_3_TO_5, "HCLKNETWK_GCKDRV1")},
+       {{"2345:1:74@0/0/1", 999022}, {"1360:5:228@0/0/1", 999022}},
+       {}},
+      {"a sound second-stage line",
+       false,
+       {SORVIK_LAST_SECOND_STAGE, clock_buffer_stage_2(999023, 5, "NODE1", "HCLKNETWK_GCKDRV1")},
+       {{"2345:1:74@0/1/1", 999023}, {"1360:5:228@0/1/1", 999023}},
+       {}},
+  };
+  ASSERT_TRUE(load("sorvik"));
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = c.leim_5_taken_out ? without_first_stage_of_leim(m_text, 5) : m_text;
+    const READ named = read(text, c.writes);
+    const READ got = with(text, {c.line});
+    EXPECT_EQ(example_lines::changed_entries(named.entries, got.entries), std::vector<std::string>());
+    EXPECT_TRUE(got.die == named.die) << "the die differs";
+    EXPECT_EQ(sorted(got.reports), sorted(and_then(named.reports, c.reports)));
+  }
+}
+
+// ---------------------------------------------------------------- a routing line reported
+
+// A first-stage interface line one of whose routing lines the reader reports (not a LAB line)
+// is numbered by its triple as read, but that line gets no code, in the signal's group or in
+// the test-in LEIM: the die is that of the same line with no line at that node. On SORVIK and
+// MOLTA, whose signal keeps free settings once its last lines are taken out.
+TEST_F(HssiInterfaceTestinTest, ARoutingLineTheReaderReportsGetsNoCode) {
+  struct CASE {
+    const char* family;
+    std::vector<std::string> taken_out;  // the signal's last lines, by address
+    std::string head;                    // the line up to its routing lines
+    REPORT report;
+  };
+  const std::string signal = " HSSI_QUADL0_PCS0_A1A2_SIZE 0";
+  const CASE cases[] = {
+      {"sorvik",
+       {"300029", "300030", "300031"},
+       "IH_LEIM_1 0 0 1 0 0 999030 0 ",
+       {"db/fabgen3/fabgen3_sorvik_io", "Error in RBA file"}},
+      {"molta",
+       {"300013", "300014", "300015"},
+       "IH_LEIM_1 0 0 0 0 0 999030 64 ",
+       {"db/fabgen3/fabgen3_bromix_io", "Error in RBA file"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.family);
+    ASSERT_TRUE(load(c.family));
+    std::string text = m_text;
+    for (const std::string& address : c.taken_out) text = lines_without(text, " " + address + " ");
+    // LAB line 0 holds setting 0's code; the triple takes a free setting.
+    const ADDED_LINE constant = {signal, c.head + "VCC NODE0 LAB40 NODE1 LAB41 NODE2" + signal};
+    const ADDED_LINE reported = {signal, c.head + "XAB0 NODE0 LAB40 NODE1 LAB41 NODE2" + signal};
+    const READ expected = with(text, {constant});
+    const READ got = with(text, {reported});
+    EXPECT_EQ(example_lines::changed_entries(expected.entries, got.entries), std::vector<std::string>());
+    EXPECT_TRUE(got.die == expected.die) << "the die differs";
+    EXPECT_EQ(got.reports, and_then({c.report}, expected.reports));
   }
 }
 

@@ -7,14 +7,15 @@
 
 #include "asmdb_export.h"
 
-// Bit `bit` of the mux in `slot` of `instance`.
-static inline void fabgen3_set_std_bit(ASMDB_ARCH_GROUP_STD* group, int address, unsigned bit, unsigned instance,
+// Bit `bit` of the mux in `slot` of `instance`; whether it was set.
+static inline bool fabgen3_set_std_bit(ASMDB_ARCH_GROUP_STD* group, int address, unsigned bit, unsigned instance,
                                        unsigned slot) {
-  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return;
+  if (!FABGEN3_CHECK(instance < group->get_num_instances(), "instance < arch_group->get_num_instances()")) return false;
   const ASMDB_MUX* mux = group->get_mux(instance, slot);
-  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return;
-  if (!FABGEN3_CHECK(bit < mux->get_size(), "mux_bit < mux->get_size()")) return;
+  if (!FABGEN3_CHECK(mux != nullptr, "mux != NULL")) return false;
+  if (!FABGEN3_CHECK(bit < mux->get_size(), "mux_bit < mux->get_size()")) return false;
   group->set_mux_bit_value(address, bit, instance, slot);
+  return true;
 }
 
 // Bit `bit` of the code mux in `slot` of `instance` of a setting-mapped group.

@@ -557,7 +557,7 @@ void FABGEN3_BROMIX_CLOCKS_BUILDER::store_corein_mapping_and_indices(ASMDB_ARCH_
   record->add_child(list);
 }
 
-void FABGEN3_BROMIX_CLOCKS_BUILDER::handle_clkbuf_interface_leim(
+bool FABGEN3_BROMIX_CLOCKS_BUILDER::handle_clkbuf_interface_leim(
     FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& dest_name, uint32_t leim_number,
     const uint32_t* line_indices, uint32_t setting, FABGEN_MUX_INDEX_CACHE* const* gclk_corein_caches,
     FABGEN_MUX_INDEX_CACHE* const* qclk_corein_caches, FABGEN_MUX_INDEX_CACHE* const* gclk_enout_caches,
@@ -574,24 +574,25 @@ void FABGEN3_BROMIX_CLOCKS_BUILDER::handle_clkbuf_interface_leim(
   }
   if (signal == nullptr) {
     FABGEN3_REPORT("Unrecognized LEIM signal name.");
-    return;
+    return false;
   }
   const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = block(signal->block_type);
   const uint32_t index = signal->corein ? calculate_corein_index(parser, z, block_type)
                                         : calculate_clkbuf_index(parser, z, block_type, false);
   ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, ag(signal->type), static_cast<int>(index), block_type);
-  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
+  if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return false;
   const int address = parser->get_cram_bit_address();
 
+  bool placed = false;
   if (line_indices != nullptr) {
     // The reader's arrays hold one cache per clock buffer (GCLK) or QCLK network.
     FABGEN_MUX_INDEX_CACHE* const* const arrays[] = {gclk_corein_caches, qclk_corein_caches,   gclk_enout_caches,
                                                      qclk_enout_caches,  gclk_switch_0_caches, gclk_switch_1_caches};
     const uint32_t num_caches = signal->block_type == kBlockGclk ? m_num_gclks : m_num_qclks;
-    if (!FABGEN3_CHECK(index < num_caches, "clkbuf_index < num_clkbuf_caches")) return;
+    if (!FABGEN3_CHECK(index < num_caches, "clkbuf_index < num_clkbuf_caches")) return false;
     FABGEN_MUX_INDEX_CACHE* cache =
         arrays[signal->cache_array] != nullptr ? arrays[signal->cache_array][index] : nullptr;
-    if (!FABGEN3_CHECK(cache != nullptr, "index_cache != NULL")) return;
+    if (!FABGEN3_CHECK(cache != nullptr, "index_cache != NULL")) return false;
     const uint32_t mux_index = cache->get_mux_index(line_indices);
     first_stage_setting = mux_index;
     // A triple beyond the first stage's settings has no bit: the line writes nothing.
@@ -600,6 +601,7 @@ void FABGEN3_BROMIX_CLOCKS_BUILDER::handle_clkbuf_interface_leim(
     if (FABGEN3_CHECK(first_stage != nullptr && mux_index < first_stage->get_size(), "mux_index < mux->get_size()") &&
         FABGEN3_CHECK(aux != nullptr, "aux_mux != NULL")) {
       group->set_mux_bit_value(address, mux_index, 0, 0);
+      placed = true;
       uint32_t kept[3];
       FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indices, faulty_entries, kept);
       for (uint32_t node = 0; node < 3; ++node) {
@@ -610,12 +612,13 @@ void FABGEN3_BROMIX_CLOCKS_BUILDER::handle_clkbuf_interface_leim(
       }
     }
   } else {
-    fabgen3_set_std_bit(group, address, setting, 0, 1);
+    placed = fabgen3_set_std_bit(group, address, setting, 0, 1);
   }
 
   // A core-input group's record is written once, by the first line that reaches it.
   if (signal->type == kAgCorein && fabgen_get_dirt_for_arch_group(m_dirt, group) == nullptr)
     store_corein_mapping_and_indices(group, leim_number);
+  return placed;
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_clkbuf_leim_archgroups(ASMDB_DIE* die) {

@@ -75,8 +75,9 @@ class FABGEN3_BROMIX_CLOCKS_BUILDER {
   // group, indexed like the groups: GCLK core inputs, QCLK core inputs, GCLK ENOUT, QCLK
   // ENOUT, GCLK switch 0, GCLK switch 1; the GCLK arrays hold at least m_num_gclks caches,
   // the QCLK arrays at least m_num_qclks. Bit n of `faulty_entries` marks routing line n as
-  // one the reader reported: it keys the cache but is written nowhere.
-  void handle_clkbuf_interface_leim(
+  // one the reader reported: it keys the cache but is written nowhere. Whether the line's bit
+  // was set.
+  bool handle_clkbuf_interface_leim(
       FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& dest_name, uint32_t leim_number,
       const uint32_t* line_indices, uint32_t setting, FABGEN_MUX_INDEX_CACHE* const* gclk_corein_caches,
       FABGEN_MUX_INDEX_CACHE* const* qclk_corein_caches, FABGEN_MUX_INDEX_CACHE* const* gclk_enout_caches,

@@ -682,7 +682,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::transceiver_leim(const std::string&
   FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers();
   if (hssi == nullptr) return;
   hssi->handle_hssi_interface_leim(m_parser, m_die, name, m_leim_number, m_hssi_map.get(), stage_lines(),
-                                   stage_setting());
+                                   stage_setting(), stage_faulty());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dqs_logic_leim(const std::string& name) {

@@ -19,6 +19,7 @@
 #include "fabgen3_glevor_hssi_interface.h"
 #include "fabgen3_hssi.h"
 #include "fabgen3_hssi_pairs.h"
+#include "fabgen3_reported_line.h"
 #include "fabgen3_veska_leim_map.h"
 
 struct FABGEN3_HSSI_QUAD_BIT;
@@ -172,13 +173,17 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // line (the three two-entry arrays); 2: the LEIM's clock input. leim_map_select picks
   // the LEIM map (0 or 1). A line outside the interface rows is passed over silently.
   // Bit n of faulty_entries marks line_indices[n] as reported by the reader: the triple as
-  // read numbers the line, but that entry gets no code and is not stored.
+  // read numbers the line, but that entry gets no code and is not stored. `line`, for a
+  // hand-off from another handler of the same line (the clock-mux handler's), is the line as
+  // that handler left it: its reports and placed bits count here, and this call's placed bits
+  // are added to it.
   void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                   const std::string& signal_name, uint32_t hssiin_index,
                                   FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices,
                                   uint32_t leim2_bit, uint32_t leim_map_select, uint32_t mux_slot,
                                   const std::string* destinations, const std::string* sources,
-                                  const std::string* polarities, uint32_t faulty_entries = 0);
+                                  const std::string* polarities, uint32_t faulty_entries = 0,
+                                  FABGEN3_REPORTED_LINE* line = nullptr);
   using FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim;
   // One "IH_HSSI_CLKIN" line: the bit at the source's input of every clock-mux group whose
   // row takes the target ("HSSIIN" 0; "IOR" or "NC_" n: n + 1); an "HSSIIN" source also

@@ -583,7 +583,7 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
     FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& signal_name, uint32_t hssiin_index,
     FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices, uint32_t leim2_bit, uint32_t leim_map_select,
     uint32_t mux_slot, const std::string* destinations, const std::string* sources, const std::string* polarities,
-    uint32_t faulty_entries) {
+    uint32_t faulty_entries, FABGEN3_REPORTED_LINE* handed) {
   if (!FABGEN3_CHECK(parser != nullptr, "parser != NULL")) return;
   const uint32_t rba_row = static_cast<uint32_t>(parser->get_rba_y());
   if (rba_row < m_hssi_interface_low_coord || rba_row > m_hssi_interface_high_coord) return;
@@ -688,7 +688,8 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   };
 
   auto& memo = m_leim_line_memo;
-  if (memo.repeats(die, signal_name, hssiin_index, info.m_rba_y, info.m_sw_x, false, cache_map)) {
+  // A hand-off's write depends on what its caller's handler did: it is never remembered.
+  if (handed == nullptr && memo.repeats(die, signal_name, hssiin_index, info.m_rba_y, info.m_sw_x, false, cache_map)) {
     // The same writes the records make below, in their order.
     for (LEIM_LINE_STEP& step : memo.steps) {
       group = step.group;
@@ -701,9 +702,11 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   // Reports made outside the writes keep the line from being remembered.
   const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
   std::size_t write_reports = 0;
-  // Whether a row before the CMU test-in one set the line's bit, and whether the test-in
-  // write was weighed (such a line is not remembered: its write depends on the entries).
-  bool placed = false;
+  // Whether a row before the CMU test-in one (or the handler that handed the line over) set
+  // the line's bit and whether the line is reported; and whether the test-in write was
+  // weighed (such a line is not remembered: its write depends on the entries).
+  FABGEN3_REPORTED_LINE own_line;
+  FABGEN3_REPORTED_LINE& line = handed != nullptr ? *handed : own_line;
   bool weighed = false;
   index.for_each_match(signal_name, [&](HELPER& record) {
     record.m_hssi_builder = this;
@@ -723,24 +726,24 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
       matched = record.get_subarchgroup_info(die, signal_name, info, group, dumb, instance);
     }
     if (!matched) return false;
-    // A line its rows reported (or will report: no main row took it) and did not place
-    // writes its test-in bit only where no other line's value is.
+    // A line its rows reported (or will report: no main row took it and the family does not
+    // pass it over) and did not place writes its test-in bit only where no other line's
+    // value is.
     const bool testin = record.m_is_subarchgroup && record.m_arch_group_type == kGroupTestinLeim;
-    const bool weigh =
-        testin && !placed &&
-        (found ? MSG_INTERNAL_ERROR::get_report_count() != reports_before : !ignore_hssi_interface_bit(signal_name));
+    if (testin) line.will_report(!found && !ignore_hssi_interface_bit(signal_name));
+    const bool weigh = testin && line.weighs();
     weighed = weighed || weigh;
     memo.steps.push_back({&record, group, instance, false, nullptr});
     const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
     const bool wrote = apply(record, memo.steps.back(), weigh);
-    placed = placed || (wrote && !testin);
+    line.placed(wrote && !testin);
     write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
     return false;
   });
   if (!found && !ignore_hssi_interface_bit(signal_name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", signal_name);
   // A line no primary row took asks the family about its name on every bit.
-  if (!found || weighed || !index.is_fixed() || die == nullptr ||
+  if (!found || weighed || handed != nullptr || !index.is_fixed() || die == nullptr ||
       MSG_INTERNAL_ERROR::get_report_count() - reports_before != write_reports)
     return;
   memo.keep(die, signal_name, hssiin_index, info.m_rba_y, info.m_sw_x, false, cache_map);
@@ -828,10 +831,15 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
   ASMDB_ARCH_GROUP_STD* group = nullptr;
   ASMDB_ARCH_GROUP_DUMB* dumb = nullptr;
   uint32_t instance = 0;
-  // Whether a main row set the line's bit: a line the main rows reported and did not place
-  // writes its CMU test-in setting only where no other line's value is.
-  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
-  bool placed = false;
+  // Whether a main row set the line's bit, and whether the line is reported: a line that its
+  // rows or the LEIM handler after them report, and that neither placed, writes its CMU
+  // test-in setting only where no other line's value is. That write waits for the hand-off.
+  FABGEN3_REPORTED_LINE line;
+  struct {
+    ASMDB_ARCH_GROUP_STD* group = nullptr;
+    uint32_t instance = 0;
+    uint32_t setting = 0;
+  } testin_write;
   index.for_each_match(target_name, [&](HELPER& record) {
     handled = true;
     record.m_hssi_builder = this;
@@ -869,20 +877,23 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
       has_setting = false;
     }
     if (!has_group || !has_setting || !instance_in_group(group, instance)) return false;
-    const bool testin = record.m_is_subarchgroup && record.m_arch_group_type == kGroupTestinClkmux;
-    if (testin && !placed && MSG_INTERNAL_ERROR::get_report_count() != reports_before &&
-        entry_meets_other(group, instance, 0, setting, bit_address))
+    if (record.m_is_subarchgroup && record.m_arch_group_type == kGroupTestinClkmux) {
+      testin_write = {group, instance, setting};
       return false;
-    const bool wrote = set_slot_bit(group, bit_address, setting, instance, 0);
-    placed = placed || (wrote && !testin);
+    }
+    line.placed(set_slot_bit(group, bit_address, setting, instance, 0));
     return false;
   });
   if (from_leim) {
     handled = true;
     handle_hssi_interface_leim(parser, die, target_name,
                                static_cast<uint32_t>(fabgen_get_index_from_string_at_end(source_name.c_str())), nullptr,
-                               nullptr, 0, 0, 2, nullptr, nullptr, nullptr);
+                               nullptr, 0, 0, 2, nullptr, nullptr, nullptr, 0, &line);
   }
+  if (testin_write.group != nullptr && line.may_write([&] {
+        return entry_meets_other(testin_write.group, testin_write.instance, 0, testin_write.setting, bit_address);
+      }))
+    set_slot_bit(testin_write.group, bit_address, testin_write.setting, testin_write.instance, 0);
   if (!handled && !ignore_hssi_interface_bit(target_name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "CLKMUX: ", "**** Unable to handle clkmux: ", target_name);
 }

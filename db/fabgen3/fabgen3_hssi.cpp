@@ -13,6 +13,7 @@
 #include "fabgen3_io_leim_fill_in.h"
 #include "fabgen3_molta_hssi_interface.h"
 #include "fabgen3_name_numbers.h"
+#include "fabgen3_veska_leim_map.h"
 
 namespace {
 
@@ -635,11 +636,15 @@ bool FABGEN3_HSSI_BUILDER::entry_meets_other(ASMDB_ARCH_GROUP_STD* group, uint32
 void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                       const std::string& bit_name, const uint32_t& leim_number,
                                                       FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
-                                                      const uint32_t* line_indices, uint32_t second_stage_bit) {
+                                                      const uint32_t* line_indices, uint32_t second_stage_bit,
+                                                      uint32_t faulty_entries) {
   const int rba_y = parser->get_rba_y();
   const int sw_x = parser->get_x();
   const int bit_address = parser->get_cram_bit_address();
   const bool first_stage = line_indices != nullptr;
+  // The lines that get codes: a line the reader reported keys the triple, and nothing else.
+  uint32_t kept[3] = {FABGEN3_LEIM_NO_LINE, FABGEN3_LEIM_NO_LINE, FABGEN3_LEIM_NO_LINE};
+  if (first_stage) FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indices, faulty_entries, kept);
   auto& memo = m_leim_line_memo;
   if (memo.repeats(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map)) {
     // The same writes the records make below, in their order.
@@ -647,7 +652,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
       if (!first_stage)
         set_std_mux_bit(step.group, bit_address, second_stage_bit, step.index, 1);
       else
-        fabgen3_write_leim_first_stage(step.group, step.index, bit_address, line_indices,
+        fabgen3_write_leim_first_stage(step.group, step.index, bit_address, kept,
                                        step.cache->get_mux_index(line_indices), FABGEN3_HSSI_LEIM_1_TEXTS,
                                        FABGEN3_THIS_FILE);
     }
@@ -676,9 +681,10 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   // The line's settings are numbered by one cache, the signal's: the first record that
   // writes picks it.
   FABGEN_MUX_INDEX_CACHE* line_cache = nullptr;
-  // Whether a record before the CMU test-in one set the line's bit, and whether the test-in
-  // write was weighed (such a line is not remembered: its write depends on the entries).
-  bool placed = false;
+  // Whether a record before the CMU test-in one set the line's bit and whether the line is
+  // reported, and whether the test-in write was weighed (such a line is not remembered: its
+  // write depends on the entries).
+  FABGEN3_REPORTED_LINE line;
   bool weighed = false;
   // Answers whether the record renamed the line (an unnamed LEIM's own name): the records
   // after it are matched against the new name.
@@ -704,19 +710,19 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     if (!success) return false;
     if (!FABGEN3_CHECK(arch_group_std != nullptr, "arch_group != NULL")) return false;
     if (index == NO_INDEX) return false;  // reported where the index was lost
-    // A line its records reported (or will report: no primary took it) and did not place
-    // writes its test-in bit only where no other line's value is.
+    // A line its records reported (or will report: no primary took it and the family does
+    // not pass it over) and did not place writes its test-in bit only where no other line's
+    // value is.
     const bool testin = record.m_is_subarchgroup && record.m_arch_group_type == kGroupCmuTestinLeim;
-    const bool weigh =
-        testin && !placed &&
-        (handled ? MSG_INTERNAL_ERROR::get_report_count() != reports_before : !ignore_hssi_interface_bit(name));
+    if (testin) line.will_report(!handled && !ignore_hssi_interface_bit(name));
+    const bool weigh = testin && line.weighs();
     weighed = weighed || weigh;
     if (line_indices == nullptr) {
       if (weigh && entry_meets_other(arch_group_std, index, 1, second_stage_bit, bit_address)) return false;
       const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
       const bool wrote = set_std_mux_bit(arch_group_std, bit_address, second_stage_bit, index, 1);
       write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
-      placed = placed || (wrote && !testin);
+      line.placed(wrote && !testin);
       memo.steps.push_back({arch_group_std, index, nullptr});
       return false;
     }
@@ -727,8 +733,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     if (weigh) {
       // Weighed before the line is numbered: a write dropped leaves its cache as it was.
       const FABGEN_MUX_INDEX_CACHE* known = line_cache != nullptr ? line_cache : cache_kept_under(name, cache_map);
-      if (first_stage_meets_other(arch_group_std, index, bit_address, peek_setting(known, line_indices), line_indices,
-                                  true))
+      if (first_stage_meets_other(arch_group_std, index, bit_address, peek_setting(known, line_indices), kept, true))
         return renamed;
     }
     FABGEN_MUX_INDEX_CACHE* cache = nullptr;
@@ -742,10 +747,10 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
     }
     if (cache != nullptr) {
       const std::size_t before_write = MSG_INTERNAL_ERROR::get_report_count();
-      const bool wrote = fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, line_indices,
-                                                        cache->get_mux_index(line_indices), FABGEN3_HSSI_LEIM_1_TEXTS,
-                                                        FABGEN3_THIS_FILE);
-      placed = placed || (wrote && !testin);
+      const bool wrote =
+          fabgen3_write_leim_first_stage(arch_group_std, index, bit_address, kept, cache->get_mux_index(line_indices),
+                                         FABGEN3_HSSI_LEIM_1_TEXTS, FABGEN3_THIS_FILE);
+      line.placed(wrote && !testin);
       write_reports += MSG_INTERNAL_ERROR::get_report_count() - before_write;
       memo.steps.push_back({arch_group_std, index, cache});
     }

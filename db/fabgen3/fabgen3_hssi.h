@@ -15,6 +15,7 @@
 #include "fabgen3_die_group_list.h"
 #include "fabgen3_hssi_interface_index.h"
 #include "fabgen3_molta_hssi_interface.h"
+#include "fabgen3_reported_line.h"
 #include "fabgen_unified_base_export.h"
 
 class FABGEN3_MOLTA_HSSI_BUILDER;
@@ -207,11 +208,13 @@ class FABGEN3_HSSI_BUILDER {
   void handle_hssi_interface_rpmadirect(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index);
   // Interface LEIM line of $CRAM: a first-stage line (line_indices: the LAB line of each of
   // the three LEIM nodes, 0xFFFFFFFF for none) sets a bit of mux 0 and the codes of its LAB
-  // lines; a second-stage line (line_indices null) sets bit second_stage_bit of mux 1.
+  // lines; a second-stage line (line_indices null) sets bit second_stage_bit of mux 1. Bit n
+  // of faulty_entries marks line_indices[n] as reported by the reader: the triple as read
+  // numbers the line, but that line gets no code.
   void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                   const std::string& bit_name, const uint32_t& leim_number,
                                   FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices,
-                                  uint32_t second_stage_bit);
+                                  uint32_t second_stage_bit, uint32_t faulty_entries = 0);
   // PMA/PCS interface bit: one of three bits of the group of type 1854 on block type 68.
   void handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index);
 

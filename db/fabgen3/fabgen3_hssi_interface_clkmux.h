@@ -32,7 +32,6 @@ inline const std::string& fabgen3_hssi_clkmux_record_key(const std::string& dest
 // What the walk of one line did.
 struct FABGEN3_HSSI_CLKMUX_WALK {
   bool handled = false;  // a record took the destination
-  bool placed = false;   // a record other than the CMU test-in one set the line's bit
   // The CMU test-in write was not made: the line was reported, no other record set its bit,
   // and the entry holds another line's value. Such a line files no test-in record either.
   bool testin_dropped = false;
@@ -41,8 +40,9 @@ struct FABGEN3_HSSI_CLKMUX_WALK {
 // Walks the records that take the destination. `resolve_sub(record, group, instance)`
 // resolves a matched sub-group record and answers whether it applies; `on_fast_input(record)`
 // hears of every other record that applies to a line with a fast-mux source, before the
-// records after it are tried. A line that the records before the CMU test-in one reported
-// and did not place writes its test-in setting only where no other line's value is. The
+// records after it are tried. `reported` is the line as the handler began it: the records
+// other than the CMU test-in one add the bits they set, and a line that is reported and that
+// none of them placed writes its test-in setting only where no other line's value is. The
 // records are the index's (found by its hashed finder) or, in the other form, those of a
 // table tried one by one.
 template <class RESOLVE_SUB, class ON_FAST_INPUT>
@@ -50,10 +50,10 @@ static FABGEN3_HSSI_CLKMUX_WALK fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUIL
                                                                FABGEN3_HSSI_INTERFACE_INDEX& index, ASMDB_DIE* die,
                                                                const std::string& destination,
                                                                const std::string& source, int bit_address,
-                                                               RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
+                                                               FABGEN3_REPORTED_LINE& reported, RESOLVE_SUB resolve_sub,
+                                                               ON_FAST_INPUT on_fast_input) {
   const bool fast_input = source.find("HCLKMXIN") != std::string::npos;
   const bool rclk = !fast_input && source.find("RCLK") != std::string::npos;
-  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
   FABGEN3_HSSI_CLKMUX_WALK line;
   index.for_each_match(destination, [&](FABGEN3_MOLTA_HSSI_INTERFACE_HELPER& record) {
     line.handled = true;
@@ -92,13 +92,14 @@ static FABGEN3_HSSI_CLKMUX_WALK fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUIL
     }
     if (!has_group || !has_setting) return false;
     const int at = static_cast<int>(instance);
-    if (record.m_is_subarchgroup && !line.placed && MSG_INTERNAL_ERROR::get_report_count() != reports_before &&
-        FABGEN3_HSSI_BUILDER::entry_meets_other(group, static_cast<uint32_t>(at), 0, setting, bit_address)) {
+    if (record.m_is_subarchgroup && !reported.may_write([&] {
+          return FABGEN3_HSSI_BUILDER::entry_meets_other(group, static_cast<uint32_t>(at), 0, setting, bit_address);
+        })) {
       line.testin_dropped = true;
       return false;
     }
     const bool wrote = fabgen3_hssi_set_quad_mux_bit(group, bit_address, setting, at);
-    line.placed = line.placed || (wrote && !record.m_is_subarchgroup);
+    reported.placed(wrote && !record.m_is_subarchgroup);
     return false;
   });
   return line;
@@ -109,12 +110,13 @@ static FABGEN3_HSSI_CLKMUX_WALK fabgen3_hssi_walk_clkmux_table(FABGEN3_HSSI_BUIL
                                                                FABGEN3_HSSI_INTERFACE_TABLE& table, ASMDB_DIE* die,
                                                                const std::string& destination,
                                                                const std::string& source, int bit_address,
-                                                               RESOLVE_SUB resolve_sub, ON_FAST_INPUT on_fast_input) {
+                                                               FABGEN3_REPORTED_LINE& reported, RESOLVE_SUB resolve_sub,
+                                                               ON_FAST_INPUT on_fast_input) {
   // Not fixed: every record is tried against the destination, in table order.
   FABGEN3_HSSI_INTERFACE_INDEX index;
   index.refill(false).swap(table);
-  const FABGEN3_HSSI_CLKMUX_WALK line =
-      fabgen3_hssi_walk_clkmux_table(builder, index, die, destination, source, bit_address, resolve_sub, on_fast_input);
+  const FABGEN3_HSSI_CLKMUX_WALK line = fabgen3_hssi_walk_clkmux_table(
+      builder, index, die, destination, source, bit_address, reported, resolve_sub, on_fast_input);
   index.table().swap(table);
   return line;
 }

@@ -1342,6 +1342,9 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::is_tied_fast_input(const std::string& source_na
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                               const std::string& target_name,
                                                               const std::string& source_name) {
+  // Whether a record placed the line's bit, and whether the line is reported: the test-in
+  // write and tie of a line reported and placed nothing go only where no other line's bit is.
+  FABGEN3_REPORTED_LINE reported;
   FABGEN3_HSSI_INTERFACE_INDEX& index = fetch_table(TABLE_CLKMUX);
   const FABGEN3_HSSI_INTERFACE_TABLE& table = index.table();
   PRIMARY_ARCH_INFO info;
@@ -1385,9 +1388,8 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
     info.m_leim_index = static_cast<int32_t>(input) + kFastInputLeimBase;
     filing = true;
   };
-  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
-  const FABGEN3_HSSI_CLKMUX_WALK line = fabgen3_hssi_walk_clkmux_table(*this, index, die, target_name, source_name,
-                                                                       bit_address, resolve_testin, record_fast_input);
+  const FABGEN3_HSSI_CLKMUX_WALK line = fabgen3_hssi_walk_clkmux_table(
+      *this, index, die, target_name, source_name, bit_address, reported, resolve_testin, record_fast_input);
   if (filing && !line.testin_dropped) m_primary_arch_info_map[destination] = info;
   bool handled = line.handled;
 
@@ -1406,10 +1408,9 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
               ? fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), index, B(kTestinBlock))
               : nullptr;
       const uint32_t at = info.m_sw_x != 0 ? 1 : 0;
-      const bool weigh = !line.placed && MSG_INTERNAL_ERROR::get_report_count() != reports_before;
       if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL") &&
           FABGEN3_CHECK(group->get_num_mux_slots() > 2, "mux != NULL") &&
-          !(weigh && entry_meets_other(group, at, 2, 0, bit_address)))
+          reported.may_write([&] { return entry_meets_other(group, at, 2, 0, bit_address); }))
         fabgen3_set_std_bit(group, bit_address, 0, at, 2);
     }
   }

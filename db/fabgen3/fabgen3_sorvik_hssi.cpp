@@ -732,6 +732,9 @@ void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(
 void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                                ASMDB_DIE* die, const std::string& target_name,
                                                                const std::string& source_name) {
+  // Whether a record placed the line's bit, and whether the line is reported: the test-in
+  // write and tie of a line reported and placed nothing go only where no other line's bit is.
+  FABGEN3_REPORTED_LINE reported;
   FABGEN3_HSSI_INTERFACE_TABLE table;
   populate_hssi_interface_clkmux_arch_group(table);
   FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO info;
@@ -776,9 +779,8 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
   auto record_named_fast_input = [&](FABGEN3_MOLTA_HSSI_INTERFACE_HELPER&) {
     if (leim >= 0) record_fast_input();
   };
-  const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
   const FABGEN3_HSSI_CLKMUX_WALK line = fabgen3_hssi_walk_clkmux_table(
-      *this, table, die, target_name, source_name, bit_address, resolve_testin, record_named_fast_input);
+      *this, table, die, target_name, source_name, bit_address, reported, resolve_testin, record_named_fast_input);
   if (filing && !line.testin_dropped) m_primary_arch_info_map[destination] = info;
   bool handled = line.handled;
   if (hclkmxin) {
@@ -789,10 +791,9 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
       ASMDB_ARCH_GROUP_STD* leim_group = fabgen_find_arch_group_std(
           die, T(1360), FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(parser->get_rba_y(), leim),
           B(228));
-      const bool weigh = !line.placed && MSG_INTERNAL_ERROR::get_report_count() != reports_before;
       if (FABGEN3_CHECK(leim_group != nullptr, "arch_group != NULL")) {
         if (FABGEN3_CHECK(leim_group->get_num_mux_slots() > 2, "mux != NULL") &&
-            !(weigh && entry_meets_other(leim_group, 0, 2, 0, bit_address)))
+            reported.may_write([&] { return entry_meets_other(leim_group, 0, 2, 0, bit_address); }))
           fabgen3_set_std_bit(leim_group, bit_address, 0, 0, 2);
       }
     }
@@ -803,11 +804,9 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
 
 // ================================================================ CMU test-in groups
 
-void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_cmu_testin_clk_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                                            ASMDB_DIE* die, std::string name,
-                                                                            const unsigned& leim_number,
-                                                                            unsigned first_stage_bit, unsigned* values,
-                                                                            unsigned second_stage_bit) {
+void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_cmu_testin_clk_leim(
+    FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, std::string name, const unsigned& leim_number,
+    unsigned first_stage_bit, unsigned* values, unsigned second_stage_bit, const FABGEN3_REPORTED_LINE& line) {
   (void)name;
   if (parser->get_x() != 0) return;
   const int leim = static_cast<int>(leim_number);
@@ -819,11 +818,14 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_cmu_testin_clk_leim(FABG
       B(228));
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
   const int bit_address = parser->get_bit_address();
-  if (values != nullptr)
-    fabgen3_write_leim_first_stage(group, 0, bit_address, values, first_stage_bit, FABGEN3_HSSI_LEIM_1_TEXTS,
-                                   FABGEN3_THIS_FILE);
-  else
+  if (values != nullptr) {
+    // The setting is the clock builder's, a fallback 0 where it numbered no triple.
+    if (line.may_write([&] { return first_stage_meets_other(group, 0, bit_address, first_stage_bit, values, true); }))
+      fabgen3_write_leim_first_stage(group, 0, bit_address, values, first_stage_bit, FABGEN3_HSSI_LEIM_1_TEXTS,
+                                     FABGEN3_THIS_FILE);
+  } else if (line.may_write([&] { return entry_meets_other(group, 0, 1, second_stage_bit, bit_address); })) {
     fabgen3_set_std_bit(group, bit_address, second_stage_bit, 0, 1);
+  }
 }
 
 void FABGEN3_SORVIK_HSSI_BUILDER::fill_in_hssi_interface_cmutestin_clkmux_archgroups(

@@ -206,9 +206,13 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // An interface LEIM line of "$CRAM" that drives a CMU test-in clock ("HCLKNETWK"): in
   // block column 0, its bits in the test-in LEIM group of the line's row and LEIM number; a
   // first-stage line with its three routing lines (values), a second-stage one without.
-  void handle_hssi_interface_cmu_testin_clk_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                                                 std::string name, const unsigned& leim_number,
-                                                 unsigned first_stage_bit, unsigned* values, unsigned second_stage_bit);
+  // `line` is the line as the clock builder's handler left it (by default one that handler
+  // placed): a line it reported and placed nothing for writes here only where no other
+  // line's bit or code is.
+  void handle_hssi_interface_cmu_testin_clk_leim(
+      FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, std::string name, const unsigned& leim_number,
+      unsigned first_stage_bit, unsigned* values, unsigned second_stage_bit,
+      const FABGEN3_REPORTED_LINE& line = FABGEN3_REPORTED_LINE::placed_line());
   // After the first-stage LEIM lines: the settings of the test-in clock muxes that no line
   // set get their markers (-5 the "HCLKMXIN" one, -3 the others), and so do the test-in
   // LEIMs' tie bits; the count of incomplete muxes is checked against the recorded inputs.

@@ -23,6 +23,7 @@
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
 #include "fabgen3_sorvik_io.h"
+#include "fabgen3_veska_leim_map.h"
 
 namespace {
 
@@ -591,15 +592,21 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::io_register_driver(const std::stri
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::clock_buffer(const std::string& name) {
   if (m_clocks == nullptr) return;
+  // The line as the clock builder leaves it: where that builder reported it and set none of its
+  // bits, its CMU test-in LEIM write goes only where no other line's bit is.
+  FABGEN3_REPORTED_LINE line;
   m_clkbuf_setting = 0;
-  m_clocks->handle_clkbuf_interface_leim(
+  line.placed(m_clocks->handle_clkbuf_interface_leim(
       m_parser, m_die, name, m_leim_number, stage_lines(), stage_setting(), m_caches.gclk_corein.data(),
       m_caches.qclk_corein.data(), m_caches.gclk_enout.data(), m_caches.qclk_enout.data(),
-      m_caches.gclk_switch_0.data(), m_caches.gclk_switch_1.data(), m_clkbuf_setting, stage_faulty());
+      m_caches.gclk_switch_0.data(), m_caches.gclk_switch_1.data(), m_clkbuf_setting, stage_faulty()));
   if (!starts_with(name, "HCLKNETWK") || m_hssi == nullptr) return;
+  // A routing line the reader reported keys the triple but gets no code.
+  unsigned kept[NUM_LEIM_INTERNAL_NODES];
+  if (m_first_stage) FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(m_line_index, m_faulty_entries, kept);
   m_hssi->handle_hssi_interface_cmu_testin_clk_leim(m_parser, m_die, name, m_leim_number,
-                                                    m_first_stage ? m_clkbuf_setting : m_setting, stage_lines(),
-                                                    stage_setting());
+                                                    m_first_stage ? m_clkbuf_setting : m_setting,
+                                                    m_first_stage ? kept : nullptr, stage_setting(), line);
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::pll(const std::string& name) {
@@ -614,7 +621,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::pll(const std::string& name) {
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::transceiver(const std::string& name) {
   if (m_hssi == nullptr) return;
   m_hssi->FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(m_parser, m_die, name, m_leim_number, m_hssi_map.get(),
-                                                           stage_lines(), stage_setting());
+                                                           stage_lines(), stage_setting(), stage_faulty());
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa(const std::string& name, const std::string& cache_key) {
