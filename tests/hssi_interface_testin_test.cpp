@@ -327,16 +327,21 @@ TEST_F(HssiInterfaceTestinTest, AReportedLineWritesNothingOverAnotherLinesTestin
 // ---------------------------------------------------------------- a write kept
 
 // The file's lines without those that hold `word`.
-std::string lines_without(const std::string& text, const std::string& word) {
+// The file's lines without those `drop(line)` takes.
+template <class DROP>
+std::string lines_without_if(const std::string& text, DROP drop) {
   std::string out;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     end = end == std::string::npos ? text.size() : end + 1;
-    if (text.substr(start, end - start).find(word) == std::string::npos) out.append(text, start, end - start);
+    if (!drop(text.substr(start, end - start))) out.append(text, start, end - start);
     start = end;
   }
   return out;
+}
+std::string lines_without(const std::string& text, const std::string& word) {
+  return lines_without_if(text, [&word](const std::string& line) { return line.find(word) != std::string::npos; });
 }
 
 // The test-in writes that stay, each against the die of the file without the line with the
@@ -841,20 +846,13 @@ TEST_F(HssiInterfaceTestinTest, AReportedClockBufferLineWritesNothingOverAnother
 // The file's lines without the first-stage lines of a LEIM number at block row and column 0:
 // the lines of the test-in LEIM of that number (its own and the clock buffers' it feeds).
 std::string without_first_stage_of_leim(const std::string& text, int leim) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    end = end == std::string::npos ? text.size() : end + 1;
-    std::istringstream in(text.substr(start, end - start));
+  return lines_without_if(text, [leim](const std::string& line) {
+    std::istringstream in(line);
     std::vector<std::string> tokens;
-    for (std::string token; in >> token && tokens.size() < 8;) tokens.push_back(token);
-    const bool of_leim = tokens.size() == 8 && tokens[0] == "IH_LEIM_1" && tokens[2] == "0" && tokens[3] == "0" &&
-                         tokens[7] == std::to_string(leim);
-    if (!of_leim) out.append(text, start, end - start);
-    start = end;
-  }
-  return out;
+    for (std::string token; tokens.size() < 8 && in >> token;) tokens.push_back(token);
+    return tokens.size() == 8 && tokens[0] == "IH_LEIM_1" && tokens[2] == "0" && tokens[3] == "0" &&
+           tokens[7] == std::to_string(leim);
+  });
 }
 
 // The test-in writes that stay, each against the die of the file without the line with the
