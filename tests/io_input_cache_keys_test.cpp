@@ -1,0 +1,109 @@
+// First-stage PLL input lines of the BROMIX, SORVIK and MOLTA IO readers whose name is read as
+// an input however it is written, on the bundled examples with the line added after the last
+// line of its kind: a name with text after the input's name ("LRPLLR6C1CLKEN1_NOSUCH1") or with
+// a number written with a leading zero numbers its triple among the input's lines. The line
+// written plainly, a copy of the input's last line with an address of its own, lands on the
+// input's own setting; the line spelt otherwise gives its die and its reports: none, where a
+// line numbered in a fresh cache took setting 0, another line's, and the PLL fill-in reported
+// its count of caches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "example_lines.h"
+#include "hssi_interface_example.h"
+
+namespace {
+
+using example_lines::REPORTS;
+using hssi_interface_example::READ;
+
+struct CASE {
+  const char* what;
+  // The line up to its name (prefix, place, address, LEIM number, LAB lines and nodes); the
+  // line is added after the last line of its prefix.
+  const char* head;
+  const char* plain;
+  std::vector<const char*> spellings;
+  std::vector<std::string> changes;  // of the example's die by the line written plainly
+};
+
+class IoInputCacheKeysTest : public hssi_interface_example::EXAMPLE_TEST {
+ protected:
+  // Each case's line written plainly changes the example's die at its input's own entries and
+  // reads without a report; each other spelling of its name gives that die and those reports.
+  void run(const std::string& family, const std::vector<CASE>& cases) {
+    const std::string example = family + "_small";
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(family + ": " + c.what);
+      ASSERT_TRUE(load(example));
+      const std::string text = m_text;
+      const READ& before = m_base;
+      const std::string prefix = std::string(c.head).substr(0, std::string(c.head).find(' ') + 1);
+      const auto with_name = [&](const std::string& name) {
+        const std::string edited =
+            example_lines::with_lines(text, {{prefix, std::string(c.head) + " " + name + " 0"}}, true);
+        EXPECT_FALSE(edited.empty());
+        return read(edited);
+      };
+      const READ plain = with_name(c.plain);
+      EXPECT_EQ(example_lines::changed_entries(before.entries, plain.entries), c.changes);
+      EXPECT_EQ(plain.reports, before.reports);
+      for (const char* spelling : c.spellings) {
+        SCOPED_TRACE(spelling);
+        const READ spelt = with_name(spelling);
+        EXPECT_TRUE(spelt.die == plain.die)
+            << ::testing::PrintToString(example_lines::changed_entries(plain.entries, spelt.entries));
+        EXPECT_EQ(spelt.reports, plain.reports);
+      }
+    }
+  }
+};
+
+TEST_F(IoInputCacheKeysTest, BromixLinesReadAsAnInputTakeTheInputsSettings) {
+  run("bromix", {
+                    {"a PLL input with a bus bit",
+                     "IH_LEIM_1 0 0 0 0 0 999990 50 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2",
+                     "LRPLLR6C1CLKEN1",
+                     {"LRPLLR6C1CLKEN1_NOSUCH1", "LRPLLR06C1CLKEN01"},
+                     {"2311:1:42@0/0/11=61473->999990"}},
+                    {"a PLL input without one",
+                     "IH_LEIM_1 0 0 0 0 0 999991 40 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2",
+                     "LRPLLR6C1PFDEN",
+                     {"LRPLLR6C1PFDEN_NOSUCH"},
+                     {"746:-1:42@0/0/11=61323->999991"}},
+                    {"an input of the general PLL",
+                     "IV_LEIM_1 0 0 0 0 0 999992 5 LAB_21 MXA0 LAB_22 MXA1 LAB_23 MXA2",
+                     "TBPLLR23C11CLKEN5",
+                     {"TBPLLR23C11CLKEN5_NOSUCH5", "TBPLLR23C11CLKEN05"},
+                     {"2311:5:44@0/0/7=61698->999992"}},
+                });
+}
+
+TEST_F(IoInputCacheKeysTest, SorvikLinesReadAsAnInputTakeTheInputsSettings) {
+  run("sorvik", {
+                    {"a PLL input with a bus bit",
+                     "IH_LEIM_1 0 0 9 9 0 999990 0 LAB33 MXA0 LAB34 MXA1 LAB35 MXA2",
+                     "LRPLLR6C1CLKEN0",
+                     {"LRPLLR6C1CLKEN0_NOSUCH0", "LRPLLR6C1CLKEN00"},
+                     {"2311:0:42@0/0/11=31473->999990"}},
+                    {"a counter-select bit",
+                     "IH_LEIM_1 0 0 9 9 0 999991 0 LAB33 MXA0 LAB34 MXA1 LAB35 MXA2",
+                     "LRPLLR6C1CNT_SEL2",
+                     {"LRPLLR6C1CNT_SEL2_NOSUCH2", "LRPLLR06C1CNT_SEL02"},
+                     {"757:2:42@0/0/11=31518->999991"}},
+                });
+}
+
+TEST_F(IoInputCacheKeysTest, MoltaLinesReadAsAnInputTakeTheInputsSettings) {
+  run("molta", {
+                   {"a PLL input with a bus bit",
+                    "IH_LEIM_1 0 0 0 0 0 999990 50 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2",
+                    "LRPLLR6C1CLKEN1",
+                    {"LRPLLR6C1CLKEN1_NOSUCH1", "LRPLLR6C01CLKEN1"},
+                    {"2311:1:42@0/0/11=61473->999990"}},
+               });
+}
+
+}  // namespace
