@@ -1,11 +1,12 @@
-// First-stage PLL input lines of the BROMIX, SORVIK and MOLTA IO readers whose name is read as
+// First-stage interface lines of the BROMIX, SORVIK and MOLTA IO readers whose name is read as
 // an input however it is written, on the bundled examples with the line added after the last
-// line of its kind: a name with text after the input's name ("LRPLLR6C1CLKEN1_NOSUCH1") or with
-// a number written with a leading zero numbers its triple among the input's lines. The line
-// written plainly, a copy of the input's last line with an address of its own, lands on the
-// input's own setting; the line spelt otherwise gives its die and its reports: none, where a
-// line numbered in a fresh cache took setting 0, another line's, and the PLL fill-in reported
-// its count of caches.
+// line of its kind: a name with text after the input's name ("LRPLLR6C1CLKEN1_NOSUCH1",
+// "CTRLBLK_RU_CLK_NOSUCH") or with a number written with a leading zero numbers its triple
+// among the input's lines (PLL inputs, control-block and bandgap inputs). The line written
+// plainly, a copy of the input's last line with an address of its own, lands on the input's own
+// setting; the line spelt otherwise gives its die and its reports: none, where a line numbered
+// in a fresh cache took setting 0, another line's, and the PLL and control-block fill-ins
+// reported their count of caches.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +79,21 @@ TEST_F(IoInputCacheKeysTest, BromixLinesReadAsAnInputTakeTheInputsSettings) {
                      "TBPLLR23C11CLKEN5",
                      {"TBPLLR23C11CLKEN5_NOSUCH5", "TBPLLR23C11CLKEN05"},
                      {"2311:5:44@0/0/7=61698->999992"}},
+                    {"a control-block input",
+                     "IH_LEIM_1 0 0 0 3 0 999993 0 LAB_LINE33 NODE0 LAB_LINE34 NODE1 LAB_LINE35 NODE2",
+                     "CTRLBLK_RU_CLK",
+                     {"CTRLBLK_RU_CLK_NOSUCH"},
+                     {"552:-1:13@0/0/11=40141->999993"}},
+                    {"a bandgap data input",
+                     "IH_LEIM_1 0 0 0 3 0 999994 0 LAB_LINE33 NODE0 LAB_LINE34 NODE1 LAB_LINE35 NODE2",
+                     "VOLTREGR2000C0BGI_DIN",
+                     {"VOLTREGR2000C0BGI_DIN_NOSUCH0"},
+                     {"535:-1:11@0/0/11=40213->999994"}},
+                    {"a bandgap clock input",
+                     "IH_LEIM_1 0 0 0 3 0 999995 0 LAB_LINE33 NODE0 LAB_LINE34 NODE1 LAB_LINE35 NODE2",
+                     "BGEN_CTRL_CMNR2000C0BGI_CLK",
+                     {"BGEN_CTRL_CMNR2000C0BGI_CLK_NOSUCH0"},
+                     {"534:-1:11@0/0/11=40189->999995"}},
                 });
 }
 
@@ -93,6 +109,16 @@ TEST_F(IoInputCacheKeysTest, SorvikLinesReadAsAnInputTakeTheInputsSettings) {
                      "LRPLLR6C1CNT_SEL2",
                      {"LRPLLR6C1CNT_SEL2_NOSUCH2", "LRPLLR06C1CNT_SEL02"},
                      {"757:2:42@0/0/11=31518->999991"}},
+                    {"a control-block input",
+                     "IH_LEIM_1 0 0 0 3 0 999992 7 LAB21 NODE0 LAB22 NODE1 LAB23 NODE2",
+                     "CTRLBLK_RU_CLK",
+                     {"CTRLBLK_RU_CLK_NOSUCH"},
+                     {"552:-1:13@0/0/7=200084->999992"}},
+                    {"the oscillator's input",
+                     "IH_LEIM_1 0 0 0 3 0 999993 13 LAB21 NODE0 LAB22 NODE1 LAB23 NODE2",
+                     "CTRLBLK_OSC_EN",
+                     {"CTRLBLK_OSC_EN_NOSUCH"},
+                     {"564:-1:7@0/0/7=200150->999993"}},
                 });
 }
 
@@ -103,6 +129,16 @@ TEST_F(IoInputCacheKeysTest, MoltaLinesReadAsAnInputTakeTheInputsSettings) {
                     "LRPLLR6C1CLKEN1",
                     {"LRPLLR6C1CLKEN1_NOSUCH1", "LRPLLR6C01CLKEN1"},
                     {"2311:1:42@0/0/11=61473->999990"}},
+                   {"a control-block input",
+                    "IH_LEIM_1 0 0 0 3 0 999991 0 LAB_LINE33 NODE0 LAB_LINE34 NODE1 LAB_LINE35 NODE2",
+                    "CTRLBLK_RU_CLK",
+                    {"CTRLBLK_RU_CLK_NOSUCH"},
+                    {"552:-1:13@0/0/11=40141->999991"}},
+                   {"a bandgap data input",
+                    "IH_LEIM_1 0 0 0 3 0 999992 0 LAB_LINE33 NODE0 LAB_LINE34 NODE1 LAB_LINE35 NODE2",
+                    "VOLTREGR2000C0BGI_DIN",
+                    {"VOLTREGR2000C0BGI_DIN_NOSUCH0"},
+                    {"535:-1:11@0/0/11=40213->999992"}},
                });
 }
 

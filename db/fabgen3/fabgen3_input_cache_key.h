@@ -1,9 +1,10 @@
 // Keys of the index caches that number the LAB triples of an interface input's lines in the IO
 // "$CRAM" readers' maps (BROMIX, SORVIK, MOLTA). A key is made of what the line is read as (the
-// input's PLL, signal and bus bit), never of the name as written: the readers take a name by
-// what it contains, so "LRPLLR6C1CLKEN1_X" is read as the input CLKEN1, and "LRPLLR06C1CLKEN01"
-// is that input too. Under its spelling such a line would number its triple in a fresh cache,
-// whose setting 0 holds another line of the input.
+// input's PLL, signal and bus bit, its control-block group), never of the name as written: the
+// readers take a name by what it contains, so "LRPLLR6C1CLKEN1_X" is read as the input CLKEN1
+// and "CTRLBLK_RU_CLK_X" as the remote-update clock, and "LRPLLR06C1CLKEN01" is CLKEN1 too.
+// Under its spelling such a line would number its triple in a fresh cache, whose setting 0
+// holds another line of the input.
 #ifndef FABGEN3_INPUT_CACHE_KEY_H
 #define FABGEN3_INPUT_CACHE_KEY_H
 
@@ -15,6 +16,7 @@
 // never meets such a name in a map they share.
 enum FABGEN3_INPUT_CACHE_KIND : char {
   FABGEN3_PLL_INPUT_KEY = 1,  // PLL block type, PLL index, signal id, bus index (-1: none)
+  FABGEN3_CB_INPUT_KEY = 2,   // the interface group's type and block type
 };
 
 // `key` made the key of `kind` with `numbers`: the kind, then each number zigzag-coded (-1 is
