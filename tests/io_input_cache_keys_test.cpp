@@ -1,14 +1,16 @@
 // First-stage interface lines of the BROMIX, SORVIK and MOLTA IO readers whose name is read as
 // an input however it is written, on the bundled examples with the line added after the last
 // line of its kind: a name with text after the input's name ("LRPLLR6C1CLKEN1_NOSUCH1",
-// "CTRLBLK_RU_CLK_NOSUCH") or with a number written with a leading zero numbers its triple
-// among the input's lines (PLL inputs, control-block and bandgap inputs). The line written
-// plainly, a copy of the input's last line with an address of its own, lands on the input's own
-// setting; the line spelt otherwise gives its die and its reports: none, where a line numbered
-// in a fresh cache took setting 0, another line's, and the PLL and control-block fill-ins
-// reported their count of caches.
+// "CTRLBLK_RU_CLK_NOSUCH", "DPA_R8C19_IOREG_DPA7_NOSUCH7") or with a number written with a
+// leading zero numbers its triple among the input's lines (PLL inputs, control-block and bandgap
+// inputs, DPA register inputs and the IO cells the DPA lines reach). The line written plainly, a
+// copy of the input's last line with an address of its own, lands on the input's own setting;
+// the line spelt otherwise gives its die and its reports: none, where a line numbered in a fresh
+// cache took setting 0, another line's, and the PLL and control-block fill-ins reported their
+// count of caches.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,19 @@ struct CASE {
   const char* plain;
   std::vector<const char*> spellings;
   std::vector<std::string> changes;  // of the example's die by the line written plainly
+  bool pad_at_dpa_place = false;     // read on the device copy with an IO pad there
 };
+
+// The BROMIX or MOLTA example's device with an IO pad at the DPA lines' place (0, 3) and the Z
+// of their IO cell input 1 (31): the DPA lines reach an IO cell there too, as the SORVIK
+// example's do.
+std::string with_pad_at_the_dpa_place(const std::string& device_json) {
+  nlohmann::json device = nlohmann::json::parse(device_json);
+  device["elements"]["602"]["instances"].push_back({{"gid", 5050}, {"x", 0}, {"y", 3}, {"z", 31}});
+  device["pads"].push_back(
+      {{"gid", 5050}, {"bool", {{"8", true}, {"3", true}}}, {"string", {{"1", "K9"}, {"5", "IO2C0L"}, {"7", "A0"}}}});
+  return device.dump();
+}
 
 class IoInputCacheKeysTest : public hssi_interface_example::EXAMPLE_TEST {
  protected:
@@ -40,7 +54,15 @@ class IoInputCacheKeysTest : public hssi_interface_example::EXAMPLE_TEST {
       SCOPED_TRACE(family + ": " + c.what);
       ASSERT_TRUE(load(example));
       const std::string text = m_text;
-      const READ& before = m_base;
+      READ before = m_base;
+      if (c.pad_at_dpa_place) {
+        // The copy's own reports (its pad's cell has holes the fill-in counts) come first.
+        m_loaded.clear();
+        ASSERT_TRUE(
+            m_example.load_text(with_pad_at_the_dpa_place(example_lines::example_json(example)), example + ".json"))
+            << m_example.m_error;
+        before = read(text);
+      }
       const std::string prefix = std::string(c.head).substr(0, std::string(c.head).find(' ') + 1);
       const auto with_name = [&](const std::string& name) {
         const std::string edited =
@@ -58,6 +80,7 @@ class IoInputCacheKeysTest : public hssi_interface_example::EXAMPLE_TEST {
             << ::testing::PrintToString(example_lines::changed_entries(plain.entries, spelt.entries));
         EXPECT_EQ(spelt.reports, plain.reports);
       }
+      if (c.pad_at_dpa_place) m_loaded.clear();
     }
   }
 };
@@ -94,6 +117,17 @@ TEST_F(IoInputCacheKeysTest, BromixLinesReadAsAnInputTakeTheInputsSettings) {
                      "BGEN_CTRL_CMNR2000C0BGI_CLK",
                      {"BGEN_CTRL_CMNR2000C0BGI_CLK_NOSUCH0"},
                      {"534:-1:11@0/0/11=40189->999995"}},
+                    {"a DPA register input",
+                     "IH_LEIM_1 0 0 0 3 0 999996 128 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
+                     "DPA_R8C19_IOREG_DPA7",
+                     {"DPA_R8C19_IOREG_DPA7_NOSUCH7", "DPA_R08C19_IOREG_DPA07"},
+                     {"2381:-1:77@0/0/11=101707->999996"}},
+                    {"a DPA register input and the IO cell it reaches",
+                     "IH_LEIM_1 0 0 0 3 0 999997 113 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
+                     "DPA_R8C19_IOREG_DPA13",
+                     {"DPA_R8C19_IOREG_DPA13_NOSUCH13", "DPA_R08C19_IOREG_DPA013"},
+                     {"2013:1:61@0/0/11=101482->999997", "248:1:4@3/0/11=101482->999997"},
+                     true},
                 });
 }
 
@@ -119,6 +153,11 @@ TEST_F(IoInputCacheKeysTest, SorvikLinesReadAsAnInputTakeTheInputsSettings) {
                      "CTRLBLK_OSC_EN",
                      {"CTRLBLK_OSC_EN_NOSUCH"},
                      {"564:-1:7@0/0/7=200150->999993"}},
+                    {"a DPA register input and the IO cell it reaches",
+                     "IH_LEIM_1 0 0 0 3 0 999994 121 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
+                     "DPA_R8C19_IOREG_DPA1",
+                     {"DPA_R8C19_IOREG_DPA1_NOSUCH1", "DPA_R8C19_IOREG_DPA01"},
+                     {"2013:9:61@0/0/11=101602->999994", "258:-1:4@5/0/11=101602->999994"}},
                 });
 }
 
@@ -139,6 +178,17 @@ TEST_F(IoInputCacheKeysTest, MoltaLinesReadAsAnInputTakeTheInputsSettings) {
                     "VOLTREGR2000C0BGI_DIN",
                     {"VOLTREGR2000C0BGI_DIN_NOSUCH0"},
                     {"535:-1:11@0/0/11=40213->999992"}},
+                   {"a DPA register input",
+                    "IH_LEIM_1 0 0 0 3 0 999993 128 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
+                    "DPA_R8C19_IOREG_DPA7",
+                    {"DPA_R8C19_IOREG_DPA7_NOSUCH7"},
+                    {"2381:-1:77@0/0/11=101707->999993"}},
+                   {"a DPA register input and the IO cell it reaches",
+                    "IH_LEIM_1 0 0 0 3 0 999994 113 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
+                    "DPA_R8C19_IOREG_DPA13",
+                    {"DPA_R8C19_IOREG_DPA13_NOSUCH13"},
+                    {"2013:1:61@0/0/11=101482->999994", "248:1:4@3/0/11=101482->999994"},
+                    true},
                });
 }
 

@@ -25,7 +25,6 @@
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
-#include "fabgen3_name_numbers.h"
 #include "fabgen3_refused_tokens.h"
 
 namespace {
@@ -750,12 +749,15 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
                                                                       : DEV_ILLEGAL_GLOBAL_ID;
   BLOCK_TYPE block_type = NO_BLOCK;
   const int32_t io_index = m_io.calculate_io_type_and_index(gid, block_type);
-  // A second spelling of the DPA name (a number written with a leading zero) numbers the IO
-  // cell's triples in the cache of the name written plainly.
-  std::string plain_name;
-  m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(),
-                          fabgen3_plain_spelling(dpa_name, plain_name), stage_faulty());
+  // The IO cell's triples are numbered in the cache of what the line is read as here, its place
+  // and the name's trailing number: a name read so however it is spelt (text after the DPA
+  // name, a number written with a leading zero) takes that input's settings.
+  std::string key;
+  m_io.handle_leim_for_io(
+      m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(), static_cast<unsigned>(io_index),
+      block_type, gid, m_io_map.get(),
+      fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY, {loc[DEV_LOCATION_X], loc[DEV_LOCATION_Y], z}),
+      stage_faulty());
 
   uint32_t first = 0;
   uint32_t second = 0;
