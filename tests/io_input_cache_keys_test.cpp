@@ -1,13 +1,13 @@
 // First-stage interface lines of the BROMIX, SORVIK and MOLTA IO readers whose name is read as
 // an input however it is written, on the bundled examples with the line added after the last
 // line of its kind: a name with text after the input's name ("LRPLLR6C1CLKEN1_NOSUCH1",
-// "CTRLBLK_RU_CLK_NOSUCH", "DPA_R8C19_IOREG_DPA7_NOSUCH7") or with a number written with a
-// leading zero numbers its triple among the input's lines (PLL inputs, control-block and bandgap
-// inputs, DPA register inputs and the IO cells the DPA lines reach). The line written plainly, a
-// copy of the input's last line with an address of its own, lands on the input's own setting;
-// the line spelt otherwise gives its die and its reports: none, where a line numbered in a fresh
-// cache took setting 0, another line's, and the PLL and control-block fill-ins reported their
-// count of caches.
+// "CTRLBLK_RU_CLK_NOSUCH", "DPA_R8C19_IOREG_DPA7_NOSUCH7", "OCTNCLRUSR_NOSUCH") or with a
+// number written with a leading zero numbers its triple among the input's lines (PLL inputs,
+// control-block and bandgap inputs, DPA register inputs and the IO cells the DPA lines reach,
+// the OCT clear input). The line written plainly, a copy of the input's last line with an address
+// of its own, lands on the input's own setting; the line spelt otherwise gives its die and
+// its reports: none, where a line numbered in a fresh cache took setting 0, another line's,
+// and the PLL and control-block fill-ins reported their count of caches.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -158,6 +158,11 @@ TEST_F(IoInputCacheKeysTest, SorvikLinesReadAsAnInputTakeTheInputsSettings) {
                      "DPA_R8C19_IOREG_DPA1",
                      {"DPA_R8C19_IOREG_DPA1_NOSUCH1", "DPA_R8C19_IOREG_DPA01"},
                      {"2013:9:61@0/0/11=101602->999994", "258:-1:4@5/0/11=101602->999994"}},
+                    {"the OCT clear input",
+                     "IH_LEIM_1 0 0 19 6 0 999995 29 LAB21 NODE0 LAB22 NODE1 LAB23 NODE2",
+                     "OCTNCLRUSR",
+                     {"OCTNCLRUSR_NOSUCH"},
+                     {"1028:-1:99@1/0/7=200326->999995"}},
                 });
 }
 
