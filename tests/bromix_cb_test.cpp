@@ -1,5 +1,5 @@
 // The BROMIX IO builder's configuration-block and bandgap groups: the groups and their
-// progress log, the clock-mux and interconnect lines, the caches per node and the completion
+// progress log, the clock-mux and interconnect lines, the caches per group and the completion
 // of the interface groups.
 #include <gtest/gtest.h>
 
@@ -180,18 +180,19 @@ TEST_F(BromixCbTest, InterfaceLinesGoToTheFirstSignalTheirNodeNames) {
   }
 }
 
-TEST_F(BromixCbTest, EachNodeNameHasItsOwnCache) {
+TEST_F(BromixCbTest, EachGroupHasOneCache) {
   DIE_PTR die = build();
-  const TRIPLE a = triple(0, 1, 2), b = triple(3, 4, 5);
+  const TRIPLE a = triple(0, 1, 2), b = triple(3, 4, 5), c = triple(6, 7, 8);
   leim(die.get(), "CTRLBLK_RU_CLK", 10, &a);
   leim(die.get(), "CTRLBLK_RU_CLK", 11, &b);
   leim(die.get(), "CTRLBLK_RU_CLK", 12, &a);
-  // Another name with the same signal: its own numbering, the same group.
+  // Another name read as the same signal numbers its triples among the signal's: b keeps its
+  // setting 1, and a new triple takes the next one, not the first line's setting 0.
   leim(die.get(), "CTRLBLK_RU_CLK_1", 13, &b);
-  EXPECT_EQ(mux(die.get(), 552, -1, 13), unset_but(12, {{0, 13}, {1, 11}}));
-  EXPECT_EQ(m_caches.size(), 2u);
-  EXPECT_EQ(fabgen3_lookup_cb_index_cache("CTRLBLK_RU_CLK", &m_caches)->get_num_indices(), 2u);
-  EXPECT_EQ(fabgen3_lookup_cb_index_cache("CTRLBLK_RU_CLK_1", &m_caches)->get_num_indices(), 1u);
+  leim(die.get(), "CTRLBLK_RU_CLK_NOSUCH", 14, &c);
+  EXPECT_EQ(mux(die.get(), 552, -1, 13), unset_but(12, {{0, 12}, {1, 13}, {2, 14}}));
+  EXPECT_EQ(m_caches.size(), 1u);
+  EXPECT_EQ(fabgen3_lookup_cb_index_cache(552, 13, &m_caches)->get_num_indices(), 3u);
 }
 
 TEST_F(BromixCbTest, LinesThatTakeNoCache) {
@@ -233,7 +234,7 @@ TEST_F(BromixCbTest, FillInCompletesTheSeventeenGroups) {
   };
   const CASE cases[] = {
       {"all seventeen nodes populated", false, false, {}},
-      {"a second name of one signal", true, false, {"index_cache_map->size() == 17"}},
+      {"a second name read as one signal: still one cache per group", true, false, {}},
       {"a node a triple short",
        false,
        true,

@@ -10,6 +10,7 @@
 
 #include "bromix_io_rig.h"
 #include "fabgen3_hssi.h"
+#include "fabgen3_input_cache_key.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
 #include "test_support.h"
@@ -687,8 +688,11 @@ TEST_F(BromixIoCramTest, FillInOfAGroupThatIsNotThereOrTooSmall) {
 TEST_F(BromixIoCramTest, PllInputLinesRecordTheirLinesInBothMapMuxes) {
   READ_RIG rig;
   FABGEN3_IO_INDEX_CACHE_MAP caches;
-  // The cache's third triple: level-0 setting 2.
-  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_pll_index_cache("LRPLLR6C1NRESET", &caches);
+  // The third triple of the cache of the input (PLL 0 of block type 42, NRESET, no bus bit):
+  // level-0 setting 2.
+  std::string key;
+  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_pll_index_cache(
+      fabgen3_input_cache_key(key, FABGEN3_PLL_INPUT_KEY, {LVDS_PLL, 0, 2, -1}), &caches);
   const unsigned t0[3] = {0, 1, 2}, t1[3] = {3, 4, 5};
   cache->get_mux_index(t0);
   cache->get_mux_index(t1);

@@ -14,6 +14,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix_io.h"
 #include "fabgen3_cb_shared.h"
+#include "fabgen3_input_cache_key.h"
 
 namespace {
 
@@ -98,14 +99,16 @@ const CB_SIGNAL FILL_IN_ORDER[] = {
   {nullptr, 533, 11}, {nullptr, 532, 11},
 };
 // clang-format on
-// One first-stage node per interface group.
+// One cache per interface group.
 static_assert(sizeof FILL_IN_ORDER / sizeof FILL_IN_ORDER[0] == 17, "17 interface groups");
 
 }  // namespace
 
-FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_cb_index_cache(const std::string& func_name,
+FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_cb_index_cache(int type, int block_type,
                                                       FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map) {
-  return fabgen3_lookup_io_index_cache(func_name, *index_cache_map);
+  std::string key;
+  return fabgen3_lookup_io_index_cache(fabgen3_input_cache_key(key, FABGEN3_CB_INPUT_KEY, {type, block_type}),
+                                       *index_cache_map);
 }
 
 // ================================================================ build phase
@@ -168,7 +171,7 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_cb_interface_leim(FABGEN_JEV_RBA_LINE_PAR
   if (signal != nullptr && signal->type == 0) return;
   ASMDB_ARCH_GROUP_STD* group = fabgen3_cb_signal_group(die, signal);
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
-  fabgen3_set_cb_interface_line(group, parser, func_name, index_cache_map, line_indices, setting);
+  fabgen3_set_cb_interface_line(group, parser, *signal, index_cache_map, line_indices, setting);
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::fill_in_half_populated_cb_leim_archgroups(ASMDB_DIE* die,

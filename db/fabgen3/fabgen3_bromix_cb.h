@@ -9,9 +9,9 @@
 
 #include "fabgen3_bromix_io.h"
 
-// The cache of a whole node name in the IO "$CRAM" reader's map, created (for triples, owned
-// by the map) on first use; never null.
-FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_cb_index_cache(const std::string& func_name,
+// The cache of the interface group of type `type` on blocks of `block_type` in the IO "$CRAM"
+// reader's map, created (for triples, owned by the map) on first use; never null.
+FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_cb_index_cache(int type, int block_type,
                                                       FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map);
 
 #endif  // FABGEN3_BROMIX_CB_H

@@ -357,12 +357,12 @@ const unsigned FAST_MUX_SETTINGS = 7;
 
 // ================================================================ index caches
 
-FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_io_index_cache(const std::string& name,
+FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_io_index_cache(const std::string& key,
                                                       FABGEN3_IO_INDEX_CACHE_MAP& index_cache_map) {
-  const auto it = index_cache_map.find(name);
+  const auto it = index_cache_map.find(key);
   if (it != index_cache_map.end()) return it->second;
   FABGEN_MUX_INDEX_CACHE* cache = FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u);
-  index_cache_map.emplace(name, cache);
+  index_cache_map.emplace(key, cache);
   return cache;
 }
 

@@ -25,11 +25,12 @@
 class FABGEN3_BROMIX_ADDRESS_MAP;
 class FABGEN3_BROMIX_RBA_COORD_MAP;
 
-// The cache stored under `name`, created (tuple size 3, owned by the map) when there is none.
-FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_io_index_cache(const std::string& name,
+// The cache stored under `key` (a name as written, or the key of what a line is read as,
+// fabgen3_input_cache_key.h), created (tuple size 3, owned by the map) when there is none.
+FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_io_index_cache(const std::string& key,
                                                       FABGEN3_IO_INDEX_CACHE_MAP& index_cache_map);
 // The same for the PLL input lines.
-FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_pll_index_cache(const std::string& name,
+FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_pll_index_cache(const std::string& key,
                                                        FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map);
 
 class FABGEN3_BROMIX_IO_BUILDER {

@@ -21,10 +21,10 @@
 #include "fabgen3_device_modes.h"
 #include "fabgen3_hssi.h"
 #include "fabgen3_index_cache_holders.h"
+#include "fabgen3_input_cache_key.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
-#include "fabgen3_name_numbers.h"
 #include "fabgen3_refused_tokens.h"
 
 namespace {
@@ -230,8 +230,8 @@ IO_OWNER find_owner(FABGEN_UNIFIED_BUILDER* owner) {
   return o;
 }
 
-// The caches by destination name that the handlers create on first use, which one reader
-// call owns.
+// The caches by destination name, or by the key of what a line is read as, that the handlers
+// create on first use, which one reader call owns.
 using CACHE_MAP_HOLDER = FABGEN3_CACHE_MAP_HOLDER;
 
 }  // namespace
@@ -301,7 +301,7 @@ class FABGEN3_BROMIX_IO_BUILDER::CRAM_READER {
   unsigned m_num_leveling_blocks = 0;
 
   // Index caches of the sibling builders' LEIM lines: the lists by block, which the builder
-  // keeps, these few of one file, and the caches by destination name.
+  // keeps, these few of one file, and the caches by destination name or input key.
   FABGEN3_IO_CRAM_CACHES& m_caches;
   CACHE m_oct_caches[3] = {CACHE(3), CACHE(3), CACHE(3)};
   CACHE m_tsd_caches[5] = {CACHE(3), CACHE(3), CACHE(3), CACHE(3), CACHE(3)};
@@ -749,12 +749,15 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
                                                                       : DEV_ILLEGAL_GLOBAL_ID;
   BLOCK_TYPE block_type = NO_BLOCK;
   const int32_t io_index = m_io.calculate_io_type_and_index(gid, block_type);
-  // A second spelling of the DPA name (a number written with a leading zero) numbers the IO
-  // cell's triples in the cache of the name written plainly.
-  std::string plain_name;
-  m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(),
-                          fabgen3_plain_spelling(dpa_name, plain_name), stage_faulty());
+  // The IO cell's triples are numbered in the cache of what the line is read as here, its place
+  // and the name's trailing number: a name read so however it is spelt (text after the DPA
+  // name, a number written with a leading zero) takes that input's settings.
+  std::string key;
+  m_io.handle_leim_for_io(
+      m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(), static_cast<unsigned>(io_index),
+      block_type, gid, m_io_map.get(),
+      fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY, {loc[DEV_LOCATION_X], loc[DEV_LOCATION_Y], z}),
+      stage_faulty());
 
   uint32_t first = 0;
   uint32_t second = 0;
@@ -1002,9 +1005,9 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
 
 // ---------------------------------------------------------------- PLL input lines
 
-FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_pll_index_cache(const std::string& name,
+FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_pll_index_cache(const std::string& key,
                                                        FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map) {
-  return fabgen3_lookup_io_index_cache(name, *index_cache_map);
+  return fabgen3_lookup_io_index_cache(key, *index_cache_map);
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::handle_pll_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
@@ -1016,8 +1019,8 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_pll_interface_leim(FABGEN_JEV_RBA_LINE_PA
   // "SCANCLKEN" is tested before "SCANCLK" and "CLKEN", which it contains.
   const FABGEN3_PLL_INPUT_SIGNAL* signal = fabgen3_find_pll_input_signal_by_group_order(name.c_str());
   ASMDB_ARCH_GROUP_STD* group = nullptr;
+  int index = -1;
   if (signal != nullptr) {
-    int index = -1;
     if (signal->bromix_max_index >= 0) {
       const unsigned bus_index = trailing_number(name);
       if (signal->bromix_max_index == 3)
@@ -1035,11 +1038,14 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_pll_interface_leim(FABGEN_JEV_RBA_LINE_PA
     return;
   }
   if (!FABGEN3_CHECK_AT(PLL_SOURCE, index_cache_map != nullptr, "index_cache_map != NULL")) return;
-  // One cache per input of a PLL: a second spelling of the input, a number of its name written
-  // with a leading zero ("LRPLLR6C1CLKEN00"), numbers its triples in the input's own cache, so
-  // that its settings are the input's and replace no other line's.
-  std::string plain;
-  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_pll_index_cache(fabgen3_plain_spelling(name, plain), index_cache_map);
+  // One cache per input of a PLL, keyed by what the line is read as (the PLL, the signal, its
+  // bus bit): a name read as the input however it is spelt, with text after the input's name
+  // ("LRPLLR6C1CLKEN1_X") or a number written with a leading zero ("LRPLLR6C1CLKEN00"), numbers
+  // its triples in the input's own cache, so that its settings are the input's and replace no
+  // other line's.
+  std::string key;
+  fabgen3_input_cache_key(key, FABGEN3_PLL_INPUT_KEY, {block_type, pll_index, signal->id, index});
+  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_pll_index_cache(key, index_cache_map);
   write_first_stage(PLL_SOURCE, group, pll_index, address, cache->get_mux_index(line_indices), line_indices,
                     faulty_entries, false);
 }

@@ -10,6 +10,7 @@
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix.h"
 #include "fabgen3_bromix_family.h"
+#include "fabgen3_input_cache_key.h"
 #include "fabgen3_name_numbers.h"
 #include "fabgen3_refused_tokens.h"
 #include "fabgen3_serdes_dpa_rows.h"
@@ -285,6 +286,19 @@ bool dpa_register_input(const std::string& name, unsigned* number) {
       *number = kNumDpaInputs;
   });
   return found;
+}
+
+// The row and column of the DPA block a node name gives, read as the coordinate services read
+// them (fabgen3_scan_rba_func_name), without their reports: the numbers after the first 'R' and
+// the first 'C' past the name's first 'P' ("DPA_R8C19_IOREG_DPA7" is row 8, column 19, and so
+// is "DPA_R08C19_IOREG_DPA7"), from the name's start where it lacks the letter, 0 where no digit
+// stands there.
+void dpa_block_numbers(const std::string& name, int* row, int* col) {
+  const std::size_t p = name.find('P');
+  const std::size_t r = p == std::string::npos ? p : name.find('R', p);
+  const std::size_t c = p == std::string::npos ? p : name.find('C', p);
+  *row = fabgen3_number_or_0_at(name, r == std::string::npos ? 0 : r + 1);
+  *col = fabgen3_number_or_0_at(name, c == std::string::npos ? 0 : c + 1);
 }
 
 // ---------------------------------------------------------------- "IRH_DCD_CFG" RIO bits
@@ -601,11 +615,11 @@ bool FABGEN3_BROMIX_SERDES_DPA_BUILDER::read_rba_cff_serdes_dpa(FABGEN_RBA_FILE&
 }
 
 FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_serdes_dpa_index_cache(
-    const std::string& name, FABGEN3_BROMIX_IO_BUILDER::INDEX_CACHE_MAP* index_cache_map) {
-  const auto found = index_cache_map->find(name);
+    const std::string& key, FABGEN3_BROMIX_IO_BUILDER::INDEX_CACHE_MAP* index_cache_map) {
+  const auto found = index_cache_map->find(key);
   if (found != index_cache_map->end()) return found->second;
   FABGEN_MUX_INDEX_CACHE* cache = FABGEN3_NEW(FABGEN_MUX_INDEX_CACHE, 3u);
-  index_cache_map->emplace(name, cache);
+  index_cache_map->emplace(key, cache);
   return cache;
 }
 
@@ -650,12 +664,16 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_serdes_dpa_interface_leim(
   auto* first_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 0));
   auto* second_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 1));
   if (!FABGEN3_CHECK(first_stage != nullptr && second_stage != nullptr, "heterogeneous_mux != NULL")) return;
-  // One cache per register input: a second spelling of the input, a number of its name
-  // written with a leading zero ("DPA_R08C19_IOREG_DPA13"), numbers its triples in the input's
-  // own cache, so that its settings are the input's and replace no other line's.
-  std::string plain;
-  FABGEN_MUX_INDEX_CACHE* cache =
-      fabgen3_lookup_serdes_dpa_index_cache(fabgen3_plain_spelling(name, plain), index_cache_map);
+  // One cache per register input of a DPA block, keyed by what the line is read as (the
+  // block's row and column, the input): a name read as the input however it is spelt, with
+  // text after the input's name ("DPA_R8C19_IOREG_DPA7_X") or a number written with a leading
+  // zero ("DPA_R08C19_IOREG_DPA13"), numbers its triples in the input's own cache, so that its
+  // settings are the input's and replace no other line's.
+  int row = 0, col = 0;
+  dpa_block_numbers(name, &row, &col);
+  std::string key;
+  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_serdes_dpa_index_cache(
+      fabgen3_input_cache_key(key, FABGEN3_DPA_INPUT_KEY, {row, col, number}), index_cache_map);
   // A triple beyond the first stage's settings has no bit and no code: the line writes nothing.
   const unsigned mux_index = cache->get_mux_index(line_indices);
   if (!FABGEN3_CHECK(mux_index < first_stage->get_size(), "mux_index < mux->get_size()")) return;

@@ -49,8 +49,8 @@ class FABGEN3_BROMIX_SERDES_DPA_BUILDER {
   std::string m_tag_name;
 };
 
-// The cache of `name` in the map, created (for triples) when the map has none.
+// The cache stored under `key` in the map, created (for triples) when the map has none.
 FABGEN_MUX_INDEX_CACHE* fabgen3_lookup_serdes_dpa_index_cache(
-    const std::string& name, FABGEN3_BROMIX_IO_BUILDER::INDEX_CACHE_MAP* index_cache_map);
+    const std::string& key, FABGEN3_BROMIX_IO_BUILDER::INDEX_CACHE_MAP* index_cache_map);
 
 #endif  // FABGEN3_BROMIX_SERDES_DPA_H

@@ -83,23 +83,25 @@ static inline ASMDB_ARCH_GROUP_STD* fabgen3_cb_signal_group(ASMDB_DIE* die, cons
   return fabgen_find_arch_group_std(die, fabgen3_cb_group_type(signal->type), -1, fabgen3_cb_block(signal->block_type));
 }
 
-// Sets an interface line's bit on the group: a first-stage line (LAB lines given) at the
-// setting the cache of the whole node name numbers its triple with, a second-stage one at
-// `setting`.
+// Sets an interface line's bit on the signal's group: a first-stage line (LAB lines given) at
+// the setting the group's cache numbers its triple with, a second-stage one at `setting`. The
+// cache is the group's whatever the node name holds besides the signal's text: a name read as
+// the signal ("CTRLBLK_RU_CLK_X") numbers its triple among the signal's lines and replaces no
+// other line's setting.
 static inline void fabgen3_set_cb_interface_line(ASMDB_ARCH_GROUP_STD* group, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
-                                                 const std::string& func_name,
+                                                 const FABGEN3_CB_SIGNAL& signal,
                                                  FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, unsigned* line_indices,
                                                  unsigned setting) {
   FABGEN_MUX_INDEX_CACHE* cache = nullptr;
   if (line_indices != nullptr) {
     if (!FABGEN3_CHECK(index_cache_map != nullptr, "index_cache_map != NULL")) return;
-    cache = fabgen3_lookup_cb_index_cache(func_name, index_cache_map);
+    cache = fabgen3_lookup_cb_index_cache(signal.type, signal.block_type, index_cache_map);
   }
   fabgen3_set_interface_leim_line(group, 0, cache, parser->get_cram_bit_address(), line_indices, setting);
 }
 
 // Completes the interface groups in the order given, once the first-stage lines are read:
-// the row's LAB lines past the populated ones are holes. The cache map should hold one node
+// the row's LAB lines past the populated ones are holes. The cache map should hold one cache
 // per group (`size_text` reports another size).
 template <std::size_t N>
 static inline void fabgen3_fill_in_cb_leim_groups(FABGEN3_BROMIX_IO_BUILDER& io, ASMDB_DIE* die,

@@ -95,7 +95,7 @@ const CB_SIGNAL FILL_IN_ORDER[] = {
   {nullptr, 548, 14}, {nullptr, 550, 14}, {nullptr, 564, 7},
 };
 // clang-format on
-// One destination name per interface group.
+// One cache per interface group.
 static_assert(sizeof FILL_IN_ORDER / sizeof FILL_IN_ORDER[0] == 18, "18 interface groups");
 
 }  // namespace
@@ -155,9 +155,9 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_sorvik_cb_interface_leim(FABGEN_JEV_RBA_L
     FABGEN3_REPORT(text);
     return;
   }
-  // A ninth distinct triple of one destination lies past the 8 first-stage settings: reported
-  // and not written.
-  fabgen3_set_cb_interface_line(group, parser, func_name, index_cache_map, lab_lines, setting);
+  // A ninth distinct triple of one group lies past the 8 first-stage settings: reported and not
+  // written.
+  fabgen3_set_cb_interface_line(group, parser, *signal, index_cache_map, lab_lines, setting);
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::fill_in_half_populated_sorvik_cb_leim_archgroups(

@@ -16,6 +16,7 @@
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_device_modes.h"
 #include "fabgen3_index_cache_holders.h"
+#include "fabgen3_input_cache_key.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_name_numbers.h"
 #include "fabgen3_refused_tokens.h"
@@ -507,10 +508,12 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::route_destination(const std::strin
       transceiver(name);
       break;
     case ROUTE_DPA: {
-      // A second spelling of the DPA name (a number written with a leading zero) numbers the
-      // IO cell's triples in the cache of the name written plainly.
-      std::string plain_name;
-      dpa(name, fabgen3_plain_spelling(name, plain_name));
+      // The IO cell's triples are numbered in the cache of what the line is read as there, its
+      // place and the name's trailing number: a name read so however it is spelt (text after
+      // the DPA name, a number written with a leading zero) takes that input's settings.
+      std::string key;
+      dpa(name, fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY,
+                                        {m_parser->get_x(), m_parser->get_y(), trailing_number(name)}));
       break;
     }
     case ROUTE_DQS_LOGIC:

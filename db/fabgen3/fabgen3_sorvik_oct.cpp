@@ -11,6 +11,7 @@
 
 #include "fabgen3_bit_writes.h"
 #include "fabgen3_bromix_interface_leim.h"
+#include "fabgen3_input_cache_key.h"
 #include "fabgen3_oct_rows.h"
 #include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik_io.h"
@@ -274,7 +275,12 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_oct_interface_leim_heterogeneous(FABGEN_J
     return;
   }
   if (!FABGEN3_CHECK(index_cache_map != nullptr, "index_cache_map != NULL")) return;
-  FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_io_index_cache(func_name, *index_cache_map);
+  // One cache for the input, whatever the name holds besides "NCLRUSR" and whichever OCT block
+  // the line is of: a name read as the input ("OCTNCLRUSR_X") numbers its triple among the
+  // input's lines and replaces no other line's setting.
+  std::string key;
+  FABGEN_MUX_INDEX_CACHE* cache =
+      fabgen3_lookup_io_index_cache(fabgen3_input_cache_key(key, FABGEN3_OCT_INPUT_KEY, {1028}), *index_cache_map);
   unsigned setting = 0;
   // A setting past the first stage (or past the 32 codes of the line maps) gets no bit.
   if (!fabgen3_first_stage_setting(group, instance, cache, line_indices, &setting) ||

@@ -1,0 +1,41 @@
+// Keys of the index caches that number the LAB triples of an interface input's lines in the IO
+// "$CRAM" readers' maps (BROMIX, SORVIK, MOLTA). A key is made of what the line is read as (the
+// input's PLL, signal and bus bit, its control-block or OCT group, its DPA block and register
+// input), never of the name as written: the readers take a name by what it contains, so
+// "LRPLLR6C1CLKEN1_X" is read as the input CLKEN1 and "DPA_R08C19_IOREG_DPA7" as input 7 of the
+// block R8C19. Under its spelling such a line would number its triple in a fresh cache, whose
+// setting 0 holds another line of the input.
+#ifndef FABGEN3_INPUT_CACHE_KEY_H
+#define FABGEN3_INPUT_CACHE_KEY_H
+
+#include <initializer_list>
+#include <string>
+
+// What a key's numbers are: its first character. A control character, which begins no name
+// that a reader keys a cache by as written (those begin with the route's letters), so a key
+// never meets such a name in a map they share.
+enum FABGEN3_INPUT_CACHE_KIND : char {
+  FABGEN3_PLL_INPUT_KEY = 1,    // PLL block type, PLL index, signal id, bus index (-1: none)
+  FABGEN3_CB_INPUT_KEY = 2,     // the interface group's type and block type
+  FABGEN3_DPA_INPUT_KEY = 3,    // the DPA block's row and column (as the name gives them), input
+  FABGEN3_DPA_IO_CELL_KEY = 4,  // the line's place (x, y) and the name's trailing number
+  FABGEN3_OCT_INPUT_KEY = 5,    // the interface group's type
+};
+
+// `key` made the key of `kind` with `numbers`: the kind, then each number zigzag-coded (-1 is
+// small) seven bits to a character, the top bit set on every character but a number's last.
+// Numbers below 64 take one character, below 8192 two: a key stays within the string's own
+// buffer, so making one per line allocates nothing.
+inline const std::string& fabgen3_input_cache_key(std::string& key, FABGEN3_INPUT_CACHE_KIND kind,
+                                                  std::initializer_list<long long> numbers) {
+  key.assign(1, static_cast<char>(kind));
+  for (const long long n : numbers) {
+    unsigned long long code =
+        n < 0 ? (~static_cast<unsigned long long>(n) << 1) | 1u : static_cast<unsigned long long>(n) << 1;
+    for (; code >= 0x80u; code >>= 7) key += static_cast<char>((code & 0x7Fu) | 0x80u);
+    key += static_cast<char>(code);
+  }
+  return key;
+}
+
+#endif  // FABGEN3_INPUT_CACHE_KEY_H
