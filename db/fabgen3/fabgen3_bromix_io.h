@@ -176,8 +176,8 @@ class FABGEN3_BROMIX_IO_BUILDER {
 
   // PLL input LEIM lines (reports filed under the PLL builder's source). One bit of the
   // input group that the signal in `name` selects, at instance `pll_index` of block type 42
-  // or 44; first and second stage as in handle_leim_for_io, the cache keyed by `name` with
-  // its numbers written without leading zeros.
+  // or 44; first and second stage as in handle_leim_for_io, the cache keyed by what the line
+  // is read as (the PLL, the signal and its bus bit), whatever else the name holds.
   void handle_pll_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned pll_index,
                                  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const std::string& name,
                                  FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map, const unsigned* line_indices,
@@ -198,7 +198,8 @@ class FABGEN3_BROMIX_IO_BUILDER {
   bool read_rba_cff_oct(FABGEN_RBA_FILE& file, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die);
 
   // Interface LEIM fill-ins (fabgen3_bromix_io_fill_in.cpp, _clocks.cpp) and SERDES/DPA lines (_serdes_dpa.cpp).
-  // Destination node name -> the index cache of its first-stage triples; the reader owns the map and its caches.
+  // What a line is read as (its input's key, or a node name) -> the index cache of its first-stage
+  // triples; the reader owns the map and its caches.
   using INDEX_CACHE_MAP = MEM_UNORDERED_MAP<std::string, FABGEN_MUX_INDEX_CACHE*>;
   // ---- small blocks (fabgen3_bromix_oct.cpp, _cb.cpp, _tsd.cpp) and interface LEIM fill-ins (_io_fill_in.cpp)
   // Index caches per OCT block that the IO "$CRAM" reader keeps for each indexed OCT signal
@@ -250,7 +251,7 @@ class FABGEN3_BROMIX_IO_BUILDER {
                         const std::string& source_name);
   // An interconnect line of the configuration block or bandgap (first-stage: three LAB
   // lines and setting 0; second-stage: null and its setting). The map, which the IO "$CRAM"
-  // reader owns, keeps one cache per node name. The unnamed number is not read.
+  // reader owns, keeps one cache per interface group. The unnamed number is not read.
   void handle_cb_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned,
                                 const std::string& func_name, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
                                 unsigned* line_indices, unsigned setting);

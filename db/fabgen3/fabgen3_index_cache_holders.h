@@ -1,6 +1,7 @@
 // Holders of the index caches of an IO "$CRAM" reader: lists of caches by block (clock
 // buffer, OCT, TSD, DLL, DQS logic), which the IO builder keeps from file to file, and maps
-// by destination name, filled by the line handlers on first use, which one call owns.
+// by what a line is read as (an input's key or a destination name), filled by the line
+// handlers on first use, which one call owns.
 #ifndef FABGEN3_INDEX_CACHE_HOLDERS_H
 #define FABGEN3_INDEX_CACHE_HOLDERS_H
 
@@ -95,7 +96,7 @@ struct FABGEN3_IO_CRAM_CACHES {
   }
 };
 
-// The caches by destination name that the handlers create on first use.
+// The caches by input key or destination name that the handlers create on first use.
 class FABGEN3_CACHE_MAP_HOLDER {
  public:
   FABGEN3_CACHE_MAP_HOLDER() = default;

@@ -70,7 +70,8 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
                                  FABGEN_MUX_INDEX_CACHE* scan_clk_cache, FABGEN_MUX_INDEX_CACHE* scanin_cache,
                                  FABGEN_MUX_INDEX_CACHE* scan_inmux_cache, FABGEN_MUX_INDEX_CACHE* scan_shftmux_cache,
                                  int oct_index);
-  // The same for the heterogeneous "NCLRUSR" group, its cache by name in the reader's map.
+  // The same for the heterogeneous "NCLRUSR" group, its one cache, that of the input, in the
+  // reader's map.
   void handle_oct_interface_leim_heterogeneous(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                const std::string& func_name, unsigned* line_indices,
                                                unsigned level1_setting, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
@@ -91,7 +92,7 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
   void handle_sorvik_cb_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, const std::string& func_name,
                                const std::string& source_name);
   // An interconnect line of the configuration block (first stage: three LAB lines and
-  // setting 0; second stage: null and its setting); one cache per destination name in the
+  // setting 0; second stage: null and its setting); one cache per interface group in the
   // reader's map. The unnamed number is not read.
   void handle_sorvik_cb_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die, unsigned,
                                        const std::string& func_name, FABGEN3_IO_INDEX_CACHE_MAP* index_cache_map,
