@@ -1,8 +1,9 @@
 // First-stage interface lines of the BROMIX, SORVIK and MOLTA IO readers whose name is read as
 // an input however it is written, on the bundled examples with the line added after the last
 // line of its kind: a name with text after the input's name ("LRPLLR6C1CLKEN1_NOSUCH1",
-// "CTRLBLK_RU_CLK_NOSUCH", "DPA_R8C19_IOREG_DPA7_NOSUCH7", "OCTNCLRUSR_NOSUCH") or with a
-// number written with a leading zero numbers its triple among the input's lines (PLL inputs,
+// "CTRLBLK_RU_CLK_NOSUCH", "DPA_R8C19_IOREG_DPA7_NOSUCH7", "OCTNCLRUSR_NOSUCH"), with a
+// number written with a leading zero, or with another row of the same DPA block ("R9C19" of the
+// block at R8C19) numbers its triple among the input's lines (PLL inputs,
 // control-block and bandgap inputs, DPA register inputs and the IO cells the DPA lines reach,
 // the OCT clear input). The line written plainly, a copy of the input's last line with an address
 // of its own, lands on the input's own setting; the line spelt otherwise gives its die and
@@ -120,7 +121,7 @@ TEST_F(IoInputCacheKeysTest, BromixLinesReadAsAnInputTakeTheInputsSettings) {
                     {"a DPA register input",
                      "IH_LEIM_1 0 0 0 3 0 999996 128 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
                      "DPA_R8C19_IOREG_DPA7",
-                     {"DPA_R8C19_IOREG_DPA7_NOSUCH7", "DPA_R08C19_IOREG_DPA07"},
+                     {"DPA_R8C19_IOREG_DPA7_NOSUCH7", "DPA_R08C19_IOREG_DPA07", "DPA_R9C19_IOREG_DPA7"},
                      {"2381:-1:77@0/0/11=101707->999996"}},
                     {"a DPA register input and the IO cell it reaches",
                      "IH_LEIM_1 0 0 0 3 0 999997 113 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
@@ -156,7 +157,7 @@ TEST_F(IoInputCacheKeysTest, SorvikLinesReadAsAnInputTakeTheInputsSettings) {
                     {"a DPA register input and the IO cell it reaches",
                      "IH_LEIM_1 0 0 0 3 0 999994 121 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
                      "DPA_R8C19_IOREG_DPA1",
-                     {"DPA_R8C19_IOREG_DPA1_NOSUCH1", "DPA_R8C19_IOREG_DPA01"},
+                     {"DPA_R8C19_IOREG_DPA1_NOSUCH1", "DPA_R8C19_IOREG_DPA01", "DPA_R9C19_IOREG_DPA1"},
                      {"2013:9:61@0/0/11=101602->999994", "258:-1:4@5/0/11=101602->999994"}},
                     {"the OCT clear input",
                      "IH_LEIM_1 0 0 19 6 0 999995 29 LAB21 NODE0 LAB22 NODE1 LAB23 NODE2",
@@ -186,7 +187,7 @@ TEST_F(IoInputCacheKeysTest, MoltaLinesReadAsAnInputTakeTheInputsSettings) {
                    {"a DPA register input",
                     "IH_LEIM_1 0 0 0 3 0 999993 128 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",
                     "DPA_R8C19_IOREG_DPA7",
-                    {"DPA_R8C19_IOREG_DPA7_NOSUCH7"},
+                    {"DPA_R8C19_IOREG_DPA7_NOSUCH7", "DPA_R9C19_IOREG_DPA7"},
                     {"2381:-1:77@0/0/11=101707->999993"}},
                    {"a DPA register input and the IO cell it reaches",
                     "IH_LEIM_1 0 0 0 3 0 999994 113 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2",

@@ -288,19 +288,6 @@ bool dpa_register_input(const std::string& name, unsigned* number) {
   return found;
 }
 
-// The row and column of the DPA block a node name gives, read as the coordinate services read
-// them (fabgen3_scan_rba_func_name), without their reports: the numbers after the first 'R' and
-// the first 'C' past the name's first 'P' ("DPA_R8C19_IOREG_DPA7" is row 8, column 19, and so
-// is "DPA_R08C19_IOREG_DPA7"), from the name's start where it lacks the letter, 0 where no digit
-// stands there.
-void dpa_block_numbers(const std::string& name, int* row, int* col) {
-  const std::size_t p = name.find('P');
-  const std::size_t r = p == std::string::npos ? p : name.find('R', p);
-  const std::size_t c = p == std::string::npos ? p : name.find('C', p);
-  *row = fabgen3_number_or_0_at(name, r == std::string::npos ? 0 : r + 1);
-  *col = fabgen3_number_or_0_at(name, c == std::string::npos ? 0 : c + 1);
-}
-
 // ---------------------------------------------------------------- "IRH_DCD_CFG" RIO bits
 
 // A RIO bit (n, k); n = -1: the output has no RIO bit there.
@@ -664,16 +651,14 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_serdes_dpa_interface_leim(
   auto* first_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 0));
   auto* second_stage = dynamic_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(group->get_mux(instance, 1));
   if (!FABGEN3_CHECK(first_stage != nullptr && second_stage != nullptr, "heterogeneous_mux != NULL")) return;
-  // One cache per register input of a DPA block, keyed by what the line is read as (the
-  // block's row and column, the input): a name read as the input however it is spelt, with
-  // text after the input's name ("DPA_R8C19_IOREG_DPA7_X") or a number written with a leading
-  // zero ("DPA_R08C19_IOREG_DPA13"), numbers its triples in the input's own cache, so that its
-  // settings are the input's and replace no other line's.
-  int row = 0, col = 0;
-  dpa_block_numbers(name, &row, &col);
+  // One cache per register input of a block, keyed by what the line is read as (the input and
+  // the instance of its group it writes): a name read as the input however it is spelt, with
+  // text after the input's name ("DPA_R8C19_IOREG_DPA7_X"), a number written with a leading
+  // zero ("DPA_R08C19_IOREG_DPA13") or a row of the same block, numbers its triples in the
+  // input's own cache, so that its settings are the input's and replace no other line's.
   std::string key;
   FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_serdes_dpa_index_cache(
-      fabgen3_input_cache_key(key, FABGEN3_DPA_INPUT_KEY, {row, col, number}), index_cache_map);
+      fabgen3_input_cache_key(key, FABGEN3_DPA_INPUT_KEY, {number, instance}), index_cache_map);
   // A triple beyond the first stage's settings has no bit and no code: the line writes nothing.
   const unsigned mux_index = cache->get_mux_index(line_indices);
   if (!FABGEN3_CHECK(mux_index < first_stage->get_size(), "mux_index < mux->get_size()")) return;

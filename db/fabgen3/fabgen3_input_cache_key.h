@@ -3,7 +3,7 @@
 // input's PLL, signal and bus bit, its control-block or OCT group, its DPA block and register
 // input), never of the name as written: the readers take a name by what it contains, so
 // "LRPLLR6C1CLKEN1_X" is read as the input CLKEN1 and "DPA_R08C19_IOREG_DPA7" as input 7 of the
-// block R8C19. Under its spelling such a line would number its triple in a fresh cache, whose
+// block at R8C19. Under its spelling such a line would number its triple in a fresh cache, whose
 // setting 0 holds another line of the input.
 #ifndef FABGEN3_INPUT_CACHE_KEY_H
 #define FABGEN3_INPUT_CACHE_KEY_H
@@ -17,7 +17,7 @@
 enum FABGEN3_INPUT_CACHE_KIND : char {
   FABGEN3_PLL_INPUT_KEY = 1,    // PLL block type, PLL index, signal id, bus index (-1: none)
   FABGEN3_CB_INPUT_KEY = 2,     // the interface group's type and block type
-  FABGEN3_DPA_INPUT_KEY = 3,    // the DPA block's row and column (as the name gives them), input
+  FABGEN3_DPA_INPUT_KEY = 3,    // the DPA register input, the instance of its group
   FABGEN3_DPA_IO_CELL_KEY = 4,  // the line's place (x, y) and the name's trailing number
   FABGEN3_OCT_INPUT_KEY = 5,    // the interface group's type
 };
