@@ -33,7 +33,6 @@ class FABGEN3_REPORTED_LINE {
   // A handler after the second path is to report the line (when `will`).
   void will_report(bool will) { m_will_report = m_will_report || will; }
 
-  bool is_placed() const { return m_placed; }
   // A report since the line began, or one still to come.
   bool reported() const { return m_will_report || MSG_INTERNAL_ERROR::get_report_count() != m_reports_before; }
   // Whether a second path has to weigh its write: nothing placed, and the line reported.

@@ -18,7 +18,6 @@
 #include "fabgen3_index_cache_holders.h"
 #include "fabgen3_input_cache_key.h"
 #include "fabgen3_io_cram_runs.h"
-#include "fabgen3_name_numbers.h"
 #include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
