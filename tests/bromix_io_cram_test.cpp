@@ -50,7 +50,7 @@ class SPY_HSSI : public FABGEN3_MOLTA_HSSI_BUILDER {
   SPY_HSSI(const DEV_BASIC_INFO* basic_info, DEV_DIE_INFO* die_info)
       : FABGEN3_MOLTA_HSSI_BUILDER(basic_info, die_info, nullptr) {}
   void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z*, ASMDB_DIE*, const std::string& destination,
-                                    const std::string& source) override {
+                                    const std::string& source, FABGEN3_REPORTED_LINE*) override {
     calls.push_back("clkmux " + destination + " " + source);
   }
   void populate_hssi_interface_leim_arch_group(FABGEN3_HSSI_INTERFACE_TABLE&) override { ++tables; }

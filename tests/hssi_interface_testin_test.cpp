@@ -50,6 +50,17 @@ const char* const MOLTA_FIRST_STAGE = "333471 103 LAB45 NODE0 LAB46 NODE1 LAB47 
 // And their last second-stage line.
 const char* const SORVIK_SECOND_STAGE = "200516 46 NODE2 DLL_NCTLCOREIN_B6";
 const char* const MOLTA_SECOND_STAGE = "101710 128 NODE2 DPA_R8C19_IOREG_DPA7";
+// SORVIK's last first-stage line of all, and its last clock-mux line.
+const char* const SORVIK_LAST_LEIM_1 = "20095 11 LAB33 IN0 LAB34 IN1 LAB35 IN2 DQS1R8C19_NUPDTEN_CORE";
+const char* const SORVIK_LAST_CLKMUX = "31315 0 VIOREGDQS_T4CLKOUT1 VCLKMX1";
+// The IO readers' own reports of a line: a routing line that is no LAB line, one past the
+// LAB lines of its row, a clock-mux node's tag that no clock-mux line of the place recorded.
+const char* const IO_READER = "db/fabgen3/fabgen3_bromix_io";
+const char* const SORVIK_IO = "db/fabgen3/fabgen3_sorvik_io";
+const char* const GLEVOR_IO = "db/fabgen3/fabgen3_glevor_io";
+const char* const NOT_A_LAB_LINE = "Error in RBA file";
+const char* const PAST_THE_LAB_LINES = "line_index[node_index] < labline_limit";
+const char* const BAD_TAG = "BAD TAG NAME!";
 
 // A GLEVOR first-stage line of HSSIIN21 on the LAB lines of its setting 11; SORVIK's and
 // MOLTA's of LEIM 0 and 64 on block row 0 and x 0 (test-in group 0), on those of setting 1.
@@ -309,6 +320,55 @@ TEST_F(HssiInterfaceTestinTest, AReportedLineWritesNothingOverAnotherLinesTestin
        {{MOLTA_SECOND_STAGE, molta_stage_1}},
        {molta_stage_1, molta_stage_2(999101, "HSSI_QUADL0_NOSUCH")},
        base_unknown},
+
+      // Lines the IO reader reports before any transceiver handler sees them, whose name a main
+      // row takes without placing it (a detect clock without "PMA"), that the family passes
+      // over ("_EXTRA", "NA"), or whose clock-mux node's tag no record holds ("HCLKMX9", or
+      // "HCLKMX00", a second spelling of a tag the record map reads as an unknown name), so
+      // that its blocks are unnamed LEIMs. SORVIK's sound copy of the last would write no
+      // test-in entry: a clock-mux line before it records the place's second block.
+      {"glevor",
+       "a routing line the reader reports, a name a main row declines",
+       {},
+       {GLEVOR_FIRST_STAGE,
+        "IH_LEIM_1 0 2 0 2 0 999801 HSSIIN21 HSSI_QUADQ0_CMU0_RX_DET_CLK FOO33 MXA0 LAB_34 MXA1 LAB_35 MXA2 0"},
+       {{GLEVOR_IO, NOT_A_LAB_LINE}}},
+      {"glevor",
+       "a routing line past the row's, a name passed over",
+       {},
+       {GLEVOR_FIRST_STAGE,
+        "IH_LEIM_1 0 2 0 2 0 999802 HSSIIN21 HSSI_QUADQ0_PCS0_EXTRA LAB_99 MXA0 LAB_34 MXA1 LAB_35 MXA2 0"},
+       {{GLEVOR_IO, PAST_THE_LAB_LINES}}},
+      {"sorvik",
+       "a clock-mux node of no tag",
+       {{SORVIK_LAST_CLKMUX, "IH_CLKMUX 1 0 0 0 0 999088 0 RHIOREGIO2LCLKOUT0 HCLKMX0"}},
+       {SORVIK_LAST_LEIM_1, "IH_LEIM_1 1 0 0 9 0 999090 0 LAB3 MXA0 LAB4 MXA1 LAB5 MXA2 HCLKMX9 0"},
+       {{IO_READER, BAD_TAG}, {IO_READER, BAD_TAG}}},
+      {"sorvik",
+       "HCLKMX00 beside HCLKMX0",
+       {{SORVIK_LAST_CLKMUX, "IH_CLKMUX 1 0 0 0 0 999088 0 RHIOREGIO2LCLKOUT0 HCLKMX0"}},
+       {SORVIK_LAST_LEIM_1, "IH_LEIM_1 1 0 0 9 0 999090 0 LAB3 MXA0 LAB4 MXA1 LAB5 MXA2 HCLKMX00 0"},
+       {{IO_READER, BAD_TAG}, {IO_READER, BAD_TAG}}},
+      {"sorvik",
+       "an unnamed LEIM with a routing line the reader reports",
+       {},
+       {SORVIK_FIRST_STAGE, "IH_LEIM_1 0 0 0 0 0 999091 0 FOO3 NODE0 LAB4 NODE1 LAB5 NODE2 NA 0"},
+       {{SORVIK_IO, NOT_A_LAB_LINE}}},
+      {"molta",
+       "an unnamed LEIM with a routing line the reader reports",
+       {},
+       {MOLTA_FIRST_STAGE, "IH_LEIM_1 0 0 0 0 0 999301 64 FOO3 NODE0 LAB4 NODE1 LAB5 NODE2 NA 0"},
+       {{IO_READER, NOT_A_LAB_LINE}}},
+      {"molta",
+       "a routing line the reader reports, a name passed over",
+       {},
+       {MOLTA_FIRST_STAGE, "IH_LEIM_1 0 0 0 0 0 999303 64 FOO3 NODE0 LAB4 NODE1 LAB5 NODE2 HSSI_QUADL0_PCS0_EXTRA 0"},
+       {{IO_READER, NOT_A_LAB_LINE}}},
+      {"molta",
+       "a clock-mux node of no tag",
+       {},
+       {MOLTA_FIRST_STAGE, molta_line(999302, "HCLKMX9")},
+       {{IO_READER, BAD_TAG}, {IO_READER, BAD_TAG}}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.family) + ": " + c.what);
@@ -853,6 +913,72 @@ std::string without_first_stage_of_leim(const std::string& text, int leim) {
     return tokens.size() == 8 && tokens[0] == "IH_LEIM_1" && tokens[2] == "0" && tokens[3] == "0" &&
            tokens[7] == std::to_string(leim);
   });
+}
+
+// A line the IO reader reports writes its test-in entries where they are still unset: GLEVOR's
+// and SORVIK's with the first-stage lines of their test-in LEIM taken out (MOLTA's second
+// stage, which no line of the example sets), each against the die of the file without the line
+// with the entries the line writes. The routing line the reader reported gets no code.
+TEST_F(HssiInterfaceTestinTest, ALineTheReaderReportsKeepsItsTestinWriteOntoUnsetEntries) {
+  using WRITES = std::vector<std::pair<std::string, int>>;
+  struct CASE {
+    const char* family;
+    const char* what;
+    std::string (*text)(const std::string& example);
+    ADDED_LINE line;
+    WRITES writes;
+    REPORTS reports;
+  };
+  const auto as_it_is = [](const std::string& example) { return example; };
+  // The LEIM map holds the triples of every test-in LEIM under one mux id: the reported
+  // triple's kept lines, LAB_34 and LAB_35 alone, meet the other LEIMs' triple on those lines.
+  const REPORT INCONSISTENT = {"db/fabgen3/fabgen3_veska", "Error in RBA file: Inconsistent LEIM_1 groups"};
+  const CASE cases[] = {
+      {"glevor",
+       "a routing line the reader reports, a name a main row declines",
+       [](const std::string& example) { return lines_without(example, " HSSIIN21 "); },
+       {GLEVOR_FIRST_STAGE,
+        "IH_LEIM_1 0 2 0 2 0 999811 HSSIIN21 HSSI_QUADQ0_CMU0_RX_DET_CLK FOO33 MXA0 LAB_34 MXA1 LAB_35 MXA2 0"},
+       {{"1360:21:228@0/0/0", 999811}, {"1360:21:228@0/0/line 34", 1}, {"1360:21:228@0/0/line 35", 1}},
+       {{GLEVOR_IO, NOT_A_LAB_LINE}, INCONSISTENT}},
+      {"glevor",
+       "a routing line past the row's, a name passed over",
+       [](const std::string& example) { return lines_without(example, " HSSIIN21 "); },
+       {GLEVOR_FIRST_STAGE,
+        "IH_LEIM_1 0 2 0 2 0 999812 HSSIIN21 HSSI_QUADQ0_PCS0_EXTRA LAB_99 MXA0 LAB_34 MXA1 LAB_35 MXA2 0"},
+       {{"1360:21:228@0/0/0", 999812}, {"1360:21:228@0/0/line 34", 1}, {"1360:21:228@0/0/line 35", 1}},
+       {{GLEVOR_IO, PAST_THE_LAB_LINES}, INCONSISTENT}},
+      // Both blocks of the node are unnamed LEIMs: the same writes twice, at the setting that
+      // the unnamed LEIM's lines elsewhere gave the triple.
+      {"sorvik",
+       "a clock-mux node of no tag",
+       [](const std::string& example) { return without_first_stage_of_leim(example, 0); },
+       {SORVIK_LAST_LEIM_1, "IH_LEIM_1 1 0 0 9 0 999813 0 LAB3 MXA0 LAB4 MXA1 LAB5 MXA2 HCLKMX9 0"},
+       {{"1360:0:228@0/0/1", 999813},
+        {"1360:0:228@0/0/line 3", 2},
+        {"1360:0:228@0/0/line 4", 2},
+        {"1360:0:228@0/0/line 5", 2},
+        {"1360:0:228@0/1/line 3", 1},
+        {"1360:0:228@0/1/line 4", 2},
+        {"1360:0:228@0/1/line 5", 4}},
+       {{IO_READER, BAD_TAG}, {IO_READER, BAD_TAG}}},
+      {"molta",
+       "a second-stage line of a clock-mux node of no tag",
+       as_it_is,
+       {MOLTA_SECOND_STAGE, "IH_LEIM_2 0 0 0 0 0 999814 64 NODE1 HCLKMX9 0"},
+       {{"1360:0:228@0/1/1", 999814}},
+       {{IO_READER, BAD_TAG}, {IO_READER, BAD_TAG}}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + ": " + c.what);
+    ASSERT_TRUE(load(c.family));
+    const std::string text = c.text(m_text);
+    const READ named = read(text, c.writes);
+    const READ got = with(text, {c.line});
+    EXPECT_EQ(example_lines::changed_entries(named.entries, got.entries), std::vector<std::string>());
+    EXPECT_TRUE(got.die == named.die) << "the die differs";
+    EXPECT_EQ(sorted(got.reports), sorted(and_then(named.reports, c.reports)));
+  }
 }
 
 // The test-in writes that stay, each against the die of the file without the line with the

@@ -26,6 +26,7 @@
 #include "fabgen3_molta.h"
 #include "fabgen3_molta_hssi.h"
 #include "fabgen3_refused_tokens.h"
+#include "fabgen3_reported_line.h"
 
 namespace {
 
@@ -307,7 +308,9 @@ class FABGEN3_BROMIX_IO_BUILDER::CRAM_READER {
   CACHE m_tsd_caches[5] = {CACHE(3), CACHE(3), CACHE(3), CACHE(3), CACHE(3)};
   CACHE_MAP_HOLDER m_io_map, m_pll_map, m_cb_map, m_serdes_dpa_map, m_hssi_map;
 
-  // The line being read; the strings keep their storage from line to line.
+  // The line being read; the strings keep their storage from line to line. Its record begins
+  // with the line, before the reader's own checks, whose reports count for every handler.
+  FABGEN3_REPORTED_LINE m_line_record;
   bool m_is_vio = false;
   bool m_first_stage = true;
   int m_rba_row = 0;
@@ -425,6 +428,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_clkmux_line() {
   m_file >> m_destination >> m_source;
   // A line cut short writes nothing, stores no port and hands nothing on.
   if (refused.any()) return;
+  m_line_record = FABGEN3_REPORTED_LINE();
   m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
   // The LEIM lines of a clock-mux node ask for the ports it feeds here.
   if (contains(m_source, "CLKMX"))
@@ -435,7 +439,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_clkmux_line() {
   if (m_owner.molta != nullptr && destination == "NA" && !m_is_vio && m_owner.has_hssi &&
       FABGEN3_MOLTA_HSSI_BUILDER::is_tied_fast_input(source)) {
     if (FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers())
-      hssi->handle_hssi_interface_clkmux(m_parser, m_die, destination, source);
+      hssi->handle_hssi_interface_clkmux(m_parser, m_die, destination, source, m_line_record.if_touched());
   } else if (destination == "NA") {
     // no mux behind it
   } else if (starts_with(destination, "RHIOREG") || starts_with(destination, "DHIOREG") ||
@@ -460,7 +464,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_clkmux_line() {
   } else if (starts_with(destination, "HSS")) {
     FABGEN3_CHECK(!m_is_vio, "!is_vio");
     if (FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers())
-      hssi->handle_hssi_interface_clkmux(m_parser, m_die, destination, source);
+      hssi->handle_hssi_interface_clkmux(m_parser, m_die, destination, source, m_line_record.if_touched());
   } else {
     CERR << "ERROR: Unsupported CLK Destination - " << destination << "\n";
     FABGEN3_REPORT("Unsupported CLK Destination");
@@ -555,6 +559,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_1_line() {
   m_file >> m_destination >> m_trailing;
   // A token the file refused or could not give: the line writes nothing and numbers no triple.
   if (refused.any()) return;
+  m_line_record = FABGEN3_REPORTED_LINE();
   m_first_stage = true;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_1";
   m_labline_limit = m_is_vio ? m_num_vio_lablines : m_num_hior_lablines;
@@ -576,6 +581,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::read_leim_2_line() {
   m_file >> m_leim_number >> m_node_name >> m_destination >> m_trailing;
   // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
+  m_line_record = FABGEN3_REPORTED_LINE();
   m_first_stage = false;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_2";
   m_rba_row = m_parser->get_rba_y();
@@ -682,7 +688,7 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::transceiver_leim(const std::string&
   FABGEN3_MOLTA_HSSI_BUILDER* hssi = m_owner.transceivers();
   if (hssi == nullptr) return;
   hssi->handle_hssi_interface_leim(m_parser, m_die, name, m_leim_number, m_hssi_map.get(), stage_lines(),
-                                   stage_setting(), stage_faulty());
+                                   stage_setting(), stage_faulty(), m_line_record.if_touched());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dqs_logic_leim(const std::string& name) {

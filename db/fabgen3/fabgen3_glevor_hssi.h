@@ -173,10 +173,10 @@ class FABGEN3_GLEVOR_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // line (the three two-entry arrays); 2: the LEIM's clock input. leim_map_select picks
   // the LEIM map (0 or 1). A line outside the interface rows is passed over silently.
   // Bit n of faulty_entries marks line_indices[n] as reported by the reader: the triple as
-  // read numbers the line, but that entry gets no code and is not stored. `line`, for a
-  // hand-off from another handler of the same line (the clock-mux handler's), is the line as
-  // that handler left it: its reports and placed bits count here, and this call's placed bits
-  // are added to it.
+  // read numbers the line, but that entry gets no code and is not stored. `line`, for a line
+  // that the IO reader reported before it, or a hand-off from another handler of the same line
+  // (the clock-mux handler's), is the line as the reader or that handler left it: its reports
+  // and placed bits count here, and this call's placed bits are added to it.
   void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                   const std::string& signal_name, uint32_t hssiin_index,
                                   FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices,

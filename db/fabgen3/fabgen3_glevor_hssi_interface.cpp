@@ -688,7 +688,8 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   };
 
   auto& memo = m_leim_line_memo;
-  // A hand-off's write depends on what its caller's handler did: it is never remembered.
+  // A line handed over depends on what the reader or its caller's handler did: it is never
+  // remembered.
   if (handed == nullptr && memo.repeats(die, signal_name, hssiin_index, info.m_rba_y, info.m_sw_x, false, cache_map)) {
     // The same writes the records make below, in their order.
     for (LEIM_LINE_STEP& step : memo.steps) {
@@ -703,8 +704,9 @@ void FABGEN3_GLEVOR_HSSI_BUILDER::handle_hssi_interface_leim(
   const std::size_t reports_before = MSG_INTERNAL_ERROR::get_report_count();
   std::size_t write_reports = 0;
   // Whether a row before the CMU test-in one (or the handler that handed the line over) set
-  // the line's bit and whether the line is reported; and whether the test-in write was
-  // weighed (such a line is not remembered: its write depends on the entries).
+  // the line's bit and whether the line is reported (also by the reader before); and whether
+  // the test-in write was weighed (such a line is not remembered: its write depends on the
+  // entries).
   FABGEN3_REPORTED_LINE own_line;
   FABGEN3_REPORTED_LINE& line = handed != nullptr ? *handed : own_line;
   bool weighed = false;

@@ -18,6 +18,7 @@
 #include "fabgen3_name_numbers.h"
 #include "fabgen3_rba_frame.h"
 #include "fabgen3_refused_tokens.h"
+#include "fabgen3_reported_line.h"
 #include "fabgen3_veska_leim_map.h"
 
 namespace {
@@ -571,6 +572,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   file >> number;
   // Checked before any destination, the transceiver interface among them, gets the line.
   if (refused.any()) return;
+  // The line begins here: the reports of the checks below count for every handler of it.
+  FABGEN3_REPORTED_LINE line;
   const unsigned pad_number = number_at_end(state.first_name);
   if (is_vio) lower_y(parser);
 
@@ -628,7 +631,8 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
   }
 
   // Transceiver interface. The LEIM map is the one of the line's own pad's HIO set, so both
-  // stages of one interface mux land in the same map.
+  // stages of one interface mux land in the same map. A line reported above (a faulty LAB
+  // entry, a vertical row) hands its record on: its CMU test-in write is weighed.
   if (to_hssi_leim) {
     FABGEN3_CHECK(!is_vio, "!is_vio");
     FABGEN3_GLEVOR_HSSI_BUILDER* hssi = state.hssi;
@@ -636,10 +640,12 @@ void FABGEN3_GLEVOR_IO_BUILDER::read_cram_leim_line(FABGEN_RBA_FILE& file, FABGE
       const uint32_t side = hio_set_of(gid);
       if (first_stage)
         hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(),
-                                         line_index, 0, side, 0, nullptr, nullptr, nullptr, faulty_entries);
+                                         line_index, 0, side, 0, nullptr, nullptr, nullptr, faulty_entries,
+                                         line.if_touched());
       else
         hssi->handle_hssi_interface_leim(parser, die, state.second_name, pad_number, state.hssi_caches.get(), nullptr,
-                                         stage2_bit, side, 1, state.destinations, state.sources, state.polarities);
+                                         stage2_bit, side, 1, state.destinations, state.sources, state.polarities, 0,
+                                         line.if_touched());
     }
   }
 

@@ -637,7 +637,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
                                                       const std::string& bit_name, const uint32_t& leim_number,
                                                       FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map,
                                                       const uint32_t* line_indices, uint32_t second_stage_bit,
-                                                      uint32_t faulty_entries) {
+                                                      uint32_t faulty_entries, FABGEN3_REPORTED_LINE* handed) {
   const int rba_y = parser->get_rba_y();
   const int sw_x = parser->get_x();
   const int bit_address = parser->get_cram_bit_address();
@@ -646,7 +646,8 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   uint32_t kept[3] = {FABGEN3_LEIM_NO_LINE, FABGEN3_LEIM_NO_LINE, FABGEN3_LEIM_NO_LINE};
   if (first_stage) FABGEN3_VESKA_RBA_LEIM_MAP::keep_written_entries(line_indices, faulty_entries, kept);
   auto& memo = m_leim_line_memo;
-  if (memo.repeats(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map)) {
+  // A line handed over depends on what the reader did before: it is never remembered.
+  if (handed == nullptr && memo.repeats(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map)) {
     // The same writes the records make below, in their order.
     for (const LEIM_LINE_STEP& step : memo.steps) {
       if (!first_stage)
@@ -682,9 +683,10 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   // writes picks it.
   FABGEN_MUX_INDEX_CACHE* line_cache = nullptr;
   // Whether a record before the CMU test-in one set the line's bit and whether the line is
-  // reported, and whether the test-in write was weighed (such a line is not remembered: its
-  // write depends on the entries).
-  FABGEN3_REPORTED_LINE line;
+  // reported (also by the reader before), and whether the test-in write was weighed (such a
+  // line is not remembered: its write depends on the entries).
+  FABGEN3_REPORTED_LINE own_line;
+  FABGEN3_REPORTED_LINE& line = handed != nullptr ? *handed : own_line;
   bool weighed = false;
   // Answers whether the record renamed the line (an unnamed LEIM's own name): the records
   // after it are matched against the new name.
@@ -759,7 +761,7 @@ void FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER
   if (!handled && !ignore_hssi_interface_bit(name))
     report_unmatched_bit(FABGEN3_THIS_FILE, "LEIM: ", "**** Unable to handle leim: ", name);
   // A line no primary record handled asks the family about its name on every bit.
-  if (!handled || weighed || !table.is_fixed() || die == nullptr || cache_map == nullptr ||
+  if (!handled || weighed || handed != nullptr || !table.is_fixed() || die == nullptr || cache_map == nullptr ||
       MSG_INTERNAL_ERROR::get_report_count() - reports_before != write_reports)
     return;
   memo.keep(die, bit_name, leim_number, rba_y, sw_x, first_stage, cache_map);

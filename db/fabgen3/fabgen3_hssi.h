@@ -108,12 +108,15 @@ class FABGEN3_HSSI_BUILDER {
   virtual void insert_hssi_rpi_table(const std::string& rpi_name, const std::string& rba_name);
   // Forgets the RPI rows of the last file read.
   void clear_hssi_rpi_table() { m_rpi_table.clear(); }
+  // `line`, for a line that the IO reader reported before it, is the line as the reader left it.
   virtual void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                                            const std::string& target_name, const std::string& source_name) {
+                                            const std::string& target_name, const std::string& source_name,
+                                            FABGEN3_REPORTED_LINE* line = nullptr) {
     (void)parser;
     (void)die;
     (void)target_name;
     (void)source_name;
+    (void)line;
     report_not_implemented("handle_hssi_interface_clkmux not implmented yet.", __LINE__);
   }
   virtual FABGEN3_MOLTA_HSSI_BUILDER* cast_to_molta_hssi_builder() { return nullptr; }
@@ -210,11 +213,14 @@ class FABGEN3_HSSI_BUILDER {
   // the three LEIM nodes, 0xFFFFFFFF for none) sets a bit of mux 0 and the codes of its LAB
   // lines; a second-stage line (line_indices null) sets bit second_stage_bit of mux 1. Bit n
   // of faulty_entries marks line_indices[n] as reported by the reader: the triple as read
-  // numbers the line, but that line gets no code.
+  // numbers the line, but that line gets no code. `line`, for a line that the IO reader
+  // reported before it, is the line as the reader left it: its reports count here, and this
+  // call's placed bits are added to it.
   void handle_hssi_interface_leim(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                   const std::string& bit_name, const uint32_t& leim_number,
                                   FABGEN3_HSSI_INDEX_CACHE_MAP* cache_map, const uint32_t* line_indices,
-                                  uint32_t second_stage_bit, uint32_t faulty_entries = 0);
+                                  uint32_t second_stage_bit, uint32_t faulty_entries = 0,
+                                  FABGEN3_REPORTED_LINE* line = nullptr);
   // PMA/PCS interface bit: one of three bits of the group of type 1854 on block type 68.
   void handle_hssi_interface_pma_pcs(ASMDB_DIE* die, const std::string& name, int bit_address, uint32_t icd_index);
 

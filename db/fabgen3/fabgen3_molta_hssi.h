@@ -24,8 +24,10 @@ class FABGEN3_MOLTA_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
 
   // ---------------------------------------------------------------- family overrides
 
+  // `line`: a line the IO reader reported before, as the reader left it.
   void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                                    const std::string& target_name, const std::string& source_name) override;
+                                    const std::string& target_name, const std::string& source_name,
+                                    FABGEN3_REPORTED_LINE* line = nullptr) override;
   // Whether a clock-mux source is one of the fast-mux inputs 8 to 10, which also tie their
   // test-in LEIM; told by the input's number however it is written ("HCLKMXIN010" is input 10).
   static bool is_tied_fast_input(const std::string& source_name);

@@ -1341,10 +1341,13 @@ bool FABGEN3_MOLTA_HSSI_BUILDER::is_tied_fast_input(const std::string& source_na
 
 void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                                                               const std::string& target_name,
-                                                              const std::string& source_name) {
-  // Whether a record placed the line's bit, and whether the line is reported: the test-in
-  // write and tie of a line reported and placed nothing go only where no other line's bit is.
-  FABGEN3_REPORTED_LINE reported;
+                                                              const std::string& source_name,
+                                                              FABGEN3_REPORTED_LINE* handed) {
+  // Whether a record placed the line's bit, and whether the line is reported (also by the
+  // reader before): the test-in write and tie of a line reported and placed nothing go only
+  // where no other line's bit is.
+  FABGEN3_REPORTED_LINE own_line;
+  FABGEN3_REPORTED_LINE& reported = handed != nullptr ? *handed : own_line;
   FABGEN3_HSSI_INTERFACE_INDEX& index = fetch_table(TABLE_CLKMUX);
   const FABGEN3_HSSI_INTERFACE_TABLE& table = index.table();
   PRIMARY_ARCH_INFO info;

@@ -8,8 +8,9 @@
 //
 // A line is reported whichever of its handlers reports it: before the second path, or after it
 // (a hand-off that reports later). This is the one record of that, for every family's second
-// paths: taken when the line's first handler begins, handed to the handlers after it, and asked
-// by each second path before it writes, codes, numbers or records anything.
+// paths: taken when the reader begins the line, before any of its own checks (a faulty LAB
+// entry, a tag no record holds), handed to the handlers after it, and asked by each second path
+// before it writes, codes, numbers or records anything.
 #ifndef FABGEN3_REPORTED_LINE_H
 #define FABGEN3_REPORTED_LINE_H
 
@@ -32,6 +33,11 @@ class FABGEN3_REPORTED_LINE {
   void placed(bool wrote) { m_placed = m_placed || wrote; }
   // A handler after the second path is to report the line (when `will`).
   void will_report(bool will) { m_will_report = m_will_report || will; }
+
+  // The record to hand to a handler that begins its own when given none: none while nothing
+  // has happened to the line (no report, nothing placed), when the handler's own record is the
+  // same and it may reuse the decoding of an earlier line like it; else this one.
+  FABGEN3_REPORTED_LINE* if_touched() { return m_placed || reported() ? this : nullptr; }
 
   // A report since the line began, or one still to come.
   bool reported() const { return m_will_report || MSG_INTERNAL_ERROR::get_report_count() != m_reports_before; }

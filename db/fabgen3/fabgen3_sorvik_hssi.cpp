@@ -731,10 +731,13 @@ void FABGEN3_SORVIK_HSSI_BUILDER::populate_hssi_interface_rpmadirect_arch_group(
 
 void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser,
                                                                ASMDB_DIE* die, const std::string& target_name,
-                                                               const std::string& source_name) {
-  // Whether a record placed the line's bit, and whether the line is reported: the test-in
-  // write and tie of a line reported and placed nothing go only where no other line's bit is.
-  FABGEN3_REPORTED_LINE reported;
+                                                               const std::string& source_name,
+                                                               FABGEN3_REPORTED_LINE* handed) {
+  // Whether a record placed the line's bit, and whether the line is reported (also by the
+  // reader before): the test-in write and tie of a line reported and placed nothing go only
+  // where no other line's bit is.
+  FABGEN3_REPORTED_LINE own_line;
+  FABGEN3_REPORTED_LINE& reported = handed != nullptr ? *handed : own_line;
   FABGEN3_HSSI_INTERFACE_TABLE table;
   populate_hssi_interface_clkmux_arch_group(table);
   FABGEN3_MOLTA_HSSI_INTERFACE_PRIMARY_ARCH_INFO info;

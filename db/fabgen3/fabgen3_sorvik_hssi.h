@@ -200,8 +200,10 @@ class FABGEN3_SORVIK_HSSI_BUILDER : public FABGEN3_HSSI_BUILDER {
   // clock-mux group whose record matches the destination, at setting 0 for an "HCLKMXIN"
   // source and k + 1 for "RCLK<k>"; an "HCLKMXIN" source also records the CMU test-in LEIM
   // that drives the destination and, in block column 0, ties that LEIM's group to it.
+  // `line`: a line the IO reader reported before, as the reader left it.
   void handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
-                                    const std::string& target_name, const std::string& source_name) override;
+                                    const std::string& target_name, const std::string& source_name,
+                                    FABGEN3_REPORTED_LINE* line = nullptr) override;
 
   // An interface LEIM line of "$CRAM" that drives a CMU test-in clock ("HCLKNETWK"): in
   // block column 0, its bits in the test-in LEIM group of the line's row and LEIM number; a

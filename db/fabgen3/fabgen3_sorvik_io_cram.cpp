@@ -19,6 +19,7 @@
 #include "fabgen3_input_cache_key.h"
 #include "fabgen3_io_cram_runs.h"
 #include "fabgen3_refused_tokens.h"
+#include "fabgen3_reported_line.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_dqs_logic.h"
 #include "fabgen3_sorvik_hssi.h"
@@ -267,7 +268,9 @@ class FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION {
   FABGEN3_IO_CRAM_CACHES& m_caches;
   FABGEN3_CACHE_MAP_HOLDER m_io_map, m_pll_map, m_cb_map, m_serdes_dpa_map, m_hssi_map;
 
-  // The line being read; the strings keep their storage from line to line.
+  // The line being read; the strings keep their storage from line to line. Its record begins
+  // with the line, before the reader's own checks, whose reports count for every handler.
+  FABGEN3_REPORTED_LINE m_line_record;
   bool m_is_vio = false;
   bool m_first_stage = true;
   int m_rba_x = 0;
@@ -357,6 +360,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_clkmux_line() {
   m_file >> m_number >> m_destination >> m_source;
   // A token the file refused or could not give: the line writes nothing and gives no port.
   if (refused.any()) return;
+  m_line_record = FABGEN3_REPORTED_LINE();
   m_is_vio = m_parser->get_prefix() != "IH_CLKMUX";
   const std::string& destination = m_destination;
   const std::string& source = m_source;
@@ -375,7 +379,8 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_clkmux_line() {
     m_io.handle_oct_fast_mux(m_parser, m_die, destination, source, oct_index());
   } else if (starts_with(destination, "HSSI")) {
     FABGEN3_CHECK(!m_is_vio, "!is_vio");
-    if (m_hssi != nullptr) m_hssi->handle_hssi_interface_clkmux(m_parser, m_die, destination, source);
+    if (m_hssi != nullptr)
+      m_hssi->handle_hssi_interface_clkmux(m_parser, m_die, destination, source, m_line_record.if_touched());
   } else if (starts_with(destination, "NA")) {
     // a node that drives no mux
   } else {
@@ -446,6 +451,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_1_line() {
   m_file >> m_destination >> m_number;
   // A token the file refused or could not give: the line writes nothing, and its slots keep the lines they held.
   if (refused.any()) return;
+  m_line_record = FABGEN3_REPORTED_LINE();
   m_first_stage = true;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_1";
   m_labline_limit = m_is_vio ? m_vio_lablines : m_hio_lablines;
@@ -463,6 +469,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::read_leim_2_line() {
   m_file >> m_leim_number >> m_source >> m_destination >> m_number;
   // A token the file refused or could not give: the line writes nothing.
   if (refused.any()) return;
+  m_line_record = FABGEN3_REPORTED_LINE();
   m_first_stage = false;
   m_is_vio = m_parser->get_prefix() != "IH_LEIM_2";
   m_rba_x = m_parser->get_rba_x();
@@ -594,9 +601,10 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::io_register_driver(const std::stri
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::clock_buffer(const std::string& name) {
   if (m_clocks == nullptr) return;
-  // The line as the clock builder leaves it: where that builder reported it and set none of its
-  // bits, its CMU test-in LEIM write goes only where no other line's bit is.
-  FABGEN3_REPORTED_LINE line;
+  // The line as the reader and the clock builder leave it: where either reported it and that
+  // builder set none of its bits, its CMU test-in LEIM write goes only where no other line's
+  // bit is.
+  FABGEN3_REPORTED_LINE& line = m_line_record;
   m_clkbuf_setting = 0;
   line.placed(m_clocks->handle_clkbuf_interface_leim(
       m_parser, m_die, name, m_leim_number, stage_lines(), stage_setting(), m_caches.gclk_corein.data(),
@@ -623,7 +631,8 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::pll(const std::string& name) {
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::transceiver(const std::string& name) {
   if (m_hssi == nullptr) return;
   m_hssi->FABGEN3_HSSI_BUILDER::handle_hssi_interface_leim(m_parser, m_die, name, m_leim_number, m_hssi_map.get(),
-                                                           stage_lines(), stage_setting(), stage_faulty());
+                                                           stage_lines(), stage_setting(), stage_faulty(),
+                                                           m_line_record.if_touched());
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::dpa(const std::string& name, const std::string& cache_key) {
