@@ -2,13 +2,15 @@
 // an input however it is written, on the bundled examples with the line added after the last
 // line of its kind: a name with text after the input's name ("LRPLLR6C1CLKEN1_NOSUCH1",
 // "CTRLBLK_RU_CLK_NOSUCH", "DPA_R8C19_IOREG_DPA7_NOSUCH7", "OCTNCLRUSR_NOSUCH"), with a
-// number written with a leading zero, or with another row of the same DPA block ("R9C19" of the
-// block at R8C19) numbers its triple among the input's lines (PLL inputs,
-// control-block and bandgap inputs, DPA register inputs and the IO cells the DPA lines reach,
-// the OCT clear input). The line written plainly, a copy of the input's last line with an address
-// of its own, lands on the input's own setting; the line spelt otherwise gives its die and
-// its reports: none, where a line numbered in a fresh cache took setting 0, another line's,
-// and the PLL and control-block fill-ins reported their count of caches.
+// number written with a leading zero, with another row of the same DPA block ("R9C19" of the
+// block at R8C19), or an IO register name with the other kind prefix ("DHIOREG" for "RHIOREG")
+// or by the pad's other name ("CLK0N" for "P0B0L"), as a destination or as a clock-mux node's
+// port, numbers its triple among the input's lines (PLL inputs, control-block and bandgap
+// inputs, DPA register inputs and the IO cells the DPA lines reach, the OCT clear input, IO
+// cell inputs). The line written plainly, a copy of the input's last line with an address of
+// its own, lands on the input's own setting; the line spelt otherwise gives its die and its
+// reports: none, where a line numbered in a fresh cache took setting 0, another line's, and
+// the PLL and control-block fill-ins reported their count of caches.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,11 @@ struct CASE {
   std::vector<const char*> spellings;
   std::vector<std::string> changes;  // of the example's die by the line written plainly
   bool pad_at_dpa_place = false;     // read on the device copy with an IO pad there
+  // A clock-mux node's port: `head` is then the clock-mux line up to its destination, the
+  // name, and `node` its source; `node_line` the first-stage line that names the node at the
+  // clock-mux line's place, added after the last line of its prefix.
+  const char* node = nullptr;
+  const char* node_line = nullptr;
 };
 
 // The BROMIX or MOLTA example's device with an IO pad at the DPA lines' place (0, 3) and the Z
@@ -64,10 +71,12 @@ class IoInputCacheKeysTest : public hssi_interface_example::EXAMPLE_TEST {
             << m_example.m_error;
         before = read(text);
       }
-      const std::string prefix = std::string(c.head).substr(0, std::string(c.head).find(' ') + 1);
+      const auto prefix_of = [](const std::string& line) { return line.substr(0, line.find(' ') + 1); };
       const auto with_name = [&](const std::string& name) {
-        const std::string edited =
-            example_lines::with_lines(text, {{prefix, std::string(c.head) + " " + name + " 0"}}, true);
+        std::vector<example_lines::ADDED_LINE> lines = {
+            {prefix_of(c.head), std::string(c.head) + " " + name + " " + (c.node != nullptr ? c.node : "0")}};
+        if (c.node_line != nullptr) lines.push_back({prefix_of(c.node_line), c.node_line});
+        const std::string edited = example_lines::with_lines(text, lines, true);
         EXPECT_FALSE(edited.empty());
         return read(edited);
       };
@@ -129,6 +138,19 @@ TEST_F(IoInputCacheKeysTest, BromixLinesReadAsAnInputTakeTheInputsSettings) {
                      {"DPA_R8C19_IOREG_DPA13_NOSUCH13", "DPA_R08C19_IOREG_DPA013"},
                      {"2013:1:61@0/0/11=101482->999997", "248:1:4@3/0/11=101482->999997"},
                      true},
+                    {"an IO cell input",
+                     "IH_LEIM_1 0 0 0 0 0 999002 55 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2",
+                     "RHIOREGP0LNIOD3OUT1",
+                     {"DHIOREGP0LNIOD3OUT1", "RHIOREGCLK0NIOD3OUT1", "RHIOREGCLK0NIOD3OUT3"},
+                     {"248:3:60@0/0/11=60849->999002"}},
+                    {"a clock-mux node's IO register port",
+                     "IH_CLKMUX 1 4 0 0 0 999003",
+                     "RHIOREGP0LCLKOUT11",
+                     {"DHIOREGP0LCLKOUT11", "RHIOREGCLK0CLKOUT11"},
+                     {"258:1:60@0/0/11=60987->999004", "260:1:60@0/0/4=-1->999003"},
+                     false,
+                     "HCLKMX3",
+                     "IH_LEIM_1 1 4 0 0 0 999004 0 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2 HCLKMX3 0"},
                 });
 }
 
@@ -195,6 +217,19 @@ TEST_F(IoInputCacheKeysTest, MoltaLinesReadAsAnInputTakeTheInputsSettings) {
                     {"DPA_R8C19_IOREG_DPA13_NOSUCH13"},
                     {"2013:1:61@0/0/11=101482->999994", "248:1:4@3/0/11=101482->999994"},
                     true},
+                   {"an IO cell input",
+                    "IH_LEIM_1 0 0 0 0 0 999995 55 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2",
+                    "RHIOREGP0LNIOD3OUT1",
+                    {"DHIOREGP0LNIOD3OUT1", "RHIOREGCLK0NIOD3OUT1"},
+                    {"248:3:60@0/0/11=60849->999995"}},
+                   {"a clock-mux node's IO register port",
+                    "IH_CLKMUX 1 4 0 0 0 999996",
+                    "RHIOREGP0LCLKOUT11",
+                    {"DHIOREGP0LCLKOUT11", "RHIOREGCLK0CLKOUT11"},
+                    {"258:1:60@0/0/11=60987->999997", "260:1:60@0/0/4=-1->999996"},
+                    false,
+                    "HCLKMX3",
+                    "IH_LEIM_1 1 4 0 0 0 999997 0 LAB_33 MXA0 LAB_34 MXA1 LAB_35 MXA2 HCLKMX3 0"},
                });
 }
 
