@@ -39,6 +39,10 @@ struct CASE {
   // clock-mux line's place, added after the last line of its prefix.
   const char* node = nullptr;
   const char* node_line = nullptr;
+  // Where the router reports the other spellings' clock-mux line and writes nothing for it:
+  // what their die lacks of the plain one's (that line's own bits) and the reports they add.
+  std::vector<std::string> spelt_changes = {};
+  example_lines::REPORTS spelt_reports = {};
 };
 
 // The BROMIX or MOLTA example's device with an IO pad at the DPA lines' place (0, 3) and the Z
@@ -86,9 +90,16 @@ class IoInputCacheKeysTest : public hssi_interface_example::EXAMPLE_TEST {
       for (const char* spelling : c.spellings) {
         SCOPED_TRACE(spelling);
         const READ spelt = with_name(spelling);
-        EXPECT_TRUE(spelt.die == plain.die)
-            << ::testing::PrintToString(example_lines::changed_entries(plain.entries, spelt.entries));
-        EXPECT_EQ(spelt.reports, plain.reports);
+        if (c.spelt_reports.empty()) {
+          EXPECT_TRUE(spelt.die == plain.die)
+              << ::testing::PrintToString(example_lines::changed_entries(plain.entries, spelt.entries));
+          EXPECT_EQ(spelt.reports, plain.reports);
+          continue;
+        }
+        EXPECT_EQ(example_lines::changed_entries(plain.entries, spelt.entries), c.spelt_changes);
+        example_lines::REPORTS reports = plain.reports;
+        reports.insert(reports.end(), c.spelt_reports.begin(), c.spelt_reports.end());
+        EXPECT_EQ(example_lines::sorted(spelt.reports), example_lines::sorted(reports));
       }
       if (c.pad_at_dpa_place) m_loaded.clear();
     }
@@ -186,6 +197,23 @@ TEST_F(IoInputCacheKeysTest, SorvikLinesReadAsAnInputTakeTheInputsSettings) {
                      "OCTNCLRUSR",
                      {"OCTNCLRUSR_NOSUCH"},
                      {"1028:-1:99@1/0/7=200326->999995"}},
+                    {"an IO cell input",
+                     "IH_LEIM_1 0 0 9 9 0 999996 0 LAB33 MXA0 LAB34 MXA1 LAB35 MXA2",
+                     "RHIOREGIO2LNIOD0OUT1",
+                     {"DHIOREGIO2LNIOD0OUT1"},
+                     {"248:0:4@1/0/11=30148->999996"}},
+                    // The clock-mux lines take "RHIOREG" alone: a "DHIOREG" line is reported
+                    // and sets no fast-mux bit, but its port is kept for the node's lines.
+                    {"a clock-mux node's IO register port",
+                     "IH_CLKMUX 1 10 0 0 0 999997 0",
+                     "RHIOREGIO2LCLKOUT0",
+                     {"DHIOREGIO2LCLKOUT0"},
+                     {"258:-1:4@0/0/11=30133->999998", "260:-1:4@0/0/4=-1->999997"},
+                     false,
+                     "HCLKMX3",
+                     "IH_LEIM_1 1 10 9 9 0 999998 0 LAB33 MXA0 LAB34 MXA1 LAB35 MXA2 HCLKMX3 0",
+                     {"260:-1:4@0/0/4=999997->-1"},
+                     {{"db/fabgen3/fabgen3_sorvik_io", "Unsupported CLK Destination"}}},
                 });
 }
 
