@@ -5,12 +5,13 @@
 // number written with a leading zero, with another row of the same DPA block ("R9C19" of the
 // block at R8C19), or an IO register name with the other kind prefix ("DHIOREG" for "RHIOREG")
 // or by the pad's other name ("CLK0N" for "P0B0L"), as a destination or as a clock-mux node's
-// port, numbers its triple among the input's lines (PLL inputs, control-block and bandgap
-// inputs, DPA register inputs and the IO cells the DPA lines reach, the OCT clear input, IO
-// cell inputs). The line written plainly, a copy of the input's last line with an address of
-// its own, lands on the input's own setting; the line spelt otherwise gives its die and its
-// reports: none, where a line numbered in a fresh cache took setting 0, another line's, and
-// the PLL and control-block fill-ins reported their count of caches.
+// port, and a DPA input reached through the clock-mux node that drives it, numbers its triple
+// among the input's lines (PLL inputs, control-block and bandgap inputs, DPA register inputs
+// and the IO cells the DPA lines reach, the OCT clear input, IO cell inputs). The line written
+// plainly, a copy of the input's last line with an address of its own, lands on the input's
+// own setting; the line spelt otherwise gives its die and its reports: none, where a line
+// numbered in a fresh cache took setting 0, another line's, and the PLL and control-block
+// fill-ins reported their count of caches.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -214,6 +215,17 @@ TEST_F(IoInputCacheKeysTest, SorvikLinesReadAsAnInputTakeTheInputsSettings) {
                      "IH_LEIM_1 1 10 9 9 0 999998 0 LAB33 MXA0 LAB34 MXA1 LAB35 MXA2 HCLKMX3 0",
                      {"260:-1:4@0/0/4=999997->-1"},
                      {{"db/fabgen3/fabgen3_sorvik_io", "Unsupported CLK Destination"}}},
+                    // The node's first-stage line reaches the DPA input and the IO cell it
+                    // names twice, both at the input's own settings.
+                    {"a clock-mux node's DPA driver, given as the node's second",
+                     "IH_CLKMUX 0 0 0 3 0 999990 0",
+                     "DPA_R8C19_IOREG_DPA1",
+                     {},
+                     {"2013:9:61@0/0/11=101602->999989", "2013:9:61@0/2/0=90001->999990",
+                      "258:-1:4@5/0/11=101602->999989", "260:-1:4@5/0/0=90001->999990"},
+                     false,
+                     "HCLKMXIN1",
+                     "IH_LEIM_1 0 0 0 3 0 999989 121 LAB33 NODE0 LAB34 NODE1 LAB35 NODE2 HCLKMXIN1 0"},
                 });
 }
 

@@ -554,10 +554,15 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::route_driver(const std::string& dr
     case ROUTE_DQS_LOGIC:
       dqs_logic(driver);
       break;
-    case ROUTE_DPA:
-      // The first stage numbers the triples of the clock-mux node, the second those of the driver.
-      dpa(driver, m_first_stage ? m_destination : driver);
+    case ROUTE_DPA: {
+      // The line reaches the IO cell the driver names at this place: its triples are numbered
+      // in that input's cache, as a line that names the driver itself is, whichever clock-mux
+      // node leads there.
+      std::string key;
+      dpa(driver, fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY,
+                                          {m_parser->get_x(), m_parser->get_y(), trailing_number(driver)}));
       break;
+    }
     case ROUTE_CONFIGURATION_BLOCK:
       configuration_block(driver);
       break;
