@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bromix_io_rig.h"
+#include "fabgen3_input_cache_key.h"
 #include "test_support.h"
 
 using namespace bromix_io_rig;
@@ -113,6 +114,34 @@ TEST_F(BromixIoLeimRowsTest, EverySignalWritesItsGroupsAndKeysItsCache) {
               c.vio_key == nullptr ? std::vector<std::string>() : std::vector<std::string>{c.vio_key});
     drop_caches(caches);
   }
+}
+
+TEST_F(BromixIoLeimRowsTest, AHorizontalCellsOwnLinesAreNumberedPerCellAndInput) {
+  READ_RIG rig;
+  FABGEN3_IO_INDEX_CACHE_MAP caches;
+  const unsigned a[3] = {1, 2, 3};
+  const unsigned b[3] = {4, 5, 6};
+  int address = 7000;
+  // The places a first-stage line's bit lands at: its triple's setting in its groups.
+  const auto write = [&](const std::string& name, const unsigned* lines, unsigned cell, const std::string& key) {
+    ++address;
+    rig.io().handle_leim_for_io(false, rig.line(rba_line("IH_LEIM_1", 0, 0, 0, 0, address, "x")), rig.die.get(), name,
+                                lines, 0, cell, block(HIO), 5000u, &caches, key);
+    return places_of(*rig.die, address);
+  };
+  const std::string& own = FABGEN3_IO_CELL_OWN_CACHE;
+  EXPECT_EQ(write("RHIOREGIO1LNOE00", a, 0, own), places({{255, 0}}, HIO, 0, 0, 0));
+  EXPECT_EQ(write("RHIOREGIO1LNOE00", b, 0, own), places({{255, 0}}, HIO, 0, 0, 1));
+  // Another name of the input: its numbering.
+  EXPECT_EQ(write("DHIOREGIO1LNOE00", b, 0, own), places({{255, 0}}, HIO, 0, 0, 1));
+  // Another cell, another input of the cell (both groups of one input alike), and a key the
+  // caller gives: each a numbering of its own.
+  EXPECT_EQ(write("RHIOREGIO1LNOE00", b, 1, own), places({{255, 0}}, HIO, 1, 0, 0));
+  EXPECT_EQ(write("RHIOREGIO1LNOE10", b, 0, own), places({{255, 1}}, HIO, 0, 0, 0));
+  EXPECT_EQ(write("RHIOREGIO1LNCEOUT0", b, 0, own), places({{257, -1}, {256, -1}}, HIO, 0, 0, 0));
+  EXPECT_EQ(write("NOE00", b, 0, "KEY"), places({{255, 0}}, HIO, 0, 0, 0));
+  EXPECT_EQ(caches.size(), 5u);
+  drop_caches(caches);
 }
 
 // ---------------------------------------------------------------- fill-in rows

@@ -13,6 +13,7 @@
 #include "bromix_io_rig.h"
 #include "bromix_small_blocks_rig.h"
 #include "fabgen3_bromix.h"
+#include "fabgen3_input_cache_key.h"
 #include "fabgen3_sorvik.h"
 #include "fabgen3_sorvik_io.h"
 #include "test_support.h"
@@ -280,6 +281,29 @@ TEST_F(SorvikIoReadTest, IoLeimFirstStageRecordsTheTripleBySide) {
       EXPECT_EQ(map_of(g, 1, 1), unset_but(48, {{5, 1}, {7, 4}}));
     }
   }
+}
+
+TEST_F(SorvikIoReadTest, IoLeimOwnLinesOfAHorizontalCellAreNumberedPerCellAndInput) {
+  CELL_RIG rig;
+  unsigned a[3] = {1, 2, 3}, b[3] = {4, 5, 6};
+  const std::string& own = FABGEN3_IO_CELL_OWN_CACHE;
+  rig.leim(false, "RHIOREGIO_L1ANOE0", a, 0, 0, 4, own);
+  rig.leim(false, "RHIOREGIO_L1ANOE0", b, 0, 0, 4, own);
+  // Another name of the input, another cell, another input of the cell.
+  rig.leim(false, "DHIOREGIO_L1ANOE0", b, 0, 0, 4, own);
+  rig.leim(false, "RHIOREGIO_L1ANOE0", b, 0, 1, 4, own);
+  rig.leim(false, "RHIOREGIO_L1ANIOD0OUT0", b, 0, 0, 4, own);
+  // The bits set in each first stage: the input's numbering at each cell.
+  const auto first_stage = [&](int t, int index, unsigned cell) {
+    std::vector<int> set;
+    const ASMDB_MUX* mux = rig.group(t, index, 4)->get_mux(cell, 0);
+    for (unsigned k = 0; k < mux->get_size(); ++k) set.push_back(mux->get_bit_value(k) == 777 ? 1 : 0);
+    return std::vector<int>(set.begin(), set.begin() + 3);
+  };
+  EXPECT_EQ(first_stage(255, -1, 0), (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ(first_stage(255, -1, 1), (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(first_stage(248, 0, 0), (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(rig.caches.size(), 3u);
 }
 
 TEST_F(SorvikIoReadTest, IoLeimFaultsWriteNothingForTheFaultyPart) {

@@ -164,10 +164,11 @@ class FABGEN3_BROMIX_IO_BUILDER {
   // One LEIM bit of an IO cell input, by the signal in `signal_name`. A first-stage bit
   // (`line_index`: the LAB line of each internal node, -1 for none) takes its level-0 setting
   // from the cache of `cache_key` (of the group's name on a vertical line, whose cells share
-  // one numbering) and records each line's setting and node; a second-stage bit (null) is
-  // setting `setting` of the second stage. Bit n of `faulty_entries` marks node n's line as
-  // one the reader reported: it keys the cache, nothing records it. Block type 0 (no pad)
-  // writes nothing.
+  // one numbering; of the cell's input itself for FABGEN3_IO_CELL_OWN_CACHE: see
+  // fabgen3_io_cell_cache_key) and records each line's setting and node; a second-stage bit
+  // (null) is setting `setting` of the second stage. Bit n of `faulty_entries` marks node n's
+  // line as one the reader reported: it keys the cache, nothing records it. Block type 0 (no
+  // pad) writes nothing.
   void handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_LINE_PARSER_WITH_Z* parser, ASMDB_DIE* die,
                           const std::string& signal_name, const unsigned* line_index, unsigned setting,
                           unsigned io_index, const ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type, const unsigned& gid,

@@ -734,8 +734,10 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::io_cell_destination(const std::stri
     io_index = m_io.calculate_io_gid_and_index(block_type, gid, port_code, m_io_base, m_pad_letter);
   else
     FABGEN3_REPORT("iter != m_padname_gid_map.end()");
+  // The line names the cell's input: it is numbered in that input's cache, whichever kind
+  // prefix the name has.
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, destination, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), destination,
+                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), FABGEN3_IO_CELL_OWN_CACHE,
                           stage_faulty());
 }
 
@@ -795,8 +797,10 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::io_register_port(const std::string&
   unsigned gid = DEV_ILLEGAL_GLOBAL_ID;
   const int32_t io_index = m_io.calculate_io_gid_and_index(block_type, gid, port_code, m_io_base, m_pad_letter);
   if (gid == DEV_ILLEGAL_GLOBAL_ID) return;
+  // Numbered in the cache of the cell input the port names, as the cell's own lines are.
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, port, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), port, stage_faulty());
+                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(), FABGEN3_IO_CELL_OWN_CACHE,
+                          stage_faulty());
 }
 
 void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::pll_destination(const std::string& destination, BLOCK_TYPE block_type) {
@@ -990,9 +994,10 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
     int index;
   } targets[2] = {{signal->type, signal->index}, {signal->second_type, -1}};
   const int address = parser->get_cram_bit_address();
-  // The cells of a vertical row share one numbering per input: their groups have one aux and
-  // one selection mux.
-  const std::string& key = is_vio ? signal->vio_cache_key : cache_key;
+  // The vertical row's numbering of the input, the caller's, or the input's own at this cell.
+  std::string input_key;
+  const std::string& key = fabgen3_io_cell_cache_key(input_key, is_vio, signal->vio_cache_key, cache_key, block_type,
+                                                     io_index, signal->type, signal->index);
   for (const auto& target : targets) {
     if (target.type == 0) break;
     ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(target.type), target.index, block_type);

@@ -12,6 +12,7 @@
 #include "fabgen3_bromix_dll.h"
 #include "fabgen3_bromix_interface_leim.h"
 #include "fabgen3_dirt_nodes.h"
+#include "fabgen3_input_cache_key.h"
 #include "fabgen3_io_group_rows.h"
 #include "fabgen3_refused_tokens.h"
 #include "fabgen3_sorvik.h"
@@ -705,17 +706,17 @@ struct IO_LEIM_ROW {
   int type;
   int index;
   int second_type;  // 0: none; unindexed
-  const char* vio_key;
+  std::string vio_key;
 };
 // In the order they are tested: the first contained text decides.
 // clang-format off
 const IO_LEIM_ROW IO_LEIM_ROWS[] = {
-  {"DQS_BUS",  0,   -1, 0,   nullptr},
+  {"DQS_BUS",  0,   -1, 0,   ""},
   {"CLKIN",    254, -1, 0,   "MIO_LABLINE_TO_INREG_CLK"},
   {"NCEIN",    253, -1, 0,   "MIO_LABLINE_TO_INREG_CE"},
   {"NIOD0OUT", 248, 0,  0,   "MIO_LABLINE_TO_DATA0"},
   {"NIOD1OUT", 248, 1,  0,   "MIO_LABLINE_TO_DATA1"},
-  {"IOPCLK0",  0,   -1, 0,   nullptr},
+  {"IOPCLK0",  0,   -1, 0,   ""},
   {"NOE",      255, -1, 0,   "MIO_LABLINE_TO_OE"},
   {"NCEOUT",   257, -1, 256, "MIO_LABLINE_TO_OUTREG_CE"},
   {"NACLR",    251, -1, 0,   "MIO_LABLINE_TO_CLR"},
@@ -775,6 +776,10 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
                                                    unsigned faulty_entries) {
   int row = -1;
   ASMDB_ARCH_GROUP_STD* groups[2] = {nullptr, nullptr};
+  // The caller's key, where no row takes the line; else the vertical row's numbering of the
+  // input, the caller's, or the input's own at this cell.
+  std::string input_key;
+  const std::string* cache_key = &key;
   if (block_type != static_cast<BLOCK_TYPE>(0)) {
     const int num_rows = static_cast<int>(sizeof IO_LEIM_ROWS / sizeof IO_LEIM_ROWS[0]);
     for (row = 0; row < num_rows && !contains(node, IO_LEIM_ROWS[row].text); ++row) {
@@ -788,7 +793,7 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
       groups[0] = fabgen_find_arch_group_std(die, group_type(r.type), r.index, block_type);
       if (groups[0] != nullptr && r.second_type != 0)
         groups[1] = fabgen_find_arch_group_std(die, group_type(r.second_type), -1, block_type);
-      if (is_vio) key = r.vio_key;
+      cache_key = &fabgen3_io_cell_cache_key(input_key, is_vio, r.vio_key, key, block_type, instance, r.type, r.index);
     }
   }
   const int address = parser->get_cram_bit_address();
@@ -796,7 +801,7 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
   unsigned setting = 0;
   if (line_indices != nullptr) {
     // The cache exists afterwards even when no group takes the line.
-    if (index_cache_map != nullptr) cache = fabgen3_lookup_io_index_cache(key, *index_cache_map);
+    if (index_cache_map != nullptr) cache = fabgen3_lookup_io_index_cache(*cache_key, *index_cache_map);
     for (ASMDB_ARCH_GROUP_STD* group : groups) {
       if (group == nullptr || cache == nullptr) break;
       setting = cache->get_mux_index(line_indices);

@@ -142,7 +142,8 @@ class FABGEN3_SORVIK_IO_BUILDER : public FABGEN3_BROMIX_IO_BUILDER {
   // One interconnect line of the IO `instance` of `block_type` (0: none, nothing written),
   // by the signal in `node`. A first-stage line (`line_indices`: three LAB lines, -1 where
   // none) takes its first-stage setting from the cache of `key` (on a vertical row the
-  // signal's group name: the row's cells share one numbering) and records its LAB lines; a
+  // signal's group name: the row's cells share one numbering; the cell's input itself for
+  // FABGEN3_IO_CELL_OWN_CACHE: see fabgen3_io_cell_cache_key) and records its LAB lines; a
   // second-stage line (null) is `second_stage_setting` of the second stage. Bit n of
   // `faulty_entries` marks LAB line n as one the reader reported: it keys the cache and
   // nothing records it. An input-register clock line also goes to the DQS logic's post-amble

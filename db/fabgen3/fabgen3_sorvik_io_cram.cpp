@@ -561,10 +561,15 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::route_driver(const std::string& dr
     case ROUTE_DQS_LOGIC:
       dqs_logic(driver);
       break;
-    case ROUTE_DPA:
-      // The first stage numbers the triples of the clock-mux node, the second those of the driver.
-      dpa(driver, m_first_stage ? m_destination : driver);
+    case ROUTE_DPA: {
+      // The line reaches the IO cell the driver names at this place: its triples are numbered
+      // in that input's cache, as a line that names the driver itself is, whichever clock-mux
+      // node leads there.
+      std::string key;
+      dpa(driver, fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY,
+                                          {m_parser->get_x(), m_parser->get_y(), trailing_number(driver)}));
       break;
+    }
     case ROUTE_CONFIGURATION_BLOCK:
       configuration_block(driver);
       break;
@@ -586,17 +591,20 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::route_driver(const std::string& dr
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::io_register_destination(const std::string& name) {
   // Handed over whether or not a pad was found: without one (block type 0) nothing is written.
+  // The line names the cell's input: it is numbered in that input's cache, whichever kind
+  // prefix the name has.
   io_register_pad(name, leim_signal_length(name));
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, name, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(m_pad_index), m_pad_block, m_pad_gid, m_io_map.get(), name,
-                          stage_faulty());
+                          static_cast<unsigned>(m_pad_index), m_pad_block, m_pad_gid, m_io_map.get(),
+                          FABGEN3_IO_CELL_OWN_CACHE, stage_faulty());
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::io_register_driver(const std::string& driver) {
   if (!io_register_pad(driver, clock_mux_signal_length(driver)) || m_pad_gid == DEV_ILLEGAL_GLOBAL_ID) return;
+  // Numbered in the cache of the cell input the driver names, as the cell's own lines are.
   m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, driver, stage_lines(), stage_setting(),
-                          static_cast<unsigned>(m_pad_index), m_pad_block, m_pad_gid, m_io_map.get(), driver,
-                          stage_faulty());
+                          static_cast<unsigned>(m_pad_index), m_pad_block, m_pad_gid, m_io_map.get(),
+                          FABGEN3_IO_CELL_OWN_CACHE, stage_faulty());
 }
 
 void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::clock_buffer(const std::string& name) {
