@@ -247,16 +247,16 @@ TEST_F(HssiHandlersTest, FirstStageLineSetsItsBitAndTheCodesOfItsLabLines) {
   m_builder->leim = leim_table();
   build();
   const std::string name = "HSSI_QUADL1_PCS2_RXURSTPCS";
-  leim(name, 1, {1, 2, 3}, 0, 900);
-  leim(name, 1, {4, NO_LINE, NO_LINE}, 0, 901);
-  leim(name, 1, {5, NO_LINE, 9}, 0, 902);  // the key's third tuple: mux index 2
+  leim(name, 81, {1, 2, 3}, 0, 900, true, 0);
+  leim(name, 81, {4, NO_LINE, NO_LINE}, 0, 901, true, 0);
+  leim(name, 81, {5, NO_LINE, 9}, 0, 902, true, 0);  // the key's third tuple: mux index 2
   EXPECT_TRUE(report_texts().empty());
   // The primary: channel 2 is group 2, quad L1 channel 2 instance 3.
   EXPECT_EQ(bits(1345, 2, 68, 3, 0), unset_but(16, {{0, 900}, {1, 901}, {2, 902}}));
   EXPECT_EQ(map(1345, 2, 68, 3, 0), unset_but(52, {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 4}, {9, 4}}));
   EXPECT_EQ(map(1345, 2, 68, 3, 1), unset_but(52, {{1, 1}, {2, 2}, {3, 4}, {4, 1}, {5, 1}, {9, 4}}));
   EXPECT_EQ(bits(1345, 2, 68, 3, 1), std::vector<int>(3, -1));
-  // The sub-group after the primary and the test-in record (RBA y 2, LEIM 1: group 17,
+  // The sub-group after the primary and the test-in record (RBA y 0, LEIM 81: group 17,
   // device x 1: instance 1) share the name's cache; the sub-group before it is skipped.
   EXPECT_EQ(bits(1402, 17, 68, 1, 0), unset_but(16, {{0, 900}, {1, 901}, {2, 902}}));
   EXPECT_EQ(bits(1360, 17, 228, 1, 0), unset_but(16, {{0, 900}, {1, 901}, {2, 902}}));
@@ -266,7 +266,7 @@ TEST_F(HssiHandlersTest, FirstStageLineSetsItsBitAndTheCodesOfItsLabLines) {
   EXPECT_EQ(m_caches.at(name)->get_tuple_size(), 3u);
 
   // A second-stage line sets one bit of mux 1 and touches no map and no cache.
-  leim(name, 1, {}, 2, 903);
+  leim(name, 81, {}, 2, 903, true, 0);
   EXPECT_EQ(bits(1345, 2, 68, 3, 1), unset_but(3, {{2, 903}}));
   EXPECT_EQ(map(1345, 2, 68, 3, 1), unset_but(52, {{1, 1}, {2, 2}, {3, 4}, {4, 1}, {5, 1}, {9, 4}}));
   EXPECT_EQ(m_caches.at(name)->get_num_indices(), 3u);
@@ -292,13 +292,13 @@ TEST_F(HssiHandlersTest, ALineReusesTheLastLinesGroupsOnlyAtTheSamePlace) {
     int x;
   };
   const std::vector<LINE> lines = {
-      {1, {1, 2, 3}, 2, 1},          // 950: group 17, instance 1, setting 0
-      {1, {4, 5, 6}, 2, 1},          // 951: the same LEIM, setting 1
-      {1, {7, 8, 9}, 3, 1},          // 952: row 3: group 57, setting 2
-      {1, {7, 8, 9}, 3, 0},          // 953: instance 0
-      {2, {7, 8, 9}, 3, 0},          // 954: LEIM 2: group 58
-      {2, {}, 3, 0},                 // 955: its second stage
-      {2, {10, NO_LINE, 11}, 3, 0},  // 956: its first stage again, setting 3
+      {81, {1, 2, 3}, 0, 1},          // 950: group 17, instance 1, setting 0
+      {81, {4, 5, 6}, 0, 1},          // 951: the same LEIM, setting 1
+      {81, {7, 8, 9}, 1, 1},          // 952: row 1: group 57, setting 2
+      {81, {7, 8, 9}, 1, 0},          // 953: instance 0
+      {82, {7, 8, 9}, 1, 0},          // 954: LEIM 82: group 58
+      {82, {}, 1, 0},                 // 955: its second stage
+      {82, {10, NO_LINE, 11}, 1, 0},  // 956: its first stage again, setting 3
   };
   for (std::size_t i = 0; i < lines.size(); ++i)
     leim("HSSI_QUADL1_PCS2_RXURSTPCS", lines[i].leim_number, lines[i].lines, 1, 950 + static_cast<int>(i), true,
@@ -334,7 +334,7 @@ TEST_F(HssiHandlersTest, OnlyAPrimaryRecordMakesALeimNameHandled) {
     build();
     std::remove(INTERFACE_FILE);
     CERR.clear_captured();
-    leim(c.name, 1, {7, 8, 9}, 0, 910);
+    leim(c.name, 81, {7, 8, 9}, 0, 910, true, 0);
     EXPECT_EQ(read_file(INTERFACE_FILE), c.file) << c.name;
     EXPECT_EQ(report_texts(), *c.file ? std::vector<std::string>{UNKNOWN_BIT} : std::vector<std::string>{}) << c.name;
     EXPECT_EQ(log(), *c.file ? std::string("**** Unable to handle leim: ") + c.name + "\n" : "") << c.name;

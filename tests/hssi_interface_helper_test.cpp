@@ -243,16 +243,50 @@ TEST_F(HssiInterfaceHelperTest, CmuTestinRulesPlaceTheTestinMuxesInEachRow) {
                                          {0, 30, 59},
                                          {0, 31, 61},
                                          {0, 61, 55},
-                                         {3, 0, 312}})
-    EXPECT_EQ(HELPER::get_sorvik_cmu_testin_index(c.row, c.input), c.index) << c.row << "/" << c.input;
+                                         {3, 0, 312}}) {
+    int index = -1;
+    EXPECT_TRUE(HELPER::get_sorvik_cmu_testin_index(c.row, c.input, index, "P")) << c.row << "/" << c.input;
+    EXPECT_EQ(index, c.index) << c.row << "/" << c.input;
+  }
   // Every input 0 to 61 of a row has its own place.
   std::vector<bool> taken(62, false);
   for (int t = 0; t < 62; ++t) {
-    const int place = HELPER::get_sorvik_cmu_testin_index(0, t);
+    int place = -1;
+    ASSERT_TRUE(HELPER::get_sorvik_cmu_testin_index(0, t, place, "P")) << t;
     ASSERT_TRUE(place >= 0 && place < 62) << t;
     EXPECT_FALSE(taken[place]) << t;
     taken[place] = true;
   }
+  // A LEIM number is bounded by its row's places (SORVIK 0 to 103, MOLTA's LEIMs 64 to 103):
+  // past them, or below, it is reported and gives no index, never another row's.
+  struct BOUND_CASE {
+    bool sorvik;
+    int row, leim;
+    int index;  // -1: reported, none given
+  };
+  for (const BOUND_CASE& c : std::vector<BOUND_CASE>{{true, 0, 103, 103},
+                                                     {true, 1, 103, 207},
+                                                     {true, 0, 104, -1},
+                                                     {true, 0, 120, -1},
+                                                     {true, 2, -1, -1},
+                                                     {false, 0, 64, 0},
+                                                     {false, 0, 103, 39},
+                                                     {false, 2, 103, 119},
+                                                     {false, 0, 104, -1},
+                                                     {false, 1, 63, -1},
+                                                     {false, 0, 130, -1}}) {
+    MSG_INTERNAL_ERROR::clear_reports();
+    int index = -7;
+    const bool given = c.sorvik ? HELPER::get_sorvik_cmu_testin_index(c.row, c.leim, index, "P")
+                                : HELPER::get_molta_cmu_testin_index(c.row, c.leim, index, "P");
+    EXPECT_EQ(given, c.index >= 0) << c.sorvik << " " << c.row << "/" << c.leim;
+    EXPECT_EQ(index, c.index >= 0 ? c.index : -7) << c.sorvik << " " << c.row << "/" << c.leim;
+    const std::vector<std::string> reported =
+        c.index >= 0 ? std::vector<std::string>{}
+                     : std::vector<std::string>{c.sorvik ? "cmu_testin_slot < 104" : "cmu_testin_slot < 40"};
+    EXPECT_EQ(report_texts(), reported) << c.sorvik << " " << c.row << "/" << c.leim;
+  }
+  MSG_INTERNAL_ERROR::clear_reports();
 }
 
 // ---------------------------------------------------------------- arch implementations
@@ -357,13 +391,25 @@ TEST_F(HssiInterfaceHelperTest, SimpleArchImplementationsComputeTheirGroupIndex)
                                               1360,
                                               228,
                                               true,
-                                              info_of(-1, 0, 3, 5, 20),
+                                              info_of(-1, 0, 3, 5, 84),
                                               "X",
                                               true,
-                                              76,
+                                              140,
                                               0,
                                               1,
                                               {}},
+                                             {"molta test-in LEIM below the row's",
+                                              &HELPER::get_cmu_testin_arch_group,
+                                              1360,
+                                              228,
+                                              true,
+                                              info_of(-1, 0, 3, 5, 20),
+                                              "X",
+                                              false,
+                                              NO_GROUP,
+                                              0,
+                                              UNTOUCHED,
+                                              {"cmu_testin_slot < 40"}},
                                              {"molta test-in unset",
                                               &HELPER::get_cmu_testin_arch_group,
                                               1360,
@@ -371,11 +417,11 @@ TEST_F(HssiInterfaceHelperTest, SimpleArchImplementationsComputeTheirGroupIndex)
                                               false,
                                               unset,
                                               "X",
-                                              true,
-                                              -64,
+                                              false,
+                                              NO_GROUP,
                                               0,
-                                              0,
-                                              {}},
+                                              UNTOUCHED,
+                                              {"cmu_testin_slot < 40"}},
                                              {"disparity 43",
                                               &HELPER::get_tx_pia_disp_val_arch_group,
                                               1809,
@@ -1129,22 +1175,23 @@ TEST_F(HssiInterfaceHelperTest, GenericLookupReadsTheBusIndexAfterThePattern) {
 
 TEST_F(HssiInterfaceHelperTest, DispatchCallsWhatTheRecordHolds) {
   DIE_PTR die(new_die());
-  ASMDB_ARCH_GROUP_STD* at_76 = MEM_NEW("TEST", "t", ASMDB_ARCH_GROUP_STD, GT(1360), 2u, 2u, 76, BT(228));
-  ASMDB_ARCH_GROUP_STD* at_minus_64 = MEM_NEW("TEST", "t", ASMDB_ARCH_GROUP_STD, GT(1360), 2u, 2u, -64, BT(228));
-  die->add_arch_group(at_76);
-  die->add_arch_group(at_minus_64);
+  ASMDB_ARCH_GROUP_STD* at_140 = MEM_NEW("TEST", "t", ASMDB_ARCH_GROUP_STD, GT(1360), 2u, 2u, 140, BT(228));
+  die->add_arch_group(at_140);
   HELPER record =
       RECORD{1360, 100, 228, 2, "", &HELPER::cmu_testin_match, &HELPER::get_cmu_testin_arch_group, true, false};
   EXPECT_TRUE(record.has_specific_arch_implementation());
   ASMDB_ARCH_GROUP_STD* std_out = nullptr;
   ASMDB_ARCH_GROUP_DUMB* dumb_out = nullptr;
   unsigned index = UNTOUCHED;
-  // The specific implementation always gets the unset info, whatever the handler holds.
-  EXPECT_TRUE(record.get_specific_arch_implementation(die.get(), "X", std_out, dumb_out, index));
-  EXPECT_EQ(std_out, at_minus_64);
-  EXPECT_EQ(index, 0u);
-  EXPECT_TRUE(record.get_subarchgroup_info(die.get(), "X", info_of(-1, 0, 3, 5, 20), std_out, dumb_out, index));
-  EXPECT_EQ(std_out, at_76);
+  // The specific implementation always gets the unset info, whatever the handler holds: its
+  // LEIM number 0 is no test-in LEIM of a row.
+  EXPECT_FALSE(record.get_specific_arch_implementation(die.get(), "X", std_out, dumb_out, index));
+  EXPECT_EQ(report_texts(), std::vector<std::string>{"cmu_testin_slot < 40"});
+  MSG_INTERNAL_ERROR::clear_reports();
+  EXPECT_EQ(std_out, nullptr);
+  EXPECT_EQ(index, UNTOUCHED);
+  EXPECT_TRUE(record.get_subarchgroup_info(die.get(), "X", info_of(-1, 0, 3, 5, 84), std_out, dumb_out, index));
+  EXPECT_EQ(std_out, at_140);
   EXPECT_EQ(index, 1u);
   EXPECT_EQ(dumb_out, nullptr);
 
@@ -1153,8 +1200,8 @@ TEST_F(HssiInterfaceHelperTest, DispatchCallsWhatTheRecordHolds) {
   EXPECT_FALSE(plain.ismatch("ANYTHING"));
   index = UNTOUCHED;
   EXPECT_FALSE(plain.get_specific_arch_implementation(die.get(), "X", std_out, dumb_out, index));
-  EXPECT_FALSE(plain.get_subarchgroup_info(die.get(), "X", info_of(-1, 0, 3, 5, 20), std_out, dumb_out, index));
-  EXPECT_EQ(std_out, at_76);
+  EXPECT_FALSE(plain.get_subarchgroup_info(die.get(), "X", info_of(-1, 0, 3, 5, 84), std_out, dumb_out, index));
+  EXPECT_EQ(std_out, at_140);
   EXPECT_EQ(index, UNTOUCHED);
   EXPECT_TRUE(report_texts().empty());
 }

@@ -418,7 +418,7 @@ bool HELPER::is_sorvik_cmu_testin_clkmux(int index) {
   return (place >= 56 && place <= 63) || (place >= 101 && place <= 103);
 }
 
-int HELPER::get_sorvik_cmu_testin_index(int row, int input) {
+bool HELPER::get_sorvik_cmu_testin_index(int row, int input, int& index, const char* report_path) {
   // Inputs 26 to 31 are the test-in places 56 to 61; inputs 32 to 61 close the gap.
   static const int kTestinPlaces[] = {56, 60, 58, 57, 59, 61};
   int place = input;
@@ -426,7 +426,17 @@ int HELPER::get_sorvik_cmu_testin_index(int row, int input) {
     place = kTestinPlaces[input - 26];
   else if (input >= 32 && input <= 61)
     place = input - 6;
-  return group_index(static_cast<int64_t>(row) * 104 + place);
+  if (!FABGEN3_CHECK_AT(report_path, place >= 0 && place < 104, "cmu_testin_slot < 104")) return false;
+  index = group_index(static_cast<int64_t>(row) * 104 + place);
+  return true;
+}
+
+bool HELPER::get_molta_cmu_testin_index(int row, int leim, int& index, const char* report_path) {
+  // LEIM numbers 64 to 103 are a row's forty test-in places.
+  const int64_t place = static_cast<int64_t>(leim) - 64;
+  if (!FABGEN3_CHECK_AT(report_path, place >= 0 && place < 40, "cmu_testin_slot < 40")) return false;
+  index = group_index(static_cast<int64_t>(row) * 40 + place);
+  return true;
 }
 
 // ================================================================ simple arch implementations
@@ -436,9 +446,11 @@ bool HELPER::get_sorvik_cmu_testin_arch_group(ASMDB_DIE* die, const std::string&
                                               ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb, unsigned& index) {
   (void)name;
   if (info.m_sw_x != 0) return false;
+  // A LEIM number past its row's places (reported) names no group of this line.
+  int arch_index = -1;
+  if (!get_sorvik_cmu_testin_index(info.m_rba_y, info.m_leim_index, arch_index, m_report_path)) return false;
   index = 0;
-  find_group(die, get_sorvik_cmu_testin_index(info.m_rba_y, info.m_leim_index), m_block_type, arch_group_std,
-             arch_group_dumb);
+  find_group(die, arch_index, m_block_type, arch_group_std, arch_group_dumb);
   return true;
 }
 
@@ -446,9 +458,10 @@ bool HELPER::get_cmu_testin_arch_group(ASMDB_DIE* die, const std::string& name, 
                                        ASMDB_ARCH_GROUP_STD*& arch_group_std, ASMDB_ARCH_GROUP_DUMB*& arch_group_dumb,
                                        unsigned& index) {
   (void)name;
+  int arch_index = -1;
+  if (!get_molta_cmu_testin_index(info.m_rba_y, info.m_leim_index, arch_index, m_report_path)) return false;
   index = info.m_sw_x != 0 ? 1 : 0;
-  find_group(die, group_index(static_cast<int64_t>(info.m_rba_y) * 40 + info.m_leim_index - 64), m_block_type,
-             arch_group_std, arch_group_dumb);
+  find_group(die, arch_index, m_block_type, arch_group_std, arch_group_dumb);
   return true;
 }
 
@@ -1319,14 +1332,14 @@ namespace {
 // + k + 29, the last eleven of the row's forty.
 constexpr uint32_t kNumFastInputs = 11;
 constexpr int32_t kFastInputLeimBase = 93;  // the LEIM number of input 0
-constexpr int kTestinPerRow = 40;
-constexpr int kTestinFromLeim = 64;  // LEIM number less this is the place in the row
 
-// The test-in index of a place in a row, computed wide; -1 outside the die's test-in
-// indices 0 to index_size - 1 (a row out of range names another row's mux, or none).
-int testin_index(int64_t row, int64_t leim, int32_t index_size) {
-  const int64_t index = row * kTestinPerRow + leim - kTestinFromLeim;
-  return index >= 0 && index < index_size ? static_cast<int>(index) : -1;
+// The test-in index of a LEIM of a row: false for a LEIM number past the row's (reported
+// by the rule); -1 outside the die's test-in indices 0 to index_size - 1 (a row out of
+// range names another row's mux, or none).
+bool testin_index(int32_t row, int32_t leim, int32_t index_size, int& index) {
+  if (!HELPER::get_molta_cmu_testin_index(row, leim, index, FABGEN3_THIS_FILE)) return false;
+  if (index < 0 || index >= index_size) index = -1;
+  return true;
 }
 
 const char* const kBadFastInput = "Invalid HSSI INTERFACE fast mux input number.";
@@ -1379,7 +1392,9 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
       if (stored == m_primary_arch_info_map.end()) return false;
       entry = &stored->second;
     }
-    if (testin_index(entry->m_rba_y, entry->m_leim_index, record.m_index_size) < 0) {
+    int at = -1;
+    if (!testin_index(entry->m_rba_y, entry->m_leim_index, record.m_index_size, at)) return false;
+    if (at < 0) {
       group = nullptr;  // no such test-in mux on this die: reported as a missing group
       return true;
     }
@@ -1405,13 +1420,15 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
     if (known_input && !tied_input) FABGEN3_REPORT(kBadFastInput);
     if (tied_input) {
       const int32_t index_size = table.empty() ? 0 : table.back().m_index_size;
-      const int index = testin_index(info.m_rba_y, static_cast<int64_t>(input) + kFastInputLeimBase, index_size);
+      int testin = -1;
+      const bool placed =
+          testin_index(info.m_rba_y, static_cast<int32_t>(input) + kFastInputLeimBase, index_size, testin);
       ASMDB_ARCH_GROUP_STD* group =
-          index >= 0
-              ? fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), index, B(kTestinBlock))
-              : nullptr;
+          testin >= 0 ? fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), testin,
+                                                   B(kTestinBlock))
+                      : nullptr;
       const uint32_t at = info.m_sw_x != 0 ? 1 : 0;
-      if (FABGEN3_CHECK(group != nullptr, "arch_group != NULL") &&
+      if (placed && FABGEN3_CHECK(group != nullptr, "arch_group != NULL") &&
           FABGEN3_CHECK(group->get_num_mux_slots() > 2, "mux != NULL") &&
           reported.may_write([&] { return entry_meets_other(group, at, 2, 0, bit_address); }))
         fabgen3_set_std_bit(group, bit_address, 0, at, 2);

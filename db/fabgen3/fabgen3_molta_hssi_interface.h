@@ -97,7 +97,14 @@ class FABGEN3_MOLTA_HSSI_INTERFACE_HELPER {
   // ---- CMU test-in rules (test-in clock muxes of block type 228, numbered by row)
   static bool is_molta_cmu_testin_clkmux(int index);
   static bool is_sorvik_cmu_testin_clkmux(int index);
-  static int get_sorvik_cmu_testin_index(int row, int input);
+  // The test-in index of a line's LEIM number in the line's row: SORVIK row x 104 + the
+  // number's place (inputs 26 to 61 moved, the others kept), MOLTA row x 40 + the number
+  // less 64. A number whose place lies outside its row (SORVIK 0 to 103, MOLTA LEIM numbers
+  // 64 to 103) would name a test-in group of another row: it is reported under `report_path`
+  // and gives no index (false, `index` left). Every path that takes a line's number to a
+  // test-in group asks these.
+  static bool get_sorvik_cmu_testin_index(int row, int input, int& index, const char* report_path);
+  static bool get_molta_cmu_testin_index(int row, int leim, int& index, const char* report_path);
 
   // ---- simple arch implementations
   bool get_sorvik_cmu_testin_arch_group(ASMDB_DIE* die, const std::string& name, PRIMARY_ARCH_INFO info,

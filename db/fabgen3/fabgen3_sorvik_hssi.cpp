@@ -790,10 +790,11 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LI
     handled = true;
     // The test-in LEIM of a block-0 line feeds the input: bit 0 of its third mux. A line
     // reported and placed nothing ties it only where no other line's bit is.
-    if (leim >= 0 && info.m_sw_x == 0) {
-      ASMDB_ARCH_GROUP_STD* leim_group = fabgen_find_arch_group_std(
-          die, T(1360), FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(parser->get_rba_y(), leim),
-          B(228));
+    int testin = -1;
+    if (leim >= 0 && info.m_sw_x == 0 &&
+        FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(parser->get_rba_y(), leim, testin,
+                                                                         FABGEN3_THIS_FILE)) {
+      ASMDB_ARCH_GROUP_STD* leim_group = fabgen_find_arch_group_std(die, T(1360), testin, B(228));
       if (FABGEN3_CHECK(leim_group != nullptr, "arch_group != NULL")) {
         if (FABGEN3_CHECK(leim_group->get_num_mux_slots() > 2, "mux != NULL") &&
             reported.may_write([&] { return entry_meets_other(leim_group, 0, 2, 0, bit_address); }))
@@ -812,13 +813,12 @@ void FABGEN3_SORVIK_HSSI_BUILDER::handle_hssi_interface_cmu_testin_clk_leim(
     unsigned first_stage_bit, unsigned* values, unsigned second_stage_bit, const FABGEN3_REPORTED_LINE& line) {
   (void)name;
   if (parser->get_x() != 0) return;
-  const int leim = static_cast<int>(leim_number);
-  // A LEIM number past the row's 104 slots would name a slot of the next row.
-  const int slot = FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(0, leim);
-  if (!FABGEN3_CHECK(slot >= 0 && slot < 104, "cmu_testin_slot < 104")) return;
-  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(
-      die, T(1360), FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(parser->get_rba_y(), leim),
-      B(228));
+  // A LEIM number past the row's 104 slots (reported) would name a slot of another row.
+  int testin = -1;
+  if (!FABGEN3_MOLTA_HSSI_INTERFACE_HELPER::get_sorvik_cmu_testin_index(
+          parser->get_rba_y(), static_cast<int>(leim_number), testin, FABGEN3_THIS_FILE))
+    return;
+  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, T(1360), testin, B(228));
   if (!FABGEN3_CHECK(group != nullptr, "arch_group != NULL")) return;
   const int bit_address = parser->get_bit_address();
   if (values != nullptr) {
