@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -39,6 +37,7 @@ const char* const BUS = "bus_index >=0 && bus_index <static_cast<DWORD>(m_index_
 const char* const CHANNEL = "Unexpected channel index";
 using hssi_interface_example::INTERFACE_FILE;
 using hssi_interface_example::READ;
+using hssi_interface_example::set_place;
 
 // Where each example's lines of a kind end: its last first-stage interface LEIM line (for
 // SORVIK and MOLTA, whose test-in groups the unnamed "NA" lines fill, the last of those), and
@@ -90,34 +89,6 @@ std::string destination_of(const std::string& family, const std::string& line) {
   for (std::string token; in >> token;) tokens.push_back(token);
   if (tokens.size() < 10) return std::string();
   return family == "glevor" ? tokens[8] : tokens[tokens.size() - 2];
-}
-
-// Sets an entry of an STD group of the die: "type:index:block@instance/slot/position", or
-// ".../line N" for the code of LAB line N in a heterogeneous mux; false when there is none.
-bool set_place(ASMDB_DIE* die, const std::string& place, int value) {
-  int type = 0;
-  int index = 0;
-  int block = 0;
-  unsigned instance = 0;
-  unsigned slot = 0;
-  char rest[32] = {};
-  if (std::sscanf(place.c_str(), "%d:%d:%d@%u/%u/%31[^\n]", &type, &index, &block, &instance, &slot, rest) != 6)
-    return false;
-  ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(type), index,
-                                                           static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(block));
-  if (group == nullptr || instance >= group->get_num_instances()) return false;
-  ASMDB_MUX* mux = group->get_mux(instance, slot);
-  if (mux == nullptr) return false;
-  unsigned line = 0;
-  if (std::sscanf(rest, "line %u", &line) == 1) {
-    if (mux->get_kind() != ASMDB_MUX_KIND_HETEROGENEOUS_ENCODED) return false;
-    mux = static_cast<ASMDB_HETEROGENEOUS_ENCODED_MUX*>(mux)->get_mapping_mux();
-  } else {
-    line = static_cast<unsigned>(std::atoi(rest));
-  }
-  if (line >= mux->get_size()) return false;
-  mux->set_bit_value(line, value);
-  return true;
 }
 
 class HssiInterfaceTestinTest : public hssi_interface_example::EXAMPLE_TEST {
