@@ -21,6 +21,12 @@ namespace hssi_interface_example {
 
 inline const char* const INTERFACE_FILE = "hssi_interface.txt";
 
+// The last first-stage LEIM line of the SORVIK and of the MOLTA example (MOLTA's, like
+// SORVIK's last unnamed one, fills a test-in group): lines added after them come after the
+// lines of their kind.
+inline const char* const SORVIK_LAST_LEIM_1 = "20095 11 LAB33 IN0 LAB34 IN1 LAB35 IN2 DQS1R8C19_NUPDTEN_CORE";
+inline const char* const MOLTA_LAST_LEIM_1 = "333471 103 LAB45 NODE0 LAB46 NODE1 LAB47 NODE2 NA";
+
 // Sets an entry of an STD group of the die: "type:index:block@instance/slot/position", or
 // ".../line N" for the code of LAB line N in a heterogeneous mux; false when there is none.
 inline bool set_place(ASMDB_DIE* die, const std::string& place, int value) {

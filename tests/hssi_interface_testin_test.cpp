@@ -45,12 +45,12 @@ using hssi_interface_example::set_place;
 const char* const GLEVOR_FIRST_STAGE = "200139 HSSIIN9 HSSI_AUXA0_TEST_CNTL LAB_39";
 const char* const GLEVOR_SECOND_STAGE = "IH_LEIM_2B 0 2 0 2 0 199991 HSSIIN0";
 const char* const SORVIK_FIRST_STAGE = "329119 103 LAB45 NODE0 LAB46 NODE1 LAB47 NODE2 NA";
-const char* const MOLTA_FIRST_STAGE = "333471 103 LAB45 NODE0 LAB46 NODE1 LAB47 NODE2 NA";
+const char* const MOLTA_FIRST_STAGE = hssi_interface_example::MOLTA_LAST_LEIM_1;
 // And their last second-stage line.
 const char* const SORVIK_SECOND_STAGE = "200516 46 NODE2 DLL_NCTLCOREIN_B6";
 const char* const MOLTA_SECOND_STAGE = "101710 128 NODE2 DPA_R8C19_IOREG_DPA7";
-// SORVIK's last first-stage line of all, and its last clock-mux line.
-const char* const SORVIK_LAST_LEIM_1 = "20095 11 LAB33 IN0 LAB34 IN1 LAB35 IN2 DQS1R8C19_NUPDTEN_CORE";
+// SORVIK's last clock-mux line (its last first-stage line of all is the fixture's).
+using hssi_interface_example::SORVIK_LAST_LEIM_1;
 const char* const SORVIK_LAST_CLKMUX = "31315 0 VIOREGDQS_T4CLKOUT1 VCLKMX1";
 // The IO readers' own reports of a line: a routing line that is no LAB line, one past the
 // LAB lines of its row, a clock-mux node's tag that no clock-mux line of the place recorded.

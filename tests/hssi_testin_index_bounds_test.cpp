@@ -20,15 +20,14 @@ namespace {
 using example_lines::ADDED_LINE;
 using example_lines::REPORTS;
 using example_lines::sorted;
+using hssi_interface_example::MOLTA_LAST_LEIM_1;
 using hssi_interface_example::READ;
+using hssi_interface_example::SORVIK_LAST_LEIM_1;
 
 const char* const MOLTA_INTERFACE = "db/fabgen3/fabgen3_molta_hssi_interface";
 const char* const SORVIK_HSSI = "db/fabgen3/fabgen3_sorvik_hssi";
 const char* const SORVIK_SLOT = "cmu_testin_slot < 104";
 const char* const MOLTA_SLOT = "cmu_testin_slot < 40";
-// Each example's last first-stage LEIM line: the lines added come after the lines of their kind.
-const char* const SORVIK_LAST_LEIM_1 = "20095 11 LAB33 IN0 LAB34 IN1 LAB35 IN2 DQS1R8C19_NUPDTEN_CORE";
-const char* const MOLTA_LAST_LEIM_1 = "333471 103 LAB45 NODE0 LAB46 NODE1 LAB47 NODE2 NA";
 
 std::vector<std::string> tokens_of(const std::string& line) {
   std::istringstream in(line);

@@ -761,11 +761,9 @@ void FABGEN3_BROMIX_IO_BUILDER::CRAM_READER::dpa_destination(const std::string& 
   // and the name's trailing number: a name read so however it is spelt (text after the DPA
   // name, a number written with a leading zero) takes that input's settings.
   std::string key;
-  m_io.handle_leim_for_io(
-      m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(), static_cast<unsigned>(io_index),
-      block_type, gid, m_io_map.get(),
-      fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY, {loc[DEV_LOCATION_X], loc[DEV_LOCATION_Y], z}),
-      stage_faulty());
+  m_io.handle_leim_for_io(m_is_vio, m_parser, m_die, m_schematic, stage_lines(), stage_setting(),
+                          static_cast<unsigned>(io_index), block_type, gid, m_io_map.get(),
+                          fabgen3_dpa_io_cell_key(key, loc[DEV_LOCATION_X], loc[DEV_LOCATION_Y], z), stage_faulty());
 
   uint32_t first = 0;
   uint32_t second = 0;
@@ -994,10 +992,10 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
     int index;
   } targets[2] = {{signal->type, signal->index}, {signal->second_type, -1}};
   const int address = parser->get_cram_bit_address();
-  // The vertical row's numbering of the input, the caller's, or the input's own at this cell.
+  // The vertical row's numbering of the input, the caller's, or the input's own at this cell;
+  // made for a first-stage line, the one that numbers a triple.
   std::string input_key;
-  const std::string& key = fabgen3_io_cell_cache_key(input_key, is_vio, signal->vio_cache_key, cache_key, block_type,
-                                                     io_index, signal->type, signal->index);
+  const std::string* key = nullptr;
   for (const auto& target : targets) {
     if (target.type == 0) break;
     ASMDB_ARCH_GROUP_STD* group = fabgen_find_arch_group_std(die, group_type(target.type), target.index, block_type);
@@ -1008,7 +1006,10 @@ void FABGEN3_BROMIX_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
       continue;
     }
     if (!FABGEN3_CHECK(index_cache_map != nullptr, "index_cache_map != NULL")) return;
-    FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_io_index_cache(key, *index_cache_map);
+    if (key == nullptr)
+      key = &fabgen3_io_cell_cache_key(input_key, is_vio, signal->vio_cache_key, cache_key, block_type, io_index,
+                                       signal->type, signal->index);
+    FABGEN_MUX_INDEX_CACHE* cache = fabgen3_lookup_io_index_cache(*key, *index_cache_map);
     write_first_stage(FABGEN3_THIS_FILE, group, io_index, address, cache->get_mux_index(line_index), line_index,
                       faulty_entries, is_vio);
   }

@@ -40,6 +40,12 @@ inline const std::string& fabgen3_input_cache_key(std::string& key, FABGEN3_INPU
   return key;
 }
 
+// The key of the IO cell a DPA line reaches: the line's place and the DPA name's trailing
+// number, read whole, however the name is spelt and whichever clock-mux node leads there.
+inline const std::string& fabgen3_dpa_io_cell_key(std::string& key, long long x, long long y, long long number) {
+  return fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY, {x, y, number});
+}
+
 // The caller key of an IO cell line that names the cell's input itself: the cell's handler
 // numbers it in that input's own cache (fabgen3_io_cell_cache_key).
 inline const std::string FABGEN3_IO_CELL_OWN_CACHE;

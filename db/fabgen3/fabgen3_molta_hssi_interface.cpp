@@ -1421,14 +1421,14 @@ void FABGEN3_MOLTA_HSSI_BUILDER::handle_hssi_interface_clkmux(FABGEN_JEV_RBA_LIN
     if (tied_input) {
       const int32_t index_size = table.empty() ? 0 : table.back().m_index_size;
       int testin = -1;
-      const bool placed =
+      const bool in_row =
           testin_index(info.m_rba_y, static_cast<int32_t>(input) + kFastInputLeimBase, index_size, testin);
       ASMDB_ARCH_GROUP_STD* group =
           testin >= 0 ? fabgen_find_arch_group_std(die, static_cast<ASMDB_ARCH_GROUP_TYPE>(kTestinType), testin,
                                                    B(kTestinBlock))
                       : nullptr;
       const uint32_t at = info.m_sw_x != 0 ? 1 : 0;
-      if (placed && FABGEN3_CHECK(group != nullptr, "arch_group != NULL") &&
+      if (in_row && FABGEN3_CHECK(group != nullptr, "arch_group != NULL") &&
           FABGEN3_CHECK(group->get_num_mux_slots() > 2, "mux != NULL") &&
           reported.may_write([&] { return entry_meets_other(group, at, 2, 0, bit_address); }))
         fabgen3_set_std_bit(group, bit_address, 0, at, 2);

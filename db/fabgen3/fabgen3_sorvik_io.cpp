@@ -793,7 +793,9 @@ void FABGEN3_SORVIK_IO_BUILDER::handle_leim_for_io(bool is_vio, FABGEN_JEV_RBA_L
       groups[0] = fabgen_find_arch_group_std(die, group_type(r.type), r.index, block_type);
       if (groups[0] != nullptr && r.second_type != 0)
         groups[1] = fabgen_find_arch_group_std(die, group_type(r.second_type), -1, block_type);
-      cache_key = &fabgen3_io_cell_cache_key(input_key, is_vio, r.vio_key, key, block_type, instance, r.type, r.index);
+      if (line_indices != nullptr)
+        cache_key =
+            &fabgen3_io_cell_cache_key(input_key, is_vio, r.vio_key, key, block_type, instance, r.type, r.index);
     }
   }
   const int address = parser->get_cram_bit_address();

@@ -518,8 +518,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::route_destination(const std::strin
       // place and the name's trailing number: a name read so however it is spelt (text after
       // the DPA name, a number written with a leading zero) takes that input's settings.
       std::string key;
-      dpa(name, fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY,
-                                        {m_parser->get_x(), m_parser->get_y(), trailing_number(name)}));
+      dpa(name, fabgen3_dpa_io_cell_key(key, m_parser->get_x(), m_parser->get_y(), trailing_number(name)));
       break;
     }
     case ROUTE_DQS_LOGIC:
@@ -566,8 +565,7 @@ void FABGEN3_SORVIK_IO_BUILDER::CRAM_SESSION::route_driver(const std::string& dr
       // in that input's cache, as a line that names the driver itself is, whichever clock-mux
       // node leads there.
       std::string key;
-      dpa(driver, fabgen3_input_cache_key(key, FABGEN3_DPA_IO_CELL_KEY,
-                                          {m_parser->get_x(), m_parser->get_y(), trailing_number(driver)}));
+      dpa(driver, fabgen3_dpa_io_cell_key(key, m_parser->get_x(), m_parser->get_y(), trailing_number(driver)));
       break;
     }
     case ROUTE_CONFIGURATION_BLOCK:
